@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/image.hpp"
+
+#include <string>
+
+namespace engine {
+
+struct GraphicsStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int vertices = 0;
+};
+
+/// Draws the scene. `Draw` and the calls that read its picture need a current OpenGL ES 3 context, with no depth or
+/// stencil buffer; nothing else in the module does.
+class Graphics {
+public:
+    /// Raises the renderers' visibility notices. Once a frame, drawn or not.
+    static void Cull();
+    /// Draws the cameras with a target, the main camera, and then the overlays.
+    static void Draw(int pixelWidth, int pixelHeight);
+    /// The picture of the last `Draw`; read it before the buffers are swapped.
+    static Image ReadPixels();
+    /// Writes that picture as a PNG. Logs an error and returns false if it cannot.
+    static bool SaveScreenshot(const std::string& path);
+    /// What the last `Draw` cost.
+    static GraphicsStats Stats();
+    /// Frees all that lives in the context. Call it before the context goes; a later `Draw` starts afresh.
+    static void Shutdown();
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/time.hpp"
+#include "engine/render/renderers/ribbon_renderer.hpp"
+
+namespace engine {
+
+/// The streak that a moving node leaves in the world. The ribbon starts at the node; deactivation clears it.
+class TrailRenderer final : public RibbonRenderer {
+public:
+    /// `spacing` is how far the node moves before a point is laid.
+    explicit TrailRenderer(RibbonStyle style = {}, Seconds lifetime = 0.25f, float spacing = 0.05f);
+
+    /// How long a point lasts.
+    Seconds Lifetime() const { return _lifetime; }
+    void SetLifetime(Seconds lifetime) { _lifetime = lifetime; }
+    void SetEmitting(bool isEmitting) { _isEmitting = isEmitting; }
+    /// In the world, newest first.
+    const std::vector<Vec3>& Points() const { return _points; }
+    void Clear();
+
+private:
+    void OnLateUpdate() override;
+    void OnDeactivate() override { Clear(); }
+    void Emit(DrawList& list) override;
+
+    Seconds _lifetime;
+    float _spacing;
+    bool _isEmitting = true;
+    std::vector<Vec3> _points;
+    std::vector<Seconds> _ages;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+namespace gl {
+class TextureObject;
+}
+
+enum class PixelFormat {
+    /// Four bytes a pixel, the colour already multiplied by alpha.
+    Rgba,
+    /// One byte a pixel: the signed distances of glyphs.
+    Distance,
+};
+
+/// A picture that can be drawn. Rows run from the top, and (0, 0) in texture coordinates is the top left corner.
+/// It reaches the graphics card when it is first drawn, so making one needs no graphics context.
+class Texture {
+public:
+    /// An atlas page: a premultiplied PNG that is not read until it is drawn.
+    static std::shared_ptr<Texture> FromAtlasPage(std::string path, int width, int height);
+    /// Decodes the bytes of a PNG or JPEG file; none if they are neither. May be called on any thread.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    /// A texture to `Update` or for a camera to draw into. It is transparent when no pixels are given.
+    static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format = PixelFormat::Rgba,
+                                           std::span<const std::uint8_t> pixels = {});
+    ~Texture();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    /// Replaces all pixels of a created texture. Rows are tightly packed.
+    void Update(std::span<const std::uint8_t> pixels) { Update(0, 0, _width, _height, pixels); }
+    void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+private:
+    friend class gl::TextureObject;
+
+    Texture(int width, int height, PixelFormat format);
+    int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
+
+    int _width;
+    int _height;
+    PixelFormat _format;
+    bool _hasMipmaps = false;
+    std::string _path;
+    std::vector<std::uint8_t> _pixels;
+    // The rows that changed since they were last sent to the card.
+    mutable int _staleTop = 0;
+    mutable int _staleBottom = 0;
+    mutable std::unique_ptr<gl::TextureObject> _object;
+};
+
+} // namespace engine
