@@ -1,4 +1,6 @@
 #include "tools/bake/documents.hpp"
+#include "tools/bake/rigs/frame_sheets.hpp"
+#include "tools/bake/rigs/rigs.hpp"
 #include "tools/bake/sprites/atlas.hpp"
 #include "tools/bake/sprites/contact_sheet.hpp"
 #include "tools/bake/step.hpp"
@@ -23,10 +25,13 @@ struct Command {
 const Step STEPS[] = {
     {"documents", {""}, CopyDocuments},
     {"sprites", {"art"}, BakeSprites},
+    {"rigs", {"rigs", "art"}, BakeRigs},
 };
 
 const Command COMMANDS[] = {
     {"sheet", "<art folder or .svg> <out.png> [part of a name]", 2, WriteContactSheet},
+    {"strip", "<rig> <skin+skin or -> <animation...|all> <out.png>", 4, WriteFrameStrips},
+    {"skins", "<rig> <skin+skin, with *> [animation] <out.png>", 3, WriteSkinSheet},
 };
 
 int PrintUsage() {
