@@ -1,0 +1,10 @@
+set(CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
+
+foreach(font Quicksand-Bold Quicksand-Medium DejaVuSans)
+    find_file(FONT_${font} ${font}.ttf REQUIRED
+        PATHS /usr/share/fonts/truetype/quicksand /usr/share/fonts/truetype/dejavu)
+    configure_file(${FONT_${font}} ${CONTENT_DIR}/fonts/${font}.ttf COPYONLY)
+endforeach()
+
+# The bake decides for itself what is out of date.
+add_custom_target(content ALL COMMAND bake ${CMAKE_SOURCE_DIR}/content ${CONTENT_DIR} COMMENT "Baking the content")

@@ -1,0 +1,22 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(box2d REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(WINDOW REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2)
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(VIDEO REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(SERVICES REQUIRED IMPORTED_TARGET libcurl libzip libcrypto)
+pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib libssl libcrypto)
+pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth)
+
+# Some libraries ask for these; with them set everywhere, one precompiled header serves all targets.
+add_compile_options(-pthread)
+add_compile_definitions(_REENTRANT)
+add_link_options(-Wl,--as-needed)
+link_libraries(fmt::fmt glm::glm Threads::Threads)
+include_directories(${CMAKE_SOURCE_DIR})
