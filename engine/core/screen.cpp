@@ -1,0 +1,48 @@
+#include "engine/core/screen.hpp"
+
+namespace engine {
+namespace {
+
+constinit int width = 1920;
+constinit int height = Screen::SHORT_SIDE;
+constinit Vec4 safeInsets{0, 0, 0, 0};
+
+} // namespace
+
+int Screen::Width() {
+    return width;
+}
+
+int Screen::Height() {
+    return height;
+}
+
+Vec2 Screen::Size() {
+    return {width, height};
+}
+
+float Screen::Aspect() {
+    return static_cast<float>(width) / static_cast<float>(height);
+}
+
+bool Screen::IsPortrait() {
+    return height > width;
+}
+
+Rect Screen::SafeArea() {
+    return Rect::FromCorners({safeInsets.x, safeInsets.y}, Size() - Vec2(safeInsets.z, safeInsets.w));
+}
+
+void Screen::FitToWindow(int pixelWidth, int pixelHeight) {
+    if (pixelWidth > 0 && pixelHeight > 0) {
+        const double scale = static_cast<double>(SHORT_SIDE) / std::min(pixelWidth, pixelHeight);
+        width = RoundToInt(pixelWidth * scale);
+        height = RoundToInt(pixelHeight * scale);
+    }
+}
+
+void Screen::SetSafeInsets(Vec4 insets) {
+    safeInsets = insets;
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+/// The screen as the game sees it: 60 Hz, with a short side of 1080 pixels whatever the window's size, y up.
+class Screen {
+public:
+    static constexpr int SHORT_SIDE = 1080;
+    static constexpr int REFRESH_RATE = 60;
+
+    static int Width();
+    static int Height();
+    static Vec2 Size();
+    static float Aspect();
+    static bool IsPortrait();
+    /// The part that no notch or rounded corner covers.
+    static Rect SafeArea();
+
+    // The platform's side.
+    static void FitToWindow(int pixelWidth, int pixelHeight);
+    /// Left, bottom, right and top.
+    static void SetSafeInsets(Vec4 insets);
+};
+
+} // namespace engine
