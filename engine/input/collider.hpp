@@ -18,7 +18,6 @@ constexpr LayerMask MaskOf(int layer) {
     return LayerMask{1} << layer;
 }
 
-/// A collider's shape in the world: a box with a rounded skin. A sphere is a point with a skin, a capsule a line.
 struct Volume;
 
 struct ColliderDefinition {

@@ -38,6 +38,7 @@ public:
     Bounds WorldBounds() const;
     /// Whether it is shown and its bounds are in some camera's view now.
     bool IsVisible() const;
+    bool IsInView(const Mat4& worldToClip) const;
     /// Raises the notices if that changed since the last call.
     void UpdateVisibility();
 

@@ -82,7 +82,7 @@ private:
 };
 
 /// Adds a child that shows a sprite.
-SpriteRenderer& AddSprite(Node& parent, std::string name, const SpriteRendererDefinition& definition,
+SpriteRenderer& AddSprite(Node& parent, std::string_view name, const SpriteRendererDefinition& definition,
                           Vec3 position = Vec3(0));
 
 } // namespace engine

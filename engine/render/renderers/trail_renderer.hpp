@@ -19,9 +19,10 @@ public:
     const std::vector<Vec3>& Points() const { return _points; }
     void Clear();
 
-private:
     void OnLateUpdate() override;
     void OnDeactivate() override { Clear(); }
+
+private:
     void Emit(DrawList& list) override;
 
     Seconds _lifetime;

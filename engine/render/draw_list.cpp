@@ -1,0 +1,288 @@
+#include "engine/render/draw_list.hpp"
+
+#include "engine/render/polygon_clip.hpp"
+#include "engine/render/sprite.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using PackedVertex = DrawList::PackedVertex;
+
+constexpr std::array<std::uint16_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+}
+
+std::uint16_t ToWord(float value) {
+    return static_cast<std::uint16_t>(value > 0 ? std::min(value, 1.0f) * 65535 + 0.5f : 0);
+}
+
+Vec4 ToVec4(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+DrawList::Bytes MixBytes(DrawList::Bytes a, DrawList::Bytes b, float t) {
+    DrawList::Bytes mixed{};
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        mixed[i] = ToByte(glm::mix<float>(a[i], b[i], t) / 255);
+    }
+    return mixed;
+}
+
+PackedVertex MixVertices(const PackedVertex& a, const PackedVertex& b, float t) {
+    return {glm::mix(a.position, b.position, t),
+            glm::mix(a.uv, b.uv, t),
+            MixBytes(a.light, b.light, t),
+            MixBytes(a.dark, b.dark, t),
+            {}};
+}
+
+Vec3 Apply(const Mat4& transform, Vec3 point) {
+    return Vec3(transform[0] * point.x + transform[1] * point.y + transform[2] * point.z + transform[3]);
+}
+
+/// The plane that stands on the edge from `a` to `b`, along `normal`, with its inside towards `inner`.
+Vec4 EdgePlane(Vec3 a, Vec3 b, Vec3 inner, Vec3 normal) {
+    const Vec4 plane = PlaneThrough(a, glm::cross(normal, b - a));
+    return PlaneSide(plane, inner) < 0 ? -plane : plane;
+}
+
+bool AllOutside(Vec4 plane, std::span<const PackedVertex> vertices) {
+    return std::ranges::all_of(vertices, [&](const PackedVertex& v) { return PlaneSide(plane, v.position) <= 0; });
+}
+
+} // namespace
+
+void DrawList::Reset(const ViewAxes& view) {
+    _view = view;
+    _transform = Mat4(1);
+    SetPaint({});
+    _alpha = 1;
+    _clipPlanes.clear();
+    _masks.clear();
+    _clipLevels.clear();
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+}
+
+void DrawList::SetPaint(const Paint& paint, const std::optional<VerticalGradient>& gradient) {
+    _paint = paint;
+    _gradient = gradient;
+}
+
+void DrawList::Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                   Blend blend) {
+    Append({.texture = texture}, vertices, indices, blend, {});
+}
+
+void DrawList::Add(const Texture* texture, const Mesh& mesh, Blend blend) {
+    Add(texture, mesh.vertices, mesh.indices, blend);
+}
+
+void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> corners, Blend blend) {
+    AppendQuads({.texture = texture}, corners, blend, {});
+}
+
+void DrawList::AddSprite(const Sprite& sprite, Vec3 pivot, Vec3 right, Vec3 up, Color color, Blend blend) {
+    if (!sprite) {
+        return;
+    }
+    const Vec2 min = sprite.Min() / ART_UNITS_PER_WORLD_UNIT;
+    const Vec2 max = sprite.Max() / ART_UNITS_PER_WORLD_UNIT;
+    const Vec2 uvMin = sprite.UvAt({0, 0});
+    const Vec2 uvMax = sprite.UvAt({1, 1});
+    const std::array<Vertex, 4> corners{{{pivot + right * min.x + up * min.y, uvMin, color},
+                                         {pivot + right * min.x + up * max.y, {uvMin.x, uvMax.y}, color},
+                                         {pivot + right * max.x + up * max.y, uvMax, color},
+                                         {pivot + right * max.x + up * min.y, {uvMax.x, uvMin.y}, color}}};
+    Add(sprite.GetTexture(), corners, QUAD_INDICES, blend);
+}
+
+void DrawList::AddGlyphs(const Texture& distances, std::span<const Vertex> corners, GlyphEdge edge) {
+    AppendQuads({.texture = &distances, .isGlyphs = true}, corners, Blend::Normal, edge);
+}
+
+void DrawList::PushClip(Vec2 min, Vec2 max) {
+    _clipLevels.push_back({_clipPlanes.size(), _masks.size()});
+    const Vec3 right(_transform[0]);
+    const Vec3 up(_transform[1]);
+    const Vec3 normal = glm::cross(right, up);
+    if (max.x <= min.x || max.y <= min.y || normal == Vec3(0)) {
+        _clipPlanes.emplace_back(0, 0, 0, -1);
+        return;
+    }
+    const Vec3 low = Apply(_transform, {min, 0});
+    const Vec3 high = Apply(_transform, {max, 0});
+    for (const Vec3 inward : {glm::cross(up, normal), glm::cross(normal, right)}) {
+        _clipPlanes.push_back(PlaneThrough(low, inward));
+        _clipPlanes.push_back(PlaneThrough(high, -inward));
+    }
+}
+
+void DrawList::PushClipBelow(float worldY) {
+    _clipLevels.push_back({_clipPlanes.size(), _masks.size()});
+    _clipPlanes.push_back(PlaneThrough({0, worldY, 0}, {0, 1, 0}));
+}
+
+void DrawList::PushMask(const Texture* texture, const Mesh& shape) {
+    const Bounds bounds = shape.GetBounds();
+    PushClip(Vec2(bounds.min), Vec2(bounds.max));
+    Mask& mask = _masks.emplace_back(Mask{texture, {}, glm::cross(Vec3(_transform[0]), Vec3(_transform[1]))});
+    for (const std::uint16_t index : shape.indices) {
+        Vertex& corner = mask.corners.emplace_back(shape.vertices[index]);
+        corner.position = Apply(_transform, corner.position);
+    }
+}
+
+void DrawList::PopClip() {
+    if (_clipLevels.empty()) {
+        return;
+    }
+    _clipPlanes.resize(_clipLevels.back().planeCount);
+    _masks.resize(_clipLevels.back().maskCount);
+    _clipLevels.pop_back();
+}
+
+void DrawList::AppendQuads(Batch kind, std::span<const Vertex> corners, Blend blend, GlyphEdge edge) {
+    for (std::size_t first = 0; first + 4 <= corners.size(); first += 4) {
+        Append(kind, corners.subspan(first, 4), QUAD_INDICES, blend, edge);
+    }
+}
+
+void DrawList::Append(Batch kind, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, Blend blend,
+                      GlyphEdge edge) {
+    const auto isClear = [](const Vertex& vertex) { return vertex.color.a <= 0; };
+    if (_alpha * _paint.tint.a <= 0 || std::ranges::all_of(vertices, isClear)) {
+        return;
+    }
+    const std::size_t first = _vertices.size();
+    for (const Vertex& vertex : vertices) {
+        _vertices.push_back(Pack(vertex, blend));
+        if (kind.isGlyphs) {
+            _vertices.back().dark = {ToByte(edge.threshold), ToByte(edge.softness), 0, 0};
+        }
+    }
+    kind.usesDark = !kind.isGlyphs && (_paint.overlay.a > 0 || _paint.darkTint.a > 0);
+    kind.mask = _masks.empty() ? nullptr : _masks.back().texture;
+    kind.firstIndex = static_cast<std::uint32_t>(_indices.size());
+
+    const std::span<const PackedVertex> packed = std::span(_vertices).subspan(first);
+    if (NeedsCutting(packed)) {
+        static std::vector<PackedVertex> whole;
+        whole.assign(packed.begin(), packed.end());
+        _vertices.resize(first);
+        AppendCut(whole, indices);
+    } else {
+        for (const std::uint16_t index : indices) {
+            _indices.push_back(static_cast<std::uint32_t>(first) + index);
+        }
+    }
+    kind.indexCount = static_cast<std::uint32_t>(_indices.size()) - kind.firstIndex;
+    ExtendBatch(kind);
+}
+
+DrawList::PackedVertex DrawList::Pack(const Vertex& vertex, Blend blend) const {
+    Vec4 color = ToVec4(vertex.color) * ToVec4(_paint.tint);
+    if (_gradient && _gradient->topY != _gradient->bottomY) {
+        const float height = (vertex.position.y - _gradient->bottomY) / (_gradient->topY - _gradient->bottomY);
+        color *= glm::mix(ToVec4(_gradient->bottom), ToVec4(_gradient->top), std::clamp(height, 0.0f, 1.0f));
+    }
+    const float alpha = std::min(color.a * _alpha, 1.0f);
+    Vec3 light(color);
+    Bytes dark{};
+    if (_paint.overlay.a > 0 || _paint.darkTint.a > 0) {
+        const Vec3 overlay(ToVec4(_paint.overlay));
+        const float amount = std::min(_paint.overlay.a, 1.0f);
+        const Vec3 black = glm::mix(Vec3(ToVec4(_paint.darkTint)) * _paint.darkTint.a, overlay, amount) * alpha;
+        dark = {ToByte(black.r), ToByte(black.g), ToByte(black.b), 0};
+        light = glm::mix(light, overlay, amount);
+    }
+    light *= alpha;
+    // With premultiplied blending, light that covers nothing is simply added.
+    const bool isAdditive = blend == Blend::Additive || _paint.blend == Blend::Additive;
+    return {Apply(_transform, vertex.position),
+            vertex.uv,
+            {ToByte(light.r), ToByte(light.g), ToByte(light.b), ToByte(isAdditive ? 0 : alpha)},
+            dark,
+            {}};
+}
+
+bool DrawList::NeedsCutting(std::span<const PackedVertex> vertices) const {
+    return !_masks.empty() ||
+           std::ranges::any_of(_clipPlanes, [&](Vec4 plane) { return !AllOutside(-plane, vertices); });
+}
+
+void DrawList::AppendCut(std::span<const PackedVertex> vertices, std::span<const std::uint16_t> indices) {
+    if (std::ranges::any_of(_clipPlanes, [&](Vec4 plane) { return AllOutside(plane, vertices); })) {
+        return;
+    }
+    static std::vector<PackedVertex> polygon;
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        polygon = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        for (const Vec4 plane : _clipPlanes) {
+            ClipPolygon(polygon, plane, MixVertices);
+        }
+        if (_masks.empty()) {
+            AppendPolygon(polygon);
+        } else {
+            AppendMasked(polygon, _masks.back());
+        }
+    }
+}
+
+/// Splits the polygon along the mask's triangles, so that each piece can carry the mask's texture coordinates.
+void DrawList::AppendMasked(std::span<const PackedVertex> polygon, const Mask& mask) {
+    static std::vector<PackedVertex> piece;
+    for (std::size_t first = 0; first + 3 <= mask.corners.size(); first += 3) {
+        const auto corner = [&](std::size_t i) -> const Vertex& { return mask.corners[first + i % 3]; };
+        std::array<Vec4, 3> facing{};
+        piece.assign(polygon.begin(), polygon.end());
+        for (std::size_t i = 0; i < 3 && !piece.empty(); ++i) {
+            facing[i] = EdgePlane(corner(i + 1).position, corner(i + 2).position, corner(i).position, mask.normal);
+            if (PlaneSide(facing[i], corner(i).position) <= 0) {
+                piece.clear();
+            }
+            ClipPolygon(piece, facing[i], MixVertices);
+        }
+        for (PackedVertex& vertex : piece) {
+            Vec2 uv(0);
+            for (std::size_t i = 0; i < 3; ++i) {
+                uv += corner(i).uv * PlaneSide(facing[i], vertex.position) / PlaneSide(facing[i], corner(i).position);
+            }
+            vertex.maskUv = {ToWord(uv.x), ToWord(uv.y)};
+        }
+        AppendPolygon(piece);
+    }
+}
+
+void DrawList::AppendPolygon(std::span<const PackedVertex> polygon) {
+    if (polygon.size() < 3) {
+        return;
+    }
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+    for (std::uint32_t last = first + 2; last < _vertices.size(); ++last) {
+        _indices.insert(_indices.end(), {first, last - 1, last});
+    }
+}
+
+void DrawList::ExtendBatch(Batch kind) {
+    if (kind.indexCount == 0) {
+        return;
+    }
+    if (!_batches.empty()) {
+        Batch& last = _batches.back();
+        if (last.texture == kind.texture && last.mask == kind.mask && last.isGlyphs == kind.isGlyphs) {
+            last.indexCount += kind.indexCount;
+            last.usesDark = last.usesDark || kind.usesDark;
+            return;
+        }
+    }
+    _batches.push_back(kind);
+}
+
+} // namespace engine

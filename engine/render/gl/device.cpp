@@ -1,0 +1,128 @@
+#include "engine/render/gl/device.hpp"
+
+#include "engine/render/gl/texture_object.hpp"
+#include "engine/render/texture.hpp"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine::gl {
+namespace {
+
+using PackedVertex = DrawList::PackedVertex;
+
+struct Attribute {
+    GLint count;
+    GLenum type;
+    std::size_t offset;
+};
+
+/// In the order of the shader's locations.
+constexpr std::array<Attribute, 5> ATTRIBUTES{{{3, GL_FLOAT, offsetof(PackedVertex, position)},
+                                               {2, GL_FLOAT, offsetof(PackedVertex, uv)},
+                                               {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, light)},
+                                               {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, dark)},
+                                               {2, GL_UNSIGNED_SHORT, offsetof(PackedVertex, maskUv)}}};
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void Begin(GLuint framebuffer, int width, int height, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void BindTo(GLenum unit, const Texture* texture) {
+    if (texture) {
+        glActiveTexture(unit);
+        TextureObject::Bind(*texture);
+    }
+}
+
+} // namespace
+
+Device::Device() {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    for (GLuint location = 0; location < ATTRIBUTES.size(); ++location) {
+        const Attribute& attribute = ATTRIBUTES[location];
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.count, attribute.type, attribute.type != GL_FLOAT,
+                              sizeof(PackedVertex), BufferOffset(attribute.offset));
+    }
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Device::~Device() {
+    TextureObject::ReleaseAll();
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Device::BeginScreen(int width, int height, Color background) {
+    _screenWidth = width;
+    _screenHeight = height;
+    _drawsIntoTexture = false;
+    Begin(0, width, height, {background.r, background.g, background.b, 1});
+}
+
+void Device::BeginTexture(const Texture& target, Color background) {
+    _drawsIntoTexture = true;
+    Begin(TextureObject::Bind(target).Framebuffer(), target.Width(), target.Height(), background);
+}
+
+void Device::Upload(const DrawList& list) {
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
+                 GL_STREAM_DRAW);
+}
+
+void Device::Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToClip) {
+    // A texture's first row is its top, a framebuffer's its bottom.
+    const Mat4 toClip = _drawsIntoTexture ? glm::scale(Mat4(1), {1, -1, 1}) * worldToClip : worldToClip;
+    std::optional<Program::Features> inUse;
+    for (const DrawList::Batch& batch : batches) {
+        if (const auto features = Program::Features::Of(batch); features != inUse) {
+            _programs.try_emplace(features, features).first->second.Use(toClip);
+            inUse = features;
+        }
+        BindTo(GL_TEXTURE1, batch.mask);
+        BindTo(GL_TEXTURE0, batch.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+void Device::Finish() {
+    glFinish();
+}
+
+Image Device::ReadScreen() {
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{_screenWidth} * 4;
+    Image image{_screenWidth, _screenHeight, {}};
+    image.pixels.resize(static_cast<std::size_t>(rowBytes * _screenHeight));
+    glReadPixels(0, 0, _screenWidth, _screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    const auto row = [&](int y) { return image.pixels.begin() + y * rowBytes; };
+    for (int y = 0; y < _screenHeight / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(_screenHeight - 1 - y));
+    }
+    return image;
+}
+
+} // namespace engine::gl

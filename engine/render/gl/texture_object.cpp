@@ -1,0 +1,110 @@
+#include "engine/render/gl/texture_object.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+namespace {
+
+/// Smaller levels would mix neighbouring sprites of an atlas.
+constexpr int MAX_MIPMAP_LEVEL = 2;
+
+std::vector<const Texture*>& Uploaded() {
+    // Never freed: textures may be destroyed after this file's statics at exit.
+    static auto* uploaded = new std::vector<const Texture*>;
+    return *uploaded;
+}
+
+GLenum LayoutOf(PixelFormat format) {
+    return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+Image ReadPage(const std::string& path) {
+    if (std::optional<Image> page = Image::Load(path)) {
+        return std::move(*page);
+    }
+    Log::Error("Cannot read the atlas page {}", path);
+    return {1, 1, {0, 0, 0, 0}};
+}
+
+} // namespace
+
+TextureObject& TextureObject::Bind(const Texture& texture) {
+    if (!texture._object) {
+        texture._object = std::make_unique<TextureObject>(texture);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture._object->_name);
+        texture._object->UploadStaleRows();
+    }
+    texture._staleTop = texture._staleBottom = 0;
+    return *texture._object;
+}
+
+void TextureObject::ReleaseAll() {
+    while (!Uploaded().empty()) {
+        Uploaded().back()->_object.reset();
+    }
+}
+
+TextureObject::TextureObject(const Texture& texture) : _texture(texture) {
+    Uploaded().push_back(&texture);
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture._hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture._hasMipmaps ? MAX_MIPMAP_LEVEL : 0);
+    UploadWhole();
+}
+
+TextureObject::~TextureObject() {
+    std::erase(Uploaded(), &_texture);
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_name);
+}
+
+unsigned TextureObject::Framebuffer() {
+    if (_framebuffer == 0) {
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+    }
+    return _framebuffer;
+}
+
+void TextureObject::UploadWhole() {
+    const auto upload = [&](int width, int height, const std::vector<std::uint8_t>& pixels) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, _texture._format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, width, height, 0,
+                     LayoutOf(_texture._format), GL_UNSIGNED_BYTE, pixels.data());
+    };
+    if (_texture._path.empty()) {
+        upload(_texture._width, _texture._height, _texture._pixels);
+    } else {
+        const Image page = ReadPage(_texture._path);
+        upload(page.width, page.height, page.pixels);
+    }
+    if (_texture._hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void TextureObject::UploadStaleRows() {
+    const int rows = _texture._staleBottom - _texture._staleTop;
+    if (rows <= 0) {
+        return;
+    }
+    const std::ptrdiff_t offset = std::ptrdiff_t{_texture._staleTop} * _texture._width * _texture.BytesPerPixel();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _texture._staleTop, _texture._width, rows, LayoutOf(_texture._format),
+                    GL_UNSIGNED_BYTE, _texture._pixels.data() + offset);
+    if (_texture._hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+} // namespace engine::gl

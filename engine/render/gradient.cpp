@@ -1,0 +1,58 @@
+#include "engine/render/gradient.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+template <class Key, class Channel>
+float Sample(const std::vector<Key>& keys, float position, Channel channel) {
+    if (keys.empty()) {
+        return 1;
+    }
+    const auto next = std::ranges::find_if(keys, [&](const Key& key) { return key.position > position; });
+    if (next == keys.begin() || next == keys.end()) {
+        return channel(next == keys.begin() ? keys.front() : keys.back());
+    }
+    const Key& previous = *std::prev(next);
+    const float t = (position - previous.position) / (next->position - previous.position);
+    return std::lerp(channel(previous), channel(*next), t);
+}
+
+void EnsureEndKeys(Gradient& gradient) {
+    const Gradient flat = Gradient::Between(gradient.At(0), gradient.At(1));
+    if (gradient.colorKeys.size() < 2) {
+        gradient.colorKeys = flat.colorKeys;
+    }
+    if (gradient.alphaKeys.size() < 2) {
+        gradient.alphaKeys = flat.alphaKeys;
+    }
+}
+
+} // namespace
+
+Gradient Gradient::Between(Color start, Color end) {
+    return {{{0, start}, {1, end}}, {{0, start.a}, {1, end.a}}};
+}
+
+Color Gradient::At(float position) const {
+    return {Sample(colorKeys, position, [](const ColorKey& key) { return key.color.r; }),
+            Sample(colorKeys, position, [](const ColorKey& key) { return key.color.g; }),
+            Sample(colorKeys, position, [](const ColorKey& key) { return key.color.b; }),
+            Sample(alphaKeys, position, [](const AlphaKey& key) { return key.alpha; })};
+}
+
+void Gradient::SetStart(Color color) {
+    EnsureEndKeys(*this);
+    colorKeys.front().color = color;
+    alphaKeys.front().alpha = color.a;
+}
+
+void Gradient::SetEnd(Color color) {
+    EnsureEndKeys(*this);
+    colorKeys.back().color = color;
+    alphaKeys.back().alpha = color.a;
+}
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/render/renderers/sprite_renderer.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/scene/node.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int WIND_ROWS = 8;
+/// Radians a second at speed 1.
+constexpr float WIND_RATE = 1.6f;
+
+Vec2 GridOf(const FlipBook& book) {
+    return {std::max(book.columns, 1), std::max(book.rows, 1)};
+}
+
+void AddCell(Mesh& mesh, const Sprite& sprite, const Bounds& area, const FlipBook& book) {
+    const Vec2i grid = GridOf(book);
+    const int loopLength = std::max(grid.x * grid.y - book.unusedCells, 1);
+    const double position = book.frame + book.framesPerSecond * static_cast<double>(Time::Now());
+    const int cell = static_cast<int>(std::fmod(std::max(position, 0.0), loopLength));
+    const Vec2 corner(cell % grid.x, grid.y - 1 - cell / grid.x);
+    mesh.AddQuad(Vec2(area.min), Vec2(area.max), sprite.UvAt(corner / Vec2(grid)),
+                 sprite.UvAt((corner + 1.0f) / Vec2(grid)));
+}
+
+void AddSwaying(Mesh& mesh, const Sprite& sprite, const Bounds& area, const Wind& wind, float worldX) {
+    const float time = (static_cast<float>(Time::Now()) + wind.timeOffset) * wind.speed * WIND_RATE;
+    const auto vertexAt = [&](Vec2 fraction) {
+        const float freedom = wind.hangs ? 1 - fraction.y : fraction.y;
+        const float phase = time - (worldX * 0.5f + freedom) * wind.waveSize;
+        // Two waves that never fall in step, so that the sway does not look mechanical.
+        const float wave = 0.75f * std::sin(phase) + 0.25f * std::sin(phase * 2.3f + 1);
+        const Vec3 sway(wave * wind.strength * freedom * freedom, 0, 0);
+        return Vertex{area.min + area.Size() * Vec3(fraction, 0) + sway, sprite.UvAt(fraction)};
+    };
+    for (int row = 0; row < WIND_ROWS; ++row) {
+        const float low = static_cast<float>(row) / WIND_ROWS;
+        const float high = static_cast<float>(row + 1) / WIND_ROWS;
+        mesh.AddPolygon(std::array{vertexAt({0, low}), vertexAt({0, high}), vertexAt({1, high}), vertexAt({1, low})});
+    }
+}
+
+Mat4 FacingView(const Mat4& transform, const DrawList::ViewAxes& view) {
+    return {Vec4(view.right * glm::length(transform[0]), 0), Vec4(view.up * glm::length(transform[1]), 0),
+            Vec4(view.forward, 0), transform[3]};
+}
+
+} // namespace
+
+SpriteRenderer::SpriteRenderer(Sprite sprite, int order) : _sprite(std::move(sprite)) {
+    SetSortingOrder(order);
+}
+
+SpriteRenderer::SpriteRenderer(const SpriteRendererDefinition& definition)
+    : _sprite(definition.sprite), _size(definition.size), _flipX(definition.flipX), _flipY(definition.flipY) {
+    SetSortingOrder(definition.order);
+    SetSortingLayer(definition.layer);
+    SetColor(definition.color);
+    SetMode(definition.mode);
+    SetBlend(definition.blend);
+}
+
+Vec2 SpriteRenderer::Size() const {
+    return _size.value_or(_sprite.Size() / ART_UNITS_PER_WORLD_UNIT / (_flipBook ? GridOf(*_flipBook) : Vec2(1)));
+}
+
+void SpriteRenderer::SetFillMethod(FillMethod method, float startAngle) {
+    _shape.fillMethod = method;
+    _shape.fillStartAngle = startAngle;
+}
+
+std::optional<Bounds> SpriteRenderer::LocalBounds() const {
+    const Bounds area = Area();
+    if (_isBillboard) {
+        return Bounds::Around(Vec3(0), Vec3(2 * glm::length(glm::max(-area.min, area.max))));
+    }
+    const Vec3 sway(_wind ? 2 * std::abs(_wind->strength) : 0, 0, 0);
+    return Bounds::Around(area.Center() * FlipScale(), area.Size() + sway);
+}
+
+void SpriteRenderer::Emit(DrawList& list) {
+    if (!_sprite) {
+        return;
+    }
+    static Mesh mesh;
+    mesh.Clear();
+    const Bounds area = Area();
+    if (_flipBook) {
+        AddCell(mesh, _sprite, area, *_flipBook);
+    } else if (_wind) {
+        AddSwaying(mesh, _sprite, area, *_wind, list.Transform()[3].x);
+    } else {
+        AddSpriteShape(mesh, _sprite, Vec2(area.min), Vec2(area.max), _shape);
+    }
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.position *= FlipScale();
+    }
+    if (_isBillboard) {
+        list.SetTransform(FacingView(list.Transform(), list.View()));
+    }
+    list.Add(_sprite.GetTexture(), mesh);
+}
+
+Bounds SpriteRenderer::Area() const {
+    const Vec2 size = Size();
+    const Vec2 min = _flipBook || !_sprite ? -size / 2.0f : _sprite.Min() / _sprite.Size() * size;
+    return {Vec3(min, 0), Vec3(min + size, 0)};
+}
+
+Vec3 SpriteRenderer::FlipScale() const {
+    return {_flipX ? -1 : 1, _flipY ? -1 : 1, 1};
+}
+
+SpriteRenderer& AddSprite(Node& parent, std::string_view name, const SpriteRendererDefinition& definition,
+                          Vec3 position) {
+    return parent.AddChild(name, position).Add<SpriteRenderer>(definition);
+}
+
+} // namespace engine

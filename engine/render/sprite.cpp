@@ -1,0 +1,116 @@
+#include "engine/render/sprite.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/storage/json.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view INDEX_FILE = "sprites.json";
+
+using SpriteIndex = std::map<std::string, Sprite, std::less<>>;
+
+Vec4 ReadFour(const Json& list) {
+    Vec4 numbers(0);
+    for (int i = 0; i < 4; ++i) {
+        numbers[i] = list[static_cast<std::size_t>(i)].AsFloat();
+    }
+    return numbers;
+}
+
+/// The index has y down, both for the page's pixels and for the art's box.
+Sprite ReadSprite(const std::string& name, const Json& entry, const std::shared_ptr<Texture>& page) {
+    const Vec2 pageSize(page->Width(), page->Height());
+    const Vec4 rect = ReadFour(entry["rect"]);
+    const Vec4 box = ReadFour(entry["box"]);
+    const Vec4 slice = ReadFour(entry["slice"]);
+    return Sprite(Sprite::Definition{.name = name,
+                                     .texture = page,
+                                     .uvMin = Vec2(rect.x, rect.y + rect.w) / pageSize,
+                                     .uvMax = Vec2(rect.x + rect.z, rect.y) / pageSize,
+                                     .min = {box.x, -(box.y + box.w)},
+                                     .max = {box.x + box.z, -box.y},
+                                     .border = {slice.x, slice.y, slice.z, slice.w}});
+}
+
+SpriteIndex ReadIndex() {
+    const std::string path = paths::Content(INDEX_FILE);
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    const std::optional<Json> document = Json::Parse(text.str());
+    if (!document) {
+        Log::Error("Cannot read the sprite index {}", path);
+        return {};
+    }
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const Json& page : (*document)["pages"].Items()) {
+        pages.push_back(Texture::FromAtlasPage(paths::Content(page["file"].AsString()), page["width"].AsInt(),
+                                               page["height"].AsInt()));
+    }
+    SpriteIndex index;
+    for (const auto& [name, entry] : (*document)["sprites"].Members()) {
+        if (const auto page = static_cast<std::size_t>(entry["page"].AsInt(-1)); page < pages.size()) {
+            index.emplace(name, ReadSprite(name, entry, pages[page]));
+        }
+    }
+    return index;
+}
+
+const SpriteIndex& Index() {
+    static const SpriteIndex index = ReadIndex();
+    return index;
+}
+
+} // namespace
+
+Sprite::Sprite(std::string_view name) {
+    if (name.empty()) {
+        return;
+    }
+    if (const auto found = Index().find(name); found != Index().end()) {
+        *this = found->second;
+    } else {
+        Log::Error("There is no sprite named '{}'", name);
+    }
+}
+
+Sprite::Sprite(Definition definition) : _definition(std::make_shared<const Definition>(std::move(definition))) {}
+
+Sprite Sprite::FromTexture(std::shared_ptr<Texture> texture) {
+    if (!texture) {
+        return {};
+    }
+    const Vec2 half = Vec2(texture->Width(), texture->Height()) / 2.0f;
+    return Sprite(Definition{.texture = std::move(texture), .min = -half, .max = half});
+}
+
+Sprite Sprite::White() {
+    const Vec2 half(ART_UNITS_PER_WORLD_UNIT / 2);
+    static const Sprite white(Definition{.name = "white", .min = -half, .max = half});
+    return white;
+}
+
+bool Sprite::Exists(std::string_view name) {
+    return Index().contains(name);
+}
+
+std::vector<std::string> Sprite::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, sprite] : Index()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+const Sprite::Definition& Sprite::None() {
+    static const Definition none;
+    return none;
+}
+
+} // namespace engine
