@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "maker/base/config/app_config_data.hpp"
+#include "maker/base/config/generator_constants.hpp"
+
+namespace quillora {
+
+/// The remote app configuration. It comes from the first source that parses: two servers, the cached copy, the
+/// built-in resource. Applying it does not make it ready: the ad-quality adapter sets `STATE_READY`.
+class AppConfig {
+public:
+    static constexpr int STATE_LOADING = 0;
+    static constexpr int STATE_READY = 1;
+    static constexpr int STATE_FAILED = 2;
+    static constexpr int STATE_DISABLED = 3;
+    static constexpr std::string_view PACKAGE_VERSION = "2021-02-25";
+
+    static inline engine::Event<int> OnStateChanged;
+    static inline engine::Event<> OnConfigInitialized;
+
+    /// None until a configuration has been applied.
+    static inline std::optional<AppConfigInfo> info;
+    static inline std::optional<AppConfigSettings> settings;
+    static inline std::vector<AppConfigLocation> ads;
+    static inline std::vector<AppConfigAdNetwork> ad_networks;
+
+    static inline std::string platform_name;
+    static inline std::string production_app_id{GeneratorConstants::PRODUCTION_APP_ID};
+    static constexpr std::string_view app_id = GeneratorConstants::APP_ID;
+    /// The publishing account, 0 to 3, chosen by the bundle id's prefix.
+    static inline int account = 0;
+    static inline bool using_embeded_config = false;
+    /// While it is set, no further configuration is applied.
+    static inline bool initializing_app_config_data = false;
+
+    static void Init();
+    static void Update();
+
+    static int State();
+    static void SetState(int state);
+
+    /// Applies a configuration text; false if it does not parse or one has been applied already.
+    static bool InitData(std::string_view text);
+};
+
+} // namespace quillora

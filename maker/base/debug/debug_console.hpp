@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace quillora {
+
+struct PackageVersion;
+
+/// Gets the whole text that the tester typed.
+using CommandCallback = std::function<void(const std::string&)>;
+/// Fills the empty node of a new tab.
+using TabTemplate = std::function<void(engine::Node& tab)>;
+
+struct DebugConsoleCommand {
+    std::string command;
+    std::string description;
+    CommandCallback commandCallback;
+};
+
+struct DebugConsoleTab {
+    std::string name;
+    TabTemplate build;
+};
+
+/// What the packages and the game register with the QA console or tell it. The console's screen reads the lists and
+/// follows the events, so a package may register before that screen exists.
+class DebugConsole {
+public:
+    static inline bool console_open = false;
+    static inline engine::Event<> OnShow;
+    static inline engine::Event<> OnHide;
+
+    /// In the order of first registration.
+    static inline std::vector<DebugConsoleCommand> command_list;
+    /// The commands that also run while the console is closed.
+    static inline std::vector<DebugConsoleCommand> locked_command_list;
+
+    static inline std::vector<DebugConsoleTab> added_tabs;
+    static inline engine::Event<const DebugConsoleTab&> TabAdded;
+    static inline engine::Event<const std::string&> TabRemoved;
+
+    /// One text of several lines for each package.
+    static inline std::vector<std::string> version_rows;
+    static inline std::string last_ad_info;
+    /// The on-screen error label; empty while it is hidden.
+    static inline std::string error_text;
+
+    /// Replaces a command of the same name in its place.
+    static void AddCommand(const std::string& name, const std::string& description, const CommandCallback& callback,
+                           bool enable_on_locked_console = false);
+    static void AddTab(std::string name, TabTemplate build);
+    static void RemoveTab(const std::string& name);
+    static void AddSDKVersion(std::span<const PackageVersion> package_versions);
+    static void UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given);
+    /// Ignored unless the console is open.
+    static void ShowErrorText(std::string text);
+};
+
+} // namespace quillora

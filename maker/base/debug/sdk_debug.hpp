@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/date_time.hpp"
+#include "engine/core/enum_names.hpp"
+#include "engine/core/event.hpp"
+
+#include <string>
+#include <vector>
+
+namespace quillora {
+
+// The names are part of saved keys.
+ENGINE_ENUM(ServiceName, QuillAds, Chartboost, SuperAwesome, Kidoz, IronSourceMediation, AdMobMediation, StatsTracker,
+            HuaweiAds, Subscription, QuillTools, HuaweiIAP, EngineMediation, IronSourceAnalytics, DeepLinking,
+            GraviteMediation, EngineAnalytics, Mintegral, OdeeoPlayOn, Playwire, QuillPulse, Adverty);
+
+struct SDKLog {
+    ServiceName service_name;
+    std::string message;
+    /// Local time.
+    engine::DateTime date;
+};
+
+/// The log that all wrappers of native libraries and outside SDKs write to, and their saved test modes. It works with
+/// or without the debug console, which shows both.
+class SDKDebug {
+public:
+    static inline engine::Event<ServiceName> ServiceActivated;
+    /// In the order of registration; a service registered twice is listed twice.
+    static inline std::vector<ServiceName> activated_debug_services;
+
+    static void InitDebugService(ServiceName service_name);
+
+    /// Queues a line. Only the newest few thousand are kept.
+    static void Log(ServiceName service_name, std::string message);
+    /// Empties the queue, oldest line first.
+    static std::vector<SDKLog> TakeLogs();
+
+    static bool IsServiceInTestMode(ServiceName service_name);
+    /// Packages read their test mode once, so this takes effect at the next start.
+    static void SetTestMode(ServiceName service_name, bool enabled);
+};
+
+} // namespace quillora
