@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/random.hpp"
 #include "engine/particles/particle_effect.hpp"
 
-#include <cstdint>
 #include <span>
 
 namespace engine {
@@ -34,6 +34,13 @@ public:
         Color color;
     };
 
+    /// The node's way through the world during a step, and the world length of one unit of the effect.
+    struct Travel {
+        Vec3 from{0};
+        Vec3 to{0};
+        float unit = 1;
+    };
+
     explicit ParticleEmitter(ParticleLayer layer);
 
     /// Changes apply to the particles that are born afterwards.
@@ -45,8 +52,8 @@ public:
     void Clear() { _particles.clear(); }
     bool IsEmitting() const { return _isEmitting; }
 
-    /// Ages the particles and gives birth to those that fall due, tinted, along the node's way since the last step.
-    void Step(float seconds, Vec3 from, Vec3 to, Color tint);
+    /// Ages the particles and gives birth to those that fall due, tinted, along the node's way.
+    void Step(float seconds, const Travel& travel, Color tint);
 
     std::span<const Particle> Particles() const { return _particles; }
     Look LookOf(const Particle& particle) const;
@@ -60,7 +67,7 @@ private:
 
     ParticleLayer _layer;
     std::vector<Particle> _particles;
-    std::uint32_t _chance;
+    RandomStream _chance;
     bool _isEmitting = false;
     float _time = 0;
     /// The fraction of a particle that the rates have earned and not yet spent.

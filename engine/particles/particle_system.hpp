@@ -45,10 +45,11 @@ public:
     /// Does nothing if the main layer has no burst.
     void SetFirstBurstCount(int count);
 
-protected:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnLateUpdate() override;
+
+protected:
     void Emit(DrawList& list) override;
 
 private:
@@ -57,7 +58,8 @@ private:
         std::vector<Sprite> sprites;
     };
 
-    bool IsOnCanvas() const;
+    /// How many of the node's units make one unit of the effect.
+    float UnitLength() const;
 
     std::vector<Layer> _layers;
     bool _playOnActivate;
@@ -68,7 +70,7 @@ private:
 };
 
 /// Adds a child node that plays the effect.
-ParticleSystem& AddParticles(Node& parent, std::string name, std::string_view effect, ParticleOptions options = {},
+ParticleSystem& AddParticles(Node& parent, std::string_view name, std::string_view effect, ParticleOptions options = {},
                              Vec3 localPosition = Vec3(0));
 
 } // namespace engine
