@@ -20,7 +20,7 @@ void BoneFollower::Follow() {
     }
     const Placement bone = _skeleton->BonePlacement(_bone);
     const Node& figure = _skeleton->GetNode();
-    GetNode().SetPosition(figure.TransformPoint(Vec3(bone.position, 0)));
+    GetNode().SetPosition(figure.LocalToWorld(Vec3(bone.position, 0)));
     if (_followsRotation) {
         GetNode().SetRotation(figure.Rotation() * glm::angleAxis(glm::radians(bone.rotation), Vec3(0, 0, 1)));
     }

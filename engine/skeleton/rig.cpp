@@ -5,6 +5,7 @@
 #include "engine/skeleton/format/rig_parser.hpp"
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ int IndexOfNamed(const std::vector<T>& items, std::string_view name) {
 
 Rig ReadFromContent(const std::string& name) {
     try {
-        return ParseRig(name, RigFilesIn(Paths::Content("rigs")));
+        return ParseRig(name, RigFilesIn(paths::Content("rigs")));
     } catch (const RigError& error) {
         Log::Error("{}", error.what());
         return ParseRig(name, [](const std::string&) { return std::string(); });

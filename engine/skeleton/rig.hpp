@@ -18,6 +18,8 @@ struct Rig {
         /// The point, in the bone's own space, that lags behind; zero for a stiff bone.
         Vec2 trail{0, 0};
         float softness = 1;
+        /// Goes where its parent takes it without turning with it.
+        bool upright = false;
     };
     struct Slot {
         std::string name;

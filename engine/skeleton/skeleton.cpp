@@ -109,6 +109,10 @@ void Skeleton::PlaceBone(int bone) {
 
     const Rig::Bone& setup = _rig.bones[bone];
     joint.matrix = setup.parent == Rig::NONE ? local.Matrix() : _joints[setup.parent].matrix * local.Matrix();
+    if (setup.upright) {
+        local.position = joint.matrix[2];
+        joint.matrix = local.Matrix();
+    }
     if (setup.trail != Vec2(0, 0)) {
         Trail(setup, joint);
     }

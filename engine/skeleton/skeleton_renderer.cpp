@@ -71,7 +71,7 @@ Placement SkeletonRenderer::BonePlacement(std::string_view bone) {
 }
 
 Vec3 SkeletonRenderer::BoneWorldPosition(std::string_view bone) {
-    return GetNode().TransformPoint(Vec3(BonePlacement(bone).position, 0));
+    return GetNode().LocalToWorld(Vec3(BonePlacement(bone).position, 0));
 }
 
 std::optional<Bounds> SkeletonRenderer::LocalBounds() const {
@@ -102,7 +102,7 @@ void SkeletonRenderer::OnLateUpdate() {
     const Vec3 position = GetNode().Position();
     const Vec3 before = std::exchange(_lastPosition, position).value_or(position);
     if (before != position) {
-        const Vec2 distance = Vec2(GetNode().InverseTransformPoint(before)) / -_nodeUnitsPerArtUnit;
+        const Vec2 distance = Vec2(GetNode().WorldToLocal(before)) / -_nodeUnitsPerArtUnit;
         if (glm::length(distance) < LONGEST_CARRY) {
             _skeleton.Carry(distance);
         }

@@ -54,21 +54,21 @@ TrackEntry TrackEntry::SetDelay(float seconds) const {
     return Set(&Playback::delay, seconds);
 }
 
-TrackEntry TrackEntry::OnStart(const Tracked* owner, std::function<void()> callback) const {
+TrackEntry TrackEntry::OnStart(Owner owner, std::function<void()> callback) const {
     if (const auto playback = Lock()) {
         playback->Started.Subscribe(owner, std::move(callback));
     }
     return *this;
 }
 
-TrackEntry TrackEntry::OnComplete(const Tracked* owner, std::function<void()> callback) const {
+TrackEntry TrackEntry::OnComplete(Owner owner, std::function<void()> callback) const {
     if (const auto playback = Lock()) {
         playback->Completed.Subscribe(owner, std::move(callback));
     }
     return *this;
 }
 
-TrackEntry TrackEntry::OnEvent(const Tracked* owner, std::function<void(std::string_view)> callback) const {
+TrackEntry TrackEntry::OnEvent(Owner owner, std::function<void(std::string_view)> callback) const {
     if (const auto playback = Lock()) {
         playback->Cued.Subscribe(owner, std::move(callback));
     }

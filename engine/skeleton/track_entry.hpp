@@ -43,10 +43,10 @@ public:
     TrackEntry SetDelay(float seconds) const;
 
     /// Callbacks run during the rig's update, may change any track, and end with their owner.
-    TrackEntry OnStart(const Tracked* owner, std::function<void()> callback) const;
+    TrackEntry OnStart(Owner owner, std::function<void()> callback) const;
     /// Once for each loop.
-    TrackEntry OnComplete(const Tracked* owner, std::function<void()> callback) const;
-    TrackEntry OnEvent(const Tracked* owner, std::function<void(std::string_view)> callback) const;
+    TrackEntry OnComplete(Owner owner, std::function<void()> callback) const;
+    TrackEntry OnEvent(Owner owner, std::function<void(std::string_view)> callback) const;
 
 private:
     std::shared_ptr<Playback> Lock() const;

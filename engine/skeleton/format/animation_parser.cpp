@@ -1,6 +1,9 @@
 #include "engine/skeleton/format/animation_parser.hpp"
 
+#include "engine/core/strings.hpp"
+
 #include <algorithm>
+#include <map>
 
 namespace engine {
 namespace {
@@ -83,7 +86,7 @@ public:
 private:
     void ReadEvents(const RigLine& line) {
         for (const std::string& word : std::span(line.words).subspan(1)) {
-            const auto parts = SplitWord(word, ':');
+            const auto parts = Split(word, ":");
             if (parts.size() != 2) {
                 line.Fail("an event is written TIME:NAME");
             }
@@ -143,7 +146,7 @@ private:
         Motion motion;
         motion.repeats = line.TakeMarked('x', 1);
         motion.phase = line.TakeMarked('@', 0);
-        const auto window = SplitWord(line.TakeOption("in").value_or("0,1"), ',');
+        const auto window = Split(line.TakeOption("in").value_or("0,1"), ",");
         motion.start = TimeOf(line, window.front());
         motion.end = TimeOf(line, window.back());
         if (motion.end <= motion.start) {
@@ -166,7 +169,7 @@ private:
         const size_t gaps = std::max<size_t>(1, line.words.size() - (property == Picture ? 0 : 1));
         std::vector<Motion::Key> keys;
         for (const std::string& word : line.words) {
-            const auto parts = SplitWord(word, ':');
+            const auto parts = Split(word, ":");
             const bool isTimed = parts.size() > 1;
             const Motion::Key key{isTimed ? TimeOf(line, parts[0])
                                           : static_cast<float>(keys.size()) / static_cast<float>(gaps),
@@ -235,7 +238,7 @@ std::vector<std::string> NamesOf(const std::string& word) {
     if (close == std::string::npos) {
         return {word};
     }
-    std::vector<std::string> names = SplitWord(word.substr(open + 1, close - open - 1), '|');
+    std::vector<std::string> names = Split(word.substr(open + 1, close - open - 1), "|");
     for (std::string& name : names) {
         name = word.substr(0, open) + name + word.substr(close + 1);
     }

@@ -1,12 +1,12 @@
 #include "engine/skeleton/format/rig_names.hpp"
 
-#include <charconv>
+#include "engine/core/strings.hpp"
 
 namespace engine {
 
 std::vector<RigNames::Target> RigNames::Targets(std::string_view word) {
     std::vector<Target> targets;
-    for (std::string name : SplitWord(word, ',')) {
+    for (std::string name : Split(word, ",")) {
         if (name.ends_with('~')) {
             name.pop_back();
             targets.push_back({name + "L", false});
@@ -19,12 +19,11 @@ std::vector<RigNames::Target> RigNames::Targets(std::string_view word) {
 }
 
 Color RigNames::ColorOf(const RigLine& line, std::string_view word) {
-    unsigned rgb = 0;
-    const char* end = word.data() + word.size();
-    if (word.size() != 7 || word[0] != '#' || std::from_chars(word.data() + 1, end, rgb, 16).ptr != end) {
+    const auto color = Color::Parse(word);
+    if (!color) {
         line.Fail("a colour is written #rrggbb, not " + std::string(word));
     }
-    return Color::Hex(rgb);
+    return *color;
 }
 
 std::string RigNames::SpriteOf(const std::string& word) const {

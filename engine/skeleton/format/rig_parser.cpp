@@ -1,5 +1,7 @@
 #include "engine/skeleton/format/rig_parser.hpp"
 
+#include "engine/core/strings.hpp"
+
 #include "engine/skeleton/format/animation_parser.hpp"
 
 #include <algorithm>
@@ -24,7 +26,7 @@ Color TakeColor(RigLine& line) {
 }
 
 Vec2 TakeTrail(RigLine& line) {
-    const auto parts = SplitWord(line.TakeOption("trail").value_or("0,0"), ',');
+    const auto parts = Split(line.TakeOption("trail").value_or("0,0"), ",");
     if (parts.size() != 2) {
         line.Fail("a trail is written trail=X,Y");
     }
@@ -86,6 +88,7 @@ private:
         Placement placement = TakePlacement(line);
         const Vec2 trail = TakeTrail(line);
         const float softness = std::max(line.TakeNumber("soft", 1), 0.2f);
+        const bool upright = line.TakeFlag("upright");
         if (line.words.size() > 3) {
             placement.position = {line.Number(line.Word(3)), line.Number(line.Word(4))};
         }
@@ -97,7 +100,8 @@ private:
                                   _names.BoneOf(line, OnSideOf(target, line.Word(2))),
                                   target.mirrored ? placement.Mirrored() : placement,
                                   {target.mirrored ? -trail.x : trail.x, trail.y},
-                                  softness});
+                                  softness,
+                                  upright});
         }
     }
 
@@ -107,7 +111,7 @@ private:
         const Color color = TakeColor(line);
         const bool additive = line.TakeFlag("additive");
         line.ExpectAtMost(4);
-        const std::string ownName = SplitWord(line.Word(1), '~').front();
+        const std::string ownName = Split(line.Word(1), "~").front();
         for (const auto& target : RigNames::Targets(line.Word(1))) {
             if (_rig.FindSlot(target.name) != Rig::NONE) {
                 line.Fail("there is already a slot " + target.name);

@@ -1,10 +1,13 @@
 #include "engine/skeleton/format/rig_text.hpp"
 
+#include "engine/core/strings.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <iomanip>
+#include <map>
 #include <span>
 #include <sstream>
 
@@ -32,17 +35,13 @@ std::optional<float> ParseProduct(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
-bool StartsComment(const std::string& word) {
-    return word == "#";
-}
-
 std::vector<RigLine> CutIntoLines(const std::string& file, const std::string& text) {
     std::vector<RigLine> lines;
     int number = 0;
-    for (const std::string& row : SplitWord(text, '\n')) {
+    for (const std::string& row : Split(text, "\n")) {
         RigLine line{{}, static_cast<int>(row.find_first_not_of(" \t")), fmt::format("{}:{}", file, ++number)};
         std::istringstream stream(row);
-        for (std::string word; stream >> std::quoted(word) && !StartsComment(word);) {
+        for (std::string word; stream >> std::quoted(word) && word != "#";) {
             line.words.push_back(word);
         }
         if (!line.words.empty() && !line.words[0].starts_with('#')) {
@@ -73,10 +72,7 @@ struct Fragment {
 
     void FillWord(std::string& word, std::span<const std::string> arguments) const {
         for (size_t i = 0; i < parameters.size() && word.find('{') != std::string::npos; ++i) {
-            const std::string hole = "{" + parameters[i] + "}";
-            for (size_t at = word.find(hole); at != std::string::npos; at = word.find(hole, at + arguments[i].size())) {
-                word.replace(at, hole.size(), arguments[i]);
-            }
+            word = ReplaceAll(word, "{" + parameters[i] + "}", arguments[i]);
         }
     }
 };
@@ -125,9 +121,9 @@ private:
             _fragments[name] = {rest, std::move(body)};
             return;
         }
-        const Fragment loop{SplitWord(name, ','), std::move(body)};
+        const Fragment loop{Split(name, ","), std::move(body)};
         for (const std::string& values : rest) {
-            Expand(loop.Fill(SplitWord(values, ','), head), depth + 1);
+            Expand(loop.Fill(Split(values, ","), head), depth + 1);
         }
     }
 
@@ -205,18 +201,6 @@ std::vector<RigLine> ReadRigLines(const std::string& file, const RigFiles& files
     Expander expander(files);
     expander.Include(file, {{}, 0, file}, 0);
     return expander.TakeLines();
-}
-
-std::vector<std::string> SplitWord(std::string_view word, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char letter : word) {
-        if (letter == separator) {
-            parts.emplace_back();
-        } else {
-            parts.back() += letter;
-        }
-    }
-    return parts;
 }
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,8 +38,5 @@ using RigFiles = std::function<std::optional<std::string>(const std::string& fil
 
 /// A file's lines with `include`, `def`, `use` and `for` worked out. Throws `RigError`.
 std::vector<RigLine> ReadRigLines(const std::string& file, const RigFiles& files);
-
-/// The parts of a word between separators, empty ones too.
-std::vector<std::string> SplitWord(std::string_view word, char separator);
 
 } // namespace engine
