@@ -1,0 +1,174 @@
+#include "engine/platform/application.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/workers.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/picking.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/tween/tweens.hpp"
+
+namespace engine {
+namespace {
+
+struct AppState {
+    Program program;
+    std::function<void(Seconds)> suspendedStep;
+    Event<bool> pauseChanged;
+    Event<bool> focusChanged;
+    Event<> quitting;
+    bool inBackground = false;
+    bool paused = false;
+    bool quitRequested = false;
+};
+
+AppState& State() {
+    static auto* state = new AppState;
+    return *state;
+}
+
+void RunAll(const Program::Hooks& hooks) {
+    for (const auto& hook : hooks) {
+        Guarded(hook);
+    }
+}
+
+void AnnouncePause() {
+    AppState& state = State();
+    const bool paused = state.inBackground || state.suspendedStep;
+    if (std::exchange(state.paused, paused) == paused) {
+        return;
+    }
+    if (paused) {
+        Input::CancelAll();
+    }
+    state.focusChanged.Raise(!paused);
+    Lifecycle::NotifyPause(paused);
+    state.pauseChanged.Raise(paused);
+}
+
+void ReadInput() {
+    Input::BeginFrame();
+}
+
+void RunFixedSteps() {
+    while (Time::NextFixedStep()) {
+        Lifecycle::RunFixedSteps();
+        Routines::Resume(WaitPhase::FixedStep);
+        Lifecycle::RunFirstRuns();
+    }
+}
+
+void Simulate(double elapsed) {
+    Time::BeginFrame(elapsed);
+    Lifecycle::RunFirstRuns();
+    Workers::DeliverResults();
+    ReadInput();
+    Lifecycle::RunFirstRuns();
+    RunFixedSteps();
+    Picking::UpdateTriggers();
+    Lifecycle::RunUpdates();
+    Routines::Resume(WaitPhase::Update);
+    Lifecycle::RunFirstRuns();
+    tween::Update();
+    Lifecycle::RunLateUpdates();
+    Routines::Resume(WaitPhase::EndOfFrame);
+    Lifecycle::RunFirstRuns();
+    Graphics::Cull();
+}
+
+void SimulateSuspended(double elapsed) {
+    Time::PassSuspended(elapsed);
+    ReadInput();
+    // A copy, as the step ends by resuming.
+    if (const auto step = State().suspendedStep) {
+        step(static_cast<Seconds>(elapsed));
+    }
+}
+
+} // namespace
+
+void Application::Start(Program program) {
+    const Program& started = State().program = std::move(program);
+    RunAll(started.processStart);
+    Scenes::Load(started.firstScene);
+    Scenes::ApplyPendingLoad();
+    RunAll(started.afterFirstScene);
+}
+
+void Application::Step(double elapsed, const std::function<void()>& draw) {
+    AnnouncePause();
+    if (IsInBackground()) {
+        Time::PassSuspended(elapsed);
+        return;
+    }
+    const bool suspended = IsSuspended();
+    Guarded([&] { suspended ? SimulateSuspended(elapsed) : Simulate(elapsed); });
+    if (draw) {
+        Guarded(draw);
+    }
+    Lifecycle::FreeDestroyed();
+    if (!suspended) {
+        Scenes::ApplyPendingLoad();
+    }
+}
+
+void Application::WaitForBackgroundWork() {
+    Workers::WaitUntilIdle();
+}
+
+void Application::Shutdown() {
+    AppState& state = State();
+    state.quitRequested = true;
+    Lifecycle::NotifyQuit();
+    state.quitting.Raise();
+    Routines::Shutdown();
+    Scenes::Shutdown();
+    tween::Shutdown();
+    RunAll(state.program.shutdown);
+    Workers::Shutdown();
+    state = {};
+}
+
+void Application::Quit() {
+    State().quitRequested = true;
+}
+
+bool Application::IsQuitting() {
+    return State().quitRequested;
+}
+
+void Application::SetInBackground(bool inBackground) {
+    State().inBackground = inBackground;
+    AnnouncePause();
+}
+
+bool Application::IsInBackground() {
+    return State().inBackground;
+}
+
+void Application::Suspend(std::function<void(Seconds)> step) {
+    State().suspendedStep = std::move(step);
+}
+
+void Application::Resume() {
+    State().suspendedStep = nullptr;
+}
+
+bool Application::IsSuspended() {
+    return static_cast<bool>(State().suspendedStep);
+}
+
+Event<bool>& Application::PauseChanged() {
+    return State().pauseChanged;
+}
+
+Event<bool>& Application::FocusChanged() {
+    return State().focusChanged;
+}
+
+Event<>& Application::Quitting() {
+    return State().quitting;
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/core/time.hpp"
+
+namespace engine {
+
+/// What a program gives the engine to run.
+struct Program {
+    using Hooks = std::vector<std::function<void()>>;
+
+    /// Before any scene exists.
+    Hooks processStart;
+    std::string firstScene;
+    /// After the first scene's creation hooks, before its first runs.
+    Hooks afterFirstScene;
+    /// After the quit notices and the destruction of all nodes.
+    Hooks shutdown;
+};
+
+/// The program's life and its frame. It needs no window: the main loop, `drive` and the tests all step it.
+class Application {
+public:
+    static constexpr double FRAME_TIME = 1.0 / 60;
+
+    static void Start(Program program);
+    /// Runs one frame that took `elapsed` seconds. `draw`, if given, is called at the frame's place for drawing.
+    static void Step(double elapsed = FRAME_TIME, const std::function<void()>& draw = {});
+    /// For runs that are faster than real time: blocks until jobs and requests have their results ready for the next
+    /// frame.
+    static void WaitForBackgroundWork();
+    /// Sends the quit notices, destroys everything and finishes the background jobs.
+    static void Shutdown();
+
+    /// Asks the main loop to end after this frame.
+    static void Quit();
+    static bool IsQuitting();
+
+    /// The program was put in the background, or came back. No frames run meanwhile.
+    static void SetInBackground(bool inBackground);
+    static bool IsInBackground();
+
+    /// From the next frame on, something outside the game covers the screen, as a phone's ad does. The game gets a
+    /// pause notice, and until `Resume` only touches on the UI, `step` and drawing go on.
+    static void Suspend(std::function<void(Seconds elapsed)> step);
+    static void Resume();
+    static bool IsSuspended();
+
+    /// Raised with true when the program is in the background or suspended, and with false when it is neither any more;
+    /// after the components' `OnPause`.
+    static Event<bool>& PauseChanged();
+    static Event<bool>& FocusChanged();
+    /// Raised after the components' `OnQuit`.
+    static Event<>& Quitting();
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/platform/device.hpp"
+
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+struct Overrides {
+    std::optional<std::string> language;
+    std::optional<int> memory;
+    std::string clipboard;
+};
+
+Overrides& Injected() {
+    static Overrides overrides;
+    return overrides;
+}
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+bool HasWindowSystem() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
+
+} // namespace
+
+std::string Device::Language() {
+    if (Injected().language) {
+        return *Injected().language;
+    }
+    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
+    const bool named = locales && locales->language && SDL_strlen(locales->language) == 2;
+    return named ? locales->language : "en";
+}
+
+void Device::SetLanguage(std::string language) {
+    Injected().language = std::move(language);
+}
+
+int Device::MemoryMegabytes() {
+    return Injected().memory.value_or(SDL_GetSystemRAM());
+}
+
+void Device::SetMemoryMegabytes(int megabytes) {
+    Injected().memory = megabytes;
+}
+
+std::string Device::ClipboardText() {
+    return HasWindowSystem() ? SdlMemory<char>(SDL_GetClipboardText(), SDL_free).get() : Injected().clipboard;
+}
+
+void Device::SetClipboardText(const std::string& text) {
+    Injected().clipboard = text;
+    if (HasWindowSystem()) {
+        SDL_SetClipboardText(text.c_str());
+    }
+}
+
+} // namespace engine
