@@ -12,7 +12,7 @@ pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(VIDEO REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(SERVICES REQUIRED IMPORTED_TARGET libcurl libzip libcrypto)
 pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib libssl libcrypto)
-pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth)
+pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libxml-2.0 libpng fluidsynth)
 
 # Some libraries ask for these; with them set everywhere, one precompiled header serves all targets.
 add_compile_options(-pthread)

@@ -1,6 +1,7 @@
 enable_testing()
 include(GoogleTest)
 add_precompiled_headers(precompiled_tests <gtest/gtest.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gtest)
 
 file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${support})
