@@ -6,5 +6,9 @@ foreach(font Quicksand-Bold Quicksand-Medium DejaVuSans)
     configure_file(${FONT_${font}} ${CONTENT_DIR}/fonts/${font}.ttf COPYONLY)
 endforeach()
 
+# Every build runs the bake, so it is optimised in every preset, which rules out the shared precompiled header.
+target_compile_options(baking PRIVATE -O1)
+set_target_properties(baking PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+
 # The bake decides for itself what is out of date.
 add_custom_target(content ALL COMMAND bake ${CMAKE_SOURCE_DIR}/content ${CONTENT_DIR} COMMENT "Baking the content")

@@ -5,6 +5,7 @@
 #include "tools/bake/sprites/picture.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <utility>
 
