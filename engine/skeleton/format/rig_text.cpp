@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <charconv>
 #include <iomanip>
 #include <map>
@@ -121,8 +122,11 @@ private:
             _fragments[name] = {rest, std::move(body)};
             return;
         }
+        if (head.Word(2) != "in") {
+            head.Fail("a loop is written 'for NAME in VALUES'");
+        }
         const Fragment loop{Split(name, ","), std::move(body)};
-        for (const std::string& values : rest) {
+        for (const std::string& values : std::span(rest).subspan(1)) {
             Expand(loop.Fill(Split(values, ","), head), depth + 1);
         }
     }
