@@ -1,0 +1,189 @@
+#include "engine/platform/window.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/scenes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+using namespace colors;
+
+constexpr int SIDE = 100;
+
+/// Stands in for a canvas: it is handed the draw list, and the scene leaves its descendants to it.
+class Easel final : public Renderer {
+public:
+    explicit Easel(std::function<void(DrawList&)> paint) : _paint(std::move(paint)) {}
+    bool DrawsDescendants() const override { return true; }
+
+private:
+    void Emit(DrawList& list) override { _paint(list); }
+
+    std::function<void(DrawList&)> _paint;
+};
+
+/// Really draws the world from -5 to 5 on black.
+class PixelsTest : public testing::Test {
+protected:
+    PixelsTest() { root.AddChild("Camera", {0, 0, -10}).Add<Camera>(CameraDefinition{.orthographicSize = 5}); }
+
+    /// Each colour is a block of ten by ten pixels, in rows from the top.
+    static Sprite Blocks(int columns, const std::vector<Color>& blocks) {
+        Image image{columns * 10, static_cast<int>(blocks.size()) / columns * 10, {}};
+        for (int i = 0; i < image.width * image.height; ++i) {
+            const Color color = blocks.at(i / image.width / 10 * columns + i % image.width / 10) * 255;
+            for (const float channel : {color.r, color.g, color.b, color.a}) {
+                image.pixels.push_back(static_cast<std::uint8_t>(channel));
+            }
+        }
+        return Sprite::FromTexture(Texture::Create(image.width, image.height, PixelFormat::Rgba, image.pixels));
+    }
+
+    SpriteRenderer& Show(const Sprite& sprite, Vec2 size, Vec3 position = {}) {
+        return AddSprite(root, "Sprite", {.sprite = sprite, .size = size}, position);
+    }
+
+    static testing::AssertionResult Shows(const std::vector<std::pair<Vec2, Color>>& expected) {
+        Graphics::Draw(SIDE, SIDE);
+        const Image picture = Graphics::ReadPixels();
+        for (const auto& [point, color] : expected) {
+            const Color seen = picture.At(FloorToInt((5 + point.x) * SIDE / 10), FloorToInt((5 - point.y) * SIDE / 10));
+            if (glm::distance(Vec3(seen.r, seen.g, seen.b), Vec3(color.r, color.g, color.b)) > 0.03f) {
+                return testing::AssertionFailure() << "(" << point.x << ", " << point.y << ") is " << seen.ToString()
+                                                   << ", not " << color.ToString();
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    Window window{{.width = SIDE, .height = SIDE, .offscreen = true}};
+    Node& root = Scenes::Root();
+    const Sprite quarters = Blocks(2, {RED, GREEN, BLUE, WHITE});
+};
+
+TEST_F(PixelsTest, NearerSpritesCoverFartherOnesUnlessTheirOrderIsLower) {
+    Show(Sprite::White(), {2, 2}, {0, 0, -1}).SetColor(RED);
+    SpriteRenderer& farther = Show(Sprite::White(), {4, 4});
+    EXPECT_TRUE(Shows({{{0, 0}, RED}, {{1.5, 0}, WHITE}, {{2.5, 0}, BLACK}}));
+
+    farther.SetSortingOrder(1);
+    EXPECT_TRUE(Shows({{{0, 0}, WHITE}}));
+}
+
+TEST_F(PixelsTest, ColourEffectsShareOneDrawCall) {
+    const Sprite strip = Blocks(1, {WHITE, BLACK, CLEAR});
+    const auto column = [&](float x) -> Renderer& { return Show(strip, {1, 9}, {x, 0, 0}); };
+    column(-4).SetColor({1, 0.5, 0, 0.5});
+    column(-3).SetSolidFill(BLUE, 0.5);
+    column(-2).SetDarkTint(GREEN);
+    column(-1).SetVerticalGradient(RED, BLUE);
+    column(0).SetWaterLevel(3);
+    column(1).SetColor(RED);
+    Renderer& glow = column(1);
+    glow.SetColor(GREEN);
+    glow.SetBlend(Blend::Additive);
+
+    EXPECT_TRUE(Shows({{{-4, 3}, {0.5, 0.25, 0}},
+                       {{-3, 3}, {0.5, 0.5, 1}},
+                       {{-3, 0}, {0, 0, 0.5}},
+                       {{-3, -3}, BLACK},
+                       {{-2, 3}, WHITE},
+                       {{-2, 0}, GREEN},
+                       {{-1, 2.25}, {0.75, 0, 0.25}},
+                       {{0, 3.2}, WHITE},
+                       {{0, 2.8}, BLACK},
+                       {{1, 3}, {1, 1, 0}}}));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+TEST_F(PixelsTest, ClipsAndMasksNestAndEnd) {
+    const Sprite holed = Blocks(2, {WHITE, CLEAR, WHITE * 0.5f, WHITE});
+    Renderer* sheet = nullptr;
+    Node& easel = root.AddChild("Easel", {1, 0, 0});
+    easel.Add<Easel>([&](DrawList& list) {
+        Mesh mask;
+        AddSpriteShape(mask, holed, {-3, -3}, {3, 3});
+        list.PushClip({-2, -4}, {4, 4});
+        list.PushMask(holed.GetTexture(), mask);
+        sheet->Draw(list);
+        list.PopClip();
+        list.PopClip();
+    });
+    sheet = &AddSprite(easel, "Sheet", {.sprite = Sprite::White(), .size = Vec2(20)});
+    Show(Sprite::White(), {1, 1}, {-4, 4, 0}).SetColor(RED);
+
+    EXPECT_TRUE(Shows({{{-0.5, 2}, WHITE},
+                       {{-1.5, 2}, BLACK},
+                       {{3, 2}, BLACK},
+                       {{-0.5, -2}, GRAY},
+                       {{3, -2}, WHITE},
+                       {{3, -3.5}, BLACK},
+                       {{-4, 4}, RED}}));
+}
+
+TEST_F(PixelsTest, SpritesFlipFillTileAndShowCells) {
+    SpriteRenderer& shown = Show(quarters, {8, 8});
+    EXPECT_TRUE(Shows({{{-2, 2}, RED}, {{2, 2}, GREEN}, {{-2, -2}, BLUE}}));
+
+    shown.SetFlipX(true);
+    EXPECT_TRUE(Shows({{{2, 2}, RED}}));
+    shown.SetFlipX(false);
+
+    shown.SetFillAmount(0.75);
+    EXPECT_TRUE(Shows({{{1.8, 2}, GREEN}, {{2.2, 2}, BLACK}}));
+    shown.SetFillMethod(FillMethod::Clockwise);
+    shown.SetFillAmount(0.625);
+    EXPECT_TRUE(Shows({{{2, 2}, GREEN}, {{2, -2}, WHITE}, {{-1, -3}, BLUE}, {{-3, -1}, BLACK}, {{-2, 2}, BLACK}}));
+    shown.SetFillAmount(1);
+
+    shown.SetFlipBook(FlipBook{.columns = 2, .rows = 2, .frame = 2.5});
+    EXPECT_TRUE(Shows({{{-3, 3}, BLUE}, {{3, -3}, BLUE}}));
+    shown.SetFlipBook(std::nullopt);
+
+    shown.GetNode().SetLocalScale(20);
+    shown.SetSize(Vec2(0.4, 0.3));
+    shown.SetMode(SpriteMode::Tiled);
+    EXPECT_TRUE(Shows({{{-3, -2}, BLUE}, {{-1, 0}, GREEN}, {{1, 0}, RED}, {{3, 2}, WHITE}}));
+}
+
+TEST_F(PixelsTest, ASlicedSpriteKeepsItsBorder) {
+    const auto texture = Texture::Create(30, 1);
+    std::vector<std::uint8_t> white(10 * 4, 255);
+    texture->Update(0, 0, 10, 1, white);
+    texture->Update(20, 0, 10, 1, white);
+    const Sprite frame(
+        Sprite::Definition{.texture = texture, .min = Vec2(-150), .max = Vec2(150), .border = {100, 0, 100, 0}});
+    Show(frame, {9, 2}).SetMode(SpriteMode::Sliced);
+
+    EXPECT_TRUE(Shows({{{-3.7, 0}, WHITE}, {{-2.8, 0}, BLACK}, {{2.8, 0}, BLACK}, {{3.7, 0}, WHITE}}));
+
+    texture->Update(10, 0, 10, 1, white);
+    EXPECT_TRUE(Shows({{{0, 0}, WHITE}}));
+}
+
+TEST_F(PixelsTest, ALineRepeatsItsSpriteAlongItself) {
+    root.Add<LineRenderer>(RibbonStyle{.sprite = quarters, .startWidth = 2, .endWidth = 2, .tileLength = 4})
+        .SetPoints({{-4, 0, 0}, {-4, 0, 0}, {0.5, 0, 0}, {4, 0, 0}});
+
+    EXPECT_TRUE(
+        Shows({{{-3, 0.5}, RED}, {{-1, -0.5}, WHITE}, {{1, -0.5}, BLUE}, {{3, 0.5}, GREEN}, {{3, 1.5}, BLACK}}));
+}
+
+TEST_F(PixelsTest, ACameraDrawsIntoATextureTheRightWayUp) {
+    const auto target = Texture::Create(32, 32);
+    root.AddChild("Spy", {100, 0, -10}).Add<Camera>().SetTarget(target);
+    Show(quarters, {11, 11}, {100, 0, 0});
+    Show(Sprite::FromTexture(target), {8, 8});
+
+    EXPECT_TRUE(Shows({{{-2, 2}, RED}, {{2, -2}, WHITE}}));
+}
+
+} // namespace
+} // namespace engine
