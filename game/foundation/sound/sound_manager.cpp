@@ -1,0 +1,251 @@
+#include "game/foundation/sound/sound_manager.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/sound/background_track.hpp"
+#include "game/foundation/sound/pooled_sound.hpp"
+
+#include <algorithm>
+
+namespace lumbrook {
+
+using namespace engine;
+
+namespace {
+
+constexpr float RANDOM_PITCH_MIN = 0.95f;
+constexpr float RANDOM_PITCH_MAX = 1.05f;
+constexpr float SOUND_LEVEL_MUTED = -80;
+constexpr float SOUND_LEVEL_BASE = 0;
+constexpr Seconds SFX_FADE_TIME = 1;
+constexpr const char* MUSIC_SOURCE_ERROR_MESSAGE = "Music source for provided track does not exist!";
+
+Ref<SoundManager> instance;
+
+float SwitchLevel(bool on) {
+    return on ? SOUND_LEVEL_BASE : SOUND_LEVEL_MUTED;
+}
+
+float LevelOf(float volume) {
+    return volume > 0 ? 20 * std::log10(std::min(volume, 1.0f)) : SOUND_LEVEL_MUTED;
+}
+
+float RandomPitch() {
+    return Random::Range(RANDOM_PITCH_MIN, RANDOM_PITCH_MAX);
+}
+
+SoundManager::Clip PickClip(ClipList clips) {
+    return clips.empty() ? nullptr : Random::Pick(clips);
+}
+
+} // namespace
+
+SoundManager::SoundManager()
+    : _musicSources{&AddTrack("Music", MixerGroup::Music), &AddTrack("MusicLayer", MixerGroup::Music)},
+      _ambientSource(&AddTrack("Ambience", MixerGroup::Ambient)) {
+    if (!instance) {
+        instance = this;
+    }
+}
+
+SoundManager::~SoundManager() = default;
+
+SoundManager* SoundManager::Instance() {
+    return instance.Get();
+}
+
+void SoundManager::InitSoundLevels(bool sfxEnabled, bool musicEnabled) {
+    ToggleSfxVolume(sfxEnabled);
+    ToggleMusicVolume(musicEnabled);
+}
+
+void SoundManager::ToggleSfxVolume(bool on) {
+    _sfxEnabled = on;
+    // A fade that ran on would overrule the switch.
+    _sfxFade.Renew();
+    SetEffectLevels(SwitchLevel(on));
+}
+
+void SoundManager::ToggleMusicVolume(bool on) {
+    _musicEnabled = on;
+    Group(MixerGroup::Music).SetDecibels(SwitchLevel(on));
+}
+
+void SoundManager::SetSFXMixerVolume(float volume) {
+    if (_sfxEnabled) {
+        Group(MixerGroup::SFX).SetDecibels(LevelOf(volume));
+    }
+}
+
+void SoundManager::SetMusicMixerVolume(float volume) {
+    if (_musicEnabled) {
+        Group(MixerGroup::Music).SetDecibels(LevelOf(volume));
+    }
+}
+
+void SoundManager::FadeOutSfx() {
+    FadeSfx(SOUND_LEVEL_BASE, SOUND_LEVEL_MUTED);
+}
+
+void SoundManager::FadeInSfx() {
+    FadeSfx(SOUND_LEVEL_MUTED, SOUND_LEVEL_BASE);
+}
+
+float SoundManager::MixerLevel(MixerGroup group) const {
+    return _groups.at(static_cast<std::size_t>(group)).Decibels();
+}
+
+void SoundManager::PlaySound(Clip clip, MixerGroup group) {
+    PlayPooled(clip, 1, RandomPitch(), group);
+}
+
+void SoundManager::PlaySound(Clip clip, Vec3 worldPos, float volume, MixerGroup group) {
+    CustomizableSound(PlayPooled(clip, volume, RandomPitch(), group)).SetPosition(worldPos);
+}
+
+void SoundManager::PlayRandomSound(ClipList clips, Vec3 worldPos, float volume, MixerGroup group) {
+    PlaySound(PickClip(clips), worldPos, volume, group);
+}
+
+void SoundManager::PlayLimitedSound(Clip clip, float cooldown, MixerGroup group) {
+    if (!clip) {
+        return;
+    }
+    double& readyAt = _soundCooldowns[clip->Name()];
+    if (readyAt <= Time::Now()) {
+        readyAt = Time::Now() + cooldown;
+        PlaySound(clip, group);
+    }
+}
+
+CustomizableSound SoundManager::PlayCustomizableSound(Clip clip, MixerGroup group) {
+    return CustomizableSound(PlayPooled(clip, 1, 1, group));
+}
+
+CustomizableSound SoundManager::PlayRandomCustomizableSound(ClipList clips, MixerGroup group) {
+    return PlayCustomizableSound(PickClip(clips), group);
+}
+
+void SoundManager::StopAllSounds(Clip clip) {
+    ReturnToPool([clip](const AudioSource& source) { return !clip || source.Clip() == clip; });
+}
+
+void SoundManager::PlayMusic(Clip clip, int track) {
+    if (BackgroundTrack* music = MusicTrack(track)) {
+        music->Play(clip);
+    }
+}
+
+void SoundManager::PlayMusicAndSyncToTrack(Clip clip, int track, int trackForSync) {
+    BackgroundTrack* music = MusicTrack(track);
+    if (!music) {
+        return;
+    }
+    music->Play(clip);
+    if (const BackgroundTrack* leader = track != trackForSync ? MusicTrack(trackForSync) : nullptr) {
+        music->Source().SetTimeSamples(leader->Source().TimeSamples());
+    }
+}
+
+int SoundManager::GetMusicTimeSamples(int track) const {
+    const BackgroundTrack* music = MusicTrack(track);
+    return music ? music->Source().TimeSamples() : 0;
+}
+
+void SoundManager::SetMusicVolume(float volume, int track) {
+    if (const BackgroundTrack* music = MusicTrack(track)) {
+        music->Source().SetVolume(std::clamp(volume, 0.0f, 1.0f));
+    }
+}
+
+void SoundManager::StopMusic(int track) {
+    if (BackgroundTrack* music = MusicTrack(track)) {
+        music->Stop();
+    }
+}
+
+void SoundManager::StopMusicOnAllTracks() {
+    for (BackgroundTrack* music : _musicSources) {
+        music->Stop();
+    }
+}
+
+void SoundManager::PlayAmbient(Clip clip) {
+    _ambientSource->Play(clip);
+}
+
+void SoundManager::StopAmbient() {
+    _ambientSource->Stop();
+}
+
+void SoundManager::OnUpdate() {
+    ReturnToPool([](const AudioSource& source) { return !source.IsPlaying(); });
+}
+
+void SoundManager::SetEffectLevels(float decibels) {
+    for (const MixerGroup group : {MixerGroup::SFX, MixerGroup::UI, MixerGroup::Ambient}) {
+        Group(group).SetDecibels(decibels);
+    }
+}
+
+void SoundManager::FadeSfx(float from, float to) {
+    if (_sfxEnabled) {
+        _sfxFade.Renew();
+        tween::Value(_sfxFade, from, to, SFX_FADE_TIME, [this](float decibels) { SetEffectLevels(decibels); });
+    }
+}
+
+BackgroundTrack& SoundManager::AddTrack(std::string_view name, MixerGroup group) {
+    return GetNode().AddChild(name).Add<BackgroundTrack>(Group(group));
+}
+
+BackgroundTrack* SoundManager::MusicTrack(int track) const {
+    if (track < 0 || track >= std::ssize(_musicSources)) {
+        Log::Write(LogLevel::Error, MUSIC_SOURCE_ERROR_MESSAGE);
+        return nullptr;
+    }
+    return _musicSources[static_cast<std::size_t>(track)];
+}
+
+PooledSound& SoundManager::PlayPooled(Clip clip, float volume, float pitch, MixerGroup group) {
+    if (_freeSources.empty()) {
+        _freeSources.push_back(&GetNode().AddChild("Sound").Add<AudioSource>());
+    }
+    AudioSource& source = *_freeSources.back();
+    _freeSources.pop_back();
+    source.GetNode().SetActive(true);
+    source.SetClip(clip);
+    source.SetGroup(&Group(group));
+    source.SetVolume(volume);
+    source.SetPitch(pitch);
+    source.Play();
+    return *_usedSources.emplace_back(std::make_unique<PooledSound>(source));
+}
+
+void SoundManager::ReturnToPool(const std::function<bool(const AudioSource&)>& isDone) {
+    std::erase_if(_usedSources, [&](const std::unique_ptr<PooledSound>& sound) {
+        const bool done = isDone(sound->source);
+        if (done) {
+            Release(sound->source);
+        }
+        return done;
+    });
+}
+
+void SoundManager::Release(AudioSource& source) {
+    if (const Clip clip = source.Clip()) {
+        const auto cooldown = _soundCooldowns.find(clip->Name());
+        if (cooldown != _soundCooldowns.end() && cooldown->second <= Time::Now()) {
+            _soundCooldowns.erase(cooldown);
+        }
+    }
+    source.SetClip(nullptr);
+    source.SetSpatial(false);
+    source.SetLooping(false);
+    source.GetNode().SetActive(false);
+    source.GetNode().SetLocalPosition({0, 0, 0});
+    _freeSources.push_back(&source);
+}
+
+} // namespace lumbrook
