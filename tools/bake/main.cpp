@@ -1,6 +1,7 @@
 #include "tools/bake/documents.hpp"
 #include "tools/bake/rigs/frame_sheets.hpp"
 #include "tools/bake/rigs/rigs.hpp"
+#include "tools/bake/sound/sound_step.hpp"
 #include "tools/bake/sprites/atlas.hpp"
 #include "tools/bake/sprites/contact_sheet.hpp"
 #include "tools/bake/step.hpp"
@@ -26,12 +27,14 @@ const Step STEPS[] = {
     {"documents", {""}, CopyDocuments},
     {"sprites", {"art"}, BakeSprites},
     {"rigs", {"rigs", "art"}, BakeRigs},
+    {"sounds", {"sound"}, BakeSounds},
 };
 
 const Command COMMANDS[] = {
     {"sheet", "<art folder or .svg> <out.png> [part of a name]", 2, WriteContactSheet},
     {"strip", "<rig> <skin+skin or -> <animation...|all> <out.png>", 4, WriteFrameStrips},
     {"skins", "<rig> <skin+skin, with *> [animation] <out.png>", 3, WriteSkinSheet},
+    {"levels", "<folder of baked sounds>", 1, PrintLevels},
 };
 
 int PrintUsage() {
