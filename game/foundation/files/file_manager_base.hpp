@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/storage/record.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumbrook {
+
+/// Keeps one record per file in the saved-files folder. It blocks; a write replaces the whole file atomically.
+/// `T` is an `ENGINE_RECORD` that names itself in `TYPE_NAME`, which is also the file's name when none is given.
+class FileManagerBase {
+public:
+    virtual ~FileManagerBase() = default;
+
+    template <class T>
+    void WriteData(const T& data, std::string_view fileName = {}) const {
+        Write(BaseName(fileName, T::TYPE_NAME), T::TYPE_NAME, engine::ToJson(data));
+    }
+
+    /// None if the file is missing or holds another type, and, with an error in the log, if it is damaged.
+    template <class T>
+    std::optional<T> TryReadData(std::string_view fileName = {}) const {
+        const std::string_view name = BaseName(fileName, T::TYPE_NAME);
+        const std::optional<engine::Json> json = Read(name, T::TYPE_NAME);
+        if (!json) {
+            return std::nullopt;
+        }
+        T data{};
+        std::string fault;
+        if (!engine::FromJson(*json, data, &fault)) {
+            LogReadError(name, "unexpected value at '" + fault + "'");
+            return std::nullopt;
+        }
+        return data;
+    }
+
+protected:
+    virtual std::string GetFileName(std::string_view baseName) const = 0;
+    virtual std::string OnWrite(std::string_view typeName, const engine::Json& data) const = 0;
+    /// None for another type; throws if the bytes do not decode.
+    virtual std::optional<engine::Json> OnRead(std::string_view typeName, std::string_view bytes) const = 0;
+
+private:
+    static std::string_view BaseName(std::string_view fileName, std::string_view typeName);
+    static void LogReadError(std::string_view baseName, std::string_view reason);
+    void Write(std::string_view baseName, std::string_view typeName, const engine::Json& data) const;
+    std::optional<engine::Json> Read(std::string_view baseName, std::string_view typeName) const;
+};
+
+} // namespace lumbrook

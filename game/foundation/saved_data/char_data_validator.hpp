@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/ordered_map.hpp"
+#include "game/foundation/shared/enums.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Renumbers the Beach kinds of saves from earlier versions. Applying it twice moves a kind on again, so every caller
+/// guards it with a saved flag.
+namespace lumbrook::CharDataValidator {
+
+PombleType GetFixedType(PombleType type);
+/// Text that is not the name of a kind comes back unchanged.
+std::string GetFixedType(std::string_view name);
+std::vector<PombleType> GetFixedList(std::vector<PombleType> types);
+
+template <class Value>
+engine::OrderedMap<PombleType, Value> GetFixedDictionary(const engine::OrderedMap<PombleType, Value>& map) {
+    engine::OrderedMap<PombleType, Value> fixed;
+    for (const auto& [type, value] : map) {
+        fixed[GetFixedType(type)] = value;
+    }
+    return fixed;
+}
+
+} // namespace lumbrook::CharDataValidator

@@ -1,0 +1,220 @@
+#include "game/foundation/saved_data/chars_saved_data_manager_base.hpp"
+
+#include "engine/core/log.hpp"
+#include "game/foundation/saved_data/char_data_validator.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace lumbrook {
+namespace {
+
+using namespace SavedDataHelper;
+using Counts = CharsSavedDataManagerBase::Counts;
+
+ENGINE_ENUM(SaveDataKeys, Adults, Blobs, CapsuleSpot, CharStates, IsCharsDataValidated_V1);
+
+/// The kinds that each area counts, by `HubAreaType`.
+constexpr std::array<std::array<PombleType, 5>, 3> SEEDS{{
+    {PombleType::PinkyHeart, PombleType::Clover, PombleType::Bubbles, PombleType::Scientist, PombleType::Spark},
+    {PombleType::Cloudy, PombleType::Bounce, PombleType::Blossom, PombleType::Acorn, PombleType::Firefly},
+    {PombleType::Wavie, PombleType::Fin, PombleType::Bloom, PombleType::Octo, PombleType::Midnight},
+}};
+
+/// A spot as the file holds it.
+struct StoredSpot {
+    int CapsuleStage = 0;
+    PombleType CapsuleType = PombleType::PinkyHeart;
+    lumbrook::CapsuleSpotState CapsuleSpotState = lumbrook::CapsuleSpotState::Locked;
+    std::string TimerStart;
+    std::string TimerEnd;
+    int SkippedSeconds = 0;
+
+    ENGINE_RECORD(CapsuleStage, CapsuleType, CapsuleSpotState, TimerStart, TimerEnd, SkippedSeconds)
+};
+
+/// ISO 8601 without trailing zeros in the fraction. A time that was never set has no zone.
+std::string StoredTime(engine::DateTime time) {
+    std::string text = time.ToString();
+    text.erase(text.find_last_not_of("0Z") + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return time == engine::DateTime() ? text : text + 'Z';
+}
+
+struct CapsulesSpotData {
+    std::deque<CapsuleSpotData> CapsuleSpots;
+
+    ENGINE_RECORD(CapsuleSpots)
+};
+
+void SeedIfEmpty(Counts& counts, HubAreaType area) {
+    if (counts.empty()) {
+        for (const PombleType type : SEEDS.at(static_cast<std::size_t>(area))) {
+            counts[type] = 0;
+        }
+    }
+}
+
+int CountOf(const Counts& counts, PombleType type) {
+    const int* count = counts.Find(type);
+    return count ? *count : 0;
+}
+
+} // namespace
+
+engine::Json CapsuleSpotData::ToJson() const {
+    return engine::ToJson(StoredSpot{capsuleStage, capsuleType, capsuleSpotState, StoredTime(timerStart),
+                                     StoredTime(timerEnd), skippedSeconds});
+}
+
+bool CapsuleSpotData::FromJson(const engine::Json& json) {
+    StoredSpot stored;
+    const bool fits = engine::FromJson(json, stored);
+    *this = {.capsuleStage = stored.CapsuleStage,
+             .capsuleType = stored.CapsuleType,
+             .capsuleSpotState = stored.CapsuleSpotState,
+             .timerStart = engine::DateTime::Parse(stored.TimerStart).value_or(engine::DateTime()),
+             .timerEnd = engine::DateTime::Parse(stored.TimerEnd).value_or(engine::DateTime()),
+             .skippedSeconds = stored.SkippedSeconds};
+    return fits;
+}
+
+CharsSavedDataManagerBase::CharsSavedDataManagerBase(HubAreaType area)
+    : DataManagerBase(area), _blobs(GetFromJson<Counts>(GetSaveKey(SaveDataKeys::Blobs))),
+      _adults(GetFromJson<Counts>(GetSaveKey(SaveDataKeys::Adults))),
+      _charStates(GetFromJson<States>(GetSaveKey(SaveDataKeys::CharStates))),
+      _capsuleSpots(GetFromJson<CapsulesSpotData>(GetSaveKey(SaveDataKeys::CapsuleSpot)).CapsuleSpots) {
+    if (!GetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1))) {
+        FixOldCharacterCodes();
+    }
+    SeedIfEmpty(_blobs, area);
+    SeedIfEmpty(_adults, area);
+}
+
+void CharsSavedDataManagerBase::FixOldCharacterCodes() {
+    _blobs = CharDataValidator::GetFixedDictionary(_blobs);
+    _adults = CharDataValidator::GetFixedDictionary(_adults);
+    _charStates = CharDataValidator::GetFixedDictionary(_charStates);
+    for (CapsuleSpotData& spot : _capsuleSpots) {
+        spot.capsuleType = CharDataValidator::GetFixedType(spot.capsuleType);
+    }
+    SetAsJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+    SetAsJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+    SetAsJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
+    SaveCapsuleSpots();
+    SetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1), true);
+}
+
+int CharsSavedDataManagerBase::BlobCount(PombleType type) const {
+    return CountOf(_blobs, type);
+}
+
+int CharsSavedDataManagerBase::AdultCount(PombleType type) const {
+    return CountOf(_adults, type);
+}
+
+void CharsSavedDataManagerBase::AddBlob(PombleType type) {
+    ++_blobs[type];
+    SetAsJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+}
+
+void CharsSavedDataManagerBase::AddAdult(PombleType type) {
+    ++_adults[type];
+    SetAsJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+}
+
+void CharsSavedDataManagerBase::RemoveAdult(PombleType type) {
+    --_adults[type];
+    SetAsJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+}
+
+void CharsSavedDataManagerBase::RemoveBlobs(std::span<const PombleType> types) {
+    for (const PombleType type : types) {
+        --_blobs[type];
+    }
+    SetAsJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+}
+
+void CharsSavedDataManagerBase::SetCharProgressState(PombleType type, CharProgressState state) {
+    const CharProgressState* known = _charStates.Find(type);
+    if (known && *known >= state) {
+        return;
+    }
+    _charStates[type] = state;
+    SetAsJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
+}
+
+bool CharsSavedDataManagerBase::AllCapsulesSpotsAreEmpty() const {
+    return std::ranges::all_of(_capsuleSpots, [](const CapsuleSpotData& spot) {
+        return spot.capsuleSpotState == CapsuleSpotState::Empty || spot.capsuleSpotState == CapsuleSpotState::Locked;
+    });
+}
+
+void CharsSavedDataManagerBase::AddCapsuleAndDontSave(PombleType type, int spotId) {
+    const bool isNew = std::cmp_greater_equal(spotId, _capsuleSpots.size());
+    if (CapsuleSpotData* spot = isNew ? &_capsuleSpots.emplace_back() : FindSpot(spotId)) {
+        spot->capsuleStage = 0;
+        spot->capsuleType = type;
+        spot->capsuleSpotState = CapsuleSpotState::Reserved;
+    }
+}
+
+void CharsSavedDataManagerBase::AddCapsuleSpotAndDontSave(CapsuleSpotState state) {
+    _capsuleSpots.emplace_back().capsuleSpotState = state;
+}
+
+void CharsSavedDataManagerBase::UpdateSpawnedCapsuleStage(int spotId, int stage) {
+    if (CapsuleSpotData* spot = FindSpot(spotId)) {
+        spot->capsuleStage = stage;
+    }
+}
+
+void CharsSavedDataManagerBase::ChangeCapsuleSpotState(int spotId, CapsuleSpotState state) {
+    if (CapsuleSpotData* spot = FindSpot(spotId)) {
+        spot->capsuleSpotState = state;
+        SaveCapsuleSpots();
+    }
+}
+
+void CharsSavedDataManagerBase::SetCapsuleSpotTimerData(int spotId, engine::DateTime start, engine::DateTime end,
+                                                        int skippedSeconds) {
+    if (CapsuleSpotData* spot = FindSpot(spotId)) {
+        spot->timerStart = start;
+        spot->timerEnd = end;
+        spot->skippedSeconds = skippedSeconds;
+        SaveCapsuleSpots();
+    }
+}
+
+void CharsSavedDataManagerBase::SetCapsuleSpotTimerSkippedTime(int spotId, int skippedSeconds) {
+    if (CapsuleSpotData* spot = FindSpot(spotId)) {
+        spot->skippedSeconds = skippedSeconds;
+        SaveCapsuleSpots();
+    }
+}
+
+void CharsSavedDataManagerBase::ClearCapsuleSpot(int spotId) {
+    if (CapsuleSpotData* spot = FindSpot(spotId)) {
+        spot->capsuleStage = -1;
+        spot->capsuleType = PombleType::PinkyHeart;
+        spot->capsuleSpotState = CapsuleSpotState::Empty;
+        SaveCapsuleSpots();
+    }
+}
+
+void CharsSavedDataManagerBase::SaveCapsuleSpots() const {
+    SetAsJson(GetSaveKey(SaveDataKeys::CapsuleSpot), CapsulesSpotData{_capsuleSpots});
+}
+
+CapsuleSpotData* CharsSavedDataManagerBase::FindSpot(int spotId) {
+    if (spotId < 0 || std::cmp_greater_equal(spotId, _capsuleSpots.size())) {
+        engine::Log::Error("Capsule spot {} does not exist in {}", spotId, engine::NameOf(HubType()));
+        return nullptr;
+    }
+    return &_capsuleSpots[static_cast<std::size_t>(spotId)];
+}
+
+} // namespace lumbrook

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/date_time.hpp"
+#include "engine/core/ordered_map.hpp"
+#include "game/foundation/saved_data/data_manager_base.hpp"
+
+#include <deque>
+#include <span>
+
+namespace lumbrook {
+
+/// One capsule spot of an area's house.
+struct CapsuleSpotData {
+    /// 0 when a capsule is placed, -1 after the spot was cleared.
+    int capsuleStage = 0;
+    PombleType capsuleType = PombleType::PinkyHeart;
+    CapsuleSpotState capsuleSpotState = CapsuleSpotState::Locked;
+    /// UTC; the earliest date-time when never set.
+    engine::DateTime timerStart;
+    engine::DateTime timerEnd;
+    int skippedSeconds = 0;
+
+    engine::Json ToJson() const;
+    bool FromJson(const engine::Json& json);
+};
+
+/// The saved characters of one area: how many there are of each kind, how far each kind has come, and the capsule
+/// spots. A spot id is an index into `CapsuleSpots`; an operation on one that does not exist is logged and ignored.
+class CharsSavedDataManagerBase : public DataManagerBase {
+public:
+    using Counts = engine::OrderedMap<PombleType, int>;
+    using States = engine::OrderedMap<PombleType, CharProgressState>;
+
+    explicit CharsSavedDataManagerBase(HubAreaType area);
+
+    const Counts& Blobs() const { return _blobs; }
+    const Counts& Adults() const { return _adults; }
+    /// 0 for a kind without an entry.
+    int BlobCount(PombleType type) const;
+    int AdultCount(PombleType type) const;
+    void AddBlob(PombleType type);
+    void AddAdult(PombleType type);
+    void RemoveAdult(PombleType type);
+    /// A kind listed twice loses two.
+    void RemoveBlobs(std::span<const PombleType> types);
+
+    const States& CharStates() const { return _charStates; }
+    /// Only ever raises the state.
+    void SetCharProgressState(PombleType type, CharProgressState state);
+
+    /// Live: a spot keeps its address when more are added.
+    const std::deque<CapsuleSpotData>& CapsuleSpots() const { return _capsuleSpots; }
+    bool AllCapsulesSpotsAreEmpty() const;
+    /// Reserves the spot for a new capsule; an id beyond the list appends one spot.
+    void AddCapsuleAndDontSave(PombleType type, int spotId);
+    void AddCapsuleSpotAndDontSave(CapsuleSpotState state);
+    /// Not saved until the spots are next written.
+    void UpdateSpawnedCapsuleStage(int spotId, int stage);
+    void ChangeCapsuleSpotState(int spotId, CapsuleSpotState state);
+    void SetCapsuleSpotTimerData(int spotId, engine::DateTime start, engine::DateTime end, int skippedSeconds);
+    void SetCapsuleSpotTimerSkippedTime(int spotId, int skippedSeconds);
+    void ClearCapsuleSpot(int spotId);
+    void SaveCapsuleSpots() const;
+
+private:
+    void FixOldCharacterCodes();
+    CapsuleSpotData* FindSpot(int spotId);
+
+    Counts _blobs;
+    Counts _adults;
+    States _charStates;
+    std::deque<CapsuleSpotData> _capsuleSpots;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/foundation/saved_data/saved_data_helper.hpp"
+
+namespace lumbrook {
+
+/// Base of the managers that exist once per hub area. They read their keys when they are made and write a key as
+/// soon as it changes.
+class DataManagerBase {
+public:
+    HubAreaType HubType() const { return _hubType; }
+
+protected:
+    explicit DataManagerBase(HubAreaType area) : _hubType(area) {}
+
+    template <class SaveDataKeys>
+    std::string GetSaveKey(SaveDataKeys key) const {
+        return SavedDataHelper::AreaSaveKey(engine::NameOf(key), _hubType);
+    }
+
+private:
+    HubAreaType _hubType;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/foundation/saved_data/data_manager_base.hpp"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace lumbrook {
+
+/// A capsule that waits in the inventory for a free spot.
+struct InventoryCapsuleData {
+    PombleType type = PombleType::PinkyHeart;
+    /// The length of its hatch timer in seconds.
+    int timer = 0;
+
+    ENGINE_RECORD(type, timer)
+};
+
+/// Two capsules with equal contents are still two capsules, so they are told apart by this handle.
+using InventoryCapsule = std::shared_ptr<const InventoryCapsuleData>;
+
+struct FoodData {
+    FoodTypes type = FoodTypes::Strawberry;
+    int amount = 0;
+
+    ENGINE_RECORD(type, amount)
+};
+
+/// The saved state of one area's hub: energy, inventory, toys and switches.
+class HubDataManagerBase : public DataManagerBase {
+public:
+    explicit HubDataManagerBase(HubAreaType area);
+
+    bool HasEnoughMaterials() const { return _hasEnoughMaterials; }
+    void SetHasEnoughMaterials(bool value);
+    bool IsCoinsShopEnabled() const { return _isCoinsShopEnabled; }
+    void SetCoinsShopEnabled(bool value);
+    int ClawMinigameRefills() const { return _clawMinigameRefills; }
+    void SetClawMinigameRefills(int count);
+
+    const std::vector<ToyType>& UnlockedToys() const { return _toys; }
+    bool IsToyUnlocked(ToyType toy) const;
+    void UnlockToy(ToyType toy);
+
+    bool HasRegularEnergy() const { return AccumulatedEnergy() > 0; }
+    /// The whole units of the energy.
+    int AccumulatedEnergy() const;
+    /// The fraction towards the next unit.
+    float AccumulatedEnergyProgress() const;
+    void SetEnergy(float energy);
+
+    /// A copy, so the inventory may change while it is walked.
+    std::vector<InventoryCapsule> InventoryCapsules() const { return _capsules; }
+    void AddCapsuleToInventory(PombleType type, int timer);
+    void AddCapsuleToInventoryAndDontSave(PombleType type, int timer);
+    void RemoveCapsulesFromInventory(std::span<const InventoryCapsule> capsules);
+    void SaveInventoryCapsules() const;
+
+    /// One entry per food, each with an amount of at least 1.
+    const std::vector<FoodData>& GetInventoryFoods() const { return _foods; }
+    void AddFoodToInventory(FoodTypes food, int amount) { UpdateFoodAmount(food, amount); }
+    void RemoveFoodFromInventory(FoodTypes food, int amount) { UpdateFoodAmount(food, -amount); }
+
+private:
+    void LoadInventory();
+    void UpdateFoodAmount(FoodTypes food, int change);
+
+    bool _isCoinsShopEnabled = false;
+    bool _hasEnoughMaterials = false;
+    float _energy = 0;
+    int _clawMinigameRefills = 0;
+    std::vector<ToyType> _toys;
+    std::vector<FoodData> _foods;
+    std::vector<InventoryCapsule> _capsules;
+};
+
+} // namespace lumbrook

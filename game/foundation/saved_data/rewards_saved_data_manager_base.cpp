@@ -1,0 +1,89 @@
+#include "game/foundation/saved_data/rewards_saved_data_manager_base.hpp"
+
+#include "game/foundation/saved_data/char_data_validator.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace SavedDataHelper;
+
+ENGINE_ENUM(SaveDataKeys, ClawRewardsBoxCapsules, ClawRewardsBoxCoins, ClawRewardsBoxMaterials, ShopBagCapsules,
+            ClawRewardsBoxFood, ShopBagFood, IsRewardsDataValidated_V1);
+
+} // namespace
+
+RewardsSavedDataManagerBase::RewardsSavedDataManagerBase(HubAreaType area)
+    : DataManagerBase(area), _clawRewardsBoxCoins(GetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxCoins))),
+      _clawRewardsBoxMaterials(GetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxMaterials))),
+      _clawRewardsCapsules(GetFromJson<std::vector<PombleType>>(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules))),
+      _shopBagCapsules(GetFromJson<std::vector<PombleType>>(GetSaveKey(SaveDataKeys::ShopBagCapsules))),
+      _clawRewardsFood(GetFromJson<std::vector<FoodTypes>>(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood))),
+      _shopBagFood(GetFromJson<std::vector<FoodTypes>>(GetSaveKey(SaveDataKeys::ShopBagFood))) {
+    if (!GetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1))) {
+        _clawRewardsCapsules = CharDataValidator::GetFixedList(_clawRewardsCapsules);
+        _shopBagCapsules = CharDataValidator::GetFixedList(_shopBagCapsules);
+        SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+        SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+        SetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1), true);
+    }
+}
+
+bool RewardsSavedDataManagerBase::IsClawRewardsBoxEmpty() const {
+    return _clawRewardsCapsules.empty() && _clawRewardsFood.empty() && _clawRewardsBoxCoins <= 0 &&
+           _clawRewardsBoxMaterials <= 0;
+}
+
+void RewardsSavedDataManagerBase::AddCoinsToClawRewardsBox(int coins) {
+    _clawRewardsBoxCoins += coins;
+    SetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxCoins), _clawRewardsBoxCoins);
+}
+
+void RewardsSavedDataManagerBase::AddMaterialsToClawRewardsBox(int materials) {
+    _clawRewardsBoxMaterials += materials;
+    SetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxMaterials), _clawRewardsBoxMaterials);
+}
+
+void RewardsSavedDataManagerBase::AddCapsulesToClawRewardsBox(std::span<const PombleType> capsules) {
+    _clawRewardsCapsules.insert(_clawRewardsCapsules.end(), capsules.begin(), capsules.end());
+    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+}
+
+void RewardsSavedDataManagerBase::AddFoodToClawRewardsBox(std::span<const FoodTypes> food) {
+    _clawRewardsFood.insert(_clawRewardsFood.end(), food.begin(), food.end());
+    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
+}
+
+void RewardsSavedDataManagerBase::ClearClawRewardsBoxCoins() {
+    AddCoinsToClawRewardsBox(-_clawRewardsBoxCoins);
+}
+
+void RewardsSavedDataManagerBase::ClearClawRewardsBoxMaterials() {
+    AddMaterialsToClawRewardsBox(-_clawRewardsBoxMaterials);
+}
+
+void RewardsSavedDataManagerBase::ClearClawRewardsBoxCapsules() {
+    _clawRewardsCapsules.clear();
+    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+}
+
+void RewardsSavedDataManagerBase::ClearClawRewardsBoxFood() {
+    _clawRewardsFood.clear();
+    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
+}
+
+void RewardsSavedDataManagerBase::SaveShopBagItems() const {
+    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
+}
+
+void RewardsSavedDataManagerBase::ClearShopBagCapsules() {
+    _shopBagCapsules.clear();
+    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+}
+
+void RewardsSavedDataManagerBase::ClearShopBagFood() {
+    _shopBagFood.clear();
+    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,79 @@
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+
+namespace lumbrook {
+namespace {
+
+template <class Manager>
+std::array<Manager, 3> LoadForEveryArea() {
+    return {Manager(HubAreaType::Home), Manager(HubAreaType::Yard), Manager(HubAreaType::Beach)};
+}
+
+template <class Manager, class... Args>
+Manager& LoadOnce(std::optional<Manager>& manager, const Args&... args) {
+    return manager ? *manager : manager.emplace(args...);
+}
+
+} // namespace
+
+SavedDataManager& SavedDataManager::Instance() {
+    static SavedDataManager instance;
+    return instance;
+}
+
+SavedDataManager::SavedDataManager()
+    : _hubs(LoadForEveryArea<HubDataManagerBase>()), _rewards(LoadForEveryArea<RewardsSavedDataManagerBase>()),
+      _chars(LoadForEveryArea<CharsSavedDataManagerBase>()) {}
+
+PlayerDataManager& SavedDataManager::PlayerDataManager() {
+    return LoadOnce(_player);
+}
+
+TutorialsSavedDataManager& SavedDataManager::TutorialDataManager() {
+    return LoadOnce(_tutorials, PlayerDataManager());
+}
+
+TrackingDataManager& SavedDataManager::TrackingDataManager() {
+    return LoadOnce(_tracking);
+}
+
+HubDataManagerBase& SavedDataManager::HubDataManager() {
+    return SpecificHubDataManager(PlayerDataManager().CurrentArea());
+}
+
+RewardsSavedDataManagerBase& SavedDataManager::RewardsDataManager() {
+    return SpecificRewardsDataManager(PlayerDataManager().CurrentArea());
+}
+
+CharsSavedDataManagerBase& SavedDataManager::CharsDataManager() {
+    return SpecificCharsDataManager(PlayerDataManager().CurrentArea());
+}
+
+HubDataManagerBase& SavedDataManager::SpecificHubDataManager(HubAreaType area) {
+    return _hubs.at(static_cast<std::size_t>(area));
+}
+
+RewardsSavedDataManagerBase& SavedDataManager::SpecificRewardsDataManager(HubAreaType area) {
+    return _rewards.at(static_cast<std::size_t>(area));
+}
+
+CharsSavedDataManagerBase& SavedDataManager::SpecificCharsDataManager(HubAreaType area) {
+    return _chars.at(static_cast<std::size_t>(area));
+}
+
+PlayerDataManager& PlayerData() {
+    return SavedDataManager::Instance().PlayerDataManager();
+}
+
+HubDataManagerBase& HubData() {
+    return SavedDataManager::Instance().HubDataManager();
+}
+
+RewardsSavedDataManagerBase& RewardsData() {
+    return SavedDataManager::Instance().RewardsDataManager();
+}
+
+CharsSavedDataManagerBase& CharsData() {
+    return SavedDataManager::Instance().CharsDataManager();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,102 @@
+#include "game/foundation/saved_data/tutorials_saved_data_manager.hpp"
+
+#include "engine/core/log.hpp"
+#include "game/foundation/saved_data/player_data_manager.hpp"
+#include "game/foundation/saved_data/saved_data_helper.hpp"
+
+#include <algorithm>
+
+namespace lumbrook {
+namespace {
+
+using namespace SavedDataHelper;
+
+template <class T>
+bool Contains(const std::vector<T>& list, T tutorial) {
+    return std::ranges::find(list, tutorial) != list.end();
+}
+
+void LogUnsupported(std::string_view tutorial) {
+    engine::Log::Error("Tutorial data for provided type {} does not exist!", tutorial);
+}
+
+} // namespace
+
+template <class T>
+TutorialsSavedDataManager::Family<T>::Family(std::string_view globalKey, std::string_view specificKey)
+    : globalKey(globalKey), specificKey(specificKey), global(GetFromJson<decltype(global)>(globalKey)) {
+    if (!specificKey.empty()) {
+        specific = GetFromJson<decltype(specific)>(specificKey);
+    }
+}
+
+TutorialsSavedDataManager::TutorialsSavedDataManager(const PlayerDataManager& player)
+    : _player(player), _families{{"CompletedHubTutorials", "CompletedSpecificHubTutorials"},
+                                 {"CompletedClawTutorials", "CompletedSpecificClawTutorials"},
+                                 {"CompletedMapTutorials", ""}} {}
+
+template <class T>
+void TutorialsSavedDataManager::CompleteTutorial(T tutorial) {
+    auto& family = std::get<Family<T>>(_families);
+    family.global.CompletedTutorials.push_back(tutorial);
+    SetAsJson(family.globalKey, family.global);
+}
+
+template <class T>
+void TutorialsSavedDataManager::CompleteSpecificHubTutorial(T tutorial) {
+    auto& family = std::get<Family<T>>(_families);
+    if (family.specificKey.empty()) {
+        LogUnsupported(engine::NameOf(tutorial));
+        return;
+    }
+    family.specific.CompletedTutorials[_player.CurrentArea()].push_back(tutorial);
+    SetAsJson(family.specificKey, family.specific);
+}
+
+template <class T>
+void TutorialsSavedDataManager::SetTutorialAsUnComplete(T tutorial) {
+    if constexpr (std::is_same_v<T, MapTutorials>) {
+        LogUnsupported(engine::NameOf(tutorial));
+    } else {
+        auto& family = std::get<Family<T>>(_families);
+        std::vector<T>& completed = family.global.CompletedTutorials;
+        if (const auto first = std::ranges::find(completed, tutorial); first != completed.end()) {
+            completed.erase(first);
+        }
+        SetAsJson(family.globalKey, family.global);
+    }
+}
+
+template <class T>
+bool TutorialsSavedDataManager::IsTutorialCompleted(T tutorial, TutorialExecutionType type) const {
+    const auto& family = std::get<Family<T>>(_families);
+    if (type != TutorialExecutionType::HubSpecific) {
+        return Contains(family.global.CompletedTutorials, tutorial);
+    }
+    const std::vector<T>* completed = family.specific.CompletedTutorials.Find(_player.CurrentArea());
+    return completed && Contains(*completed, tutorial);
+}
+
+bool TutorialsSavedDataManager::IsCompletedHubTutorials(HubTutorials tutorial, TutorialExecutionType type) const {
+    return IsTutorialCompleted(tutorial, type);
+}
+
+bool TutorialsSavedDataManager::IsCompletedClawTutorials(ClawTutorials tutorial, TutorialExecutionType type) const {
+    return IsTutorialCompleted(tutorial, type);
+}
+
+bool TutorialsSavedDataManager::IsCompletedMapTutorials(MapTutorials tutorial, TutorialExecutionType type) const {
+    return IsTutorialCompleted(tutorial, type);
+}
+
+#define INSTANTIATE_FOR(T)                                                                                             \
+    template void TutorialsSavedDataManager::CompleteTutorial(T);                                                      \
+    template void TutorialsSavedDataManager::CompleteSpecificHubTutorial(T);                                           \
+    template void TutorialsSavedDataManager::SetTutorialAsUnComplete(T);                                               \
+    template bool TutorialsSavedDataManager::IsTutorialCompleted(T, TutorialExecutionType) const;
+
+INSTANTIATE_FOR(HubTutorials)
+INSTANTIATE_FOR(ClawTutorials)
+INSTANTIATE_FOR(MapTutorials)
+
+} // namespace lumbrook

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/ordered_map.hpp"
+#include "engine/storage/record.hpp"
+#include "game/foundation/shared/enums.hpp"
+#include "game/foundation/tutorials/tutorial_types.hpp"
+
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace lumbrook {
+
+class PlayerDataManager;
+
+/// Which tutorials the player has completed, for the whole game and per area. `T` is `HubTutorials`, `ClawTutorials`
+/// or `MapTutorials`; the map's can be neither completed per area nor taken back.
+class TutorialsSavedDataManager {
+public:
+    explicit TutorialsSavedDataManager(const PlayerDataManager& player);
+
+    /// Appends without looking for an earlier entry.
+    template <class T>
+    void CompleteTutorial(T tutorial);
+    /// Completes it for the current area only.
+    template <class T>
+    void CompleteSpecificHubTutorial(T tutorial);
+    /// Takes back one global completion.
+    template <class T>
+    void SetTutorialAsUnComplete(T tutorial);
+    template <class T>
+    bool IsTutorialCompleted(T tutorial, TutorialExecutionType type) const;
+
+    bool IsCompletedHubTutorials(HubTutorials tutorial, TutorialExecutionType type) const;
+    bool IsCompletedClawTutorials(ClawTutorials tutorial, TutorialExecutionType type) const;
+    bool IsCompletedMapTutorials(MapTutorials tutorial, TutorialExecutionType type) const;
+
+private:
+    template <class Collection>
+    struct CompletedTutorialsData {
+        Collection CompletedTutorials;
+
+        ENGINE_RECORD(CompletedTutorials)
+    };
+
+    template <class T>
+    struct Family {
+        Family(std::string_view globalKey, std::string_view specificKey);
+
+        std::string_view globalKey;
+        /// Empty for a family without per-area completions.
+        std::string_view specificKey;
+        CompletedTutorialsData<std::vector<T>> global;
+        CompletedTutorialsData<engine::OrderedMap<HubAreaType, std::vector<T>>> specific;
+    };
+
+    const PlayerDataManager& _player;
+    std::tuple<Family<HubTutorials>, Family<ClawTutorials>, Family<MapTutorials>> _families;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,43 @@
+#include "game/foundation/shared/characters_data.hpp"
+
+#include "engine/core/strings.hpp"
+#include "game/foundation/tracking/ab_testing_manager.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace lumbrook {
+
+const CharactersData& CharactersData::Of(HubAreaType area) {
+    static std::map<HubAreaType, BalanceVariants<CharactersData>> loaded;
+    if (!loaded.contains(area)) {
+        const std::string path = fmt::format("balance/characters/{}.json", engine::ToLower(engine::NameOf(area)));
+        loaded[area] = BalanceVariants<CharactersData>::Load(path);
+    }
+    return loaded[area].Active();
+}
+
+CharactersData::CharactersData(std::vector<CharacterData> characters) : _characters(std::move(characters)) {
+    std::ranges::stable_sort(_characters, {}, &CharacterData::rating);
+    for (const CharacterData& character : _characters) {
+        _types.push_back(character.type);
+        _map[character.type] = character;
+    }
+}
+
+int CharactersData::GetCharacterRating(PombleType type) const {
+    const CharacterData* character = _map.Find(type);
+    return character ? character->rating : 0;
+}
+
+bool CharactersData::FromJson(const engine::Json& json) {
+    if (!json.Has("characters")) {
+        return true;
+    }
+    std::vector<CharacterData> characters;
+    const bool fits = engine::FromJson(json["characters"], characters);
+    *this = CharactersData(std::move(characters));
+    return fits && _map.size() == _characters.size();
+}
+
+} // namespace lumbrook

@@ -1,0 +1,30 @@
+#include "game/foundation/shared/input_helper.hpp"
+
+#include "engine/scene/node.hpp"
+
+namespace lumbrook {
+namespace {
+
+constinit engine::Ref<InputHelper> instance;
+
+} // namespace
+
+InputHelper* InputHelper::Instance() {
+    return instance.Get();
+}
+
+void InputHelper::OnCreate() {
+    if (instance) {
+        GetNode().Destroy();
+        return;
+    }
+    instance = this;
+}
+
+void InputHelper::OnPause(bool paused) {
+    if (paused) {
+        ApplicationInputLoss.Raise();
+    }
+}
+
+} // namespace lumbrook

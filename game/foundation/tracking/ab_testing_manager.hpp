@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/storage/record.hpp"
+#include "game/foundation/tracking/ab_test_data_object.hpp"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace lumbrook {
+
+ENGINE_ENUM(AbTest, None, Balance);
+
+/// The game's view of the maker's A/B assignment. It is read afresh for every question.
+class AbTestingManager {
+public:
+    struct Assignment {
+        AbTest test;
+        int variant;
+    };
+
+    /// The variant, if the test is active. A debug override wins over the assignment.
+    static std::optional<int> IsTestActive(AbTest test);
+    /// Ignores overrides.
+    static std::optional<Assignment> TryGetActiveTest();
+    /// Lasts for this run.
+    static void SetDebugTestOverride(AbTest test, bool isEnabled, int variant);
+    static bool IsSoftMapTutorialDisabled();
+
+    /// The first of `variants` that serves the balance test's variant, else `fallback`.
+    template <class T>
+    static const T& GetBalanceTestDataVariant(const T& fallback, const std::vector<T>& variants) {
+        const std::optional<int> active = IsTestActive(AbTest::Balance);
+        if (!active) {
+            return fallback;
+        }
+        for (const T& data : variants) {
+            if (data.variantId == *active) {
+                return data;
+            }
+        }
+        LogMissingVariant(T::TYPE_NAME, *active);
+        return fallback;
+    }
+
+private:
+    static void LogMissingVariant(std::string_view typeName, int variant);
+};
+
+/// Balance data with its test variants. In the file, the members of `T` are followed by "variants": a list of objects
+/// that each hold a "variantId" and only the members that differ.
+template <class T>
+struct BalanceVariants {
+    T standard;
+    std::vector<T> variants;
+
+    static BalanceVariants Load(std::string_view contentPath) {
+        return engine::LoadContent<BalanceVariants>(contentPath);
+    }
+
+    const T& Active() const { return AbTestingManager::GetBalanceTestDataVariant(standard, variants); }
+
+    bool FromJson(const engine::Json& json) {
+        bool fits = engine::FromJson(json, standard);
+        for (const engine::Json& changes : json["variants"].Items()) {
+            T& variant = variants.emplace_back(standard);
+            fits = engine::FromJson(changes, variant) && fits;
+            variant.variantId = changes["variantId"].AsInt(-1);
+        }
+        return fits;
+    }
+};
+
+} // namespace lumbrook

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/time.hpp"
+#include "engine/scene/component.hpp"
+
+namespace lumbrook {
+
+/// Reports each play-time group as it is reached, for the first five hours of installs that ran it from their first
+/// start. There is one, on the persistent carrier.
+class PlaytimeTracker final : public engine::Component {
+public:
+    void OnFirstRun() override;
+    void OnUpdate() override;
+
+private:
+    void TrackMilestone();
+
+    bool _canRunTracker = false;
+    engine::Seconds _eventTrackTimer = 0;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/foundation/shared/enums.hpp"
+
+#include <string_view>
+
+namespace lumbrook {
+
+ENGINE_ENUM(RewardedAdPlacement, GetCoins, GetEnergy, GetMaterials, SkipTime);
+ENGINE_ENUM(ForcedAdPlacement, ClawMinigameEnd, HubEnd, MapEnd);
+
+/// The game's analytics events, one function for each moment that is reported.
+class TrackingManager {
+public:
+    static void TrackTutorialComplete(std::string_view tutorialName);
+    /// Lists what is in the shop bag. Nothing is sent when no coins were spent.
+    static void TryTrackCapsuleShopPurchase(int coinsSpent);
+    static void TrackToyUnlock(ToyType toy);
+    static void TrackHouseUpgrade(HubAreaType area, int slotId);
+    /// Also reports the coin balance at that moment.
+    static void TrackAreaComplete(HubAreaType area);
+
+    /// Call these two before the new character is counted.
+    static void TryTrackNewAdult(PombleType type);
+    static void TryTrackNewBlob(PombleType type, bool merged);
+
+    /// Call it after the refill is counted; the count is reported as well.
+    static void TrackClawRefill(HubAreaType area);
+    static void TrackClawRewards(HubAreaType area);
+
+    /// Each play-time group is sent once per install.
+    static void TryTrackPlaytimeMilestone();
+    static void TrackRewardedAd(RewardedAdPlacement placement);
+    static void TrackForcedAd(ForcedAdPlacement placement);
+    /// The page view of the scene that is being left.
+    static void TrackPreviousScene(Scene scene);
+};
+
+} // namespace lumbrook

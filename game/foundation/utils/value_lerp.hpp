@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/ease.hpp"
+#include "engine/core/time.hpp"
+
+#include <functional>
+
+namespace lumbrook {
+
+/// Animates a value by a fixed step per call, whatever the real frame time, so a slow frame never makes it jump. It is
+/// no tween, and so outlives the killing of all tweens at a scene change.
+class ValueLerp {
+public:
+    struct Definition {
+        float start = 0;
+        float end = 1;
+        engine::Seconds duration = 1;
+        engine::Seconds delay = 0;
+        engine::Seconds timeStep = 0;
+        engine::Ease ease = engine::Ease::Linear;
+        std::function<void()> onStart{};
+        std::function<void(float)> onUpdate{};
+        /// May start the next lerp.
+        std::function<void()> onComplete{};
+    };
+
+    void StartLerp(Definition definition);
+    void UpdateManually();
+
+    bool IsLerping() const { return _isLerping; }
+    bool IsDelayed() const { return _lerp.delay > 0; }
+
+private:
+    Definition _lerp;
+    engine::Seconds _timer = 0;
+    bool _isLerping = false;
+};
+
+} // namespace lumbrook
