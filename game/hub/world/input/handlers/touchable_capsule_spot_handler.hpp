@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/hub/world/house/capsule_spot.hpp"
+#include "game/hub/world/input/handlers/touchable_object_handler_base.hpp"
+
+namespace lumbrook::hub {
+
+/// Reports taps on locked capsule spots.
+class TouchableCapsuleSpotHandler final : public TouchableClickHandlerBase<CapsuleSpot> {
+public:
+    /// With the spot's id.
+    engine::Event<int> CapsuleSpotTouchEnded;
+
+    explicit TouchableCapsuleSpotHandler(const TouchableDetector& touchableDetector)
+        : TouchableClickHandlerBase(touchableDetector, touch::CAPSULE_SPOT) {}
+
+private:
+    void HandleTap(TouchableObjectBase& spot) override { CapsuleSpotTouchEnded.Raise(static_cast<CapsuleSpot&>(spot).SpotId()); }
+};
+
+} // namespace lumbrook::hub

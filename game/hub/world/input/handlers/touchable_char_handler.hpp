@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/hub/world/input/handlers/touchable_draggable_object_handler_base.hpp"
+
+namespace lumbrook::hub {
+
+class CapsuleController;
+class CharControllerBase;
+class TouchableOccupiableObjectHandler;
+
+/// Picks characters up and reports taps on capsules. A tap on a seated character goes to its seat; only a quick pull
+/// lifts it off.
+class TouchableCharHandler final : public TouchableDraggableObjectHandlerBase<CharControllerBase> {
+public:
+    engine::Event<CapsuleController&> CapsuleTouchStarted;
+
+    TouchableCharHandler(const TouchableDetector& touchableDetector,
+                         IObjectDragHandler<CharControllerBase>& dragHandler,
+                         TouchableOccupiableObjectHandler& occupiableObjectHandler);
+
+    bool ProcessInput(InputType inputType, engine::Vec2 position) override;
+
+private:
+    TouchableOccupiableObjectHandler& _occupiableObjectHandler;
+};
+
+} // namespace lumbrook::hub

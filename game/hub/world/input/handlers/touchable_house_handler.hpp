@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/hub/world/objects/interactable_world_object.hpp"
+#include "game/hub/world/input/handlers/touchable_object_handler_base.hpp"
+
+namespace lumbrook::hub {
+
+/// Reports taps on the house.
+class TouchableHouseHandler final : public TouchableClickHandlerBase<InteractableWorldObject> {
+public:
+    engine::Event<> HouseBuildingTouchEnded;
+
+    explicit TouchableHouseHandler(const TouchableDetector& touchableDetector)
+        : TouchableClickHandlerBase(touchableDetector, touch::HOUSE) {}
+
+private:
+    void HandleTap(TouchableObjectBase&) override { HouseBuildingTouchEnded.Raise(); }
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/sortable.hpp"
+#include "engine/scene/node.hpp"
+
+#include <vector>
+
+namespace lumbrook::hub {
+
+/// Something that can be moved in the drawing order as a whole.
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+
+    virtual int SortingOrder() const = 0;
+    virtual void SetSortingOrder(int order) = 0;
+    virtual engine::Node& Transform() const = 0;
+};
+
+/// The base of everything that is drawn in a hub area: it gives all of an object's renderers one sorting order.
+class RenderedObjectBase : public engine::Component, public IRenderer {
+public:
+    /// Renderers or sorting groups, the main one first. With none, all that is on and beneath the node becomes one
+    /// sorting group; list several where a character has to fit between the object's layers.
+    explicit RenderedObjectBase(std::vector<engine::Sortable*> renderers = {});
+
+    int SortingOrder() const override;
+    void SetSortingOrder(int order) override;
+    engine::Node& Transform() const final { return GetNode(); }
+
+private:
+    std::vector<engine::Sortable*> _renderers;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/hub/world/occupancy/occupiable_objects_manager.hpp"
+
+#include <span>
+
+namespace lumbrook {
+class HubAreaEffectManager;
+}
+
+namespace lumbrook::hub {
+
+class FeedingStation;
+class HouseController;
+class VendingMachineController;
+struct FoodItemsData;
+struct HouseServices;
+
+/// Owns the house, the feeding station, the vending machine, and every occupiable object that is not a toy.
+class HubObjectsManager final
+    : public OccupiableObjectsManager<OccupiableObjectType, OccupiableObject, OccupiableObjectData> {
+public:
+    struct Definition {
+        HouseController& house;
+        FeedingStation& feedingStation;
+        VendingMachineController& vendingMachine;
+        std::vector<OccupiableObjectData> occupiableObjectsData;
+        /// Those besides the station's seats.
+        std::vector<OccupiableObject*> occupiableObjects{};
+    };
+
+    explicit HubObjectsManager(const Definition& definition);
+
+    void Init(IGridSystem& gridSystem, const FoodItemsData& foodItemsData,
+              const EnergyAccumulationDataHolder& energyAccumulationData, const HouseServices& services);
+    void InitializeWorldObjects();
+    void OnEnableManual(InputManager& inputManager) override;
+    void OnDisableManual(InputManager& inputManager) override;
+
+    HouseController& House() const { return _house; }
+    hub::FeedingStation& FeedingStation() const { return _feedingStation; }
+    engine::Vec3 GetFeedingStationPosition() const;
+
+    void BeginWorldObjectInteraction(CharControllerBase& character, OccupiableObject& object);
+    /// False if the character occupies none of these objects.
+    bool EndWorldObjectInteraction(CharControllerBase& character, bool immediately = false);
+    /// Seats the first of the characters, as far as there are seats and enough food.
+    void TryFillFeedingStation(std::span<CharControllerBase* const> characters);
+    /// The machine first appears here, once the area's coin shop is open.
+    void UpdateVendingMachineState(bool isInteractable, bool isActive);
+
+private:
+    void TryInitializeVendingMachine();
+
+    HouseController& _house;
+    hub::FeedingStation& _feedingStation;
+    VendingMachineController& _vendingMachine;
+    HubAreaEffectManager* _fxManager = nullptr;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/random.hpp"
+#include "game/hub/world/energy/energy_update_handler.hpp"
+#include "game/hub/world/grid/i_grid_system.hpp"
+#include "game/hub/world/input/input_manager.hpp"
+#include "game/hub/world/occupancy/hub_object_data_base.hpp"
+#include "game/hub/world/occupancy/occupiable_object.hpp"
+#include "game/hub/world/occupancy/occupiable_objects_helper.hpp"
+
+#include <algorithm>
+
+namespace lumbrook::hub {
+
+/// What the managers of toys and of other occupiable objects share: the objects and their data, their footprints on
+/// the grid, a line to the battery, and handing a seat over when a merge replaces its occupant.
+template <class TObjectType, class TObject, class TObjectData>
+class OccupiableObjectsManager : public engine::Component {
+public:
+    /// At most one row of data for each type.
+    explicit OccupiableObjectsManager(std::vector<TObjectData> data, std::vector<TObject*> objects = {})
+        : _occupiableObjects(std::move(objects)), _occupiableObjectsData(std::move(data)) {}
+
+    virtual void OnEnableManual(InputManager& inputManager) {
+        inputManager.CharDragModule().CharStageChanged.Subscribe(
+            this, &OccupiableObjectsManager::ResetOccupiableObjectInteraction);
+    }
+    virtual void OnDisableManual(InputManager& inputManager) {
+        inputManager.CharDragModule().CharStageChanged.Unsubscribe(this);
+    }
+
+    /// There is one from `Init` on.
+    hub::EnergyUpdateHandler& EnergyUpdateHandler() { return *_energyUpdateHandler; }
+    bool HasReachedMaxEnergy() const { return _energyUpdateHandler->HasReachedMaxEnergy(); }
+
+    const std::vector<TObject*>& OccupiableObjects() const { return _occupiableObjects; }
+    const std::vector<TObjectData>& OccupiableObjectsData() const { return _occupiableObjectsData; }
+    const TObjectData* FindData(TObjectType type) const {
+        const auto found = std::ranges::find(_occupiableObjectsData, type, &TObjectData::type);
+        return found == _occupiableObjectsData.end() ? nullptr : &*found;
+    }
+
+    TObject* GetOccupiedObjectByChar(const InteractableCharBase& character) const {
+        const auto found = std::ranges::find_if(_occupiableObjects,
+                                                [&](TObject* object) { return object->IsOccupiedByChar(character); });
+        return found == _occupiableObjects.end() ? nullptr : *found;
+    }
+
+    /// Any of them, whether it is free or not; none only if there are none.
+    TObject* GetRandomOccupiableObject() const {
+        return _occupiableObjects.empty() ? nullptr : engine::Random::Pick(_occupiableObjects);
+    }
+
+    /// The first object that is a `T`.
+    template <class T>
+    T* TryGetOccupiableObjectOfType() const {
+        for (TObject* object : _occupiableObjects) {
+            if (auto* match = dynamic_cast<T*>(object)) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+protected:
+    void Init(IGridSystem& gridSystem, const EnergyAccumulationDataHolder& energyAccumulationData) {
+        _gridSystem = &gridSystem;
+        _energyUpdateHandler.emplace(energyAccumulationData);
+        gridSystem.NewGridGenerated.Subscribe(this, &OccupiableObjectsManager::HandleNewGridGeneration);
+    }
+
+    void UpdateRestrictedArea(const TObjectData& data) {
+        const bool isBig = _gridSystem->CurrentGridSize() == GridSize::Big;
+        InitializeRestrictedArea(*_gridSystem, isBig ? data.footprintBig : data.footprintSmall, data.position);
+    }
+
+    /// Marks the footprints of all the data.
+    void HandleNewGridGeneration() {
+        for (const TObjectData& data : _occupiableObjectsData) {
+            UpdateRestrictedArea(data);
+        }
+    }
+
+    /// They live as long as the scene.
+    std::vector<TObject*> _occupiableObjects;
+
+private:
+    void ResetOccupiableObjectInteraction(CharControllerBase& oldChar, CharControllerBase& newChar) {
+        for (TObject* object : _occupiableObjects) {
+            OccupiableObjectsHelper::HandOverSeat(oldChar, newChar, *object);
+        }
+    }
+
+    std::vector<TObjectData> _occupiableObjectsData;
+    IGridSystem* _gridSystem = nullptr;
+    std::optional<hub::EnergyUpdateHandler> _energyUpdateHandler;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+#include <optional>
+
+namespace lumbrook::hub {
+
+/// The voice of an occupiable object: it sounds from the object's place, and higher the harder the toy is played.
+class ToySoundHandlerBase {
+public:
+    explicit ToySoundHandlerBase(engine::Vec3 soundPosition) : _soundPosition(soundPosition) {}
+    virtual ~ToySoundHandlerBase() = default;
+
+    /// Plays the object's own sound: once or as a loop, as the handler has it.
+    template <class Sound>
+    void PlaySound(Sound sound, std::optional<float> volume = {}) {
+        CustomizableSound playing = PlayCustomizableSound(sound);
+        playing.SetPosition(_soundPosition);
+        Adopt(playing, volume);
+    }
+
+    /// Plays a sound once, whatever the handler, at the pitch of the current intensity.
+    template <class Sound>
+    void PlayPitchedSound(Sound sound, float volume) const {
+        if (_soundIntensity > 0) {
+            PlayCustomizableSound(sound).SetPitch(PitchBasedOnIntensity()).SetPosition(_soundPosition).SetVolume(volume);
+        } else {
+            lumbrook::PlaySound(sound, _soundPosition, volume);
+        }
+    }
+
+    virtual void Update(float toyIntensity) { _soundIntensity = toyIntensity; }
+    virtual void Interrupt() {}
+    virtual void Resume() {}
+    virtual void Clear() {}
+
+    float PitchBasedOnIntensity() const { return 1 + SOUND_ENERGY_BASED_PITCH_COF * _soundIntensity; }
+
+protected:
+    /// Takes charge of a sound that has just begun.
+    virtual void Adopt(CustomizableSound sound, std::optional<float> volume) = 0;
+
+private:
+    static constexpr float SOUND_ENERGY_BASED_PITCH_COF = 0.35F;
+
+    engine::Vec3 _soundPosition;
+    float _soundIntensity = 0;
+};
+
+/// Lets each sound run out by itself.
+class OneShotToySoundHandler final : public ToySoundHandlerBase {
+public:
+    using ToySoundHandlerBase::ToySoundHandlerBase;
+
+private:
+    void Adopt(CustomizableSound sound, std::optional<float> volume) override { sound.SetVolume(volume.value_or(1)); }
+};
+
+} // namespace lumbrook::hub

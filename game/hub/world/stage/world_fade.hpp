@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/hub/world/objects/rendered_object_base.hpp"
+
+namespace lumbrook::hub {
+
+enum class ColoringType { Fill, Gradient };
+
+/// One look of the fade.
+struct FadeVisual {
+    engine::Sprite sprite;
+    engine::Color color;
+    engine::Vec3 rendererScale{1};
+};
+
+/// Darkens the world behind a few spared objects, and keeps touches from what it has darkened. The calls chain:
+/// `fade.ShowExcept({&toy}).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation()`.
+class WorldFade final : public engine::Component {
+public:
+    /// The overlay's sorting order, and that of the spared objects.
+    static constexpr int DEFAULT_SORTING_GROUP = 2;
+    static constexpr int FADE_SORTING_GROUP = 3;
+    static constexpr float DEFAULT_ALPHA_ANIM_VALUE = 0.5F;
+    static constexpr engine::Seconds DEFAULT_ALPHA_ANIM_TIME = 0.35F;
+
+    struct Definition {
+        engine::SpriteRenderer& fadeRenderer;
+        FadeVisual fillVisual;
+        FadeVisual gradientVisual;
+    };
+
+    /// Raised when hiding starts.
+    engine::Event<> Hidden;
+
+    explicit WorldFade(const Definition& definition);
+
+    /// Spares these objects in place of those spared before; none among them is skipped.
+    WorldFade& ShowExcept(const std::vector<IRenderer*>& renderers);
+    WorldFade& SetColoringMode(ColoringType mode);
+    WorldFade& SetPositionZ(float z);
+    WorldFade& PlayAlphaAnimation(float alpha = DEFAULT_ALPHA_ANIM_VALUE,
+                                  engine::Seconds time = DEFAULT_ALPHA_ANIM_TIME);
+    void Hide();
+
+    bool IsVisible() const;
+    /// Whether a touch may reach the node: a spared one or, when none is spared, one in front of the fade.
+    bool CanHit(const engine::Node& node) const;
+
+private:
+    struct Spared {
+        engine::Ref<IRenderer> renderer;
+        int sortingOrder = 0;
+    };
+
+    const FadeVisual& CurrentVisual() const;
+    void ApplyVisual();
+    void RestoreSpared();
+    engine::Tween FadeTo(engine::Color color, engine::Seconds time);
+
+    Definition _parts;
+    ColoringType _coloringMode = ColoringType::Fill;
+    std::vector<Spared> _excludedObjects;
+    engine::Tween _colorTween;
+};
+
+} // namespace lumbrook::hub
