@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/enum_names.hpp"
+#include "game/hub/world/decorations/decoration_animator_base.hpp"
+#include "game/hub/world/objects/rendered_object_base.hpp"
+
+namespace lumbrook::hub {
+
+/// The first five belong to the first five kinds of an area, in this order.
+ENGINE_ENUM(DecorationType, Flags, Balloon, Ball, Cloud, BubbleMaker, DiscoBall);
+
+/// An ornament of a hub area. It cannot be touched.
+class Decoration final : public RenderedObjectBase {
+public:
+    /// `fxSpawnPoint` is local.
+    Decoration(DecorationAnimatorBase& animator, engine::Vec3 fxSpawnPoint)
+        : _animator(animator), _fxSpawnPoint(fxSpawnPoint) {}
+
+    engine::Vec3 FXSpawnPosition() const { return GetNode().LocalToWorld(_fxSpawnPoint); }
+    void SetScale(engine::Vec3 scale) { _animator.AnimatableTransform().SetLocalScale(scale); }
+    void PlayAppearAnimation() { _animator.PlayAppearAnimation(); }
+    template <class TAnimator>
+    TAnimator* GetAnimatorOfType() const {
+        return dynamic_cast<TAnimator*>(&_animator);
+    }
+
+private:
+    DecorationAnimatorBase& _animator;
+    engine::Vec3 _fxSpawnPoint;
+};
+
+/// Puts up a single decoration, which the caller may destroy again.
+class IDecorationSpawner {
+public:
+    virtual ~IDecorationSpawner() = default;
+
+    /// With `isSequenceShown` it pops up with an effect; otherwise the caller plays its appearance.
+    virtual Decoration& SpawnDecoration(DecorationType type, engine::Vec3 position, bool isSequenceShown) = 0;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "game/foundation/shared/enums.hpp"
+#include "game/hub/world/objects/interactable_world_object.hpp"
+
+namespace lumbrook::hub {
+
+enum class FoodItemState { Disabled, Ready, Dragging };
+
+/// One place on the counter and the food that lies there.
+class FoodItem final : public InteractableWorldObject {
+public:
+    struct Definition {
+        engine::SphereCollider& collider;
+        engine::Node& scalableTransform;
+        /// Turned by the shake.
+        engine::Node& rotationPivot;
+        /// Squashed when the food lands.
+        engine::Node& stretchedTransform;
+        engine::SpriteRenderer& spriteRenderer;
+    };
+
+    explicit FoodItem(const Definition& definition);
+
+    /// Drops a food into its place. It can be picked up once it has settled.
+    void Init(FoodTypes type, const engine::Sprite& sprite);
+    void Disable();
+    void SetDraggingState() { _state = FoodItemState::Dragging; }
+    void ResetPosition();
+    void ReturnToInitialPosition();
+    void PlayShakeAnimation();
+
+    FoodTypes Type() const { return _type; }
+    FoodItemState State() const { return _state; }
+    /// A food that is being dragged is shown, but not ready.
+    bool IsShown() const { return _state != FoodItemState::Disabled; }
+    bool IsReady() const { return _state == FoodItemState::Ready; }
+
+    float ScaleOnTouch() const override { return 1.3F; }
+    float GetColliderRadius() const override { return _parts.collider.Radius(); }
+
+private:
+    void PlayAppearAnimation();
+    void SquashOnLanding();
+
+    Definition _parts;
+    /// Local, so that the food stays on the counter while the station swells under a finger.
+    engine::Vec3 _initialPosition;
+    FoodTypes _type = FoodTypes::Strawberry;
+    FoodItemState _state = FoodItemState::Disabled;
+};
+
+} // namespace lumbrook::hub

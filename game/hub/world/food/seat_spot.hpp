@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/hub/world/occupancy/occupiable_object.hpp"
+
+namespace lumbrook::hub {
+
+/// A stool before the feeding station. Whoever sits down eats one food and gets up again.
+class SeatSpot final : public OccupiableObject {
+public:
+    using FoodCheck = std::function<bool()>;
+
+    engine::Event<CharControllerBase&> Occupied;
+    engine::Event<> Unoccupied;
+
+    using OccupiableObject::OccupiableObject;
+
+    void SetData(FoodCheck enoughFoodForManualEquip, FoodCheck enoughFoodForAutoEquip);
+    void ToggleVisibility(bool isVisible);
+
+    bool IsOccupied() const override { return !IsAllEntriesEmpty(); }
+    bool IsOccupiable() const override;
+    bool IsAutoOccupancyEnabled() const override;
+    void BeginInteraction(CharControllerBase& character) override;
+    void StopInteraction(CharControllerBase& character, bool immediately) override;
+    /// A character that has waited here as a merge partner gets up, as after its meal.
+    void ReinitializeState() override;
+    float ScaleOnTouch() const override { return 1.18F; }
+
+private:
+    engine::Routine FinishMealAfter(engine::Seconds duration);
+    void UpdateCollider();
+
+    FoodCheck _enoughFoodForManualEquip;
+    FoodCheck _enoughFoodForAutoEquip;
+    engine::RoutineHandle _eatCompletionRoutine;
+    CustomizableSound _eatSound;
+    /// Fully shown.
+    bool _isActive = false;
+    bool _isAutoUnoccupancyEnabled = false;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/storage/record.hpp"
+#include "game/foundation/tracking/ab_testing_manager.hpp"
+
+namespace lumbrook::hub {
+
+/// How one capsule spot starts out.
+struct SpotData {
+    /// In materials.
+    int price = 0;
+    bool isLocked = true;
+
+    ENGINE_RECORD(price, isLocked)
+};
+
+struct HatchTimesData : AbTestDataObject {
+    bool canShowSkipTimerAd = false;
+    /// The seconds that each further purchase of a kind in one run adds to its wait.
+    int timeIncreaseWithEachPurchase = 0;
+
+    ENGINE_RECORD(variantId, canShowSkipTimerAd, timeIncreaseWithEachPurchase)
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/date_time.hpp"
+#include "engine/core/event.hpp"
+#include "engine/scene/node.hpp"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+} // namespace engine
+
+namespace lumbrook::hub {
+
+/// When a capsule's wait begins and ends, in UTC. Skipping moves the present, not the end.
+struct HatchTimes {
+    engine::DateTime start;
+    engine::DateTime end;
+    int skippedSeconds = 0;
+};
+
+struct TimerProgress {
+    /// The minutes and seconds that are left; hours are not shown.
+    std::string text;
+    float fill = 0;
+};
+
+/// The countdown on a capsule. It runs on the UTC clock, so it goes on while the app is closed.
+class Timer final : public engine::Component {
+public:
+    struct Definition {
+        engine::WorldText& timerText;
+        engine::SpriteRenderer& progressFill;
+        engine::Node& adIcon;
+    };
+
+    engine::Event<> Completed;
+
+    explicit Timer(const Definition& definition) : _parts(definition) {}
+
+    /// Sets the timer up hidden.
+    void Init(const HatchTimes& times, bool showAdIcon);
+    /// The first start does not count the whole seconds that have passed since `Init`.
+    void StartTimer();
+    /// Unless `instant`, the text is refreshed only twice a second.
+    void UpdateTimer(bool instant);
+    void AddSkippedSeconds(int seconds);
+
+    /// Counting and shown.
+    bool IsActive() const { return _isActive; }
+    bool HasCompleted() const { return CurrentTime() >= _times.end; }
+    engine::DateTime EndTime() const { return _times.end; }
+    int SkippedSeconds() const { return _times.skippedSeconds; }
+    /// What it shows now.
+    TimerProgress GetTimerProgress() const;
+    /// What it would show with more seconds skipped.
+    TimerProgress GetTimerProgress(int addedTime) const;
+
+private:
+    engine::DateTime CurrentTime() const;
+    float FillAt(engine::DateTime time) const;
+
+    Definition _parts;
+    HatchTimes _times;
+    engine::DateTime _initTime;
+    engine::Seconds _sinceTextUpdate = 0;
+    bool _timerStarted = false;
+    bool _isActive = false;
+};
+
+} // namespace lumbrook::hub
