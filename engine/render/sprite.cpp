@@ -3,11 +3,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/storage/files.hpp"
 #include "engine/storage/json.hpp"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -41,9 +40,7 @@ Sprite ReadSprite(const std::string& name, const Json& entry, const std::shared_
 
 SpriteIndex ReadIndex() {
     const std::string path = paths::Content(INDEX_FILE);
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    const std::optional<Json> document = Json::Parse(text.str());
+    const std::optional<Json> document = Json::Parse(Files::Read(path).value_or(""));
     if (!document) {
         Log::Error("Cannot read the sprite index {}", path);
         return {};

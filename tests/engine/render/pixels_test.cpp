@@ -1,13 +1,18 @@
+#include "engine/core/paths.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/renderers/trail_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/storage/files.hpp"
+#include "tests/support/frames.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -174,6 +179,27 @@ TEST_F(PixelsTest, ALineRepeatsItsSpriteAlongItself) {
 
     EXPECT_TRUE(
         Shows({{{-3, 0.5}, RED}, {{-1, -0.5}, WHITE}, {{1, -0.5}, BLUE}, {{3, 0.5}, GREEN}, {{3, 1.5}, BLACK}}));
+}
+
+TEST_F(PixelsTest, ATrailFollowsItsNodeAndFadesAway) {
+    Node& comet = root.AddChild("Comet", {-4, 0, 0});
+    comet.Add<TrailRenderer>(RibbonStyle{.startWidth = 1, .endWidth = 1}, 0.5f);
+    test::StepFrames();
+    comet.SetPosition({4, 0, 0});
+    test::StepSeconds(0.4f);
+    EXPECT_TRUE(Shows({{{0, 0}, WHITE}, {{0, 1}, BLACK}}));
+
+    test::StepSeconds(0.2f);
+    EXPECT_TRUE(Shows({{{0, 0}, BLACK}}));
+}
+
+TEST_F(PixelsTest, ADecodedPictureBlendsByItsAlpha) {
+    const std::string path = paths::Data("half_red.png");
+    std::filesystem::create_directories(paths::Data());
+    ASSERT_TRUE((Image{1, 1, {255, 0, 0, 128}}.SavePng(path)));
+    Show(Sprite::FromTexture(Texture::Decode(Files::Read(path).value())), {2, 2});
+
+    EXPECT_TRUE(Shows({{{0, 0}, {0.5, 0, 0}}}));
 }
 
 TEST_F(PixelsTest, ACameraDrawsIntoATextureTheRightWayUp) {
