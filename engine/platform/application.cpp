@@ -1,9 +1,11 @@
 #include "engine/platform/application.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/picking.hpp"
+#include "engine/net/http.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/tweens.hpp"
@@ -42,6 +44,7 @@ void AnnouncePause() {
     if (paused) {
         Input::CancelAll();
     }
+    Audio::SetSuspended(paused);
     state.focusChanged.Raise(!paused);
     Lifecycle::NotifyPause(paused);
     state.pauseChanged.Raise(paused);
@@ -63,6 +66,7 @@ void Simulate(double elapsed) {
     Time::BeginFrame(elapsed);
     Lifecycle::RunFirstRuns();
     Workers::DeliverResults();
+    Http::Step();
     ReadInput();
     Lifecycle::RunFirstRuns();
     RunFixedSteps();
@@ -75,10 +79,12 @@ void Simulate(double elapsed) {
     Routines::Resume(WaitPhase::EndOfFrame);
     Lifecycle::RunFirstRuns();
     Graphics::Cull();
+    Audio::Update(static_cast<Seconds>(elapsed));
 }
 
 void SimulateSuspended(double elapsed) {
     Time::PassSuspended(elapsed);
+    Audio::Update(static_cast<Seconds>(elapsed));
     ReadInput();
     // A copy, as the step ends by resuming.
     if (const auto step = State().suspendedStep) {
@@ -114,6 +120,7 @@ void Application::Step(double elapsed, const std::function<void()>& draw) {
 }
 
 void Application::WaitForBackgroundWork() {
+    Http::WaitForPending();
     Workers::WaitUntilIdle();
 }
 
@@ -125,8 +132,10 @@ void Application::Shutdown() {
     Routines::Shutdown();
     Scenes::Shutdown();
     tween::Shutdown();
+    Http::Stop();
     RunAll(state.program.shutdown);
     Workers::Shutdown();
+    Audio::Close();
     state = {};
 }
 

@@ -1,0 +1,26 @@
+#include "app/program.hpp"
+
+#include <stdexcept>
+
+#include "app/scenes.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/storage/files.hpp"
+
+namespace app {
+namespace {
+
+void CheckContent() {
+    if (!engine::Files::Exists(engine::paths::Content("sprites.json"))) {
+        throw std::runtime_error("The game's content is missing from " + engine::paths::Content() + ".");
+    }
+}
+
+} // namespace
+
+engine::Program MakeProgram(const std::string& /*launchLink*/) {
+    engine::paths::SetProgramName("pombles");
+    CheckContent();
+    return {.processStart = {RegisterScenes}, .firstScene = FIRST_SCENE, .afterFirstScene = {}, .shutdown = {}};
+}
+
+} // namespace app
