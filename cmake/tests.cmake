@@ -32,3 +32,5 @@ add_tests(game_claw_tests game/claw game_claw)
 add_tests(bake_tests tools/bake baking)
 add_tests(content_tests content game_hub game_claw)
 add_tests(play_tests play driver)
+
+add_test(NAME App.RunsInAWindowAndEndsCleanly COMMAND bash ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:pombles>)

@@ -171,7 +171,11 @@ void Timeline::ShowLoopAt(float share) {
 }
 
 void Timeline::MoveChildrenTo(double position) {
-    const auto seek = [position](const Placed& child) { child.timeline->Seek(position - child.at); };
+    const auto seek = [this, position](const Placed& child) {
+        if (IsLive()) {
+            child.timeline->Seek(position - child.at);
+        }
+    };
     if (position >= std::exchange(_childPosition, position)) {
         std::ranges::for_each(_children, seek);
     } else {
