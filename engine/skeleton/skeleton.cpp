@@ -105,7 +105,7 @@ void Skeleton::PlaceBone(int bone) {
     local.position += Vec2(_pose.At(bone, X), _pose.At(bone, Y));
     local.rotation += _pose.At(bone, Rotation);
     local.skew += _pose.At(bone, Skew);
-    local.scale *= Vec2((1 + _pose.At(bone, ScaleX)) / stretch, (1 + _pose.At(bone, ScaleY)) * stretch);
+    local.scale *= Vec2((1 + _pose.At(bone, ScaleX)) / std::sqrt(stretch), (1 + _pose.At(bone, ScaleY)) * stretch);
 
     const Rig::Bone& setup = _rig.bones[bone];
     joint.matrix = setup.parent == Rig::NONE ? local.Matrix() : _joints[setup.parent].matrix * local.Matrix();
