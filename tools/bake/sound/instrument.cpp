@@ -17,13 +17,18 @@ constexpr double RING_SECONDS = 2.5;
 constexpr int BANK = 128;
 constexpr int DRUM_KIT = 128 * BANK;
 
+/// The font's glockenspiel is louder at 7 to 13 kHz than at its note, which is shrill to young ears.
+constexpr int GLOCKENSPIEL = 9;
+constexpr double MELLOW_HERTZ = 2500;
+constexpr int MELLOW_PASSES = 4;
+
 struct Named {
     std::string_view name;
     int number;
 };
 
 constexpr Named PRESETS[] = {
-    {"piano", 0},       {"clavinet", 7},     {"celesta", 8},     {"glockenspiel", 9}, {"music_box", 10},
+    {"piano", 0},       {"clavinet", 7},     {"celesta", 8},     {"glockenspiel", GLOCKENSPIEL}, {"music_box", 10},
     {"vibraphone", 11}, {"marimba", 12},     {"xylophone", 13},  {"organ", 16},       {"accordion", 21},
     {"upright", 32},    {"finger_bass", 33}, {"slap_bass", 36},  {"synth_bass", 38},  {"pizzicato", 45},
     {"harp", 46},       {"strings", 48},     {"trumpet", 56},    {"tuba", 58},        {"muted_trumpet", 59},
@@ -138,6 +143,9 @@ Signal Instrument::Play(const std::vector<Note>& notes) const {
     }
     sampler.RenderUntil(signal, signal.size() + ToSamples(RING_SECONDS));
     FadeOut(signal, RING_SECONDS / 2);
+    for (int pass = 0; _preset == GLOCKENSPIEL && pass < MELLOW_PASSES; ++pass) {
+        LowPass(signal, MELLOW_HERTZ);
+    }
     return signal;
 }
 

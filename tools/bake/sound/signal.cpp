@@ -107,13 +107,19 @@ void WrapAround(Signal& signal, std::size_t length) {
     signal.resize(length);
 }
 
-void HighPass(Signal& signal, double hertz) {
+void LowPass(Signal& signal, double hertz) {
     const double follow = 1 - std::exp(-TAU * hertz / SAMPLE_RATE);
     double low = 0;
     for (float& sample : signal) {
         low += follow * (sample - low);
-        sample -= static_cast<float>(low);
+        sample = static_cast<float>(low);
     }
+}
+
+void HighPass(Signal& signal, double hertz) {
+    Signal low = signal;
+    LowPass(low, hertz);
+    Mix(signal, low, 0, -1);
 }
 
 Signal Reverberate(const Signal& dry, int side) {

@@ -39,6 +39,7 @@ void Scale(Signal& signal, double gain);
 void FadeOut(Signal& signal, double seconds);
 /// Cuts to `length`, adding what rings on past the end to the start, so that the signal loops without a seam.
 void WrapAround(Signal& signal, std::size_t length);
+void LowPass(Signal& signal, double hertz);
 /// Takes out rumble and any constant offset.
 void HighPass(Signal& signal, double hertz);
 /// The echo of a small, soft room, without the direct sound. Each `side` has echoes of its own.

@@ -13,7 +13,7 @@ namespace {
 
 using namespace sound;
 
-constexpr std::string_view REVISION = "sound 1\n";
+constexpr std::string_view REVISION = "sound 2\n";
 constexpr std::string_view FOLDER = "sound/";
 
 /// "sound/music/home.score" gives "music/home".
