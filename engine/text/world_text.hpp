@@ -25,6 +25,7 @@ public:
     const TextStyle& Style() const { return _block.Style(); }
     void SetStyle(TextStyle style) { _block.SetStyle(std::move(style)); }
     void SetOutline(TextOutline outline);
+    const TextBlock& Block() const { return _block; }
 
     std::optional<Bounds> LocalBounds() const override;
 

@@ -59,7 +59,8 @@ public:
 private:
     bool Accepts(char32_t character) const;
     void Insert(std::string_view text);
-    void Press(Key key);
+    /// Returns false for a key that ends the edit.
+    bool Command(Key key);
     void FocusNext();
     void Show();
 

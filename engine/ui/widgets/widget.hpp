@@ -36,10 +36,6 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnDeactivate() override;
 
-protected:
-    Widget();
-    ~Widget() override;
-
 private:
     void Shade();
 
