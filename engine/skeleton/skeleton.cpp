@@ -110,7 +110,7 @@ void Skeleton::PlaceBone(int bone) {
     const Rig::Bone& setup = _rig.bones[bone];
     joint.matrix = setup.parent == Rig::NONE ? local.Matrix() : _joints[setup.parent].matrix * local.Matrix();
     if (setup.upright) {
-        local.position = joint.matrix[2];
+        local.position += Vec2(_joints[setup.parent].matrix * Vec3(joint.rest.position, 1)) - joint.rest.position;
         joint.matrix = local.Matrix();
     }
     if (setup.trail != Vec2(0, 0)) {

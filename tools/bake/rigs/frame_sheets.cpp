@@ -5,7 +5,6 @@
 #include "tools/bake/sprites/picture.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <utility>
 
@@ -43,13 +42,18 @@ Rig ReadRig(const std::string& name) {
     return engine::ParseRig(name, engine::RigFilesIn("content/rigs"));
 }
 
+std::string ShortName(const Skin& skin) {
+    return skin.name.substr(skin.name.rfind('/') + 1);
+}
+
 std::vector<Skin> Combinations(const Rig& rig, const std::string& patterns) {
     std::vector<Skin> combinations(1);
     for (const std::string& pattern : Split(patterns == "-" ? "" : patterns, "+")) {
         for (const Skin& base : std::exchange(combinations, {})) {
             for (const Skin& skin : rig.skins) {
                 if (Matches(pattern, skin.name)) {
-                    combinations.emplace_back(base).Add(&skin).name += skin.name + " ";
+                    combinations.emplace_back(base).Add(&skin).name +=
+                        pattern == skin.name ? "" : ShortName(skin) + " ";
                 }
             }
         }
