@@ -9,6 +9,8 @@
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/events/event_system.hpp"
+#include "engine/ui/layout/layout.hpp"
 
 namespace engine {
 namespace {
@@ -52,6 +54,7 @@ void AnnouncePause() {
 
 void ReadInput() {
     Input::BeginFrame();
+    ui::EventSystem::Dispatch();
 }
 
 void RunFixedSteps() {
@@ -78,6 +81,7 @@ void Simulate(double elapsed) {
     Lifecycle::RunLateUpdates();
     Routines::Resume(WaitPhase::EndOfFrame);
     Lifecycle::RunFirstRuns();
+    ui::Layout::Update();
     Graphics::Cull();
     Audio::Update(static_cast<Seconds>(elapsed));
 }
@@ -90,6 +94,7 @@ void SimulateSuspended(double elapsed) {
     if (const auto step = State().suspendedStep) {
         step(static_cast<Seconds>(elapsed));
     }
+    ui::Layout::Update();
 }
 
 } // namespace
@@ -132,6 +137,7 @@ void Application::Shutdown() {
     Routines::Shutdown();
     Scenes::Shutdown();
     tween::Shutdown();
+    ui::EventSystem::Reset();
     Http::Stop();
     RunAll(state.program.shutdown);
     Workers::Shutdown();

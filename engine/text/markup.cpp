@@ -1,6 +1,6 @@
 #include "engine/text/markup.hpp"
 
-#include "engine/text/utf8.hpp"
+#include "engine/core/strings.hpp"
 
 #include <charconv>
 

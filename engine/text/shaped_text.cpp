@@ -1,6 +1,6 @@
 #include "engine/text/shaped_text.hpp"
 
-#include "engine/text/utf8.hpp"
+#include "engine/core/strings.hpp"
 
 #include <algorithm>
 
@@ -44,7 +44,8 @@ void ShapeRun(ShapedText& text, size_t runIndex, size_t first, const TextStyle& 
         end = begin + 1;
         if (!font) {
             const float advance = characters[begin] == U'\t' ? TAB_WIDTH : 0;
-            text.glyphs.push_back({{.character = first + begin, .advance = advance}, characters[begin], font, runIndex});
+            text.glyphs.push_back(
+                {{.character = first + begin, .advance = advance}, characters[begin], font, runIndex});
             continue;
         }
         while (end < characters.size() && FontOf(characters[end], weight) == font) {

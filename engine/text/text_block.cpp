@@ -1,7 +1,7 @@
 #include "engine/text/text_block.hpp"
 
+#include "engine/core/strings.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/text/utf8.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -164,7 +164,8 @@ float TextBlock::CaretX(size_t character) const {
     if (glyphs.empty()) {
         return glm::mix(_min.x, _max.x, _style.alignment.x);
     }
-    const auto next = std::ranges::lower_bound(glyphs, character, {}, [](auto& glyph) { return glyph.shape.character; });
+    const auto next =
+        std::ranges::lower_bound(glyphs, character, {}, [](auto& glyph) { return glyph.shape.character; });
     return next == glyphs.end() ? layout.pens.back().x + glyphs.back().shape.advance * layout.fontSize
                                 : layout.pens[static_cast<size_t>(next - glyphs.begin())].x;
 }
@@ -186,7 +187,9 @@ void TextBlock::Draw(DrawList& list, const Renderer& look) const {
     Painter painter(*this, list);
     // All outlines go first, or each would cover the letter before it.
     if (_style.outline.width > 0) {
-        painter.DrawLetters(_style.outline.width / _style.fontSize, [&](auto&) { return _style.outline.color; });
+        // It fades sooner than the letters, through which it would show.
+        const Color outline = _style.outline.color.WithAlpha(_style.outline.color.a * look.Alpha() * list.Alpha());
+        painter.DrawLetters(_style.outline.width / _style.fontSize, [&](const TextRun&) { return outline; });
     }
     painter.DrawLetters(0, [&](const TextRun& run) { return run.color.value_or(color); });
     painter.DrawIconsAndUnderlines(color);

@@ -63,9 +63,7 @@ void RectTransform::OnParentChanged() {
     if (std::exchange(_parent, GetNode().Parent()) == GetNode().Parent()) {
         return;
     }
-    // A node that kept its local position keeps its anchored one; one that kept its place in the world stays there.
-    _origin = FindOrigin();
-    Apply(AnchoredPosition());
+    Apply(Vec2(GetNode().LocalPosition()) - FindOrigin());
 }
 
 void RectTransform::OnChildrenChanged() {

@@ -9,7 +9,8 @@
 namespace engine::ui {
 
 /// A node's rectangle, anchored in that of its parent. The node's position is the pivot's: moving the node changes the
-/// anchored position, and the other way round. Every change takes effect at once, on inactive nodes too.
+/// anchored position, and the other way round. Every change takes effect at once, on inactive nodes too. Under a new
+/// parent the pivot stays where `Node::SetParent` put it, and the anchored position follows.
 class RectTransform final : public Component {
 public:
     Event<> SizeChanged;

@@ -1,6 +1,17 @@
 #include "engine/ui/graphics/image.hpp"
 
 namespace engine::ui {
+namespace {
+
+/// A sprite that is sliced along one axis only, like a pill, keeps the shape of its caps at any thickness.
+float CapScale(const Sprite& sprite, Vec2 size) {
+    const Sprite::Border border = sprite.GetBorder();
+    const bool hasSides = border.left + border.right > 0;
+    const bool hasEnds = border.top + border.bottom > 0;
+    return hasSides == hasEnds ? 1 : (size / sprite.Size())[hasSides ? Vertical : Horizontal];
+}
+
+} // namespace
 
 Image::Image(Sprite sprite, Color color) : _sprite(std::move(sprite)) {
     SetColor(color);
@@ -36,6 +47,9 @@ const Mesh& Image::BuildMesh() const {
     }
     SpriteShape shape = _shape;
     shape.mode = _sprite && !_keepsAspect ? shape.mode : SpriteMode::Plain;
+    if (shape.mode == SpriteMode::Sliced && shape.scale == 1) {
+        shape.scale = CapScale(_sprite, area.Size());
+    }
     AddSpriteShape(mesh, _sprite, area.Min(), area.Max(), shape, _shade);
     if (_meshEffect) {
         _meshEffect(mesh);

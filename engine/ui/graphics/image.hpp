@@ -22,7 +22,7 @@ public:
     /// Gives the rectangle the sprite's size.
     void SetNativeSize() { GetRect().SetSize(_sprite.Size()); }
 
-    /// `scale` sizes borders and tiles.
+    /// `scale` sizes borders and tiles. At 1, the caps of a sprite sliced along one axis follow its thickness.
     void SetMode(SpriteMode mode, float scale = 1);
     /// Fits the sprite into the rectangle without distorting it.
     void SetKeepsAspect(bool keepsAspect) { _keepsAspect = keepsAspect; }
