@@ -1,7 +1,7 @@
 #include "engine/skeleton/animation_state.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/skeleton/playback.hpp"
+#include "engine/skeleton/track_playback.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,31 +12,31 @@ namespace {
 // Bounds the cost of a figure that is told to play again and again within one cross-fade.
 constexpr int MAX_FADING = 4;
 
-std::shared_ptr<Playback> NewEmpty(float mixDuration) {
-    auto playback = std::make_shared<Playback>();
+std::shared_ptr<TrackPlayback> NewEmpty(float mixDuration) {
+    auto playback = std::make_shared<TrackPlayback>();
     playback->mixDuration = mixDuration;
     return playback;
 }
 
-float LoopsDone(const Playback& playback, float time) {
+float LoopsDone(const TrackPlayback& playback, float time) {
     return playback.loop && playback.Duration() > 0 ? std::floor(time / playback.Duration()) : 0;
 }
 
-void TakeOver(std::shared_ptr<Playback>& current, std::shared_ptr<Playback> next) {
+void TakeOver(std::shared_ptr<TrackPlayback>& current, std::shared_ptr<TrackPlayback> next) {
     if (current) {
         current->retired = true;
         next->fadingOut = current->waiting ? nullptr : current;
     }
     current = std::move(next);
-    Playback* oldest = current.get();
+    TrackPlayback* oldest = current.get();
     for (int depth = 0; depth < MAX_FADING && oldest->fadingOut; ++depth) {
         oldest = oldest->fadingOut.get();
     }
     oldest->fadingOut.reset();
 }
 
-void AdvanceFades(Playback& newest, float seconds) {
-    for (Playback* playback = &newest; playback; playback = playback->fadingOut.get()) {
+void AdvanceFades(TrackPlayback& newest, float seconds) {
+    for (TrackPlayback* playback = &newest; playback; playback = playback->fadingOut.get()) {
         playback->mixTime += seconds;
         if (playback->mixTime >= playback->mixDuration) {
             playback->fadingOut.reset();
@@ -47,7 +47,7 @@ void AdvanceFades(Playback& newest, float seconds) {
 }
 
 /// Raises the events and completions from `from` up to the playback's time; `from` itself counts only at the start.
-void RaisePassed(Playback& playback, float from, bool isFirstStep) {
+void RaisePassed(TrackPlayback& playback, float from, bool isFirstStep) {
     const float to = playback.time;
     const auto isPassed = [&](float moment) {
         return !playback.retired && moment <= to && (moment > from || (isFirstStep && moment == from));
@@ -69,7 +69,7 @@ void RaisePassed(Playback& playback, float from, bool isFirstStep) {
     }
 }
 
-void Step(Playback& playback, float seconds) {
+void Step(TrackPlayback& playback, float seconds) {
     const bool isFirstStep = !std::exchange(playback.started, true);
     if (isFirstStep) {
         playback.Started.Raise();
@@ -80,14 +80,14 @@ void Step(Playback& playback, float seconds) {
     RaisePassed(playback, from, isFirstStep);
 }
 
-void ApplyOwn(const Playback& playback, Pose& pose) {
+void ApplyOwn(const TrackPlayback& playback, Pose& pose) {
     if (playback.animation && !playback.waiting) {
         const float time = playback.time - LoopsDone(playback, playback.time) * playback.Duration();
         playback.animation->Apply(pose, time, playback.alpha);
     }
 }
 
-void ApplyFaded(const Playback& playback, Pose& pose) {
+void ApplyFaded(const TrackPlayback& playback, Pose& pose) {
     if (!playback.fadingOut || playback.mixTime >= playback.mixDuration) {
         ApplyOwn(playback, pose);
         return;
@@ -159,7 +159,7 @@ void AnimationState::Apply(Pose& pose) const {
     }
 }
 
-std::shared_ptr<Playback> AnimationState::NewPlayback(std::string_view animation, bool loop) const {
+std::shared_ptr<TrackPlayback> AnimationState::NewPlayback(std::string_view animation, bool loop) const {
     const Animation* found = _rig.FindAnimation(animation);
     if (!found) {
         Log::Error("The rig {} has no animation {}", _rig.name, animation);
@@ -171,17 +171,17 @@ std::shared_ptr<Playback> AnimationState::NewPlayback(std::string_view animation
     return playback;
 }
 
-TrackEntry AnimationState::Replace(int track, const std::shared_ptr<Playback>& playback) {
+TrackEntry AnimationState::Replace(int track, const std::shared_ptr<TrackPlayback>& playback) {
     _tracks.at(track).queue.clear();
     TakeOver(_tracks.at(track).current, playback);
     return TrackEntry(playback);
 }
 
-TrackEntry AnimationState::Append(int track, const std::shared_ptr<Playback>& playback, float delay) {
+TrackEntry AnimationState::Append(int track, const std::shared_ptr<TrackPlayback>& playback, float delay) {
     auto& [current, queue] = _tracks.at(track);
     playback->delay = delay;
     if (current) {
-        const Playback& ahead = queue.empty() ? *current : *queue.back();
+        const TrackPlayback& ahead = queue.empty() ? *current : *queue.back();
         playback->handOver = (LoopsDone(ahead, ahead.time) + 1) * ahead.Duration();
         queue.push_back(playback);
     } else {
@@ -193,7 +193,7 @@ TrackEntry AnimationState::Append(int track, const std::shared_ptr<Playback>& pl
 
 void AnimationState::AdvanceTrack(Track& track, float seconds) {
     // A callback may clear the track, so the playback is held for the length of its step.
-    const std::shared_ptr<Playback> playback = track.current;
+    const std::shared_ptr<TrackPlayback> playback = track.current;
     if (!playback->started && playback->delay > 0) {
         playback->delay -= seconds;
         playback->waiting = playback->delay > 0;
@@ -212,7 +212,7 @@ void AnimationState::AdvanceTrack(Track& track, float seconds) {
         }
         return;
     }
-    const std::shared_ptr<Playback> next = track.queue.front();
+    const std::shared_ptr<TrackPlayback> next = track.queue.front();
     const float due = next->delay > 0 ? next->delay : std::max(0.0f, next->handOver + next->delay);
     if (playback->time >= due) {
         const float overshoot = playback->timeScale > 0 ? (playback->time - due) / playback->timeScale : 0;

@@ -38,13 +38,13 @@ public:
 
 private:
     struct Track {
-        std::shared_ptr<Playback> current;
-        std::vector<std::shared_ptr<Playback>> queue;
+        std::shared_ptr<TrackPlayback> current;
+        std::vector<std::shared_ptr<TrackPlayback>> queue;
     };
 
-    std::shared_ptr<Playback> NewPlayback(std::string_view animation, bool loop) const;
-    TrackEntry Replace(int track, const std::shared_ptr<Playback>& playback);
-    TrackEntry Append(int track, const std::shared_ptr<Playback>& playback, float delay);
+    std::shared_ptr<TrackPlayback> NewPlayback(std::string_view animation, bool loop) const;
+    TrackEntry Replace(int track, const std::shared_ptr<TrackPlayback>& playback);
+    TrackEntry Append(int track, const std::shared_ptr<TrackPlayback>& playback, float delay);
     static void AdvanceTrack(Track& track, float seconds);
 
     const Rig& _rig;

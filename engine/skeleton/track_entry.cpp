@@ -1,6 +1,6 @@
 #include "engine/skeleton/track_entry.hpp"
 
-#include "engine/skeleton/playback.hpp"
+#include "engine/skeleton/track_playback.hpp"
 
 namespace engine {
 
@@ -15,15 +15,15 @@ float TrackEntry::Duration() const {
 }
 
 float TrackEntry::TrackTime() const {
-    return Get(&Playback::time);
+    return Get(&TrackPlayback::time);
 }
 
 float TrackEntry::TimeScale() const {
-    return Get(&Playback::timeScale);
+    return Get(&TrackPlayback::timeScale);
 }
 
 float TrackEntry::Alpha() const {
-    return Get(&Playback::alpha);
+    return Get(&TrackPlayback::alpha);
 }
 
 bool TrackEntry::IsComplete() const {
@@ -31,27 +31,27 @@ bool TrackEntry::IsComplete() const {
 }
 
 TrackEntry TrackEntry::SetTrackTime(float seconds) const {
-    return Set(&Playback::time, seconds);
+    return Set(&TrackPlayback::time, seconds);
 }
 
 TrackEntry TrackEntry::SetTimeScale(float scale) const {
-    return Set(&Playback::timeScale, scale);
+    return Set(&TrackPlayback::timeScale, scale);
 }
 
 TrackEntry TrackEntry::SetAlpha(float alpha) const {
-    return Set(&Playback::alpha, alpha);
+    return Set(&TrackPlayback::alpha, alpha);
 }
 
 TrackEntry TrackEntry::SetMixDuration(float seconds) const {
-    return Set(&Playback::mixDuration, seconds);
+    return Set(&TrackPlayback::mixDuration, seconds);
 }
 
 TrackEntry TrackEntry::SetMixTime(float seconds) const {
-    return Set(&Playback::mixTime, seconds);
+    return Set(&TrackPlayback::mixTime, seconds);
 }
 
 TrackEntry TrackEntry::SetDelay(float seconds) const {
-    return Set(&Playback::delay, seconds);
+    return Set(&TrackPlayback::delay, seconds);
 }
 
 TrackEntry TrackEntry::OnStart(Owner owner, std::function<void()> callback) const {
@@ -75,19 +75,19 @@ TrackEntry TrackEntry::OnEvent(Owner owner, std::function<void(std::string_view)
     return *this;
 }
 
-std::shared_ptr<Playback> TrackEntry::Lock() const {
+std::shared_ptr<TrackPlayback> TrackEntry::Lock() const {
     auto playback = _playback.lock();
     return playback && !playback->retired ? playback : nullptr;
 }
 
-TrackEntry TrackEntry::Set(float Playback::*field, float value) const {
+TrackEntry TrackEntry::Set(float TrackPlayback::*field, float value) const {
     if (const auto playback = Lock()) {
         (*playback).*field = value;
     }
     return *this;
 }
 
-float TrackEntry::Get(float Playback::*field) const {
+float TrackEntry::Get(float TrackPlayback::*field) const {
     const auto playback = Lock();
     return playback ? (*playback).*field : 0;
 }

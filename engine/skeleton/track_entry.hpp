@@ -9,14 +9,14 @@
 namespace engine {
 
 struct Animation;
-struct Playback;
+struct TrackPlayback;
 
 /// A weak handle on one animation that plays or waits on a track. It dies when the animation is replaced or cleared;
 /// a dead handle reads as none and as complete, and setting anything on it does nothing.
 class TrackEntry {
 public:
     TrackEntry() = default;
-    explicit TrackEntry(std::weak_ptr<Playback> playback) : _playback(std::move(playback)) {}
+    explicit TrackEntry(std::weak_ptr<TrackPlayback> playback) : _playback(std::move(playback)) {}
 
     explicit operator bool() const { return Lock() != nullptr; }
 
@@ -49,11 +49,11 @@ public:
     TrackEntry OnEvent(Owner owner, std::function<void(std::string_view)> callback) const;
 
 private:
-    std::shared_ptr<Playback> Lock() const;
-    TrackEntry Set(float Playback::*field, float value) const;
-    float Get(float Playback::*field) const;
+    std::shared_ptr<TrackPlayback> Lock() const;
+    TrackEntry Set(float TrackPlayback::*field, float value) const;
+    float Get(float TrackPlayback::*field) const;
 
-    std::weak_ptr<Playback> _playback;
+    std::weak_ptr<TrackPlayback> _playback;
 };
 
 } // namespace engine

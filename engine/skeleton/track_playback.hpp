@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The state behind a `TrackEntry`.
-struct Playback {
+struct TrackPlayback {
     const Animation* animation = nullptr;
     bool loop = false;
     float time = 0;
@@ -25,7 +25,7 @@ struct Playback {
     bool started = false;
     /// Replaced or cleared: it may still fade out, but raises nothing more.
     bool retired = false;
-    std::shared_ptr<Playback> fadingOut;
+    std::shared_ptr<TrackPlayback> fadingOut;
 
     Event<> Started;
     Event<> Completed;
