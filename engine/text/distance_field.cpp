@@ -17,11 +17,12 @@ public:
 
     float& At(int x, int y) { return _cells[static_cast<size_t>(y * _width + x)]; }
 
-    void Spread() {
-        for (int x = 0; x < _width; ++x) {
+    /// Skips the columns of the margin, which are uniform, and the rows that shrinking will not read.
+    void Spread(int margin, int shrink) {
+        for (int x = margin; x < _width - margin; ++x) {
             SpreadLine(&At(x, 0), _width, _height);
         }
-        for (int y = 0; y < _height; ++y) {
+        for (int y = shrink / 2; y < _height; y += shrink) {
             SpreadLine(&At(0, y), 1, _width);
         }
     }
@@ -86,8 +87,8 @@ GreyImage MakeDistanceField(const GreyImage& coverage, int shrink, int spread) {
             toOutside.At(x + margin, y + margin) = value == 255 ? FAR_AWAY : depth > 0 ? depth * depth : 0;
         }
     }
-    toShape.Spread();
-    toOutside.Spread();
+    toShape.Spread(margin, shrink);
+    toOutside.Spread(margin, shrink);
 
     field.pixels.reserve(static_cast<size_t>(field.width * field.height));
     for (int y = shrink / 2; y < field.height * shrink; y += shrink) {

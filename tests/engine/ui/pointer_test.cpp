@@ -1,4 +1,5 @@
 #include "engine/input/collider.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/events/event_system.hpp"
@@ -163,6 +164,16 @@ TEST(PointerTest, EachFingerIsOverTheUiFromItsFirstFrameEvenIfItsPressClosesIt) 
     EXPECT_TRUE(EventSystem::IsPointerOverUi(1));
     StepFrames();
     EXPECT_FALSE(EventSystem::IsPointerOverUi(1));
+}
+
+TEST(PointerTest, AScreenMadeWhileTheGameIsSuspendedIsLaidOutAndTakesTaps) {
+    Application::Suspend([](Seconds) {});
+    StepFrames();
+    auto& row = AddRow(AddCanvas(Scenes::Root()), {.anchor = BottomLeft});
+    AddRect(row, {.size = {200, 200}});
+    AddButton(row, {.size = {200, 200}}).Clicked.Subscribe(row, &Application::Resume);
+    Tap(BESIDE_BUTTON);
+    EXPECT_FALSE(Application::IsSuspended());
 }
 
 TEST(PointerTest, CollidersHearOnlyThroughACameraThatAsksAndNotThroughTheUi) {
