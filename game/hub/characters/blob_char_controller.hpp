@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/hub/characters/char_controller_base.hpp"
+
+namespace lumbrook::hub {
+
+/// A blob: it hops, and has no hands for chores.
+class BlobCharController final : public CharControllerBase {
+public:
+    using CharControllerBase::CharControllerBase;
+
+    lumbrook::CharType CharType() const override { return lumbrook::CharType::Blob; }
+    float DragOffsetY() const override { return 0.25F; }
+    float InputOffsetY() const override { return DragOffsetY() * -1.6F; }
+    engine::Vec2 RunSpeedRange() const override { return {1.75F, 1.85F}; }
+    CharAnimations GetCurrentWalkAnim(Directions direction) const override;
+
+private:
+    std::unique_ptr<IState> CreateWalkState(IGridSystem& gridSystem) override;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/hub/characters/char_controller_base.hpp"
+
+namespace lumbrook::hub {
+
+/// An adult.
+class CharController final : public CharControllerBase {
+public:
+    using CharControllerBase::CharControllerBase;
+
+    lumbrook::CharType CharType() const override { return lumbrook::CharType::Adult; }
+    float DragOffsetY() const override { return 0.1F; }
+    float InputOffsetY() const override { return DragOffsetY() * -0.6F; }
+    engine::Vec2 RunSpeedRange() const override { return {1.45F, 1.85F}; }
+
+private:
+    std::unique_ptr<IState> CreateWalkState(IGridSystem& gridSystem) override;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/enum_names.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/routine.hpp"
+
+#include <functional>
+
+namespace lumbrook::hub {
+
+class CharControllerBase;
+class IGridSystem;
+
+ENGINE_ENUM(IntentionType, None, UseItem, BroomIdle, TryOpenGiftBoxIdle, TryTalk, Celebration, HoldPosition,
+            HoldCurrentPosition, HoldCurrentPositionUntilTouched, Merge, BubbleBlowIdle, DusterIdle);
+
+/// A behaviour that a character pursues over several states. One object serves every run of it: a run begins with
+/// `Start`, and ends when the character's intention is set to another, which cancels it.
+class IIntention : public engine::Tracked {
+public:
+    engine::Event<> IntentionStarted;
+    engine::Event<> IntentionCompleted;
+    /// `IntentionCompleted` follows it.
+    engine::Event<> IntentionCanceled;
+
+    IIntention(CharControllerBase& character, IGridSystem& gridSystem)
+        : _character(character), _gridSystem(gridSystem) {}
+
+    CharControllerBase& Character() const { return _character; }
+
+    virtual void Start();
+    virtual void Update() {}
+    virtual void End();
+    virtual void Cancel();
+    /// The character's `CurrentState` is already the new one.
+    virtual void OnStateChange() {}
+    /// Reacts to the present state as if it had just begun.
+    void ForceUpdateStateChange();
+
+protected:
+    /// Owns the waits, subscriptions and animation callbacks of one run, so that all of them end with it.
+    const engine::Tracked& Run() const { return _run; }
+    /// Calls back after `duration`, unless the run ends first.
+    engine::RoutineHandle After(engine::Seconds duration, std::function<void()> callback);
+    /// Ends the run by setting the intention to none.
+    void Finish();
+    /// A character that is crossing ground where it may not stand walks on.
+    void StopWalking();
+    float DistanceTo(engine::Vec3 position) const;
+
+    CharControllerBase& _character;
+    IGridSystem& _gridSystem;
+
+private:
+    engine::Lifetime _run;
+    bool _isRunning = false;
+};
+
+/// A behaviour with a parameter, which is set before each run.
+template <class T>
+class IntentionBase : public IIntention {
+public:
+    using IIntention::IIntention;
+
+    const T& Value() const { return _value; }
+    void SetValue(T value) { _value = std::move(value); }
+
+protected:
+    T _value{};
+};
+
+} // namespace lumbrook::hub

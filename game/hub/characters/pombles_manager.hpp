@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "game/hub/characters/i_area.hpp"
+#include "game/hub/characters/i_pombles_manager.hpp"
+#include "game/hub/world/energy/energy_update_handler.hpp"
+#include "game/hub/world/input/drag/char_drag_module.hpp"
+
+namespace lumbrook {
+class CharactersData;
+class HubAreaEffectManager;
+class MergeProgressDataManager;
+} // namespace lumbrook
+
+namespace lumbrook::hub {
+
+class BlobCharController;
+class CameraMove;
+class CelebrationArea;
+class CharController;
+class ISequenceManager;
+class MatchSchemeData;
+class OccupiableObjectsMediator;
+
+namespace bubbles {
+struct HubData;
+}
+
+/// Owns the characters of a hub area: it brings the saved ones to life, hatches and merges them, calls them to
+/// parties, and tells them where they may walk.
+class PomblesManager final : public engine::Component, public IPomblesManager, public IRenderersHolder, public IArea {
+public:
+    struct Definition {
+        engine::Node& charsContainer;
+        /// Each builds one character beneath the given node.
+        std::function<BlobCharController&(engine::Node&)> blobTemplate;
+        std::function<CharController&(engine::Node&)> charTemplate;
+        const MatchSchemeData& matchScheme;
+        const bubbles::HubData& talkBubbleData;
+    };
+
+    struct Services {
+        CameraMove& gameCamera;
+        IGridSystem& gridSystem;
+        const CharactersData& charactersData;
+        MergeProgressDataManager& mergeProgressData;
+        HubAreaEffectManager& fxManager;
+        const EnergyAccumulationDataHolder& energyAccumulationData;
+        OccupiableObjectsMediator& occupiableObjectMediator;
+        const ISequenceManager& sequenceManager;
+    };
+
+    explicit PomblesManager(Definition definition);
+    ~PomblesManager() override;
+
+    void Init(const Services& services);
+    void OnEnableManual(CharDragModule& dragModule);
+    void OnDisableManual(CharDragModule& dragModule);
+    /// Once, after the toys and other objects have marked their ground.
+    void SpawnPombles();
+    void UpdateManually();
+
+    /// The hatch of a capsule.
+    BlobCharController& SpawnNewBlob(PombleType type, engine::Vec3 position);
+    /// False if the two cannot merge. Otherwise the callbacks follow when the dragged one has arrived.
+    bool MergePombles(CharControllerBase& dragged, CharControllerBase& overlapped,
+                      CharStageChangeCallback onAdultSpawned, std::function<void(MergeResult)> onComplete);
+    /// Whether two live characters share kind and stage.
+    bool HasAnyMergableChars() const;
+    void StartCelebrationInArea(CelebrationArea& area);
+    void StopCelebrationInArea(CelebrationArea& area);
+
+    /// The live and the stashed.
+    int PomblesCount() const;
+    /// The line to the battery for hatches and merges; there is one from `Init` on.
+    hub::EnergyUpdateHandler& EnergyUpdateHandler();
+
+    const PombleList& Pombles() const override;
+    std::vector<IRenderer*> Renderers() const override;
+    engine::Component& SceneComponent() override { return *this; }
+    bool IsAllAdultsUnlocked() const override;
+    void SetAllAdultsUnlocked(bool isUnlocked) override;
+    float MaxPosZ() const override;
+    std::optional<engine::Vec3> SetPombleWalkTargetPos(CharControllerBase& character, engine::Vec2i cell) override;
+    void SetPombleWalkTargetPos(CharControllerBase& character, engine::Vec3 position) override;
+    engine::Vec3 GetRandomNonRestrictedOffscreenGridPosition() const override;
+    void ClearPomblesFromOccupiableObject(const OccupiableObject& object) override;
+
+    std::optional<GridPlace> TryUpdateOccupiedCell(engine::Vec3 currentPos) override;
+    GridPlace TryGetTargetPos(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos, engine::Vec3 targetPos,
+                              bool shouldBeEmpty) override;
+    GridPlace TryGetRandomTargetPos(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
+                                    bool shouldBeEmpty) override;
+    std::optional<GridPath> TryGetRandomTargetPath(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
+                                                   bool shouldBeEmpty, const WalkRules& rules) override;
+    std::optional<GridPath> TryGetTargetPath(engine::Vec3 currentPos, engine::Vec3 targetPos,
+                                             const WalkRules& rules) const override;
+    void ClearGridPos(engine::Vec2i cell) override;
+    bool CheckIfCanWalk() const override;
+
+private:
+    struct Workers;
+
+    IGridSystem& Grid() const;
+    GridPlace ChooseTarget(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos, engine::Vec2i wanted,
+                           bool shouldBeEmpty, bool reserve);
+
+    Definition _definition;
+    std::unique_ptr<Workers> _workers;
+};
+
+} // namespace lumbrook::hub
