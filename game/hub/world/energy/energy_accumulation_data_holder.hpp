@@ -3,7 +3,7 @@
 #include "engine/core/ordered_map.hpp"
 #include "engine/storage/record.hpp"
 #include "game/foundation/shared/enums.hpp"
-#include "game/foundation/tracking/ab_testing_manager.hpp"
+#include "game/foundation/tracking/ab_test_data_object.hpp"
 
 namespace lumbrook::hub {
 
@@ -29,6 +29,8 @@ struct EnergyAccumulationByArea {
 
 /// How fast each source charges an area's battery. One unit of energy pays for one turn of the claw game.
 struct EnergyAccumulationDataHolder : AbTestDataObject {
+    static constexpr std::string_view TYPE_NAME = "EnergyAccumulationDataHolder";
+
     /// The energy of the first claw game in Home.
     int initialEnergyAccumulation = 0;
     float maxEnergyAccumulationInHub = 0;
@@ -42,7 +44,7 @@ struct EnergyAccumulationDataHolder : AbTestDataObject {
     engine::OrderedMap<FoodTypes, float> chargeRatesByFood;
     engine::OrderedMap<HubAreaType, EnergyAccumulationByArea> chargeRatesByArea;
 
-    ENGINE_RECORD(variantId, initialEnergyAccumulation, maxEnergyAccumulationInHub, blobEnergyModifier,
+    ENGINE_RECORD(initialEnergyAccumulation, maxEnergyAccumulationInHub, blobEnergyModifier,
                   bonusEnergyGainBlobsCountLimit, chargeRatesByPombles, chargeRatesByToys, chargeRatesByFood,
                   chargeRatesByArea)
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/storage/record.hpp"
-#include "game/foundation/tracking/ab_testing_manager.hpp"
+#include "game/foundation/tracking/ab_test_data_object.hpp"
 
 namespace lumbrook::hub {
 
@@ -15,11 +15,13 @@ struct SpotData {
 };
 
 struct HatchTimesData : AbTestDataObject {
+    static constexpr std::string_view TYPE_NAME = "HatchTimesData";
+
     bool canShowSkipTimerAd = false;
     /// The seconds that each further purchase of a kind in one run adds to its wait.
     int timeIncreaseWithEachPurchase = 0;
 
-    ENGINE_RECORD(variantId, canShowSkipTimerAd, timeIncreaseWithEachPurchase)
+    ENGINE_RECORD(canShowSkipTimerAd, timeIncreaseWithEachPurchase)
 };
 
 } // namespace lumbrook::hub

@@ -16,7 +16,7 @@ public:
     void Clear() override;
 
 protected:
-    void Adopt(CustomizableSound sound, std::optional<float> volume) override;
+    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override;
 
     float _minLoopingSoundVolume;
     float _maxLoopingSoundVolume;

@@ -14,22 +14,9 @@ public:
     virtual ~ToySoundHandlerBase() = default;
 
     /// Plays the object's own sound: once or as a loop, as the handler has it.
-    template <class Sound>
-    void PlaySound(Sound sound, std::optional<float> volume = {}) {
-        CustomizableSound playing = PlayCustomizableSound(sound);
-        playing.SetPosition(_soundPosition);
-        Adopt(playing, volume);
-    }
-
+    void PlaySound(PackSound sound, std::optional<float> volume = {});
     /// Plays a sound once, whatever the handler, at the pitch of the current intensity.
-    template <class Sound>
-    void PlayPitchedSound(Sound sound, float volume) const {
-        if (_soundIntensity > 0) {
-            PlayCustomizableSound(sound).SetPitch(PitchBasedOnIntensity()).SetPosition(_soundPosition).SetVolume(volume);
-        } else {
-            lumbrook::PlaySound(sound, _soundPosition, volume);
-        }
-    }
+    void PlayPitchedSound(PackSound sound, float volume) const;
 
     virtual void Update(float toyIntensity) { _soundIntensity = toyIntensity; }
     virtual void Interrupt() {}
@@ -40,7 +27,7 @@ public:
 
 protected:
     /// Takes charge of a sound that has just begun.
-    virtual void Adopt(CustomizableSound sound, std::optional<float> volume) = 0;
+    virtual void Adopt(const CustomizableSound& sound, std::optional<float> volume) = 0;
 
 private:
     static constexpr float SOUND_ENERGY_BASED_PITCH_COF = 0.35F;
@@ -55,7 +42,7 @@ public:
     using ToySoundHandlerBase::ToySoundHandlerBase;
 
 private:
-    void Adopt(CustomizableSound sound, std::optional<float> volume) override { sound.SetVolume(volume.value_or(1)); }
+    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override { sound.SetVolume(volume.value_or(1)); }
 };
 
 } // namespace lumbrook::hub

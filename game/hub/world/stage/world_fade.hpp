@@ -39,6 +39,7 @@ public:
     /// Spares these objects in place of those spared before; none among them is skipped.
     WorldFade& ShowExcept(const std::vector<IRenderer*>& renderers);
     WorldFade& SetColoringMode(ColoringType mode);
+    /// With nothing spared, only what is nearer than this can be touched.
     WorldFade& SetPositionZ(float z);
     WorldFade& PlayAlphaAnimation(float alpha = DEFAULT_ALPHA_ANIM_VALUE,
                                   engine::Seconds time = DEFAULT_ALPHA_ANIM_TIME);
@@ -55,6 +56,7 @@ private:
     };
 
     const FadeVisual& CurrentVisual() const;
+    void SetVisible(bool visible);
     void ApplyVisual();
     void RestoreSpared();
     engine::Tween FadeTo(engine::Color color, engine::Seconds time);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "game/hub/world/grid/drag_bounds.hpp"
+#include "game/hub/world/grid/i_grid_system.hpp"
+
+namespace engine {
+class Camera;
+}
+
+namespace lumbrook::hub {
+
+/// The extent of a grid and the cells that the area's fixed things take. Its columns are symmetric about x = 0.
+struct GridBounds {
+    float maxMoveX = 0;
+    float minMoveZ = 0;
+    float maxMoveZ = 0;
+    engine::Vec2 spacing{1};
+    /// In cell positions.
+    std::vector<engine::Rect> restrictedAreas{};
+    std::vector<engine::Rect> nonWalkableAreas{};
+};
+
+/// The floor of one area as cells. It changes to a finer grid while the area is crowded.
+class GridSystem final : public engine::Component, public IGridSystem {
+public:
+    struct Definition {
+        GridBounds gridBoundsBig;
+        GridBounds gridBoundsSmall;
+        std::vector<DragBoundData> dragBounds{};
+    };
+
+    explicit GridSystem(Definition definition) : _definition(std::move(definition)) {}
+
+    /// Makes the cells.
+    void Init(const engine::Camera& gameCamera);
+
+    float MinMoveX() const override { return -MaxMoveX(); }
+    float MaxMoveX() const override { return CurrentGrid().maxMoveX; }
+    float MinMoveZ() const override { return CurrentGrid().minMoveZ; }
+    float MaxMoveZ() const override { return CurrentGrid().maxMoveZ; }
+    engine::Vec2 Spacing() const override { return CurrentGrid().spacing; }
+    GridSize CurrentGridSize() const override { return _currentGridSize; }
+    int GridX() const override { return _gridX; }
+    int GridZ() const override { return _gridZ; }
+    void UpdateCurrentGridSize(int pomblesCount) override;
+
+    engine::Vec3 GetWorldPosition(engine::Vec2i cell, float worldY = 0) const override;
+    engine::Vec2i GetCellPosition(engine::Vec3 worldPosition) const override;
+    float GetZPosAtX(float x, float z) const override;
+
+    const Cell* TryGetCell(engine::Vec2i cell) const override;
+    bool TrySetCellState(engine::Vec2i cell, bool isOccupied) override;
+    bool TrySetCellType(engine::Vec2i cell, CellType type) override;
+    int GetCellsCount(bool isOccupied) const override;
+    const Cell* GetEmptyCell() const override;
+    bool IsPosValid(engine::Vec2i newPos, engine::Vec2i currentPos, bool shouldBeEmpty) const override;
+
+    engine::Vec2i GetRandomCellPosition() const override;
+    engine::Vec2i GetRandomNonRestrictedOffScreenCellPosition() const override;
+    engine::Vec2i GetRandomNonRestrictedCellPositionLimitAngle(engine::Vec3 charPosition, float minDistance,
+                                                               float maxDistance, float limitAngle,
+                                                               std::optional<Directions> direction,
+                                                               CellType cellTypes) const override;
+    engine::Vec2i GetNearestEmptyCellPosition(engine::Vec2i target, const CellQuery& query = {}) const override;
+    std::optional<engine::Vec2i> GetClosestEmptyCellPosition(engine::Vec3 startPosition, engine::Vec3 targetPosition,
+                                                             const CellQuery& query = {}) const override;
+    std::optional<std::vector<engine::Vec3>> TryGetEmptyPositionsInLine(engine::Vec3 targetPosition, bool isHorizontal,
+                                                                        CellType cellTypes, float minDistanceFromTarget,
+                                                                        float maxDistanceFromTarget,
+                                                                        int positionsCount) const override;
+    std::optional<engine::Vec3> TryGetRandomPositionInCellTowardsTarget(engine::Vec2i cell, engine::Vec2i targetCell,
+                                                                        float worldY) const override;
+    std::optional<GridPath> TryCalculatePath(engine::Vec3 startingPos, engine::Vec3 targetPos, float worldY,
+                                             CellType restrictedTargetCellTypes,
+                                             CellType restrictedWalkCellTypes) const override;
+
+private:
+    const GridBounds& CurrentGrid() const;
+    void GenerateNewGrid();
+    CellType StartingTypeOf(engine::Vec2i cell) const;
+    std::optional<std::size_t> IndexOf(engine::Vec2i cell) const;
+    bool IsFree(engine::Vec2i cell, CellType cellTypes) const;
+    bool Matches(engine::Vec2i cell, engine::Vec3 from, const CellQuery& query) const;
+
+    Definition _definition;
+    const engine::Camera* _gameCamera = nullptr;
+    GridSize _currentGridSize = GridSize::Big;
+    int _gridX = 0;
+    int _gridZ = 0;
+    /// From the middle column outwards; the right and the left cell of a row are next to each other.
+    std::vector<Cell> _cells;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,37 @@
+#include "game/hub/world/occupancy/looping_toy_sound_handler.hpp"
+
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+LoopingToySoundHandler::LoopingToySoundHandler(Vec3 soundPosition, float minSoundVolume, float maxSoundVolume)
+    : ToySoundHandlerBase(soundPosition), _minLoopingSoundVolume(minSoundVolume), _maxLoopingSoundVolume(maxSoundVolume), _soundVolume(minSoundVolume) {}
+
+void LoopingToySoundHandler::Adopt(const CustomizableSound& sound, std::optional<float> volume) {
+    // A loop that nobody holds could never be stopped.
+    _customizableSound.Stop();
+    _customizableSound = sound.SetLooping(true).SetVolume(volume.value_or(_minLoopingSoundVolume));
+}
+
+void LoopingToySoundHandler::Update(float toyIntensity) {
+    ToySoundHandlerBase::Update(toyIntensity);
+    if (_customizableSound.IsPlaying()) {
+        _soundVolume = LerpUnclamped(_minLoopingSoundVolume, _maxLoopingSoundVolume, toyIntensity);
+        _customizableSound.SetVolume(_soundVolume).SetPitch(PitchBasedOnIntensity());
+    }
+}
+
+void LoopingToySoundHandler::Interrupt() {
+    _customizableSound.SetVolume(0);
+}
+
+void LoopingToySoundHandler::Resume() {
+    _customizableSound.SetVolume(_soundVolume);
+}
+
+void LoopingToySoundHandler::Clear() {
+    std::exchange(_customizableSound, {}).Stop();
+}
+
+} // namespace lumbrook::hub

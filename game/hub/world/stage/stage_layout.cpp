@@ -1,0 +1,36 @@
+#include "game/hub/world/stage/stage_layout.hpp"
+
+#include "game/hub/world/stage/camera_move.hpp"
+#include "game/hub/world/stage/stage.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+/// The overlay hangs just before the lens, where it covers the view at any aspect and pan.
+constexpr float OVERLAY_DEPTH = 2;
+constexpr Vec3 OVERLAY_SCALE{8, 1.32F, 1};
+
+} // namespace
+
+CameraMove& BuildCamera(Node& parent, float startX) {
+    Node& node = stage::Stand(parent, "Camera", {startX, stage::CAMERA_HEIGHT, stage::CAMERA_Z});
+    auto& camera = node.Add<Camera>(CameraDefinition{.projection = Projection::Perspective,
+                                                     .fieldOfView = stage::CAMERA_FIELD_OF_VIEW,
+                                                     .background = Color::Hex(0xd9e6fa)});
+    return node.Add<CameraMove>(camera);
+}
+
+WorldFade& BuildWorldFade(Node& parent, const CameraMove& camera) {
+    auto& overlay = AddSprite(camera.GetNode(), "FadeOverlay", {.sprite = Sprite::White()}, {0, 0, OVERLAY_DEPTH});
+    return parent.AddChild("WorldFade", {0, 0, stage::BACKDROP_Z})
+        .Add<WorldFade>(WorldFade::Definition{
+            .fadeRenderer = overlay,
+            .fillVisual = {Sprite::White(), Color::Hex(0x2b1b55), OVERLAY_SCALE},
+            .gradientVisual = {"hub/props/fade_gradient", Color::Hex(0x2a0f66), OVERLAY_SCALE}});
+}
+
+} // namespace lumbrook::hub
