@@ -9,8 +9,10 @@
 namespace bake {
 namespace {
 
-constexpr int REVISION = 1;
-constexpr int PAGE_SIZE = 2048;
+constexpr int REVISION = 2;
+constexpr int PAGE_WIDTH = 2048;
+/// Tall enough for all the parts of a figure to share a page, and so a draw call.
+constexpr int PAGE_HEIGHT = 4096;
 /// Each sprite's edge is repeated this far, so that neither filtering nor the first mipmaps reach a neighbour.
 constexpr int PADDING = 4;
 
@@ -37,14 +39,14 @@ struct Page {
     int height = 0;
 
     bool Place(Cell& cell) {
-        if (!cells.empty() && std::max({width, height, cell.Width()}) > PAGE_SIZE) {
+        if (!cells.empty() && (std::max(width, cell.Width()) > PAGE_WIDTH || height > PAGE_HEIGHT)) {
             return false;
         }
         auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-            return candidate.height >= cell.Height() && candidate.used + cell.Width() <= PAGE_SIZE;
+            return candidate.height >= cell.Height() && candidate.used + cell.Width() <= PAGE_WIDTH;
         });
         if (shelf == shelves.end()) {
-            if (!cells.empty() && height + cell.Height() > PAGE_SIZE) {
+            if (!cells.empty() && height + cell.Height() > PAGE_HEIGHT) {
                 return false;
             }
             shelf = shelves.insert(shelf, {height, cell.Height(), 0});
