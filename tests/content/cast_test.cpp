@@ -2,7 +2,6 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
-#include "game/foundation/shared/characters_data.hpp"
 #include "game/hub/characters/animation/char_animations.hpp"
 #include "tests/support/frames.hpp"
 
@@ -18,9 +17,13 @@ namespace {
 using namespace engine;
 using namespace CharacterSkinsConfig;
 
-const Rig& Adult() { return Rig::Load("cast/adult"); }
+const Rig& Adult() {
+    return Rig::Load("cast/adult");
+}
 
-const Rig& Blob() { return Rig::Load("cast/blob"); }
+const Rig& Blob() {
+    return Rig::Load("cast/blob");
+}
 
 bool Matches(std::string_view name, const std::string& pattern) {
     return std::regex_match(std::string(name), std::regex(pattern));
@@ -128,8 +131,13 @@ TEST(CastTest, LoopsEndWhereTheyStart) {
 TEST(CastTest, EveryKindLooksLikeItselfAtEveryAge) {
     const std::tuple<const Rig*, const char*, const char*> ages[] = {
         {&Adult(), "Idle", "_adult"}, {&Blob(), "Idle", "_blob"}, {&Rig::Load("cast/capsule"), "Idle01", "_capsule"}};
-    for (const HubAreaType area : ValuesOf<HubAreaType>()) {
-        for (const PombleType kind : CharactersData::Of(area).CharacterTypes()) {
+    using enum PombleType;
+    const std::map<HubAreaType, std::vector<PombleType>> homes = {
+        {HubAreaType::Home, {PinkyHeart, Clover, Bubbles, Scientist, Spark}},
+        {HubAreaType::Yard, {Cloudy, Bounce, Blossom, Acorn, Firefly}},
+        {HubAreaType::Beach, {Wavie, Fin, Bloom, Octo, Midnight}}};
+    for (const auto& [area, kinds] : homes) {
+        for (const PombleType kind : kinds) {
             const std::string name(NameOf(kind));
             for (const auto& [rig, idle, portrait] : ages) {
                 const auto shown = Shown(*rig, Skin().Add(rig->FindSkin(GetSkinName(kind, area))), idle);
