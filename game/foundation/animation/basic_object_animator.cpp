@@ -1,0 +1,77 @@
+#include "game/foundation/animation/basic_object_animator.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/node.hpp"
+
+namespace lumbrook {
+
+using namespace engine;
+
+void ManualBasicObjectAnimator::OnCreate() {
+    for (const BasicAnimationEntry& entry : _definition.animations) {
+        _swings.push_back({.entry = entry, .startValue = Read(entry.action)});
+    }
+}
+
+void ManualBasicObjectAnimator::OnActivate() {
+    for (const Swing& swing : _swings) {
+        Apply(swing.entry.action, swing.startValue);
+    }
+    _currentDelay = _definition.randomDelay ? Random::Range(0.0f, _definition.delay) : _definition.delay;
+}
+
+void ManualBasicObjectAnimator::UpdateManual() {
+    if (_currentDelay > 0) {
+        _currentDelay -= Time::Delta();
+        return;
+    }
+    for (auto& [entry, startValue, time, isForward] : _swings) {
+        time = Clamp(time + (isForward ? Time::Delta() : -Time::Delta()), 0, entry.duration);
+        if (time == (isForward ? entry.duration : 0)) {
+            isForward = !isForward;
+        }
+        const float progress = Evaluate(entry.ease, InverseLerp(0, entry.duration, time), 0);
+        Apply(entry.action, LerpUnclamped(startValue, entry.endValue, progress));
+    }
+}
+
+Vec3 ManualBasicObjectAnimator::Read(ActionType action) const {
+    switch (action) {
+    case ActionType::Move:
+        return GetNode().LocalPosition();
+    case ActionType::Scale:
+        return GetNode().LocalScale();
+    case ActionType::Color: {
+        const Color color = _definition.graphic->GetColor();
+        return {color.r, color.g, color.b};
+    }
+    case ActionType::Fade:
+        return {_definition.graphic->Alpha(), 0, 0};
+    case ActionType::Rotate:
+        break;
+    }
+    return GetNode().LocalEuler();
+}
+
+void ManualBasicObjectAnimator::Apply(ActionType action, Vec3 value) {
+    switch (action) {
+    case ActionType::Move:
+        GetNode().SetLocalPosition(value);
+        break;
+    case ActionType::Scale:
+        GetNode().SetLocalScale(value);
+        break;
+    case ActionType::Color:
+        _definition.graphic->SetColor({value.x, value.y, value.z, 1});
+        break;
+    case ActionType::Fade:
+        _definition.graphic->SetAlpha(value.x);
+        break;
+    case ActionType::Rotate:
+        GetNode().SetLocalEuler(value);
+        break;
+    }
+}
+
+} // namespace lumbrook

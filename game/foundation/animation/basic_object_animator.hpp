@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/ease.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+#include <vector>
+
+namespace engine {
+class Renderer;
+}
+
+namespace lumbrook {
+
+/// Swings values of its node between where they began and an end value, for as long as its owner steps it.
+class ManualBasicObjectAnimator : public engine::Component {
+public:
+    enum class ActionType { Move, Scale, Color, Fade, Rotate };
+
+    struct BasicAnimationEntry {
+        ActionType action = ActionType::Move;
+        /// A local position, scale or Euler angles; red, green and blue; or an alpha in x.
+        engine::Vec3 endValue{0};
+        /// One way.
+        engine::Seconds duration = 1;
+        engine::Ease ease = engine::Ease::Linear;
+    };
+
+    struct Definition {
+        std::vector<BasicAnimationEntry> animations;
+        /// What Color and Fade act on.
+        engine::Renderer* graphic = nullptr;
+        /// Waited after each activation; with `randomDelay`, anything up to it.
+        engine::Seconds delay = 0;
+        bool randomDelay = false;
+    };
+
+    explicit ManualBasicObjectAnimator(Definition definition) : _definition(std::move(definition)) {}
+
+    void UpdateManual();
+
+    void OnCreate() override;
+    void OnActivate() override;
+
+private:
+    struct Swing {
+        BasicAnimationEntry entry;
+        engine::Vec3 startValue{0};
+        engine::Seconds time = 0;
+        bool isForward = true;
+    };
+
+    engine::Vec3 Read(ActionType action) const;
+    void Apply(ActionType action, engine::Vec3 value);
+
+    Definition _definition;
+    std::vector<Swing> _swings;
+    engine::Seconds _currentDelay = 0;
+};
+
+/// The same, stepping itself.
+class BasicObjectAnimator final : public ManualBasicObjectAnimator {
+public:
+    using ManualBasicObjectAnimator::ManualBasicObjectAnimator;
+
+    void OnUpdate() override { UpdateManual(); }
+};
+
+} // namespace lumbrook

@@ -1,0 +1,147 @@
+#include "game/foundation/effects/effects_manager.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds TRAIL_END_SOUND_COOLDOWN = 0.1f;
+constexpr float DELAY_PER_UPDATE = 0.01f;
+
+/// What a due entry queues in its turn waits for the next update.
+void RunDueEntries(std::vector<DelayedEffectData>& queue) {
+    for (DelayedEffectData& entry : std::exchange(queue, {})) {
+        if (entry.delay > 0) {
+            entry.delay -= DELAY_PER_UPDATE;
+            queue.push_back(std::move(entry));
+            continue;
+        }
+        Guarded([&] { entry.onDue(entry.origin.Position(), !entry.visibilityPredicate || entry.visibilityPredicate()); });
+    }
+}
+
+} // namespace
+
+EffectsManager::EffectsManager(const Definition& definition)
+    : _definition(definition), _trailsSpawner(GetNode().AddChild("Trails").Add<TrailsSpawner>(definition.trailCount)) {}
+
+void EffectsManager::Init(Camera& camera, ui::RectTransform* persistentTrailTarget) {
+    _effectRotation = camera.GetNode().Rotation();
+    _trailsSpawner.Init(camera, persistentTrailTarget);
+}
+
+void EffectsManager::UpdateManually() {
+    RecycleStoppedEffects();
+    RunDueEntries(_queuedEffects);
+    RunDueEntries(_queuedTrailEffects);
+}
+
+ParticleSystem* EffectsManager::PlayEffect(EffectType effect, Vec3 position) {
+    if (NameOf(effect).empty()) {
+        Log::Error("Effect prefab not found: {}", effect);
+        return nullptr;
+    }
+    if (!_effectPools.contains(effect)) {
+        _effectPools[effect] = Pool<ParticleSystem>({.create = [=, this]() -> auto& { return CreateEffect(effect); },
+                                                     .onGet = {},
+                                                     .onRelease = {}});
+    }
+    ParticleSystem& particles = _effectPools[effect].Get();
+    particles.GetNode().SetPosition(position);
+    particles.GetNode().SetActive(true);
+    particles.Play();
+    _activeEffects.push_back({particles, effect});
+    return &particles;
+}
+
+ParticleSystem& EffectsManager::CreateEffect(EffectType effect) {
+    ParticleSystem& particles = AddParticles(GetNode(), ToString(effect), "shared/" + ToString(effect),
+                                             {.order = _definition.sortingOrder, .playOnActivate = false});
+    particles.SetSortingLayer(_definition.sortingLayer);
+    particles.GetNode().SetRotation(_effectRotation);
+    return particles;
+}
+
+void EffectsManager::RecycleStoppedEffects() {
+    std::erase_if(_activeEffects, [this](const ActiveEffect& effect) {
+        if (!effect.particles) {
+            return true;
+        }
+        if (!effect.particles->IsStopped()) {
+            return false;
+        }
+        effect.particles->GetNode().SetActive(false);
+        _effectPools[effect.type].Release(*effect.particles);
+        return true;
+    });
+}
+
+void EffectsManager::PlayDelayedEffect(EffectType effect, float delay, EffectOrigin origin,
+                                       VisibilityPredicate visibilityPredicate) {
+    _queuedEffects.push_back({delay, origin, std::move(visibilityPredicate), [=, this](Vec3 position, bool isVisible) {
+                                  if (isVisible) {
+                                      PlayEffect(effect, position);
+                                  }
+                              }});
+}
+
+void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, Vec3 target, Seconds duration, Seconds delay,
+                                TrailCallback onComplete) {
+    Launch(index, {scale, start, target, duration, delay}, false, std::move(onComplete));
+}
+
+void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, bool checkViewportBounds, Seconds duration,
+                                Seconds delay, TrailCallback onComplete) {
+    Launch(index, {scale, start, std::nullopt, duration, delay}, checkViewportBounds, std::move(onComplete));
+}
+
+TrailCustomization EffectsManager::SpawnCustomTrail(int index, Vec3 start, Seconds duration) {
+    return LaunchCustom(index, {1, start, std::nullopt, duration, DEFAULT_TRAIL_DELAY});
+}
+
+TrailCustomization EffectsManager::SpawnCustomTrail(int index, const ui::RectTransform& spawnPoint, Vec3 target,
+                                                    Seconds duration) {
+    return LaunchCustom(index, {1, _trailsSpawner.WorldPositionOf(spawnPoint), target, duration, DEFAULT_TRAIL_DELAY});
+}
+
+void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, EffectOrigin origin,
+                                       VisibilityPredicate visibilityPredicate) {
+    const auto onDue = [=, this](Vec3 position, bool isVisible) {
+        if (isVisible) {
+            SpawnTrail(index, scale, position, true);
+        } else {
+            CompleteTrail(index, position, EffectSound::XpCollect);
+        }
+    };
+    _queuedTrailEffects.push_back({delay, origin, std::move(visibilityPredicate), onDue});
+}
+
+void EffectsManager::Launch(int index, TrailFlight flight, bool checkViewportBounds, TrailCallback onComplete) {
+    PlaySound(EffectSound::XpFly);
+    _trailsSpawner.CreateTrail(index, flight, checkViewportBounds,
+                               [this, onComplete = std::move(onComplete)](int arrived, Vec3 position) {
+                                   if (onComplete) {
+                                       Guarded([&] { onComplete(arrived, position); });
+                                   }
+                                   CompleteTrail(arrived, position, EffectSound::XpCollect);
+                               });
+}
+
+TrailCustomization EffectsManager::LaunchCustom(int index, const TrailFlight& flight) {
+    PlaySound(EffectSound::XpFly);
+    return _trailsSpawner.CreateCustomTrail(index, flight)
+        .OnComplete(this, [this](int arrived, Vec3 position, const TrailCustomization& trail) {
+            CompleteTrail(arrived, position, trail.TryGetCustomCompleteSound().value_or(EffectSound::XpCollect));
+        });
+}
+
+void EffectsManager::CompleteTrail(int index, Vec3 position, PackSound sound) {
+    PlayLimitedSound(sound, TRAIL_END_SOUND_COOLDOWN);
+    OnTrailSequenceComplete(index, position);
+}
+
+} // namespace lumbrook

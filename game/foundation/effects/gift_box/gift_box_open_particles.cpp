@@ -1,0 +1,29 @@
+#include "game/foundation/effects/gift_box/gift_box_open_particles.hpp"
+
+#include "engine/particles/particle_system.hpp"
+#include "engine/scene/node.hpp"
+
+namespace lumbrook {
+namespace {
+
+constexpr int SORTING_ORDER = 10;
+
+} // namespace
+
+GiftBoxOpenParticles::GiftBoxOpenParticles(engine::Node& giftBox, bool destroyParentOnFinish, bool disableOnly)
+    : _giftBox(giftBox), _destroyParentOnFinish(destroyParentOnFinish), _disableOnly(disableOnly) {
+    AddParticles(GetNode(), "Confetti", "shared/gift_box_open", {.order = SORTING_ORDER})
+        .Stopped.Subscribe(this, &GiftBoxOpenParticles::RemoveBox);
+}
+
+void GiftBoxOpenParticles::RemoveBox() const {
+    if (_disableOnly) {
+        _giftBox.SetActive(false);
+    } else if (_destroyParentOnFinish) {
+        _giftBox.Parent()->Parent()->Destroy();
+    } else {
+        _giftBox.Destroy();
+    }
+}
+
+} // namespace lumbrook

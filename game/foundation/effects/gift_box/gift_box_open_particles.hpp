@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace lumbrook {
+
+/// The confetti of an opened gift box. When it has settled it hides or destroys what is left of the box.
+class GiftBoxOpenParticles final : public engine::Component {
+public:
+    /// With `destroyParentOnFinish`, the node two levels above the box is destroyed in its place.
+    GiftBoxOpenParticles(engine::Node& giftBox, bool destroyParentOnFinish, bool disableOnly);
+
+private:
+    void RemoveBox() const;
+
+    engine::Node& _giftBox;
+    bool _destroyParentOnFinish;
+    bool _disableOnly;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/enum_names.hpp"
+#include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/ui/events/pointer_event.hpp"
+#include "game/foundation/effects/gift_box/gift_box_visual_pattern.hpp"
+
+namespace engine {
+class BoxCollider;
+class SkeletonRenderer;
+} // namespace engine
+
+namespace lumbrook {
+
+ENGINE_ENUM(GiftBoxShape, Square, Round, Flat);
+
+/// A wrapped present of any shape, size and wrapping, standing on its node. It idles, squashes under a finger and
+/// bursts open. It makes its rig and collider itself.
+class GiftBoxVisual final : public engine::Component, public engine::ui::PressHandler, public engine::ui::ClickHandler {
+public:
+    using Shape = GiftBoxShape;
+
+    struct Definition {
+        Shape shape = Shape::Square;
+        GiftBoxVisualPattern pattern{};
+        /// Only flat boxes wear one.
+        std::string ribbonSkin = "flatRibbonCross";
+        /// From 0 (slim, short) to 1 (wide, tall).
+        float width = 0.5f;
+        float height = 0.5f;
+        float scale = 1;
+        engine::Vec2 offset{0};
+        /// Added to the collider's size.
+        engine::Vec2 colliderOffset{0.6f, 0};
+        int colliderLayer = 0;
+        bool destroyParentAfterUnbox = false;
+    };
+
+    /// Raised after a click has unboxed it.
+    engine::Event<> Unboxed;
+
+    GiftBoxVisual() : GiftBoxVisual(Definition{}) {}
+    explicit GiftBoxVisual(Definition definition);
+
+    engine::SkeletonRenderer& SkeletonAnimation() const { return _skeleton; }
+    engine::BoxCollider& BoundsCollider() const { return _boundsCollider; }
+
+    void InitializeGiftBox();
+    /// Shows from the next `InitializeGiftBox` on, which also runs before the first frame.
+    void ApplyPattern(GiftBoxVisualPattern pattern) { _look.pattern = std::move(pattern); }
+    const GiftBoxVisualPattern& GetPattern() const { return _look.pattern; }
+    GiftBoxVisualPattern RandomizePattern(bool update = false);
+    void ChangeSize(float width, float height, float scale = 1);
+    void ChangeShape(Shape shape);
+    /// On for a box that stands in water, which then hides the box's foot.
+    void SetMaterialOverrides(bool isZWriteEnabled);
+
+    void PlayIdleAnimations();
+    void PlayClickAnimation();
+    /// Once the confetti has settled, the box's node is destroyed, or with `disableOnly` deactivated.
+    void PlayUnboxAnimation(bool disableOnly = false);
+    /// 0 for an animation that the rig lacks.
+    engine::Seconds GetAnimationDuration(std::string_view name) const;
+
+    void OnFirstRun() override;
+    void OnPointerDown(const engine::ui::PointerEvent&) override { PlayClickAnimation(); }
+    void OnPointerUp(const engine::ui::PointerEvent&) override { PlayIdleAnimations(); }
+    void OnPointerClick(const engine::ui::PointerEvent& event) override;
+
+private:
+    void ApplySkinsAndColor();
+    void ApplyDimensions();
+    void FitCollider();
+    void PlayLayer(int track, std::string_view animation, float weight);
+    engine::Routine FadeOut(engine::Seconds duration);
+
+    Definition _look;
+    engine::SkeletonRenderer& _skeleton;
+    engine::BoxCollider& _boundsCollider;
+};
+
+} // namespace lumbrook

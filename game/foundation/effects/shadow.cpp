@@ -1,0 +1,34 @@
+#include "game/foundation/effects/shadow.hpp"
+
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/scene/node.hpp"
+
+namespace lumbrook {
+
+using namespace engine;
+
+Shadow::Shadow(const Definition& definition)
+    : _definition(definition),
+      _renderer(GetNode().Add<SpriteRenderer>(Sprite("effects/ground_shadow"), definition.sortingOrder)) {
+    GetNode().SetEuler({90, 0, 0});
+    SetShadowActive(false);
+}
+
+void Shadow::SetShadowActive(bool active) {
+    _renderer.SetEnabled(active);
+}
+
+void Shadow::OnLateUpdate() {
+    if (!_renderer.IsEnabled() || !_definition.followObject) {
+        return;
+    }
+    // Objects are lifted along the tilt of the view, so the place beneath one lies as much nearer as it is high.
+    const Vec3 object = _definition.followObject->Position();
+    GetNode().SetPosition(Vec3(object.x, 0, object.z - object.y) + _definition.followOffset);
+
+    const float nearness = Clamp01(1 - object.y / _definition.maxHeigth);
+    GetNode().SetLocalScale(Vec3(Lerp(_definition.minScale, _definition.maxScale, nearness), 1));
+    _renderer.SetAlpha(nearness);
+}
+
+} // namespace lumbrook

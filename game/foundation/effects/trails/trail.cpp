@@ -1,0 +1,131 @@
+#include "game/foundation/effects/trails/trail.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/renderers/trail_renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen_space.hpp"
+#include "game/foundation/utils/math_helper.hpp"
+#include "game/foundation/utils/sorting_layers.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr float PARABOLA_HEIGHT = 0.85f;
+constexpr float RANDOM_HEIGHT_OFFSET = 0.5f;
+constexpr Seconds SCALE_IN_DURATION = 0.15f;
+constexpr Seconds DEFAULT_TRAIL_TIME = 0.22f;
+constexpr Seconds DELAY_PER_INDEX = 0.03f;
+
+/// Twice as far from the camera as the interface is, so that a trail keeps about its size on the way there.
+constexpr float TARGET_DEPTH = 10;
+
+constexpr const char* DEFAULT_SPRITE = "icons/energy";
+// The longer side of the picture, in world units.
+constexpr float DEFAULT_SPRITE_SIZE = 0.55f;
+constexpr float CUSTOM_SPRITE_SIZE = 0.7f;
+
+RibbonStyle StreakStyle() {
+    return {.sprite = "effects/streak",
+            .startWidth = 0.36f,
+            .endWidth = 0.04f,
+            .colors = Gradient::Between(Color::Hex(0xfff3a0), Color::Hex(0xffb03a, 0))};
+}
+
+/// Even trails arc upwards and odd ones downwards, so that a batch fans out.
+float DrawArcHeight(int index) {
+    const float height = PARABOLA_HEIGHT - Random::Range(-RANDOM_HEIGHT_OFFSET, RANDOM_HEIGHT_OFFSET);
+    return index % 2 == 0 ? height : -height;
+}
+
+} // namespace
+
+Trail::Trail()
+    : _streak(GetNode().Add<TrailRenderer>(StreakStyle(), DEFAULT_TRAIL_TIME)),
+      _glow(AddSprite(GetNode(), "Glow",
+                      {.sprite = "particles/glow", .color = Color::Hex(0xfff08a), .size = Vec2(1.3f)})),
+      _main(AddSprite(GetNode(), "Picture", {})) {
+    int order = TRAILS_SORTING_ORDER;
+    for (Renderer* renderer : std::initializer_list<Renderer*>{&_streak, &_glow, &_main}) {
+        renderer->SetSortingLayer(INTERFACE_SORTING_LAYER);
+        renderer->SetSortingOrder(order++);
+    }
+    _glow.SetBillboard(true);
+    _main.SetBillboard(true);
+    GetNode().SetActive(false);
+}
+
+Vec3 Trail::GetTargetWorldPosition(const ui::RectTransform& element, const Camera& camera) {
+    return camera.ScreenToWorld(Vec3(ui::ScreenPointOf(element.GetNode()), TARGET_DEPTH));
+}
+
+void Trail::Spawn(int index, const TrailFlight& flight, Camera& camera, TrailCallback onAnimationComplete) {
+    Node& node = GetNode();
+    tween::Kill(node);
+    node.SetActive(false);
+    node.SetPosition(flight.start);
+    SetTrailLength(DEFAULT_TRAIL_TIME);
+    SetScale(flight.scale);
+    ToggleGlow(true);
+    ShowSprite(DEFAULT_SPRITE, DEFAULT_SPRITE_SIZE);
+
+    const auto fly = [=, this, &camera, height = DrawArcHeight(index)](float t) {
+        GetNode().SetPosition(MathHelper::Parabola(flight.start, EndPoint(flight, camera), height, t));
+    };
+    // The node goes off first, since the completion may send this very trail on its next flight.
+    const auto arrive = [=, this, &camera] {
+        const Vec3 end = EndPoint(flight, camera);
+        GetNode().SetActive(false);
+        onAnimationComplete(index, end);
+    };
+    tween::Value(node, 0, 1, flight.duration, fly)
+        .SetEase(Ease::Linear)
+        .SetDelay(static_cast<float>(index) * DELAY_PER_INDEX + flight.delay)
+        .OnStart([&node] { node.SetActive(true); })
+        .OnComplete([&node, arrive] { tween::Scale(node, 0, SCALE_IN_DURATION).SetEase(Ease::OutSine).OnComplete(arrive); });
+}
+
+Vec3 Trail::EndPoint(const TrailFlight& flight, const Camera& camera) const {
+    if (flight.fixedTarget) {
+        return *flight.fixedTarget;
+    }
+    return _target ? GetTargetWorldPosition(*_target, camera) : flight.start;
+}
+
+void Trail::SetTarget(ui::RectTransform* target) {
+    _target = target;
+}
+
+void Trail::SetCustomSprite(Sprite sprite) {
+    ShowSprite(std::move(sprite), CUSTOM_SPRITE_SIZE);
+}
+
+void Trail::ShowSprite(Sprite sprite, float size) {
+    const Vec2 natural = sprite.Size();
+    _main.SetSize(natural * (size / std::max({natural.x, natural.y, 1.0f})));
+    _main.SetSprite(std::move(sprite));
+}
+
+void Trail::SetScale(float scale) {
+    GetNode().SetLocalScale(scale);
+}
+
+void Trail::SetTrailLength(Seconds length) {
+    _streak.SetLifetime(length);
+}
+
+void Trail::ToggleGlow(bool on) {
+    _glow.GetNode().SetActive(on);
+}
+
+void Trail::SetAlpha(float alpha) {
+    _streak.SetAlpha(alpha);
+    _glow.SetAlpha(alpha);
+    _main.SetAlpha(alpha);
+}
+
+} // namespace lumbrook

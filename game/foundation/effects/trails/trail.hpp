@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/render/sprite.hpp"
+#include "game/foundation/utils/hideable_component.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+class Camera;
+class SpriteRenderer;
+class TrailRenderer;
+namespace ui {
+class RectTransform;
+}
+} // namespace engine
+
+namespace lumbrook {
+
+using TrailCallback = std::function<void(int index, engine::Vec3 targetPosition)>;
+
+struct TrailFlight {
+    float scale = 1;
+    engine::Vec3 start{0};
+    /// None to follow an element of the interface.
+    std::optional<engine::Vec3> fixedTarget{};
+    engine::Seconds duration = 0;
+    engine::Seconds delay = 0;
+};
+
+/// A glowing picture with a streak that flies along an arc. Its node is active only during a flight.
+class Trail final : public HideableComponent {
+public:
+    Trail();
+
+    /// Where something must be in the world to cover that element on the screen.
+    static engine::Vec3 GetTargetWorldPosition(const engine::ui::RectTransform& element, const engine::Camera& camera);
+
+    /// Restores the default look. A flight that is under way is dropped, and its completion never comes.
+    void Spawn(int index, const TrailFlight& flight, engine::Camera& camera, TrailCallback onAnimationComplete);
+
+    void SetTarget(engine::ui::RectTransform* target);
+    void SetCustomSprite(engine::Sprite sprite);
+    void SetScale(float scale);
+    void SetTrailLength(engine::Seconds length);
+    void ToggleGlow(bool on);
+    void SetAlpha(float alpha) override;
+
+private:
+    engine::Vec3 EndPoint(const TrailFlight& flight, const engine::Camera& camera) const;
+    void ShowSprite(engine::Sprite sprite, float size);
+
+    engine::TrailRenderer& _streak;
+    engine::SpriteRenderer& _glow;
+    engine::SpriteRenderer& _main;
+    engine::Ref<engine::ui::RectTransform> _target;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,68 @@
+#include "game/foundation/effects/trails/trails_spawner.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/foundation/utils/sorting_layers.hpp"
+
+namespace lumbrook {
+
+using namespace engine;
+
+TrailsSpawner::TrailsSpawner(int count)
+    : _impactParticles(AddParticles(GetNode(), "Impact", "shared/trail_impact",
+                                    {.order = TRAILS_SORTING_ORDER, .playOnActivate = false})) {
+    _impactParticles.SetSortingLayer(INTERFACE_SORTING_LAYER);
+    for (int index = 0; index < count; ++index) {
+        _trails.push_back(&GetNode().AddChild(fmt::format("Trail{}", index)).Add<Trail>());
+    }
+}
+
+void TrailsSpawner::Init(Camera& camera, ui::RectTransform* persistentTarget) {
+    _gameCamera = camera;
+    _persistentTarget = persistentTarget;
+}
+
+Vec3 TrailsSpawner::WorldPositionOf(const ui::RectTransform& element) const {
+    return Trail::GetTargetWorldPosition(element, *_gameCamera);
+}
+
+void TrailsSpawner::CreateTrail(int index, const TrailFlight& flight, bool checkViewportBounds,
+                                TrailCallback onComplete) {
+    Trail* trail = Find(index);
+    if (!trail) {
+        Log::Error("Failed to spawn trail with {} index. Index was out of cached trails list bounds ({})!", index,
+                   TotalCount());
+        return;
+    }
+    if (checkViewportBounds && !flight.fixedTarget && !IsInView(flight.start)) {
+        onComplete(index, _persistentTarget ? _persistentTarget->GetNode().Position() : flight.start);
+        return;
+    }
+    trail->SetTarget(_persistentTarget.Get());
+    trail->Spawn(index, flight, *_gameCamera, [this, onComplete = std::move(onComplete)](int arrived, Vec3 position) {
+        onComplete(arrived, position);
+        _impactParticles.GetNode().SetPosition(position);
+        _impactParticles.Play();
+    });
+}
+
+TrailCustomization TrailsSpawner::CreateCustomTrail(int index, const TrailFlight& flight) {
+    TrailCustomization customization(Find(index));
+    CreateTrail(index, flight, false,
+                [customization](int arrived, Vec3 position) { customization.CompleteAndClear(arrived, position); });
+    return customization;
+}
+
+Trail* TrailsSpawner::Find(int index) const {
+    return index >= 0 && index < TotalCount() ? _trails[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool TrailsSpawner::IsInView(Vec3 point) const {
+    const Vec3 viewport = _gameCamera->WorldToViewport(point);
+    return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+} // namespace lumbrook

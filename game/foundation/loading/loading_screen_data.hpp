@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/sprite.hpp"
+#include "game/foundation/shared/enums.hpp"
+
+#include <vector>
+
+namespace lumbrook {
+
+struct ElementFrameData {
+    engine::Sprite sprite{};
+    /// Of its middle, from the middle of the screen.
+    engine::Vec2 position{0};
+    engine::Vec2 dimensions{0};
+    float rotation = 0;
+    bool setLayerToBack = false;
+};
+
+/// The frames that one picture of a loading screen steps through.
+using LoadingScreenElementData = std::vector<ElementFrameData>;
+
+struct LoadingScreenData {
+    HubAreaType area = HubAreaType::Home;
+    engine::Color topGradientColor{};
+    engine::Color bottomGradientColor{};
+    std::vector<LoadingScreenElementData> screenElements{};
+};
+
+} // namespace lumbrook

@@ -1,0 +1,128 @@
+#include "game/foundation/loading/transition_controller.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
+#include "game/foundation/loading/layout_base.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/ui/global_message.hpp"
+#include "game/foundation/utils/enum_converter.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds FADE_TIME = 0.55f;
+constexpr Seconds ANIMATION_INTERVAL = 0.45f;
+constexpr Seconds UPDATE_INTERVAL = 1.0f / Screen::REFRESH_RATE;
+
+constinit Ref<TransitionController> instance;
+
+} // namespace
+
+TransitionController& TransitionController::Instance() {
+    return *instance;
+}
+
+void TransitionController::OnCreate() {
+    if (!instance) {
+        instance = this;
+    }
+}
+
+void TransitionController::LoadScene(Scene scene) {
+    Scenes::Load(NameOf(scene));
+}
+
+bool TransitionController::ScreenVisible() const {
+    return _screen.root->IsActiveSelf();
+}
+
+void TransitionController::ShowLoadingScreen(Scene sceneToLoad, Callback onShown) {
+    if (ScreenVisible()) {
+        Log::Warning("Loading screen already visible!");
+        return;
+    }
+    GlobalMessage::HideIfShown();
+    ChooseLayout(sceneToLoad);
+    _screen.root->SetActive(true);
+    SetBackgroundAlpha(0);
+
+    const auto showLayout = [this, onShown = std::move(onShown)] {
+        StartStage({.onUpdate = [this](float alpha) { _activeLayout->SetImageAlpha(alpha); }, .onComplete = onShown});
+    };
+    StartStage({.ease = Ease::OutSine,
+                .onUpdate = [this](float alpha) { SetBackgroundAlpha(alpha); },
+                .onComplete = showLayout});
+}
+
+bool TransitionController::TryHideLoadingScreen(Seconds delay, Callback onStarted, Callback onCompleted) {
+    if (!ScreenVisible()) {
+        return false;
+    }
+    if (_lerp.IsLerping()) {
+        Log::Warning("Loading screen is already being hidden!");
+        return false;
+    }
+    const auto finish = [this, onCompleted = std::move(onCompleted)] {
+        _activeLayout->ClearData();
+        _screen.root->SetActive(false);
+        if (onCompleted) {
+            onCompleted();
+        }
+    };
+    const auto hideBackground = [this, finish] {
+        StartStage({.onUpdate = [this](float gone) { SetBackgroundAlpha(1 - gone); }, .onComplete = finish});
+    };
+    StartStage({.delay = delay,
+                .ease = Ease::OutSine,
+                .onStart = std::move(onStarted),
+                .onUpdate = [this](float gone) { _activeLayout->SetImageAlpha(1 - gone); },
+                .onComplete = hideBackground});
+    return true;
+}
+
+void TransitionController::ChooseLayout(Scene sceneToLoad) {
+    const std::optional<HubAreaType> hub = EnumConverter::HubFromScene(sceneToLoad);
+    const auto& looks = hub ? _screen.loadingScreenHomeDataList : _screen.loadingScreenClawDataList;
+    const LoadingScreenData& data =
+        *std::ranges::find(looks, hub ? *hub : PlayerData().CurrentArea(), &LoadingScreenData::area);
+
+    _activeLayout = hub ? _screen.hubLayout : _screen.clawLayout;
+    _activeLayout->ApplyData(data);
+    _activeLayout->SetImageAlpha(0);
+    _screen.hubLayout->GetNode().SetActive(hub.has_value());
+    _screen.clawLayout->GetNode().SetActive(!hub);
+    _screen.fade->SetVerticalGradient(data.topGradientColor, data.bottomGradientColor);
+}
+
+void TransitionController::SetBackgroundAlpha(float alpha) const {
+    _screen.fade->SetAlpha(alpha);
+    _screen.dots->SetAlpha(alpha);
+}
+
+void TransitionController::StartStage(ValueLerp::Definition stage) {
+    stage.duration = FADE_TIME;
+    stage.timeStep = UPDATE_INTERVAL;
+    _lerp.StartLerp(std::move(stage));
+}
+
+void TransitionController::OnUpdate() {
+    _lerp.UpdateManually();
+    if (ScreenVisible() && (!_lerp.IsLerping() || _lerp.IsDelayed())) {
+        AnimateDots();
+    }
+}
+
+void TransitionController::AnimateDots() {
+    if (_dotTimer >= ANIMATION_INTERVAL) {
+        _dotTimer = 0;
+        _activeLayout->AnimateStep();
+    }
+    _dotTimer += UPDATE_INTERVAL;
+}
+
+} // namespace lumbrook

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+namespace lumbrook {
+
+enum class GlobalMessageType { AdUnavailable };
+
+/// A short notice over everything, which goes away by itself. It lives on the persistent carrier.
+class GlobalMessage final : public engine::Component {
+public:
+    /// The text's parent is the panel.
+    GlobalMessage(engine::ui::Image& fade, engine::ui::Text& panelText);
+
+    /// None before the persistent carrier is up.
+    static GlobalMessage* Instance();
+    /// These two do nothing without an instance.
+    static void ShowNotice(GlobalMessageType type);
+    static void HideIfShown();
+
+    /// False as soon as it starts to go.
+    bool IsShown() const { return _routine.IsRunning(); }
+    void Show(GlobalMessageType type);
+    void Hide();
+
+    void OnCreate() override;
+
+private:
+    engine::Routine HideAfterReading();
+
+    engine::ui::Image& _fade;
+    engine::ui::Text& _panelText;
+    engine::Node& _panel;
+    engine::RoutineHandle _routine;
+};
+
+} // namespace lumbrook
