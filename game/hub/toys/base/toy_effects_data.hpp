@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "game/foundation/effects/effect_type.hpp"
+
+#include <vector>
+
+namespace lumbrook::hub {
+
+/// The effects of a tap on an occupied toy. Offsets are in the world, from the toy's position.
+struct ToyEffectsData {
+    struct Row {
+        EffectType effect{};
+        engine::Vec3 offset{0};
+    };
+
+    engine::Vec3 offset{0};
+    std::vector<Row> effects{};
+};
+
+} // namespace lumbrook::hub

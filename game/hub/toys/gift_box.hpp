@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/hub/toys/gift_box_base.hpp"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+} // namespace engine
+
+namespace lumbrook {
+class GiftBoxVisual;
+}
+
+namespace lumbrook::hub {
+
+struct ToyData;
+
+/// A wrapped toy with a swinging price tag, which is green when the player can pay. It is destroyed some time after it
+/// is opened, so keep it by a `Ref`.
+class GiftBox final : public GiftBoxBase {
+public:
+    struct Parts {
+        /// The tag's hinge; its parent holds the whole tag.
+        engine::Node& priceTagPivot;
+        GiftBoxVisual& skeleton;
+        engine::SpriteRenderer& priceTagRend;
+        engine::WorldText& priceText;
+    };
+
+    GiftBox(const WorldObjectDefinition& definition, const Parts& parts) : GiftBoxBase(definition), _parts(parts) {}
+
+    void Init(const ToyData& toy);
+    void UpdatePriceTagVisuals();
+    void Open();
+
+    float ScaleOnTouch() const override;
+    void PlayScaleUpAnimation() override;
+    void PlayScaleDownAnimation() override;
+
+private:
+    void OnScaleDownAnimationComplete() override;
+    void PlayIdlePulse();
+
+    Parts _parts;
+};
+
+} // namespace lumbrook::hub

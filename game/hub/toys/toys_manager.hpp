@@ -1,0 +1,94 @@
+#pragma once
+
+#include "game/hub/toys/base/toy_base.hpp"
+#include "game/hub/toys/gift_box.hpp"
+#include "game/hub/toys/i_toys_manager.hpp"
+#include "game/hub/toys/toy_data.hpp"
+#include "game/hub/world/occupancy/occupiable_objects_manager.hpp"
+
+#include <span>
+
+namespace lumbrook {
+class HubAreaEffectManager;
+}
+
+namespace lumbrook::hub {
+
+class Hint;
+class IHubBarsManager;
+class IPomblesManager;
+class TutorialsManager;
+class WorldFade;
+
+/// Owns an area's toys and the gift boxes of those still locked. It seats characters, answers taps, turns the occupied
+/// toys' energy into battery charge, and opens a box when the player pays.
+class ToysManager final : public OccupiableObjectsManager<ToyType, ToyBase, ToyData>, public IToysManager {
+public:
+    struct Services {
+        IGridSystem& gridSystem;
+        HubAreaEffectManager& fxManager;
+        const EnergyAccumulationDataHolder& energyAccumulationData;
+        IHubBarsManager& barsManager;
+        TutorialsManager& tutorials;
+        WorldFade& worldFade;
+        Hint& hint;
+        IPomblesManager& pomblesManager;
+    };
+
+    /// `toyEffectsData` is for the toys that have no tap effects of their own.
+    ToysManager(std::vector<ToyData> toys, ToyEffectsData toyEffectsData)
+        : OccupiableObjectsManager(std::move(toys)), _toyEffectsData(std::move(toyEffectsData)) {}
+
+    void Init(const Services& services);
+    void OnEnableManual(InputManager& inputManager) override;
+    void OnDisableManual(InputManager& inputManager) override;
+    void InitializeToys();
+    void UpdateManually();
+
+    const std::vector<GiftBox*>& Gifts() const override { return _giftBoxes; }
+    template <class T>
+    T* TryGetToyOfType() const {
+        return TryGetOccupiableObjectOfType<T>();
+    }
+    void BeginToyInteraction(CharControllerBase& character, ToyBase& toy) override;
+    bool EndToyInteraction(CharControllerBase& character, bool immediately) override;
+    /// Seats the characters in their order, with no word to the tutorials.
+    void TryFillToysWithChars(std::span<CharControllerBase* const> characters);
+
+    /// Gives every toy one boosted tick, if the area has few characters or is complete.
+    void TrySetToyEnergyMultiplier();
+    void ToggleEnergyTrails(bool on);
+
+    /// False if the box is open already or the materials are too few.
+    bool TryOpenGiftBox(GiftBoxBase& box);
+    void UpdateGiftBoxPriceTags();
+    int GetLockedToysTotalCost() const;
+    bool IsAnyGiftPurchasable() const;
+
+private:
+    void SpawnToy(ToyType type, engine::Vec3 position);
+    void Seat(CharControllerBase& character, ToyBase& toy, bool ignoreTutorials);
+    void ChargeBattery();
+    void SpawnEnergyTrail(ToyBase& toy);
+    void OnToyTapped(ToyBase& toy, engine::Vec3 touchPosition);
+    void PlayTapEffects(const ToyBase& toy);
+    void ShowTapFade(ToyBase& toy);
+    void HideTapFade();
+    void OnFadeHidden();
+    void OnGiftTapped(GiftBoxBase& box, engine::Vec3 touchPosition);
+    void OnCharDroppedOnGift(CharControllerBase& character, GiftBoxBase& box);
+
+    ToyEffectsData _toyEffectsData;
+    std::optional<Services> _services;
+    std::vector<GiftBox*> _giftBoxes;
+    engine::Seconds _energyUpdateDelay = 0;
+    engine::Seconds _energyTrailSpawnDelay = 0;
+    float _areaToysEnergyGain = 0;
+    float _energyMultiplier = 1;
+    /// Whether the area was complete when the scene began.
+    bool _useEnergyMultiplier = false;
+    bool _isFadeVisible = false;
+    engine::Seconds _fadeTimer = 0;
+};
+
+} // namespace lumbrook::hub
