@@ -1,9 +1,11 @@
 #include "engine/platform/device.hpp"
 
+#include <fstream>
 #include <memory>
 #include <optional>
 
 #include <SDL.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -43,6 +45,13 @@ void Device::SetLanguage(std::string language) {
 
 int Device::MemoryMegabytes() {
     return Injected().memory.value_or(SDL_GetSystemRAM());
+}
+
+int Device::UsedMemoryMegabytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) >> 20);
 }
 
 void Device::SetMemoryMegabytes(int megabytes) {

@@ -12,6 +12,8 @@ public:
     static void SetLanguage(std::string language);
     static int MemoryMegabytes();
     static void SetMemoryMegabytes(int megabytes);
+    /// What this program holds of it just now.
+    static int UsedMemoryMegabytes();
 
     /// The system's clipboard; without a window, one of the program's own.
     static std::string ClipboardText();

@@ -4,6 +4,7 @@
 #include "engine/core/ref.hpp"
 #include "maker/base/ads/ad_location.hpp"
 #include "maker/base/ads/ad_records.hpp"
+#include "maker/base/privacy/privacy_settings.hpp"
 
 #include <functional>
 #include <memory>
@@ -92,6 +93,16 @@ public:
     static void AddInGameAdUnit(InGameAdUnit& unit);
     static void RemoveInGameAdUnit(InGameAdUnit& unit);
     static const std::vector<InGameAdUnit*>& GetInGameAdUnits();
+
+    // A consent flow may talk to mediation alone; see `PrivacySettings`.
+    static void WaitForPrivacySettings(bool lock_privacy_init) {
+        PrivacySettings::WaitForPrivacySettings(lock_privacy_init);
+    }
+    static void UnlockPrivacyInit() { PrivacySettings::UnlockPrivacyInit(); }
+    static void SetAgeOverKidsProtectionLimit(bool value) { PrivacySettings::SetAgeOverKidsProtectionLimit(value); }
+    static void SetDataCollectionConsent(bool value) { PrivacySettings::SetDataCollectionConsent(value); }
+    static void SetUserAge(int age) { PrivacySettings::SetUserAge(age); }
+    static void PrivacySettingsCollected() { PrivacySettings::PrivacySettingsCollected(); }
 
     /// Hands every location to the test network; once per run.
     static void SetupTestAds();

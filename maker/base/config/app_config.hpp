@@ -15,6 +15,8 @@ public:
     static constexpr int STATE_FAILED = 2;
     static constexpr int STATE_DISABLED = 3;
     static constexpr std::string_view PACKAGE_VERSION = "2021-02-25";
+    /// The built-in resource, in the content folder.
+    static constexpr std::string_view EMBEDDED_CONFIG = "config/app_config.android.json";
 
     static inline engine::Event<int> OnStateChanged;
     static inline engine::Event<> OnConfigInitialized;

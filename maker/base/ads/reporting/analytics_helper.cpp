@@ -1,0 +1,77 @@
+#include "maker/base/ads/reporting/analytics_helper.hpp"
+
+#include "engine/net/url.hpp"
+#include "maker/base/ads/ad_location.hpp"
+#include "maker/base/ads/ad_service.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+
+namespace quillora {
+namespace {
+
+constexpr std::string_view TOTAL_ADS_SHOWED_SAVE_KEY = "total_ads_finished";
+constexpr double SECONDS_IN_DAY = 86400;
+
+bool Includes(Trackers trackers, Trackers wanted) {
+    return (static_cast<int>(trackers) & static_cast<int>(wanted)) == static_cast<int>(wanted);
+}
+
+void TellListeners(const AdImpression& impression, Trackers trackers) {
+    for (IOnTrackAdImpressionEvent* listener : AnalyticsHelper::onTrackAdImpressionEvents) {
+        if (Includes(trackers, listener->GetTracker())) {
+            listener->TrackAdImpressionEvent(impression);
+        }
+    }
+    const auto now = static_cast<double>(engine::DateTime::UtcNow().UnixSeconds());
+    const int days = static_cast<int>((now - SavedData::first_launch_timestamp) / SECONDS_IN_DAY);
+    if (SavedData::first_launch_timestamp <= 0 || days < 0) {
+        return;
+    }
+    for (IOnTrackAdDayImpressionEvents* listener : AnalyticsHelper::onTrackAdDayImpressionEvents) {
+        if (Includes(trackers, listener->GetTracker())) {
+            listener->TrackAdDayImpressionEvents(days, impression);
+        }
+    }
+}
+
+std::string_view GetStartOfQueryParameter(std::string_view url) {
+    const std::size_t query = url.find('?');
+    if (query == std::string_view::npos) {
+        return "?";
+    }
+    return query + 1 == url.size() ? "" : "&";
+}
+
+} // namespace
+
+void AnalyticsHelper::IncreaseAdImpressionCounter() {
+    SavedData::SetInt(TOTAL_ADS_SHOWED_SAVE_KEY, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY) + 1);
+}
+
+void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,
+                                         const AdLocation* ad_location, std::string_view ad_type,
+                                         const std::optional<ImpressionData>& impression_data, Trackers trackers) {
+    if (ad_event_type != AdService::EVENT_SHOW || ad_type == AdData::TYPE_PANEL || !ad_location) {
+        return;
+    }
+    try {
+        TellListeners({.ad_network = std::string(ad_network_title),
+                       .ad_type = std::string(ad_type),
+                       .ad_impression_count = std::to_string(SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY)),
+                       .keyword = ad_location->keyword,
+                       .impression_data = impression_data},
+                      trackers);
+    } catch (const std::exception&) {
+        // Analytics must never get in the way of the ad that is showing.
+    }
+}
+
+void AnalyticsHelper::AppendAdSourceParameterToURL(std::string& url,
+                                                   const std::optional<ImpressionData>& impression_data) {
+    if (impression_data && !url.empty()) {
+        const std::string& source = impression_data->ad_source;
+        url += fmt::format("{}ad_source={}", GetStartOfQueryParameter(url),
+                           source.empty() ? "unknown" : engine::EscapeUrlData(source));
+    }
+}
+
+} // namespace quillora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "maker/base/ads/ad_records.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace quillora {
+
+struct AdLocation;
+
+/// One flag for each analytics package.
+enum class Trackers { firebase = 1, singular = 2, quillpulse = 4, ALL_TRACKERS = 7 };
+
+/// One shown ad, as the impression listeners get it.
+struct AdImpression {
+    std::string ad_network;
+    std::string ad_type;
+    /// How many ads the player has seen with this one, as decimal text.
+    std::string ad_impression_count;
+    std::string keyword;
+    std::optional<ImpressionData> impression_data;
+};
+
+class IOnTrackAdImpressionEvent {
+public:
+    virtual ~IOnTrackAdImpressionEvent() = default;
+    virtual Trackers GetTracker() const = 0;
+    virtual void TrackAdImpressionEvent(const AdImpression& impression) = 0;
+};
+
+class IOnTrackAdDayImpressionEvents {
+public:
+    virtual ~IOnTrackAdDayImpressionEvents() = default;
+    virtual Trackers GetTracker() const = 0;
+    virtual void TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) = 0;
+};
+
+/// Counts the ads that the player has seen and passes each to the listeners that the analytics packages install.
+class AnalyticsHelper {
+public:
+    // Packages append to these at process start; the listeners must live for the rest of the run.
+    static inline std::vector<IOnTrackAdImpressionEvent*> onTrackAdImpressionEvents;
+    static inline std::vector<IOnTrackAdDayImpressionEvents*> onTrackAdDayImpressionEvents;
+
+    static void IncreaseAdImpressionCounter();
+    /// Only the show of anything but a panel, at a known location, reaches the listeners. Their failures are dropped.
+    static void TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,
+                                   const AdLocation* ad_location, std::string_view ad_type,
+                                   const std::optional<ImpressionData>& impression_data,
+                                   Trackers trackers = Trackers::ALL_TRACKERS);
+    static void AppendAdSourceParameterToURL(std::string& url, const std::optional<ImpressionData>& impression_data);
+};
+
+} // namespace quillora

@@ -1,0 +1,31 @@
+#include "maker/base/ads/reporting/stats_tracker.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/net/http.hpp"
+#include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/sdk_debug.hpp"
+#include "maker/base/system/system_utils.hpp"
+
+namespace quillora {
+
+void StatsTracker::CallUrl(std::string url) {
+    if (!AppConfig::settings || !AppConfig::settings->ad_tracker_enabled) {
+        return;
+    }
+    const engine::NamedTexts common = {{"&platform=", AppConfig::platform_name},
+                                       {"&bundle_id=", SystemUtils::GetBundleID()},
+                                       {"&app_version=", SystemUtils::GetAppVersion()}};
+    for (const auto& [key, value] : common) {
+        if (url.find(key, 1) == std::string::npos) {
+            url += key + value;
+        }
+    }
+    engine::Http::Send({.url = url}, [url](const engine::HttpResponse& response) {
+        if (!response.Ok()) {
+            engine::Log::Info("Error while requesting url: {} with error: {}", url, response.error);
+        }
+    });
+    SDKDebug::Log(ServiceName::StatsTracker, "StatsTracker CallUrl (url: " + url + ")");
+}
+
+} // namespace quillora

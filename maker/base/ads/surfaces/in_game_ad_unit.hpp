@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/scene/node.hpp"
+
+namespace quillora {
+
+class AdService;
+
+/// A surface in a scene that an ad may be drawn on. It asks for an ad each time that it becomes active.
+class InGameAdUnit final : public engine::Component {
+public:
+    enum class RenderType { UI, Mesh, Sprite };
+    enum class Ratio { Box, Portrait, Landscape, WideLandscape };
+    enum class State { Disabled, Enabled, ShowingAd };
+
+    struct Definition {
+        /// What the surface shows while it has no ad.
+        engine::Ref<engine::Node> placeholder;
+        RenderType renderType = RenderType::UI;
+        Ratio ratio = Ratio::Box;
+        bool interactable = true;
+        bool deactivatePlaceholderRendererOnAwake = true;
+    };
+
+    engine::Event<InGameAdUnit&> InteractEvent;
+    engine::Event<InGameAdUnit&, bool> HandleClickStateChangedEvent;
+
+    explicit InGameAdUnit(const Definition& definition) : _definition(definition) {}
+
+    engine::Node* Placeholder() const { return _definition.placeholder.Get(); }
+    RenderType AdRenderType() const { return _definition.renderType; }
+    Ratio AdRatio() const { return _definition.ratio; }
+    State CurrentState() const { return _state; }
+    AdService* ActiveService() const { return _activeService; }
+    void SetInteractableUnit(bool interactable) { _definition.interactable = interactable; }
+    bool HandleClick() const { return _handleClick; }
+    void SetHandleClick(bool value);
+
+    bool Show();
+    /// Called by the service that draws onto the surface.
+    void SetShowing(AdService& adService);
+    void Reset();
+    void Interact();
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    Definition _definition;
+    bool _handleClick = true;
+    AdService* _activeService = nullptr;
+    State _state = State::Disabled;
+};
+
+} // namespace quillora

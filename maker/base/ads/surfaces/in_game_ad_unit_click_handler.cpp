@@ -1,0 +1,35 @@
+#include "maker/base/ads/surfaces/in_game_ad_unit_click_handler.hpp"
+
+#include "engine/input/collider.hpp"
+#include "engine/ui/graphics/graphic.hpp"
+#include "maker/base/ads/surfaces/in_game_ad_unit.hpp"
+
+namespace quillora {
+
+void InGameAdUnitClickHandler::OnCreate() {
+    _adUnit = GetNode().GetInParents<InGameAdUnit>();
+    if (!_adUnit) {
+        return SetEnabled(false);
+    }
+    OnHandleClickStateChanged(*_adUnit, _adUnit->HandleClick());
+    _adUnit->HandleClickStateChangedEvent.Subscribe(this, &InGameAdUnitClickHandler::OnHandleClickStateChanged);
+}
+
+void InGameAdUnitClickHandler::OnHandleClickStateChanged(InGameAdUnit& unit, bool value) {
+    SetEnabled(value);
+    if (unit.AdRenderType() == InGameAdUnit::RenderType::UI) {
+        if (auto* graphic = GetNode().Get<engine::ui::Graphic>()) {
+            graphic->SetBlocksTouches(value);
+        }
+    } else if (auto* collider = GetNode().Get<engine::Collider>()) {
+        collider->SetEnabled(value);
+    }
+}
+
+void InGameAdUnitClickHandler::OnPointerClick(const engine::ui::PointerEvent& /*event*/) {
+    if (IsEnabled() && _adUnit) {
+        _adUnit->Interact();
+    }
+}
+
+} // namespace quillora

@@ -1,0 +1,80 @@
+#include "maker/base/ads/test_ads/test_ads_wrapper.hpp"
+
+#include "maker/base/ads/ad_location.hpp"
+#include "maker/base/ads/test_ads/test_ads_controller.hpp"
+
+namespace quillora {
+namespace {
+
+constexpr engine::Seconds LOAD_TIME = 0.5F;
+constexpr int MAX_TRIES = 6;
+
+} // namespace
+
+TestAdsWrapper::TestAdsWrapper(TestAdsController& controller) : AdService(SERVICE_TEST_ADS), _controller(controller) {
+    title = "Test ads";
+}
+
+void TestAdsWrapper::Init() {
+    _controller->SetCloseCallback([this](bool completed) { AdCompleted(completed); });
+    state = STATE_ENABLED;
+}
+
+bool TestAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*ad_load_preferences*/) {
+    if (ad.state != AdData::STATE_EMPTY) {
+        return false;
+    }
+    ad.SetStartedLoading();
+    if (!AdData::IsFullScreenType(ad.type) && ad.type != AdData::TYPE_PANEL) {
+        return false;
+    }
+    engine::StartAsync(this, FinishLoading(&ad));
+    return true;
+}
+
+engine::Routine TestAdsWrapper::FinishLoading(const AdData* ad) {
+    co_await engine::WaitRealSeconds(LOAD_TIME);
+    SetAdLoaded(ANY_KEY, ad->type);
+    TrackAdLoad(*ad);
+}
+
+void TestAdsWrapper::HidePanelAd(bool /*show_animation*/) {
+    if (_controller) {
+        _controller->HidePanelAd();
+    }
+}
+
+bool TestAdsWrapper::ShowAd(AdData& ad) {
+    AdService::ShowAd(ad);
+    if (ad.type == AdData::TYPE_PANEL) {
+        _controller->ShowPanelAd();
+        return true;
+    }
+    if (!AdData::IsFullScreenType(ad.type)) {
+        return false;
+    }
+    state = STATE_SHOWING_AD;
+    _tryShowAd = true;
+    _triesCounter = 0;
+    ad.SetEmpty();
+    UpdateSessionAdStats(EVENT_SHOW, ad.type);
+    return true;
+}
+
+void TestAdsWrapper::Update() {
+    if (_tryShowAd) {
+        TryShowAd();
+    }
+}
+
+void TestAdsWrapper::TryShowAd() {
+    if (location_showing) {
+        _tryShowAd = false;
+        _controller->ShowAd(location_showing->ad->type, location_showing->keyword);
+    } else if (++_triesCounter >= MAX_TRIES) {
+        _tryShowAd = false;
+        _controller->ShowAd("undefined", "undefined");
+    }
+}
+
+} // namespace quillora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/routine.hpp"
+#include "maker/base/ads/ad_service.hpp"
+
+namespace quillora {
+
+class TestAdsController;
+
+/// A pretend ad network for QA. It loads everything in half a second and shows it inside the game's own frames.
+class TestAdsWrapper final : public AdService {
+public:
+    explicit TestAdsWrapper(TestAdsController& controller);
+
+    void Init() override;
+    bool LoadAd(AdData& ad, const std::optional<AdPreferences>& ad_load_preferences) override;
+    void HidePanelAd(bool show_animation) override;
+    bool ShowAd(AdData& ad) override;
+    /// Has no show-failure timeout, as the frames go on under the overlay.
+    void Update() override;
+
+private:
+    engine::Routine FinishLoading(const AdData* ad);
+    void TryShowAd();
+
+    engine::Ref<TestAdsController> _controller;
+    bool _tryShowAd = false;
+    int _triesCounter = 0;
+};
+
+} // namespace quillora

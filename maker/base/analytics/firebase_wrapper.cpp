@@ -1,0 +1,102 @@
+#include "maker/base/analytics/firebase_wrapper.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/scene/node.hpp"
+#include "maker/base/analytics/google_analytics.hpp"
+#include "maker/base/config/app_config.hpp"
+
+#include <algorithm>
+
+namespace quillora {
+namespace {
+
+using engine::Log;
+
+constexpr const char* CUSTOM_EVENT_NAME = "custom_event";
+constexpr engine::Seconds TASK_DELAY_TIME = 1;
+constexpr std::string_view MILESTONES[] = {"10", "20", "30", "40", "50"};
+constexpr std::string_view FIRST_DAY_MILESTONES[] = {"2", "4", "6", "8", "10", "15", "20", "25"};
+
+std::vector<AnalyticsEvent> waiting_events;
+
+engine::Routine InitializeWhenConfigIsReady(IAnalyticsSdk* sdk) {
+    while (AppConfig::State() != AppConfig::STATE_READY) {
+        co_await engine::WaitRealSeconds(TASK_DELAY_TIME);
+    }
+    FirebaseWrapper::analytics_enabled = GoogleAnalytics::CanSendEvent();
+    sdk->SetCollectionEnabled(FirebaseWrapper::analytics_enabled);
+    Log::Info("Firebase Analytics initialized");
+    FirebaseWrapper::firebase_initialized = true;
+    for (AnalyticsEvent& event : std::exchange(waiting_events, {})) {
+        FirebaseWrapper::LogEvent(std::move(event));
+    }
+}
+
+} // namespace
+
+void FirebaseWrapper::OnFirstRun() {
+    GetNode().MakePersistent();
+    IAnalyticsSdk* sdk = IAnalyticsSdk::installed;
+    if (!sdk || firebase_initialized) {
+        return;
+    }
+    Log::Info("Initializing Firebase Analytics");
+    sdk->CheckAndFixDependencies([sdk](DependencyStatus status) {
+        if (status == DependencyStatus::Available) {
+            engine::StartAsync(InitializeWhenConfigIsReady(sdk));
+        } else {
+            Log::Error("Could not resolve all Firebase dependencies: {}", status);
+        }
+    });
+}
+
+void FirebaseWrapper::LogEvent(AnalyticsEvent event) {
+    if (!firebase_initialized) {
+        waiting_events.push_back(std::move(event));
+    } else if (analytics_enabled) {
+        IAnalyticsSdk::installed->LogEvent(event);
+    }
+}
+
+void FirebaseWrapper::TrackEvent(std::string category, std::string action, std::string label, double value) {
+    LogEvent({CUSTOM_EVENT_NAME, {{"category", category}, {"action", action}, {"label", label}, {"value", value}}});
+}
+
+void FirebaseWrapper::TrackGenericEvent(std::string name) {
+    if (firebase_initialized) {
+        LogEvent({std::move(name)});
+    }
+}
+
+void FirebaseWrapper::TrackAdImpressionEvent(std::string ad_network, std::string ad_type, const std::string& count,
+                                             const std::optional<ImpressionData>& impression_data) {
+    AnalyticsEvent event{"ad_finished", {{"ad_network", ad_network}, {"ad_type", ad_type}, {"finished_count", count}}};
+    if (impression_data) {
+        event.parameters.insert(event.parameters.end(), {{"ad_platform", impression_data->ad_platform},
+                                                         {"ad_source", impression_data->ad_source},
+                                                         {"ad_unit_name", impression_data->ad_unit_name},
+                                                         {"ad_format", impression_data->ad_format},
+                                                         {"currency", "USD"},
+                                                         {"revenue", impression_data->value}});
+    }
+    LogEvent(std::move(event));
+    TrackAdImpressionMilestoneEvents(count);
+}
+
+void FirebaseWrapper::TrackAdImpressionMilestoneEvents(const std::string& count) {
+    if (std::ranges::count(MILESTONES, count) > 0) {
+        LogEvent({"ad_finished_" + count});
+    }
+}
+
+void FirebaseWrapper::TrackAdImpressionDay(int day) {
+    LogEvent({"ad_impression_day", {{"day", std::to_string(day)}}});
+}
+
+void FirebaseWrapper::TrackAdFirst24hImpressions(int days_since_install, const std::string& count) {
+    if (days_since_install <= 0 && std::ranges::count(FIRST_DAY_MILESTONES, count) > 0) {
+        LogEvent({"ad_finished_24h_" + count});
+    }
+}
+
+} // namespace quillora

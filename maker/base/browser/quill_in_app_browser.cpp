@@ -1,0 +1,72 @@
+#include "maker/base/browser/quill_in_app_browser.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/workers.hpp"
+#include "maker/base/config/app_config.hpp"
+
+namespace quillora {
+namespace {
+
+template <class Event, class... Texts>
+void RaiseOnMainThread(const Event& event, Texts... texts) {
+    engine::Workers::PostToMain([&event, texts...] { event.Raise(texts...); });
+}
+
+} // namespace
+
+DisplayOptions DisplayOptions::GetDefaultOptions() {
+    return {.navigation_enabled = AppConfig::settings && AppConfig::settings->allow_webview_navigation};
+}
+
+QuillInAppBrowser& QuillInAppBrowser::Instance() {
+    static IBrowserPlugin dummy;
+    static QuillInAppBrowser instance(IBrowserPlugin::installed ? *IBrowserPlugin::installed : dummy);
+    return instance;
+}
+
+QuillInAppBrowser::QuillInAppBrowser(IBrowserPlugin& browser) : _browser(browser) {
+    _browser.setDelegate(*this);
+}
+
+void QuillInAppBrowser::OpenURL(Text url, DisplayOptions options) {
+    _browser.openURL(url, options);
+}
+
+void QuillInAppBrowser::OpenLocalFile(Text file_name, DisplayOptions options) {
+    OpenURL(std::string(IBrowserPlugin::ASSET_PREFIX) + file_name, options);
+}
+
+void QuillInAppBrowser::LoadHTML(Text html, DisplayOptions options) {
+    _browser.loadHTML(html, options);
+}
+
+void QuillInAppBrowser::OpenSubviewUrl(Text url) {
+    engine::Log::Info("{}", url);
+    _browser.loadSubviewUrl(url);
+}
+
+void QuillInAppBrowser::OnBrowserJSCallback(Text callback) {
+    RaiseOnMainThread(BrowserJSCallbackEvent, callback);
+}
+
+void QuillInAppBrowser::OnBrowserFinishedLoading(Text url) {
+    RaiseOnMainThread(BrowserFinishedLoadingEvent, url);
+}
+
+void QuillInAppBrowser::OnBrowserStartedLoading(Text url) {
+    RaiseOnMainThread(BrowserStartedLoadingEvent, url);
+}
+
+void QuillInAppBrowser::OnBrowserHttpResponse(Text url, Text status_code) {
+    RaiseOnMainThread(BrowserHttpResponseEvent, url, status_code);
+}
+
+void QuillInAppBrowser::OnBrowserFinishedLoadingWithError(Text url, Text error) {
+    RaiseOnMainThread(BrowserFinishedLoadingWithErrorEvent, url, error);
+}
+
+void QuillInAppBrowser::OnBrowserClosed() {
+    RaiseOnMainThread(BrowserClosedEvent);
+}
+
+} // namespace quillora

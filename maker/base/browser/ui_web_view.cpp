@@ -1,0 +1,57 @@
+#include "maker/base/browser/ui_web_view.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/ui/screen_space.hpp"
+#include "maker/base/browser/quill_in_app_browser.hpp"
+
+namespace quillora {
+namespace {
+
+engine::Ref<UIWebView> currentInstance;
+
+} // namespace
+
+void UIWebView::SetLink(const std::string& url) {
+    QuillInAppBrowser::Instance().OpenSubviewUrl(url);
+}
+
+void UIWebView::SetHtml(const std::string& html) {
+    QuillInAppBrowser::Instance().OpenSubviewHtml(html);
+}
+
+void UIWebView::OnActivate() {
+    if (currentInstance) {
+        engine::Log::Warning("Only one instance can be active at the time. Disabling latest...");
+        return GetNode().SetActive(false);
+    }
+    currentInstance = this;
+    _margins = MeasureMargins();
+    QuillInAppBrowser& browser = QuillInAppBrowser::Instance();
+    browser.Show(_margins);
+    browser.BrowserJSCallbackEvent.Subscribe(this, [this](const std::string& text) { OnJsValueReceived.Raise(text); });
+}
+
+void UIWebView::OnLateUpdate() {
+    if (const SubviewMargins margins = MeasureMargins(); margins != _margins) {
+        _margins = margins;
+        QuillInAppBrowser::Instance().Resize(margins);
+    }
+}
+
+void UIWebView::OnDeactivate() {
+    if (currentInstance == this) {
+        QuillInAppBrowser::Instance().BrowserJSCallbackEvent.Unsubscribe(this);
+        QuillInAppBrowser::Instance().Hide();
+        currentInstance = nullptr;
+    }
+}
+
+SubviewMargins UIWebView::MeasureMargins() const {
+    const engine::Rect bounds = engine::ui::ScreenRectOf(GetRect());
+    const engine::Vec2i minCorner(bounds.Min());
+    const engine::Vec2i maxCorner(engine::Screen::Size() - bounds.Max());
+    return {.top = maxCorner.y, .bottom = minCorner.y, .left = minCorner.x, .right = maxCorner.x};
+}
+
+} // namespace quillora

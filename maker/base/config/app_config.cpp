@@ -1,0 +1,178 @@
+#include "maker/base/config/app_config.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/core/time.hpp"
+#include "engine/net/http.hpp"
+#include "engine/storage/files.hpp"
+#include "maker/base/analytics/quill_pulse_listener.hpp"
+#include "maker/base/config/ab_testing.hpp"
+#include "maker/base/files/file_wrapper.hpp"
+#include "maker/base/privacy/privacy_settings.hpp"
+#include "maker/base/startup/base_settings.hpp"
+#include "maker/base/system/system_utils.hpp"
+#include "maker/base/system/time_utils.hpp"
+
+namespace quillora {
+namespace {
+
+using engine::Log;
+
+constexpr double CONFIG_LOAD_TIMEOUT = 30;
+constexpr double RETRY_DELAY = 30;
+constexpr std::string_view CONFIG_FILE_NAME_JSON = "app_config.json";
+constexpr std::string_view CONFIG_FILE_NAME_XML = "app_config.xml";
+/// The index is the account's number.
+constexpr std::string_view ACCOUNT_PREFIXES[] = {"com.quillora.app", "com.wrenhollow", "com.corvane", "games.mintlark"};
+
+int state = AppConfig::STATE_LOADING;
+std::vector<std::string> config_urls;
+std::size_t url_index = 0;
+/// None once the download has been dealt with.
+std::optional<engine::HttpRequest> config_loader;
+double load_time = 0;
+double retry_timeout = 0;
+double load_config_start_time = 0;
+
+int AccountOf(std::string_view bundle_id) {
+    const auto* prefix = std::ranges::find_if(ACCOUNT_PREFIXES, [&](auto each) { return bundle_id.starts_with(each); });
+    return prefix == std::end(ACCOUNT_PREFIXES) ? 0 : static_cast<int>(prefix - ACCOUNT_PREFIXES);
+}
+
+std::string UrlOn(const std::string& server) {
+    const std::string url = fmt::format("{}{}.{}.json?lang={}", server, SystemUtils::GetBundleID(),
+                                        AppConfig::platform_name, SystemUtils::GetSystemLanguageISOCode());
+    return AppConfig::production_app_id == "0" ? url : url + "&production_app_id=" + AppConfig::production_app_id;
+}
+
+std::optional<AppConfigData> Parse(std::string_view text) {
+    if (!text.starts_with('{')) {
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<AppConfigData> data = engine::ParseRecord<AppConfigData>(text, &error);
+    if (!data) {
+        Log::Warning("AppConfig: Failed to initialize AppConfig with error: {}", error);
+    }
+    return data;
+}
+
+std::string GenerateAppConfigXML(const std::string& production_app_id) {
+    const std::string escaped = engine::ReplaceAll(engine::ReplaceAll(production_app_id, "&", "&amp;"), "<", "&lt;");
+    return fmt::format(R"(<?xml version="1.0" encoding="utf-8"?>)"
+                       "<data><settings><production_app_id>{}</production_app_id></settings></data>",
+                       escaped);
+}
+
+void WriteConfigToFile(const std::string& text) {
+    FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME_JSON), text);
+    FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME_XML),
+                                GenerateAppConfigXML(AppConfig::production_app_id));
+}
+
+void LogConfigInitData(const std::string& source) {
+    Log::Info("Config loaded from: {}", source);
+    const double seconds = engine::Time::RealNow() - load_config_start_time;
+    QuillPulseListener::Receiver().TrackConfigLoaded(source, static_cast<int>(seconds * 1000));
+}
+
+void LoadConfig() {
+    AppConfig::SetState(AppConfig::STATE_LOADING);
+    load_time = 0;
+    Log::Info("Loading config: {}", config_urls[url_index]);
+    config_loader.emplace(engine::HttpRequestDef{.url = config_urls[url_index]});
+}
+
+bool ApplyFile(const std::string& path) {
+    return AppConfig::InitData(engine::Files::Read(path).value_or(""));
+}
+
+void FailedToLoad() {
+    Log::Info("Config failed to load");
+    if (++url_index < config_urls.size()) {
+        LoadConfig();
+    } else if (ApplyFile(engine::paths::Files(CONFIG_FILE_NAME_JSON))) {
+        LogConfigInitData("cached");
+    } else if (ApplyFile(engine::paths::Content(AppConfig::EMBEDDED_CONFIG))) {
+        // The resource cannot know where the player is.
+        AppConfig::info->country = "XX";
+        AppConfig::using_embeded_config = true;
+        LogConfigInitData("embedded");
+    } else {
+        url_index = 0;
+        retry_timeout = RETRY_DELAY;
+        AppConfig::SetState(AppConfig::STATE_FAILED);
+    }
+}
+
+void FollowDownload() {
+    load_time += TimeUtils::CappedUnscaledDeltaTime();
+    if (!config_loader->IsDone() && load_time < CONFIG_LOAD_TIMEOUT && engine::Http::IsReachable()) {
+        return;
+    }
+    const engine::HttpResponse response = config_loader->Response();
+    config_loader.reset();
+    if (response.Ok() && AppConfig::InitData(response.body)) {
+        WriteConfigToFile(response.body);
+        LogConfigInitData(config_urls[url_index]);
+    } else if (!AppConfig::initializing_app_config_data) {
+        FailedToLoad();
+    }
+}
+
+} // namespace
+
+void AppConfig::Init() {
+    platform_name = PlatformUtils::GetCurrentPlatformName();
+    account = AccountOf(SystemUtils::GetBundleID());
+    const BaseSettings& base = BaseSettings::Current();
+    config_urls = {UrlOn(base.primary_config_url), UrlOn(base.secondary_config_url)};
+    url_index = 0;
+    LoadConfig();
+    load_config_start_time = engine::Time::RealNow();
+}
+
+void AppConfig::Update() {
+    if (state == STATE_LOADING && config_loader) {
+        FollowDownload();
+    } else if (state == STATE_FAILED) {
+        retry_timeout -= TimeUtils::CappedUnscaledDeltaTime();
+        if (retry_timeout <= 0) {
+            LoadConfig();
+        }
+    }
+}
+
+int AppConfig::State() {
+    return state;
+}
+
+void AppConfig::SetState(int value) {
+    if (std::exchange(state, value) != value) {
+        OnStateChanged.Raise(value);
+    }
+}
+
+bool AppConfig::InitData(std::string_view text) {
+    std::optional<AppConfigData> data = initializing_app_config_data ? std::nullopt : Parse(text);
+    if (!data) {
+        return false;
+    }
+    initializing_app_config_data = true;
+    info = std::move(data->info);
+    ads = std::move(data->ads);
+    settings = std::move(data->settings);
+    ad_networks = std::move(data->ad_networks);
+    production_app_id = info->production_app_id;
+
+    ABTesting::AssignTest();
+    PrivacySettings::Init();
+    OnConfigInitialized.Raise();
+    Log::Info("Config loaded: {}", info->bundle_id);
+    Log::Info("App config rewarded_ads_enabled: {}", TrueOrFalse(settings->rewarded_ads_enabled));
+    Log::Info("App config interstitial_ads_enabled: {}", TrueOrFalse(settings->interstitial_ads_enabled));
+    return true;
+}
+
+} // namespace quillora

@@ -1,0 +1,73 @@
+#include "maker/base/debug/integration_test.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace quillora {
+namespace {
+
+using Result = IntegrationTest::Result;
+
+std::map<std::string, IntegrationTest::Factory> factories;
+
+bool AnyFailed(const std::vector<IntegrationTestResult>& lines) {
+    return std::ranges::count(lines, Result::Failed, &IntegrationTestResult::result) > 0;
+}
+
+std::string DescribeIds(const std::vector<std::string>& ids, Result result) {
+    if (ids.empty()) {
+        return {};
+    }
+    return fmt::format("\n{}\n{}", result == Result::Failed ? "Info:" : "Network Ids:", fmt::join(ids, "\n"));
+}
+
+} // namespace
+
+void IntegrationTest::Register(std::string class_name, Factory factory) {
+    factories[std::move(class_name)] = std::move(factory);
+}
+
+std::unique_ptr<IntegrationTest> IntegrationTest::Create(const std::string& class_name) {
+    if (const auto factory = factories.find(class_name); factory != factories.end()) {
+        return factory->second();
+    }
+    auto placeholder = std::make_unique<IntegrationTest>(class_name);
+    placeholder->_classNotFound = true;
+    return placeholder;
+}
+
+std::vector<IntegrationTestResult> IntegrationTest::TestIntegration() {
+    if (_classNotFound) {
+        return {{name, Result::Failed}, {"Could not find test class", Result::Failed}};
+    }
+    network_ids.clear();
+    std::vector<IntegrationTestResult> lines = {{name}};
+    const auto report = [&lines](Result result, std::string_view what, std::string_view done, std::string more = {}) {
+        if (result != Result::Warning) {
+            const std::string_view negation = result == Result::Failed ? "not " : "";
+            lines.push_back({fmt::format("{} were {}{}{}", what, negation, done, more), result});
+        }
+    };
+    report(CheckIfPackagesWereAdded(), "Packages", "added");
+    report(CheckIfScriptingSymbolsWereAdded(), "Scripting symbols", "added");
+    const Result configs = CheckIfConfigsWereLoaded();
+    report(configs, "Configs", "loaded", DescribeIds(network_ids, configs));
+    report(CheckIfPackagesInitialised(), "Packages", "initialised");
+    lines.front().result = SucceededIf(!AnyFailed(lines));
+    return lines;
+}
+
+std::vector<IntegrationTestResult> IntegrationTest::GetScriptingSymbolsResults() const {
+    std::vector<IntegrationTestResult> lines;
+    for (const std::string& symbol : needed_scripting_symbols) {
+        lines.push_back({symbol, SucceededIf(std::ranges::count(scripting_define_symbols, symbol) > 0)});
+    }
+    return lines;
+}
+
+Result IntegrationTest::DefineSymbols(std::vector<std::string> symbols) {
+    scripting_define_symbols = std::move(symbols);
+    return SucceededIf(!AnyFailed(GetScriptingSymbolsResults()));
+}
+
+} // namespace quillora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/net/url.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/storage/record.hpp"
+#include "maker/base/deep_links/deep_link_controller.hpp"
+
+namespace quillora {
+
+struct DeepLinkData {
+    bool enabled = false;
+    std::string scheme;
+    std::string authority;
+    std::string route;
+
+    ENGINE_RECORD(enabled, scheme, authority, route)
+};
+
+struct PlatformDeepLinkData {
+    bool enabled = false;
+    std::string platform;
+    std::vector<DeepLinkData> deep_links;
+
+    ENGINE_RECORD(enabled, platform, deep_links)
+};
+
+/// Which links the app answers at all.
+struct DeepLinkConfigObject {
+    std::vector<PlatformDeepLinkData> platform_deep_link_data;
+
+    ENGINE_RECORD(platform_deep_link_data)
+};
+
+/// Passes each enabled link that reaches the app to the matching route of a registered controller. Any other link is
+/// ignored in silence.
+class DeepLinkingManager final : public engine::Component {
+public:
+    struct Definition {
+        DeepLinkConfigObject deep_link_config;
+        /// Those that must hear of the launch link have to be listed here.
+        std::vector<engine::Ref<IDeepLinkController>> controllers;
+        /// The link that opened the app, if any.
+        std::string launch_url;
+    };
+
+    explicit DeepLinkingManager(Definition definition) : _definition(std::move(definition)) {}
+    static DeepLinkingManager* Instance();
+
+    /// It is held weakly.
+    void RegisterController(engine::Ref<IDeepLinkController> controller);
+    void OnDeepLinkActivated(std::string_view url);
+    bool IsUriActive(const engine::Url& uri) const;
+
+    void OnCreate() override;
+
+private:
+    std::optional<DLRouteAttribute> FindRoute(const engine::Url& uri) const;
+
+    Definition _definition;
+    std::vector<DeepLinkData> _enabledDeepLinks;
+    std::vector<engine::Ref<IDeepLinkController>> _controllers;
+};
+
+} // namespace quillora

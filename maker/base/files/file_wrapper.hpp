@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/workers.hpp"
+#include "engine/storage/record.hpp"
+
+#include <functional>
+#include <string>
+
+namespace quillora {
+
+enum class FileTaskCode { NotCompleted, Success, FileNotFound, Error };
+
+using OnFileSavedCallback = std::function<void(FileTaskCode)>;
+using OnFileReadCallback = std::function<void(FileTaskCode, const std::string& text)>;
+
+/// Whole-file reads and writes in the background. Those of one path run in the order asked for, and callbacks run on
+/// the main thread in a later frame; only an empty path is refused at once. No folder is created.
+class FileWrapper {
+public:
+    static void ReadFileAsync(const std::string& path, OnFileReadCallback callback);
+    /// A write that fails leaves the file as it was.
+    static void WriteFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback = {});
+    static void AppendFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback = {});
+
+    template <class T>
+    static void Serialize(const std::string& path, T object, OnFileSavedCallback callback = {}) {
+        WriteProduced(
+            path, [object = std::move(object)] { return engine::ToJson(object).Dump(); }, std::move(callback));
+    }
+
+    /// The callback gets none if the file cannot be read or does not parse.
+    template <class T>
+    static void Deserialize(const std::string& path, std::function<void(std::optional<T>)> callback) {
+        ReadFileAsync(path, [callback = std::move(callback)](FileTaskCode code, const std::string& text) {
+            if (code != FileTaskCode::Success) {
+                return callback(std::nullopt);
+            }
+            const auto object = std::make_shared<std::optional<T>>();
+            engine::Workers::Run([object, text] { *object = engine::ParseRecord<T>(text); },
+                                 [object, callback] { callback(std::move(*object)); });
+        });
+    }
+
+private:
+    static void WriteProduced(const std::string& path, std::function<std::string()> produce,
+                              OnFileSavedCallback callback);
+};
+
+} // namespace quillora

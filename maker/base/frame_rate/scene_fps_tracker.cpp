@@ -1,0 +1,127 @@
+#include "maker/base/frame_rate/scene_fps_tracker.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/builders.hpp"
+#include "maker/base/analytics/quill_pulse_listener.hpp"
+#include "maker/base/debug/debug_console.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/startup/overlay_orders.hpp"
+#include "maker/base/system/time_utils.hpp"
+
+namespace quillora {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Log;
+
+constexpr engine::Seconds DEFAULT_MEASURE_DURATION = 10;
+constexpr engine::Seconds DEFAULT_TEXT_SHOW_DURATION = 10;
+
+engine::Ref<SceneFPSTracker> instance;
+
+ui::Text& BuildDebugText(engine::Node& parent) {
+    auto& canvas = ui::AddCanvas(parent, {.name = "FPS measure container", .order = overlay_order::DEBUG_TEXT});
+    return ui::AddText(canvas, {.anchor = ui::TopRight,
+                                .position = {-230, -200},
+                                .fontSize = 30,
+                                .outline = {3, engine::colors::BLACK},
+                                .wraps = false});
+}
+
+} // namespace
+
+void SceneFPSTracker::OnCreate() {
+    if (instance) {
+        Log::Warning("Found another SceneFPSTracker instance, destroying this script...");
+        DestroyComponent();
+    } else {
+        instance = this;
+    }
+}
+
+void SceneFPSTracker::OnFirstRun() {
+    if (_autoStart) {
+        StartMeasuring();
+    }
+}
+
+void SceneFPSTracker::OnUpdate() {
+    if (!_measuringInProgress) {
+        return;
+    }
+    if (_measureTime >= DEFAULT_MEASURE_DURATION) {
+        return StopMeasuring(true);
+    }
+    ++_framesElapsed;
+    _measureTime += TimeUtils::CappedUnscaledDeltaTime();
+}
+
+void SceneFPSTracker::StartMeasuring(engine::Seconds delay) {
+    engine::StartAsync(this, BeginAfter(delay));
+}
+
+void SceneFPSTracker::StartMeasuring(engine::Seconds delay, std::string location) {
+    _locationName = std::move(location);
+    StartMeasuring(delay);
+}
+
+engine::Routine SceneFPSTracker::BeginAfter(engine::Seconds delay) {
+    co_await engine::WaitSeconds(delay);
+    if (IsAlreadyTracked()) {
+        Log::Info("FPS already tracked in '{}'", GetTrackingLocation());
+    } else {
+        Log::Info("Started measuring FPS for '{}'", GetTrackingLocation());
+        _measuringInProgress = true;
+    }
+}
+
+void SceneFPSTracker::StopMeasuring(bool shouldTrack) {
+    if (std::exchange(_measuringInProgress, false) && shouldTrack && _measureTime > 0) {
+        TryTrackEvent();
+    }
+    _framesElapsed = 0;
+    _measureTime = 0;
+}
+
+void SceneFPSTracker::TryTrackEvent() {
+    const std::string location = GetTrackingLocation();
+    const int average = engine::RoundToInt(static_cast<float>(_framesElapsed) / _measureTime);
+    if (DebugConsole::console_open) {
+        StartRoutine(ShowOnScreen(
+            fmt::format("'{}' average FPS: {}. Measure duration: {}s.", location, average, DEFAULT_MEASURE_DURATION)));
+    } else if (IsAlreadyTracked()) {
+        Log::Info("FPS already tracked in '{}'. This should never happen.", location);
+    } else {
+        QuillPulseListener::Receiver().TrackLocationFPS(location, average);
+        SavedData::SetInt(GetFormattedSaveKey(), 1);
+        Log::Info("FPS tracked successfully for '{}'", location);
+    }
+}
+
+engine::Routine SceneFPSTracker::ShowOnScreen(std::string message) {
+    Log::Info("{}", message);
+    if (!_debugText) {
+        _debugText = &BuildDebugText(GetNode());
+    }
+    _debugText->SetText(message);
+    _debugText->GetNode().SetActive(true);
+    co_await engine::WaitSeconds(DEFAULT_TEXT_SHOW_DURATION);
+    _debugText->GetNode().SetActive(false);
+}
+
+bool SceneFPSTracker::IsAlreadyTracked() const {
+    return SavedData::HasKey(GetFormattedSaveKey());
+}
+
+std::string SceneFPSTracker::GetTrackingLocation() const {
+    const bool is_default = engine::EqualsIgnoringCase(engine::Trim(_locationName), "default");
+    return is_default ? engine::Scenes::CurrentName() : _locationName;
+}
+
+std::string SceneFPSTracker::GetFormattedSaveKey() const {
+    return "tracked FPS_" + GetTrackingLocation();
+}
+
+} // namespace quillora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+#include <string>
+
+namespace engine::ui {
+class Text;
+}
+
+namespace quillora {
+
+/// Measures a scene's frame rate for ten seconds and reports it, once per install and location. While the debug console
+/// is open it shows the result on the screen instead.
+class SceneFPSTracker final : public engine::Component {
+public:
+    static constexpr engine::Seconds DEFAULT_DELAY = 5;
+
+    /// The location "default" stands for the scene's name.
+    explicit SceneFPSTracker(bool autoStart = true, std::string locationName = "default")
+        : _autoStart(autoStart), _locationName(std::move(locationName)) {}
+
+    void StartMeasuring(engine::Seconds delay = DEFAULT_DELAY);
+    void StartMeasuring(engine::Seconds delay, std::string location);
+    void StopMeasuring(bool shouldTrack);
+    bool IsAlreadyTracked() const;
+    std::string GetTrackingLocation() const;
+
+    void OnCreate() override;
+    void OnFirstRun() override;
+    void OnUpdate() override;
+
+private:
+    std::string GetFormattedSaveKey() const;
+    engine::Routine BeginAfter(engine::Seconds delay);
+    void TryTrackEvent();
+    engine::Routine ShowOnScreen(std::string message);
+
+    bool _autoStart;
+    std::string _locationName;
+    bool _measuringInProgress = false;
+    int _framesElapsed = 0;
+    float _measureTime = 0;
+    engine::ui::Text* _debugText = nullptr;
+};
+
+} // namespace quillora

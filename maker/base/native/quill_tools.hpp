@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
+#include "maker/base/native/aes.hpp"
+#include "maker/base/native/installs/install_referer_data.hpp"
+#include "maker/base/native/installs/install_tracker_data.hpp"
+#include "maker/base/native/native_bridge.hpp"
+#include "maker/base/native/tools_plugin.hpp"
+
+#include <deque>
+#include <map>
+
+namespace quillora {
+
+/// The way to the maker's phone plugin: the encrypted storage that all of the maker's apps share, facts about the
+/// device and the install, and the plugin's events. It lives from the first scene on, on the main thread.
+class QuillTools final : public engine::Component {
+public:
+    using Text = const std::string&;
+
+    static inline engine::Event<Text> onReceivedDeviceAppSetId;
+    /// The plugin's watchdog found the app not responding.
+    static inline engine::Event<Text> onReceivedANR;
+    static inline engine::Event<const InstallRefererData&> onReceivedInstallReferer;
+
+    QuillTools();
+    static QuillTools* Instance();
+
+    // These three pay for the cipher on the calling thread.
+    void SetValue(Text key, Text value);
+    std::string GetValue(Text key, Text default_value = {});
+    void RemoveValue(Text key);
+    // Operations on one key run in the order asked for. There is no time-out.
+    void GetValueAsync(Text key, std::function<void(Text)> callback, Text default_value = {});
+    void SetValueAsync(Text key, Text value, std::function<void(bool)> callback = {});
+
+    /// Answered by `onReceivedDeviceAppSetId`.
+    void RequestDeviceId() { _bridge->RequestDeviceId(); }
+    /// Answered by `onReceivedInstallReferer`: at once, if the referrer has been saved before.
+    void RequestInstallReferer();
+    /// Whether the app's package declares this entry.
+    bool ContainsDataInPackage(Text data) { return _bridge->ContainsDataInPackage(data); }
+    // Megabytes; -1 if unknown.
+    int GetCurrentlyUsedMemory() { return _bridge->GetCurrentlyUsedMemory(); }
+    int GetTotalAvailableMemory() { return _bridge->GetTotalAvailableMemory(); }
+    std::string GetSharedPrefValue(Text key) { return _bridge->GetSharedPrefsValue(key); }
+    std::string GetSharedStoragePath() { return _bridge->GetSharedStoragePath(); }
+
+    void TrackSubscriptionInstall(Text tracking_url) { _bridge->TrackSubscriptionInstall(tracking_url); }
+    void TrackSubscriptionClick(Text ad_bundle_id, Text referrer);
+    void SaveInstallTracker(const InstallTrackerData& data) { _bridge->SaveInstallTracker(data); }
+    std::vector<InstallTrackerData> GetInstallTrackerByTarget(Text target);
+    void RemoveInstallTackerByTarget(Text target) { _bridge->RemoveInstallTackerByTarget(target); }
+    void RemoveInstallTackerBySource(Text source) { _bridge->RemoveInstallTackerBySource(source); }
+    /// Unix seconds.
+    void RemoveInstallTackerOlderThan(std::int64_t time) { _bridge->RemoveInstallTackerOlderThan(time); }
+
+    /// Takes the JSON text of a `QuillToolsEventData`; throws if it is malformed.
+    void OnReceiveNativeEvent(Text key_value_pair);
+    void TryInvokeEvent(Text event_key, Text event_value);
+
+    void OnCreate() override;
+    void OnFirstRun() override;
+
+private:
+    void InitInstallTracker();
+    bool ReceiveInstallReferer(Text referrer);
+    bool ReceiveAsyncValue(Text json);
+
+    void Enqueue(Text key, engine::Routine operation);
+    engine::Routine RunQueue(std::string key);
+    engine::Routine Read(std::string key, std::function<void(Text)> callback, std::string default_value);
+    engine::Routine Write(std::string key, std::string value, std::function<void(bool)> callback);
+    engine::Future<std::optional<std::string>> EncryptInBackground(Text text) const;
+    engine::Task<std::string> AwaitAnswer(std::string_view operation, std::string encrypted_key);
+
+    AES _aes;
+    std::unique_ptr<IQuillToolsNativeBridge> _bridge;
+    /// By plain key: the operations that wait behind the running one.
+    std::map<std::string, std::deque<engine::Routine>> _pendingOperations;
+    /// Answers that no operation has claimed yet.
+    std::vector<QuillToolsAsyncData> _receivedAsyncValues;
+};
+
+} // namespace quillora

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace quillora {
+
+/// What the ad and analytics adapters may assume about the player. Every install starts child-safe; only a consent
+/// flow that announces itself before the configuration is applied can change that, and the configuration can overrule
+/// it.
+class PrivacySettings {
+public:
+    // Read these; change them through the setters.
+    static inline bool age_over_kids_protection_limit = false;
+    static inline bool consent_to_collect_data = false;
+    static inline int user_age = 1;
+    static inline bool is_privacy_settings_collected = false;
+    /// Ad mediation must go on waiting for the consent flow.
+    static inline bool is_privacy_init_locked = false;
+    static inline bool ShowNativePrivacyPopup = false;
+
+    /// Reads the saved values and applies the configuration's overrides.
+    static void Init();
+
+    /// Announces a consent flow and makes ad mediation wait for it. Until then the setters do nothing.
+    static void WaitForPrivacySettings(bool lockPrivacyInit, bool autoShowConsentPopup = false);
+    static void UnlockPrivacyInit() { is_privacy_init_locked = false; }
+    static void SetAgeOverKidsProtectionLimit(bool value);
+    static void SetDataCollectionConsent(bool value);
+    static void SetUserAge(int age);
+    static void PrivacySettingsCollected();
+};
+
+} // namespace quillora

@@ -1,0 +1,117 @@
+#include "maker/base/saved_data/saved_data_files.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/record.hpp"
+
+#include <algorithm>
+
+namespace quillora {
+namespace {
+
+using engine::Files;
+
+constexpr std::string_view SAVED_DATA_FILE = "saved_data.json";
+constexpr std::string_view SAVED_DATA_FILE_TEMP = "saved_data_temp.json";
+constexpr std::string_view SAVED_DATA_FILE_BACKUP = "saved_data_backup.json";
+constexpr std::string_view READ_ORDER[] = {SAVED_DATA_FILE, SAVED_DATA_FILE_TEMP, SAVED_DATA_FILE_BACKUP};
+/// In characters. The files hold their room on the disk from the first run on.
+constexpr std::size_t PADDED_LENGTH = 100'000;
+
+struct SavedDataParserPair {
+    std::string k;
+    std::string v;
+
+    ENGINE_RECORD(k, v)
+};
+
+struct SavedDataParserPairs {
+    std::vector<SavedDataParserPair> pairs;
+
+    ENGINE_RECORD(pairs)
+};
+
+std::optional<SavedDataParserPairs> ReadFile(const std::string& path, std::string& error) {
+    const std::optional<std::string> text = Files::Read(path, &error);
+    return text ? engine::ParseRecord<SavedDataParserPairs>(*text, &error) : std::nullopt;
+}
+
+std::string FileText(const SavedPairs& pairs) {
+    std::string text = "{\n\t\"pairs\":[";
+    std::string_view separator;
+    for (const auto& [key, value] : pairs) {
+        text += fmt::format("{}\n\t\t{{\n\t\t\t\"k\":{},\n\t\t\t\"v\":{}\n\t\t}}", std::exchange(separator, ","),
+                            engine::Json(key).Dump(), engine::Json(value).Dump());
+    }
+    text += "\n\t]\n}";
+    if (const std::size_t length = engine::DecodeUtf8(text).size(); length < PADDED_LENGTH) {
+        text.append("\n").append(PADDED_LENGTH - length - 1, ' ');
+    }
+    return text;
+}
+
+} // namespace
+
+bool SavedDataFiles::AnyExists() const {
+    return std::ranges::any_of(READ_ORDER, [this](std::string_view name) { return Files::Exists(PathOf(name)); });
+}
+
+SavedPairs SavedDataFiles::Read() const {
+    for (const std::string_view name : READ_ORDER) {
+        const std::string path = PathOf(name);
+        if (!Files::Exists(path)) {
+            continue;
+        }
+        std::string error;
+        if (std::optional<SavedDataParserPairs> file = ReadFile(path, error)) {
+            SavedPairs pairs;
+            for (auto& [key, value] : file->pairs) {
+                pairs.emplace_back(std::move(key), std::move(value));
+            }
+            return pairs;
+        }
+        _report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error));
+    }
+    return {};
+}
+
+void SavedDataFiles::Write(const SavedPairs& pairs) const {
+    const std::string text = FileText(pairs);
+    const std::string main = PathOf(SAVED_DATA_FILE);
+    const std::string temp = PathOf(SAVED_DATA_FILE_TEMP);
+    std::string error;
+    // After a crash between the two renames the temporary file holds the newest data, so it is not cut in place.
+    bool written = Files::CreateFolder(_folder, &error) && Files::Replace(temp, text, &error);
+    if (written && IsJsonFileValid(temp)) {
+        written = Files::Exists(main)
+                      ? Files::Rename(main, PathOf(SAVED_DATA_FILE_BACKUP), &error) && Files::Rename(temp, main, &error)
+                      : Files::Replace(main, text, &error);
+    }
+    if (!written) {
+        engine::Log::Error("SavedData::SaveToFile: {}", error);
+    }
+}
+
+void SavedDataFiles::Delete() const {
+    for (const std::string_view name : READ_ORDER) {
+        if (Files::Remove(PathOf(name))) {
+            engine::Log::Info("Data cleared from {}", name);
+        }
+    }
+}
+
+std::string SavedDataFiles::PathOf(std::string_view name) const {
+    return fmt::format("{}/{}", _folder, name);
+}
+
+bool SavedDataFiles::IsJsonFileValid(const std::string& path) const {
+    std::string error = "saved data doesn't exists";
+    if (Files::Exists(path) && ReadFile(path, error)) {
+        return true;
+    }
+    _report("SavedData::IsJsonFileValid: " + error);
+    return false;
+}
+
+} // namespace quillora

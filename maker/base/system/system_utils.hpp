@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/date_time.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace quillora {
+
+/// What the maker's packages need to know of the app and the device.
+class SystemUtils {
+public:
+    /// The given id or the app's own, without a leading "air.".
+    static std::string GetBundleID(std::string_view bundle_id = {});
+    static const std::string& GetAppVersion();
+    /// Two letters; "en" for a language that the maker's servers do not know.
+    static std::string GetSystemLanguageISOCode();
+
+    /// "1.2.3" gives 1002003; -1 if a part is no integer or the code overflows.
+    static int ConvertVersionStringToCode(std::string_view version);
+    /// 1002003 gives "1_2_3".
+    static std::string ConvertVersionCodeToString(int code);
+
+    /// Reads a date that may have been written under another regional format, and validates it.
+    static engine::DateTime DateTimeParse(std::string_view text,
+                                          engine::DateTime fallback = engine::DateTime::UtcNow());
+    /// Saved dates do not lie a week ahead: one that does probably had its day and month mixed up.
+    static engine::DateTime GetValidatedDate(engine::DateTime date, engine::DateTime fallback);
+
+    /// Capital letters and digits. For ids, not for secrets.
+    static std::string RandomString(int length);
+};
+
+class PlatformUtils {
+public:
+    /// The name under which the maker's servers know this build.
+    static std::string GetCurrentPlatformName() { return "android"; }
+};
+
+/// A flag as the logs and the debug console spell it.
+constexpr std::string_view TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
+} // namespace quillora

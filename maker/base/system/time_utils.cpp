@@ -1,0 +1,26 @@
+#include "maker/base/system/time_utils.hpp"
+
+#include "engine/core/time.hpp"
+#include "maker/base/config/app_config.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace quillora {
+namespace {
+
+constexpr float SHORTEST_STEP = std::numeric_limits<float>::denorm_min();
+constexpr float CAP_WITHOUT_CONFIG = 5;
+
+} // namespace
+
+float TimeUtils::CappedUnscaledDeltaTime() {
+    return std::max(engine::Time::CappedDelta(), SHORTEST_STEP);
+}
+
+float TimeUtils::GetUnscaledDeltaTime() {
+    const float cap = AppConfig::settings ? AppConfig::settings->unscaled_delta_time_cap : CAP_WITHOUT_CONFIG;
+    return std::max(std::min(engine::Time::UnscaledDelta(), cap), SHORTEST_STEP);
+}
+
+} // namespace quillora
