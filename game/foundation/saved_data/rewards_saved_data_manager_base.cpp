@@ -3,6 +3,18 @@
 #include "game/foundation/saved_data/char_data_validator.hpp"
 
 namespace lumbrook {
+
+namespace {
+
+template <class T>
+const std::vector<T>& RemoveFirst(std::vector<T>& list, T item) {
+    if (const auto found = std::ranges::find(list, item); found != list.end()) {
+        list.erase(found);
+    }
+    return list;
+}
+
+} // namespace
 namespace {
 
 using namespace SavedDataHelper;
@@ -84,6 +96,22 @@ void RewardsSavedDataManagerBase::ClearShopBagCapsules() {
 void RewardsSavedDataManagerBase::ClearShopBagFood() {
     _shopBagFood.clear();
     SetAsJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
+}
+
+void RewardsSavedDataManagerBase::RemoveFromClawRewardsBox(PombleType capsule) {
+    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), RemoveFirst(_clawRewardsCapsules, capsule));
+}
+
+void RewardsSavedDataManagerBase::RemoveFromClawRewardsBox(FoodTypes food) {
+    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), RemoveFirst(_clawRewardsFood, food));
+}
+
+void RewardsSavedDataManagerBase::RemoveFromShopBag(PombleType capsule) {
+    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), RemoveFirst(_shopBagCapsules, capsule));
+}
+
+void RewardsSavedDataManagerBase::RemoveFromShopBag(FoodTypes food) {
+    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagFood), RemoveFirst(_shopBagFood, food));
 }
 
 } // namespace lumbrook

@@ -28,6 +28,9 @@ public:
     void ClearClawRewardsBoxMaterials();
     void ClearClawRewardsBoxCapsules();
     void ClearClawRewardsBoxFood();
+    /// These take out one of the kind, as it is delivered, and save.
+    void RemoveFromClawRewardsBox(PombleType capsule);
+    void RemoveFromClawRewardsBox(FoodTypes food);
 
     bool IsShopBagEmpty() const { return _shopBagCapsules.empty() && _shopBagFood.empty(); }
     const std::vector<PombleType>& ShopBagCapsules() const { return _shopBagCapsules; }
@@ -37,6 +40,8 @@ public:
     void SaveShopBagItems() const;
     void ClearShopBagCapsules();
     void ClearShopBagFood();
+    void RemoveFromShopBag(PombleType capsule);
+    void RemoveFromShopBag(FoodTypes food);
 
 private:
     int _clawRewardsBoxCoins;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace engine {
+class ParticleSystem;
+class SpriteRenderer;
+} // namespace engine
+
+namespace lumbrook::hub {
+
+/// The dial above an occupied toy that shows how much energy taps have put into it.
+class EnergyMeter final : public engine::Component {
+public:
+    struct Definition {
+        /// Half of a full circular fill.
+        engine::SpriteRenderer& fill;
+        engine::Node& arrow;
+        engine::SpriteRenderer& hightlight;
+        engine::ParticleSystem& energyParticles;
+    };
+
+    explicit EnergyMeter(const Definition& definition) : _parts(definition) {}
+
+    /// Call it once the toy stands in its place.
+    void Init();
+    void Toggle(bool on);
+    void UpdateVisuals(float progress);
+
+    bool IsShown() const { return _isShown; }
+    float Progress() const { return _progress; }
+
+private:
+    void Apply(float value);
+
+    Definition _parts;
+    engine::Tween _progressTween;
+    engine::Vec3 _initialPosition{0};
+    engine::Vec3 _initialArrowPosition{0};
+    float _initialParticlesLifetime = 0;
+    bool _isShown = false;
+    float _progress = 0;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,43 @@
+#include "game/hub/toys/base/water_splash_fx_manager.hpp"
+
+#include "engine/scene/node.hpp"
+
+namespace lumbrook::hub {
+
+namespace {
+
+constexpr float WEAK_SPLASH_THRESHOLD = 0.1F;
+constexpr float BASIC_SPLASH_THRESHOLD = 0.2F;
+constexpr int SORTING_ORDER = 3;
+
+} // namespace
+
+WaterSquirtAnimation SplashOfStrength(float strength) {
+    if (strength <= WEAK_SPLASH_THRESHOLD) {
+        return WaterSquirtAnimation::WeakSplash;
+    }
+    return strength <= BASIC_SPLASH_THRESHOLD ? WaterSquirtAnimation::BasicSplash : WaterSquirtAnimation::StrongSplash;
+}
+
+void WaterSplashFXManager::Init(engine::Node& parent, int count) {
+    for (int made = 0; made < count; ++made) {
+        _free.push_back(&parent.AddChild("Squirt").Add<WaterSquirtFX>());
+        _free.back()->GetNode().SetActive(false);
+    }
+}
+
+void WaterSplashFXManager::Play(WaterSquirtAnimation animation, engine::Node& at) {
+    if (_free.empty()) {
+        return;
+    }
+    WaterSquirtFX* squirt = _free.front();
+    _free.pop_front();
+    squirt->GetNode().SetParent(at, engine::Keep::Local);
+    squirt->GetNode().SetActive(true);
+    squirt->PlayAnimation(animation, false, SORTING_ORDER).SetMixDuration(0).OnComplete(this, [this, squirt] {
+        _free.push_back(squirt);
+        squirt->GetNode().SetActive(false);
+    });
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/ref.hpp"
+#include "game/foundation/effects/water_squirt_fx.hpp"
+
+#include <deque>
+
+namespace lumbrook::hub {
+
+/// Weak, basic or strong.
+WaterSquirtAnimation SplashOfStrength(float strength);
+
+/// A small pool of water squirts. When all are in use, a further one is skipped.
+class WaterSplashFXManager : public engine::Tracked {
+public:
+    void Init(engine::Node& parent, int count);
+    void Play(WaterSquirtAnimation animation, engine::Node& at);
+
+private:
+    std::deque<WaterSquirtFX*> _free;
+};
+
+} // namespace lumbrook::hub

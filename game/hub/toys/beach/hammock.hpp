@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/hub/toys/base/jumping_toy_base.hpp"
+
+namespace lumbrook::hub {
+
+enum class HammockStates { Sit, Jump };
+ENGINE_ENUM(HammockAnimations, HammockIdle, LeafIdle, Jump, Sit, TransitionToIdle, TransitionToSit);
+
+/// Its character may rest in it for a while, or until it is tapped, and then bounces without end.
+class Hammock final : public JumpingToyBase<HammockAnimations, HammockStates> {
+public:
+    Hammock(const JumpingToyDefinition& definition, engine::Vec3 sitTarget)
+        : JumpingToyBase(definition), _sitTarget(sitTarget) {}
+
+    void Init(const EnergyAccumulationDataHolder& data) override;
+    void OnTouchStart() override;
+    void PlayScaleUpAnimation() override;
+
+private:
+    PackSound JumpSound() const override { return BeachToySound::HammockJump; }
+    engine::Seconds GetStateAction(HammockStates state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override;
+
+    engine::Seconds OnSitState();
+    engine::Seconds Bounce();
+    void PlaySitAnimation(CharControllerBase& character);
+    void QueueIdleAnimation();
+    bool IsSagging() const;
+
+    engine::Vec3 _sitTarget;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,112 @@
+#include "game/hub/toys/beach/slide.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/world/occupancy/toy_sound_handler_base.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+struct Lean {
+    Vec3 rotation;
+    Vec3 scale;
+};
+
+/// The share of the way down by which the sliding pose starts early.
+constexpr float IN_AIR_ANIMATION_OFFSET = 0.2F;
+constexpr float ADULT_RUN_STRETCH = 1.25F;
+constexpr float BLOB_RUN_STRETCH = 1.15F;
+constexpr float SLIDE_PACE = 1.5F;
+constexpr Vec3 TOY_SCALE_ON_SLIDE{1.07F, 0.93F, 1};
+constexpr Lean LEAN_ON_JUMP{{45, 0, 4.5F}, {0.82F, 1.18F, 1}};
+constexpr Lean LEAN_ON_SLIDE{{45, 0, -20}, {0.88F, 1.12F, 1}};
+constexpr TransformParts POSE{.position = false};
+
+void LeanAndReturn(Node& node, const Lean& lean, Seconds duration) {
+    tween::Rotate(node, lean.rotation, duration / 2).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo);
+    tween::Scale(node, lean.scale, duration / 2).SetEase(Ease::InSine).SetLoops(2, LoopType::Yoyo);
+}
+
+} // namespace
+
+Seconds Slide::GetStateAction(SlideStates state) {
+    CharControllerBase& character = *MainChar();
+    if (state == SlideStates::RunToLadder) {
+        return OnRunToLadderState(character);
+    }
+    return state == SlideStates::ClimbUp ? OnClimbUpState(character) : OnSlideState(character);
+}
+
+void Slide::OnInteractionStarted(CharControllerBase& character) {
+    EmptyTracks(character);
+    _customState = SlideStates::RunToLadder;
+}
+
+void Slide::OnInteractionResumed() {
+    if (_customState == SlideStates::Slide) {
+        _customState = SlideStates::RunToLadder;
+    }
+}
+
+Seconds Slide::OnRunToLadderState(CharControllerBase& character) {
+    const bool isAdult = character.IsAdult();
+    EmptyTracks(character, {0});
+    const TrackEntry run =
+        character.Animator().PlayAnimation(isAdult ? CharAnimations::RightRun : CharAnimations::RightWalk, 0, false);
+    run.SetTimeScale(AnimationSpeed());
+    character.Animator()
+        .QueueAnimation(isAdult ? CharAnimations::LeftWalk : CharAnimations::IdleLeft, 0, false, 0)
+        .SetTimeScale(AnimationSpeed());
+
+    tween::Kill(character.GetNode());
+    ResetCharTransform(Entry::Main, POSE);
+    const Seconds duration =
+        run.Duration() * AnimationDurationScale() * (isAdult ? ADULT_RUN_STRETCH : BLOB_RUN_STRETCH);
+    tween::MoveAlong(character.GetNode(), _runPath, duration).SetEase(Ease::OutSine);
+    _customState = SlideStates::ClimbUp;
+    return duration;
+}
+
+Seconds Slide::OnClimbUpState(CharControllerBase& character) {
+    character.Animator().ClearTrackAndResetPose(0);
+    EmptyTracks(character, {1});
+    const TrackEntry leap = character.Animator().PlayAnimation(CharAnimations::InAir01, 0, false);
+    leap.SetTimeScale(AnimationSpeed());
+
+    tween::Kill(character.GetNode());
+    ResetCharTransform(Entry::Main, POSE);
+    const Seconds leapTime = leap.Duration() / 2 * AnimationDurationScale();
+    const Seconds duration = leapTime - IN_AIR_ANIMATION_OFFSET * SlideTime(character);
+    LeanAndReturn(character.GetNode(), LEAN_ON_JUMP, duration);
+    tween::MoveAlong(character.GetNode(), _slidePath, leapTime + SlideTime(character)).SetEase(Ease::OutQuad);
+    SoundHandler().PlayPitchedSound(BeachToySound::SlideJump, 1);
+    _customState = SlideStates::Slide;
+    return duration;
+}
+
+Seconds Slide::OnSlideState(CharControllerBase& character) {
+    EmptyTracks(character, {1});
+    character.Animator().PlayAnimation(CharAnimations::OverlapMerge, 0, false).SetTimeScale(AnimationSpeed());
+    ResetCharTransform(Entry::Main, POSE);
+    const Seconds duration = SlideTime(character) * (1 + IN_AIR_ANIMATION_OFFSET);
+    LeanAndReturn(character.GetNode(), LEAN_ON_SLIDE, duration);
+
+    tween::Kill(ScalableTransform());
+    ScalableTransform().SetLocalScale(1);
+    tween::Scale(ScalableTransform(), TOY_SCALE_ON_SLIDE, duration / 3)
+        .SetEase(Ease::OutSine)
+        .SetLoops(2, LoopType::Yoyo);
+    SoundHandler().PlayPitchedSound(BeachToySound::Slide, 1);
+    _customState = SlideStates::RunToLadder;
+    return duration;
+}
+
+Seconds Slide::SlideTime(CharControllerBase& character) const {
+    return character.Animator().GetAnimationDuration(CharAnimations::OverlapMerge) / SLIDE_PACE *
+           AnimationDurationScale();
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/tween/path.hpp"
+#include "game/hub/toys/base/toy_sequence_base.hpp"
+
+namespace lumbrook::hub {
+
+enum class SlideStates { RunToLadder, ClimbUp, Slide };
+
+/// Its character runs to the ladder, leaps up and slides down, again and again.
+class Slide final : public ToyStatesManagerBase<SlideStates> {
+public:
+    /// `slidePath` is both the leap and the way down.
+    Slide(const ToyDefinition& definition, engine::PathDef runPath, engine::PathDef slidePath)
+        : ToyStatesManagerBase(definition), _runPath(std::move(runPath)), _slidePath(std::move(slidePath)) {}
+
+private:
+    engine::Seconds GetStateAction(SlideStates state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionResumed() override;
+
+    engine::Seconds OnRunToLadderState(CharControllerBase& character);
+    engine::Seconds OnClimbUpState(CharControllerBase& character);
+    engine::Seconds OnSlideState(CharControllerBase& character);
+    /// The time that the path gives to the way down.
+    engine::Seconds SlideTime(CharControllerBase& character) const;
+
+    engine::PathDef _runPath;
+    engine::PathDef _slidePath;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,94 @@
+#include "game/hub/toys/gift_box.hpp"
+
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/text/world_text.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/effects/gift_box/gift_box_visual.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/tracking/tracking_manager.hpp"
+#include "game/hub/toys/toy_data.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+struct PriceTagVisual {
+    const char* sprite;
+    TextOutline outline;
+};
+
+constexpr float SCALE_ON_TOUCH = 1.1F;
+constexpr float IDLE_ANIMATION_SCALE = 1.025F;
+constexpr Seconds IDLE_ANIMATION_DURATION = 1.05F;
+constexpr Seconds PRICE_TAG_ANIMATION_DELAY = 0.1F;
+constexpr Vec3 PRICE_TAG_ROTATION{45, 0, -20};
+constexpr PriceTagVisual GREEN_TAG_VISUAL{"toys/fittings/tag_green", {7, Color::Hex(0x237547)}};
+constexpr PriceTagVisual RED_TAG_VISUAL{"toys/fittings/tag_red", {7, Color::Hex(0xa3243f)}};
+
+void SwingForever(Tween tween) {
+    tween.SetEase(Ease::InOutSine).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+}
+
+} // namespace
+
+void GiftBox::Init(const ToyData& toy) {
+    _type = toy.type;
+    _price = toy.price;
+    _parts.priceText.SetText(std::to_string(_price));
+    _parts.skeleton.ApplyPattern({toy.pattern, toy.bow, toy.color});
+    _parts.skeleton.SetMaterialOverrides(toy.isInWater);
+    if (toy.isInWater) {
+        _parts.priceTagRend.SetWaterLevel(GetNode().Position().y);
+    }
+    UpdatePriceTagVisuals();
+    PlayIdlePulse();
+    SwingForever(tween::Rotate(_parts.priceTagPivot, PRICE_TAG_ROTATION, IDLE_ANIMATION_DURATION)
+                     .SetDelay(PRICE_TAG_ANIMATION_DELAY));
+}
+
+void GiftBox::UpdatePriceTagVisuals() {
+    const PriceTagVisual& visual = PlayerData().Materials() < _price ? RED_TAG_VISUAL : GREEN_TAG_VISUAL;
+    _parts.priceTagRend.SetSprite(visual.sprite);
+    _parts.priceText.SetOutline(visual.outline);
+}
+
+void GiftBox::Open() {
+    tween::Kill(ScalableTransform());
+    tween::Kill(_parts.priceTagPivot);
+    ToggleInteractableCollider(false);
+    _parts.priceTagPivot.Parent()->SetActive(false);
+    _parts.skeleton.PlayUnboxAnimation(false);
+    _isOpened = true;
+    TrackingManager::TrackToyUnlock(_type);
+}
+
+float GiftBox::ScaleOnTouch() const {
+    return SCALE_ON_TOUCH;
+}
+
+void GiftBox::PlayScaleUpAnimation() {
+    if (!_isOpened) {
+        GiftBoxBase::PlayScaleUpAnimation();
+    }
+}
+
+void GiftBox::PlayScaleDownAnimation() {
+    if (!_isOpened) {
+        GiftBoxBase::PlayScaleDownAnimation();
+    }
+}
+
+void GiftBox::OnScaleDownAnimationComplete() {
+    if (!_isOpened) {
+        PlayIdlePulse();
+    }
+}
+
+void GiftBox::PlayIdlePulse() {
+    ScalableTransform().SetLocalScale(1);
+    SwingForever(tween::Scale(ScalableTransform(), IDLE_ANIMATION_SCALE, IDLE_ANIMATION_DURATION));
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/hub/toys/base/jumping_toy_base.hpp"
+#include "game/hub/toys/base/water_splash_fx_manager.hpp"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace lumbrook::hub {
+
+enum class CactusToyStates { Idle, Jump };
+enum class CactusStage { Dry, Bloom1, Bloom2, Dance };
+ENGINE_ENUM(CactusAnimations, Blink, Bloom01, Bloom02, Dance, IdleDry, IdleWatered01, IdleWatered02, OnSplash, Sprayer,
+            Unbloom01, Unbloom02, SprayerStand);
+
+/// A potted cactus beside a pump. Each jump on the pump sprays it, until it blooms and dances; left alone, it squirts
+/// its water out again.
+class Cactus final : public JumpingToyBase<CactusAnimations, CactusToyStates> {
+public:
+    struct Parts {
+        engine::Vec3 sitTarget{0};
+        engine::ParticleSystem& cactusFaceSplashParticle;
+        engine::Node& cactusUnbloomSquirtTransform;
+        engine::Node& sprayerTransform;
+    };
+
+    Cactus(const JumpingToyDefinition& definition, const Parts& parts) : JumpingToyBase(definition), _parts(parts) {}
+
+    void Init(const EnergyAccumulationDataHolder& data) override;
+    void OnTouchStart() override;
+    CactusStage Stage() const { return _stage; }
+
+private:
+    PackSound JumpSound() const override { return HomeToySound::CactusJump; }
+    engine::Seconds GetStateAction(CactusToyStates state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionEnded(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override;
+    void OnInteractionResumed() override;
+
+    engine::Seconds Sit();
+    engine::Seconds Jump();
+    void PlaceOnSprayer(CharControllerBase& character);
+    void SitCharacter(CharControllerBase& character);
+    bool IsCharStanding() const;
+    void PlayCactusIdleAnimation();
+    void PlayDance();
+    void SplashCactus();
+    void Bloom();
+    void Unbloom();
+    void ClearPlantTracks();
+    void ReturnToIdle();
+
+    Parts _parts;
+    WaterSplashFXManager _waterFXManager;
+    CactusStage _stage = CactusStage::Dry;
+    int _splashCount = 0;
+    /// A tap resumes the play with a jump; after an interruption the first step is drawn again.
+    bool _isResumingFromTap = false;
+};
+
+} // namespace lumbrook::hub

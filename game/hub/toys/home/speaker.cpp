@@ -1,0 +1,120 @@
+#include "game/hub/toys/home/speaker.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/hub/toys/home/speaker_sound_handler.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+using enum CharAnimations;
+
+constexpr float LOW_INTENSITY_MUSIC_THRESHOLD = 1.2F;
+constexpr float MEDIUM_INTENSITY_MUSIC_THRESHOLD = 1.5F;
+constexpr Seconds MUSIC_STATE_UPDATE_TIME = 0.5F;
+constexpr Seconds IDLE_STATE_UPDATE_TIME = 5;
+constexpr Seconds ANIM_CHANGE_DELAY = 3;
+constexpr Seconds MIX_DURATION = 0.25F;
+constexpr int DANCE_TRACK = 1;
+constexpr CharAnimations ADULT_DANCE_ANIMATIONS[] = {Dance2, Dance3, Dance4, Dance5, Dance6, Dance7, Dance8};
+constexpr CharAnimations BLOB_DANCE_ANIMATIONS[] = {Dance1, Dance2, Dance3};
+
+CharAnimations PickOtherThan(std::span<const CharAnimations> dances, CharAnimations current) {
+    CharAnimations picked = current;
+    while (picked == current) {
+        picked = Random::Pick(dances);
+    }
+    return picked;
+}
+
+} // namespace
+
+void Speaker::Init(const EnergyAccumulationDataHolder& data) {
+    ToySpineAnimatorBase::Init(data);
+    FallSilent();
+    auto handler = std::make_unique<SpeakerSoundHandler>(GetNode().Position(), TOY_LOOPING_SOUND_LEVEL_BASE,
+                                                         TOY_LOOPING_SOUND_LEVEL_MAX);
+    _speakerSound = handler.get();
+    SetSoundHandler(std::move(handler));
+}
+
+void Speaker::OnTouchStart() {
+    ToySpineAnimatorBase::OnTouchStart();
+    _danceCharTrack.SetTimeScale(AnimationSpeed());
+    _speakerTrack.SetTimeScale(AnimationSpeed());
+}
+
+void Speaker::OnUpdate() {
+    if (_customState == SpeakerStates::Music) {
+        _timeToChangeAnim -= Time::Delta();
+        SoundHandler().Update(AccumulatedEnergyRatio());
+    }
+}
+
+Seconds Speaker::GetStateAction(SpeakerStates state) {
+    return state == SpeakerStates::Music ? PlayMusic() : FallSilent();
+}
+
+void Speaker::OnInteractionStarted(CharControllerBase& character) {
+    _timeToChangeAnim = 0;
+    _customState = SpeakerStates::Music;
+    _speakerSound->PlaySound(HomeToySound::SpeakerLoop, TOY_LOOPING_SOUND_LEVEL_BASE);
+    _speakerSound->SyncToSoundtrack();
+    EmptyTracks(character, {0});
+}
+
+void Speaker::OnInteractionEnded(CharControllerBase& character) {
+    FallSilent();
+    character.Animator().ClearTrackAndResetPose(DANCE_TRACK);
+}
+
+void Speaker::OnInteractionInterrupted() {
+    FallSilent();
+    if (CharControllerBase* character = MainChar()) {
+        character->Animator().ClearTrackAndResetPose(DANCE_TRACK);
+    }
+}
+
+void Speaker::OnInteractionResumed() {
+    if (CharControllerBase* character = MainChar()) {
+        character->Animator().PlayAnimation(Idle, 0, true);
+        _customState = SpeakerStates::Music;
+    }
+}
+
+Seconds Speaker::FallSilent() {
+    _customState = SpeakerStates::Idle;
+    Animator().PlayAnimation(SpeakerAnimations::Idle03).SetMixDuration(MIX_DURATION);
+    return IDLE_STATE_UPDATE_TIME;
+}
+
+Seconds Speaker::PlayMusic() {
+    if (_timeToChangeAnim <= 0) {
+        ChangeDance(*MainChar());
+        if (const SpeakerAnimations next = PickSpeakerAnimation(); !Animator().IsAnimationPlayedOnTrack(next, 0)) {
+            _speakerTrack = Animator().PlayAnimation(next, 0, true);
+        }
+        _timeToChangeAnim = ANIM_CHANGE_DELAY;
+    }
+    for (const TrackEntry& entry : {_danceCharTrack, _speakerTrack}) {
+        entry.SetMixDuration(MIX_DURATION).SetTimeScale(AnimationSpeed());
+    }
+    return MUSIC_STATE_UPDATE_TIME;
+}
+
+void Speaker::ChangeDance(CharControllerBase& character) {
+    _currentDanceAnim = character.IsAdult() ? PickOtherThan(ADULT_DANCE_ANIMATIONS, _currentDanceAnim)
+                                            : PickOtherThan(BLOB_DANCE_ANIMATIONS, _currentDanceAnim);
+    _danceCharTrack = character.Animator().PlayAnimation(_currentDanceAnim, DANCE_TRACK, true);
+}
+
+SpeakerAnimations Speaker::PickSpeakerAnimation() const {
+    if (AnimationSpeed() <= LOW_INTENSITY_MUSIC_THRESHOLD) {
+        return Random::Chance(0.5F) ? SpeakerAnimations::Idle01 : SpeakerAnimations::Idle02;
+    }
+    return AnimationSpeed() <= MEDIUM_INTENSITY_MUSIC_THRESHOLD ? SpeakerAnimations::Play01 : SpeakerAnimations::Play02;
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/toys/base/toy_spine_animator_base.hpp"
+
+namespace lumbrook::hub {
+
+class SpeakerSoundHandler;
+
+enum class SpeakerStates { Idle, Music };
+ENGINE_ENUM(SpeakerAnimations, Idle01, Idle02, Idle03, Play01, Play02, SoundLevelOff);
+
+/// Plays along with the area's music while its character dances; taps make both livelier.
+class Speaker final : public ToySpineAnimatorBase<SpeakerAnimations, SpeakerStates> {
+public:
+    using ToySpineAnimatorBase::ToySpineAnimatorBase;
+
+    void Init(const EnergyAccumulationDataHolder& data) override;
+    void OnTouchStart() override;
+    void OnUpdate() override;
+
+private:
+    engine::Seconds GetStateAction(SpeakerStates state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionEnded(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override;
+    void OnInteractionResumed() override;
+
+    engine::Seconds FallSilent();
+    engine::Seconds PlayMusic();
+    void ChangeDance(CharControllerBase& character);
+    SpeakerAnimations PickSpeakerAnimation() const;
+
+    SpeakerSoundHandler* _speakerSound = nullptr;
+    CharAnimations _currentDanceAnim = CharAnimations::Idle;
+    engine::TrackEntry _danceCharTrack;
+    engine::TrackEntry _speakerTrack;
+    engine::Seconds _timeToChangeAnim = 0;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/hub/toys/base/jumping_toy_base.hpp"
+
+namespace lumbrook::hub {
+
+enum class TrampolineToyStates { Sit, Jump };
+ENGINE_ENUM(TrampolineAnimations, Idle, TrampolineJump01, TrampolineJump02, TrampolineJump03, Light01, Light02, Light03,
+            TrampolineStand);
+
+/// Its character stands for a while, or until it is tapped, and then bounces without end.
+class Trampoline final : public JumpingToyBase<TrampolineAnimations, TrampolineToyStates> {
+public:
+    Trampoline(const JumpingToyDefinition& definition, engine::Vec3 sitTarget)
+        : JumpingToyBase(definition), _sitTarget(sitTarget) {}
+
+    void Init(const EnergyAccumulationDataHolder& data) override;
+    void OnTouchStart() override;
+    void PlayScaleUpAnimation() override;
+
+private:
+    PackSound JumpSound() const override { return HomeToySound::TrampolineJump; }
+    float JumpSoundVolume() const override;
+    engine::Seconds GetStateAction(TrampolineToyStates state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+
+    engine::Seconds Stand();
+    engine::Seconds Bounce();
+    engine::TrackEntry PlayRandomBounce();
+    bool IsCharStanding() const;
+
+    engine::Vec3 _sitTarget;
+    TrampolineAnimations _currentJumpAnim = TrampolineAnimations::TrampolineJump01;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,77 @@
+#include "game/hub/toys/home/treadmill.hpp"
+
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/world/occupancy/toy_sound_handler_base.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds ACTIVE_STATE_UPDATE_TIME = 0.5F;
+constexpr Seconds IDLE_STATE_UPDATE_TIME = 1;
+
+} // namespace
+
+void Treadmill::Init(const EnergyAccumulationDataHolder& data) {
+    ToySpineAnimatorBase::Init(data);
+    StopTreadmillAnim();
+}
+
+void Treadmill::OnTouchStart() {
+    ToySpineAnimatorBase::OnTouchStart();
+    _customState = TreadmillStates::Active;
+    if (IsOccupied()) {
+        _treadmillTrackEntry.SetTimeScale(AnimationSpeed());
+    }
+}
+
+Seconds Treadmill::GetStateAction(TreadmillStates state) {
+    return state == TreadmillStates::Active ? Run() : StopTreadmillAnim();
+}
+
+void Treadmill::OnInteractionStarted(CharControllerBase& character) {
+    StartRunning(character);
+    SoundHandler().PlaySound(HomeToySound::TreadmillLoop);
+}
+
+void Treadmill::OnInteractionEnded(CharControllerBase& character) {
+    if (character.IsAdult()) {
+        EmptyTracks(character, {1});
+    }
+    StopTreadmillAnim();
+}
+
+void Treadmill::OnInteractionResumed() {
+    if (_customState == TreadmillStates::Idle && MainChar()) {
+        StartRunning(*MainChar());
+    }
+}
+
+Seconds Treadmill::Run() {
+    if (!_runTrackEntry) {
+        CharControllerBase& character = *MainChar();
+        const CharAnimations run = character.IsAdult() ? CharAnimations::RightRun : CharAnimations::RollRight02;
+        _runTrackEntry = character.Animator().PlayAnimation(run, 0, true);
+    }
+    _treadmillTrackEntry.SetTimeScale(AnimationSpeed());
+    _runTrackEntry.SetTimeScale(AnimationSpeed());
+    SoundHandler().Update(AccumulatedEnergyRatio());
+    return ACTIVE_STATE_UPDATE_TIME;
+}
+
+Seconds Treadmill::StopTreadmillAnim() {
+    _customState = TreadmillStates::Idle;
+    _treadmillTrackEntry = Animator().PlayAnimation(TreadmillAnimations::Active, 0, true);
+    _treadmillTrackEntry.SetMixDuration(0).SetTimeScale(0);
+    return IDLE_STATE_UPDATE_TIME;
+}
+
+void Treadmill::StartRunning(CharControllerBase& character) {
+    EmptyTracks(character, {0, 1});
+    _runTrackEntry = {};
+    _customState = TreadmillStates::Active;
+}
+
+} // namespace lumbrook::hub

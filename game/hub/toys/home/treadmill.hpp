@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/hub/toys/base/toy_spine_animator_base.hpp"
+
+namespace lumbrook::hub {
+
+enum class TreadmillStates { Idle, Active };
+ENGINE_ENUM(TreadmillAnimations, Active);
+
+/// Its belt runs while an adult runs or a blob rolls on it.
+class Treadmill final : public ToySpineAnimatorBase<TreadmillAnimations, TreadmillStates> {
+public:
+    using ToySpineAnimatorBase::ToySpineAnimatorBase;
+
+    void Init(const EnergyAccumulationDataHolder& data) override;
+    void OnTouchStart() override;
+
+private:
+    engine::Seconds GetStateAction(TreadmillStates state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionEnded(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override { StopTreadmillAnim(); }
+    void OnInteractionResumed() override;
+
+    engine::Seconds Run();
+    engine::Seconds StopTreadmillAnim();
+    void StartRunning(CharControllerBase& character);
+
+    engine::TrackEntry _treadmillTrackEntry;
+    /// It dies when anything replaces the run, whichever track that is on.
+    engine::TrackEntry _runTrackEntry;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,49 @@
+#include "game/hub/toys/rewards/box_item.hpp"
+
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
+#include "game/hub/world/food/food_items_data.hpp"
+#include "game/hub/world/stage/stage.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+BoxItem::BoxItem(Node& trailParticles, int sortingOrder)
+    : _trailParticles(trailParticles), _initialParent(*GetNode().Parent()),
+      _sorting(GetNode().Add<SortingGroup>(sortingOrder)), _initialOrder(sortingOrder) {
+    _trailParticles.SetActive(false);
+    GetNode().SetActive(false);
+}
+
+void BoxItem::Detach() {
+    GetNode().SetParent(Scenes::Root());
+    GetNode().SetLocalEuler(stage::STANDING_EULER);
+    GetNode().SetLocalScale(1);
+    GetNode().SetActive(true);
+    _sorting.SetSortingOrder(stage::EFFECT_ORDER);
+    _trailParticles.SetActive(true);
+}
+
+void BoxItem::ResetParent() {
+    _trailParticles.SetActive(false);
+    _sorting.SetSortingOrder(_initialOrder);
+    GetNode().SetParent(_initialParent, Keep::Local);
+    GetNode().SetLocalPosition(Vec3(0));
+    GetNode().SetLocalEuler(Vec3(0));
+    GetNode().SetLocalScale(1);
+}
+
+void BoxCapsule::Init(PombleType type) {
+    _type = type;
+    _skeleton.SetSkin(CharacterSkinsConfig::GetSkinName(type, HubAreaType::Home));
+}
+
+void BoxFood::Init(FoodTypes type, const FoodItemsData& foodItemsData) {
+    _type = type;
+    _spriteRenderer.SetSprite(foodItemsData.foodMap.at(type).sprite);
+}
+
+} // namespace lumbrook::hub

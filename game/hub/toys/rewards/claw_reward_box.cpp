@@ -1,0 +1,79 @@
+#include "game/hub/toys/rewards/claw_reward_box.hpp"
+
+#include "engine/scene/node.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/hub/toys/rewards/claw_reward_capsule.hpp"
+#include "game/hub/toys/rewards/claw_reward_food.hpp"
+#include "game/hub/toys/sequences/sequence_services.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds EGG_APPEAR_DURATION = 0.35F;
+/// How far into its opening the lid comes off.
+constexpr float LID_OFF_SHARE = 1 / 3.5F;
+constexpr Vec3 FX_POSITION_OFFSET{0, 1, -0.05F};
+
+} // namespace
+
+void ClawRewardBox::Show(int sortingOrder) {
+    ClawRewardContainerBase::Show(sortingOrder);
+    _animator.ResetAll();
+    _animator.PlayAnimation(ClawRewardBoxAnimation::Idle, 0, true);
+}
+
+void ClawRewardBox::OnTouchStart() {
+    BoxClicked.Raise();
+    _services->fxManager.PlayEffect(EffectType::Touch, GetNode().Position() + FX_POSITION_OFFSET);
+}
+
+Routine ClawRewardBox::GetSpawnWaitSubroutine(std::function<void()> onOpened) {
+    const Seconds opening = _animator.PlayAnimation(ClawRewardBoxAnimation::Open).Duration();
+    _animator.QueueAnimation(ClawRewardBoxAnimation::OpenedIdle, 0, true);
+    PlaySound(GiftBoxSound::Rattle);
+    co_await WaitSeconds(opening * LID_OFF_SHARE);
+    onOpened();
+    PlaySound(GiftBoxSound::Open);
+    _parts.clawRewardCapsule.RevealBagItems(EGG_APPEAR_DURATION);
+    _parts.clawRewardFood.RevealBagItems(EGG_APPEAR_DURATION);
+    co_await WaitSeconds(EGG_APPEAR_DURATION);
+}
+
+int ClawRewardBox::GetCoins() const {
+    return RewardsData().ClawRewardsBoxCoins();
+}
+
+int ClawRewardBox::GetMaterials() const {
+    return RewardsData().ClawRewardsBoxMaterials();
+}
+
+const std::vector<PombleType>& ClawRewardBox::GetCapsules() const {
+    return RewardsData().ClawRewardsCapsules();
+}
+
+const std::vector<FoodTypes>& ClawRewardBox::GetFood() const {
+    return RewardsData().ClawRewardsFood();
+}
+
+void ClawRewardBox::RemoveSavedCapsule(PombleType capsule) {
+    RewardsData().RemoveFromClawRewardsBox(capsule);
+}
+
+void ClawRewardBox::RemoveSavedFood(FoodTypes food) {
+    RewardsData().RemoveFromClawRewardsBox(food);
+}
+
+void ClawRewardBox::ClearSavedCoinsData() {
+    RewardsData().ClearClawRewardsBoxCoins();
+}
+
+void ClawRewardBox::ClearSavedMaterialsData() {
+    RewardsData().ClearClawRewardsBoxMaterials();
+}
+
+} // namespace lumbrook::hub

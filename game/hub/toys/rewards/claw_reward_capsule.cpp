@@ -1,0 +1,81 @@
+#include "game/hub/toys/rewards/claw_reward_capsule.hpp"
+
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/hub/toys/rewards/box_item.hpp"
+#include "game/hub/toys/sequences/sequence_services.hpp"
+#include "game/hub/world/house/i_house_controller.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds TIME_BETWEEN_HOUSE_STEP = 1;
+constexpr Seconds CAPSULE_FLY_TIME_MAX = 0.6F;
+constexpr Seconds CAPSULE_FLY_TIME_MIN = 0.35F;
+constexpr Vec3 IN_FRONT_OF_SPOT{0, 0, -0.05F};
+
+} // namespace
+
+Routine ClawRewardCapsule::GetItemsSpawnSubroutine(StepNotice onStep) {
+    const int count = RemainingCount();
+    int inHouse = 0;
+    for (int index = 0; index < count; ++index) {
+        while (IsBagEmpty()) {
+            onStep();
+            co_await WaitSeconds(TIME_BETWEEN_HOUSE_STEP);
+        }
+        Seconds pause = 0;
+        if (TrySpawnItemInHouse()) {
+            ++inHouse;
+        } else {
+            const Seconds flyTime =
+                FlyTime(index, index - inHouse, count - inHouse - 1, CAPSULE_FLY_TIME_MAX, CAPSULE_FLY_TIME_MIN);
+            SpawnItemInInventory(flyTime);
+            pause = flyTime * DEPARTURE_SHARE;
+        }
+        onStep();
+        co_await WaitSeconds(pause);
+    }
+    _services->house.TrySpawnCapsulesFromInventory();
+}
+
+void ClawRewardCapsule::GiveNextReward(BoxItem& item) {
+    static_cast<BoxCapsule&>(item).Init(TakeNextReward());
+}
+
+bool ClawRewardCapsule::TrySpawnItemInHouse() {
+    const std::optional<ReservedSpot> spot = _services->house.TryReserveCapsuleSpot();
+    if (!spot) {
+        return false;
+    }
+    auto& item = static_cast<BoxCapsule&>(TakeFromBag());
+    const Vec3 position = spot->position + IN_FRONT_OF_SPOT;
+    CharsData().AddCapsuleAndDontSave(item.Type(), spot->spotId);
+    // A reserved spot loads as empty, so the capsule stays in the container's saved list until it has landed.
+    MoveItem(item, position, CAPSULE_FLY_TIME_MIN, [this, &item, position, spotId = spot->spotId] {
+        if (!_services->house.TryAddLockedCapsule(item.Type(), spotId, _containerType)) {
+            SaveInInventory(item.Type());
+        }
+        _onDelivered(item.Type());
+        _services->fxManager.PlayEffect(EffectType::StarExplosion01, position);
+        OnItemMoveEnd(item);
+    });
+    return true;
+}
+
+void ClawRewardCapsule::SpawnItemInInventory(Seconds flyTime) {
+    auto& item = static_cast<BoxCapsule&>(TakeFromBag());
+    SaveInInventory(item.Type());
+    _onDelivered(item.Type());
+    MoveItemToInventory(item, flyTime);
+}
+
+void ClawRewardCapsule::SaveInInventory(PombleType type) {
+    _services->house.SaveCapsuleInInventory(type, _containerType);
+    HubData().SaveInventoryCapsules();
+}
+
+} // namespace lumbrook::hub

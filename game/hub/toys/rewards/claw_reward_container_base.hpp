@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/foundation/shared/enums.hpp"
+#include "game/hub/toys/rewards/reward_container_type.hpp"
+#include "game/hub/world/objects/interactable_world_object.hpp"
+
+namespace lumbrook::hub {
+
+class ClawRewardCapsule;
+class ClawRewardFood;
+struct SequenceServices;
+
+struct RewardContainerDefinition {
+    WorldObjectDefinition object;
+    /// Where its effects start.
+    engine::Node& particlesPivot;
+    engine::Node& boxVisual;
+    ClawRewardCapsule& clawRewardCapsule;
+    ClawRewardFood& clawRewardFood;
+};
+
+/// What the hub's claw sets down: it hands out the capsules, food, materials and coins that are saved for it. Each
+/// leaves the saved container in the frame in which it is saved at its destination, so a delivery can stop anywhere.
+class ClawRewardContainerBase : public InteractableWorldObject {
+public:
+    ClawRewardContainerBase(const RewardContainerDefinition& definition, RewardContainerType type)
+        : InteractableWorldObject(definition.object), _parts(definition), _type(type) {}
+
+    /// The services must outlive it.
+    void Init(const SequenceServices& services);
+    virtual void Show(int sortingOrder);
+    void PlaceOnGround();
+    /// Empties it, and ends by deactivating it, so it must run on something else. `onOpened` follows its first wait.
+    engine::Routine GetItemsSpawnSubroutine(std::function<void()> onOpened);
+
+protected:
+    virtual int GetCoins() const { return 0; }
+    virtual int GetMaterials() const { return 0; }
+    virtual const std::vector<PombleType>& GetCapsules() const = 0;
+    virtual const std::vector<FoodTypes>& GetFood() const = 0;
+    virtual engine::Routine GetSpawnWaitSubroutine(std::function<void()> onOpened) = 0;
+    virtual void RemoveSavedCapsule(PombleType capsule) = 0;
+    virtual void RemoveSavedFood(FoodTypes food) = 0;
+    virtual void ClearSavedCoinsData() {}
+    virtual void ClearSavedMaterialsData() {}
+
+    RewardContainerDefinition _parts;
+    const SequenceServices* _services = nullptr;
+
+private:
+    engine::Routine DeliverMaterials(int materials);
+    engine::Routine DeliverCoins(int coins);
+    engine::Routine WaitForFreeTrails() const;
+    engine::Routine AccompanyFlight(engine::Routine flight);
+    engine::Vec3 CurrencySpawnPosition() const;
+    void OnItemStep();
+    void Punch(engine::Vec3 scale, engine::Seconds duration, int vibrato, float elasticity);
+    void Hide();
+
+    RewardContainerType _type;
+    engine::Vec3 _effectsPosition{0};
+};
+
+} // namespace lumbrook::hub

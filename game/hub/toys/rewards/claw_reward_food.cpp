@@ -1,0 +1,39 @@
+#include "game/hub/toys/rewards/claw_reward_food.hpp"
+
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/hub/toys/rewards/box_item.hpp"
+#include "game/hub/toys/sequences/sequence_services.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds FOOD_FLY_TIME_MAX = 0.35F;
+constexpr Seconds FOOD_FLY_TIME_MIN = 0.25F;
+
+} // namespace
+
+Routine ClawRewardFood::GetItemsSpawnSubroutine(StepNotice onStep) {
+    const int count = RemainingCount();
+    for (int index = 0; index < count; ++index) {
+        while (IsBagEmpty()) {
+            onStep();
+            co_await NextFrame();
+        }
+        auto& item = static_cast<BoxFood&>(TakeFromBag());
+        HubData().AddFoodToInventory(item.Type(), 1);
+        _onDelivered(item.Type());
+        const Seconds flyTime = FlyTime(index, index, count - 1, FOOD_FLY_TIME_MAX, FOOD_FLY_TIME_MIN);
+        MoveItemToInventory(item, flyTime);
+        onStep();
+        co_await WaitSeconds(flyTime * DEPARTURE_SHARE);
+    }
+}
+
+void ClawRewardFood::GiveNextReward(BoxItem& item) {
+    static_cast<BoxFood&>(item).Init(TakeNextReward(), _services->foodItemsData);
+}
+
+} // namespace lumbrook::hub

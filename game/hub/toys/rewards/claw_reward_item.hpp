@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+#include "game/hub/toys/rewards/reward_container_type.hpp"
+
+#include <deque>
+#include <vector>
+
+namespace lumbrook::hub {
+
+class BoxItem;
+struct SequenceServices;
+
+/// Passes any number of rewards of one kind through a fixed pool of pictures: each pops up in the container, flies out
+/// on an arc and is then used for the next reward.
+class ClawRewardItemBase : public engine::Component {
+public:
+    struct Definition {
+        /// At least one, each beneath the node that marks its place in the container.
+        std::vector<BoxItem*> items;
+        engine::Node& itemAppearPivot;
+        bool showCapsulesFromStart = false;
+    };
+    /// Called before each of a delivery's waits.
+    using StepNotice = std::function<void()>;
+
+    explicit ClawRewardItemBase(Definition definition) : _definition(std::move(definition)) {}
+
+    /// Sends off all the rewards. The last ones may still be in the air when it ends.
+    virtual engine::Routine GetItemsSpawnSubroutine(StepNotice onStep) = 0;
+    /// Lets the hidden items in the container rise into view.
+    void RevealBagItems(engine::Seconds duration);
+    /// The rewards that have not left the container yet.
+    int RemainingCount() const { return static_cast<int>(_bagItems.size() + WaitingCount()) + _enteringCount; }
+    bool IsMovementEnded() const { return _availableItems.size() == _definition.items.size(); }
+
+protected:
+    void InitItemsBeforeStart(const SequenceServices& services, RewardContainerType containerType);
+    /// The rewards that have no picture yet.
+    virtual std::size_t WaitingCount() const = 0;
+    virtual void GiveNextReward(BoxItem& item) = 0;
+
+    bool IsBagEmpty() const { return _bagItems.empty(); }
+    BoxItem& TakeFromBag();
+    void MoveItem(BoxItem& item, engine::Vec3 target, engine::Seconds flyTime, std::function<void()> onComplete);
+    void MoveItemToInventory(BoxItem& item, engine::Seconds flyTime);
+    void OnItemMoveEnd(BoxItem& item);
+    /// The first three items take `longest`; from then on it falls to `shortest` at `position` = `last`.
+    static engine::Seconds FlyTime(int index, int position, int last, engine::Seconds longest,
+                                   engine::Seconds shortest);
+
+    /// The next item leaves when the one before is this far on its way.
+    static constexpr float DEPARTURE_SHARE = 0.65F;
+
+    const SequenceServices* _services = nullptr;
+    RewardContainerType _containerType{};
+
+private:
+    void SpawnItemInBox(BoxItem& item, bool active);
+
+    Definition _definition;
+    std::deque<BoxItem*> _bagItems;
+    std::vector<BoxItem*> _availableItems;
+    int _enteringCount = 0;
+};
+
+/// A spawner of rewards of the kind `T`.
+template <class T>
+class ClawRewardItem : public ClawRewardItemBase {
+public:
+    /// Called in the frame in which a reward has been saved at its destination.
+    using DeliveryNotice = std::function<void(T)>;
+
+    using ClawRewardItemBase::ClawRewardItemBase;
+
+    void Init(const std::vector<T>& rewards, const SequenceServices& services, RewardContainerType containerType,
+              DeliveryNotice onDelivered) {
+        _itemsToSpawn.assign(rewards.begin(), rewards.end());
+        _onDelivered = std::move(onDelivered);
+        InitItemsBeforeStart(services, containerType);
+    }
+
+protected:
+    std::size_t WaitingCount() const final { return _itemsToSpawn.size(); }
+
+    T TakeNextReward() {
+        const T reward = _itemsToSpawn.front();
+        _itemsToSpawn.pop_front();
+        return reward;
+    }
+
+    DeliveryNotice _onDelivered;
+
+private:
+    std::deque<T> _itemsToSpawn;
+};
+
+} // namespace lumbrook::hub

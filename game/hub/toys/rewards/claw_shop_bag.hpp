@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/hub/toys/rewards/claw_reward_container_base.hpp"
+
+namespace lumbrook::hub {
+
+/// The bag that brings what was bought in the coin shop.
+class ClawShopBag final : public ClawRewardContainerBase {
+public:
+    explicit ClawShopBag(const RewardContainerDefinition& definition)
+        : ClawRewardContainerBase(definition, RewardContainerType::ShopBag) {}
+
+private:
+    static constexpr engine::Seconds START_WAIT = 0.5F;
+
+    const std::vector<PombleType>& GetCapsules() const override { return RewardsData().ShopBagCapsules(); }
+    const std::vector<FoodTypes>& GetFood() const override { return RewardsData().ShopBagFood(); }
+    void RemoveSavedCapsule(PombleType capsule) override { RewardsData().RemoveFromShopBag(capsule); }
+    void RemoveSavedFood(FoodTypes food) override { RewardsData().RemoveFromShopBag(food); }
+
+    engine::Routine GetSpawnWaitSubroutine(std::function<void()> onOpened) override {
+        co_await engine::WaitSeconds(START_WAIT);
+        onOpened();
+    }
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,126 @@
+#include "game/hub/toys/sequences/claw_reward_sequence_controller.hpp"
+
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/hub/toys/rewards/claw_reward_box.hpp"
+#include "game/hub/toys/rewards/claw_shop_bag.hpp"
+#include "game/hub/world/props/claw_controller.hpp"
+#include "game/hub/world/stage/camera_move.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr int FADE_SORTING_ORDER = 3;
+constexpr float CAMERA_ZOOM = 1.5F;
+constexpr float CAMERA_OFFSET_Y = -2.4F;
+constexpr Seconds GIFT_PLACE_SEQUENCE_DELAY = 5;
+constexpr Vec3 CLAW_OFFSET{0, 0, 0.1F};
+constexpr Vec3 IMPACT_OFFSET{0, 0.5F, 0};
+
+} // namespace
+
+ClawRewardSequenceController::ClawRewardSequenceController(CelebrationArea& celebrationArea, const Parts& parts)
+    : SequenceControllerBase(celebrationArea), _parts(parts) {
+    parts.giftBox.BoxClicked.Subscribe(this, &ClawRewardSequenceController::SkipGiftPlaceSequenceDelay);
+}
+
+void ClawRewardSequenceController::Init(const SequenceServices& services) {
+    SequenceControllerBase::Init(services);
+    _parts.giftBox.GetNode().SetActive(false);
+    _parts.shopBag.GetNode().SetActive(false);
+    _parts.giftBox.Init(*_services);
+    _parts.shopBag.Init(*_services);
+    _parts.claw.Init();
+}
+
+bool ClawRewardSequenceController::TryPlaceClawGift(RewardContainerType type, Completion onComplete) {
+    if (RewardsData().IsClawRewardsBoxEmpty()) {
+        CallOnce(onComplete, false);
+        return false;
+    }
+    _services->camera.Zoom(CAMERA_ZOOM, CAMERA_OFFSET_Y);
+    _services->worldFade.ShowExcept({&_parts.claw, &_parts.giftBox})
+        .SetColoringMode(ColoringType::Fill)
+        .PlayAlphaAnimation();
+    _sequenceType = type;
+    return TryPlaceGift(_parts.giftBox, std::move(onComplete), true);
+}
+
+bool ClawRewardSequenceController::TryPlaceShopBag(Completion onComplete) {
+    if (RewardsData().IsShopBagEmpty()) {
+        CallOnce(onComplete, false);
+        return false;
+    }
+    _sequenceType = RewardContainerType::ShopBag;
+    TryPlaceGift(_parts.shopBag, std::move(onComplete), false);
+    return true;
+}
+
+bool ClawRewardSequenceController::TryPlaceGift(ClawRewardContainerBase& container, Completion onComplete,
+                                                bool enableDelay) {
+    _isReceivingItems = false;
+    const auto started = [this, &container](Node&) {
+        SequenceStarted.Raise(_celebrationArea, IsPlayingClawGiftSequence());
+        container.Show(FADE_SORTING_ORDER);
+    };
+    const auto landed = [this, &container, onComplete = std::move(onComplete), enableDelay](Node&) {
+        OnContainerLanded(container, onComplete, enableDelay);
+    };
+    const Vec3 here = GetNode().Position();
+    return _parts.claw.TryUseClawBase({.type = ClawActionType::Place,
+                                       .object = container.GetNode(),
+                                       .position = {_services->giftPositionX, here.y, here.z},
+                                       .offset = CLAW_OFFSET,
+                                       .started = started,
+                                       .placedOnGround = landed},
+                                      FADE_SORTING_ORDER);
+}
+
+void ClawRewardSequenceController::OnContainerLanded(ClawRewardContainerBase& container, Completion onComplete,
+                                                     bool enableDelay) {
+    for (const EffectType effect : {EffectType::Impact, EffectType::ImpactSmoke}) {
+        _services->fxManager.PlayEffect(effect, container.GetNode().Position() + IMPACT_OFFSET);
+    }
+    container.PlaceOnGround();
+    _giftPlaceSequence.Stop();
+    _isReceivingItems = true;
+    _giftPlaceSequenceTimer = enableDelay ? 0 : GIFT_PLACE_SEQUENCE_DELAY;
+    _giftPlaceSequence = StartRoutine(GiftRoutine(&container, std::move(onComplete)));
+}
+
+Routine ClawRewardSequenceController::GiftRoutine(ClawRewardContainerBase* container, Completion onComplete) {
+    while (_giftPlaceSequenceTimer < GIFT_PLACE_SEQUENCE_DELAY) {
+        _giftPlaceSequenceTimer += Time::Delta();
+        co_await NextFrame();
+    }
+    if (IsPlayingClawGiftSequence()) {
+        RewardSpawnStarting.Raise();
+    }
+    const std::function<void()> onOpened = [this, container] { ReturnToNormalView(*container); };
+    co_await container->GetItemsSpawnSubroutine(onOpened);
+
+    SequenceEnded.Raise(_celebrationArea, IsPlayingClawGiftSequence(), false);
+    _giftPlaceSequence = {};
+    _isReceivingItems = false;
+    _sequenceType.reset();
+    CallOnce(onComplete, false);
+}
+
+void ClawRewardSequenceController::ReturnToNormalView(ClawRewardContainerBase& container) {
+    if (IsPlayingClawGiftSequence()) {
+        _services->camera.Zoom(1, 0);
+        _services->worldFade.Hide();
+        container.SetSortingOrder(FADE_SORTING_ORDER);
+    }
+}
+
+void ClawRewardSequenceController::SkipGiftPlaceSequenceDelay() {
+    if (_isReceivingItems) {
+        _giftPlaceSequenceTimer = GIFT_PLACE_SEQUENCE_DELAY;
+    }
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/hub/toys/rewards/reward_container_type.hpp"
+#include "game/hub/toys/sequences/sequence_controller_base.hpp"
+
+namespace lumbrook::hub {
+
+class ClawController;
+class ClawRewardBox;
+class ClawRewardContainerBase;
+class ClawShopBag;
+
+/// Has the hub's claw bring the prize box or the shop bag down to its node's height and depth, and empties it there.
+class ClawRewardSequenceController final : public SequenceControllerBase {
+public:
+    using Completion = std::function<void(bool)>;
+
+    struct Parts {
+        ClawController& claw;
+        ClawRewardBox& giftBox;
+        ClawShopBag& shopBag;
+    };
+
+    engine::Event<> RewardSpawnStarting;
+
+    ClawRewardSequenceController(CelebrationArea& celebrationArea, const Parts& parts);
+
+    void Init(const SequenceServices& services) override;
+    bool IsSequencePlaying() const override { return _sequenceType.has_value(); }
+    bool TryPlaceClawGift(RewardContainerType type, Completion onComplete);
+    bool TryPlaceShopBag(Completion onComplete);
+
+private:
+    bool IsPlayingClawGiftSequence() const { return _sequenceType == RewardContainerType::ClawGift; }
+    bool TryPlaceGift(ClawRewardContainerBase& container, Completion onComplete, bool enableDelay);
+    void OnContainerLanded(ClawRewardContainerBase& container, Completion onComplete, bool enableDelay);
+    engine::Routine GiftRoutine(ClawRewardContainerBase* container, Completion onComplete);
+    void ReturnToNormalView(ClawRewardContainerBase& container);
+    void SkipGiftPlaceSequenceDelay();
+
+    Parts _parts;
+    /// From the landing on; only then does a tap on the box count.
+    bool _isReceivingItems = false;
+    engine::Seconds _giftPlaceSequenceTimer = 0;
+    std::optional<RewardContainerType> _sequenceType;
+    engine::RoutineHandle _giftPlaceSequence;
+};
+
+} // namespace lumbrook::hub

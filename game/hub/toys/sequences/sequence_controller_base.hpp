@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
+#include "game/hub/characters/parties/celebration_area.hpp"
+#include "game/hub/toys/sequences/sequence_services.hpp"
+
+#include <optional>
+
+namespace lumbrook::hub {
+
+/// A scripted sequence that takes the hub out of normal play while characters dance in its celebration area.
+class SequenceControllerBase : public engine::Component {
+public:
+    /// With whether to hide the UI.
+    engine::Event<CelebrationArea&, bool> SequenceStarted;
+    /// With whether to show the UI, and whether to enable input.
+    engine::Event<CelebrationArea&, bool, bool> SequenceEnded;
+
+    explicit SequenceControllerBase(CelebrationArea& celebrationArea) : _celebrationArea(celebrationArea) {}
+
+    virtual void Init(const SequenceServices& services) {
+        _celebrationArea.InitCelebrationSpots();
+        _services.emplace(services);
+    }
+    virtual bool IsSequencePlaying() const = 0;
+
+protected:
+    CelebrationArea& _celebrationArea;
+    std::optional<SequenceServices> _services;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/hub/toys/base/toy_spine_animator_base.hpp"
+
+namespace lumbrook {
+class WaterSquirtFX;
+}
+
+namespace lumbrook::hub {
+
+enum class BathState { Jumping };
+ENGINE_ENUM(BathAnimation, Idle, Click);
+
+/// Its character dances on a jet of water, which taps drive higher.
+class Bath final : public ToySpineAnimatorBase<BathAnimation, BathState> {
+public:
+    struct Parts {
+        engine::Vec3 adultTargetPos{0};
+        engine::Vec3 blobTargetPos{0};
+        WaterSquirtFX& waterSquirtFX;
+    };
+
+    Bath(const RiggedToyDefinition& definition, const Parts& parts) : ToySpineAnimatorBase(definition), _parts(parts) {}
+
+    void OnTouchStart() override;
+    void OnLateUpdate() override;
+
+private:
+    engine::Seconds GetStateAction(BathState state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionEnded(CharControllerBase& character) override;
+
+    Parts _parts;
+    /// The height that the jet is heading for.
+    float _lastAnimationScale = 0;
+    double _stateStartTime = 0;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,116 @@
+#include "game/hub/toys/yard/sakura_tree.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/scene/node.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/world/occupancy/toy_sound_handler_base.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+struct SakuraTree::WeightedAnimationAndSound {
+    CharAnimations animation;
+    std::optional<CharacterSounds> sound;
+    int weight;
+};
+
+namespace {
+
+using Rest = SakuraTree::WeightedAnimationAndSound;
+
+constexpr std::string_view SNEEZE_EVENT_NAME = "sneeze";
+constexpr float SCALE_ON_TOUCH = 1.1F;
+constexpr float VOICE_VOLUME = 0.5F;
+constexpr Seconds MIX_DURATION = 0.2F;
+
+constexpr Rest ADULT_WEIGHTED_ANIMATIONS[] = {
+    {CharAnimations::TreeSleep01, CharacterSounds::AdultSleep, 1},
+    {CharAnimations::TreeSleep02, CharacterSounds::AdultSleep, 1},
+    {CharAnimations::DrinkCoconutSitting, CharacterSounds::AdultDrinkCoconut, 2},
+    {CharAnimations::SleepSittingLeft01, CharacterSounds::AdultSleep, 4},
+    {CharAnimations::SleepSittingLeft02, CharacterSounds::AdultSleep, 5},
+};
+
+constexpr Rest BLOB_WEIGHTED_ANIMATIONS[] = {
+    {CharAnimations::TreeSleep01, std::nullopt, 2},
+    {CharAnimations::TreeSleep02, std::nullopt, 1},
+    {CharAnimations::SleepSittingLeft01, CharacterSounds::BlobSleep, 5},
+};
+
+} // namespace
+
+SakuraTree::SakuraTree(const OccupiableDefinition& definition, SkeletonRenderer& skeleton)
+    : OccupiableObject(definition),
+      _animator(skeleton.GetNode().Add<SpineSkeletonAnimatorBase<SakuraTreeAnimation>>(skeleton)) {}
+
+void SakuraTree::Init() {
+    OccupiableObject::Init();
+    _animator.PlayAnimation(SakuraTreeAnimation::Idle, 0, true);
+}
+
+void SakuraTree::OnTouchEnd() {
+    PlayScaleDownAnimation();
+    _animator.PlayAnimation(SakuraTreeAnimation::Click);
+    _animator.QueueAnimation(SakuraTreeAnimation::Idle, 0, true);
+}
+
+float SakuraTree::ScaleOnTouch() const {
+    return SCALE_ON_TOUCH;
+}
+
+void SakuraTree::BeginInteraction(CharControllerBase& character) {
+    for (const int track : {0, 1, 2}) {
+        character.Animator().SetEmptyAnimation(track, MIX_DURATION);
+    }
+    OccupiableObject::BeginInteraction(character);
+    _idleRoutines[&character].Stop();
+    _idleRoutines[&character] = StartRoutine(IdleLoopRoutine(character));
+}
+
+void SakuraTree::StopInteraction(CharControllerBase& character, bool immediately) {
+    _idleRoutines[&character].Stop();
+    _idleRoutines.erase(&character);
+    _animator.PlayAnimation(SakuraTreeAnimation::Idle, 0, true);
+    OccupiableObject::StopInteraction(character, immediately);
+}
+
+void SakuraTree::ReinitializeState() {
+    OccupiableObject::ReinitializeState();
+    if (CharControllerBase* character = TryGetChar(Entry::Main)) {
+        StopInteraction(*character, false);
+        character->ChangeState(CharState::Idle);
+    }
+}
+
+Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
+    while (character && IsOccupiedByChar(*character)) {
+        const Rest& rest = character->IsAdult() ? PickNewAnimation(ADULT_WEIGHTED_ANIMATIONS)
+                                                : PickNewAnimation(BLOB_WEIGHTED_ANIMATIONS);
+        _lastPlayedAnimationAndSound = &rest;
+        if (rest.sound) {
+            SoundHandler().PlayPitchedSound(*rest.sound, VOICE_VOLUME);
+        }
+        const TrackEntry entry = character->Animator().PlayAnimation(rest.animation, 0, false);
+        entry.OnEvent(this, [this](std::string_view event) {
+            if (event == SNEEZE_EVENT_NAME) {
+                SoundHandler().PlayPitchedSound(CharacterSounds::BlobSleepInterrupt, VOICE_VOLUME);
+            }
+        });
+        co_await WaitSeconds(entry.Duration());
+    }
+}
+
+/// Only the heaviest entry may come twice in a row.
+const Rest& SakuraTree::PickNewAnimation(std::span<const Rest> list) const {
+    const Rest* heaviest = &*std::ranges::max_element(list, {}, &Rest::weight);
+    std::vector<const Rest*> lots;
+    for (const Rest& rest : list) {
+        if (&rest != _lastPlayedAnimationAndSound || &rest == heaviest) {
+            lots.insert(lots.end(), static_cast<std::size_t>(rest.weight), &rest);
+        }
+    }
+    return *Random::Pick(lots);
+}
+
+} // namespace lumbrook::hub

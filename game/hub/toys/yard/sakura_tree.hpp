@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/ordered_map.hpp"
+#include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/hub/world/occupancy/occupiable_object.hpp"
+
+namespace lumbrook::hub {
+
+ENGINE_ENUM(SakuraTreeAnimation, Idle, Click);
+
+/// The blossom tree, under which characters doze or sip a coconut. It is no toy and makes no energy.
+class SakuraTree final : public OccupiableObject {
+public:
+    struct WeightedAnimationAndSound;
+
+    SakuraTree(const OccupiableDefinition& definition, engine::SkeletonRenderer& skeleton);
+
+    void Init() override;
+    void OnTouchEnd() override;
+    float ScaleOnTouch() const override;
+    bool IsOccupied() const override { return !IsAnyEntryEmpty(); }
+    void BeginInteraction(CharControllerBase& character) override;
+    void StopInteraction(CharControllerBase& character, bool immediately) override;
+    /// A character that was disturbed gets up.
+    void ReinitializeState() override;
+
+private:
+    engine::Routine IdleLoopRoutine(engine::Ref<CharControllerBase> character);
+    const WeightedAnimationAndSound& PickNewAnimation(std::span<const WeightedAnimationAndSound> list) const;
+
+    SpineSkeletonAnimatorBase<SakuraTreeAnimation>& _animator;
+    const WeightedAnimationAndSound* _lastPlayedAnimationAndSound = nullptr;
+    engine::OrderedMap<const CharControllerBase*, engine::RoutineHandle> _idleRoutines;
+};
+
+} // namespace lumbrook::hub

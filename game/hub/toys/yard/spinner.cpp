@@ -1,0 +1,114 @@
+#include "game/hub/toys/yard/spinner.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/foundation/utils/math_helper.hpp"
+#include "game/hub/toys/yard/spinner_sound_handler.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float SPIN_FREQUENCY = 2;
+constexpr float SPIN_AMPLITUDE = 0.6F;
+constexpr float SPIN_OFFSET_1 = 0.5F;
+constexpr float SPIN_OFFSET_2 = 0.1F;
+constexpr Seconds SPIN_MIX_TIME = 0.25F;
+/// The next turn starts before this one has ended, so that there is no pause between them.
+constexpr float SPIN_SHARE = 0.95F;
+
+CharAnimations PickRiderAnimation() {
+    return Random::Chance(0.5F) ? CharAnimations::SpinnerStand : CharAnimations::SpinnerSit;
+}
+
+} // namespace
+
+void Spinner::Init(const EnergyAccumulationDataHolder& data) {
+    ToySpineAnimatorBase::Init(data);
+    _mainEntryAnimation = PickRiderAnimation();
+    _secondEntryAnimation = PickRiderAnimation();
+    Animator().PlayAnimation(SpinnerAnimation::Idle, 0, true);
+    auto handler = std::make_unique<SpinnerSoundHandler>(GetNode().Position(), TOY_LOOPING_SOUND_LEVEL_BASE,
+                                                         TOY_LOOPING_SOUND_LEVEL_MAX);
+    _spinnerSound = handler.get();
+    SetSoundHandler(std::move(handler));
+}
+
+void Spinner::OnTouchEnd() {
+    ToySpineAnimatorBase::OnTouchEnd();
+    if (!IsOccupied() && !IsInterrupted()) {
+        Animator().PlayAnimation(SpinnerAnimation::Click);
+    }
+}
+
+void Spinner::OnLateUpdate() {
+    if (Animator().TryGetCurrentTrack(0).TimeScale() <= 0) {
+        return;
+    }
+    SetCharPosToEntryTarget(Entry::Main, 1, SPIN_OFFSET_1);
+    SetCharPosToEntryTarget(Entry::Secondary, -1, SPIN_OFFSET_2);
+    if (IsOccupied()) {
+        SoundHandler().Update(AccumulatedEnergyRatio());
+    }
+}
+
+Seconds Spinner::GetStateAction(SpinnerState) {
+    const TrackEntry spin = Animator().PlayAnimation(SpinnerAnimation::Active, 0, true);
+    spin.SetMixTime(SPIN_MIX_TIME).SetTimeScale(AnimationSpeed());
+    _spinStateStartTime = Time::Now();
+    _spinStateDuration = spin.Duration() / AnimationSpeed() * SPIN_SHARE;
+
+    const TrackEntry mainRider = PlayRiderAnimation(Entry::Main, _mainEntryAnimation, true);
+    mainRider.SetTrackTime(mainRider.Duration() / 2);
+    PlayRiderAnimation(Entry::Secondary, _secondEntryAnimation, false);
+    return _spinStateDuration;
+}
+
+void Spinner::OnInteractionStarted(CharControllerBase&) {
+    SoundHandler().PlaySound(YardToySound::SpinnerSpin);
+}
+
+void Spinner::OnInteractionEnded(CharControllerBase&) {
+    if (IsAllEntriesEmpty()) {
+        Animator().PlayAnimation(SpinnerAnimation::Idle, 0, true);
+        _spinnerSound->MuteSound();
+    }
+}
+
+void Spinner::OnInteractionInterrupted() {
+    Animator().TryGetCurrentTrack(0).SetTimeScale(0);
+    for (const Slot& seat : Entries()) {
+        if (seat.IsOccupied() && seat.pomble->CurrentIntention() != IntentionType::Merge) {
+            EmptyTracks(*seat.pomble, {0, 2});
+            seat.pomble->Animator().PlayAnimation(CharAnimations::Idle, 0, true);
+        }
+    }
+}
+
+void Spinner::OnInteractionResumed() {
+    Animator().TryGetCurrentTrack(0).SetTimeScale(1);
+}
+
+TrackEntry Spinner::PlayRiderAnimation(Entry entry, CharAnimations animation, bool loop) {
+    CharControllerBase* rider = TryGetChar(entry);
+    if (!rider) {
+        return {};
+    }
+    EmptyTracks(*rider, {0, 2});
+    return rider->Animator().PlayAnimation(animation, 0, loop).SetTimeScale(AnimationSpeed());
+}
+
+void Spinner::SetCharPosToEntryTarget(Entry entry, float multiplier, float offset) {
+    CharControllerBase* rider = TryGetChar(entry);
+    if (!rider) {
+        return;
+    }
+    const auto elapsed = static_cast<float>(Time::Now() - _spinStateStartTime);
+    const float phase =
+        _spinStateDuration > 0 ? MathHelper::Remap(elapsed, 0, _spinStateDuration, -SPIN_FREQUENCY, SPIN_FREQUENCY) : 0;
+    const Vec3 seat = GetTargetOfEntry(entry)->Position();
+    rider->GetNode().SetPosition({seat.x, 0, seat.z - std::cos(phase) * multiplier * SPIN_AMPLITUDE + offset});
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/toys/base/toy_spine_animator_base.hpp"
+
+namespace lumbrook::hub {
+
+class SpinnerSoundHandler;
+
+enum class SpinnerState { Spinning };
+ENGINE_ENUM(SpinnerAnimation, Active, ActiveTilting, Click, Idle);
+
+/// A roundabout for two. Its seats follow bones from side to side, and it moves the riders in depth itself.
+class Spinner final : public ToySpineAnimatorBase<SpinnerAnimation, SpinnerState> {
+public:
+    using ToySpineAnimatorBase::ToySpineAnimatorBase;
+
+    void Init(const EnergyAccumulationDataHolder& data) override;
+    void OnTouchEnd() override;
+    void OnLateUpdate() override;
+
+private:
+    engine::Seconds GetStateAction(SpinnerState state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionEnded(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override;
+    void OnInteractionResumed() override;
+
+    engine::TrackEntry PlayRiderAnimation(Entry entry, CharAnimations animation, bool loop);
+    void SetCharPosToEntryTarget(Entry entry, float multiplier, float offset);
+
+    SpinnerSoundHandler* _spinnerSound = nullptr;
+    double _spinStateStartTime = 0;
+    engine::Seconds _spinStateDuration = 0;
+    CharAnimations _mainEntryAnimation = CharAnimations::SpinnerSit;
+    CharAnimations _secondEntryAnimation = CharAnimations::SpinnerSit;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/hub/world/occupancy/looping_toy_sound_handler.hpp"
+
+namespace lumbrook::hub {
+
+/// The spinner's loop is only ever muted, and runs until the next rider's replaces it.
+class SpinnerSoundHandler final : public LoopingToySoundHandler {
+public:
+    using LoopingToySoundHandler::LoopingToySoundHandler;
+
+    void Clear() override {}
+    void MuteSound() { _customizableSound.SetVolume(0); }
+
+private:
+    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override {
+        _customizableSound.Stop();
+        LoopingToySoundHandler::Adopt(sound, volume);
+    }
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/hub/toys/base/toy_spine_animator_base.hpp"
+
+namespace lumbrook::hub {
+
+enum class SwingState { Swinging };
+ENGINE_ENUM(SwingAnimation, Idle, Active);
+
+/// Its character rides the seat's bone and leans with it.
+class Swing final : public ToySpineAnimatorBase<SwingAnimation, SwingState> {
+public:
+    Swing(const RiggedToyDefinition& definition, engine::Node& seatRotationTarget)
+        : ToySpineAnimatorBase(definition), _seatRotationTarget(seatRotationTarget) {}
+
+    void Init(const EnergyAccumulationDataHolder& data) override;
+    void OnLateUpdate() override;
+
+private:
+    engine::Seconds GetStateAction(SwingState state) override;
+    void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionEnded(CharControllerBase& character) override;
+
+    engine::Node& _seatRotationTarget;
+};
+
+} // namespace lumbrook::hub
