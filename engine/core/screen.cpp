@@ -5,6 +5,7 @@ namespace {
 
 constinit int width = 1920;
 constinit int height = Screen::SHORT_SIDE;
+constinit bool isFlipped = false;
 constinit Vec4 safeInsets{0, 0, 0, 0};
 
 } // namespace
@@ -29,6 +30,13 @@ bool Screen::IsPortrait() {
     return height > width;
 }
 
+Orientation Screen::GetOrientation() {
+    if (IsPortrait()) {
+        return isFlipped ? Orientation::PortraitUpsideDown : Orientation::Portrait;
+    }
+    return isFlipped ? Orientation::LandscapeRight : Orientation::LandscapeLeft;
+}
+
 Rect Screen::SafeArea() {
     return Rect::FromCorners({safeInsets.x, safeInsets.y}, Size() - Vec2(safeInsets.z, safeInsets.w));
 }
@@ -39,6 +47,10 @@ void Screen::FitToWindow(int pixelWidth, int pixelHeight) {
         width = RoundToInt(pixelWidth * scale);
         height = RoundToInt(pixelHeight * scale);
     }
+}
+
+void Screen::SetFlipped(bool flipped) {
+    isFlipped = flipped;
 }
 
 void Screen::SetSafeInsets(Vec4 insets) {

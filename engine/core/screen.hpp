@@ -4,6 +4,8 @@
 
 namespace engine {
 
+enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 /// The screen as the game sees it: 60 Hz, with a short side of 1080 pixels whatever the window's size, y up.
 class Screen {
 public:
@@ -15,11 +17,14 @@ public:
     static Vec2 Size();
     static float Aspect();
     static bool IsPortrait();
+    static Orientation GetOrientation();
     /// The part that no notch or rounded corner covers.
     static Rect SafeArea();
 
     // The platform's side.
     static void FitToWindow(int pixelWidth, int pixelHeight);
+    /// The device is held the other way round.
+    static void SetFlipped(bool flipped);
     /// Left, bottom, right and top.
     static void SetSafeInsets(Vec4 insets);
 };

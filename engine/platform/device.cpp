@@ -5,6 +5,8 @@
 #include <optional>
 
 #include <SDL.h>
+
+#include "engine/core/log.hpp"
 #include <unistd.h>
 
 namespace engine {
@@ -66,6 +68,13 @@ void Device::SetClipboardText(const std::string& text) {
     Injected().clipboard = text;
     if (HasWindowSystem()) {
         SDL_SetClipboardText(text.c_str());
+    }
+}
+
+void Device::OpenUrl(const std::string& link) {
+    const bool isWebLink = link.starts_with("http://") || link.starts_with("https://");
+    if (!isWebLink || !HasWindowSystem() || SDL_OpenURL(link.c_str()) != 0) {
+        Log::Warning("The link '{}' was not opened", link);
     }
 }
 

@@ -18,6 +18,9 @@ public:
     /// The system's clipboard; without a window, one of the program's own.
     static std::string ClipboardText();
     static void SetClipboardText(const std::string& text);
+
+    /// Hands an http or https link to the system's browser, with no shell between. Any other link is refused.
+    static void OpenUrl(const std::string& link);
 };
 
 } // namespace engine
