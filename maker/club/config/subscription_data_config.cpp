@@ -1,0 +1,196 @@
+#include "maker/club/config/subscription_data_config.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/net/http.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/storage/files.hpp"
+#include "maker/base/ads/ad_services.hpp"
+#include "maker/base/analytics/quill_pulse_listener.hpp"
+#include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/debug_console.hpp"
+#include "maker/base/debug/sdk_debug.hpp"
+#include "maker/base/files/file_wrapper.hpp"
+#include "maker/base/native/quill_tools.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/system/system_utils.hpp"
+#include "maker/club/accounts/authentication_config.hpp"
+#include "maker/club/config/club_settings.hpp"
+#include "maker/club/config/subscription_tab.hpp"
+#include "maker/club/localization/subscription_localization_manager.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+using Config = SubscriptionDataConfig;
+using Document = std::optional<SubscriptionData>;
+using engine::Log;
+
+constexpr double DOWNLOAD_TIMEOUT = 30;
+constexpr int AD_MEDIATION_IDLE = 0;
+
+constinit std::optional<bool> rewardedAdsEnabled;
+constinit std::optional<bool> enabledOnPlatform;
+
+Document EmbeddedDocument() {
+    const auto text = engine::Files::Read(engine::paths::Content("config/subscription_games_data.json"));
+    return SubscriptionData::Parse(text.value_or(""), SubscriptionDataType::Embedded);
+}
+
+Document CachedDocument() {
+    const std::string text = engine::Files::Read(engine::paths::Files(Config::CONFIG_FILE_NAME)).value_or("");
+    return text.empty() ? std::nullopt : SubscriptionData::Parse(text, SubscriptionDataType::Cached);
+}
+
+std::string VersionOf(const Document& document) {
+    return document ? document->version : "None";
+}
+
+void SetEnabledOnPlatform(bool enabled) {
+    if (std::exchange(enabledOnPlatform, enabled) != enabled) {
+        Config::SubscriptionEnabledChanged.Raise(enabled);
+    }
+}
+
+void UseLocalFallback() {
+    Document local = CachedDocument();
+    local = local ? local : EmbeddedDocument();
+    if (local && local->app_info) {
+        rewardedAdsEnabled = local->app_info->rew;
+        if (local->app_info->active) {
+            SetEnabledOnPlatform(local->app_info->android);
+        }
+    }
+}
+
+/// The club's ad switches rule over those of the app's configuration, whichever of the two arrives first.
+void OverrideAppConfig() {
+    const std::optional<AppInfo>& info = Config::appInfo;
+    if (enabledOnPlatform != true || !info || info->bundle != SystemUtils::GetBundleID()) {
+        return;
+    }
+    rewardedAdsEnabled = info->rew;
+    if (AppConfig::settings) {
+        AppConfig::settings->rewarded_ads_enabled = info->rew;
+        AppConfig::settings->interstitial_ads_enabled = info->interstitial;
+        Config::showPromoPanel = info->promo_panel;
+    }
+    if (!info->interstitial && !info->rew && !info->promo_panel) {
+        AdServices::SetState(AD_MEDIATION_IDLE);
+    }
+}
+
+void Apply(const SubscriptionData& chosen) {
+    AppInfo& info = Config::appInfo.emplace(chosen.app_info.value_or(AppInfo{}));
+    Config::settings = chosen.settings;
+    Config::isLoaded = true;
+    ApplyQaOverrides(info, *Config::settings);
+    if (chosen.translations.IsObject()) {
+        SubscriptionLocalizationManager::SetUIBindings(chosen.translations);
+    }
+    AuthenticationConfig::Current().Adopt(chosen.firebase_endpoints, info);
+    Log::Info("Subscription IDs set: {}", info.bundle);
+    SetEnabledOnPlatform(false);
+    if (info.active) {
+        SetEnabledOnPlatform(info.android);
+    }
+    OverrideAppConfig();
+}
+
+void InitData(const Document& downloaded, const std::string& downloadedText) {
+    const Document embedded = EmbeddedDocument();
+    const Document cached = CachedDocument();
+    Log::Info("Embedded config version: {}", VersionOf(embedded));
+    Log::Info("Cached config version: {}", VersionOf(cached));
+    Log::Info("Downloaded config version: {}", VersionOf(downloaded));
+    if (downloaded && downloadedText.starts_with('{') &&
+        (!cached || cached->versionNumbers <= downloaded->versionNumbers)) {
+        FileWrapper::WriteFileAsync(engine::paths::Files(Config::CONFIG_FILE_NAME), downloadedText);
+    }
+    const SubscriptionData* chosen = nullptr;
+    for (const Document* candidate : {&embedded, &cached, &downloaded}) {
+        if (*candidate && (!chosen || chosen->versionNumbers <= (*candidate)->versionNumbers)) {
+            chosen = &**candidate;
+        }
+    }
+    if (chosen) {
+        Apply(*chosen);
+        Config::onLoad.Raise();
+    }
+}
+
+void FinishDownload(const std::string& url, const engine::HttpResponse& response) {
+    const Document downloaded =
+        response.Ok() ? SubscriptionData::Parse(response.body, SubscriptionDataType::Downloaded) : std::nullopt;
+    Config::isCurrentlyLoading = false;
+    Config::isLoadedFromServer = downloaded.has_value();
+    if (downloaded) {
+        QuillPulseListener::Receiver().TrackQuillclubConfigLoaded(url,
+                                                                  engine::FloorToInt(engine::Time::RealNow() * 1000));
+    }
+    Log::Info("Subscription config download success: {} urlLink: {} ", TrueOrFalse(downloaded.has_value()), url);
+    InitData(downloaded, response.body);
+    if (downloaded) {
+        if (QuillTools* tools = QuillTools::Instance()) {
+            tools->TrackSubscriptionInstall(Config::settings->install_tracker_link);
+        }
+    }
+}
+
+std::string DownloadUrl() {
+    return ClubSettings::Current().service_url + "/api/v2/get_data?" +
+           engine::EncodeQuery({{"bundle_id", SystemUtils::GetBundleID()},
+                                {"app_version", SystemUtils::GetAppVersion()},
+                                {"platform", PlatformUtils::GetCurrentPlatformName()},
+                                {"device_language", SystemUtils::GetSystemLanguageISOCode()}});
+}
+
+} // namespace
+
+void SubscriptionDataConfig::TryLoadingConfig() {
+    if (!instance || isCurrentlyLoading || isLoadedFromServer) {
+        return;
+    }
+    isCurrentlyLoading = true;
+    const std::string url = DownloadUrl();
+    engine::Http::Send({.url = url, .timeout = DOWNLOAD_TIMEOUT},
+                       [url](const engine::HttpResponse& response) { FinishDownload(url, response); });
+}
+
+void SubscriptionDataConfig::ReloadConfig() {
+    if (instance && isLoadedFromServer) {
+        InitData(std::nullopt, "");
+    }
+}
+
+bool SubscriptionDataConfig::RewardedAdsEnabled() {
+    if (!rewardedAdsEnabled && appInfo) {
+        rewardedAdsEnabled = appInfo->rew;
+    }
+    if (!rewardedAdsEnabled) {
+        UseLocalFallback();
+    }
+    return rewardedAdsEnabled.value_or(false);
+}
+
+bool SubscriptionDataConfig::SubscriptionEnabledOnPlatform() {
+    if (!enabledOnPlatform) {
+        UseLocalFallback();
+    }
+    return enabledOnPlatform.value_or(false);
+}
+
+void SubscriptionDataConfig::OnCreate() {
+    if (instance) {
+        GetNode().Destroy();
+        return;
+    }
+    GetNode().MakePersistent();
+    instance = this;
+    DebugConsole::AddTab("Subscription", BuildSubscriptionTab);
+    AppConfig::OnConfigInitialized.Subscribe(this, OverrideAppConfig);
+    TryLoadingConfig();
+    SDKDebug::InitDebugService(ServiceName::Subscription);
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
+#include "maker/club/config/subscription_data.hpp"
+
+namespace quillora::subscription {
+
+/// Downloads the club's configuration once a run, keeps the newest copy in a file, and applies the newest of the
+/// downloaded, the cached and the embedded document. One persistent component; its state is static.
+class SubscriptionDataConfig final : public engine::Component {
+public:
+    static constexpr const char* CONFIG_FILE_NAME = "games_data.json";
+
+    /// Raised after every applied document.
+    static inline engine::Event<> onLoad;
+    static inline engine::Event<bool> SubscriptionEnabledChanged;
+
+    /// None until a document has been applied.
+    static inline std::optional<AppInfo> appInfo;
+    static inline std::optional<SubscriptionSettings> settings;
+    /// A document of any origin has been applied.
+    static inline bool isLoaded = false;
+    static inline bool isLoadedFromServer = false;
+    static inline bool isCurrentlyLoading = false;
+    static inline bool showPromoPanel = true;
+
+    /// Starts a download, unless one is running or has succeeded.
+    static void TryLoadingConfig();
+    /// After a successful download, applies the embedded and cached documents again.
+    static void ReloadConfig();
+    // Before a document is applied, these two answer from the cached or the embedded one.
+    static bool RewardedAdsEnabled();
+    static bool SubscriptionEnabledOnPlatform();
+
+    void OnCreate() override;
+
+private:
+    static inline engine::Ref<SubscriptionDataConfig> instance;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/widgets/button.hpp"
+#include "maker/club/config/subscription_data.hpp"
+
+namespace quillora::subscription {
+
+/// While "subscription_override" is saved as 1, the console tab's switches replace those of the document.
+void ApplyQaOverrides(AppInfo& info, SubscriptionSettings& settings);
+
+/// The club's tab of the debug console.
+void BuildSubscriptionTab(engine::Node& tab);
+
+/// A row of that tab: one saved switch.
+class SubscriptionTabButtonScript final : public engine::Component {
+public:
+    SubscriptionTabButtonScript(std::string_view settings_value, engine::ui::Button& btn);
+
+private:
+    void Flip();
+    void ShowState() const;
+
+    std::string _key;
+    engine::ui::Button& _btn;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+
+namespace quillora::subscription {
+
+/// Shrinks a node while it is held.
+class ClickScaleAnimation final : public engine::Component {
+public:
+    explicit ClickScaleAnimation(engine::Node& target, engine::Vec3 clickedScale = {0.9F, 0.9F, 1},
+                                 engine::Seconds clickTime = 0.25F)
+        : _target(target), _clickedScale(clickedScale), _clickTime(clickTime) {}
+
+    void SetClicked(bool isClicked) { _isClicked = isClicked; }
+
+    void OnActivate() override;
+    void OnUpdate() override;
+
+private:
+    engine::Node& _target;
+    engine::Vec3 _clickedScale;
+    engine::Seconds _clickTime;
+    engine::Seconds _clickTimer = 0;
+    bool _isClicked = false;
+};
+
+} // namespace quillora::subscription

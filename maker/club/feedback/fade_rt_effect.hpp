@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/renderer.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace quillora::subscription {
+
+/// Fades a graphic from one colour to another.
+class FadeRTEffect final : public engine::Component {
+public:
+    struct Options {
+        engine::Color startingColor = engine::colors::CLEAR;
+        engine::Color endingColor = engine::colors::BLACK;
+        engine::Seconds overTime = 0.5F;
+        engine::Seconds initialDelay = 0.25F;
+        engine::Curve fadeCurve{{0, 0}, {1, 1}};
+    };
+
+    FadeRTEffect(engine::Renderer& objectToFade, Options options)
+        : _objectToFade(objectToFade), _options(std::move(options)) {}
+
+    void PerformFade();
+    void PerformFade(engine::Color starting, engine::Color ending, engine::Seconds time, engine::Seconds delay);
+    void PerformInverseFade(engine::Seconds time, engine::Seconds delay);
+    void Cancel() { _animation.Kill(); }
+
+    void OnDeactivate() override { Cancel(); }
+
+private:
+    engine::Renderer& _objectToFade;
+    Options _options;
+    engine::Tween _animation;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/canvas_group.hpp"
+#include "maker/club/feedback/circular_loading_animation.hpp"
+
+namespace quillora::subscription {
+
+/// A spinner over a shade that blocks touches while it shows.
+class LoadingIndicatorController final : public engine::Component {
+public:
+    LoadingIndicatorController(engine::ui::CanvasGroup& rootCanvasGroup, CircularLoadingAnimation& loadingAnim)
+        : _rootCanvasGroup(rootCanvasGroup), _loadingAnim(loadingAnim) {}
+
+    void Enable();
+    /// Fades out. While such a fade runs it does nothing, and `onComplete` is not called.
+    void Disable(std::function<void()> onComplete = {});
+    void InstantDisable();
+    bool IsDisabling() const { return _hiding.IsActive(); }
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    void SetBlocking(bool blocking);
+
+    engine::ui::CanvasGroup& _rootCanvasGroup;
+    CircularLoadingAnimation& _loadingAnim;
+    engine::Tween _hiding;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,79 @@
+#include "maker/club/gate/subscription_parental_gate_popup.hpp"
+
+#include "engine/core/date_time.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "maker/base/config/app_config.hpp"
+#include "maker/base/system/system_utils.hpp"
+#include "maker/club/audio/subscription_sound_manager.hpp"
+#include "maker/club/screens/blocker_popup.hpp"
+#include "maker/club/tracking/subscription_firebase_analytics.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+constexpr int MINIMUM_AGE = 18;
+constexpr int MAXIMUM_AGE = 120;
+
+/// The configuration's date where there is one, so that a changed device clock does not open the gate.
+int CurrentYear() {
+    if (AppConfig::info && !engine::Trim(AppConfig::info->updated_readable).empty()) {
+        return SystemUtils::DateTimeParse(AppConfig::info->updated_readable).Calendar().year;
+    }
+    return engine::DateTime::UtcNow().ToLocal().Calendar().year;
+}
+
+} // namespace
+
+void SubscriptionParentalGatePopup::Open(Completion onCompleted) {
+    BlockerPopup::Open();
+    Create<SubscriptionParentalGatePopup>("SubscriptionParentalGatePopup", std::move(onCompleted));
+}
+
+SubscriptionParentalGatePopup::SubscriptionParentalGatePopup(Completion onCompleted)
+    : _parentalGateComplete(std::move(onCompleted)) {
+    BuildLayout();
+}
+
+void SubscriptionParentalGatePopup::NumberButtonClicked(int number) {
+    if (_inputYear.size() >= DIGITS) {
+        return;
+    }
+    _inputYear += std::to_string(number);
+    _inputDisplayController.DisplayInput(_inputYear);
+    if (_inputYear.size() < DIGITS) {
+        return;
+    }
+    const int age = CurrentYear() - engine::ParseInt(_inputYear).value();
+    const bool passed = age >= MINIMUM_AGE && age <= MAXIMUM_AGE;
+    if (passed) {
+        SubscriptionFirebaseAnalytics::ParentalGateSuccess();
+    } else {
+        SubscriptionFirebaseAnalytics::ParentalGateFailed();
+        SubscriptionSoundManager::PlaySound(SubscriptionSound::Wrong);
+    }
+    engine::CallOnce(_parentalGateComplete, passed);
+    Close();
+}
+
+void SubscriptionParentalGatePopup::DeleteButtonClicked() {
+    if (!_inputYear.empty()) {
+        _inputYear.pop_back();
+        _inputDisplayController.DisplayInput(_inputYear);
+    }
+}
+
+void SubscriptionParentalGatePopup::Close() {
+    engine::CallOnce(_parentalGateComplete, false);
+    SubscriptionPopup::Close();
+}
+
+void SubscriptionParentalGatePopup::OnCreate() {
+    BlockerPopup::Disable();
+}
+
+void SubscriptionParentalGatePopup::OnDestroy() {
+    engine::CallOnce(_parentalGateComplete, false);
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,16 @@
+#include "maker/club/links/link_opener.hpp"
+
+#include "engine/platform/device.hpp"
+#include "maker/base/browser/quill_in_app_browser.hpp"
+
+namespace quillora::subscription {
+
+void LinkOpener::TryOpen(const std::string& link, bool forceOpenExternally) {
+    if (forceOpenExternally) {
+        engine::Device::OpenUrl(link);
+    } else {
+        QuillInAppBrowser::Instance().OpenURL(link);
+    }
+}
+
+} // namespace quillora::subscription

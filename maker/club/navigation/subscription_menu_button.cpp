@@ -1,0 +1,63 @@
+#include "maker/club/navigation/subscription_menu_button.hpp"
+
+#include "maker/club/audio/subscription_sound_manager.hpp"
+#include "maker/club/feedback/bounce_up_animation.hpp"
+#include "maker/club/feedback/click_scale_animation.hpp"
+#include "maker/club/panel/subscription_root.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+namespace ui = engine::ui;
+
+ClickScaleAnimation& AddLooks(engine::Node& root, float size) {
+    auto& face = ui::AddImage(root, {.name = "Face", .sprite = "club/menu", .anchor = ui::Fill});
+    ui::AddImage(face, {.name = "Icon", .sprite = "club/menu_icon", .size = {size * 0.56F, 0}})
+        .GetNode()
+        .Add<BounceUpAnimation>(BounceUpAnimation::Options{.upTime = 0.25F,
+                                                           .upPosition = {0, size * 0.1F},
+                                                           .downTime = 0.22F,
+                                                           .downPosition = {0, size * 0.03F},
+                                                           .cooldown = 12,
+                                                           .initialDelay = 6});
+    return root.Add<ClickScaleAnimation>(face.GetNode());
+}
+
+} // namespace
+
+SubscriptionMenuButton& SubscriptionMenuButton::AddTo(ui::Parent parent, const Definition& definition) {
+    auto& root = ui::AddRect(parent, {.name = "SubscriptionMenuButton",
+                                      .anchor = definition.anchor,
+                                      .position = definition.appearedAnchoredPos,
+                                      .size = engine::Vec2(definition.size)});
+    return root.GetNode().Add<SubscriptionMenuButton>(definition);
+}
+
+SubscriptionMenuButton::SubscriptionMenuButton(const Definition& definition)
+    : _definition(definition), _clickScaleAnimation(AddLooks(GetNode(), definition.size)) {}
+
+void SubscriptionMenuButton::OnUpdate() {
+    if (!_definition.animate) {
+        return;
+    }
+    const engine::Seconds length = _definition.animationTime;
+    _openCloseTimer =
+        engine::MoveTowards(_openCloseTimer, SubscriptionRoot::IsOpen() ? length : 0, engine::Time::Delta());
+    const float away = engine::Evaluate(engine::Ease::InOutBack, _openCloseTimer / length);
+    GetRect().SetAnchoredPosition(
+        engine::Lerp(_definition.appearedAnchoredPos, _definition.disappearedAnchoredPos, away));
+}
+
+void SubscriptionMenuButton::OnPointerDown(const ui::PointerEvent&) {
+    _clickScaleAnimation.SetClicked(true);
+}
+
+void SubscriptionMenuButton::OnPointerUp(const ui::PointerEvent&) {
+    SubscriptionRoot::SetBackgroundOverlayEnabled(true);
+    _clickScaleAnimation.SetClicked(false);
+    OnClick.Raise(*this);
+    SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
+    SubscriptionRoot::Open(ContentTabType::None, SubscriptionButtonPlacement::intro, "rootButton");
+}
+
+} // namespace quillora::subscription

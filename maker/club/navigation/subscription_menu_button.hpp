@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/builders.hpp"
+#include "engine/ui/events/pointer_event.hpp"
+
+namespace quillora::subscription {
+
+class ClickScaleAnimation;
+
+/// Opens the club's panel from the game's own screens, and moves out of the way while it is open.
+class SubscriptionMenuButton final : public engine::ui::WithRect<>, public engine::ui::PressHandler {
+public:
+    struct Definition {
+        engine::ui::Anchor anchor = engine::ui::TopRight.Centered();
+        engine::Vec2 appearedAnchoredPos{0};
+        engine::Vec2 disappearedAnchoredPos{0};
+        float size = 160;
+        bool animate = true;
+        engine::Seconds animationTime = 0.4F;
+    };
+
+    engine::Event<SubscriptionMenuButton&> OnClick;
+
+    /// Adds a node named "SubscriptionMenuButton", with its looks.
+    static SubscriptionMenuButton& AddTo(engine::ui::Parent parent, const Definition& definition);
+
+    explicit SubscriptionMenuButton(const Definition& definition);
+
+    void OnUpdate() override;
+    void OnPointerDown(const engine::ui::PointerEvent&) override;
+    void OnPointerUp(const engine::ui::PointerEvent&) override;
+
+private:
+    Definition _definition;
+    ClickScaleAnimation& _clickScaleAnimation;
+    engine::Seconds _openCloseTimer = 0;
+};
+
+} // namespace quillora::subscription

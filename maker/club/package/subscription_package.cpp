@@ -1,0 +1,50 @@
+#include "maker/club/package/subscription_package.hpp"
+
+#include "maker/base/debug/integration_test.hpp"
+#include "maker/base/debug/package_versions.hpp"
+#include "maker/club/audio/subscription_sound_manager.hpp"
+#include "maker/club/fitting/safe_area_helper.hpp"
+#include "maker/club/localization/subscription_localization_manager.hpp"
+#include "maker/club/package/base_package_connector.hpp"
+#include "maker/club/panel/subscription_root.hpp"
+#include "maker/club/tracking/subscription_ab_testing.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+constexpr const char* BUILD_SYMBOL = "GEN_SUBSCRIPTION";
+
+class QuilloraSubscriptionTest final : public IntegrationTest {
+public:
+    QuilloraSubscriptionTest() : IntegrationTest("Subscription") { needed_scripting_symbols = {BUILD_SYMBOL}; }
+
+private:
+    Result CheckIfScriptingSymbolsWereAdded() override { return DefineSymbols({BUILD_SYMBOL}); }
+    Result CheckIfConfigsWereLoaded() override { return SucceededIf(SubscriptionDataConfig::isLoaded); }
+};
+
+std::vector<PackageVersion> QuilloraSubscriptionPackageVersions() {
+    return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
+}
+
+} // namespace
+
+void SubscriptionPackage::InstallAtProcessStart() {
+    BasePackageConnector::Init();
+    SubscriptionLocalizationManager::AutoInit();
+    PackageVersions::Register(QuilloraSubscriptionPackageVersions());
+    IntegrationTest::Register<QuilloraSubscriptionTest>("Quillora.Subscription.QuilloraSubscriptionTest");
+}
+
+void SubscriptionPackage::AddPersistentObjects(engine::Node& firstScene) {
+    firstScene.AddChild("SubscriptionDataConfig").Add<SubscriptionDataConfig>();
+}
+
+void SubscriptionPackage::StartAfterFirstScene() {
+    SubscriptionRoot::AutoInit();
+    SubscriptionABTesting::AutoInit();
+    SubscriptionSoundManager::AutoInit();
+    SafeAreaHelper::AutoInit();
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,246 @@
+#include "maker/club/panel/subscription_root.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/ui.hpp"
+#include "maker/club/audio/subscription_audio_button_group.hpp"
+#include "maker/club/config/subscription_data_config.hpp"
+#include "maker/club/feedback/loading_indicator_controller.hpp"
+#include "maker/club/gate/subscription_parental_gate_popup.hpp"
+#include "maker/club/navigation/base_navigation_bar.hpp"
+#include "maker/club/panel/content_tabs.hpp"
+#include "maker/club/panel/subscription_root_layout.hpp"
+#include "maker/club/screens/tab_unavailable_view.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+using engine::Log;
+using engine::Screen;
+
+constexpr engine::Seconds POLL_INTERVAL = 0.1F;
+constexpr int MOST_POLLS = 70;
+
+constinit engine::Ref<SubscriptionRoot> instance;
+/// The tab asked for last.
+constinit ContentTabType loadingTab = ContentTabType::Play;
+constinit bool backgroundOverlayEnabled = true;
+constinit bool portraitMode = false;
+constinit bool tabletMode = false;
+
+engine::Task<bool> PassParentalGate(ContentTabType type) {
+    if (type != ContentTabType::Profile) {
+        co_return true;
+    }
+    engine::Future<bool> passed;
+    SubscriptionParentalGatePopup::Open(passed.Setter());
+    co_return co_await passed;
+}
+
+} // namespace
+
+void SubscriptionRoot::AutoInit() {
+    portraitMode = Screen::IsPortrait();
+    tabletMode = ScreenAspectRatio() <= TABLET_THRESHOLD_ASPECT;
+    engine::Scenes::Loaded().Subscribe(&Init(), &SubscriptionRoot::DestroyHiddenTabs);
+}
+
+SubscriptionRoot& SubscriptionRoot::Init() {
+    if (!instance) {
+        instance = engine::Scenes::PersistentRoot().AddChild("SubscriptionRoot").Add<SubscriptionRoot>();
+    }
+    return *instance;
+}
+
+void SubscriptionRoot::Open(ContentTabType type, SubscriptionButtonPlacement placement, std::string subPlacement) {
+    SubscriptionRoot& root = Init();
+    SubscriptionPlacement::SetPlacements(placement, std::move(subPlacement));
+    engine::StartAsync(root, root.OpenFromGame(type));
+}
+
+bool SubscriptionRoot::IsOpen() {
+    return loadingTab != ContentTabType::Play;
+}
+
+bool SubscriptionRoot::TabReady(ContentTabType type) {
+    const ContentTab* tab = FindContentTab(type);
+    return tab ? tab->isReady() : type == ContentTabType::Play || type == ContentTabType::None;
+}
+
+bool SubscriptionRoot::BackgroundOverlayEnabled() {
+    return backgroundOverlayEnabled;
+}
+
+void SubscriptionRoot::SetBackgroundOverlayEnabled(bool enabled) {
+    if (std::exchange(backgroundOverlayEnabled, enabled) != enabled) {
+        OverlayStateChanged.Raise(enabled);
+    }
+}
+
+bool SubscriptionRoot::PortraitMode() {
+    return portraitMode;
+}
+
+bool SubscriptionRoot::TabletMode() {
+    return tabletMode;
+}
+
+float SubscriptionRoot::ScreenAspectRatio() {
+    return portraitMode ? 1 / Screen::Aspect() : Screen::Aspect();
+}
+
+float SubscriptionRoot::GetDynamicSize(float narrow, float wide) {
+    const float t = engine::InverseLerp(WIDEST_SUPPORTED_ASPECT, NARROWEST_SUPPORTED_ASPECT, ScreenAspectRatio());
+    return portraitMode ? engine::Lerp(narrow, wide, t) : engine::Lerp(wide, narrow, t);
+}
+
+engine::Node& SubscriptionRoot::MainCanvasTransform() {
+    return Init()._parts->mainCanvas;
+}
+
+SubscriptionRoot::SubscriptionRoot()
+    : _parts(std::make_unique<SubscriptionRootParts>(BuildSubscriptionRoot(GetNode()))) {
+    engine::tween::Spare(GetNode());
+}
+
+SubscriptionRoot::~SubscriptionRoot() = default;
+
+void SubscriptionRoot::OnActivate() {
+    engine::Node& overlay = _parts->backgroundOverlay.GetNode();
+    OverlayStateChanged.Subscribe(_whileActive, [&overlay](bool enabled) { overlay.SetActive(enabled); });
+    _parts->navigationBar.OnButtonClicked.Subscribe(
+        _whileActive, [this](ContentTabType type) { engine::StartAsync(this, OpenFromButton(type)); });
+    _parts->backgroundOverlayButton.Clicked.Subscribe(_whileActive, [this] { OnOverlayTapped(); });
+    _parts->backgroundOverlay.SetAlpha(0);
+    overlay.SetActive(backgroundOverlayEnabled);
+    _parts->loadingIndicator.InstantDisable();
+}
+
+void SubscriptionRoot::OnUpdate() {
+    engine::ui::CanvasGroup& overlay = _parts->backgroundOverlay;
+    if (overlay.GetNode().IsActiveSelf()) {
+        overlay.SetAlpha(_parts->navigationBar.OpenCloseTransition());
+        overlay.SetInteractable(overlay.Alpha() > 0);
+        overlay.SetBlocksTouches(overlay.Alpha() > 0);
+    }
+    if (TabReady(loadingTab)) {
+        _parts->loadingIndicator.Disable();
+    } else {
+        _parts->loadingIndicator.Enable();
+    }
+    _parts->audioButtonGroup.ShouldClose = !IsOpen() || AnyTabOpen();
+    _parts->navigationBar.ShouldClose = !IsOpen();
+}
+
+void SubscriptionRoot::OnDeactivate() {
+    _whileActive.Renew();
+}
+
+engine::Routine SubscriptionRoot::OpenFromGame(ContentTabType type) {
+    if (TabOpen(type)) {
+        Log::Info("Tab type '{}' is already open.", type);
+        co_return;
+    }
+    const bool passed = co_await PassParentalGate(type);
+    if (!passed) {
+        Log::Info("Failed to open tab parentalGateSuccess is False.");
+        co_return;
+    }
+    co_await OpenWhenReady(type);
+}
+
+engine::Routine SubscriptionRoot::OpenFromButton(ContentTabType type) {
+    if (const auto view = std::exchange(_tabUnavailableView, nullptr)) {
+        view->Close();
+    }
+    if (type == ContentTabType::Play) {
+        loadingTab = type;
+        CloseAllTabs();
+        PlayButtonClicked.Raise();
+    } else if (TabOpen(type)) {
+        // The shown tab is now the latest request, so one that is still loading gives way.
+        loadingTab = type;
+    } else {
+        const bool passed = co_await PassParentalGate(type);
+        if (passed) {
+            co_await OpenWhenReady(type);
+        }
+    }
+}
+
+engine::Routine SubscriptionRoot::OpenWhenReady(ContentTabType type) {
+    loadingTab = type;
+    if (!TabReady(type)) {
+        SubscriptionDataConfig::TryLoadingConfig();
+    }
+    for (int poll = 0; poll < MOST_POLLS && !TabReady(type); ++poll) {
+        co_await engine::WaitRealSeconds(POLL_INTERVAL);
+    }
+    if (loadingTab != type) {
+        co_return;
+    }
+    if (TabReady(type)) {
+        OpenTab(type);
+    } else {
+        _tabUnavailableView = TabUnavailableView::Open();
+        loadingTab = ContentTabType::None;
+    }
+}
+
+void SubscriptionRoot::OpenTab(ContentTabType type) {
+    const ContentTab* tab = FindContentTab(type);
+    if (!tab) {
+        _parts->navigationBar.SwitchToButton(ContentTabType::Play);
+        return;
+    }
+    TabOpened.Raise(type);
+    if (!_contentTabs[type]) {
+        engine::Instantiate([&] {
+            _contentTabs[type] =
+                engine::ui::AddRect(_parts->contentTabHolder, {.name = tab->name, .anchor = engine::ui::Fill})
+                    .GetNode();
+            tab->build(*_contentTabs[type]);
+        });
+    }
+    for (const auto& [other, node] : _contentTabs) {
+        node->SetActive(other == type);
+    }
+    _parts->navigationBar.SwitchToButton(type);
+}
+
+void SubscriptionRoot::CloseAllTabs() {
+    for (const auto& [type, node] : _contentTabs) {
+        node->SetActive(false);
+    }
+    SubscriptionPlacement::ClearPlacements();
+    OnClosed.Raise();
+}
+
+bool SubscriptionRoot::TabOpen(ContentTabType type) const {
+    const auto* node = _contentTabs.Find(type);
+    return node && (*node)->IsActiveSelf();
+}
+
+bool SubscriptionRoot::AnyTabOpen() const {
+    return std::ranges::any_of(_contentTabs, [](const auto& tab) { return tab.second->IsActiveSelf(); });
+}
+
+void SubscriptionRoot::OnOverlayTapped() {
+    if (!AnyTabOpen()) {
+        OnClosed.Raise();
+        loadingTab = ContentTabType::Play;
+    }
+}
+
+void SubscriptionRoot::DestroyHiddenTabs() {
+    for (const ContentTabType type : engine::ValuesOf<ContentTabType>()) {
+        if (_contentTabs.contains(type) && !TabOpen(type)) {
+            _contentTabs[type]->Destroy();
+            _contentTabs.erase(type);
+        }
+    }
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ordered_map.hpp"
+#include "engine/scene/component.hpp"
+#include "maker/club/panel/content_tab_type.hpp"
+#include "maker/club/panel/subscription_placement.hpp"
+
+namespace quillora::subscription {
+
+struct SubscriptionRootParts;
+class SubscriptionView;
+
+/// A value for narrow screens and one for wide screens.
+struct DynamicSize {
+    float narrow = 0;
+    float wide = 0;
+};
+
+/// The club's panel, which lives across scenes: a navigation bar, at most one tab, and the audio switches.
+/// Its Play button hands control to the game.
+class SubscriptionRoot final : public engine::Component {
+public:
+    static constexpr float NARROWEST_SUPPORTED_ASPECT = 1.24886F;
+    static constexpr float WIDEST_SUPPORTED_ASPECT = 2.72596F;
+    static constexpr float TABLET_THRESHOLD_ASPECT = 1.5F;
+
+    /// Raised by every tap on Play.
+    static inline engine::Event<> PlayButtonClicked;
+    static inline engine::Event<> OnClosed;
+    static inline engine::Event<ContentTabType> TabOpened;
+    static inline engine::Event<bool> OverlayStateChanged;
+
+    static void AutoInit();
+    /// Opens the panel, and a tab once the parental gate and the tab's data allow it.
+    static void Open(ContentTabType type, SubscriptionButtonPlacement placement, std::string subPlacement);
+    static bool IsOpen();
+    static bool TabReady(ContentTabType type);
+    static bool BackgroundOverlayEnabled();
+    static void SetBackgroundOverlayEnabled(bool enabled);
+
+    // These two are fixed at start.
+    static bool PortraitMode();
+    static bool TabletMode();
+    /// The long side over the short one.
+    static float ScreenAspectRatio();
+    /// In portrait the two ends change places.
+    static float GetDynamicSize(float narrow, float wide);
+    static float GetDynamicSize(DynamicSize size) { return GetDynamicSize(size.narrow, size.wide); }
+    static engine::Node& MainCanvasTransform();
+
+    SubscriptionRoot();
+    ~SubscriptionRoot() override;
+
+    void OnActivate() override;
+    void OnUpdate() override;
+    void OnDeactivate() override;
+
+private:
+    static SubscriptionRoot& Init();
+
+    engine::Routine OpenFromGame(ContentTabType type);
+    engine::Routine OpenFromButton(ContentTabType type);
+    engine::Routine OpenWhenReady(ContentTabType type);
+    void OpenTab(ContentTabType type);
+    void CloseAllTabs();
+    bool TabOpen(ContentTabType type) const;
+    bool AnyTabOpen() const;
+    void OnOverlayTapped();
+    void DestroyHiddenTabs();
+
+    std::unique_ptr<SubscriptionRootParts> _parts;
+    engine::OrderedMap<ContentTabType, engine::Ref<engine::Node>> _contentTabs;
+    engine::Ref<SubscriptionView> _tabUnavailableView;
+    engine::Lifetime _whileActive;
+};
+
+} // namespace quillora::subscription

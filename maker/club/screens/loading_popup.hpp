@@ -1,0 +1,35 @@
+#pragma once
+
+#include <limits>
+
+#include "maker/club/screens/subscription_popup.hpp"
+
+namespace quillora::subscription {
+
+class LoadingIndicatorController;
+
+/// The one shared overlay that blocks all input while something loads.
+class LoadingPopup final : public SubscriptionPopup {
+public:
+    static inline engine::Ref<LoadingPopup> Current;
+
+    /// It hides itself as soon as `isLoaded`, if given, is true, or the time is up.
+    static void Open(std::function<bool()> isLoaded = {},
+                     engine::Seconds maxLoadTime = std::numeric_limits<float>::max());
+    static void Disable();
+    static void InstantDisable();
+    static bool IsOpened() { return Current && Current->GetNode().IsActiveSelf(); }
+
+    LoadingPopup();
+
+    void Show() override {}
+    void Close() override { Disable(); }
+    void OnUpdate() override;
+
+private:
+    LoadingIndicatorController& _loadingIndicatorController;
+    std::function<bool()> _isLoaded;
+    engine::Seconds _timeLeft = 0;
+};
+
+} // namespace quillora::subscription

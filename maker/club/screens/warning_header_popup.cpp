@@ -1,0 +1,48 @@
+#include "maker/club/screens/warning_header_popup.hpp"
+
+#include "engine/ui/tweens.hpp"
+#include "maker/club/fitting/aspect_fitters.hpp"
+#include "maker/club/style/club_kit.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+namespace tween = engine::tween;
+namespace ui = engine::ui;
+
+constexpr engine::Seconds CLOSE_AFTER = 3;
+constexpr float HEIGHT = 190;
+
+} // namespace
+
+WarningHeaderPopup::WarningHeaderPopup(std::string_view message) {
+    Holder().SetAnchor(ui::TopEdge);
+    Holder().SetSizeDelta({0, HEIGHT});
+    Holder().SetAnchoredY(HEIGHT);
+    auto& banner = ui::AddImage(Holder(), {.name = "Banner", .sprite = "club/card", .size = {1000, 170}});
+    banner.GetNode().Add<SizeDeltaBasedOnAspectRatio>(ByAspect<engine::Vec2>{{1000, 170}, {1400, 170}, 1, 2});
+    ui::AddText(banner, {.text = message,
+                         .anchor = ui::Fill,
+                         .margin = {56, 24, 150, 36},
+                         .fontSize = 42,
+                         .minFontSize = 24,
+                         .color = kit::INK});
+    kit::AddCloseButton(banner, {-88, -80}).Clicked.Subscribe(this, &WarningHeaderPopup::OnClickClose);
+}
+
+void WarningHeaderPopup::Show() {
+    tween::MoveAnchoredY(Holder(), -SafeAreaHelper::TopNotchSize(), kit::TRANSITION_TIME)
+        .SetEase(engine::Ease::InOutSine)
+        .OnComplete([this] { Close(); });
+}
+
+void WarningHeaderPopup::Close() {
+    tween::Kill(Holder().GetNode());
+    MarkClosing();
+    tween::MoveAnchoredY(Holder(), SafeAreaHelper::TopNotchSize() + Holder().Height(), kit::TRANSITION_TIME)
+        .SetEase(engine::Ease::InOutSine)
+        .SetDelay(CLOSE_AFTER)
+        .OnComplete([this] { GetNode().Destroy(); });
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "maker/club/screens/subscription_popup.hpp"
+
+namespace quillora::subscription {
+
+/// A banner that drops in from the top with a message and leaves after three seconds.
+class WarningHeaderPopup final : public SubscriptionPopup {
+public:
+    static void Open(std::string_view message) { Create<WarningHeaderPopup>("WarningHeaderPopup", message); }
+
+    explicit WarningHeaderPopup(std::string_view message);
+
+    void Show() override;
+    void Close() override;
+};
+
+} // namespace quillora::subscription
