@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/foundation/ui/bars/currency_bar.hpp"
+
+#include <optional>
+
+namespace lumbrook {
+
+class IBarsManager {
+public:
+    virtual float VisibleBarPositionY() const = 0;
+    virtual void Toggle(bool isEnabled) = 0;
+    /// The bar stays until something hides it.
+    virtual void UpdateAndShowBar(BarTypes type, int currency, bool isAnimated) = 0;
+    virtual void HideBar(BarTypes type) = 0;
+    virtual void PlayCoinsShortageAnimation() = 0;
+    virtual void PlayMaterialsShortageAnimation() = 0;
+
+protected:
+    ~IBarsManager() = default;
+};
+
+/// Slides the coins and materials bars in and out, one at a time. One may be permanent: it comes back whenever no
+/// other is shown, for as long as the scene permits.
+class BarsManagerBase : public engine::Component, public virtual IBarsManager {
+public:
+    static constexpr engine::Seconds BAR_SHOW_DURATION = 0.5f;
+
+    struct Definition {
+        CurrencyBar* materialsBar = nullptr;
+        CurrencyBar* coinsBar = nullptr;
+        /// Anchored heights.
+        float hidePosY = 0;
+        float showPosY = 0;
+    };
+
+    /// Asked whether the permanent bar may stay. With none set, or on a no, that choice is forgotten.
+    std::function<bool()> PermanentBarVisibilityChanging;
+
+    /// Hides both bars.
+    explicit BarsManagerBase(const Definition& definition);
+
+    /// Gives the bars the saved amounts.
+    void Init();
+    void ShowBarPermanently(BarTypes type);
+    void HidePermanentlyShownBar();
+    engine::ui::RectTransform& MaterialsBarTransform() const { return _bars.materialsBar->GetRect(); }
+    engine::ui::RectTransform& CoinsBarTransform() const { return _bars.coinsBar->GetRect(); }
+
+    float VisibleBarPositionY() const final { return _bars.showPosY; }
+    void Toggle(bool isEnabled) final;
+    void UpdateAndShowBar(BarTypes type, int currency, bool isAnimated) final;
+    void HideBar(BarTypes type) final;
+    void PlayCoinsShortageAnimation() final;
+    void PlayMaterialsShortageAnimation() final;
+
+protected:
+    bool AreBarsEnabled() const { return _areBarsEnabled; }
+    CurrencyBar& GetCurrencyBar(BarTypes type) const;
+    /// The slide, or none if the bar is shown already or the bars are off and it is not forced.
+    engine::Tween TryShowBar(CurrencyBar& bar, bool forceShow = false);
+    void UpdatePermanentBarVisibility();
+
+private:
+    void HideActiveBar();
+
+    Definition _bars;
+    std::optional<BarTypes> _permanentBar;
+    CurrencyBar* _activeBar = nullptr;
+    bool _areBarsEnabled = true;
+};
+
+} // namespace lumbrook

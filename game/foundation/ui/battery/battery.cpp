@@ -1,0 +1,91 @@
+#include "game/foundation/ui/battery/battery.hpp"
+
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/graphics/image.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr int ENERGY_FORCE_SCALE_VIBRATO = 3;
+constexpr float ENERGY_FORCE_SCALE = 1.095f;
+constexpr Seconds ENERGY_FORCE_ANIM_DURATION = 0.5f;
+constexpr Vec3 PUNCH_SCALE{-0.05f, 0.05f, 0};
+constexpr Seconds PUNCH_TIME = 1.5f;
+
+} // namespace
+
+Battery::Battery(Definition definition)
+    : Hideable(definition.placementOnScreen, definition.minAlpha), _parts(std::move(definition)) {
+    _parts.fxParent->SetActive(false);
+}
+
+ui::RectTransform& Battery::GetRect() const {
+    return *GetNode().Get<ui::RectTransform>();
+}
+
+float Battery::FillAmount() const {
+    return _parts.module.energyProgress->FillAmount();
+}
+
+void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate) {
+    _module.emplace(_parts.module, static_cast<float>(accumulatedEnergy) + accumulatedEnergyProgress,
+                    maxAccumulatedEnergyOnUpdate);
+}
+
+void Battery::OnActivate() {
+    if (_module) {
+        _module->RecalculateWidth();
+    }
+}
+
+void Battery::UpdateEnergyProgress(float progress) {
+    if (_module) {
+        _module->UpdateEnergyProgressAndSave(progress);
+    }
+}
+
+void Battery::SetEnergyAmount(int amount) {
+    _module.value().SetEnergyBarsAmount(amount);
+    PlayElectricForceAnimation();
+}
+
+void Battery::AddEnergyAmount(int amount) {
+    _module.value().AddEnergyAmountAndSave(amount);
+    PlayElectricForceAnimation();
+}
+
+void Battery::RemoveEnergyBar() {
+    _module.value().RemoveEnergyBarAndSave();
+    PlayElectricForceAnimation();
+}
+
+void Battery::PlayElectricForceAnimation() {
+    FlashGlow();
+    tween::Kill(GetNode());
+    GetNode().SetLocalScale(1);
+    tween::PunchScale(GetNode(), PUNCH_SCALE, PUNCH_TIME, ENERGY_FORCE_SCALE_VIBRATO);
+    for (SkeletonRenderer* spark : _parts.electricFX) {
+        spark->Tracks().Play(0, "Fade", false).SetMixDuration(0);
+    }
+}
+
+void Battery::FlashGlow() {
+    Node& glow = _parts.glowFX->GetNode();
+    const auto flash = [this, &glow](float t) {
+        glow.SetLocalScale(Lerp(1.0f, ENERGY_FORCE_SCALE, Evaluate(Ease::InOutSine, t)));
+        _parts.glowFX->SetAlpha(1 - t);
+        _parts.outlineFX->SetAlpha(1 - t);
+    };
+    tween::Kill(glow);
+    flash(0);
+    _parts.fxParent->SetActive(true);
+    tween::Sequence(glow)
+        .Append(tween::Value(glow, 0, 1, ENERGY_FORCE_ANIM_DURATION, flash).SetEase(Ease::Linear).SetLoops(2))
+        .Append(tween::Scale(glow, 1, ENERGY_FORCE_ANIM_DURATION / 2))
+        .OnComplete([this] { _parts.fxParent->SetActive(false); });
+}
+
+} // namespace lumbrook

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/foundation/ui/battery/regular_battery_module.hpp"
+#include "game/foundation/ui/hideable.hpp"
+
+#include <optional>
+
+namespace engine {
+class SkeletonRenderer;
+namespace ui {
+class RectTransform;
+}
+} // namespace engine
+
+namespace lumbrook {
+
+/// The gauge of the current area's energy. Every change made through it is saved at once.
+class Battery final : public Hideable {
+public:
+    struct Definition {
+        RegularBatteryModule::Parts module{};
+        /// Holds the glow and the outline, and is active only while they flash.
+        engine::Node* fxParent = nullptr;
+        engine::ui::Image* glowFX = nullptr;
+        engine::ui::Image* outlineFX = nullptr;
+        std::vector<engine::SkeletonRenderer*> electricFX{};
+        Directions placementOnScreen = Directions::Left;
+        float minAlpha = 0;
+    };
+
+    explicit Battery(Definition definition);
+
+    engine::ui::RectTransform& GetRect() const;
+    int ActiveBarsCount() const { return _module ? _module->ActiveBarsCount() : 0; }
+    float FillAmount() const;
+
+    /// Must come before any of the energy operations.
+    void Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate);
+    void UpdateEnergyProgress(float progress);
+    /// The one change that is not saved.
+    void SetEnergyAmount(int amount);
+    void AddEnergyAmount(int amount);
+    void RemoveEnergyBar();
+
+    void OnActivate() override;
+
+private:
+    void PlayElectricForceAnimation();
+    void FlashGlow();
+
+    Definition _parts;
+    std::optional<RegularBatteryModule> _module;
+};
+
+} // namespace lumbrook

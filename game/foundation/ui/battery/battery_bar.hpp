@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/ease.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace lumbrook {
+
+/// One whole unit of energy in the battery. It draws itself over its node's rectangle.
+class BatteryBar final : public engine::ui::WithRect<> {
+public:
+    BatteryBar();
+
+    /// The light sweeps over it at once, whatever the delay.
+    void PlayScaleToAnimation(float scaleTo, engine::Ease ease, engine::Seconds delay, bool resetScale);
+    void CancelTweenAnimation();
+
+private:
+    void PlayHighlight();
+
+    engine::ui::Image& _icon;
+    engine::ui::Image& _highlight;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,144 @@
+#include "game/foundation/ui/battery/regular_battery_module.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/ui/battery/battery_bar.hpp"
+#include "game/foundation/ui/fitting/layout_group_resizer.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr int DEFAULT_MAX_BAR_COUNT = 1000;
+constexpr Seconds FIRST_BARS_DELAY = 0.05f;
+constexpr Seconds ENERGY_GAIN_ANIM_DURATION = 0.45f;
+constexpr float ENERGY_GAIN_ANIM_INITIAL_ALPHA = 0.7f;
+constexpr float ENERGY_GAIN_ANIM_SCALE_MODIFIER = 8;
+
+constexpr Vec2 BAR_SIZE{70, 90};
+/// Beyond this length of the row its bars get thinner, so that any number fits on the screen.
+constexpr float MAX_ROW_LENGTH = 700;
+
+} // namespace
+
+RegularBatteryModule::RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate)
+    : _parts(parts), _accumulatedEnergy(energy), _maxAccumulatedEnergyOnUpdate(std::max(maxEnergyOnUpdate, energy)) {
+    _parts.layoutResizer->SetNewBaseWidth(DEFAULT_BAR_LENGTH);
+    AddEnergyAmount(FloorToInt(energy), FIRST_BARS_DELAY);
+    UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress(), false);
+}
+
+void RegularBatteryModule::SetEnergyBarsAmount(int amount) {
+    ClearEnergyBars();
+    _accumulatedEnergy = static_cast<float>(amount);
+    AddEnergyAmount(amount);
+}
+
+void RegularBatteryModule::AddEnergyAmountAndSave(int amount) {
+    AddEnergyAmount(amount);
+    _accumulatedEnergy += static_cast<float>(amount);
+    HubData().SetEnergy(_accumulatedEnergy);
+    UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress(), false);
+}
+
+void RegularBatteryModule::RemoveEnergyBarAndSave() {
+    if (_activeBars.empty()) {
+        return;
+    }
+    BatteryBar& bar = *_removedBars.emplace_back(_activeBars.back());
+    _activeBars.pop_back();
+    bar.CancelTweenAnimation();
+    bar.PlayScaleToAnimation(0, Ease::InBack, 0, false);
+    HubData().SetEnergy(--_accumulatedEnergy);
+}
+
+void RegularBatteryModule::UpdateEnergyProgressAndSave(float progress) {
+    if (IsFull()) {
+        return;
+    }
+    _accumulatedEnergy = std::min(_maxAccumulatedEnergyOnUpdate, _accumulatedEnergy + progress);
+    const int gainedBars = FloorToInt(_accumulatedEnergy) - HubData().AccumulatedEnergy();
+    if (gainedBars > 0) {
+        AddEnergyAmount(gainedBars);
+    }
+    UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress() + progress, gainedBars > 0);
+    HubData().SetEnergy(_accumulatedEnergy);
+}
+
+void RegularBatteryModule::AddEnergyAmount(int amount, Seconds barScaleDelay) {
+    for (int index = 0; index < amount && ActiveBarsCount() < DEFAULT_MAX_BAR_COUNT; ++index) {
+        _activeBars.emplace_back(&TakeBar())
+            ->PlayScaleToAnimation(1, Ease::OutBack, static_cast<float>(index) * barScaleDelay, true);
+    }
+    RecalculateWidth();
+}
+
+BatteryBar& RegularBatteryModule::TakeBar() {
+    if (_removedBars.empty()) {
+        return ui::AddRect(*_parts.barsParent, {.name = "BatteryBar", .size = BAR_SIZE}).GetNode().Add<BatteryBar>();
+    }
+    BatteryBar& bar = *_removedBars.back();
+    _removedBars.pop_back();
+    bar.CancelTweenAnimation();
+    bar.GetNode().SetActive(true);
+    return bar;
+}
+
+void RegularBatteryModule::ClearEnergyBars() {
+    _removedBars.insert(_removedBars.end(), _activeBars.rbegin(), _activeBars.rend());
+    _activeBars.clear();
+    for (BatteryBar* bar : _removedBars) {
+        bar->CancelTweenAnimation();
+        bar->GetNode().SetActive(false);
+    }
+}
+
+void RegularBatteryModule::RecalculateWidth() const {
+    const float width = std::min(BAR_SIZE.x, MAX_ROW_LENGTH / static_cast<float>(std::max(1, ActiveBarsCount())));
+    for (BatteryBar* bar : _activeBars) {
+        bar->GetRect().SetWidth(width);
+    }
+    for (BatteryBar* bar : _removedBars) {
+        bar->GetRect().SetWidth(0);
+    }
+    _parts.layoutResizer->RecalculateWidth();
+}
+
+void RegularBatteryModule::UpdateEnergyProgressFill(float progress, bool gainedEnergyBar) {
+    if (_hasGainedEnergyBar) {
+        return;
+    }
+    tween::Kill(*_parts.energyProgress);
+    if (IsFull()) {
+        AnimateFill(1);
+    } else if (gainedEnergyBar) {
+        AnimateGain();
+    } else {
+        AnimateFill(progress);
+    }
+}
+
+void RegularBatteryModule::AnimateFill(float target) const {
+    ui::Image& fill = *_parts.energyProgress;
+    tween::Value(fill, 0, 1, ENERGY_GAIN_ANIM_DURATION, [&fill, start = fill.FillAmount(), target](float t) {
+        const float glow = start == target ? 1 : LerpUnclamped(ENERGY_GAIN_ANIM_INITIAL_ALPHA, 1, t);
+        fill.SetAlpha(Clamp01(glow));
+        fill.SetFillAmount(LerpUnclamped(start, target, t));
+        fill.GetNode().Parent()->SetLocalScale(1 + (1 - PingPong(glow, 1)) / ENERGY_GAIN_ANIM_SCALE_MODIFIER);
+    }).SetEase(Ease::OutBack);
+}
+
+void RegularBatteryModule::AnimateGain() {
+    ui::Image& fill = *_parts.energyProgress;
+    _hasGainedEnergyBar = true;
+    fill.SetFillAmount(1);
+    fill.SetAlpha(1);
+    tween::Fade(fill, 0, ENERGY_GAIN_ANIM_DURATION).OnKill([this, &fill] {
+        fill.SetFillAmount(0);
+        _hasGainedEnergyBar = false;
+    });
+}
+
+} // namespace lumbrook

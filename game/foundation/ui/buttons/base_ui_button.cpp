@@ -1,0 +1,93 @@
+#include "game/foundation/ui/buttons/base_ui_button.hpp"
+
+#include "engine/tween/tweens.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds TOUCH_ANIMATION_TIME = 0.35f;
+constexpr float TOUCH_ANIMATION_SCALE = 0.8f;
+constexpr float PULSATE_SCALE = 1.1f;
+constexpr Seconds PRESS_TIME_TO_CALL_ON_CLICK = 2;
+
+} // namespace
+
+BaseUIButton::BaseUIButton(bool callOnClickWhileHolding)
+    : _button(GetNode().GetOrAdd<ui::Button>()), _callOnClickWhileHolding(callOnClickWhileHolding) {}
+
+void BaseUIButton::OnCreate() {
+    _initialScale = GetNode().LocalScale();
+}
+
+void BaseUIButton::OnActivate() {
+    _clickSubscription = _button.Clicked.Subscribe(this, &BaseUIButton::OnClick);
+}
+
+void BaseUIButton::OnDeactivate() {
+    DropPressedLook();
+    _holdRoutine.Stop();
+    StopPulsateAnimation(true);
+    _isPressing = false;
+    _button.Clicked.Unsubscribe(_clickSubscription);
+}
+
+void BaseUIButton::OnPointerDown(const ui::PointerEvent&) {
+    _isPressing = true;
+    StopPulsateAnimation(true);
+    tween::Scale(GetNode(), _initialScale * TOUCH_ANIMATION_SCALE, TOUCH_ANIMATION_TIME).SetEase(Ease::OutBounce);
+    PressedDown.Raise();
+    if (_callOnClickWhileHolding) {
+        _holdRoutine.Stop();
+        _holdRoutine = StartRoutine(ClickAfterHolding());
+    }
+}
+
+void BaseUIButton::OnPointerUp(const ui::PointerEvent&) {
+    Release();
+}
+
+void BaseUIButton::Release() {
+    _holdRoutine.Stop();
+    tween::Kill(GetNode());
+    tween::Scale(GetNode(), _initialScale, TOUCH_ANIMATION_TIME).SetEase(Ease::OutBounce).OnComplete([this] {
+        _isPressing = false;
+    });
+    PressedUp.Raise();
+}
+
+void BaseUIButton::OnClick() {
+    if (CanClick()) {
+        Clicked.Raise();
+        _isPressing = false;
+    }
+}
+
+Routine BaseUIButton::ClickAfterHolding() {
+    co_await WaitSeconds(PRESS_TIME_TO_CALL_ON_CLICK);
+    OnClick();
+    DropPressedLook();
+    Release();
+}
+
+void BaseUIButton::DropPressedLook() {
+    _button.OnDeactivate();
+}
+
+void BaseUIButton::PlayPulsateAnimation(Seconds delay, Seconds time, bool isLooping) {
+    StopPulsateAnimation(true);
+    tween::Scale(GetNode(), _initialScale * PULSATE_SCALE, time)
+        .SetEase(Ease::InOutSine)
+        .SetDelay(delay)
+        .SetLoops(isLooping ? Tween::FOREVER : 2, LoopType::Yoyo);
+}
+
+void BaseUIButton::StopPulsateAnimation(bool resetToInitialScale) {
+    tween::Kill(GetNode());
+    if (resetToInitialScale) {
+        GetNode().SetLocalScale(_initialScale);
+    }
+}
+
+} // namespace lumbrook

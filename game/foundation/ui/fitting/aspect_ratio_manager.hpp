@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class SpriteRenderer;
+namespace ui {
+class CanvasScaler;
+class Image;
+} // namespace ui
+} // namespace engine
+
+namespace lumbrook {
+
+class CanvasHelper;
+
+/// The size that the game's canvases are laid out for. Wider screens gain width and narrower ones height.
+inline constexpr engine::Vec2 REFERENCE_RESOLUTION{2048, 1536};
+
+/// Keeps a scene's canvases, safe areas and backgrounds fitted to the screen. Overrides of its hooks call it first.
+class AspectRatioManager : public engine::Component {
+public:
+    struct Definition {
+        engine::Camera* mainCamera = nullptr;
+        std::vector<engine::ui::CanvasScaler*> scalers{};
+        std::vector<CanvasHelper*> safeAreaHelpers{};
+        /// Backgrounds grow when the screen is wider than they are; the preservable ones only sideways.
+        std::vector<engine::ui::Image*> imageBackground{};
+        std::vector<engine::SpriteRenderer*> spriteBackgrounds{};
+        std::vector<engine::SpriteRenderer*> preservableSpriteBackgrounds{};
+    };
+
+    /// After each refit, with the new aspect.
+    engine::Event<float> AspectChanged;
+
+    explicit AspectRatioManager(Definition definition) : _fitted(std::move(definition)) {}
+
+    engine::Camera& MainCamera() const { return *_fitted.mainCamera; }
+    float CurrentAspect() const { return _currentAspect; }
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+protected:
+    virtual void UpdateAssets();
+
+private:
+    struct ImageBackground {
+        engine::ui::Image* image;
+        engine::Vec2 originalSize;
+    };
+
+    struct SpriteBackground {
+        engine::SpriteRenderer* sprite;
+        engine::Vec3 originalScale;
+        bool preservesHeight;
+    };
+
+    engine::Routine WatchScreen();
+    void TryUpdateAssets();
+    void FillCameraWidth(const ImageBackground& background) const;
+    void FillCameraWidth(const SpriteBackground& background) const;
+
+    Definition _fitted;
+    std::vector<ImageBackground> _images;
+    std::vector<SpriteBackground> _sprites;
+    engine::RoutineHandle _listener;
+    engine::Vec2 _lastScreenSize{0};
+    engine::Rect _lastSafeArea;
+    float _currentAspect = 0;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,43 @@
+#include "game/foundation/ui/fitting/canvas_helper.hpp"
+
+#include "engine/core/screen.hpp"
+#include "engine/scene/node.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds WAIT_TOTAL_SECONDS = 15;
+constexpr Seconds WAIT_BETWEEN_UPDATES = 0.5f;
+
+} // namespace
+
+void CanvasHelper::UpdateSafeArea() {
+    _routine.Stop();
+    if (GetNode().IsActiveInScene()) {
+        _routine = StartRoutine(KeepRefitting());
+    } else {
+        Refit();
+    }
+}
+
+Routine CanvasHelper::KeepRefitting() {
+    co_await NextFrame();
+    for (Seconds waited = 0; waited < WAIT_TOTAL_SECONDS; waited += WAIT_BETWEEN_UPDATES) {
+        Refit();
+        co_await WaitSeconds(WAIT_BETWEEN_UPDATES);
+    }
+}
+
+void CanvasHelper::Refit() {
+    Vec2 min = Screen::SafeArea().Min() / Screen::Size();
+    Vec2 max = Screen::SafeArea().Max() / Screen::Size();
+    if (_onlyHorizontal) {
+        min.y = 0;
+        max.y = 1;
+    }
+    GetRect().SetAnchors(min, max);
+}
+
+} // namespace lumbrook

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace engine::ui {
+class LayoutGroup;
+class RectTransform;
+} // namespace engine::ui
+
+namespace lumbrook {
+
+/// Widens a rectangle to what a layout group needs. The group is laid out for two frames after each request and is
+/// off in between, so its children can be animated freely.
+class LayoutGroupResizer final : public engine::Component {
+public:
+    /// With `clampWidth` the rectangle only ever grows.
+    LayoutGroupResizer(engine::ui::RectTransform& resizableRect, engine::ui::LayoutGroup& layoutGroup, bool clampWidth);
+
+    /// While it is inactive, only the padding is kept.
+    void RecalculateWidth(float padding = 0);
+    void SetNewBaseWidth(float newWidth) { _currentWidth = newWidth; }
+
+    void OnLateUpdate() override;
+
+private:
+    engine::ui::RectTransform& _resizableRect;
+    engine::ui::LayoutGroup& _layoutGroup;
+    bool _clampWidth;
+    float _currentWidth;
+    float _widthPadding = 0;
+    int _rebuilderIterator = 0;
+};
+
+} // namespace lumbrook

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/foundation/ui/hints/hint_animations.hpp"
+
+namespace lumbrook {
+
+/// The pointing hand over an object of the world. It draws on its own node and starts inactive.
+class HintMap final : public engine::Component {
+public:
+    explicit HintMap(int sortingOrder);
+
+    HintSpineAnimator& Animator() const { return _animator; }
+
+    void Show(engine::Node& target, HintAnimations animation);
+    /// Only if that is what it points at.
+    void TryHide(const engine::Node& target);
+    void Hide();
+
+private:
+    HintSpineAnimator& _animator;
+    engine::Ref<engine::Node> _target;
+};
+
+} // namespace lumbrook

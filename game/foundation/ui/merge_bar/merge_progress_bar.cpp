@@ -1,0 +1,120 @@
+#include "game/foundation/ui/merge_bar/merge_progress_bar.hpp"
+
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/tweens.hpp"
+#include "engine/ui/widgets/button.hpp"
+#include "game/foundation/shared/merge_progress_data_manager.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds FIRST_MILESTONE_DELAY = 0.75f;
+constexpr Seconds MILESTONE_STATE_CHANGE_DELAY = 0.2f;
+/// For the whole length of the bar.
+constexpr Seconds FILL_ANIMATION_TIME = 1.55f;
+constexpr Seconds SHOW_ANIMATION_TIME = 0.55f;
+constexpr Seconds HIDE_ANIMATION_TIME = 0.3f;
+constexpr Seconds DISPLAY_TIME = 3.5f;
+
+} // namespace
+
+MergeProgressBar::MergeProgressBar(Definition definition) : _parts(std::move(definition)) {
+    _parts.button->Clicked.Subscribe(this, [this] { BarClicked.Raise(); });
+}
+
+void MergeProgressBar::Init(const IMergeProgressData& progressData, std::optional<HubAreaType> specificHubArea) {
+    _mergeProgressData = &progressData;
+    _hasCompletedProgression = progressData.IsProgressionCompleted();
+    if (_parts.hideOnInit) {
+        GetRect().SetAnchoredY(HIDE_POSITION_Y);
+    }
+    for (std::size_t index = 0; MergeProgressBarMilestone * milestone : _parts.milestones) {
+        milestone->Init(progressData.TypesForProgression().at(index++), specificHubArea);
+    }
+}
+
+bool MergeProgressBar::TryUpdateMilestones(bool isAnimated) {
+    _isAnimationEnabled = isAnimated;
+    tween::Kill(*_parts.progressGraphic);
+    _parts.progressGraphic->SetFillAmount(_cachedProgressFillAmount);
+    if (_hasCompletedProgression && !_parts.updateAfterProgressionComplete) {
+        return false;
+    }
+
+    bool hasChanged = false;
+    Seconds delay = FIRST_MILESTONE_DELAY;
+    const MergeProgressBarMilestone* lastAdult = nullptr;
+    for (MergeProgressBarMilestone* milestone : _parts.milestones) {
+        const CharProgressState state = StateOf(milestone->Type());
+        if (milestone->TryUpdateState(state, delay, isAnimated)) {
+            hasChanged = true;
+            delay += MILESTONE_STATE_CHANGE_DELAY;
+        }
+        if (state == CharProgressState::Adult) {
+            lastAdult = milestone;
+        }
+    }
+    _hasCompletedProgression = _mergeProgressData->IsProgressionCompleted();
+    if (hasChanged && lastAdult) {
+        UpdateProgressFill(*lastAdult);
+    }
+    return hasChanged;
+}
+
+CharProgressState MergeProgressBar::StateOf(PombleType type) const {
+    for (const CharProgressState state : ValuesOf<CharProgressState>()) {
+        if (_mergeProgressData->IsTypeUnlocked(type, state)) {
+            return state;
+        }
+    }
+    return CharProgressState::Unknown;
+}
+
+void MergeProgressBar::UpdateProgressFill(const MergeProgressBarMilestone& target) {
+    ui::Image& fill = *_parts.progressGraphic;
+    _cachedProgressFillAmount = target.GetRect().AnchoredPosition().x / fill.GetRect().Width();
+    if (!_isAnimationEnabled) {
+        fill.SetFillAmount(_cachedProgressFillAmount);
+        return;
+    }
+    const float distance = std::abs(_cachedProgressFillAmount - fill.FillAmount());
+    tween::Fill(fill, _cachedProgressFillAmount, FILL_ANIMATION_TIME * distance)
+        .SetEase(Ease::InOutSine)
+        .SetDelay(SHOW_ANIMATION_TIME);
+}
+
+void MergeProgressBar::Show(Seconds delay, std::function<void()> onComplete) {
+    GetNode().SetActive(true);
+    if (_isAnimationEnabled) {
+        tween::Kill(GetNode());
+        tween::MoveAnchoredY(GetRect(), SHOW_POSITION_Y, SHOW_ANIMATION_TIME)
+            .SetEase(Ease::OutBack)
+            .SetDelay(delay)
+            .OnComplete(std::move(onComplete));
+    }
+}
+
+void MergeProgressBar::Hide(Seconds delay) {
+    if (GetNode().IsActiveSelf()) {
+        tween::Kill(GetNode());
+        tween::MoveAnchoredY(GetRect(), HIDE_POSITION_Y, HIDE_ANIMATION_TIME)
+            .SetEase(Ease::InBack)
+            .SetDelay(delay)
+            .OnComplete([this] { GetNode().SetActive(false); });
+    }
+}
+
+void MergeProgressBar::ShowTemporarily() {
+    Show(0, [this] { Hide(DISPLAY_TIME); });
+}
+
+void MergeProgressBar::PlayMilestoneHintAnimation(PombleType type) {
+    const auto milestone = std::ranges::find(_parts.milestones, type, &MergeProgressBarMilestone::Type);
+    if (milestone != _parts.milestones.end()) {
+        (*milestone)->PlayHintAnimation();
+    }
+}
+
+} // namespace lumbrook

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/foundation/ui/merge_bar/merge_progress_bar_milestone.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class Image;
+} // namespace engine::ui
+
+namespace lumbrook {
+
+class IMergeProgressData;
+
+/// Shows how far an area's chain of kinds has come: one milestone per kind, and a fill up to the last adult.
+class MergeProgressBar final : public engine::ui::WithRect<> {
+public:
+    /// Anchored heights.
+    static constexpr float SHOW_POSITION_Y = 40;
+    static constexpr float HIDE_POSITION_Y = -180;
+
+    struct Definition {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Image* progressGraphic = nullptr;
+        /// In the chain's order, anchored at the left end of the fill.
+        std::vector<MergeProgressBarMilestone*> milestones{};
+        bool hideOnInit = false;
+        bool updateAfterProgressionComplete = false;
+    };
+
+    engine::Event<> BarClicked;
+
+    explicit MergeProgressBar(Definition definition);
+
+    /// The data must outlive the bar. Without an area the figures wear the current area's skins.
+    void Init(const IMergeProgressData& progressData, std::optional<HubAreaType> specificHubArea = {});
+    /// Whether any milestone changed.
+    bool TryUpdateMilestones(bool isAnimated);
+
+    /// Unless the last update was animated, it only becomes active, and `onComplete` does not run.
+    void Show(engine::Seconds delay, std::function<void()> onComplete = {});
+    void Hide(engine::Seconds delay);
+    void ShowTemporarily();
+    void PlayMilestoneHintAnimation(PombleType type);
+
+private:
+    CharProgressState StateOf(PombleType type) const;
+    void UpdateProgressFill(const MergeProgressBarMilestone& target);
+
+    Definition _parts;
+    const IMergeProgressData* _mergeProgressData = nullptr;
+    bool _isAnimationEnabled = false;
+    bool _hasCompletedProgression = false;
+    float _cachedProgressFillAmount = 0;
+};
+
+} // namespace lumbrook

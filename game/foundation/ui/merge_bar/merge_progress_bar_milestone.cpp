@@ -1,0 +1,77 @@
+#include "game/foundation/ui/merge_bar/merge_progress_bar_milestone.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds SCALE_ANIMATION_TIME = 0.55f;
+constexpr Seconds PULSATE_ANIMATION_TIME = 0.18f;
+constexpr float PULSATE_ANIMATION_SCALE = 1.22f;
+constexpr Vec2 IDLE_ANIM_RANDOM_DELAY{0.05f, 0.25f};
+constexpr Color UNAVAILABLE_COLOR = Color::Hex(0xb9a4f0);
+
+void StartIdle(SkeletonRenderer& figure) {
+    figure.Tracks().Clear(0);
+    figure.Tracks().Queue(0, "Idle", true, Random::Range(IDLE_ANIM_RANDOM_DELAY.x, IDLE_ANIM_RANDOM_DELAY.y));
+}
+
+} // namespace
+
+void MergeProgressBarMilestone::Init(PombleType type, std::optional<HubAreaType> area) {
+    _pombleType = type;
+    _currentState.reset();
+    for (SkeletonRenderer* figure : {_parts.capsuleGraphic, _parts.blobGraphic, _parts.adultGraphic}) {
+        figure->SetSkin(CharacterSkinsConfig::GetSkinName(type, area));
+        figure->SetToSetupPose();
+    }
+    ShowFigure();
+}
+
+bool MergeProgressBarMilestone::TryUpdateState(CharProgressState state, Seconds delay, bool isAnimated) {
+    if (std::exchange(_currentState, state) == state) {
+        return false;
+    }
+    Node& node = GetNode();
+    tween::Kill(node);
+    if (!isAnimated) {
+        node.SetLocalScale(1);
+        ShowFigure();
+        return true;
+    }
+    tween::Sequence(node)
+        .AppendInterval(delay)
+        .Append(tween::Scale(node, 0, SCALE_ANIMATION_TIME / 4).SetEase(Ease::InBack))
+        .AppendCallback([this] { ShowFigure(); })
+        .Append(tween::Scale(node, 1, SCALE_ANIMATION_TIME).SetEase(Ease::OutBack));
+    return true;
+}
+
+void MergeProgressBarMilestone::PlayHintAnimation() {
+    // Finished rather than killed, so that a change of figure that is under way is not lost.
+    tween::Complete(GetNode());
+    GetNode().SetLocalScale(1);
+    tween::Scale(GetNode(), PULSATE_ANIMATION_SCALE, PULSATE_ANIMATION_TIME)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(4, LoopType::Yoyo);
+}
+
+void MergeProgressBarMilestone::ShowFigure() {
+    using enum CharProgressState;
+    const CharProgressState state = State();
+    _parts.unavailableMark->SetActive(state == Unknown);
+    _parts.capsuleGraphic->GetNode().SetActive(state == Unknown || state == Capsule);
+    _parts.capsuleGraphic->SetSolidFill(UNAVAILABLE_COLOR, state == Unknown ? 1 : 0);
+    _parts.blobGraphic->GetNode().SetActive(state == Blob);
+    _parts.adultGraphic->GetNode().SetActive(state == Adult);
+    if (state >= Blob) {
+        StartIdle(state == Blob ? *_parts.blobGraphic : *_parts.adultGraphic);
+    }
+}
+
+} // namespace lumbrook

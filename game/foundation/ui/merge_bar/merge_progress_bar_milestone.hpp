@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/rect_transform.hpp"
+#include "game/foundation/shared/enums.hpp"
+
+#include <optional>
+
+namespace engine {
+class SkeletonRenderer;
+}
+
+namespace lumbrook {
+
+/// One kind on the merge bar: a dark capsule with a question mark, and later its capsule, its blob and its adult.
+class MergeProgressBarMilestone final : public engine::ui::WithRect<> {
+public:
+    struct Definition {
+        engine::SkeletonRenderer* capsuleGraphic = nullptr;
+        engine::SkeletonRenderer* blobGraphic = nullptr;
+        engine::SkeletonRenderer* adultGraphic = nullptr;
+        engine::Node* unavailableMark = nullptr;
+    };
+
+    explicit MergeProgressBarMilestone(const Definition& definition) : _parts(definition) {}
+
+    void Init(PombleType type, std::optional<HubAreaType> area);
+    PombleType Type() const { return _pombleType; }
+    CharProgressState State() const { return _currentState.value_or(CharProgressState::Unknown); }
+
+    /// Whether that was a change; the first call always is.
+    bool TryUpdateState(CharProgressState state, engine::Seconds delay, bool isAnimated);
+    void PlayHintAnimation();
+
+private:
+    void ShowFigure();
+
+    Definition _parts;
+    PombleType _pombleType = PombleType::PinkyHeart;
+    std::optional<CharProgressState> _currentState;
+};
+
+} // namespace lumbrook

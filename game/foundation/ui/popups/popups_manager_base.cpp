@@ -1,0 +1,110 @@
+#include "game/foundation/ui/popups/popups_manager_base.hpp"
+
+#include "engine/core/log.hpp"
+#include "game/foundation/shared/product_checker.hpp"
+#include "game/foundation/ui/global_message.hpp"
+#include "game/foundation/ui/popups/ad_popup_base.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace lumbrook {
+
+PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups)
+    : _rewardsData(BalanceVariants<AdPopupDataHolder>::Load("balance/ad_popups.json")) {
+    for (PopupBase* popup : popups) {
+        if (std::exchange(_popups[popup->Type()], popup)) {
+            throw std::logic_error(fmt::format("The scene has two popups of type {}", popup->Type()));
+        }
+        popup->PopupClosed.Subscribe(this, &PopupsManagerBase::ClosePopup);
+        if (auto* adPopup = dynamic_cast<AdPopupBase*>(popup)) {
+            adPopup->AdRewardObtained.Subscribe(this, [this](UIElement type) { AdRewardObtained.Raise(type); });
+        }
+    }
+}
+
+void PopupsManagerBase::Init(const IProductChecker& productChecker) {
+    for (const auto& [type, popup] : _popups) {
+        auto* adPopup = dynamic_cast<AdPopupBase*>(popup);
+        if (!adPopup) {
+            continue;
+        }
+        adPopup->SetProductChecker(&productChecker);
+        if (const std::optional<int> amount = TryGetAdPopupReward(type)) {
+            adPopup->SetTitleText(fmt::format("Get {}", *amount));
+        }
+        if (const std::optional<int> price = TryGetAdPopupFallbackData(type); price && productChecker.IsNoAdsEnabled()) {
+            adPopup->SetFallbackEnabled(true, *price);
+        }
+    }
+}
+
+bool PopupsManagerBase::TryOpenPopup(UIElement type, bool showMessageOnFailed) {
+    PopupBase* popup = FindPopup(type);
+    if (!popup || popup->IsOpen() || _uiState == UIState::Hidden) {
+        return false;
+    }
+    if (!popup->IsAvailableToOpen()) {
+        if (showMessageOnFailed) {
+            GlobalMessage::ShowNotice(GlobalMessageType::AdUnavailable);
+        }
+        return false;
+    }
+    GlobalMessage::HideIfShown();
+    PopupOpening.Raise(type, popup->FadeAlpha(), popup->IsFallbackEnabled());
+    popup->Open();
+    return true;
+}
+
+void PopupsManagerBase::ClosePopup(UIElement type, bool hasPressedCloseButton) {
+    if (PopupBase* popup = FindPopup(type); popup && popup->IsOpen()) {
+        popup->Close();
+        PopupClosed.Raise(type, hasPressedCloseButton, popup->IsFallbackEnabled());
+    }
+}
+
+void PopupsManagerBase::CloseAllPopups() {
+    for (const auto& entry : _popups) {
+        ClosePopup(entry.first, false);
+    }
+}
+
+bool PopupsManagerBase::IsAnyPopupOpen() const {
+    return std::ranges::any_of(_popups, [](const auto& entry) { return entry.second->IsOpen(); });
+}
+
+bool PopupsManagerBase::IsPopupOpened(UIElement type) const {
+    const PopupBase* popup = FindPopup(type);
+    return popup && popup->IsOpen();
+}
+
+engine::ui::RectTransform* PopupsManagerBase::GetPopupRect(UIElement type) const {
+    const PopupBase* popup = FindPopup(type);
+    return popup ? &popup->Rect() : nullptr;
+}
+
+void PopupsManagerBase::UpdatePopupsScaleOnAspect(float cameraAspect) {
+    for (const auto& entry : _popups) {
+        entry.second->UpdateScaleOnAspect(cameraAspect);
+    }
+}
+
+std::optional<int> PopupsManagerBase::TryGetAdPopupReward(UIElement type) const {
+    const AdPopupDataHolder::PopupData* data = _rewardsData.Active().popupData.Find(type);
+    return data ? std::optional(data->rewardAmount) : std::nullopt;
+}
+
+std::optional<int> PopupsManagerBase::TryGetAdPopupFallbackData(UIElement type) const {
+    const AdPopupDataHolder::PopupData* data = _rewardsData.Active().popupData.Find(type);
+    return data && data->isFallbackEnabled ? std::optional(data->price) : std::nullopt;
+}
+
+PopupBase* PopupsManagerBase::FindPopup(UIElement type) const {
+    if (PopupBase* const* popup = _popups.Find(type)) {
+        return *popup;
+    }
+    engine::Log::Error("{} popup was not found in popups dictionary!", type);
+    return nullptr;
+}
+
+} // namespace lumbrook

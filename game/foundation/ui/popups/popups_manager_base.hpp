@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/foundation/tracking/ab_testing_manager.hpp"
+#include "game/foundation/ui/popups/ad_popup_data_holder.hpp"
+#include "game/foundation/ui/popups/popup_base.hpp"
+
+#include <optional>
+
+namespace lumbrook {
+
+class IProductChecker;
+
+/// Opens and closes a scene's popups by their type. There is no queue: a second popup opens on top of the first.
+class PopupsManagerBase : public engine::Component {
+public:
+    /// Before the popup becomes active: its type, its fade alpha, and whether it offers a coin price.
+    engine::Event<UIElement, float, bool> PopupOpening;
+    /// As it starts to close: its type, whether its close button was pressed, and whether it offers a coin price.
+    engine::Event<UIElement, bool, bool> PopupClosed;
+    /// Passed on from all the ad popups.
+    engine::Event<UIElement> AdRewardObtained;
+
+    /// At most one of each type.
+    explicit PopupsManagerBase(std::vector<PopupBase*> popups);
+
+    /// Gives the ad popups their titles and, if ads are off now, their prices.
+    void Init(const IProductChecker& productChecker);
+    void SetUIState(UIState state) { _uiState = state; }
+
+    bool TryOpenPopup(UIElement type, bool showMessageOnFailed = false);
+    void CloseAllPopups();
+    bool IsAnyPopupOpen() const;
+    bool IsPopupOpened(UIElement type) const;
+    /// None, with an error in the log, for a type that the scene lacks.
+    engine::ui::RectTransform* GetPopupRect(UIElement type) const;
+    void UpdatePopupsScaleOnAspect(float cameraAspect);
+
+    std::optional<int> TryGetAdPopupReward(UIElement type) const;
+    /// The coin price, if the popup may offer one.
+    std::optional<int> TryGetAdPopupFallbackData(UIElement type) const;
+
+protected:
+    /// Throws if the popup is of another class.
+    template <class T>
+    T* GetCachedPopup(UIElement type) const {
+        PopupBase* popup = FindPopup(type);
+        return popup ? &dynamic_cast<T&>(*popup) : nullptr;
+    }
+
+private:
+    PopupBase* FindPopup(UIElement type) const;
+    void ClosePopup(UIElement type, bool hasPressedCloseButton);
+
+    engine::OrderedMap<UIElement, PopupBase*> _popups;
+    BalanceVariants<AdPopupDataHolder> _rewardsData;
+    UIState _uiState = UIState::Visible;
+};
+
+} // namespace lumbrook

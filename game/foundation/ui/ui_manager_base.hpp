@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/tween/tween.hpp"
+#include "game/foundation/ui/bars/bars_manager_base.hpp"
+#include "game/foundation/ui/battery/battery.hpp"
+#include "game/foundation/ui/buttons/buttons_manager_base.hpp"
+#include "game/foundation/ui/fitting/aspect_ratio_manager.hpp"
+#include "game/foundation/ui/popups/popups_manager_base.hpp"
+
+#include <span>
+
+namespace engine::ui {
+class Canvas;
+}
+
+namespace lumbrook {
+
+class HintUI;
+
+/// What a scene root does to the battery.
+class IBatteryHandler {
+public:
+    virtual void ToggleBattery(bool isOn) = 0;
+    virtual void SetBatteryEnergyAmount(int energyAmount) = 0;
+    virtual void AddBatteryEnergyAmount(int energyAmount) = 0;
+    virtual void RemoveBatteryBar() = 0;
+    virtual void UpdateBatteryEnergyProgress(float chargeProgress) = 0;
+
+protected:
+    ~IBatteryHandler() = default;
+};
+
+/// What every scene's UI manager does, whatever its own managers are: it ties the popups, the battery, the hint and
+/// the veil behind popups together. Derive from `UIManagerBase`; overrides call the base.
+class UIManagerCore : public AspectRatioManager, public IBatteryHandler {
+public:
+    static constexpr float SFX_VOLUME_ON_POPUP_OPENED = 0.4f;
+    static constexpr float MAX_BATTERY_ENERGY_CAPACITY = 100;
+    static constexpr engine::Seconds TRANSPARENT_FADE_ANIM_TIME = 0.45f;
+    static constexpr float TRANSPARENT_FADE_ANIM_ALPHA = 0.5f;
+
+    struct Definition {
+        AspectRatioManager::Definition fitting{};
+        engine::ui::Canvas* canvas = nullptr;
+        Battery* battery = nullptr;
+        HintUI* hint = nullptr;
+        engine::ui::Image* transparentFade = nullptr;
+    };
+
+    engine::Event<UIElement> PopupClosedByUser;
+
+    /// Once, when the scene is set up and the current area is right.
+    void Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity);
+
+    virtual void ShowUI();
+    /// Closes all popups, and hides the veil, the hint and, unless it is listed, the battery.
+    virtual void HideUI(std::span<const UIElement> ignoredTypes = {});
+
+    bool TryOpenEnergyPopup();
+    void OpenMaterialAdPopup();
+    void OpenCoinsAdPopup();
+
+    bool IsHintVisible() const;
+    void ShowHint(engine::ui::RectTransform& target, engine::Vec2 offset = {0, 0});
+    virtual void HideHint();
+
+    bool IsBatteryVisible() const;
+    engine::ui::RectTransform& GetBatteryRect() const { return _parts.battery->GetRect(); }
+    void ToggleBattery(bool isOn) final;
+    void SetBatteryEnergyAmount(int energyAmount) final;
+    void AddBatteryEnergyAmount(int energyAmount) final;
+    void RemoveBatteryBar() final;
+    void UpdateBatteryEnergyProgress(float chargeProgress) final;
+
+    /// Darkens everything behind an element. Each call is one more hold on the veil, which stays where the last put it.
+    void ShowTransparentFade(UIElement elementInFront, float alpha = TRANSPARENT_FADE_ANIM_ALPHA);
+    void ShowTransparentFade(engine::ui::RectTransform& rectInFront, float alpha = TRANSPARENT_FADE_ANIM_ALPHA);
+    void UpdateTransparentFadeOrder(UIElement elementInFront);
+    void UpdateTransparentFadeOrder(engine::ui::RectTransform& rectInFront);
+    /// Gives up one hold; the last one fades the veil out.
+    void HideTransparentFade();
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+protected:
+    UIManagerCore(const Definition& definition, PopupsManagerBase& popups);
+
+    UIState GetUIState() const { return _uiState; }
+    float ScaleFactor() const;
+    engine::Vec2 RectSize() const;
+    engine::ui::RectTransform& GetTransparentFadeRect() const;
+
+    /// Where an element lies. Answering with the veil's own rectangle leaves the veil where it is.
+    virtual engine::ui::RectTransform& GetUIElementTransform(UIElement elementInFront) = 0;
+    /// Grants what an ad popup offered.
+    virtual void HandleAdPopupReward(UIElement popupType) = 0;
+    /// A derived manager passes it on to its popups and buttons.
+    virtual void SetUIState(UIState state) { _uiState = state; }
+    /// Lowers the sound effects; it is for the derived manager to raise them again.
+    virtual void ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled);
+    virtual void ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressedCloseButton, bool isFallbackEnabled);
+    void UpdateAssets() override;
+
+private:
+    void ReleaseFade();
+
+    Definition _parts;
+    PopupsManagerBase& _popups;
+    engine::Lifetime _popupSubscriptions;
+    engine::Tween _fadeTween;
+    int _fadeHolds = 0;
+    UIState _uiState = UIState::Visible;
+};
+
+/// Base of a scene's UI manager, over that scene's own popups, buttons and bars managers.
+template <std::derived_from<PopupsManagerBase> TPopups, std::derived_from<ButtonsManagerBase> TButtons,
+          std::derived_from<BarsManagerBase> TBars>
+class UIManagerBase : public UIManagerCore {
+public:
+    TPopups& PopupsManager() const { return _popupsManager; }
+    TButtons& ButtonsManager() const { return _buttonsManager; }
+    TBars& BarsManager() const { return _barsManager; }
+
+protected:
+    UIManagerBase(const Definition& definition, TPopups& popups, TButtons& buttons, TBars& bars)
+        : UIManagerCore(definition, popups), _popupsManager(popups), _buttonsManager(buttons), _barsManager(bars) {}
+
+private:
+    TPopups& _popupsManager;
+    TButtons& _buttonsManager;
+    TBars& _barsManager;
+};
+
+} // namespace lumbrook
