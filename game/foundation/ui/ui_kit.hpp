@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/foundation/ui/buttons/base_ui_button.hpp"
 #include "game/foundation/ui/fitting/aspect_ratio_manager.hpp"
@@ -37,7 +38,11 @@ engine::ui::Image& AddTransparentFade(engine::ui::Parent parent);
 struct LabelDefinition {
     std::string_view name = "Label";
     std::string_view text{};
-    ENGINE_UI_PLACEMENT;
+    engine::ui::Anchor anchor = engine::ui::Center;
+    engine::Vec2 position{0};
+    engine::Vec2 size{0};
+    engine::ui::Edges margin{};
+    float flex = 0;
     float fontSize = 72;
     /// White, outlined in this hue's dark shade; with none, plain ink.
     std::optional<Hue> hue{};
@@ -69,7 +74,9 @@ struct ButtonDefinition {
     Hue hue = Hue::Sky;
     /// In a child named "Icon".
     engine::Sprite icon{};
-    ENGINE_UI_PLACEMENT;
+    engine::ui::Anchor anchor = engine::ui::Center;
+    engine::Vec2 position{0};
+    engine::Vec2 size{0};
 };
 
 /// The looks alone. Unless told otherwise a round button is 208 across, and a pill 260 by 200.
