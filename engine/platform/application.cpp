@@ -6,6 +6,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/picking.hpp"
 #include "engine/net/http.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/tweens.hpp"
@@ -60,6 +61,7 @@ void ReadInput() {
 void RunFixedSteps() {
     while (Time::NextFixedStep()) {
         Lifecycle::RunFixedSteps();
+        Physics::Step();
         Routines::Resume(WaitPhase::FixedStep);
         Lifecycle::RunFirstRuns();
     }
