@@ -1,0 +1,25 @@
+#include "maker/analytics/analytics_package.hpp"
+
+#include "engine/scene/node.hpp"
+#include "maker/analytics/debug/quill_pulse_package_versions.hpp"
+#include "maker/analytics/debug/quill_pulse_test.hpp"
+#include "maker/analytics/hooks/base_package_connector.hpp"
+#include "maker/analytics/hooks/fps_tracker_listener.hpp"
+#include "maker/analytics/hooks/quill_pulse_ad_tracker.hpp"
+
+namespace quillora::pulse {
+
+void InstallAnalyticsPackage() {
+    QuillPulseWrapper::OnGameOpened();
+    BasePackageConnector::Init();
+    FPSTrackerListener::Init();
+    QuillPulseAdTracker::Init();
+    PackageVersions::Register({QuillPulsePackageVersions::Version()});
+    IntegrationTest::Register<QuillPulseTest>("Quillora.QuillPulsePackage.QuillPulseTest");
+}
+
+void BuildAnalyticsObjects(engine::Node& root, const AnalyticsSettings& settings) {
+    root.AddChild("QuillPulseWrapper").Add<QuillPulseWrapper>(settings.analytics_url + "/api/v1/config");
+}
+
+} // namespace quillora::pulse

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/storage/record.hpp"
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace quillora::pulse {
+
+struct AnalyticsSettings {
+    /// Scheme and host of the analytics service.
+    std::string analytics_url;
+
+    ENGINE_RECORD(analytics_url)
+};
+
+/// At process start, after the base package.
+void InstallAnalyticsPackage();
+/// Adds the client to the first scene, after the base package's objects.
+void BuildAnalyticsObjects(engine::Node& root, const AnalyticsSettings& settings);
+
+} // namespace quillora::pulse

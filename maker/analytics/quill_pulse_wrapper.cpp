@@ -1,0 +1,259 @@
+#include "maker/analytics/quill_pulse_wrapper.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/net/http.hpp"
+#include "engine/scene/scenes.hpp"
+#include "maker/analytics/client/event_sender.hpp"
+#include "maker/analytics/client/logger.hpp"
+#include "maker/analytics/debug/quill_pulse_tab_layout.hpp"
+#include "maker/analytics/events/default_events.hpp"
+#include "maker/base/config/ab_testing.hpp"
+#include "maker/base/config/generator_constants.hpp"
+#include "maker/base/debug/debug_console.hpp"
+#include "maker/base/debug/sdk_debug.hpp"
+#include "maker/base/native/quill_tools.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/startup/sole_instance.hpp"
+#include "maker/base/system/system_utils.hpp"
+#include "maker/base/system/time_utils.hpp"
+
+#include <algorithm>
+
+namespace quillora::pulse {
+namespace {
+
+using engine::LogLevel;
+
+constexpr engine::Seconds POLL_INTERVAL = 0.1F;
+constexpr int DEFAULT_MIN_CLICKS = 3;
+constexpr float DEFAULT_MIN_SESSION_LENGTH = 5;
+
+engine::Ref<QuillPulseWrapper> instance;
+std::optional<QuillPulseConfig> appliedConfig;
+InstallIdentity identity;
+std::vector<QuillPulseEvent> cachedEvents;
+bool installSourceLoaded = false;
+bool deviceIdLoaded = false;
+bool initialized = false;
+double timer = 0;
+double realtimeOffset = 0;
+
+void LogLoading(void (*log)(std::string_view), std::string_view text) {
+    log(fmt::format("QuillPulseWrapper::LoadConfig(string) - {}", text));
+}
+
+void LogApplying(void (*log)(std::string_view), std::string_view text) {
+    log(fmt::format("QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig) - {}", text));
+}
+
+void OnConfigDownloaded(const std::string& link, const engine::HttpResponse& response) {
+    if (!response.Ok()) {
+        LogLoading(Logger::LogError, "Could not download config\n" + response.body);
+        return;
+    }
+    std::string error;
+    auto config = engine::ParseRecord<QuillPulseConfig>(response.body, &error);
+    if (!config) {
+        LogLoading(Logger::LogError, error);
+        return;
+    }
+    engine::StartAsync(QuillPulseWrapper::OnConfigLoaded(std::move(*config)));
+    DefaultEvents::TrackQuillpulseConfigLoaded(link, static_cast<int>(realtimeOffset * 1000));
+}
+
+void RaiseInitialized() {
+    // The event catches what its subscribers throw and hands it to the engine's log.
+    const engine::Lifetime raising;
+    engine::Log::Received().Subscribe(raising, [](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Exception) {
+            LogApplying(Logger::LogError, fmt::format("OnLoad Exception\n{}", text));
+        }
+    });
+    QuillPulseWrapper::onInitialized.Raise();
+}
+
+void SendAppStartEvents() {
+    if (SavedData::first_run) {
+        DefaultEvents::TrackFirstOpen();
+    }
+    DefaultEvents::TrackAppOpen();
+}
+
+engine::Routine TrackExceptionOnceInitialized(std::string text) {
+    co_await engine::WaitUntil(QuillPulseWrapper::IsInitialized);
+    DefaultEvents::TrackException(text, engine::Scenes::CurrentName());
+}
+
+void HandleLog(LogLevel level, std::string_view logString) {
+    if (level == LogLevel::Exception) {
+        // The service expects a stack trace from the second line on; a C++ exception carries none.
+        engine::StartAsync(TrackExceptionOnceInitialized(fmt::format("{}\n", logString)));
+    }
+}
+
+} // namespace
+
+void QuillPulseWrapper::OnGameOpened() {
+    engine::Log::Received().Subscribe(engine::Owner::Process(), HandleLog);
+    QuillTools::onReceivedANR.Subscribe(engine::Owner::Process(), DefaultEvents::TrackANR);
+}
+
+bool QuillPulseWrapper::IsInitialized() {
+    return initialized;
+}
+
+QuillPulseConfig* QuillPulseWrapper::Config() {
+    return appliedConfig ? &*appliedConfig : nullptr;
+}
+
+EventConfig* QuillPulseWrapper::GetConfigForEvent(std::string_view eventName) {
+    if (!appliedConfig) {
+        return nullptr;
+    }
+    const std::vector<EventConfig*> events = appliedConfig->AllEvents();
+    const auto found = std::ranges::find(events, eventName, &EventConfig::ev);
+    return found == events.end() ? nullptr : *found;
+}
+
+std::int64_t QuillPulseWrapper::UserID() {
+    return InstallIdentity::SavedUserId();
+}
+
+double QuillPulseWrapper::UserPercentage() {
+    return InstallIdentity::SavedPercentage();
+}
+
+std::string QuillPulseWrapper::UserPercentageString() {
+    return FormatDouble(UserPercentage());
+}
+
+void QuillPulseWrapper::SetUserEventsPercentage(double percentage) {
+    identity.userEventsPercentage = static_cast<float>(std::clamp(percentage, 0.0, 1.0));
+    InstallIdentity::SavePercentage(identity.userEventsPercentage);
+}
+
+double QuillPulseWrapper::GameplayTimer() {
+    return timer;
+}
+
+float QuillPulseWrapper::RealtimeSinceStartup() {
+    return static_cast<float>(engine::Time::RealNow() - realtimeOffset);
+}
+
+void QuillPulseWrapper::TryTrackEvent(std::string eventName, std::optional<EventParameters> json, EventType eventType,
+                                      SendResultAction action, bool trimmed) {
+    Logger::LogInfo(fmt::format("QuillPulseWrapper::TryTrackEvent(QuillPulseEvent) - {}, {}", eventName,
+                                initialized ? "Sending instantly" : "Adding to cache and will be sent later."));
+    QuillPulseEvent event{.eventName = std::move(eventName),
+                          .eventParameters = std::move(json),
+                          .eventType = eventType,
+                          .sendResultAction = std::move(action),
+                          .isTrimmed = trimmed,
+                          .realtimeSinceStartup = RealtimeSinceStartup()};
+    if (initialized) {
+        EventSender(*appliedConfig, identity).SendEvent(std::move(event));
+    } else {
+        cachedEvents.push_back(std::move(event));
+    }
+}
+
+void QuillPulseWrapper::LoadConfig(const std::string& link) {
+    LogLoading(Logger::LogInfo, "Config Link\n" + link);
+    engine::Http::Send({.url = link},
+                       [link](const engine::HttpResponse& response) { OnConfigDownloaded(link, response); });
+}
+
+engine::Routine QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig config) {
+    if (!config.IsValid()) {
+        LogApplying(Logger::LogError, "Config is null");
+        co_return;
+    }
+    if (appliedConfig) {
+        LogApplying(Logger::LogError, "Config is not null, package is already initialized!");
+        co_return;
+    }
+    appliedConfig = std::move(config);
+    appliedConfig->UpdateEventThrottling();
+    identity.userID = UserID();
+    identity.userEventsPercentage = UserPercentage();
+
+    while (ABTesting::State() == ABTesting::STATE_INITIALIZING) {
+        co_await engine::WaitRealSeconds(POLL_INTERVAL);
+    }
+    if (ABTesting::State() == ABTesting::STATE_ENABLED && ABTesting::test_id != 0) {
+        identity.abTestId = ABTesting::test_id;
+        identity.abTestVariantId = ABTesting::variant_id;
+    }
+    realtimeOffset = engine::Time::RealNow();
+    identity.appVersion = InstallIdentity::VersionCode(SystemUtils::GetAppVersion());
+    identity.installTimestamp = static_cast<std::int64_t>(SavedData::first_launch_timestamp) * 1000;
+
+    while (!installSourceLoaded || !deviceIdLoaded) {
+        co_await engine::WaitRealSeconds(POLL_INTERVAL);
+    }
+    LogApplying(Logger::LogInfo, "Package initialized");
+    initialized = true;
+    RaiseInitialized();
+    EventSender(*appliedConfig, identity).TrySendCachedEvents(std::exchange(cachedEvents, {}));
+}
+
+void QuillPulseWrapper::OnCreate() {
+    if (BecomeSoleInstance(instance, *this)) {
+        LoadConfig(fmt::format("{}?app_id={}&platform={}", _configUrl, GeneratorConstants::APP_ID,
+                               PlatformUtils::GetCurrentPlatformName()));
+    }
+}
+
+void QuillPulseWrapper::OnFirstRun() {
+    SDKDebug::InitDebugService(ServiceName::QuillPulse);
+    RequestInstallFacts();
+    SendAppStartEvents();
+    DebugConsole::AddTab("QuillPulse", BuildQuillPulseTab);
+}
+
+void QuillPulseWrapper::OnUpdate() {
+    timer += TimeUtils::CappedUnscaledDeltaTime();
+    if (!_sessionStartTracked) {
+        TryTrackSessionStart();
+    }
+}
+
+void QuillPulseWrapper::OnPause(bool paused) {
+    if (paused) {
+        DefaultEvents::TrackGameplayTime(SavedData::total_play_time, timer);
+    }
+}
+
+void QuillPulseWrapper::RequestInstallFacts() {
+    QuillTools::onReceivedInstallReferer.Subscribe(this, [this](const InstallRefererData& data) {
+        QuillTools::onReceivedInstallReferer.Unsubscribe(this);
+        if (!data.source.empty()) {
+            identity.installSource = data;
+        }
+        installSourceLoaded = true;
+    });
+    QuillTools::Instance()->RequestInstallReferer();
+
+    QuillTools::onReceivedDeviceAppSetId.Subscribe(this, [this](const std::string& id) {
+        QuillTools::onReceivedDeviceAppSetId.Unsubscribe(this);
+        identity.deviceId = id;
+        deviceIdLoaded = true;
+    });
+    QuillTools::Instance()->RequestDeviceId();
+}
+
+void QuillPulseWrapper::TryTrackSessionStart() {
+    const auto touches = engine::Input::Touches();
+    if (!touches.empty() && touches.front().phase == engine::TouchPhase::Began) {
+        ++_clickCount;
+    }
+    const EventConfig* entry = initialized ? GetConfigForEvent(DefaultEvents::EVENT_NAME_SESSION_START) : nullptr;
+    if (entry && _clickCount >= entry->GetInt("minClicks", DEFAULT_MIN_CLICKS) &&
+        timer >= entry->GetFloat("minSessionLength", DEFAULT_MIN_SESSION_LENGTH)) {
+        _sessionStartTracked = true;
+        DefaultEvents::TrackSessionStart();
+    }
+}
+
+} // namespace quillora::pulse
