@@ -40,7 +40,7 @@ public:
 
     void Init(const FoodItemsData& foodItemsData, HubAreaEffectManager& fxManager, EnergyUpdateHandler& energyHandler);
     void OnEnableManual(FoodDragModule& foodDragModule);
-    void OnDisableManual(FoodDragModule& foodDragModule);
+    void OnDisableManual() { _wiring.Renew(); }
 
     /// Lays the inventory out anew, in a shuffled order.
     void UpdateFoodItems();

@@ -45,8 +45,7 @@ public:
     bool IsPurchasable() const;
 
     CapsuleController* Capsule() const { return _capsule; }
-    /// With `ignoreState` it is accepted on an occupied spot too.
-    bool TryAddCapsule(CapsuleController& capsule, bool ignoreState);
+    void AddCapsule(CapsuleController& capsule);
     void ClearCapsule();
 
     /// `onUnlock` runs before the price is paid.

@@ -16,7 +16,7 @@ public:
     virtual bool IsDragging() const = 0;
     /// Ends whatever drag runs as if the finger had lifted, drop included.
     virtual void CancelDragState() = 0;
-    /// Switching off ends a drag first.
+    /// Switching off ends a drag first; switching on leaves one running.
     virtual void ToggleInput(bool isEnabled) = 0;
 };
 

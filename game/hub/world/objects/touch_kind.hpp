@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/collider.hpp"
+#include "game/foundation/utils/global_tags.hpp"
 
 #include <string_view>
 
@@ -19,15 +20,15 @@ inline constexpr int TOYS_LAYER = 9;
 inline constexpr int GIFT_BOX_LAYER = 10;
 
 /// Characters and capsules.
-inline constexpr TouchKind CHARACTER{CHARS_LAYER, "Character"};
-inline constexpr TouchKind FOOD{CHARS_LAYER, "Food"};
-inline constexpr TouchKind REWARD_BOX{GIFT_BOX_LAYER, "RewardBox"};
-inline constexpr TouchKind GIFT_BOX{GIFT_BOX_LAYER, "GiftBox"};
-inline constexpr TouchKind OCCUPIABLE_OBJECT{TOYS_LAYER, "OccupiableObject"};
-inline constexpr TouchKind CAPSULE_SPOT{TOYS_LAYER, "InteractionSpot"};
-inline constexpr TouchKind HOUSE{TOYS_LAYER, "House"};
-inline constexpr TouchKind VENDING_MACHINE{TOYS_LAYER, "VendingMachine"};
-inline constexpr TouchKind FEEDING_STATION{TOYS_LAYER, "FeedingStation"};
+inline constexpr TouchKind CHARACTER{CHARS_LAYER, GlobalTags::CHARACTER};
+inline constexpr TouchKind FOOD{CHARS_LAYER, GlobalTags::FOOD_ITEM};
+inline constexpr TouchKind REWARD_BOX{GIFT_BOX_LAYER, GlobalTags::REWARD_BOX};
+inline constexpr TouchKind GIFT_BOX{GIFT_BOX_LAYER, GlobalTags::GIFTBOX};
+inline constexpr TouchKind OCCUPIABLE_OBJECT{TOYS_LAYER, GlobalTags::OCCUPIABLE_OBJECT};
+inline constexpr TouchKind CAPSULE_SPOT{TOYS_LAYER, GlobalTags::INTERACTION_SPOT};
+inline constexpr TouchKind HOUSE{TOYS_LAYER, GlobalTags::HOUSE};
+inline constexpr TouchKind VENDING_MACHINE{TOYS_LAYER, GlobalTags::VENDING_MACHINE};
+inline constexpr TouchKind FEEDING_STATION{TOYS_LAYER, GlobalTags::FEEDING_STATION};
 
 } // namespace touch
 

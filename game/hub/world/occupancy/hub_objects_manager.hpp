@@ -56,6 +56,8 @@ private:
     hub::FeedingStation& _feedingStation;
     VendingMachineController& _vendingMachine;
     HubAreaEffectManager* _fxManager = nullptr;
+    /// Owns the subscriptions of one period of being enabled.
+    engine::Lifetime _wiring;
 };
 
 } // namespace lumbrook::hub

@@ -106,7 +106,6 @@ protected:
 
 private:
     const Slot* FindEntry(Entry entry) const;
-    const Slot* FindEntryOf(const InteractableCharBase& character) const;
 
     std::vector<Slot> _entries;
     bool _usesLoopingSound;

@@ -1,0 +1,81 @@
+#include "game/hub/world/food/food_item.hpp"
+
+#include "engine/tween/tweens.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+/// The longer side of every food, in art units.
+constexpr float FOOD_SIZE = 96;
+constexpr Vec3 DROP_OFFSET{0, 1.13F, 0};
+constexpr Seconds APPEAR_TIME = 0.65F;
+constexpr Vec3 PUNCH_SCALE{-0.25F, 0.25F, 0};
+constexpr Vec3 STRETCH_SCALE{0.05F, -0.05F, 0};
+constexpr float LANDED_DISTANCE = 0.22F;
+constexpr Seconds RETURN_TIME = 0.45F;
+constexpr Seconds SHAKE_TIME = 0.7F;
+
+} // namespace
+
+FoodItem::FoodItem(const Definition& definition)
+    : InteractableWorldObject({definition.collider, definition.scalableTransform}), _parts(definition),
+      _initialPosition(GetNode().LocalPosition()) {}
+
+void FoodItem::Init(FoodTypes type, const Sprite& sprite) {
+    ResetPosition();
+    _type = type;
+    _parts.spriteRenderer.SetSprite(sprite);
+    _parts.spriteRenderer.GetNode().SetLocalScale(FOOD_SIZE / std::max({sprite.Size().x, sprite.Size().y, 1.0F}));
+    ToggleInteractableCollider(false);
+    PlayAppearAnimation();
+}
+
+void FoodItem::PlayAppearAnimation() {
+    Node& node = GetNode();
+    _state = FoodItemState::Ready;
+    node.SetActive(true);
+    node.SetLocalPosition(_initialPosition + DROP_OFFSET);
+    tween::LocalMove(node, _initialPosition, APPEAR_TIME).SetEase(Ease::OutBounce).OnUpdate([this] { SquashOnLanding(); });
+    tween::PunchScale(node, PUNCH_SCALE, APPEAR_TIME).OnKill([this] { ToggleInteractableCollider(IsShown()); });
+}
+
+void FoodItem::SquashOnLanding() {
+    const bool hasLanded = glm::distance(GetNode().LocalPosition(), _initialPosition) < LANDED_DISTANCE;
+    if (hasLanded && !tween::IsTweening(_parts.stretchedTransform)) {
+        ScalableTransform().SetLocalScale(1);
+        tween::PunchScale(_parts.stretchedTransform, STRETCH_SCALE, APPEAR_TIME, 5, 0.75F);
+    }
+}
+
+void FoodItem::Disable() {
+    _state = FoodItemState::Disabled;
+    ToggleInteractableCollider(false);
+    GetNode().SetActive(false);
+}
+
+void FoodItem::ResetPosition() {
+    tween::Kill(GetNode());
+    GetNode().SetLocalScale(1);
+    GetNode().SetLocalPosition(_initialPosition);
+    tween::Kill(_parts.rotationPivot);
+    _parts.rotationPivot.SetLocalAngle(0);
+    _parts.rotationPivot.SetLocalScale(1);
+}
+
+void FoodItem::ReturnToInitialPosition() {
+    tween::Kill(GetNode());
+    GetNode().SetLocalScale(1);
+    tween::LocalMove(GetNode(), _initialPosition, RETURN_TIME).SetEase(Ease::OutSine);
+    _state = FoodItemState::Ready;
+}
+
+void FoodItem::PlayShakeAnimation() {
+    ResetPosition();
+    tween::ShakeRotation(_parts.rotationPivot, SHAKE_TIME, {.strength = {0, 0, 7}});
+    tween::ShakeScale(_parts.rotationPivot, SHAKE_TIME, {.strength = Vec3(0.04F)});
+}
+
+} // namespace lumbrook::hub

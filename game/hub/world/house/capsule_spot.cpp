@@ -1,0 +1,80 @@
+#include "game/hub/world/house/capsule_spot.hpp"
+
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/text/world_text.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/hub/world/house/capsule_controller.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color PRICE_ENOUGH_COLOR = Color::Hex(0x2f9e54);
+constexpr Color PRICE_NOT_ENOUGH_COLOR = Color::Hex(0xee4a5e);
+/// How far the materials icon is painted over while the price is out of reach.
+constexpr float REPAINT_AMOUNT = 0.6F;
+
+} // namespace
+
+CapsuleSpot::CapsuleSpot(const Definition& definition) : InteractableWorldObject(definition.object), _parts(definition) {}
+
+void CapsuleSpot::Init(int spotId, CapsuleSpotState state, int price) {
+    _spotId = spotId;
+    _price = price;
+    SetCapsuleSpotState(state);
+}
+
+void CapsuleSpot::UpdateManually() {
+    if (_capsule) {
+        _capsule->UpdateManually();
+    }
+}
+
+void CapsuleSpot::SetCapsuleSpotState(CapsuleSpotState state) {
+    _state = state;
+    ToggleInteractableCollider(IsLocked());
+    _parts.platform.SetActive(!IsLocked());
+    _parts.priceSign.SetActive(IsLocked());
+    UpdatePriceVisual();
+    CharsData().ChangeCapsuleSpotState(_spotId, state);
+    StateChange.Raise(state);
+}
+
+bool CapsuleSpot::IsPurchasable() const {
+    return IsLocked() && _price <= PlayerData().Materials();
+}
+
+void CapsuleSpot::AddCapsule(CapsuleController& capsule) {
+    _capsule = &capsule;
+    SetCapsuleSpotState(CapsuleSpotState::Occupied);
+}
+
+void CapsuleSpot::ClearCapsule() {
+    if (IsTaken()) {
+        _capsule = nullptr;
+        SetCapsuleSpotState(CapsuleSpotState::Empty);
+    }
+}
+
+bool CapsuleSpot::TryBuyAndUnlockCapsuleSpot(const std::function<void()>& onUnlock) {
+    if (!IsPurchasable()) {
+        return false;
+    }
+    SetCapsuleSpotState(CapsuleSpotState::Empty);
+    onUnlock();
+    PlayerData().SetMaterials(PlayerData().Materials() - _price);
+    return true;
+}
+
+void CapsuleSpot::UpdatePriceVisual() {
+    if (!IsLocked()) {
+        return;
+    }
+    _parts.priceText.SetText(std::to_string(_price));
+    _parts.priceText.SetColor(IsPurchasable() ? PRICE_ENOUGH_COLOR : PRICE_NOT_ENOUGH_COLOR);
+    _parts.currencyRenderer.SetSolidFill(PRICE_NOT_ENOUGH_COLOR, IsPurchasable() ? 0 : REPAINT_AMOUNT);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,260 @@
+#include "game/hub/world/house/house_controller.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/shared/characters_data.hpp"
+#include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/hub/world/house/capsule_controller.hpp"
+#include "game/hub/world/house/capsule_spot.hpp"
+#include "maker/base/ads/ad_services.hpp"
+#include <algorithm>
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec3 CONFETTI_OFFSET{0, 0, -0.5F};
+constexpr float INVENTORY_PULSE_SCALE = 1.1F;
+constexpr Seconds INVENTORY_PULSE_TIME = 0.15F;
+
+} // namespace
+
+HouseController::HouseController(const Definition& definition)
+    : InteractableWorldObject(definition.object), _stages(definition.stages), _capsuleSpots(definition.capsuleSpots),
+      _capsules(definition.capsules), _spotsData(definition.spotsData), _inventoryVisual(definition.inventoryVisual) {}
+
+void HouseController::Init(const HouseServices& services) {
+    _services.emplace(services);
+}
+
+void HouseController::InitializeCapsuleSpots() {
+    for (int spotId = 0; spotId < std::ssize(_capsuleSpots); ++spotId) {
+        RestoreSpot(spotId);
+        _capsuleSpots[spotId]->StateChange.Subscribe(this, &HouseController::OnCapsuleSlotStateChange);
+    }
+    UpdateHouseStage(false);
+    TrySpawnCapsulesFromInventory();
+}
+
+void HouseController::RestoreSpot(int spotId) {
+    const SpotData initial = spotId < std::ssize(_spotsData) ? _spotsData[spotId] : SpotData{};
+    if (spotId >= std::ssize(CharsData().CapsuleSpots())) {
+        CharsData().AddCapsuleSpotAndDontSave(initial.isLocked ? CapsuleSpotState::Locked : CapsuleSpotState::Empty);
+    }
+    const CapsuleSpotData saved = CharsData().CapsuleSpots()[spotId];
+    CapsuleSpot& spot = *_capsuleSpots[spotId];
+
+    // A reservation ends with the run: its capsule never landed, and is still in the box that it came from.
+    const bool wasReserved = saved.capsuleSpotState == CapsuleSpotState::Reserved;
+    spot.Init(spotId, wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState, initial.price);
+    if (spot.State() == CapsuleSpotState::Occupied) {
+        SetCapsule(spot, {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}}, false);
+    }
+}
+
+void HouseController::UpdateManually() {
+    for (CapsuleSpot* spot : _capsuleSpots) {
+        spot->UpdateManually();
+    }
+}
+
+void HouseController::OnCapsuleSlotStateChange(CapsuleSpotState state) {
+    if (state == CapsuleSpotState::Empty) {
+        UpdateHouseStage(true);
+        TrySpawnCapsulesFromInventory();
+    }
+}
+
+void HouseController::UpdateHouseStage(bool useClaw) {
+    const auto locked = std::ranges::count_if(_capsuleSpots, &CapsuleSpot::IsLocked);
+    _stages.UpdateHouseStage(static_cast<int>(std::ssize(_capsuleSpots) - locked), useClaw);
+}
+
+bool HouseController::TryUnlockCapsuleSpot(int spotId) {
+    CapsuleSpot& spot = *_capsuleSpots.at(spotId);
+    if (!spot.IsLocked()) {
+        return false;
+    }
+    const bool isBought = spot.TryBuyAndUnlockCapsuleSpot([&] {
+        SpotUnlocked.Raise(spot);
+        _services->fxManager.PlayEffect(EffectType::Confetti, spot.GetNode().Position() + CONFETTI_OFFSET);
+    });
+    if (isBought) {
+        PlaySound(HubSound::Tap, spot.GetCenterPosition());
+    } else {
+        SpotRefused.Raise();
+    }
+    return isBought;
+}
+
+void HouseController::UpdateCapsuleSlotsPriceTags() {
+    for (CapsuleSpot* spot : _capsuleSpots) {
+        spot->UpdatePriceVisual();
+    }
+}
+
+std::optional<ReservedSpot> HouseController::TryReserveCapsuleSpot() {
+    CapsuleSpot* spot = FirstFreeSpot();
+    if (!spot) {
+        return std::nullopt;
+    }
+    spot->SetCapsuleSpotState(CapsuleSpotState::Reserved);
+    return ReservedSpot{spot->SpotId(), _capsules[spot->SpotId()]->GetCenterPosition()};
+}
+
+bool HouseController::TryAddLockedCapsule(PombleType type, int spotId, RewardContainerType container) {
+    if (spotId < 0 || spotId >= std::ssize(_capsuleSpots)) {
+        return false;
+    }
+    CapsuleSpot& spot = *_capsuleSpots[spotId];
+    if (spot.IsLocked() || spot.Capsule()) {
+        return false;
+    }
+    PlaceNewCapsule(spot, type, GetCapsuleTimer(type, container), false);
+    return true;
+}
+
+void HouseController::SaveCapsuleInInventory(PombleType type, RewardContainerType container) {
+    lumbrook::HubData().AddCapsuleToInventoryAndDontSave(type, GetCapsuleTimer(type, container));
+}
+
+bool HouseController::TrySpawnCapsulesFromInventory() {
+    if (std::exchange(_isSpawningCapsules, true)) {
+        return false;
+    }
+    std::vector<InventoryCapsule> placed;
+    for (const InventoryCapsule& waiting : lumbrook::HubData().InventoryCapsules()) {
+        CapsuleSpot* spot = FirstFreeSpot();
+        if (!spot) {
+            break;
+        }
+        placed.push_back(waiting);
+        PlaceNewCapsule(*spot, waiting->type, waiting->timer, true);
+    }
+    if (!placed.empty()) {
+        lumbrook::HubData().RemoveCapsulesFromInventory(placed);
+    }
+    _isSpawningCapsules = false;
+    return !placed.empty();
+}
+
+int HouseController::GetCapsuleTimer(PombleType type, RewardContainerType container) const {
+    const CharacterData& kind = _services->charactersData.CharactersMap().at(type);
+    if (container == RewardContainerType::ClawGift) {
+        return kind.timerDurationFromMinigame;
+    }
+    auto& bought = TempDataManager::Instance().BoughtCharacters;
+    const int earlier = bought.contains(type) ? bought[type] + 1 : 0;
+    bought[type] = earlier;
+    return kind.timerDurationFromShop + earlier * _services->hatchTimesData.timeIncreaseWithEachPurchase;
+}
+
+void HouseController::PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer) {
+    const DateTime now = DateTime::UtcNow();
+    CharsData().AddCapsuleAndDontSave(type, spot.SpotId());
+    SetCapsule(spot, {.type = type, .times = {now, now.AddSeconds(hatchSeconds)}}, startTimer);
+}
+
+void HouseController::SetCapsule(CapsuleSpot& spot, const CapsuleContent& content, bool startTimer) {
+    CapsuleController& capsule = *_capsules[spot.SpotId()];
+    spot.AddCapsule(capsule);
+    CharsData().SetCapsuleSpotTimerData(spot.SpotId(), content.times.start, content.times.end, content.times.skippedSeconds);
+
+    const bool showAdIcon = _services->hatchTimesData.canShowSkipTimerAd && _services->isSkipTimePopupAvailable() &&
+                            quillora::AdServices::RewardedAdsEnabled();
+    capsule.Init(content, _services->charactersData.CharactersMap().at(content.type).capsuleHatchTapCount, showAdIcon);
+    if (startTimer) {
+        capsule.Timer().StartTimer();
+    }
+    CapsulePlaced.Raise();
+}
+
+void HouseController::StartCapsuleTimers() {
+    for (const CapsuleSpot* spot : _capsuleSpots) {
+        if (spot->Capsule()) {
+            spot->Capsule()->Timer().StartTimer();
+        }
+    }
+}
+
+bool HouseController::TryOpenCapsule(CapsuleController& capsule) {
+    if (capsule.TryIncreaseStage()) {
+        PlayCustomizableSound(CapsuleSounds::Tap);
+        CharsData().UpdateSpawnedCapsuleStage(capsule.SpotId(), capsule.Stage());
+        return false;
+    }
+    CharsData().ClearCapsuleSpot(capsule.SpotId());
+    capsule.OpenCapsule([&spot = *_capsuleSpots[capsule.SpotId()]] {
+        spot.ClearCapsule();
+        const bool wasRefilled = spot.IsTaken();
+        if (wasRefilled) {
+            PlaySound(HubSound::CapsuleAppear);
+        }
+    });
+    return true;
+}
+
+std::vector<CapsuleController*> HouseController::TryGetSpawnedCapsules() const {
+    std::vector<CapsuleController*> capsules;
+    for (const CapsuleSpot* spot : _capsuleSpots) {
+        if (spot->Capsule() && !spot->Capsule()->Timer().IsActive()) {
+            capsules.push_back(spot->Capsule());
+        }
+    }
+    return capsules;
+}
+
+std::vector<CapsuleSpot*> HouseController::GetInitialCapsuleSpots() const {
+    return {_capsuleSpots.at(0), _capsuleSpots.at(1)};
+}
+
+CapsuleSpot* HouseController::FirstFreeSpot() const {
+    const auto found = std::ranges::find_if(_capsuleSpots, &CapsuleSpot::IsCapsuleSpotFree);
+    return found == _capsuleSpots.end() ? nullptr : *found;
+}
+
+CapsuleSpot* HouseController::TryGetAnyLockedPurchasableSpot() const {
+    const auto found = std::ranges::find_if(_capsuleSpots, &CapsuleSpot::IsPurchasable);
+    return found == _capsuleSpots.end() ? nullptr : *found;
+}
+
+bool HouseController::IsAnyCapsuleSpotOccupied() const {
+    return std::ranges::any_of(_capsuleSpots, &CapsuleSpot::IsTaken);
+}
+
+int HouseController::GetLockedSpotsTotalCost() const {
+    int total = 0;
+    for (const CapsuleSpot* spot : _capsuleSpots) {
+        total += spot->IsLocked() ? spot->Price() : 0;
+    }
+    return total;
+}
+
+void HouseController::TryPlayHouseAddAnimations() {
+    if (!_addTween) {
+        _addTween = tween::Scale(_inventoryVisual, _inventoryVisual.LocalScale() * INVENTORY_PULSE_SCALE, INVENTORY_PULSE_TIME)
+                        .SetLoops(2, LoopType::Yoyo)
+                        .SetEase(Ease::OutCubic);
+    }
+}
+
+void HouseController::PlayScaleUpAnimation() {
+    PlaySound(HubSound::Tap, GetCenterPosition());
+    Node& base = _stages.GetActiveBuildingBase();
+    if (!tween::IsTweening(base)) {
+        base.SetLocalScale(1);
+        tween::Scale(base, ScaleOnTouch(), TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_START_EASE);
+    }
+}
+
+void HouseController::PlayScaleDownAnimation() {
+    Node& base = _stages.GetActiveBuildingBase();
+    tween::Kill(base);
+    tween::Scale(base, 1.0F, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
+}
+
+} // namespace lumbrook::hub

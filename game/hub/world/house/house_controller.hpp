@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/tween/tween.hpp"
+#include "game/hub/world/house/house_data.hpp"
+#include "game/hub/world/house/house_stages.hpp"
+#include "game/hub/world/house/i_house_controller.hpp"
+#include "game/hub/world/objects/interactable_world_object.hpp"
+
+namespace lumbrook {
+class CharactersData;
+class HubAreaEffectManager;
+} // namespace lumbrook
+
+namespace lumbrook::hub {
+
+struct CapsuleContent;
+
+struct HouseServices {
+    const CharactersData& charactersData;
+    HubAreaEffectManager& fxManager;
+    const HatchTimesData& hatchTimesData;
+    /// Whether the popup that skips hatch time could be opened now.
+    std::function<bool()> isSkipTimePopupAvailable;
+};
+
+/// An area's house and the row of capsule spots before it. Spot i is record i of the saved spots; capsules that find
+/// no free spot wait in the saved inventory, and move out as spots become free.
+class HouseController : public InteractableWorldObject, public IHouseController {
+public:
+    struct Definition {
+        WorldObjectDefinition object;
+        HouseStages::Definition stages;
+        /// Left to right, with one capsule and one row of data for each.
+        std::vector<CapsuleSpot*> capsuleSpots;
+        std::vector<CapsuleController*> capsules;
+        std::vector<SpotData> spotsData;
+        /// The chest that stands for the inventory.
+        engine::Node& inventoryVisual;
+    };
+
+    engine::Event<> CapsulePlaced;
+    /// Raised before the price is paid.
+    engine::Event<CapsuleSpot&> SpotUnlocked;
+    /// A locked spot was asked for with too few materials.
+    engine::Event<> SpotRefused;
+
+    explicit HouseController(const Definition& definition);
+
+    virtual void Init(const HouseServices& services);
+    /// Restores the spots and their capsules, whose timers wait for `StartCapsuleTimers`.
+    virtual void InitializeCapsuleSpots();
+    virtual void UpdateManually();
+
+    /// True if the spot was locked and has been bought.
+    bool TryUnlockCapsuleSpot(int spotId);
+    void UpdateCapsuleSlotsPriceTags();
+    int HouseStage() const { return _stages.Stage(); }
+    const std::vector<CapsuleSpot*>& CapsuleSpots() const { return _capsuleSpots; }
+
+    engine::Vec3 InventoryPos() const override { return _inventoryVisual.Position(); }
+    engine::Component& SceneComponent() override { return *this; }
+    void TryPlayHouseAddAnimations() override;
+    std::optional<ReservedSpot> TryReserveCapsuleSpot() override;
+    bool TryAddLockedCapsule(PombleType type, int spotId, RewardContainerType container) override;
+    void SaveCapsuleInInventory(PombleType type, RewardContainerType container) override;
+    bool TrySpawnCapsulesFromInventory() override;
+    void StartCapsuleTimers() override;
+    bool TryOpenCapsule(CapsuleController& capsule) override;
+    std::vector<CapsuleController*> TryGetSpawnedCapsules() const override;
+    std::vector<CapsuleSpot*> GetInitialCapsuleSpots() const override;
+    CapsuleSpot* TryGetAnyLockedPurchasableSpot() const override;
+    bool IsAnyCapsuleSpotOccupied() const override;
+    int GetLockedSpotsTotalCost() const override;
+
+    float ScaleOnTouch() const override { return 1.1F; }
+    void PlayScaleUpAnimation() override;
+    void PlayScaleDownAnimation() override;
+
+private:
+    void RestoreSpot(int spotId);
+    void OnCapsuleSlotStateChange(CapsuleSpotState state);
+    void UpdateHouseStage(bool useClaw);
+    CapsuleSpot* FirstFreeSpot() const;
+    /// In seconds. Each capsule bought in the shop makes the next one of its kind wait longer.
+    int GetCapsuleTimer(PombleType type, RewardContainerType container) const;
+    void PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer);
+    void SetCapsule(CapsuleSpot& spot, const CapsuleContent& content, bool startTimer);
+
+    HouseStages _stages;
+    std::vector<CapsuleSpot*> _capsuleSpots;
+    std::vector<CapsuleController*> _capsules;
+    std::vector<SpotData> _spotsData;
+    engine::Node& _inventoryVisual;
+    std::optional<HouseServices> _services;
+    engine::Tween _addTween;
+    bool _isSpawningCapsules = false;
+};
+
+} // namespace lumbrook::hub

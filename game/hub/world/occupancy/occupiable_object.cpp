@@ -1,0 +1,183 @@
+#include "game/hub/world/occupancy/occupiable_object.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/world/occupancy/looping_toy_sound_handler.hpp"
+#include "game/hub/world/stage/stage.hpp"
+#include <algorithm>
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+void ResetOccupant(const Slot& entry, TransformParts parts) {
+    if (!entry.IsOccupied()) {
+        return;
+    }
+    Node& occupant = entry.pomble->GetNode();
+    if (parts.position) {
+        occupant.SetPosition(entry.target->Position());
+    }
+    if (parts.rotation) {
+        occupant.SetEuler(stage::STANDING_EULER);
+    }
+    if (parts.scale) {
+        occupant.SetLocalScale(1);
+    }
+}
+
+template <class Entries, class Predicate>
+auto* FirstOf(Entries& entries, Predicate matches) {
+    const auto found = std::ranges::find_if(entries, matches);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+bool IsEmpty(const Slot& entry) {
+    return !entry.IsOccupied();
+}
+
+auto HeldBy(const InteractableCharBase& character) {
+    return [&character](const Slot& entry) { return entry.pomble.Get() == &character; };
+}
+
+} // namespace
+
+OccupiableObject::OccupiableObject(const OccupiableDefinition& definition)
+    : InteractableWorldObject(definition.object), _entries(definition.entries), _usesLoopingSound(definition.usesLoopingSound) {}
+
+OccupiableObject::~OccupiableObject() = default;
+
+void OccupiableObject::Init() {
+    const Vec3 position = GetNode().Position();
+    if (_usesLoopingSound) {
+        SetSoundHandler(std::make_unique<LoopingToySoundHandler>(position, TOY_LOOPING_SOUND_LEVEL_BASE, TOY_LOOPING_SOUND_LEVEL_MAX));
+    } else {
+        SetSoundHandler(std::make_unique<OneShotToySoundHandler>(position));
+    }
+    SetInitialColliderRadius();
+}
+
+void OccupiableObject::SetSoundHandler(std::unique_ptr<ToySoundHandlerBase> handler) {
+    _soundHandler = std::move(handler);
+}
+
+bool OccupiableObject::IsOccupiable() const {
+    return !IsOccupied() && GetNode().IsActiveSelf();
+}
+
+void OccupiableObject::BeginInteraction(CharControllerBase& character) {
+    Slot* entry = FirstOf(_entries, IsEmpty);
+    if (!entry) {
+        Log::Error("Item has no available entries!");
+        return;
+    }
+    character.Animator().PlayLoop(CharAnimations::Idle);
+    FinishUnoccupancySequence();
+    entry->pomble = &character;
+    ResetOccupant(*entry, {});
+}
+
+void OccupiableObject::StopInteraction(CharControllerBase& character, bool /*immediately*/) {
+    if (Slot* entry = FirstOf(_entries, HeldBy(character))) {
+        tween::Kill(character.GetNode());
+        ResetOccupant(*entry, {.position = false});
+        entry->pomble = nullptr;
+    }
+}
+
+void OccupiableObject::ReinitializeState() {
+    for (const Slot& entry : _entries) {
+        if (entry.resetTransformOnResume) {
+            ResetOccupant(entry, {});
+        }
+    }
+    _isInterrupted = false;
+}
+
+void OccupiableObject::BeginUnoccupancySequence(ITouchable& touchableToRemove, Seconds delay) {
+    FinishUnoccupancySequence();
+    _previousChars.push_back(&touchableToRemove);
+    _leavingChar = &touchableToRemove;
+    _resetTween = tween::Delay(this, delay, [this] { FinishUnoccupancySequence(); }).SetUnscaled();
+}
+
+void OccupiableObject::FinishUnoccupancySequence() {
+    _resetTween.Kill();
+    if (const ITouchable* leaver = std::exchange(_leavingChar, nullptr)) {
+        OnUnoccupancySequenceFinished(leaver);
+    }
+}
+
+void OccupiableObject::OnUnoccupancySequenceFinished(const ITouchable* touchableToRemove) {
+    std::erase(_previousChars, touchableToRemove);
+}
+
+bool OccupiableObject::WasRecentlyOccupiedByChar(const ITouchable& character) const {
+    return std::ranges::count(_previousChars, &character) > 0;
+}
+
+int OccupiableObject::GetOccupiedEntryCount() const {
+    return static_cast<int>(std::ranges::count_if(_entries, &Slot::IsOccupied));
+}
+
+bool OccupiableObject::IsOccupiedByChar(const InteractableCharBase& character) const {
+    return TryGetTargetOfChar(character) != nullptr;
+}
+
+std::optional<Entry> OccupiableObject::TryGetEmptyEntry() const {
+    const Slot* entry = FirstOf(_entries, IsEmpty);
+    return entry ? std::optional(entry->type) : std::nullopt;
+}
+
+std::optional<Entry> OccupiableObject::TryGetOccupiedEntry() const {
+    const Slot* entry = FirstOf(_entries, &Slot::IsOccupied);
+    return entry ? std::optional(entry->type) : std::nullopt;
+}
+
+CharControllerBase* OccupiableObject::TryGetChar(Entry entry) const {
+    const Slot* found = FindEntry(entry);
+    return found ? found->pomble.Get() : nullptr;
+}
+
+Node* OccupiableObject::TryGetTransformOfChar() const {
+    const Slot* entry = FirstOf(_entries, &Slot::IsOccupied);
+    return entry ? &entry->pomble->GetNode() : nullptr;
+}
+
+Node* OccupiableObject::GetTargetOfEntry(Entry entry) const {
+    const Slot* found = FindEntry(entry);
+    return found ? found->target : nullptr;
+}
+
+Node* OccupiableObject::TryGetTargetOfChar(const InteractableCharBase& character) const {
+    const Slot* entry = FirstOf(_entries, HeldBy(character));
+    return entry ? entry->target : nullptr;
+}
+
+std::optional<Vec3> OccupiableObject::TryGetTargetOfEmptyEntry() const {
+    const Slot* entry = FirstOf(_entries, IsEmpty);
+    return entry && IsAutoOccupancyEnabled() ? std::optional(entry->target->Position()) : std::nullopt;
+}
+
+void OccupiableObject::ResetCharsTimer() {
+    for (const Entry entry : {Entry::Main, Entry::Secondary}) {
+        if (CharControllerBase* occupant = TryGetChar(entry)) {
+            occupant->ResetTimeInToy();
+        }
+    }
+}
+
+void OccupiableObject::ResetCharTransform(Entry entry, TransformParts parts) {
+    if (const Slot* found = FindEntry(entry)) {
+        ResetOccupant(*found, parts);
+    }
+}
+
+const Slot* OccupiableObject::FindEntry(Entry entry) const {
+    return FirstOf(_entries, [entry](const Slot& slot) { return slot.type == entry; });
+}
+
+} // namespace lumbrook::hub
