@@ -169,7 +169,7 @@ void FeedingStationBase::SpawnEnergyTrail(FoodTypes food, Vec3 start) {
         return;
     }
     const float energy = _energyUpdateHandler->EnergyAccumulationData().chargeRatesByFood.at(food);
-    auto charge = WhileAlive(this, [this, energy] { _energyUpdateHandler->UpdateBatteryStatus(energy); });
+    const auto charge = [this, energy](auto...) { _energyUpdateHandler->UpdateBatteryStatus(energy); };
     if (const std::optional<int> trail = _fxManager->TryGetAvailableTrail()) {
         _fxManager->SpawnTrail(*trail, ENERGY_TRAIL_SCALE, start, false, ENERGY_TRAIL_TIME, 0, charge);
     } else {

@@ -17,26 +17,20 @@ constexpr int STARTING_CAPSULE_SPOTS = 2;
 constexpr Seconds BUILD_SOUND_FADE_TIME = 0.25F;
 constexpr Vec3 GRIP_DEPTH{0, 0, 0.1F};
 
-void SetShadow(Node& part, bool isActive) {
-    if (auto* shadow = part.GetInChildren<Shadow>()) {
-        shadow->SetShadowActive(isActive);
-    }
-}
-
-void Land(Node& part) {
-    SetShadow(part, false);
-    tween::PunchScale(part, {0.08F, -0.08F, 0}, 0.5F, 6, 2);
-}
-
 ClawActionInfo ErrandFor(ClawActionType type, const HouseUpgradeObject& part) {
-    const auto castShadow = [](Node& carried) { SetShadow(carried, true); };
-    return {.type = type,
-            .object = part.graphic,
+    Shadow* shadow = part.shadow;
+    return {.clawActionType = type,
+            .actionObject = part.graphic,
             .position = part.graphic->Position(),
             .offset = part.clawOffset + GRIP_DEPTH,
-            .started = castShadow,
-            .placedOnGround = type == ClawActionType::Place ? Land : +castShadow,
-            .completed = [](Node& carried) { SetShadow(carried, false); }};
+            .started = [shadow](Node&) { shadow->SetShadowActive(true); },
+            .completed = [shadow](Node&) { shadow->SetShadowActive(false); },
+            .placedOnGround = [shadow, type](Node& carried) {
+                if (type == ClawActionType::Place) {
+                    shadow->SetShadowActive(false);
+                    tween::PunchScale(carried, {0.08F, -0.08F, 0}, 0.5F, 6, 2);
+                }
+            }};
 }
 
 } // namespace

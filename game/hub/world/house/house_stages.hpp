@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace lumbrook {
+class Shadow;
+}
+
 namespace lumbrook::hub {
 
 class ClawController;
@@ -11,7 +15,9 @@ class ClawController;
 /// A part of the house that the claw can carry.
 struct HouseUpgradeObject {
     engine::Node* graphic = nullptr;
-    /// From its foot to where the claw grips it.
+    /// Shown on the ground while it is carried.
+    Shadow* shadow = nullptr;
+    /// From its foot to the claw that holds it.
     engine::Vec3 clawOffset{0};
 };
 

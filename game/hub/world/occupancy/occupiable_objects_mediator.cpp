@@ -1,7 +1,7 @@
 #include "game/hub/world/occupancy/occupiable_objects_mediator.hpp"
 
 #include "game/hub/characters/char_controller_base.hpp"
-#include "game/hub/toys/toy_base.hpp"
+#include "game/hub/toys/base/toy_base.hpp"
 
 namespace lumbrook::hub {
 

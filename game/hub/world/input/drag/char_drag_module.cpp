@@ -1,8 +1,8 @@
 #include "game/hub/world/input/drag/char_drag_module.hpp"
 
 #include "game/hub/characters/char_controller_base.hpp"
-#include "game/hub/toys/gift_box.hpp"
-#include "game/hub/toys/toy_base.hpp"
+#include "game/hub/toys/gift_box_base.hpp"
+#include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/world/food/feeding_station_base.hpp"
 #include "game/hub/world/input/drag/object_drag_handler_base.hpp"
 #include "game/hub/world/input/drag/object_overlap_object_collision.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hub/toys/gift_box.hpp"
+#include "game/hub/toys/gift_box_base.hpp"
 #include "game/hub/world/input/handlers/touchable_object_handler_base.hpp"
 
 namespace lumbrook::hub {

@@ -1,6 +1,6 @@
 #include "game/hub/world/input/handlers/touchable_occupiable_object_handler.hpp"
 
-#include "game/hub/toys/toy_base.hpp"
+#include "game/hub/toys/base/toy_base.hpp"
 
 namespace lumbrook::hub {
 

@@ -1,0 +1,43 @@
+#include "game/hub/world/beach/beach_house_controller.hpp"
+
+#include "engine/core/random.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float ACTIVE_CHANCE = 0.4F;
+
+} // namespace
+
+void BeachHouseController::InitializeCapsuleSpots() {
+    HouseController::InitializeCapsuleSpots();
+    SetDJState(DJState::Idle);
+}
+
+void BeachHouseController::UpdateManually() {
+    HouseController::UpdateManually();
+    for (NonInteractableHouseChar* animal : _show.nonInteractableChars) {
+        animal->UpdateManually();
+    }
+    _timeToChangeState -= Time::Delta();
+    if (_timeToChangeState <= 0 && _djState != DJState::Party) {
+        SetDJState(_djState == DJState::Idle && Random::Chance(ACTIVE_CHANCE) ? DJState::Active : DJState::Idle);
+    }
+}
+
+void BeachHouseController::SetDJState(DJState state) {
+    _djState = state;
+    _timeToChangeState = Random::Range(_show.stateChangeTimeRange.x, _show.stateChangeTimeRange.y);
+    for (HouseSpinePart* part : _show.djBoothParts) {
+        part->Show(state);
+    }
+    for (NonInteractableHouseChar* animal : _show.nonInteractableChars) {
+        animal->Follow(state);
+    }
+    _show.discoFloor.Show(state);
+}
+
+} // namespace lumbrook::hub

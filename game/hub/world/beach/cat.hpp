@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/hub/world/beach/non_interactable_house_char.hpp"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace lumbrook::hub {
+
+ENGINE_ENUM(CatAnimations, CatDJBegin, CatDJActive01, CatDJActive02, CatDJParty01, CatDJEnd, CatIdle, CatWalkLeft);
+
+using CatAnimator = SpineSkeletonAnimatorBase<CatAnimations>;
+
+/// The DJ.
+class Cat final : public NonInteractableHouseChar {
+public:
+    Cat(const Stroll& stroll, CatAnimator& catAnimator, engine::ParticleSystem& catParticles)
+        : NonInteractableHouseChar(stroll), _catAnimator(catAnimator), _catParticles(catParticles) {}
+
+private:
+    void PlayIdleAnimation() override;
+    void PlayActiveAnimation() override;
+    void PlayPartyAnimation() override;
+    void PlayPartyEndAnimation() override;
+    void PlayWalkAnimation() override;
+    void StartPlaying(CatAnimations loop);
+    void StopPlaying(CatAnimations next, bool loop);
+
+    CatAnimator& _catAnimator;
+    engine::ParticleSystem& _catParticles;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,79 @@
+#include "game/hub/world/beach/crab.hpp"
+
+#include "engine/core/random.hpp"
+#include <array>
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr int BLINK_TRACK = 2;
+constexpr float BLINK_THRESHOLD = 0.9F;
+constexpr Seconds BLINK_COOLDOWN = 0.25F;
+constexpr Vec2 HIDDEN_TIME_RANGE{2, 5};
+constexpr std::array DANCES{CrabAnimations::Dance01, CrabAnimations::Dance02, CrabAnimations::Dance03, CrabAnimations::Dance04, CrabAnimations::Dance05};
+
+} // namespace
+
+void Crab::UpdateManually() {
+    UpdateBlink();
+    _timeToShow -= Time::Delta();
+    if (_isHidden && _timeToShow <= 0) {
+        Show(CrabAnimations::Idle);
+    }
+}
+
+void Crab::UpdateBlink() {
+    _blinkTime += Time::Delta();
+    if (_blinkTime > _blinkCurve.EndTime()) {
+        _blinkTime = 0;
+    }
+    _blinkCooldown -= Time::Delta();
+    if (_blinkCooldown <= 0 && _blinkCurve.Evaluate(_blinkTime) >= BLINK_THRESHOLD) {
+        _crabAnimator.PlayAnimation(CrabAnimations::Blink, BLINK_TRACK);
+        _blinkCooldown = BLINK_COOLDOWN;
+    }
+}
+
+void Crab::PlayIdleAnimation() {
+    if (Random::Chance(0.5F)) {
+        _crabAnimator.PlayAnimation(CrabAnimations::Idle, 0, true);
+    } else {
+        Hide();
+    }
+}
+
+void Crab::PlayActiveAnimation() {
+    _crabAnimator.QueueAnimation(Random::Pick(DANCES), 0, true);
+}
+
+void Crab::PlayPartyAnimation() {
+    if (_isHidden) {
+        Show(Random::Pick(DANCES));
+    } else {
+        PlayActiveAnimation();
+    }
+}
+
+void Crab::PlayWalkAnimation() {
+    // Or it would pop up at its own place in the middle of the walk.
+    _isHidden = false;
+    _crabAnimator.PlayAnimation(CrabAnimations::WalkLeft, 0, true);
+}
+
+void Crab::Show(CrabAnimations afterwards) {
+    _isHidden = false;
+    _crabAnimator.PlayAnimation(CrabAnimations::Appear);
+    _crabAnimator.QueueAnimation(afterwards, 0, true);
+}
+
+void Crab::Hide() {
+    _isHidden = true;
+    _timeToShow = Random::Range(HIDDEN_TIME_RANGE.x, HIDDEN_TIME_RANGE.y);
+    _crabAnimator.PlayAnimation(CrabAnimations::Hide);
+    _crabAnimator.QueueAnimation(CrabAnimations::Hidden, 0, true);
+}
+
+} // namespace lumbrook::hub

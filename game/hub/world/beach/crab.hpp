@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/hub/world/beach/non_interactable_house_char.hpp"
+
+namespace lumbrook::hub {
+
+ENGINE_ENUM(CrabAnimations, WalkLeft, WalkRight, Blink, Idle, IdleLeft, IdleRight, Dance01, Dance02, Dance03, Dance04, Dance05, Hide, Hidden, Appear);
+
+using CrabAnimator = SpineSkeletonAnimatorBase<CrabAnimations>;
+
+/// A crab that dances to the DJ, and between times blinks and digs itself into the sand.
+class Crab final : public NonInteractableHouseChar {
+public:
+    /// It blinks wherever the curve, which repeats, is near 1.
+    Crab(const Stroll& stroll, CrabAnimator& crabAnimator, engine::Curve blinkCurve)
+        : NonInteractableHouseChar(stroll), _crabAnimator(crabAnimator), _blinkCurve(std::move(blinkCurve)) {}
+
+    bool IsHidden() const { return _isHidden; }
+    void UpdateManually() override;
+
+private:
+    void PlayIdleAnimation() override;
+    void PlayActiveAnimation() override;
+    void PlayPartyAnimation() override;
+    void PlayWalkAnimation() override;
+    void UpdateBlink();
+    void Show(CrabAnimations afterwards);
+    void Hide();
+
+    CrabAnimator& _crabAnimator;
+    engine::Curve _blinkCurve;
+    engine::Seconds _blinkTime = 0;
+    engine::Seconds _blinkCooldown = 0;
+    engine::Seconds _timeToShow = 0;
+    bool _isHidden = false;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,54 @@
+#include "game/hub/world/decorations/ball_animator.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/tween/tweens.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 RANDOM_JUMP_DELAY{4, 10};
+constexpr float JUMP_POSITION_Y = 0.8F;
+constexpr Seconds JUMP_DURATION = 0.15F;
+constexpr Vec3 JUMP_SCALE{-0.3F, 0.3F, 0};
+constexpr float SQUASH_POSITION_Y = -0.085F;
+constexpr Seconds SQUASH_DURATION = 0.1F;
+constexpr Vec3 SQUASH_SCALE{0.25F, -0.25F, 0};
+constexpr float SHADOW_SCALE_ON_JUMP = 1.0F / 3;
+constexpr float SHADOW_SCALE_ON_SQUASH = 1.55F;
+
+} // namespace
+
+void BallAnimator::PlayIdleAnimation() {
+    tween::Kill(_ball);
+    _ball.SetLocalPosition({0, 0, 0});
+    _ball.SetLocalScale(1);
+    _shadow.SetLocalScale(1);
+
+    const Seconds delay = Random::Range(RANDOM_JUMP_DELAY.x, RANDOM_JUMP_DELAY.y);
+    tween::PunchScale(_ball, JUMP_SCALE, 2 * JUMP_DURATION, 5, 0.5F).SetDelay(delay);
+    tween::LocalMoveY(_ball, JUMP_POSITION_Y, JUMP_DURATION)
+        .SetDelay(delay)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnUpdate([this] { _shadow.SetLocalScale(Lerp(1.0F, SHADOW_SCALE_ON_JUMP, _ball.LocalPosition().y)); })
+        .OnComplete([this] { Squash(); });
+}
+
+void BallAnimator::Squash() {
+    tween::PunchScale(_ball, SQUASH_SCALE, 0.25F, 1, 0.15F);
+    tween::LocalMoveY(_ball, SQUASH_POSITION_Y, SQUASH_DURATION)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnUpdate([this] { _shadow.SetLocalScale(Lerp(1.0F, SHADOW_SCALE_ON_SQUASH, SQUASH_SCALE.x + 1 - _ball.LocalScale().x)); })
+        .OnComplete([this] { PlayIdleAnimation(); });
+}
+
+void BallAnimator::OnDeactivate() {
+    tween::Kill(AnimatableTransform());
+    tween::Kill(_ball);
+}
+
+} // namespace lumbrook::hub

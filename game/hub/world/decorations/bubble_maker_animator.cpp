@@ -1,0 +1,40 @@
+#include "game/hub/world/decorations/bubble_maker_animator.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 RANDOM_DELAY_RADIUS{6.5F, 12};
+constexpr Seconds SOUND_DELAY = 0.5F;
+constexpr float SOUND_VOLUME = 0.65F;
+constexpr Seconds SOUND_FADE_IN_OUT_TIME = 1;
+
+} // namespace
+
+void BubbleMakerAnimator::PlayIdleAnimation() {
+    StopAllRoutines();
+    _spineAnimator.PlayAnimation(BubbleMakerAnimation::Idle, 0, true);
+    StartRoutine(BlowBubbles());
+}
+
+Routine BubbleMakerAnimator::BlowBubbles() {
+    while (true) {
+        co_await WaitSeconds(Random::Range(RANDOM_DELAY_RADIUS.x, RANDOM_DELAY_RADIUS.y));
+        _spineAnimator.PlayAnimation(BubbleMakerAnimation::ShootBubbles);
+        _spineAnimator.QueueAnimation(BubbleMakerAnimation::Idle, 0, true);
+        _bubblesFX.Play();
+        co_await WaitSeconds(SOUND_DELAY);
+        PlayCustomizableSound(EffectSound::BubbleMaker)
+            .SetPosition(GetNode().Position())
+            .SetVolume(SOUND_VOLUME)
+            .SetFadeInOut(SOUND_FADE_IN_OUT_TIME);
+    }
+}
+
+} // namespace lumbrook::hub

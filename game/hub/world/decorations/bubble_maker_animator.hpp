@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/hub/world/decorations/decoration_animator_base.hpp"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace lumbrook::hub {
+
+ENGINE_ENUM(BubbleMakerAnimation, Idle, ShootBubbles);
+
+using BubbleMakerSpineAnimator = SpineSkeletonAnimatorBase<BubbleMakerAnimation>;
+
+/// Makes a clockwork frog blow bubbles now and then.
+class BubbleMakerAnimator final : public DecorationAnimatorBase {
+public:
+    BubbleMakerAnimator(engine::Node& pivot, BubbleMakerSpineAnimator& spineAnimator, engine::ParticleSystem& bubblesFX)
+        : DecorationAnimatorBase(pivot), _spineAnimator(spineAnimator), _bubblesFX(bubblesFX) {}
+
+    void PlayIdleAnimation() override;
+
+private:
+    engine::Routine BlowBubbles();
+
+    BubbleMakerSpineAnimator& _spineAnimator;
+    engine::ParticleSystem& _bubblesFX;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/random.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/hub/world/decorations/decoration_animator_base.hpp"
+
+namespace lumbrook::hub {
+
+/// Floats a cloud up and down.
+class CloudAnimator final : public DecorationAnimatorBase {
+public:
+    CloudAnimator(engine::Node& pivot, engine::Node& cloudTransform)
+        : DecorationAnimatorBase(pivot), _cloudTransform(cloudTransform) {}
+
+    void PlayIdleAnimation() override {
+        engine::tween::LocalMoveY(_cloudTransform, FLOAT_Y_POSITION, engine::Random::Range(1.75F, 2.85F))
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(engine::Tween::FOREVER, engine::LoopType::Yoyo);
+    }
+
+private:
+    static constexpr float FLOAT_Y_POSITION = 0.82F;
+
+    engine::Node& _cloudTransform;
+};
+
+} // namespace lumbrook::hub

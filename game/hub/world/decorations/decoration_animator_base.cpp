@@ -1,0 +1,21 @@
+#include "game/hub/world/decorations/decoration_animator_base.hpp"
+
+#include "engine/tween/tweens.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds APPEAR_ANIMATION_TIME = 0.45F;
+
+} // namespace
+
+void DecorationAnimatorBase::PlayAppearAnimation() {
+    tween::Kill(_animatableTransform);
+    _animatableTransform.SetLocalScale(0);
+    tween::Scale(_animatableTransform, 1.0F, APPEAR_ANIMATION_TIME).SetEase(Ease::OutBack).OnComplete([this] { PlayIdleAnimation(); });
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,50 @@
+#include "game/hub/world/decorations/disco_ball_animator.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/tween/tweens.hpp"
+#include <array>
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+using enum DiscoBallAnimation;
+
+constexpr Seconds GLOW_ANIM_TIME = 0.65F;
+/// Each round shows all five patterns once.
+constexpr int COLOR_PATTERN_ROUNDS = 4;
+constexpr int COLOR_TRACK = 1;
+
+} // namespace
+
+void DiscoBallAnimator::PlayAppearAnimation() {
+    DecorationAnimatorBase::PlayAppearAnimation();
+    _parts.spineAnimator.PlayAnimation(Appear);
+    _parts.sparklesFX.Play();
+
+    tween::Kill(_parts.glow);
+    _parts.glow.SetLocalScale(0);
+    tween::Scale(_parts.glow, 1.0F, GLOW_ANIM_TIME).SetEase(Ease::OutBounce);
+
+    std::array patterns{ColorPattern1, ColorPattern2, ColorPattern3, ColorPattern4, ColorPattern5};
+    for (int round = 0; round < COLOR_PATTERN_ROUNDS; ++round) {
+        Random::Shuffle(patterns);
+        for (const DiscoBallAnimation pattern : patterns) {
+            _parts.spineAnimator.QueueAnimation(pattern, COLOR_TRACK);
+        }
+    }
+}
+
+void DiscoBallAnimator::PlayIdleAnimation() {
+    _parts.spineAnimator.QueueAnimation(Idle, 0, true);
+}
+
+Seconds DiscoBallAnimator::PlayHideAnimation() {
+    _parts.sparklesFX.StopEmitting();
+    return _parts.spineAnimator.PlayAnimation(Hide).Duration();
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/hub/characters/parties/spot.hpp"
+#include "game/hub/world/decorations/decoration_animator_base.hpp"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace lumbrook::hub {
+
+ENGINE_ENUM(DiscoBallAnimation, Appear, Hide, Idle, ColorPattern1, ColorPattern2, ColorPattern3, ColorPattern4, ColorPattern5);
+
+using DiscoBallSpineAnimator = SpineSkeletonAnimatorBase<DiscoBallAnimation>;
+
+/// The party's mirror ball, which one character rides. It is out of sight until its appear animation.
+class DiscoBallAnimator final : public DecorationAnimatorBase {
+public:
+    struct Definition {
+        engine::Node& pivot;
+        DiscoBallSpineAnimator& spineAnimator;
+        engine::ParticleSystem& sparklesFX;
+        engine::Node& glow;
+        /// Where the rider's feet go.
+        engine::Node& characterPoint;
+    };
+
+    explicit DiscoBallAnimator(const Definition& definition)
+        : DecorationAnimatorBase(definition.pivot), _parts(definition), _characterSpot(definition.characterPoint) {}
+
+    Spot& CharacterSpot() { return _characterSpot; }
+
+    void PlayAppearAnimation() override;
+    void PlayIdleAnimation() override;
+    /// Gives the time that it takes.
+    engine::Seconds PlayHideAnimation();
+
+private:
+    Definition _parts;
+    Spot _characterSpot;
+};
+
+} // namespace lumbrook::hub

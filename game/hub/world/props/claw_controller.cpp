@@ -1,0 +1,97 @@
+#include "game/hub/world/props/claw_controller.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/animation/claw/basic_claw_animator.hpp"
+#include "game/foundation/animation/claw/claw_skin_data.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds DESCENT_TIME = 1;
+constexpr Seconds ASCENT_TIME = 0.8F;
+/// From touching the ground until the claw is free again.
+constexpr Seconds DEPARTURE_TIME = 1.2F;
+constexpr int QUEUED_SORTING_ORDER = 1;
+
+void Notify(const ClawActionInfo::Callback& callback, const Ref<Node>& object) {
+    if (callback && object) {
+        callback(*object);
+    }
+}
+
+} // namespace
+
+void ClawController::Init() {
+    const ClawSkinData skin = ResourcesLoader::LoadClawSkinData(PlayerData().CurrentArea());
+    _parts.clawAnimator.SetSkin(skin.pipeSprite, skin.clawSprites);
+    _parts.visualObject.SetLocalPosition({0, _parts.hidePosY, 0});
+    _parts.visualObject.SetActive(false);
+}
+
+bool ClawController::TryUseClawBase(ClawActionInfo action, int clawSortingOrder) {
+    if (std::exchange(_isBusy, true)) {
+        _queuedActions.push_back(std::move(action));
+        return false;
+    }
+    Notify(action.started, action.actionObject);
+    SetSortingOrder(clawSortingOrder);
+    StartRoutine(RunErrand(std::move(action)));
+    return true;
+}
+
+Routine ClawController::RunErrand(ClawActionInfo action) {
+    const Ref<Node> object = action.actionObject;
+    const bool isPlacing = action.clawActionType == ClawActionType::Place;
+    BasicClawAnimator& animator = _parts.clawAnimator;
+
+    GetNode().SetPosition((isPlacing ? action.position : object->Position()) + action.offset);
+    _parts.visualObject.SetActive(true);
+    object->SetActive(true);
+    animator.ToggleAnimator(true);
+    if (isPlacing) {
+        animator.PlayReleaseAnimation();
+    } else {
+        animator.PlayGrabAnimation(object.Get());
+    }
+
+    MoveVisual(0, DESCENT_TIME, Ease::OutSine, isPlacing ? object : nullptr, action.offset);
+    co_await WaitSeconds(DESCENT_TIME);
+    tween::Complete(_parts.visualObject);
+    Notify(action.placedOnGround, object);
+    MoveVisual(_parts.hidePosY, ASCENT_TIME, Ease::InSine, isPlacing ? nullptr : object, action.offset);
+    co_await WaitSeconds(DEPARTURE_TIME);
+
+    animator.PlayIdleAnimation();
+    animator.ToggleAnimator(false);
+    _parts.visualObject.SetActive(false);
+    if (isPlacing) {
+        object->SetPosition(action.position);
+    } else {
+        object->SetActive(false);
+    }
+    Notify(action.completed, object);
+
+    _isBusy = false;
+    if (!_queuedActions.empty()) {
+        ClawActionInfo next = std::move(_queuedActions.front());
+        _queuedActions.pop_front();
+        TryUseClawBase(std::move(next), QUEUED_SORTING_ORDER);
+    }
+}
+
+void ClawController::MoveVisual(float height, Seconds duration, Ease ease, Ref<Node> carried, Vec3 offset) {
+    const auto follow = [this, carried, offset] {
+        if (carried) {
+            carried->SetPosition(_parts.visualObject.Position() - offset);
+        }
+        _parts.clawAnimator.UpdatePipePosition();
+    };
+    follow();
+    tween::LocalMoveY(_parts.visualObject, height, duration).SetEase(ease).OnUpdate(follow);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,88 @@
+#include "game/hub/world/props/vending_machine_controller.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/effects/effects_manager.hpp"
+#include "engine/core/random.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+using Animations = VendingMachineAnimations;
+
+constexpr Seconds APPEAR_ANIMATION_TIME = 0.45F;
+constexpr Seconds ITEM_HIDE_ANIMATION_DELAY = 0.1F;
+constexpr Seconds ITEM_SHOWCASE_DURATION = 10;
+constexpr float FX_POSITION_Y_OFFSET = 1.15F;
+constexpr std::string_view ITEM_SLOT_NAME = "itemTemplate";
+constexpr int IDLE_TRACK = 0;
+constexpr int ITEM_TRACK = 1;
+constexpr int CLICK_TRACK = 2;
+
+} // namespace
+
+VendingMachineController::VendingMachineController(const Definition& definition)
+    : InteractableWorldObject(definition.object), _animator(definition.animator), _itemSprites(definition.itemSprites) {}
+
+void VendingMachineController::Init(IEffectsManager& fxManager) {
+    Node& node = GetNode();
+    _isInitializing = true;
+    node.SetActive(true);
+    StopAllRoutines();
+    StartRoutine(DisplayItems());
+
+    fxManager.PlayEffect(EffectType::StarExplosion01, node.Position() + Vec3(0, FX_POSITION_Y_OFFSET, 0));
+    tween::Kill(node);
+    node.SetLocalScale(0);
+    tween::Scale(node, 1.0F, APPEAR_ANIMATION_TIME).SetEase(Ease::OutBack).OnComplete([this] {
+        PlayIdleAnimation();
+        _isInitializing = false;
+    });
+}
+
+void VendingMachineController::ToggleActiveIdleAnimation(bool isActive) {
+    if (std::exchange(_isPlayingActiveIdle, isActive) != isActive) {
+        _animator.ClearTrackAndResetPose(IDLE_TRACK);
+        PlayIdleAnimation();
+    }
+}
+
+void VendingMachineController::PlayIdleAnimation() {
+    const Animations calm = Random::Chance(0.5F) ? Animations::Idle01 : Animations::Idle02;
+    _animator.PlayAnimation(_isPlayingActiveIdle ? Animations::IdleActive01 : calm, IDLE_TRACK, true);
+}
+
+void VendingMachineController::OnTouchStart() {
+    if (!_isInitializing) {
+        InteractableWorldObject::OnTouchStart();
+    }
+}
+
+void VendingMachineController::OnTouchEnd() {
+    if (!_isInitializing) {
+        InteractableWorldObject::OnTouchEnd();
+    }
+}
+
+void VendingMachineController::PlayScaleUpAnimation() {
+    InteractableWorldObject::PlayScaleUpAnimation();
+    _animator.PlayAnimation(Random::Chance(0.5F) ? Animations::OnClick01 : Animations::OnClick02, CLICK_TRACK);
+}
+
+Routine VendingMachineController::DisplayItems() {
+    const Seconds hideTime = _animator.GetAnimationDuration(Animations::ItemHide) + ITEM_HIDE_ANIMATION_DELAY;
+    while (!_itemSprites.empty()) {
+        Random::Shuffle(_itemSprites);
+        for (const Sprite& item : _itemSprites) {
+            _animator.PlayAnimation(Animations::ItemHide, ITEM_TRACK).SetMixDuration(0);
+            co_await WaitSeconds(hideTime);
+            _animator.SpineRenderer().ReplacePicture(ITEM_SLOT_NAME, item);
+            _animator.PlayAnimation(Animations::ItemAppear, ITEM_TRACK).SetMixDuration(0);
+            co_await WaitSeconds(ITEM_SHOWCASE_DURATION);
+        }
+    }
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/hub/world/objects/interactable_world_object.hpp"
+
+namespace lumbrook {
+class IEffectsManager;
+}
+
+namespace lumbrook::hub {
+
+ENGINE_ENUM(VendingMachineAnimations, Idle01, Idle02, IdleActive01, IdleActive02, ItemAppear, ItemHide, OnClick01, OnClick02);
+
+using VendingMachineAnimator = SpineSkeletonAnimatorBase<VendingMachineAnimations>;
+
+/// The coin shop's place in the world. It shows the shop's goods in its globe, one after another.
+class VendingMachineController final : public InteractableWorldObject {
+public:
+    struct Definition {
+        WorldObjectDefinition object;
+        VendingMachineAnimator& animator;
+        /// All different.
+        std::vector<engine::Sprite> itemSprites;
+    };
+
+    explicit VendingMachineController(const Definition& definition);
+
+    /// Pops the machine into view; it ignores touches until it stands.
+    void Init(IEffectsManager& fxManager);
+    /// The active idle beckons, for when something can be bought.
+    void ToggleActiveIdleAnimation(bool isActive);
+
+    void OnTouchStart() override;
+    void OnTouchEnd() override;
+    float ScaleOnTouch() const override { return 1.1F; }
+    void PlayScaleUpAnimation() override;
+
+private:
+    void PlayIdleAnimation();
+    engine::Routine DisplayItems();
+
+    VendingMachineAnimator& _animator;
+    std::vector<engine::Sprite> _itemSprites;
+    bool _isInitializing = false;
+    bool _isPlayingActiveIdle = false;
+};
+
+} // namespace lumbrook::hub
