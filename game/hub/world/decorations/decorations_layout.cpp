@@ -22,7 +22,8 @@ std::string SpriteOf(std::string_view thing, HubAreaType area) {
 }
 
 Decoration& BuildFlags(Node& node, Node& pivot, HubAreaType area) {
-    AddSprite(pivot, "Flags", {.sprite = SpriteOf("flags", area)}).SetWind(Wind{.strength = 0.05F, .speed = 1.8F, .hangs = true});
+    AddSprite(pivot, "Flags", {.sprite = SpriteOf("flags", area)})
+        .SetWind(Wind{.strength = 0.05F, .speed = 1.8F, .hangs = true});
     return node.Add<Decoration>(node.Add<FlagsAnimator>(pivot), Vec3(0, -0.6F, 0));
 }
 
@@ -31,7 +32,9 @@ Decoration& BuildBalloons(Node& node, Node& pivot, HubAreaType area) {
     for (const auto& [variant, lean, height] : {std::tuple(1, 20.0F, 0.06F), {2, -21.0F, 0.1F}, {0, -1.0F, 0.28F}}) {
         Node& string = pivot.AddChild("String", {0, height, 0});
         string.SetLocalAngle(lean);
-        Node& balloon = AddSprite(string, "Balloon", {.sprite = fmt::format("{}_{}", SpriteOf("balloon", area), variant)}).GetNode();
+        Node& balloon =
+            AddSprite(string, "Balloon", {.sprite = fmt::format("{}_{}", SpriteOf("balloon", area), variant)})
+                .GetNode();
         balloons.push_back(&balloon.Add<BalloonAnimator>(balloon, 0.07F, Vec2(2, 3.2F)));
     }
     AddSprite(pivot, "Weight", {.sprite = "hub/props/balloon_weight", .order = 1});
@@ -50,8 +53,10 @@ Decoration& BuildCloud(Node& node, Node& pivot, HubAreaType area) {
 }
 
 Decoration& BuildBubbleMaker(Node& node, Node& pivot, HubAreaType area) {
-    auto& rig = pivot.Add<SkeletonRenderer>(SkeletonRenderer::Definition{.rig = "hub/bubble_frog", .skin = std::string(NameOf(area))});
-    auto& bubbles = AddParticles(pivot, "Bubbles", "hub/frog_bubbles", {.order = 1, .playOnActivate = false}, {0, 0.56F, 0});
+    auto& rig = pivot.Add<SkeletonRenderer>(
+        SkeletonRenderer::Definition{.rig = "hub/bubble_frog", .skin = std::string(NameOf(area))});
+    auto& bubbles =
+        AddParticles(pivot, "Bubbles", "hub/frog_bubbles", {.order = 1, .playOnActivate = false}, {0, 0.56F, 0});
     auto& animator = node.Add<BubbleMakerAnimator>(pivot, pivot.Add<BubbleMakerSpineAnimator>(rig), bubbles);
     return node.Add<Decoration>(animator, Vec3(0, 0.6F, 0));
 }
@@ -61,9 +66,15 @@ Decoration& BuildDiscoBall(Node& node, Node& pivot) {
     Node& body = pivot.AddChild("Body", {0, -0.95F, 0});
     auto& rig = body.Add<SkeletonRenderer>("disco_ball");
     Node& ball = body.AddChild("Ball");
-    ball.Add<BoneFollower>(rig, "ball");
+    ball.Add<BoneFollower>(BoneFollower::Definition{&rig, "ball"});
 
-    Node& glow = AddSprite(ball, "Glow", {.sprite = "particles/glow", .order = -1, .color = Color::Hex(0xffd6f4, 0.7F), .size = Vec2(4.4F), .blend = Blend::Additive}).GetNode();
+    Node& glow = AddSprite(ball, "Glow",
+                           {.sprite = "particles/glow",
+                            .order = -1,
+                            .color = Color::Hex(0xffd6f4, 0.7F),
+                            .size = Vec2(4.4F),
+                            .blend = Blend::Additive})
+                     .GetNode();
     auto& animator = node.Add<DiscoBallAnimator>(DiscoBallAnimator::Definition{
         .pivot = pivot,
         .spineAnimator = body.Add<DiscoBallSpineAnimator>(rig),
@@ -77,18 +88,12 @@ Decoration& BuildDiscoBall(Node& node, Node& pivot) {
 Decoration& BuildDecoration(Node& node, DecorationType type, HubAreaType area) {
     Node& pivot = node.AddChild("Pivot");
     switch (type) {
-    case DecorationType::Flags:
-        return BuildFlags(node, pivot, area);
-    case DecorationType::Balloon:
-        return BuildBalloons(node, pivot, area);
-    case DecorationType::Ball:
-        return BuildBall(node, pivot, area);
-    case DecorationType::Cloud:
-        return BuildCloud(node, pivot, area);
-    case DecorationType::BubbleMaker:
-        return BuildBubbleMaker(node, pivot, area);
-    case DecorationType::DiscoBall:
-        break;
+    case DecorationType::Flags: return BuildFlags(node, pivot, area);
+    case DecorationType::Balloon: return BuildBalloons(node, pivot, area);
+    case DecorationType::Ball: return BuildBall(node, pivot, area);
+    case DecorationType::Cloud: return BuildCloud(node, pivot, area);
+    case DecorationType::BubbleMaker: return BuildBubbleMaker(node, pivot, area);
+    case DecorationType::DiscoBall: break;
     }
     return BuildDiscoBall(node, pivot);
 }
@@ -110,7 +115,8 @@ std::vector<DecorationItemData> Bunting(float centerX) {
         spans.push_back(Aloft(centerX + SPAN * static_cast<float>(span), 4.86F));
     }
     // They pop up in this order, and the player is looking at the middle.
-    std::ranges::stable_sort(spans, {}, [centerX](const DecorationItemData& span) { return std::abs(span.position.x - centerX); });
+    std::ranges::stable_sort(spans, {},
+                             [centerX](const DecorationItemData& span) { return std::abs(span.position.x - centerX); });
     return spans;
 }
 
@@ -119,21 +125,23 @@ std::vector<DecorationData> DecorationsOf(HubAreaType area) {
     switch (area) {
     case HubAreaType::Home:
         return {{Flags, Bunting(-0.87F)},
-                {Balloon, {Standing(4.4F, 14.5F), Standing(-12.5F, 14.5F, -1), Standing(18.6F, 14.5F), Standing(-21.2F, 14.4F)}},
+                {Balloon,
+                 {Standing(4.4F, 14.5F), Standing(-12.5F, 14.5F, -1), Standing(18.6F, 14.5F), Standing(-21.2F, 14.4F)}},
                 {Ball, {Standing(-6.2F, 12.6F), Standing(12.4F, 14.4F, -1), Standing(-23.4F, 12.4F)}},
                 {Cloud, {Aloft(-4.6F, 3), Aloft(3.6F, 3.05F), Aloft(-16.8F, 2.6F), Aloft(23.2F, 3.1F)}},
                 {BubbleMaker, {Standing(6.6F, 14.5F), Standing(-16.2F, 14.5F, -1), Standing(21.4F, 14.4F)}}};
     case HubAreaType::Yard:
         return {{Flags, Bunting(2)},
-                {Balloon, {Standing(-2.9F, 14.5F), Standing(13.2F, 14.5F, -1), Standing(-15.4F, 14.5F), Standing(22.4F, 14.4F)}},
+                {Balloon,
+                 {Standing(-2.9F, 14.5F), Standing(13.2F, 14.5F, -1), Standing(-15.4F, 14.5F), Standing(22.4F, 14.4F)}},
                 {Ball, {Standing(7.2F, 12.6F), Standing(-11.4F, 13.6F, -1), Standing(23.6F, 13)}},
                 {Cloud, {Aloft(-1.8F, 3), Aloft(6.8F, 2.9F), Aloft(-12.4F, 3.1F), Aloft(20.6F, 2.9F)}},
                 {BubbleMaker, {Standing(-5.6F, 14.5F), Standing(18.8F, 14.3F, -1), Standing(-18.4F, 14.4F)}}};
-    case HubAreaType::Beach:
-        break;
+    case HubAreaType::Beach: break;
     }
     return {{Flags, Bunting(0)},
-            {Balloon, {Standing(4.8F, 14.3F), Standing(-13.4F, 14.4F, -1), Standing(17.2F, 14.4F), Standing(-21.4F, 14.3F)}},
+            {Balloon,
+             {Standing(4.8F, 14.3F), Standing(-13.4F, 14.4F, -1), Standing(17.2F, 14.4F), Standing(-21.4F, 14.3F)}},
             {Ball, {Standing(-5, 12.3F), Standing(11.4F, 12.9F, -1), Standing(-23.8F, 13)}},
             {Cloud, {Aloft(-3.6F, 3), Aloft(8.4F, 3), Aloft(-12.6F, 3), Aloft(19.6F, 3.1F)}},
             {BubbleMaker, {Standing(6.8F, 14.3F), Standing(-16.8F, 14.3F, -1), Standing(21.4F, 14.3F)}}};
@@ -142,9 +150,10 @@ std::vector<DecorationData> DecorationsOf(HubAreaType area) {
 } // namespace
 
 RoomDecorationsManager& BuildDecorationsManager(Node& parent, HubAreaType area) {
-    return parent.AddChild("Decorations").Add<RoomDecorationsManager>(DecorationsOf(area), [area](Node& node, DecorationType type) -> Decoration& {
-        return Instantiate([&]() -> Decoration& { return BuildDecoration(node, type, area); });
-    });
+    return parent.AddChild("Decorations")
+        .Add<RoomDecorationsManager>(DecorationsOf(area), [area](Node& node, DecorationType type) -> Decoration& {
+            return Instantiate([&]() -> Decoration& { return BuildDecoration(node, type, area); });
+        });
 }
 
 } // namespace lumbrook::hub

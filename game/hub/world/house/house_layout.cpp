@@ -29,7 +29,8 @@ constexpr Color LABEL_COLOR = Color::Hex(0x6950b8);
 /// Adds the parts of one house, each as a node of its own for the claw to carry.
 class Builder {
 public:
-    Builder(Node& parent, std::string_view folder, float centerX) : _parent(parent), _folder(folder), _centerX(centerX) {}
+    Builder(Node& parent, std::string_view folder, float centerX)
+        : _parent(parent), _folder(folder), _centerX(centerX) {}
 
     /// `at` is on the face of the house, with a negative z nearer. A sprite with no folder is the area's own.
     HouseUpgradeObject Part(const std::string& sprite, Vec3 at) {
@@ -40,7 +41,8 @@ public:
         _renderers.push_back(&renderer);
 
         const float height = renderer.GetSprite().Max().y / ART_UNITS_PER_WORLD_UNIT;
-        auto& shadow = _parent.AddChild("PartShadow").Add<Shadow>(Shadow::Definition{.followObject = node, .maxScale = {2, 1.2F}});
+        auto& shadow =
+            _parent.AddChild("PartShadow").Add<Shadow>(Shadow::Definition{.followObject = node, .maxScale = {2, 1.2F}});
         return {&node, &shadow, stage::SCREEN_UP * (height - CLAW_GRIP_HEIGHT)};
     }
 
@@ -72,7 +74,8 @@ HouseStages::Definition BuildStages(Builder& builder, HubAreaType area, ClawCont
     }
     // A pile of crates waits where each wing will stand.
     for (const auto& [wing, x] : {std::pair("house_left", -WING_X), {"house_right", WING_X}}) {
-        stages.houseStageGraphics.push_back({{builder.Part(wing, {x, 0.02F, 0.03F})}, {builder.Part("hub/props/crates", {x, 0.1F, 0.03F})}});
+        stages.houseStageGraphics.push_back(
+            {{builder.Part(wing, {x, 0.02F, 0.03F})}, {builder.Part("hub/props/crates", {x, 0.1F, 0.03F})}});
     }
     stages.houseStageGraphics.push_back({{builder.Part("house_top", {0, 3.84F, -0.02F})}});
     stages.clawSortingOrder = area == HubAreaType::Beach ? 2 : 1;
@@ -84,7 +87,8 @@ CapsuleSpot& BuildSpot(Node& parent, std::string_view folder, Vec3 position) {
     Node& visual = node.AddChild("Visual");
     Node& platform = AddSprite(visual, "Platform", {.sprite = fmt::format("{}/capsule_seat", folder)}).GetNode();
     Node& sign = AddSprite(visual, "PriceSign", {.sprite = "hub/props/price_sign"}).GetNode();
-    auto& icon = AddSprite(sign, "Icon", {.sprite = "icons/material", .order = 1, .size = Vec2(0.5F)}, {-0.38F, -0.19F, 0});
+    auto& icon =
+        AddSprite(sign, "Icon", {.sprite = "icons/material", .order = 1, .size = Vec2(0.5F)}, {-0.38F, -0.19F, 0});
     auto& price = AddWorldText(sign, "Price", {.style = {.fontSize = 42}, .order = 1}, {0.24F, -0.19F, 0});
     return node.Add<CapsuleSpot>(CapsuleSpot::Definition{
         {AddTouchBox(node, touch::CAPSULE_SPOT, {0, 0.3F}, {1.6F, 1.6F}), visual}, sign, platform, price, icon});
@@ -93,8 +97,10 @@ CapsuleSpot& BuildSpot(Node& parent, std::string_view folder, Vec3 position) {
 Timer& BuildTimer(Node& capsule) {
     Node& node = capsule.AddChild("Timer", {0, -0.4F, 0});
     AddSprite(node, "Back", {.sprite = "hub/props/timer_back", .order = 3});
-    auto& fill = AddSprite(node, "Fill", {.sprite = "hub/props/timer_fill", .order = 4, .mode = SpriteMode::Filled});
-    auto& text = AddWorldText(node, "Time", {.color = LABEL_COLOR, .style = {.fontSize = 36, .outline = {.width = 4}}, .order = 5});
+    auto& fill = AddSprite(node, "Fill", {.sprite = "hub/props/timer_fill", .order = 4});
+    fill.SetFillMethod(FillMethod::FromLeft);
+    auto& text = AddWorldText(node, "Time",
+                              {.color = LABEL_COLOR, .style = {.fontSize = 36, .outline = {.width = 4}}, .order = 5});
     Node& adIcon = AddSprite(node, "AdIcon", {.sprite = "hub/props/timer_ad", .order = 6}, {0.58F, 0.38F, 0}).GetNode();
     return node.Add<Timer>(Timer::Definition{text, fill, adIcon});
 }

@@ -1,5 +1,6 @@
 #include "game/hub/world/occupancy/hub_objects_manager.hpp"
 
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
 #include "game/hub/world/food/feeding_station.hpp"
@@ -22,11 +23,13 @@ void PlayTapSound(const TouchableObjectBase& object, Vec3 /*fingerPosition*/) {
 } // namespace
 
 HubObjectsManager::HubObjectsManager(const Definition& definition)
-    : OccupiableObjectsManager(definition.occupiableObjectsData, definition.occupiableObjects), _house(definition.house),
-      _feedingStation(definition.feedingStation), _vendingMachine(definition.vendingMachine) {}
+    : OccupiableObjectsManager(definition.occupiableObjectsData, definition.occupiableObjects),
+      _house(definition.house), _feedingStation(definition.feedingStation), _vendingMachine(definition.vendingMachine) {
+}
 
 void HubObjectsManager::Init(IGridSystem& gridSystem, const FoodItemsData& foodItemsData,
-                             const EnergyAccumulationDataHolder& energyAccumulationData, const HouseServices& services) {
+                             const EnergyAccumulationDataHolder& energyAccumulationData,
+                             const HouseServices& services) {
     OccupiableObjectsManager::Init(gridSystem, energyAccumulationData);
     _fxManager = &services.fxManager;
     _feedingStation.Init(foodItemsData, services.fxManager, EnergyUpdateHandler());
@@ -49,7 +52,8 @@ void HubObjectsManager::OnEnableManual(InputManager& inputManager) {
     inputManager.FeedingStationHandler().FeedingStationTouchStarted.Subscribe(_wiring, PlayTapSound);
 
     CharDragModule& drags = inputManager.CharDragModule();
-    drags.CharDragStarted.Subscribe(_wiring, [this](CharControllerBase& character) { EndWorldObjectInteraction(character); });
+    drags.CharDragStarted.Subscribe(_wiring,
+                                    [this](CharControllerBase& character) { EndWorldObjectInteraction(character); });
     drags.CharDraggedOnWorldObject.Subscribe(_wiring, [this](CharControllerBase& character, OccupiableObject& object) {
         BeginWorldObjectInteraction(character, object);
     });
