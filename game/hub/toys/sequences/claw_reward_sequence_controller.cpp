@@ -70,8 +70,8 @@ bool ClawRewardSequenceController::TryPlaceGift(ClawRewardContainerBase& contain
         OnContainerLanded(container, onComplete, enableDelay);
     };
     const Vec3 here = GetNode().Position();
-    return _parts.claw.TryUseClawBase({.type = ClawActionType::Place,
-                                       .object = container.GetNode(),
+    return _parts.claw.TryUseClawBase({.clawActionType = ClawActionType::Place,
+                                       .actionObject = container.GetNode(),
                                        .position = {_services->giftPositionX, here.y, here.z},
                                        .offset = CLAW_OFFSET,
                                        .started = started,
