@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     try {
         engine::Program program = app::MakeProgram(argc > 1 ? argv[1] : "");
         engine::Window window({.title = app::TITLE});
-        if (const auto icon = engine::Image::Load(engine::paths::Content("icon.png"))) {
+        if (const auto icon = engine::Image::Load(engine::paths::Content("atlases/icon-0.png"))) {
             window.SetIcon(*icon);
         }
         engine::Audio::OpenDevice();
