@@ -46,6 +46,9 @@ public:
 
     struct Definition {
         engine::SphereCollider& collider;
+        engine::SortingGroup& figure;
+        /// The heart and the talk bubble, which are drawn over the neighbours.
+        engine::SortingGroup& signs;
         CharSpineAnimator& animator;
         /// Shown on the ground while the body is lifted.
         engine::SpriteRenderer& shadow;
@@ -79,6 +82,7 @@ public:
     void CharUpdate();
     void OnActivate() override;
     void OnDeactivate() override;
+    void SetSortingOrder(int order) override;
 
     lumbrook::PombleType PombleType() const { return _pombleType; }
     virtual lumbrook::CharType CharType() const = 0;
@@ -105,9 +109,8 @@ public:
     // State and intention.
     State CurrentState() const { return _state; }
     State OldState() const { return _oldState; }
+    /// A jump or a fall that is cut short ends on the ground.
     void ChangeState(State newState);
-    /// Makes it idle whatever it was doing; a jump that is cut short ends on the ground.
-    void ForceIdle();
     IntentionType CurrentIntention() const { return _intentionsManager.CurrentIntention(); }
     void SetCurrentIntention(IntentionType intention) { _intentionsManager.SetCurrentIntention(intention); }
     bool HasIntention() const { return CurrentIntention() != IntentionType::None; }

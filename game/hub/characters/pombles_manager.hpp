@@ -3,6 +3,8 @@
 #include "engine/scene/component.hpp"
 #include "game/hub/characters/i_area.hpp"
 #include "game/hub/characters/i_pombles_manager.hpp"
+#include "game/hub/characters/merging/match_scheme_data.hpp"
+#include "game/hub/characters/talk/bubble_data.hpp"
 #include "game/hub/world/energy/energy_update_handler.hpp"
 #include "game/hub/world/input/drag/char_drag_module.hpp"
 
@@ -19,12 +21,7 @@ class CameraMove;
 class CelebrationArea;
 class CharController;
 class ISequenceManager;
-class MatchSchemeData;
 class OccupiableObjectsMediator;
-
-namespace bubbles {
-struct HubData;
-}
 
 /// Owns the characters of a hub area: it brings the saved ones to life, hatches and merges them, calls them to
 /// parties, and tells them where they may walk.
@@ -35,8 +32,8 @@ public:
         /// Each builds one character beneath the given node.
         std::function<BlobCharController&(engine::Node&)> blobTemplate;
         std::function<CharController&(engine::Node&)> charTemplate;
-        const MatchSchemeData& matchScheme;
-        const bubbles::HubData& talkBubbleData;
+        MatchSchemeData matchScheme;
+        bubbles::HubData talkBubbleData;
     };
 
     struct Services {

@@ -45,8 +45,8 @@ protected:
     engine::RoutineHandle After(engine::Seconds duration, std::function<void()> callback);
     /// Ends the run by setting the intention to none.
     void Finish();
-    /// A character that is crossing ground where it may not stand walks on.
-    void StopWalking();
+    /// Stops a walk, unless it is crossing ground where nobody may stand, and reacts once to the resulting state.
+    void StopWalkingAndReact();
     float DistanceTo(engine::Vec3 position) const;
 
     CharControllerBase& _character;
@@ -54,7 +54,6 @@ protected:
 
 private:
     engine::Lifetime _run;
-    bool _isRunning = false;
 };
 
 /// A behaviour with a parameter, which is set before each run.

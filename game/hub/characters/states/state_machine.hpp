@@ -29,6 +29,8 @@ public:
     IState* GetCurrentState() const override { return _currentState; }
     void ChangeState(IState& newState);
     void UpdateManually();
+    /// Leaves the current state for none, without a notice.
+    void Stop();
 
 private:
     IState* _oldState = nullptr;

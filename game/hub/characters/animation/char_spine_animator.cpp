@@ -1,0 +1,94 @@
+#include "game/hub/characters/animation/char_spine_animator.hpp"
+
+#include "game/foundation/shared/character_skins_config.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* INITIAL_SKIN_NAME = "InitialSkin_";
+constexpr const char* CUSTOM_SKIN_NAME = "CustomSkin_";
+
+} // namespace
+
+TrackEntry CharSpineAnimator::PlayAnimation(CharAnimations type, int /*track*/, bool loop) {
+    const Animation* animation = GetAnimation(type);
+    return animation ? Tracks().Play(animation->track, animation->name, loop) : TrackEntry();
+}
+
+TrackEntry CharSpineAnimator::QueueAnimation(CharAnimations type, int /*track*/, bool loop, Seconds delay) {
+    const Animation* animation = GetAnimation(type);
+    return animation ? Tracks().Queue(animation->track, animation->name, loop, delay) : TrackEntry();
+}
+
+void CharSpineAnimator::FadeOutBody(Seconds mixDuration) {
+    SetEmptyAnimation(CharAnimationTracks::FULL, mixDuration);
+    SetEmptyAnimation(CharAnimationTracks::MOVEMENT, mixDuration);
+}
+
+void CharSpineAnimator::SetInitialSkin(PombleType type) {
+    if (!_initialSkin) {
+        const std::string name = CharacterSkinsConfig::GetSkinName(type);
+        _initialSkin = Skin{.name = INITIAL_SKIN_NAME + name};
+        _initialSkin->Add(SpineRenderer().GetRig().FindSkin(name));
+    }
+    SetSkin(*_initialSkin);
+}
+
+void CharSpineAnimator::SetFoodSkin(FoodTypes type, bool isAddedOnBase) {
+    ApplyCustomSkin(CharacterSkinsConfig::GetFoodSkinName(type), isAddedOnBase);
+}
+
+void CharSpineAnimator::SetItemSkin(ItemTypes type, bool isAddedOnBase) {
+    ApplyCustomSkin(CharacterSkinsConfig::GetItemSkinName(type), isAddedOnBase);
+}
+
+void CharSpineAnimator::SetPartyClothSkin(CharPartyCloth cloth, bool isAddedOnBase) {
+    ApplyCustomSkin(CharacterSkinsConfig::GetPartyClothSkinName(cloth), isAddedOnBase);
+}
+
+void CharSpineAnimator::SetTintAmount(float amount) {
+    SpineRenderer().SetSolidFill({1, 1, 1, 1}, amount);
+}
+
+void CharSpineAnimator::ClearMaterialsAndTextures() {
+    SetTintAmount(0);
+    _initialSkin.reset();
+    if (_customSkin) {
+        _customSkin->Clear();
+    }
+}
+
+void CharSpineAnimator::ApplyCustomSkin(const std::string& skinName, bool isAddedOnBase) {
+    if (isAddedOnBase) {
+        AddCustomSkin(skinName);
+    } else {
+        SetCustomSkin(skinName);
+    }
+}
+
+void CharSpineAnimator::SetCustomSkin(const std::string& skinName) {
+    _customSkin = Skin{.name = CUSTOM_SKIN_NAME + skinName};
+    _customSkin->Add(_initialSkin ? &*_initialSkin : nullptr).Add(SpineRenderer().GetRig().FindSkin(skinName));
+    SetSkin(*_customSkin);
+}
+
+void CharSpineAnimator::AddCustomSkin(const std::string& skinName) {
+    if (!_customSkin) {
+        Log::Error("Unable to add custom skin {} on non-existant custom skin base!", skinName);
+        return;
+    }
+    _customSkin->Add(SpineRenderer().GetRig().FindSkin(skinName));
+    if (SpineRenderer().GetSkin().name == _customSkin->name) {
+        SetSkin(*_customSkin);
+    }
+}
+
+void CharSpineAnimator::SetSkin(const Skin& skin) {
+    SpineRenderer().SetSkin(skin);
+    ResetSpine();
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,63 @@
+#include "game/hub/characters/intentions/actor_intention_base.hpp"
+
+#include "game/hub/characters/char_controller_base.hpp"
+
+namespace lumbrook::hub {
+
+void ActorIntentionBase::Start() {
+    IntentionBase::Start();
+    _isWalkPutOff = false;
+    StopWalkingAndReact();
+}
+
+void ActorIntentionBase::Update() {
+    if (Partner() && Partner()->CurrentIntention() != Type()) {
+        Finish();
+    } else if (_isWalkPutOff && !_character.IsMovementPaused()) {
+        _isWalkPutOff = false;
+        if (_character.IsIdle()) {
+            OnIdle();
+        }
+    }
+}
+
+void ActorIntentionBase::Cancel() {
+    IntentionBase::Cancel();
+    ClearIntentions();
+}
+
+void ActorIntentionBase::OnStateChange() {
+    if (_character.IsIdle()) {
+        OnIdle();
+    } else if (_character.CurrentState() == CharState::Drag) {
+        Finish();
+    } else {
+        _character.ForceRemoveFromOccupiableObject();
+    }
+}
+
+void ActorIntentionBase::ClearIntentions() {
+    CharControllerBase* partner = Partner();
+    _value.reset();
+    _character.Animator().FadeOut(CharAnimationTracks::EMOTION);
+    // The next intention may be one that waits for the character to be idle.
+    if (_character.IsTalking()) {
+        _character.ChangeState(CharState::Idle);
+    }
+    if (partner && partner->CurrentIntention() == Type()) {
+        partner->SetCurrentIntention(IntentionType::None);
+    }
+}
+
+void ActorIntentionBase::TryWalk() {
+    _isWalkPutOff = _character.IsMovementPaused();
+    if (!_isWalkPutOff && !_character.TryWalkTo(_targetPos)) {
+        Finish();
+    }
+}
+
+Directions ActorIntentionBase::GetInitiatorCharacterDirection() const {
+    return _value && _character.Position().x > _value->targetPos.x ? Directions::Left : Directions::Right;
+}
+
+} // namespace lumbrook::hub

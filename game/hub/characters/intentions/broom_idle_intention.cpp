@@ -1,0 +1,169 @@
+#include "game/hub/characters/intentions/broom_idle_intention.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+using enum CharAnimations;
+
+namespace {
+
+constexpr float MIN_DISTANCE = 0.2F;
+constexpr int MAX_STATES_CHANGE = 6;
+constexpr int STROKES_PER_SIDE = 4;
+constexpr Seconds START_POSE_TIME = 2;
+constexpr Seconds SWEAT_MIX = 0.4F;
+/// The rest pose begins this long before the brow is wiped.
+constexpr Seconds REST_POSE_LEAD = 0.8F;
+constexpr float MIN_SHUFFLE = 1;
+constexpr float MAX_SHUFFLE = 2.5F;
+constexpr float SHUFFLE_LIMIT_ANGLE = 70;
+
+Seconds StepTime() {
+    return static_cast<Seconds>(Random::Range(5, 10));
+}
+
+} // namespace
+
+void BroomIdleIntention::Start() {
+    IntentionBase::Start();
+    _isCleaningStarted = false;
+    _stateChange = 0;
+    StopWalkingAndReact();
+}
+
+void BroomIdleIntention::End() {
+    IntentionBase::End();
+    CharSpineAnimator& animator = _character.Animator();
+    animator.FadeOut(CharAnimationTracks::MOVEMENT);
+    _character.SetInitialSkin(_isCleaningStarted);
+    _character.SetWalkType(CharControllerBase::WalkType::Normal);
+    if (_isCleaningStarted) {
+        animator.PlayAnimation(BroomEnd);
+        animator.QueueLoop(Idle);
+    }
+}
+
+void BroomIdleIntention::OnStateChange() {
+    if (_character.IsIdle()) {
+        OnIdle();
+    } else if (_character.CurrentState() == CharState::Drag) {
+        StopTimers();
+        _cleaningState = CleaningState::InDragState;
+        if (!_isCleaningStarted) {
+            Finish();
+        }
+    }
+}
+
+void BroomIdleIntention::OnIdle() {
+    if (DistanceTo(_value) > MIN_DISTANCE) {
+        StopTimers();
+        _cleaningState = CleaningState::Walking;
+        _character.TryWalkTo(_value, STROLL);
+    } else if (_isCleaningStarted) {
+        OnCleaningStepEnd();
+    } else {
+        StartCleaning();
+    }
+}
+
+void BroomIdleIntention::StartCleaning() {
+    _isCleaningStarted = true;
+    _cleaningState = CleaningState::Cleaning;
+    _character.SetCustomItemSkin(ItemTypes::Broom, false);
+    _character.SetWalkType(CharControllerBase::WalkType::Broom);
+    CharSpineAnimator& animator = _character.Animator();
+    animator.FadeOutBody(0);
+    animator.PlayAnimation(BroomStart).SetMixDuration(0);
+    animator.QueueLoop(GetIdleAnim());
+    _stepTimer = After(START_POSE_TIME, [this] { SetCleanState(CleaningState::Cleaning); });
+}
+
+void BroomIdleIntention::OnCleaningStepEnd() {
+    std::vector steps{CleaningState::Cleaning, CleaningState::Resting, CleaningState::Walking};
+    std::erase(steps, _cleaningState);
+    SetCleanState(Random::Pick(steps));
+}
+
+void BroomIdleIntention::SetCleanState(CleaningState state) {
+    StopTimers();
+    _cleaningState = state;
+    if (++_stateChange >= MAX_STATES_CHANGE) {
+        Finish();
+    } else if (state == CleaningState::Cleaning) {
+        Clean();
+    } else if (state == CleaningState::Resting) {
+        Rest();
+    } else if (!Walk()) {
+        OnCleaningStepEnd();
+    }
+}
+
+void BroomIdleIntention::Clean() {
+    _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
+    Sweep(GetBroomingAnim(), STROKES_PER_SIDE);
+}
+
+void BroomIdleIntention::Sweep(CharAnimations stroke, int strokesLeft) {
+    if (strokesLeft == 0) {
+        SweepOtherSide();
+        return;
+    }
+    _character.TryPlaySound(CharacterSounds::AdultSweepIdle);
+    _character.Animator().PlayAnimation(stroke).OnComplete(
+        Run(), [this, stroke, strokesLeft] { Sweep(stroke, strokesLeft - 1); });
+}
+
+void BroomIdleIntention::SweepOtherSide() {
+    _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
+    CharSpineAnimator& animator = _character.Animator();
+    animator.QueueAnimation(BroomTransition);
+    const CharAnimations stroke = GetBroomingAnim();
+    for (int count = 0; count < STROKES_PER_SIDE; ++count) {
+        animator.QueueAnimation(stroke).OnStart(Run(),
+                                                [this] { _character.TryPlaySound(CharacterSounds::AdultSweepIdle); });
+    }
+    animator.QueueAnimation(GetIdleAnim());
+}
+
+void BroomIdleIntention::Rest() {
+    _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
+    const TrackEntry sweat =
+        _character.Animator().PlayAnimation(BySide(BroomSweatLeft, BroomSweatRight)).SetMixDuration(SWEAT_MIX);
+    PlaySound(CharacterSounds::AdultSweepInterrupt, _character.Position());
+    _restPoseTimer = After(sweat.Duration() - REST_POSE_LEAD, [this] {
+        _character.Animator()
+            .QueueLoop(BySide(BroomRestLeft, BroomRestRight))
+            .SetMixDuration(CharSpineAnimator::DEFAULT_MIX);
+    });
+}
+
+bool BroomIdleIntention::Walk() {
+    _value = _gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
+        _character.Position(), MIN_SHUFFLE, MAX_SHUFFLE, SHUFFLE_LIMIT_ANGLE, {}, CellType::Walkable));
+    return _character.TryWalkTo(_value, STROLL).has_value();
+}
+
+void BroomIdleIntention::StopTimers() {
+    _stepTimer.Stop();
+    _restPoseTimer.Stop();
+}
+
+CharAnimations BroomIdleIntention::BySide(CharAnimations left, CharAnimations right) const {
+    return _currentDirection == Directions::Left ? left : right;
+}
+
+CharAnimations BroomIdleIntention::GetIdleAnim() const {
+    return BySide(BroomIdleStandLeft, BroomIdleStandRight);
+}
+
+CharAnimations BroomIdleIntention::GetBroomingAnim() const {
+    return Random::Chance(0.5F) ? BySide(BroomIdleLeft01, BroomIdleRight01) : BySide(BroomIdleLeft02, BroomIdleRight02);
+}
+
+} // namespace lumbrook::hub

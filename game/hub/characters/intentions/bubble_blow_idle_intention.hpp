@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/hub/characters/intentions/actor_intention_base.hpp"
+
+namespace lumbrook::hub {
+
+/// An adult blows soap bubbles: alone, or at a partner, who is bowled over and left dizzy.
+class BubbleBlowIdleIntention final : public ActorIntentionBase {
+public:
+    using ActorIntentionBase::ActorIntentionBase;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    IntentionType Type() const override { return IntentionType::BubbleBlowIdle; }
+    void OnIdle() override;
+    void ClearIntentions() override;
+
+    bool IsPairReady() const;
+    void StartBubbleBlowing(Directions direction);
+    void BowlPartnerOver(Directions direction);
+
+    /// From when the bubble maker is in its hand.
+    bool _bubbleBlowStarted = false;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,35 @@
+#include "game/hub/characters/intentions/hold_position_intention.hpp"
+
+#include "game/hub/characters/char_controller_base.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float MIN_DISTANCE = 0.1F;
+
+} // namespace
+
+void HoldPositionIntention::Start() {
+    IntentionBase::Start();
+    _atPosition = false;
+    // It may be in a jump or on a seat just now.
+    _value = _character.Position() * Vec3(1, 0, 1);
+    StopWalkingAndReact();
+}
+
+void HoldPositionIntention::OnStateChange() {
+    _character.ForceRemoveFromOccupiableObject();
+    if (!_character.IsIdle()) {
+        return;
+    }
+    if (DistanceTo(_value) <= MIN_DISTANCE) {
+        _atPosition = true;
+    } else {
+        _character.TryWalkTo(_value);
+    }
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,66 @@
+#include "game/hub/characters/intentions/try_open_gift_idle_intention.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/toys/gift_box.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float MIN_DISTANCE = 0.3F;
+constexpr float DISTANCE_FROM_GIFT = 1;
+constexpr Seconds SLIDE_TIME = 0.1F;
+
+} // namespace
+
+void TryOpenGiftIdleIntention::Start() {
+    IntentionBase::Start();
+    if (_value) {
+        _posAtGift = _value->GetNode().Position();
+    }
+    _selectedDirection = Random::Pick(ValuesOf<Directions>());
+    StopWalkingAndReact();
+}
+
+void TryOpenGiftIdleIntention::OnStateChange() {
+    if (!_value || _character.CurrentState() == CharState::Drag) {
+        Finish();
+    } else if (!_character.IsIdle()) {
+        return;
+    } else if (DistanceTo(_posAtGift) <= MIN_DISTANCE) {
+        StartAnimation();
+    } else {
+        GoToGift();
+    }
+}
+
+void TryOpenGiftIdleIntention::GoToGift() {
+    const float side = _selectedDirection == Directions::Right ? 1 : -1;
+    const Vec3 place = _value->GetNode().Position() * Vec3(1, 0, 1) + DISTANCE_FROM_GIFT * Normalized(Vec3(side, 0, 1));
+    const Cell* cell = _gridSystem.TryGetCell(_gridSystem.GetCellPosition(place));
+    if (!cell || cell->isOccupied) {
+        Finish();
+        return;
+    }
+    _posAtGift = place;
+    if (_isInstant) {
+        _character.SetPos(place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
+    } else {
+        _character.TryWalkTo(place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
+    }
+}
+
+void TryOpenGiftIdleIntention::StartAnimation() {
+    _endTimer.Stop();
+    CharSpineAnimator& animator = _character.Animator();
+    animator.FadeOutBody();
+    const TrackEntry attempt = animator.PlayAnimation(
+        _selectedDirection == Directions::Right ? CharAnimations::TryOpenGiftLeft : CharAnimations::TryOpenGiftRight);
+    _character.TryPlaySound(CharacterSounds::AdultGiftboxTryOpen);
+    _endTimer = After(attempt.Duration(), [this] { Finish(); });
+}
+
+} // namespace lumbrook::hub

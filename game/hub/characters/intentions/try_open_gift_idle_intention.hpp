@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/foundation/shared/enums.hpp"
+#include "game/hub/characters/intentions/intention_base.hpp"
+
+namespace lumbrook::hub {
+
+class GiftBoxBase;
+
+/// An adult steps up beside a closed gift box, tugs at it in vain, and gives up.
+class TryOpenGiftIdleIntention final : public IntentionBase<engine::Ref<GiftBoxBase>> {
+public:
+    using IntentionBase::IntentionBase;
+
+    /// Slides to its place and does not walk there.
+    void SetInstant(bool isInstant) { _isInstant = isInstant; }
+
+    void Start() override;
+    void OnStateChange() override;
+
+private:
+    void GoToGift();
+    void StartAnimation();
+
+    engine::Vec3 _posAtGift{0};
+    /// The side of the box on which it stands.
+    Directions _selectedDirection = Directions::Left;
+    engine::RoutineHandle _endTimer;
+    bool _isInstant = false;
+};
+
+} // namespace lumbrook::hub

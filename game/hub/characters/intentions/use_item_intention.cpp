@@ -1,0 +1,111 @@
+#include "game/hub/characters/intentions/use_item_intention.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/world/occupancy/occupiable_object.hpp"
+#include "game/hub/world/occupancy/occupiable_objects_helper.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float MIN_DISTANCE = 0.8F;
+constexpr Seconds MIN_TIME_IN_TOY = 30;
+constexpr Seconds MAX_TIME_IN_TOY = 60;
+
+} // namespace
+
+void UseItemIntention::Start() {
+    IntentionBase::Start();
+    if (!_value || (_value->IsOccupied() && !_value->IsOccupiedByChar(_character))) {
+        Finish();
+        return;
+    }
+    _value->SetReserved(true);
+    _isInToy = false;
+    _posAtToy = _value->GetNode().Position();
+    ResetToyTime();
+    _character.TimeInToyReset.Subscribe(Run(), [this] { ResetToyTime(); });
+    StopWalkingAndReact();
+}
+
+void UseItemIntention::Update() {
+    if (!_character.IsPlacedInOccupiableObject()) {
+        return;
+    }
+    _timeInToy -= Time::Delta();
+    if (_timeInToy <= 0) {
+        Finish();
+    }
+}
+
+void UseItemIntention::End() {
+    IntentionBase::End();
+    if (_value) {
+        _value->SetReserved(false);
+    }
+    _value = nullptr;
+}
+
+void UseItemIntention::OnStateChange() {
+    if (!_value || _character.CurrentState() == CharState::Drag) {
+        Finish();
+    } else if (_character.IsPlacedInOccupiableObject()) {
+        OnSeated();
+    } else if (!_character.IsIdle()) {
+        return;
+    } else if (_isInToy) {
+        TakeSeat();
+    } else if (DistanceTo(_posAtToy) > MIN_DISTANCE) {
+        Approach();
+    } else {
+        JumpIn();
+    }
+}
+
+void UseItemIntention::ResetToyTime() {
+    _timeInToy = Random::Range(MIN_TIME_IN_TOY, MAX_TIME_IN_TOY);
+}
+
+void UseItemIntention::OnSeated() {
+    if (_value->IsOccupiedByChar(_character)) {
+        _value->SetReserved(false);
+        _isInToy = true;
+        ResetToyTime();
+    } else {
+        _character.ForceRemoveFromOccupiableObject();
+    }
+}
+
+void UseItemIntention::Approach() {
+    const Vec3 objectPosition = _value->GetNode().Position();
+    const std::optional<Vec2i> beside = _gridSystem.GetClosestEmptyCellPosition(
+        _character.Position(), objectPosition, {.cellTypes = CellType::Walkable | CellType::Restricted});
+    _posAtToy = beside ? _gridSystem.GetWorldPosition(*beside) : objectPosition;
+    _character.TryWalkTo(_posAtToy, {.restrictedTargetCellTypes = NO_CELL_TYPES});
+}
+
+void UseItemIntention::JumpIn() {
+    const std::optional<Vec3> seat = _value->TryGetTargetOfEmptyEntry();
+    if (!seat) {
+        Finish();
+        return;
+    }
+    _character.SetTargetJumpPos(seat);
+    _isInToy = true;
+    _character.ChangeState(CharState::Jump);
+    _character.TryRemoveFromAreaGrid();
+}
+
+void UseItemIntention::TakeSeat() {
+    _value->SetReserved(false);
+    // Idle after anything but the jump in means that the object has let the character go.
+    if (_character.OldState() != CharState::Jump || _value->IsOccupied() ||
+        !OccupiableObjectsHelper::HandleObjectOccupationByChar(_character, *_value, true)) {
+        Finish();
+    }
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/hub/characters/intentions/intention_base.hpp"
+
+namespace lumbrook::hub {
+
+class OccupiableObject;
+
+/// Reserves a toy or a seat, walks up to it, jumps in, and stays for a while.
+class UseItemIntention final : public IntentionBase<engine::Ref<OccupiableObject>> {
+public:
+    using IntentionBase::IntentionBase;
+
+    void Start() override;
+    void Update() override;
+    void End() override;
+    void OnStateChange() override;
+
+private:
+    void ResetToyTime();
+    void OnSeated();
+    void Approach();
+    void JumpIn();
+    void TakeSeat();
+
+    engine::Vec3 _posAtToy{0};
+    bool _isInToy = false;
+    engine::Seconds _timeInToy = 0;
+};
+
+} // namespace lumbrook::hub

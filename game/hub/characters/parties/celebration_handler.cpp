@@ -1,0 +1,100 @@
+#include "game/hub/characters/parties/celebration_handler.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/population/pombles_detector.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float WALK_OUT_SPREAD = 0.5F;
+
+void CallToSpot(CharControllerBase& character, Spot& spot, const CelebrationArea& area, bool isOnDiscoBall) {
+    spot.SetOccupiedBy(&character);
+    character.SetCurrentIntention(IntentionType::None);
+    character.IntentionsManager().CelebrateAtSpot(spot, area.IsCustomSkinApplied(), isOnDiscoBall);
+}
+
+void SendAway(CharControllerBase& character, const CelebrationArea& area) {
+    // Giving up a wait for a merge partner may put it back on its seat, so the seat is asked for and not the state.
+    if (character.GetOccupiedObjectByChar() || character.IsCelebrating()) {
+        return;
+    }
+    character.SetCurrentIntention(IntentionType::None);
+    character.ChangeState(CharState::Idle);
+    const float fromCenter = character.Position().x - area.GetNode().Position().x;
+    character.TryWalkToDirection({Sign(fromCenter), Random::Range(-WALK_OUT_SPREAD, WALK_OUT_SPREAD)},
+                                 area.DetectionRadius() - std::abs(fromCenter), STROLL);
+}
+
+/// The dancer of a spot that is emptied, unless it has left the party since.
+CharControllerBase* Vacate(Spot& spot) {
+    CharControllerBase* dancer = spot.CharController();
+    spot.SetOccupiedBy(nullptr);
+    return dancer && dancer->IsCelebrating() ? dancer : nullptr;
+}
+
+} // namespace
+
+void CelebrationHandler::StartCelebration(CelebrationArea& area) {
+    const bool isParty = area.Type() == CelebrationType::Party;
+    const float radius = area.DetectionRadius();
+    const CharControllerBase* onDiscoBall = isParty ? FillCustomSpot(area) : nullptr;
+    PombleList candidates =
+        PomblesDetector::FindPomblesInCircle(_pomblesManager.Pombles(), area.GetNode().Position(), radius, onDiscoBall);
+
+    const auto findClosest = isParty ? PomblesDetector::FindClosestPomble : PomblesDetector::FindClosestFreePomble;
+    for (Spot* spot : area.GetFreeCelebrationSpots()) {
+        CharControllerBase* dancer = findClosest(candidates, spot->Position(), radius, nullptr);
+        if (dancer && !dancer->IsCelebrating()) {
+            std::erase(candidates, dancer);
+            CallToSpot(*dancer, *spot, area, false);
+        }
+    }
+    for (CharControllerBase* leftOver : candidates) {
+        SendAway(*leftOver, area);
+    }
+}
+
+CharControllerBase* CelebrationHandler::FillCustomSpot(CelebrationArea& area) const {
+    CharControllerBase* star =
+        PomblesDetector::FindPombleOfType(_pomblesManager.Pombles(), _customPombleType, CharType::Adult);
+    if (!star || !area.CustomSpot()) {
+        return nullptr;
+    }
+    CallToSpot(*star, *area.CustomSpot(), area, true);
+    star->DisableInteractableCollider();
+    return star;
+}
+
+void CelebrationHandler::EndCelebration(CelebrationArea& area) {
+    RoutineHandle& reset = _resetRoutines[&area];
+    reset.Stop();
+    if (area.IsResetDelayed()) {
+        reset = area.StartRoutine(ClearSpotsLater(&area));
+    } else {
+        ClearSpots(area);
+    }
+}
+
+Routine CelebrationHandler::ClearSpotsLater(CelebrationArea* area) const {
+    co_await WaitSeconds(area->StateResetDelay());
+    ClearSpots(*area);
+}
+
+void CelebrationHandler::ClearSpots(CelebrationArea& area) const {
+    for (Spot& spot : area.Spots()) {
+        if (CharControllerBase* dancer = Vacate(spot)) {
+            dancer->SetCurrentIntention(IntentionType::None);
+        }
+    }
+    if (CharControllerBase* star = area.CustomSpot() ? Vacate(*area.CustomSpot()) : nullptr) {
+        star->SetPosition(_pomblesManager.GetRandomNonRestrictedOffscreenGridPosition());
+        star->SetCurrentIntention(IntentionType::None);
+    }
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,186 @@
+#include "game/hub/characters/parties/celebration_intention.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/hub/characters/animation/char_effects.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/parties/spot.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+using enum CharAnimations;
+using enum ItemTypes;
+
+namespace {
+
+constexpr int TOTAL_BLOB_DANCE_ANIMS_COUNT = 3;
+constexpr int TOTAL_ADULT_DANCE_ANIMS_COUNT = 8;
+constexpr float GLOWSTICKS_SKIN_APPLY_CHANCE = 0.5F;
+constexpr float DISCO_BALL_POS_Z_OFFSET = 0.15F;
+constexpr Seconds DISCO_BALL_DANCE_DELAY = 5;
+constexpr Seconds DISCO_BALL_DANCE_MIX = 0.4F;
+constexpr float BLOB_SOUND_VOLUME = 0.45F;
+constexpr float ADULT_SOUND_VOLUME = 0.6F;
+constexpr float CHARACTER_LAUGH_SOUND_CHANCE = 0.42F;
+constexpr Seconds MIN_SOUND_DELAY = 2.5F;
+constexpr Seconds MAX_SOUND_DELAY = 21;
+
+constexpr std::array GLOWSTICKS_LEFT_HAND{GlowstickGreenLeft, GlowstickPurpleLeft, GlowstickRedLeft,
+                                          GlowstickYellowLeft};
+constexpr std::array GLOWSTICKS_RIGHT_HAND{GlowstickGreenRight, GlowstickPurpleRight, GlowstickRedRight,
+                                           GlowstickYellowRight};
+constexpr std::array BALLOONS_LEFT_HAND{BalloonBlueLeft, BalloonPinkLeft, BalloonYellowLeft};
+constexpr std::array BALLOONS_RIGHT_HAND{BalloonBlueRight, BalloonPinkRight, BalloonYellowRight};
+
+struct Dance {
+    CharAnimations animation;
+    /// Which glowsticks it swings.
+    bool leftHand = false;
+    bool rightHand = false;
+};
+constexpr std::array<Dance, TOTAL_ADULT_DANCE_ANIMS_COUNT> DANCES{{{Dance1, true, true},
+                                                                   {Dance2, true, true},
+                                                                   {Dance3, true, true},
+                                                                   {Dance4},
+                                                                   {Dance5, true, true},
+                                                                   {Dance6, true},
+                                                                   {Dance7},
+                                                                   {Dance8, true}}};
+
+} // namespace
+
+void CelebrationIntention::Prepare(Spot& spot, bool isCustomSkinApplied, bool isPlacedOnDiscoBall) {
+    _value = &spot;
+    _isCustomSkinApplied = isCustomSkinApplied;
+    _isPlacedOnDiscoBall = isPlacedOnDiscoBall;
+}
+
+void CelebrationIntention::Start() {
+    IntentionBase::Start();
+    _intentionTimer = 0;
+    _isDancing = false;
+    _hasPlayedSound = false;
+    _isReadyToCelebrate = false;
+    _soundDelay = Random::Range(MIN_SOUND_DELAY, MAX_SOUND_DELAY);
+    _moveDirection = _value->Position().x <= _character.Position().x ? Directions::Right : Directions::Left;
+    ForceUpdateStateChange();
+}
+
+void CelebrationIntention::Update() {
+    if (_character.IsIdle()) {
+        if (_isPlacedOnDiscoBall) {
+            RideDiscoBall();
+        }
+        if (!_hasPlayedSound && _intentionTimer >= _soundDelay) {
+            Cheer();
+        }
+    }
+    _intentionTimer += Time::Delta();
+}
+
+void CelebrationIntention::End() {
+    if (_isPlacedOnDiscoBall) {
+        _character.PutOnGround();
+        _character.EnableInteractableCollider();
+    }
+    if (_isCustomSkinApplied) {
+        _character.SetInitialSkin(true);
+    }
+    _character.SetWalkType(CharControllerBase::WalkType::Normal);
+    _character.Animator().FadeOut(CharAnimationTracks::MOVEMENT);
+    IntentionBase::End();
+}
+
+void CelebrationIntention::OnStateChange() {
+    if (_character.IsIdle()) {
+        OnIdle();
+    } else if (_character.CurrentState() == CharState::Drag) {
+        _value->SetOccupiedBy(nullptr);
+        Finish();
+    } else if (!_isReadyToCelebrate && (_character.IsWalking() || _character.IsTalking())) {
+        _character.ChangeState(CharState::Idle);
+    } else {
+        _character.ForceRemoveFromOccupiableObject();
+    }
+}
+
+void CelebrationIntention::OnIdle() {
+    if (!std::exchange(_isReadyToCelebrate, true)) {
+        PutOnPartyItems();
+        if (!_isPlacedOnDiscoBall) {
+            _character.TryWalkTo(_value->Position(), {.isRunning = true});
+        }
+    } else if (!_isPlacedOnDiscoBall) {
+        PlayCelebrateAnimation();
+    }
+}
+
+void CelebrationIntention::RideDiscoBall() {
+    if (!_isDancing && _intentionTimer >= DISCO_BALL_DANCE_DELAY) {
+        _isDancing = true;
+        CharSpineAnimator& animator = _character.Animator();
+        animator.ClearTrack(CharAnimationTracks::MOVEMENT);
+        animator.ClearTrackAndResetPose(CharAnimationTracks::FULL);
+        animator.PlayAnimation(DiscoBallSit01);
+        animator.QueueLoop(DiscoBallSit02).SetMixDuration(DISCO_BALL_DANCE_MIX);
+        PlayCharacterSound(CharacterSounds::AdultShout, 1);
+    }
+    _character.SetPosition(_value->Position() - Vec3(0, 0, DISCO_BALL_POS_Z_OFFSET));
+}
+
+void CelebrationIntention::PutOnPartyItems() {
+    if (!_isCustomSkinApplied) {
+        return;
+    }
+    _character.SetCustomPartyClothSkin(Random::Pick(ValuesOf<CharPartyCloth>()), true, false);
+    if (!_character.IsAdult() || Random::Chance(GLOWSTICKS_SKIN_APPLY_CHANCE)) {
+        _character.SetCustomItemSkin(Random::Pick(GLOWSTICKS_LEFT_HAND), true);
+        _character.SetCustomItemSkin(Random::Pick(GLOWSTICKS_RIGHT_HAND), true);
+    } else {
+        _character.SetCustomItemSkin(
+            Random::Pick(_moveDirection == Directions::Right ? BALLOONS_RIGHT_HAND : BALLOONS_LEFT_HAND), true);
+    }
+}
+
+void CelebrationIntention::PlayCelebrateAnimation() {
+    if (_character.IsAdult()) {
+        PlayRandomDance();
+        return;
+    }
+    _character.Animator().FadeOutBody();
+    _character.Animator()
+        .PlayAnimation(_moveDirection == Directions::Right ? BumpIntoRight02 : BumpIntoLeft02)
+        .OnComplete(Run(), [this] { PlayRandomDance(); });
+}
+
+void CelebrationIntention::PlayRandomDance() {
+    const Dance& dance = DANCES.at(
+        Random::Range(0, _character.IsAdult() ? TOTAL_ADULT_DANCE_ANIMS_COUNT : TOTAL_BLOB_DANCE_ANIMS_COUNT));
+    _character.Animator().FadeOutBody();
+    _character.Animator().PlayLoop(dance.animation);
+    if (dance.leftHand) {
+        _character.Effects().PlayGlowsticksEffect(Directions::Left);
+    }
+    if (dance.rightHand) {
+        _character.Effects().PlayGlowsticksEffect(Directions::Right);
+    }
+}
+
+void CelebrationIntention::Cheer() {
+    if (!_character.IsAdult()) {
+        PlayCharacterSound(CharacterSounds::BlobHappy, BLOB_SOUND_VOLUME);
+    } else {
+        PlayCharacterSound(Random::Chance(CHARACTER_LAUGH_SOUND_CHANCE) ? CharacterSounds::AdultLaugh
+                                                                        : CharacterSounds::AdultShout,
+                           ADULT_SOUND_VOLUME);
+    }
+}
+
+void CelebrationIntention::PlayCharacterSound(CharacterSounds sound, float volume) {
+    _hasPlayedSound = true;
+    PlaySound(sound, _character.Position(), volume);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,228 @@
+#include "game/hub/characters/pombles_manager.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/hub/characters/merging/merge_handler.hpp"
+#include "game/hub/characters/parties/celebration_handler.hpp"
+#include "game/hub/characters/population/pomble_spawner.hpp"
+#include "game/hub/characters/population/pombles_detector.hpp"
+#include "game/hub/characters/population/population.hpp"
+#include "game/hub/world/occupancy/occupiable_object.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr int POS_LOOKUP_MAX_ATTEMPTS = 12;
+constexpr float WALKING_POMBLES_PERCENTAGE = 0.6F;
+constexpr float DEFAULT_TOY_BOUNDS_X = 7;
+constexpr float DEFAULT_TOY_BOUNDS_Y = 3;
+constexpr float CLEARED_BEFORE_GRID = 1;
+constexpr float CLEARED_BEHIND_OBJECT = 2;
+constexpr int MIN_FLIGHT_DISTANCE = 6;
+constexpr int MAX_FLIGHT_DISTANCE = 11;
+
+bool IsRunningOutOf(const CharControllerBase& character, const Bounds& box, float side) {
+    return character.IsWalking() && character.CurrentWalkType() == CharControllerBase::WalkType::Run &&
+           character.TargetPos() && side * (character.TargetPos()->x - box.Center().x) > box.Extents().x;
+}
+
+} // namespace
+
+struct PomblesManager::Workers {
+    Workers(PomblesManager& manager, const Definition& definition, const Services& given)
+        : services(given), population(definition, services,
+                                      {.gridSystem = services.gridSystem,
+                                       .occupiableObjectsMediator = services.occupiableObjectMediator,
+                                       .pomblesManager = manager,
+                                       .area = manager,
+                                       .fxManager = services.fxManager,
+                                       .talkBubbleData = definition.talkBubbleData}),
+          spawner(services, population), mergeHandler(services, definition.matchScheme, population, spawner),
+          celebrationHandler(manager, services.mergeProgressData.TypesForProgression().back()) {}
+
+    Services services;
+    Population population;
+    PombleSpawner spawner;
+    MergeHandler mergeHandler;
+    CelebrationHandler celebrationHandler;
+};
+
+PomblesManager::PomblesManager(Definition definition) : _definition(std::move(definition)) {}
+
+PomblesManager::~PomblesManager() = default;
+
+void PomblesManager::Init(const Services& services) {
+    _workers = std::make_unique<Workers>(*this, _definition, services);
+}
+
+void PomblesManager::OnEnableManual(CharDragModule& dragModule) {
+    _workers->mergeHandler.Subscribe(dragModule);
+}
+
+void PomblesManager::OnDisableManual(CharDragModule& dragModule) {
+    _workers->mergeHandler.Unsubscribe(dragModule);
+}
+
+void PomblesManager::SpawnPombles() {
+    _workers->population.SpawnSaved();
+    _workers->spawner.UpdateAllCollectedFlag();
+}
+
+void PomblesManager::UpdateManually() {
+    // By index, because the list may change on the way.
+    for (std::size_t index = 0; index < Pombles().size(); ++index) {
+        Pombles()[index]->CharUpdate();
+    }
+}
+
+BlobCharController& PomblesManager::SpawnNewBlob(PombleType type, Vec3 position) {
+    return _workers->spawner.Hatch(type, position);
+}
+
+bool PomblesManager::MergePombles(CharControllerBase& dragged, CharControllerBase& overlapped,
+                                  CharStageChangeCallback onAdultSpawned, std::function<void(MergeResult)> onComplete) {
+    return _workers->mergeHandler.MergePombles(dragged, overlapped, std::move(onAdultSpawned), std::move(onComplete));
+}
+
+bool PomblesManager::HasAnyMergableChars() const {
+    return std::ranges::any_of(Pombles(), [this](const CharControllerBase* character) {
+        return PomblesDetector::FindPombleOfType(Pombles(), character->PombleType(), character->CharType(),
+                                                 character) != nullptr;
+    });
+}
+
+void PomblesManager::StartCelebrationInArea(CelebrationArea& area) {
+    _workers->celebrationHandler.StartCelebration(area);
+}
+
+void PomblesManager::StopCelebrationInArea(CelebrationArea& area) {
+    _workers->celebrationHandler.EndCelebration(area);
+}
+
+int PomblesManager::PomblesCount() const {
+    return _workers->population.PomblesCount();
+}
+
+EnergyUpdateHandler& PomblesManager::EnergyUpdateHandler() {
+    return _workers->spawner.EnergyUpdateHandler();
+}
+
+const PombleList& PomblesManager::Pombles() const {
+    return _workers->population.Live();
+}
+
+std::vector<IRenderer*> PomblesManager::Renderers() const {
+    return {Pombles().begin(), Pombles().end()};
+}
+
+bool PomblesManager::IsAllAdultsUnlocked() const {
+    return _workers->spawner.IsAllAdultsUnlocked();
+}
+
+void PomblesManager::SetAllAdultsUnlocked(bool isUnlocked) {
+    _workers->spawner.SetAllAdultsUnlocked(isUnlocked);
+}
+
+IGridSystem& PomblesManager::Grid() const {
+    return _workers->services.gridSystem;
+}
+
+float PomblesManager::MaxPosZ() const {
+    return Grid().MaxMoveZ();
+}
+
+std::optional<Vec3> PomblesManager::SetPombleWalkTargetPos(CharControllerBase& character, Vec2i cell) {
+    const Vec3 position = Grid().GetWorldPosition(cell);
+    SetPombleWalkTargetPos(character, position);
+    return _workers->population.IsLive(character) ? std::optional(position) : std::nullopt;
+}
+
+void PomblesManager::SetPombleWalkTargetPos(CharControllerBase& character, Vec3 position) {
+    if (_workers->population.IsLive(character)) {
+        character.SetPosition(position);
+        character.SetTargetGridPos(Grid().GetCellPosition(position));
+    }
+}
+
+Vec3 PomblesManager::GetRandomNonRestrictedOffscreenGridPosition() const {
+    return Grid().GetWorldPosition(Grid().GetRandomNonRestrictedOffScreenCellPosition());
+}
+
+void PomblesManager::ClearPomblesFromOccupiableObject(const OccupiableObject& object) {
+    const Vec3 position = object.GetNode().Position();
+    const Bounds box{
+        {position.x - DEFAULT_TOY_BOUNDS_X / 2, -DEFAULT_TOY_BOUNDS_Y / 2, Grid().MinMoveZ() - CLEARED_BEFORE_GRID},
+        {position.x + DEFAULT_TOY_BOUNDS_X / 2, DEFAULT_TOY_BOUNDS_Y / 2, position.z + CLEARED_BEHIND_OBJECT}};
+    for (CharControllerBase* character : PomblesDetector::FindPomblesInBounds(Pombles(), box)) {
+        const float side = character->Position().x > position.x ? 1 : -1;
+        if (character->GetOccupiedObjectByChar() || character->CurrentState() == CharState::Drag ||
+            IsRunningOutOf(*character, box, side)) {
+            continue;
+        }
+        character->SetCurrentIntention(IntentionType::None);
+        character->ChangeState(CharState::Idle);
+        const int distance = Random::Range(MIN_FLIGHT_DISTANCE, MAX_FLIGHT_DISTANCE + 1);
+        character->TryWalkToDirection({side, 0}, static_cast<float>(distance), {.isRunning = true});
+    }
+}
+
+std::optional<GridPlace> PomblesManager::TryUpdateOccupiedCell(Vec3 currentPos) {
+    const Vec2i cell = Grid().GetCellPosition(currentPos);
+    if (!Grid().TrySetCellState(cell, true)) {
+        return {};
+    }
+    return GridPlace{Grid().GetWorldPosition(cell, currentPos.y), cell};
+}
+
+GridPlace PomblesManager::TryGetTargetPos(std::optional<Vec2i> currentCell, Vec3 currentPos, Vec3 targetPos,
+                                          bool shouldBeEmpty) {
+    return ChooseTarget(currentCell, currentPos, Grid().GetCellPosition(targetPos), shouldBeEmpty, true);
+}
+
+GridPlace PomblesManager::TryGetRandomTargetPos(std::optional<Vec2i> currentCell, Vec3 currentPos, bool shouldBeEmpty) {
+    return ChooseTarget(currentCell, currentPos, Grid().GetRandomCellPosition(), shouldBeEmpty, true);
+}
+
+std::optional<GridPath> PomblesManager::TryGetRandomTargetPath(std::optional<Vec2i> currentCell, Vec3 currentPos,
+                                                               bool shouldBeEmpty, const WalkRules& rules) {
+    const GridPlace target =
+        ChooseTarget(currentCell, currentPos, Grid().GetRandomCellPosition(), shouldBeEmpty, false);
+    return TryGetTargetPath(currentPos, target.position, rules);
+}
+
+GridPlace PomblesManager::ChooseTarget(std::optional<Vec2i> currentCell, Vec3 currentPos, Vec2i wanted,
+                                       bool shouldBeEmpty, bool reserve) {
+    const Vec2i from = currentCell.value_or(Grid().GetCellPosition(currentPos));
+    for (int draw = 0; draw < POS_LOOKUP_MAX_ATTEMPTS && !Grid().IsPosValid(wanted, from, shouldBeEmpty); ++draw) {
+        wanted = Grid().GetRandomCellPosition();
+    }
+    if (reserve) {
+        Grid().TrySetCellState(wanted, true);
+    }
+    if (currentCell) {
+        ClearGridPos(*currentCell);
+    }
+    return {Grid().GetWorldPosition(wanted, currentPos.y), wanted};
+}
+
+std::optional<GridPath> PomblesManager::TryGetTargetPath(Vec3 currentPos, Vec3 targetPos,
+                                                         const WalkRules& rules) const {
+    // The path lies on the ground, also for one that sets off from a seat.
+    return Grid().TryCalculatePath(currentPos, targetPos, 0, rules.restrictedTargetCellTypes,
+                                   rules.restrictedWalkCellTypes);
+}
+
+void PomblesManager::ClearGridPos(Vec2i cell) {
+    Grid().TrySetCellState(cell, false);
+}
+
+bool PomblesManager::CheckIfCanWalk() const {
+    const auto busy = std::ranges::count_if(Pombles(), &CharControllerBase::IsActive);
+    return busy <= Grid().GetCellsCount(false) &&
+           static_cast<float>(busy) < WALKING_POMBLES_PERCENTAGE * static_cast<float>(Pombles().size());
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,212 @@
+#include "game/hub/characters/population/population.hpp"
+
+#include "engine/platform/device.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/shared/characters_data.hpp"
+#include "game/hub/characters/blob_char_controller.hpp"
+#include "game/hub/characters/char_controller.hpp"
+#include "game/hub/characters/population/pombles_detector.hpp"
+#include "game/hub/world/stage/camera_move.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr int POS_LOOKUP_INIT_MAX_ATTEMPTS = 200;
+constexpr Seconds SPAWN_TINT_TIME = 0.25F;
+
+template <class T>
+Pool<T> PoolOf(std::function<T&(Node&)> build, Node& container) {
+    return Pool<T>({.create = [build, &container]() -> T& { return build(container); },
+                    .onGet = [](T& character) { character.GetNode().SetActive(true); },
+                    .onRelease =
+                        [](T& character) {
+                            character.GetNode().SetActive(false);
+                            character.GetNode().SetName(fmt::format("Unused pool char ({})", character.CharType()));
+                        }});
+}
+
+} // namespace
+
+Population::Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
+                       const CharControllerBase::Services& charServices)
+    : _services(services), _charServices(charServices), _thresholds(Device::MemoryMegabytes()),
+      _blobPool(PoolOf(definition.blobTemplate, definition.charsContainer)),
+      _adultPool(PoolOf(definition.charTemplate, definition.charsContainer)) {}
+
+bool Population::IsLive(const CharControllerBase& character) const {
+    return std::ranges::count(_activePombles, &character) > 0;
+}
+
+bool Population::IsHeld(const CharControllerBase& character) const {
+    return std::ranges::count(_held, &character) > 0;
+}
+
+void Population::SpawnSaved() {
+    const int cells = _services.gridSystem.GridX() * _services.gridSystem.GridZ();
+    if (2 * cells < LiveCount()) {
+        Log::Warning("Too many pombles: {} / {}", LiveCount(), cells);
+    }
+
+    const std::array saved{std::pair(CharType::Adult, &CharsData().Adults()),
+                           std::pair(CharType::Blob, &CharsData().Blobs())};
+    int total = 0;
+    for (const auto& [charType, counts] : saved) {
+        for (const auto& [type, count] : *counts) {
+            total += count;
+        }
+    }
+    const CharacterThresholdInfo limit = _thresholds.GetSameCharacterLimit(total);
+    for (const auto& [charType, counts] : saved) {
+        for (const auto& [type, count] : *counts) {
+            for (int index = 0; index < count; ++index) {
+                if (index < limit.sameCharacterAmount) {
+                    Spawn({type, charType}, FindSpawnPosition(), false);
+                } else {
+                    _stashedPombles.push_back({type, charType});
+                }
+            }
+        }
+    }
+    for (int room = limit.thresholdCharacterAmount - LiveCount(); room > 0; --room) {
+        ReturnPombleFromStash();
+    }
+}
+
+Vec3 Population::FindSpawnPosition() const {
+    const IGridSystem& grid = _services.gridSystem;
+    Vec2i position{0};
+    for (int attempt = 0; attempt < POS_LOOKUP_INIT_MAX_ATTEMPTS; ++attempt) {
+        position = grid.GetRandomCellPosition();
+        const Cell* cell = grid.TryGetCell(position);
+        if (!cell) {
+            Log::Error("Grid pos not found: ({}, {})", position.x, position.y);
+        } else if (cell->IsFree(CellType::Walkable)) {
+            return grid.GetWorldPosition(position);
+        }
+    }
+    const Cell* empty = grid.GetEmptyCell();
+    if (!empty) {
+        Log::Error("Reached limit of lookups. Empty grid spaces: {}", grid.GetCellsCount(false));
+    }
+    return grid.GetWorldPosition(empty ? empty->position : position);
+}
+
+void Population::Spawn(StashedPombleData kind, Vec3 position, bool isTinted) {
+    if (kind.charType == CharType::Adult) {
+        SpawnAdult(kind.pombleType, position);
+    } else {
+        SpawnCharBlob(kind.pombleType, position, isTinted);
+    }
+}
+
+CharController& Population::SpawnAdult(PombleType type, Vec3 position) {
+    CharController& adult = _adultPool.Get();
+    BringToLife(adult, type, position, fmt::format("{} ({})", type, CharType::Adult));
+    for (CharControllerBase* character : _activePombles) {
+        character->ToggleMergeHint(false);
+    }
+    return adult;
+}
+
+BlobCharController& Population::SpawnCharBlob(PombleType type, Vec3 position, bool isTinted) {
+    BlobCharController& blob = _blobPool.Get();
+    BringToLife(blob, type, position, fmt::format("{} ({}) ", type, CharType::Blob));
+    for (CharControllerBase* character : _activePombles) {
+        // One that waits for a partner on a seat is idle too, but must not walk off with the seat still taken.
+        character->ToggleMergeHint(false);
+        if (glm::distance(character->Position(), position) < _services.gridSystem.Spacing().x) {
+            character->ResumeMove(false);
+            character->TryForceWalk();
+        }
+    }
+    if (isTinted) {
+        blob.PlayTintAnimation(1, 0, SPAWN_TINT_TIME);
+    }
+    return blob;
+}
+
+void Population::BringToLife(CharControllerBase& character, PombleType type, Vec3 position, std::string_view name) {
+    character.GetNode().SetName(name);
+    character.GetNode().SetRotation(_services.gameCamera.Camera().GetNode().Rotation());
+    character.SetPosition(position);
+    _activePombles.push_back(&character);
+    character.BecameInvisible.Subscribe(this, [this](CharControllerBase& hidden) {
+        if (hidden.IsToBeStashed()) {
+            TryStashPomble(hidden);
+        }
+    });
+    character.Init(type, _charServices);
+    UpdateGridSize();
+}
+
+void Population::Release(CharControllerBase& character) {
+    if (std::erase(_activePombles, &character) == 0) {
+        return;
+    }
+    character.BecameInvisible.Unsubscribe(this);
+    character.Retire();
+    if (character.IsAdult()) {
+        _adultPool.Release(static_cast<CharController&>(character));
+    } else {
+        _blobPool.Release(static_cast<BlobCharController&>(character));
+    }
+}
+
+void Population::UpdateGridSize() {
+    _services.gridSystem.UpdateCurrentGridSize(LiveCount());
+}
+
+void Population::TryStashInvisiblePombles() {
+    const CharacterThresholdInfo limit = _thresholds.GetSameCharacterLimit(PomblesCount());
+    std::ranges::stable_sort(_activePombles, std::greater(),
+                             [this](const CharControllerBase* character) { return RatingOf(character->PombleType()); });
+    int excess = limit.thresholdCharacterAmount == 0 ? 0 : LiveCount() - limit.thresholdCharacterAmount;
+
+    const CharControllerBase* runHead = nullptr;
+    int runLength = 0;
+    for (CharControllerBase* character : PombleList(_activePombles)) {
+        if (!runHead || runHead->PombleType() != character->PombleType() ||
+            runHead->CharType() != character->CharType()) {
+            runHead = character;
+            runLength = 1;
+        } else if (++runLength > limit.sameCharacterAmount && excess > 0) {
+            --excess;
+            character->MarkForStashing(true);
+            TryStashPomble(*character);
+        }
+    }
+}
+
+void Population::TryStashPomble(CharControllerBase& character) {
+    if (character.IsVisible() || IsHeld(character)) {
+        return;
+    }
+    Log::Info("try stash pomble: {}", character.GetNode().Name());
+    character.SetCurrentIntention(IntentionType::None);
+    character.ForceRemoveFromOccupiableObject();
+    _stashedPombles.push_back({character.PombleType(), character.CharType()});
+    Release(character);
+}
+
+void Population::ReturnPombleFromStash() {
+    if (_stashedPombles.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(_stashedPombles, std::greater(), [this](const StashedPombleData& stashed) {
+        const bool hasPartner =
+            PomblesDetector::FindPombleOfType(_activePombles, stashed.pombleType, stashed.charType) != nullptr;
+        return std::pair(RatingOf(stashed.pombleType), hasPartner);
+    });
+    const StashedPombleData returning = _stashedPombles.front();
+    _stashedPombles.erase(_stashedPombles.begin());
+    Spawn(returning, _charServices.pomblesManager.GetRandomNonRestrictedOffscreenGridPosition(), true);
+}
+
+int Population::RatingOf(PombleType type) const {
+    return _services.charactersData.GetCharacterRating(type);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/pool.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/pombles_manager.hpp"
+#include "game/hub/characters/population/character_threshold_controller.hpp"
+
+namespace lumbrook::hub {
+
+/// A character that is counted and saved, but has no object for now.
+struct StashedPombleData {
+    PombleType pombleType{};
+    CharType charType{};
+};
+
+/// The character objects of an area. It keeps as many alive as the device can afford, and the rest in the stash, from
+/// which they return out of sight when there is room. It changes nothing that is saved.
+class Population final : public engine::Tracked {
+public:
+    Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
+               const CharControllerBase::Services& charServices);
+
+    const PombleList& Live() const { return _activePombles; }
+    bool IsLive(const CharControllerBase& character) const;
+    int PomblesCount() const { return LiveCount() + static_cast<int>(_stashedPombles.size()); }
+    int LiveCount() const { return static_cast<int>(_activePombles.size()); }
+
+    /// Brings the saved characters to life.
+    void SpawnSaved();
+    CharController& SpawnAdult(PombleType type, engine::Vec3 position);
+    /// It sets off at once, and so does whoever stands in its place.
+    BlobCharController& SpawnCharBlob(PombleType type, engine::Vec3 position, bool isTinted);
+    /// Does nothing for one that is not live.
+    void Release(CharControllerBase& character);
+    void UpdateGridSize();
+
+    /// Chooses the surplus; each of them is stashed as soon as it is out of sight.
+    void TryStashInvisiblePombles();
+    void ReturnPombleFromStash();
+    /// A held character is in the middle of a merge, and is not stashed.
+    void Hold(const CharControllerBase& character) { _held.push_back(&character); }
+    void LetGo(const CharControllerBase& character) { std::erase(_held, &character); }
+    bool IsHeld(const CharControllerBase& character) const;
+
+private:
+    void Spawn(StashedPombleData kind, engine::Vec3 position, bool isTinted);
+    void BringToLife(CharControllerBase& character, PombleType type, engine::Vec3 position, std::string_view name);
+    engine::Vec3 FindSpawnPosition() const;
+    void TryStashPomble(CharControllerBase& character);
+    int RatingOf(PombleType type) const;
+
+    const PomblesManager::Services& _services;
+    CharControllerBase::Services _charServices;
+    CharacterThresholdController _thresholds;
+    engine::Pool<BlobCharController> _blobPool;
+    engine::Pool<CharController> _adultPool;
+    PombleList _activePombles;
+    std::vector<StashedPombleData> _stashedPombles;
+    std::vector<const CharControllerBase*> _held;
+};
+
+} // namespace lumbrook::hub

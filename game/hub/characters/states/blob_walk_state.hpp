@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/hub/characters/states/walk_state.hpp"
+
+namespace lumbrook::hub {
+
+/// A blob hops along its path, now and then with a somersault. Running, it glides as an adult does.
+class BlobWalkState final : public WalkState {
+public:
+    using WalkState::WalkState;
+
+private:
+    void StartSegment(bool isFirst) override;
+    bool FollowSegment() override;
+    void JumpAndUpdateNextPosition();
+
+    bool _isHopping = false;
+    bool _endAfterNextJump = true;
+    /// The hop lasts as long as its animation.
+    engine::TrackEntry _moveTrack;
+    engine::Vec3 _currentJumpStartPos{0};
+    engine::Vec3 _currentJumpEndPos{0};
+    engine::Ease _jumpEase = engine::Ease::InOutCubic;
+};
+
+} // namespace lumbrook::hub

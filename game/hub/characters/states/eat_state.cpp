@@ -1,0 +1,32 @@
+#include "game/hub/characters/states/eat_state.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+void EatState::Enter() {
+    const bool isAdult = _character.IsAdult();
+    _animator.FadeOutBody();
+    _timeLeft = _animator.PlayAnimation(!isAdult && Random::Chance(0.5F) ? CharAnimations::Eat2 : CharAnimations::Eat)
+                    .Duration();
+    _eatSound = PlayCustomizableSound(isAdult ? CharacterSounds::AdultEat : CharacterSounds::BlobEat);
+}
+
+void EatState::Execute() {
+    _timeLeft -= Time::Delta();
+    if (_timeLeft <= 0) {
+        _animator.PlayAnimation(CharAnimations::Hearts);
+        _character.ChangeState(CharState::Idle);
+    }
+}
+
+void EatState::Exit() {
+    std::exchange(_eatSound, {}).Stop();
+    _character.SetInitialSkin(false);
+    _character.ResumeMove(false);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,47 @@
+#include "game/hub/characters/states/in_toy_state.hpp"
+
+#include "engine/core/random.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds MIN_TIME_IN_TOY = 5;
+constexpr Seconds MAX_TIME_IN_TOY = 15;
+
+} // namespace
+
+void InToyState::Enter() {
+    _readyToLeave = false;
+    _character.TimeInToyReset.Subscribe(this, &InToyState::ResetToyTime);
+}
+
+void InToyState::Execute() {
+    if (_character.HasIntention()) {
+        return;
+    }
+    if (!_readyToLeave && _character.HasReachedMaxEnergy()) {
+        _readyToLeave = true;
+        ResetToyTime();
+    }
+    if (!_readyToLeave) {
+        return;
+    }
+    _timeInToy -= Time::Delta();
+    if (_timeInToy <= 0) {
+        _readyToLeave = false;
+        _character.ForceRemoveFromOccupiableObject();
+    }
+}
+
+void InToyState::Exit() {
+    _character.TimeInToyReset.Unsubscribe(this);
+}
+
+void InToyState::ResetToyTime() {
+    _timeInToy = Random::Range(MIN_TIME_IN_TOY, MAX_TIME_IN_TOY);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,113 @@
+#include "game/hub/characters/states/walk_state.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float MIN_WALK_DISTANCE = 2;
+constexpr float MAX_WALK_DISTANCE = 18;
+constexpr float WALK_LIMIT_ANGLE = 70;
+constexpr float ADULT_RUN_FACTOR = 2;
+constexpr float BLOB_RUN_FACTOR = 5;
+/// Walking into the depth takes three times as long as walking sideways.
+constexpr float EXTRA_DEPTH_COST = 2;
+
+} // namespace
+
+void WalkState::Enter() {
+    _gridSystem.NewGridGenerated.Subscribe(this, &WalkState::OnNewGridGenerated);
+    _character.TryRemoveFromAreaGrid();
+    if (!_character.TargetPos()) {
+        _character.SetTargetPos(_gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
+            _character.Position(), MIN_WALK_DISTANCE, MAX_WALK_DISTANCE, WALK_LIMIT_ANGLE, {}, CellType::Walkable)));
+    }
+    if (std::optional<GridPath> path = FindPath(_character.CurrentWalkRules())) {
+        StartWalk(std::move(*path));
+    } else {
+        GiveUp();
+    }
+}
+
+void WalkState::Execute() {
+    if (!IsMovePathIncomplete()) {
+        _character.ChangeState(CharState::Idle);
+    } else if (FollowSegment()) {
+        ++_currentMoveIndex;
+        if (IsMovePathIncomplete()) {
+            StartSegment(false);
+        }
+    }
+}
+
+void WalkState::Exit() {
+    _animator.FadeOut(CharAnimationTracks::MOVEMENT);
+    _character.MarkOwnCell(false);
+    _gridSystem.NewGridGenerated.Unsubscribe(this);
+}
+
+void WalkState::StartSegment(bool isFirst) {
+    float speed = _character.MoveSpeed();
+    if (_character.CurrentWalkType() == CharControllerBase::WalkType::Run) {
+        speed *= _character.IsAdult() ? ADULT_RUN_FACTOR : BLOB_RUN_FACTOR;
+    }
+    const Vec3 step = SegmentEnd() - SegmentStart();
+    _duration = (EXTRA_DEPTH_COST * std::abs(step.z) + glm::length(step)) / speed;
+    _currentMoveTime = 0;
+
+    const CharAnimations animation = _character.GetCurrentWalkAnim(SegmentDirection());
+    if (isFirst || animation != _currentMoveAnimation) {
+        _currentMoveAnimation = animation;
+        _animator.FadeOutBody();
+        _animator.PlayLoop(animation).SetTimeScale(_character.MoveSpeed());
+    }
+}
+
+bool WalkState::FollowSegment() {
+    _currentMoveTime += Time::Delta();
+    const bool hasArrived = _currentMoveTime >= _duration;
+    _character.SetPosition(hasArrived ? SegmentEnd()
+                                      : Lerp(SegmentStart(), SegmentEnd(), _currentMoveTime / _duration));
+    return hasArrived;
+}
+
+Directions WalkState::SegmentDirection() const {
+    return SegmentEnd().x >= SegmentStart().x ? Directions::Right : Directions::Left;
+}
+
+std::optional<GridPath> WalkState::FindPath(const WalkRules& rules) const {
+    const std::optional<Vec3> target = _character.TargetPos();
+    return target ? _character.Area().TryGetTargetPath(_character.Position(), *target, rules) : std::nullopt;
+}
+
+void WalkState::StartWalk(GridPath path) {
+    _character.SetTargetGridPos(path.targetCell);
+    _movePath = std::move(path.points);
+    _currentMoveIndex = 0;
+    if (IsMovePathIncomplete()) {
+        StartSegment(true);
+    }
+}
+
+void WalkState::GiveUp() {
+    const auto text = [](Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); };
+    Log::Info("could not set path {}, current pos:{} target:{}", _character.GetNode().Name(),
+              text(_character.Position()), text(*_character.TargetPos()));
+    _character.SetTargetPos({});
+    _movePath.clear();
+    if (_character.HasIntention()) {
+        // Losing its intention makes a walking character idle.
+        _character.SetCurrentIntention(IntentionType::None);
+    } else {
+        _character.ChangeState(CharState::Idle);
+    }
+}
+
+void WalkState::OnNewGridGenerated() {
+    if (std::optional<GridPath> path = FindPath(STROLL)) {
+        StartWalk(std::move(*path));
+    }
+}
+
+} // namespace lumbrook::hub
