@@ -35,6 +35,13 @@ class Sandbox : public testing::EmptyTestEventListener {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Unloaded, everything that its globals hold would be reported as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Sandbox);
