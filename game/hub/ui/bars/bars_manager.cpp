@@ -1,0 +1,111 @@
+#include "game/hub/ui/bars/bars_manager.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float COLLECTABLES_TRAIL_SCALE = 0.75F;
+constexpr Seconds COLLECTABLES_TRAIL_LENGTH = 0.065F;
+constexpr float SPAWN_SCATTER = 0.5F;
+constexpr Seconds SPEND_FLIGHT_TIME = 0.4F;
+constexpr Seconds SPEND_LINGER_TIME = 1;
+
+Sprite GetCurrencySprite(BarTypes type) {
+    return type == BarTypes::Coins ? "icons/coin" : "icons/material";
+}
+
+PackSound GetCompleteSound(BarTypes type) {
+    return type == BarTypes::Coins ? UISounds::GainCoin : UISounds::GainMaterial;
+}
+
+} // namespace
+
+void BarsManager::Init(HubAreaEffectManager& fxManager) {
+    BarsManagerBase::Init();
+    _fxManager = &fxManager;
+}
+
+Routine BarsManager::GetMaterialsSpawnSubroutine(int materialsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos) {
+    return FlyIn({BarTypes::Materials, PlayerData().Materials(), materialsToAdd, timeBetweenSteps, spawnPos});
+}
+
+Routine BarsManager::GetCoinsSpawnSubroutine(int coinsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos) {
+    return FlyIn({BarTypes::Coins, PlayerData().Coins(), coinsToAdd, timeBetweenSteps, spawnPos});
+}
+
+void BarsManager::PlayCurrencySpendSequence(int removedPrice, Vec3 fxTargetPos) {
+    StartRoutine(SpendMaterials(removedPrice, fxTargetPos));
+}
+
+Routine BarsManager::FlyIn(Flight flight) {
+    if (flight.change <= 0) {
+        co_return;
+    }
+    CurrencyBar& bar = GetCurrencyBar(flight.currency);
+    TryShowBar(bar, true);
+    while (_fxManager->AvailableTrailsCount() == 0) {
+        co_await NextFrame();
+        TryShowBar(bar, true);
+    }
+    co_await FlyAndCount(flight);
+}
+
+Routine BarsManager::SpendMaterials(int price, Vec3 target) {
+    const Flight flight{BarTypes::Materials, PlayerData().Materials(), -price, SPEND_FLIGHT_TIME, target};
+    CurrencyBar& bar = GetCurrencyBar(flight.currency);
+    if (price > 0) {
+        while (!TryShowBar(bar) && _fxManager->AvailableTrailsCount() == 0) {
+            co_await NextFrame();
+        }
+        co_await FlyAndCount(flight);
+    }
+    while (!_fxManager->IsAllTrailsAvailable()) {
+        co_await NextFrame();
+    }
+    co_await WaitSeconds(SPEND_LINGER_TIME);
+    bar.SetAmount(PlayerData().Materials());
+    UpdatePermanentBarVisibility();
+}
+
+Routine BarsManager::FlyAndCount(Flight flight) {
+    const int count = std::min(std::abs(flight.change), _fxManager->AvailableTrailsCount());
+    // Icons arrive in any order, so it is the last to arrive that makes up the remainder.
+    const auto countArrival = [flight, count, &bar = GetCurrencyBar(flight.currency), arrived = std::make_shared<int>(0)](
+                                  int, Vec3, const TrailCustomization&) {
+        ++*arrived;
+        const int counted = *arrived == count ? flight.change : flight.change / count * *arrived;
+        bar.SetAmountWithAnimation(flight.startAmount + counted);
+    };
+    std::vector<TrailCustomization> trails;
+    for (int i = 0; i < count; ++i) {
+        trails.push_back(Launch(*_fxManager->TryGetAvailableTrail(), flight).OnComplete(this, countArrival));
+    }
+    while (!std::ranges::all_of(trails, &TrailCustomization::IsCompleted)) {
+        co_await NextFrame();
+    }
+}
+
+TrailCustomization BarsManager::Launch(int trailIndex, const Flight& flight) const {
+    ui::RectTransform& bar = GetCurrencyBar(flight.currency).Icon().GetRect();
+    const Vec3 scattered = flight.place + Vec3(Random::Range(-SPAWN_SCATTER, SPAWN_SCATTER), 0, 0);
+    const TrailCustomization trail =
+        flight.change > 0 ? _fxManager->SpawnCustomTrail(trailIndex, scattered, flight.duration).SetTarget(bar)
+                          : _fxManager->SpawnCustomTrail(trailIndex, bar, flight.place, flight.duration);
+    return trail.SetCustomSprite(GetCurrencySprite(flight.currency))
+        .ToggleGlow(false)
+        .SetCustomCompleteSound(GetCompleteSound(flight.currency))
+        .SetScale(COLLECTABLES_TRAIL_SCALE)
+        .SetTrailLength(COLLECTABLES_TRAIL_LENGTH);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/hub/ui/bars/i_hub_bars_manager.hpp"
+
+namespace lumbrook {
+class HubAreaEffectManager;
+class TrailCustomization;
+}
+
+namespace lumbrook::hub {
+
+/// Flies coins and materials between the world and their bars, counting as they arrive. One icon carries several
+/// units when there are not enough free trails.
+class BarsManager final : public BarsManagerBase, public IHubBarsManager {
+public:
+    using BarsManagerBase::BarsManagerBase;
+
+    void Init(HubAreaEffectManager& fxManager);
+
+    engine::Routine GetMaterialsSpawnSubroutine(int materialsToAdd, engine::Seconds timeBetweenSteps,
+                                                engine::Vec3 spawnPos) override;
+    engine::Routine GetCoinsSpawnSubroutine(int coinsToAdd, engine::Seconds timeBetweenSteps,
+                                            engine::Vec3 spawnPos) override;
+    void PlayCurrencySpendSequence(int removedPrice, engine::Vec3 fxTargetPos) override;
+
+private:
+    struct Flight {
+        BarTypes currency;
+        int startAmount;
+        /// Below 0 the icons fly out of the bar.
+        int change;
+        engine::Seconds duration;
+        /// Where they come from or go to in the world.
+        engine::Vec3 place;
+    };
+
+    engine::Routine FlyIn(Flight flight);
+    engine::Routine SpendMaterials(int price, engine::Vec3 target);
+    engine::Routine FlyAndCount(Flight flight);
+    TrailCustomization Launch(int trailIndex, const Flight& flight) const;
+
+    HubAreaEffectManager* _fxManager = nullptr;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,79 @@
+#include "game/hub/ui/buttons/buttons_manager.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/ui/fitting/layout_group_resizer.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds SCALE_UP_TIME = 0.45F;
+
+bool HasFullSize(const Node& button) {
+    return button.LocalScale() == Vec3(1);
+}
+
+Tween ScaleUpButton(Node& button) {
+    tween::Kill(button);
+    return tween::Scale(button, 1, SCALE_UP_TIME);
+}
+
+} // namespace
+
+void ButtonsManager::SetAllButtonsInteractable(bool interactable) const {
+    for (BaseUIButton* button : {static_cast<BaseUIButton*>(&ClawButton()), &ShopButton(), &CollectionButton(), &MapButton()}) {
+        button->SetInteractable(interactable);
+    }
+}
+
+void ButtonsManager::ShowButtons() {
+    CollectionButton().GetNode().SetActive(true);
+    UpdateShopButton();
+    UpdateMapButton();
+}
+
+void ButtonsManager::HideButtons() {
+    for (const BaseUIButton* button : {&ShopButton(), &CollectionButton(), &MapButton()}) {
+        button->GetNode().SetActive(false);
+    }
+}
+
+void ButtonsManager::UpdateShopButton() const {
+    UpdateButton(ShopButton(), HubData().IsCoinsShopEnabled());
+    if (ShopButton().GetNode().IsActiveSelf()) {
+        SetShopButtonInteractable(!IsAnySequenceShown());
+    }
+}
+
+void ButtonsManager::UpdateMapButton() const {
+    UpdateButton(MapButton(), PlayerData().IsMapEnabled());
+}
+
+void ButtonsManager::UpdateButton(BaseUIButton& button, bool isSwitchedOn) const {
+    Node& node = button.GetNode();
+    node.SetActive(isSwitchedOn && GetUIState() == UIState::Visible);
+    if (node.IsActiveSelf() && !HasFullSize(node)) {
+        ScaleUpButton(node);
+    }
+    _parts.layoutGroupResizer.RecalculateWidth();
+}
+
+void ButtonsManager::EnableShopButtonAndShowHint(std::function<void()> showHint) const {
+    Node& node = ShopButton().GetNode();
+    if (!node.IsActiveSelf()) {
+        node.SetActive(true);
+        node.SetLocalScale(0);
+        _parts.layoutGroupResizer.RecalculateWidth();
+    }
+    if (HasFullSize(node)) {
+        showHint();
+    } else {
+        ScaleUpButton(node).OnComplete(std::move(showHint));
+    }
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/tween/tween.hpp"
+#include "game/foundation/ui/buttons/buttons_manager_base.hpp"
+#include "game/hub/ui/buttons/claw_button.hpp"
+
+#include <functional>
+
+namespace lumbrook {
+class LayoutGroupResizer;
+}
+
+namespace lumbrook::hub {
+
+/// The hub's four buttons. The claw button is always there; the shop's and the map's appear once they are switched on.
+class ButtonsManager final : public ButtonsManagerBase {
+public:
+    struct Definition {
+        hub::ClawButton& clawButton;
+        BaseUIButton& shopButton;
+        BaseUIButton& collectionButton;
+        BaseUIButton& mapButton;
+        LayoutGroupResizer& layoutGroupResizer;
+    };
+
+    explicit ButtonsManager(const Definition& definition) : _parts(definition) {}
+
+    hub::ClawButton& ClawButton() const { return _parts.clawButton; }
+    BaseUIButton& ShopButton() const { return _parts.shopButton; }
+    BaseUIButton& CollectionButton() const { return _parts.collectionButton; }
+    BaseUIButton& MapButton() const { return _parts.mapButton; }
+
+    void SetShopButtonInteractable(bool interactable) const { ShopButton().SetInteractable(interactable); }
+    void SetAllButtonsInteractable(bool interactable) const;
+
+    /// These two leave the claw button alone.
+    void ShowButtons() override;
+    void HideButtons() override;
+    void UpdateShopButton() const;
+    void UpdateMapButton() const;
+
+    /// `showHint` runs once the button has its full size.
+    void EnableShopButtonAndShowHint(std::function<void()> showHint) const;
+
+private:
+    void UpdateButton(BaseUIButton& button, bool isSwitchedOn) const;
+
+    Definition _parts;
+};
+
+} // namespace lumbrook::hub

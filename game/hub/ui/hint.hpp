@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/foundation/ui/hints/hint_animations.hpp"
+#include "game/hub/world/objects/touchable_object_base.hpp"
+
+namespace lumbrook::hub {
+
+/// The hand that points at something in the world. It stays where it was shown, even if its target moves.
+class Hint final : public RenderedObjectBase {
+public:
+    using HintAnimator = SpineSkeletonAnimatorBase<HintAnimations>;
+
+    explicit Hint(HintAnimator& animator);
+
+    void Show(const TouchableObjectBase& target, HintAnimations animation);
+    void Hide();
+    /// Hides it only if it points at this object.
+    void TryHide(const TouchableObjectBase& target);
+    bool IsShown() const;
+
+    template <class T>
+    bool IsTargetOfType() const {
+        return dynamic_cast<const T*>(_target.Get()) != nullptr;
+    }
+
+    HintAnimator& Animator() const { return _animator; }
+
+private:
+    HintAnimator& _animator;
+    engine::Ref<const TouchableObjectBase> _target;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/foundation/shared/enums.hpp"
+#include "game/foundation/ui/popups/popups_manager_base.hpp"
+
+namespace lumbrook {
+class CharactersData;
+class IBarsManager;
+class IMergeProgressData;
+}
+
+namespace lumbrook::hub {
+
+class CapsuleShopPopup;
+class CollectionPopup;
+class InventoryPopup;
+class SkipTimePopup;
+struct FoodItemsData;
+
+/// The hub's popups, with typed access to those that are more than an offer.
+class PopupsManager final : public PopupsManagerBase {
+public:
+    using PopupsManagerBase::PopupsManagerBase;
+
+    void LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
+                  const std::vector<FoodTypes>& availableFoods, const IMergeProgressData& progressData,
+                  IBarsManager& barsManager);
+    void UpdateManually();
+    /// Brings the shop or the collection up to date.
+    void UpdatePopupState(UIElement popup);
+
+    CapsuleShopPopup& GetShopPopup() const;
+    InventoryPopup& GetInventoryPopup() const;
+    SkipTimePopup& GetSkipTimePopup() const;
+
+private:
+    CollectionPopup& GetCollectionPopup() const;
+};
+
+} // namespace lumbrook::hub

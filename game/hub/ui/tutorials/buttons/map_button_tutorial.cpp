@@ -1,0 +1,65 @@
+#include "game/hub/ui/tutorials/buttons/map_button_tutorial.hpp"
+
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/tracking/ab_testing_manager.hpp"
+#include "game/hub/ui/ui_manager.hpp"
+
+namespace lumbrook::hub {
+
+namespace {
+
+constexpr int ADULT_COUNT_TO_UNLOCK_MAP_IF_HAS_BLOB = 2;
+constexpr float FADE_ALPHA = 0.5F;
+
+} // namespace
+
+bool MapButtonTutorial::CanUpdateSystem(TutorialSystemInterrupts system) const {
+    return system != TutorialSystemInterrupts::Toys || !IsForced();
+}
+
+void MapButtonTutorial::TutorialIsAlreadyCompleted() {
+    if (IsMapDue() && !PlayerData().IsMapEnabled()) {
+        PlayerData().SetMapEnabled(true);
+        _scene.uiManager.ButtonsManager().MapButton().SetInteractable(true);
+    }
+}
+
+bool MapButtonTutorial::TryInit() {
+    if (!IsMapDue()) {
+        return false;
+    }
+    PlayerData().SetMapEnabled(true);
+    _scene.uiManager.ShowUI();
+    return true;
+}
+
+void MapButtonTutorial::StartTutorial() {
+    UIManager& ui = _scene.uiManager;
+    if (!IsForced()) {
+        ui.ShowHintOverMap(false);
+        return;
+    }
+    ui.HideUI({UIElement::Buttons});
+    ui.ShowHintOverMap(true);
+    ui.ShowTransparentFade(UIElement::MapButton, FADE_ALPHA);
+    ui.ButtonsManager().SetAllButtonsInteractable(false);
+    ui.ButtonsManager().MapButton().SetInteractable(true);
+}
+
+bool MapButtonTutorial::IsForced() const {
+    return PlayerData().IsAreaComplete(_area);
+}
+
+bool MapButtonTutorial::IsMapDue() const {
+    if (IsForced()) {
+        return true;
+    }
+    if (AbTestingManager::IsSoftMapTutorialDisabled()) {
+        return false;
+    }
+    const CharsSavedDataManagerBase& chars = SavedDataManager::Instance().SpecificCharsDataManager(_area);
+    return chars.AdultCount(_requiredType) > 0 ||
+           (chars.BlobCount(_requiredType) > 0 && KindsIn(chars.Adults()) >= ADULT_COUNT_TO_UNLOCK_MAP_IF_HAS_BLOB);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/foundation/shared/enums.hpp"
+#include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
+
+namespace lumbrook::hub {
+
+/// Switches the map on and points at its button: gently once a certain kind has come far enough, and with nothing
+/// else left to press once the area is complete. Opening the map completes it.
+class MapButtonTutorial final : public DelayedTutorialBase {
+public:
+    MapButtonTutorial(const TutorialServices& services, HubAreaType area, PombleType requiredCharacterTypeToUnlockMap)
+        : DelayedTutorialBase(services), _area(area), _requiredType(requiredCharacterTypeToUnlockMap) {}
+
+    HubTutorials Tutorial() const override { return HubTutorials::MapButtonTutorial; }
+    bool CanExecute() override { return true; }
+    bool CanUpdateSystem(TutorialSystemInterrupts system) const override;
+    void TutorialIsAlreadyCompleted() override;
+
+private:
+    engine::Seconds WaitTime() const override { return 5; }
+    bool CanComplete() override { return false; }
+    bool TryInit() override;
+    void StartTutorial() override;
+
+    bool IsForced() const;
+    bool IsMapDue() const;
+
+    HubAreaType _area;
+    PombleType _requiredType;
+};
+
+} // namespace lumbrook::hub

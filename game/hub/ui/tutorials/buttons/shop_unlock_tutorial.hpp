@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
+
+namespace lumbrook::hub {
+
+/// Opens an area's coin shop once there is something to buy in it, and singles out its button.
+class ShopUnlockTutorial final : public DelayedTutorialBase {
+public:
+    /// The last of the required adult kinds may still be a blob.
+    ShopUnlockTutorial(const TutorialServices& services, int adultTypesRequirement)
+        : DelayedTutorialBase(services), _adultTypesRequirement(adultTypesRequirement) {}
+
+    HubTutorials Tutorial() const override { return HubTutorials::ShopUnlock; }
+    TutorialExecutionType Type() const override { return TutorialExecutionType::HubSpecific; }
+    bool CanExecute() override;
+
+private:
+    enum class ShopUnlockTutorialStage { OpenShop, BuyCapsule };
+
+    engine::Seconds WaitTime() const override { return 4; }
+    bool CanComplete() override { return _stage != ShopUnlockTutorialStage::OpenShop; }
+    bool CanUpdateTimer() const override;
+    void StartTutorial() override;
+    void CompleteTutorial() override;
+
+    bool HasEnoughKinds() const;
+
+    int _adultTypesRequirement;
+    ShopUnlockTutorialStage _stage = ShopUnlockTutorialStage::OpenShop;
+};
+
+} // namespace lumbrook::hub

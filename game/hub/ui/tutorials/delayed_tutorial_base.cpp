@@ -1,0 +1,71 @@
+#include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
+
+#include "game/hub/toys/sequences/i_sequence_manager.hpp"
+#include "game/hub/ui/ui_manager.hpp"
+#include "game/hub/world/input/input_state.hpp"
+
+#include <algorithm>
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+bool DelayedTutorialBase::TryExecute(bool canActivate) {
+    if (!IsActive()) {
+        if (!canActivate) {
+            OnNotActivated();
+        } else if (TryInit()) {
+            _currentTime = 0;
+            _isWaiting = true;
+            SetActive(true);
+            _waitRoutine = _scene.uiManager.StartRoutine(WaitAndStart());
+        }
+        return false;
+    }
+    if (!CanComplete()) {
+        return false;
+    }
+    if (!_isWaiting) {
+        SetActive(false);
+        CompleteTutorial();
+    }
+    return true;
+}
+
+void DelayedTutorialBase::Clear() {
+    if (std::exchange(_isWaiting, false)) {
+        _waitRoutine.Stop();
+        SetActive(false);
+    }
+}
+
+void DelayedTutorialBase::DelayTutorial() {
+    _currentTime = std::max(_currentTime - DELAY_TIME, Seconds{0});
+}
+
+void DelayedTutorialBase::IgnoreWaitAndStart() {
+    if (_waitRoutine) {
+        _waitRoutine.Stop();
+        EndWaitAndStart();
+    }
+}
+
+bool DelayedTutorialBase::CanUpdateTimer() const {
+    return !_scene.uiManager.IsAnyPopupOpen() && !_scene.inputManager.IsDragging() &&
+           !_scene.sequenceManager.IsAnySequencePlaying();
+}
+
+Routine DelayedTutorialBase::WaitAndStart() {
+    while (_currentTime < WaitTime()) {
+        co_await NextFrame();
+        _currentTime = CanUpdateTimer() ? _currentTime + Time::Delta() : _currentTime * ResetTimeMultiplier();
+    }
+    EndWaitAndStart();
+}
+
+void DelayedTutorialBase::EndWaitAndStart() {
+    StartTutorial();
+    _isWaiting = false;
+}
+
+} // namespace lumbrook::hub

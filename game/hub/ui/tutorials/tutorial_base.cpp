@@ -1,0 +1,71 @@
+#include "game/hub/ui/tutorials/tutorial_base.hpp"
+
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/i_pombles_manager.hpp"
+#include "game/hub/ui/hint.hpp"
+#include "game/hub/ui/ui_manager.hpp"
+#include "game/hub/world/stage/camera_move.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
+
+#include <algorithm>
+
+namespace lumbrook::hub {
+
+namespace {
+
+int Total(const CharsSavedDataManagerBase::Counts& counts) {
+    int total = 0;
+    for (const auto& [type, count] : counts) {
+        total += count;
+    }
+    return total;
+}
+
+} // namespace
+
+bool TutorialBase::AreAllCapsulesHatched() {
+    return CharsData().AllCapsulesSpotsAreEmpty() && RewardsData().ClawRewardsCapsules().empty();
+}
+
+bool TutorialBase::IsNothingLeftToHatch() {
+    return AreAllCapsulesHatched() && HubData().InventoryCapsules().empty();
+}
+
+int TutorialBase::BlobTotal() {
+    return Total(CharsData().Blobs());
+}
+
+int TutorialBase::AdultTotal() {
+    return Total(CharsData().Adults());
+}
+
+int TutorialBase::KindsIn(const CharsSavedDataManagerBase::Counts& counts) {
+    return static_cast<int>(std::count_if(counts.begin(), counts.end(), [](const auto& kind) { return kind.second > 0; }));
+}
+
+void TutorialBase::ZoomAndLock(float zoom, float offsetY) const {
+    _scene.camera.Zoom(zoom, offsetY);
+    _scene.camera.SetLocked(true);
+}
+
+void TutorialBase::DimAllBut(std::vector<IRenderer*> spared) const {
+    spared.push_back(&_scene.hint);
+    _scene.worldFade.ShowExcept(spared).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation();
+}
+
+void TutorialBase::ReleaseScreen() const {
+    _scene.hint.Hide();
+    _scene.camera.Zoom(1, 0);
+    _scene.camera.SetLocked(false);
+    _scene.worldFade.Hide();
+    _scene.uiManager.ShowUI();
+}
+
+void TutorialBase::ResumeCharacters() const {
+    for (CharControllerBase* character : PombleList(_scene.pomblesManager.Pombles())) {
+        character->ResumeMove(true);
+    }
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/foundation/shared/enums.hpp"
+#include "game/hub/ui/tutorials/tutorial_base.hpp"
+
+namespace lumbrook::hub {
+
+/// Hands out an area's starter set on the first visit: a toy, and capsules of which the first is ready as soon as it
+/// lands. It shows nothing and is never the active tutorial.
+class AreaUnlockTutorialBase : public TutorialBase {
+public:
+    using TutorialBase::TutorialBase;
+
+    HubTutorials Tutorial() const final { return HubTutorials::AreaUnlock; }
+    TutorialExecutionType Type() const final { return TutorialExecutionType::HubSpecific; }
+    bool CanExecute() final { return true; }
+    bool TryExecute(bool canActivate) final;
+
+protected:
+    virtual std::vector<PombleType> CapsulesToSpawn() const = 0;
+    virtual std::vector<ToyType> ToysToUnlock() const = 0;
+    virtual void CustomExecute() {}
+
+private:
+    void GrantStarterSet();
+    /// True once the set has arrived.
+    bool SkipLandedCapsules() const;
+
+    bool _isDataInitialized = false;
+};
+
+class HomeAreaUnlockTutorial final : public AreaUnlockTutorialBase {
+public:
+    using AreaUnlockTutorialBase::AreaUnlockTutorialBase;
+
+private:
+    std::vector<PombleType> CapsulesToSpawn() const override {
+        return {PombleType::PinkyHeart, PombleType::PinkyHeart};
+    }
+    std::vector<ToyType> ToysToUnlock() const override { return {ToyType::Cactus}; }
+};
+
+/// One capsule makes no pair, so the Yard also gives energy to win another.
+class YardAreaUnlockTutorial final : public AreaUnlockTutorialBase {
+public:
+    using AreaUnlockTutorialBase::AreaUnlockTutorialBase;
+
+private:
+    std::vector<PombleType> CapsulesToSpawn() const override { return {PombleType::Cloudy}; }
+    std::vector<ToyType> ToysToUnlock() const override { return {ToyType::Spinner}; }
+    void CustomExecute() override;
+};
+
+class BeachAreaUnlockTutorial final : public AreaUnlockTutorialBase {
+public:
+    using AreaUnlockTutorialBase::AreaUnlockTutorialBase;
+
+private:
+    std::vector<PombleType> CapsulesToSpawn() const override { return {PombleType::Wavie, PombleType::Wavie}; }
+    std::vector<ToyType> ToysToUnlock() const override { return {ToyType::Hammock}; }
+};
+
+} // namespace lumbrook::hub

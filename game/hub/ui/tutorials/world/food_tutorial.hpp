@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
+#include "game/hub/ui/tutorials/hint_sweep.hpp"
+
+namespace lumbrook::hub {
+
+class SeatSpot;
+
+/// Shows how to drag a character to a seat of the feeding station. Any meal there ends it.
+class FoodTutorial final : public DelayedTutorialBase {
+public:
+    explicit FoodTutorial(const TutorialServices& services) : DelayedTutorialBase(services), _sweep(services.hint) {}
+
+    HubTutorials Tutorial() const override { return HubTutorials::FoodTutorial; }
+    bool CanExecute() override;
+    void Clear() override;
+
+private:
+    engine::Seconds WaitTime() const override { return 8; }
+    bool CanComplete() override { return true; }
+    void StartTutorial() override;
+    void CompleteTutorial() override;
+
+    CharControllerBase* ChooseCharacter(const SeatSpot& seat) const;
+    void ClearTheWay(const SeatSpot& seat) const;
+
+    HintSweep _sweep;
+    engine::Ref<CharControllerBase> _character;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
+
+namespace lumbrook::hub {
+
+class GiftBox;
+
+/// Once a visit, points at a gift box that the player can afford until it is opened.
+class GiftUnboxTutorial final : public DelayedTutorialBase {
+public:
+    using DelayedTutorialBase::DelayedTutorialBase;
+
+    HubTutorials Tutorial() const override { return HubTutorials::GiftUnboxTutorial; }
+    TutorialExecutionType Type() const override { return TutorialExecutionType::Recurrent; }
+    bool CanExecute() override;
+
+private:
+    engine::Seconds WaitTime() const override { return 15; }
+    bool CanComplete() override;
+    void StartTutorial() override;
+    void CompleteTutorial() override { ReleaseScreen(); }
+
+    GiftBox* FindAffordableBox() const;
+
+    engine::Ref<GiftBox> _giftBox;
+};
+
+} // namespace lumbrook::hub

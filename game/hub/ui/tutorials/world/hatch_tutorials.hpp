@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/hub/ui/tutorials/tutorial_base.hpp"
+
+namespace lumbrook::hub {
+
+class CapsuleController;
+
+/// Points at a capsule that is ready, with the world frozen, until the player has tapped it open.
+class HatchTutorial : public TutorialBase {
+public:
+    using TutorialBase::TutorialBase;
+
+    HubTutorials Tutorial() const override { return HubTutorials::HatchTutorial; }
+    bool CanExecute() override;
+    bool TryExecute(bool canActivate) override;
+    bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const override { return false; }
+
+private:
+    /// The one that has been ready the longest.
+    CapsuleController* FindReadyCapsule() const;
+    void PointAt(CapsuleController& capsule);
+
+    int _initialBlobCount = 0;
+};
+
+/// The same once a visit, for a player who comes back to a capsule that got ready meanwhile.
+class HatchRecurrentTutorial final : public HatchTutorial {
+public:
+    explicit HatchRecurrentTutorial(const TutorialServices& services);
+
+    HubTutorials Tutorial() const override { return HubTutorials::RecurrentHatchTutorial; }
+    TutorialExecutionType Type() const override { return TutorialExecutionType::Recurrent; }
+    bool CanExecute() override;
+
+private:
+    bool _canStart;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
+
+namespace lumbrook::hub {
+
+class CharControllerBase;
+class ToyBase;
+
+/// When the battery is nearly flat: seats a character on a toy and has the player tap it until a unit is charged.
+class ToyEnergyTutorial final : public DelayedTutorialBase {
+public:
+    using DelayedTutorialBase::DelayedTutorialBase;
+
+    HubTutorials Tutorial() const override { return HubTutorials::ToyEnergyTutorial; }
+    /// The character left the toy before the lesson was learnt.
+    bool CompletedPrematurely() const override { return _completedPrematurely; }
+    bool CanExecute() override;
+    void OnCharacterRemove() override;
+    void Clear() override;
+
+private:
+    engine::Seconds WaitTime() const override { return 8; }
+    float ResetTimeMultiplier() const override { return 1; }
+    bool CanComplete() override;
+    void StartTutorial() override;
+    void CompleteTutorial() override;
+
+    void SeatOneAndPauseTheRest(ToyBase& toy) const;
+    void Spotlight(CharControllerBase& character);
+    void MoveOthersAway() const;
+
+    bool _completedPrematurely = false;
+    int _energyAtStart = 0;
+    engine::Ref<CharControllerBase> _character;
+    engine::Ref<ToyBase> _toy;
+};
+
+} // namespace lumbrook::hub
