@@ -86,6 +86,7 @@ void CharControllerBase::RefreshChar() {
 }
 
 void CharControllerBase::Retire() {
+    _life.Renew();
     SetCurrentIntention(IntentionType::None);
     _stateMachine.Stop();
     _state = State::Idle;

@@ -79,6 +79,8 @@ public:
     void Init(lumbrook::PombleType pombleType, const Services& services);
     /// Before it goes back there: it leaves its intention, its state and the grid.
     void Retire();
+    /// Reads as none once this character is retired, even if the object serves for another.
+    engine::Ref<CharControllerBase> Handle() { return {this, _life}; }
     void CharUpdate();
     void OnActivate() override;
     void OnDeactivate() override;
@@ -256,6 +258,7 @@ private:
     engine::Tween _tintTweener;
     bool _isVisible = false;
     bool _isToBeStashed = false;
+    engine::Lifetime _life;
 };
 
 using CharState = CharControllerBase::State;

@@ -1,6 +1,7 @@
 #include "game/hub/ui/bars/bars_manager.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
@@ -80,8 +81,8 @@ Routine BarsManager::SpendMaterials(int price, Vec3 target) {
 Routine BarsManager::FlyAndCount(Flight flight) {
     const int count = std::min(std::abs(flight.change), _fxManager->AvailableTrailsCount());
     // Icons arrive in any order, so it is the last to arrive that makes up the remainder.
-    const auto countArrival = [flight, count, &bar = GetCurrencyBar(flight.currency), arrived = std::make_shared<int>(0)](
-                                  int, Vec3, const TrailCustomization&) {
+    const auto countArrival = [flight, count, &bar = GetCurrencyBar(flight.currency),
+                               arrived = std::make_shared<int>(0)](int, Vec3, const TrailCustomization&) {
         ++*arrived;
         const int counted = *arrived == count ? flight.change : flight.change / count * *arrived;
         bar.SetAmountWithAnimation(flight.startAmount + counted);
