@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/packages.hpp"
 #include "app/scenes.hpp"
+#include "app/settings.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/storage/files.hpp"
 
@@ -17,10 +19,14 @@ void CheckContent() {
 
 } // namespace
 
-engine::Program MakeProgram(const std::string& /*launchLink*/) {
+engine::Program MakeProgram(const std::string& launchLink) {
     engine::paths::SetProgramName("pombles");
     CheckContent();
-    return {.processStart = {RegisterScenes}, .firstScene = FIRST_SCENE, .afterFirstScene = {}, .shutdown = {}};
+    const auto installPackages = [settings = Settings::Load(), launchLink] { InstallPackages(settings, launchLink); };
+    return {.processStart = {installPackages, RegisterScenes},
+            .firstScene = FIRST_SCENE,
+            .afterFirstScene = {StartPackages},
+            .shutdown = {StopPackages}};
 }
 
 } // namespace app

@@ -23,9 +23,10 @@ Client& TheClient() {
     return client;
 }
 
-HttpResponse ConnectionError(std::string error) {
+HttpResponse ConnectionError(HttpFailure failure, std::string error) {
     HttpResponse response;
     response.result = HttpResult::ConnectionError;
+    response.failure = failure;
     response.error = std::move(error);
     return response;
 }
@@ -43,7 +44,7 @@ std::shared_ptr<HttpTransfer> Start(HttpRequestDef def) {
     if (client.reachable) {
         client.thread->Start(transfer);
     } else {
-        transfer->received = ConnectionError("No network");
+        transfer->received = ConnectionError(HttpFailure::NoNetwork, "No network");
         transfer->finished = true;
     }
     return transfer;
@@ -60,7 +61,7 @@ bool Publish(HttpTransfer& transfer) {
     }
     if (transfer.def.timeout > 0 && Time::RealNow() - transfer.sentAt >= transfer.def.timeout) {
         TheClient().thread->Abandon(transfer);
-        transfer.published = ConnectionError("Request timeout");
+        transfer.published = ConnectionError(HttpFailure::TimedOut, "Request timeout");
         return true;
     }
     return false;

@@ -36,9 +36,13 @@ std::string FindHeader(const NamedTexts& headers, std::string_view name);
 
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError };
 
+/// Why a connection failed.
+enum class HttpFailure { None, NoNetwork, BadAddress, UnknownHost, TimedOut, Other };
+
 struct HttpResponse {
     /// `ProtocolError` is a status of 400 or more; its body is kept.
     HttpResult result = HttpResult::InProgress;
+    HttpFailure failure = HttpFailure::None;
     int status = 0;
     NamedTexts headers;
     std::string body;

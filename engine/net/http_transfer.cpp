@@ -30,6 +30,16 @@ bool IsLoopback(std::string_view url) {
     return host.starts_with("127.0.0.1:") || host.starts_with("localhost:");
 }
 
+HttpFailure FailureOf(CURLcode code) {
+    switch (code) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: return HttpFailure::BadAddress;
+    case CURLE_COULDNT_RESOLVE_HOST: return HttpFailure::UnknownHost;
+    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
+    default: return HttpFailure::Other;
+    }
+}
+
 /// One transfer while the library works on it.
 class Connection {
 public:
@@ -85,12 +95,16 @@ public:
         }
         if (code != CURLE_OK) {
             response.result = HttpResult::ConnectionError;
+            response.failure = FailureOf(code);
             response.error = curl_easy_strerror(code);
         } else if (status >= FIRST_ERROR_STATUS) {
             response.result = HttpResult::ProtocolError;
             response.error = fmt::format("HTTP status {}", status);
+        } else if (KeepDownload(response.error)) {
+            response.result = HttpResult::Success;
         } else {
-            response.result = KeepDownload(response.error) ? HttpResult::Success : HttpResult::ConnectionError;
+            response.result = HttpResult::ConnectionError;
+            response.failure = HttpFailure::Other;
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.hpp"
 #include "engine/net/http.hpp"
 #include "engine/storage/json.hpp"
 
@@ -36,15 +37,8 @@ struct Reply {
     static Reply Html(std::string page) { return {.contentType = "text/html", .body = std::move(page)}; }
 };
 
-enum class Fault {
-    None,
-    /// Status 500.
-    Fail,
-    /// No answer until the fault is lifted or the server stops.
-    Stall,
-    /// Status 200 and JSON that breaks off.
-    Rubbish,
-};
+// `Fail` answers status 500, `Stall` nothing until the fault is lifted, and `Rubbish` JSON that breaks off.
+ENGINE_ENUM(Fault, None, Fail, Stall, Rubbish);
 
 /// Stands in for all of the maker's servers, on loopback. Each service adds its routes from a file of its own. A route
 /// serves the paths that begin with its prefix; the longest prefix wins.
@@ -61,6 +55,7 @@ public:
     /// Listens on the given port if it is free, else on any. False if there is no loopback to listen on.
     bool Start(int preferredPort = 0);
     void Stop();
+    /// 0 before `Start`.
     int Port() const;
     /// "http://127.0.0.1:<port>", followed by the path.
     std::string Url(std::string_view path = {}) const;

@@ -1,0 +1,65 @@
+#include "app/packages.hpp"
+
+#include "app/settings.hpp"
+#include "engine/scene/scenes.hpp"
+#include "game/foundation/intro/deep_linking_controller.hpp"
+#include "maker/ads/ad_quality/is_ads_quality_sdk_wrapper.hpp"
+#include "maker/ads/mediation/iron_source_wrapper.hpp"
+#include "maker/base/deep_links/deep_linking_manager.hpp"
+#include "maker/base/frame_rate/scene_fps_tracker.hpp"
+#include "maker/base/startup/base_package.hpp"
+#include "maker/base/startup/main_thread_executor.hpp"
+
+namespace app {
+namespace {
+
+using standins::StandIns;
+
+constexpr std::string_view MEASURED_SCENES[] = {"Home", "Yard", "Beach", "ClawMinigame"};
+
+std::string launchUrl;
+
+/// The game's controller shares the manager's node: the launch link is handled as that node is created.
+void BuildDeepLinks(engine::Node& root) {
+    engine::Node& node = root.AddChild("DeepLinkingManager");
+    node.Add<quillora::DeepLinkingManager>(quillora::DeepLinkingManager::Definition{
+        .deep_link_config = engine::LoadContent<quillora::DeepLinkConfigObject>("config/deep_links.json"),
+        .controllers = {node.Add<lumbrook::DeepLinkingController>()},
+        .launch_url = launchUrl});
+}
+
+void AddFpsTracker(const std::string& scene) {
+    if (std::ranges::count(MEASURED_SCENES, scene) > 0) {
+        engine::Scenes::Root().AddChild("SceneFPSTracker").Add<quillora::SceneFPSTracker>();
+    }
+}
+
+} // namespace
+
+void InstallPackages(Settings settings, std::string launchLink) {
+    launchUrl = std::move(launchLink);
+    StandIns& standIns = StandIns::Get();
+    if (settings.stand_ins) {
+        standIns.Configure(*settings.stand_ins);
+    }
+    standIns.ServeBasePackage(settings.base);
+    quillora::InstallBasePackage(settings.base);
+    quillora::ads::ISAdsQualitySdkWrapper::Init(standIns.adQualitySdk);
+    quillora::ads::IronSourceWrapper::RegisterAdService(standIns.mediationSdk);
+    engine::Scenes::Loaded().Subscribe(engine::Owner::Process(), AddFpsTracker);
+}
+
+void BuildPackageObjects(engine::Node& root) {
+    quillora::BuildBaseObjects(root);
+    BuildDeepLinks(root);
+}
+
+void StartPackages() {
+    quillora::MainThreadExecutor::Init();
+}
+
+void StopPackages() {
+    StandIns::Get().server.Stop();
+}
+
+} // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "maker/base/startup/base_settings.hpp"
+#include "standins/stand_ins.hpp"
+
+namespace app {
+
+/// The optional settings file; docs/settings.md describes every key.
+struct Settings {
+    quillora::BaseSettings base;
+    std::optional<standins::StandInOptions> stand_ins;
+
+    ENGINE_RECORD(base, stand_ins)
+
+    /// The defaults if there is no file. Throws with a line fit for the user if there is one that cannot be used.
+    static Settings Load();
+};
+
+} // namespace app

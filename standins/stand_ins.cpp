@@ -1,0 +1,66 @@
+#include "standins/stand_ins.hpp"
+
+#include "engine/core/log.hpp"
+#include "standins/server/base_routes.hpp"
+#include "standins/state_folder.hpp"
+
+namespace standins {
+namespace {
+
+constexpr std::string_view SERVER_FILE = "server.json";
+
+} // namespace
+
+StandIns::StandIns() {
+    AddBaseRoutes(server);
+}
+
+StandIns& StandIns::Get() {
+    static StandIns standIns;
+    return standIns;
+}
+
+void StandIns::Configure(const StandInOptions& options) {
+    AddBaseRoutes(server, options.app_config);
+    for (const auto& [prefix, fault] : options.server_faults) {
+        server.SetFault(prefix, fault);
+    }
+    mediationSdk.loads = options.ad_loads;
+    mediationSdk.shows = options.ad_shows;
+    adQualitySdk.start = options.ad_quality_start;
+}
+
+void StandIns::ServeBasePackage(quillora::BaseSettings& settings) {
+    quillora::IToolsPlugin::installed = &toolsPlugin;
+    quillora::IBrowserPlugin::installed = &browser;
+    quillora::IAnalyticsSdk::installed = &analyticsSdk;
+    ToolsPlugin::ProvideSecrets(settings.shared_storage);
+    ServeIfEmpty(settings.primary_config_url, base_routes::PRIMARY_CONFIG);
+    ServeIfEmpty(settings.secondary_config_url, base_routes::SECONDARY_CONFIG);
+    ServeIfEmpty(settings.event_url);
+    for (std::string& page : settings.privacy_policy_urls) {
+        ServeIfEmpty(page, base_routes::PRIVACY_POLICY);
+    }
+}
+
+void StandIns::ServeIfEmpty(std::string& address, std::string_view path) {
+    if (!address.empty()) {
+        return;
+    }
+    if (server.Port() == 0) {
+        StartServer();
+    }
+    address = server.Url(path);
+}
+
+void StandIns::StartServer() {
+    // Cached documents hold the address, so it should stay the same from run to run.
+    const int lastPort = LoadState(SERVER_FILE)["port"].AsInt();
+    if (!server.Start(lastPort)) {
+        engine::Log::Warning("The stand-in server cannot listen on loopback; the game goes on offline.");
+    } else if (server.Port() != lastPort) {
+        SaveState(SERVER_FILE, engine::Json::Object({{"port", server.Port()}}));
+    }
+}
+
+} // namespace standins

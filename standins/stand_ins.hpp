@@ -1,0 +1,49 @@
+#pragma once
+
+#include "standins/ads/mediation_sdk.hpp"
+#include "standins/browser/browser_plugin.hpp"
+#include "standins/phone/tools_plugin.hpp"
+#include "standins/sdks/ad_quality_sdk.hpp"
+#include "standins/sdks/analytics_sdk.hpp"
+#include "standins/server/server.hpp"
+
+namespace standins {
+
+/// How the settings file can make the stand-ins misbehave.
+struct StandInOptions {
+    /// Laid over the app configuration that the server gives.
+    engine::Json app_config;
+    /// By the beginning of the path.
+    std::map<std::string, Fault> server_faults;
+    Conduct ad_loads = Conduct::Succeed;
+    Conduct ad_shows = Conduct::Succeed;
+    Conduct ad_quality_start = Conduct::Succeed;
+
+    ENGINE_RECORD(app_config, server_faults, ad_loads, ad_shows, ad_quality_start)
+};
+
+/// Everything that a phone, the outside SDKs and the maker's servers would provide. A test may set them up through
+/// `Get` before the app starts, and look at what they received afterwards.
+class StandIns {
+public:
+    Server server;
+    ToolsPlugin toolsPlugin;
+    BrowserPlugin browser;
+    AnalyticsSdk analyticsSdk;
+    AdQualitySdk adQualitySdk;
+    MediationSdk mediationSdk;
+
+    static StandIns& Get();
+
+    void Configure(const StandInOptions& options);
+    /// Hands the base package its plugins, and fills in the addresses and secrets that its settings leave empty.
+    void ServeBasePackage(quillora::BaseSettings& settings);
+    /// Makes an empty address that of a path on the server, which starts with the first one.
+    void ServeIfEmpty(std::string& address, std::string_view path = {});
+
+private:
+    StandIns();
+    void StartServer();
+};
+
+} // namespace standins

@@ -1,0 +1,32 @@
+#include "standins/state_folder.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/storage/files.hpp"
+
+namespace standins {
+namespace {
+
+using engine::Files;
+
+constexpr std::string_view FOLDER = "stand_ins";
+
+std::string PathOf(std::string_view fileName) {
+    return engine::paths::Data(fmt::format("{}/{}", FOLDER, fileName));
+}
+
+} // namespace
+
+engine::Json LoadState(std::string_view fileName) {
+    return engine::Json::Parse(Files::Read(PathOf(fileName)).value_or("")).value_or(engine::Json());
+}
+
+void SaveState(std::string_view fileName, const engine::Json& state) {
+    std::string error;
+    if (!Files::CreateFolder(engine::paths::Data(FOLDER), &error) ||
+        !Files::Replace(PathOf(fileName), state.Dump(1), &error, engine::FileAccess::OwnerOnly)) {
+        engine::Log::Error("A stand-in cannot keep its state: {}", error);
+    }
+}
+
+} // namespace standins
