@@ -1,0 +1,152 @@
+#include "game/hub/toys/rewards/claw_reward_container_base.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/hub/toys/rewards/claw_reward_capsule.hpp"
+#include "game/hub/toys/rewards/claw_reward_food.hpp"
+#include "game/hub/toys/sequences/sequence_services.hpp"
+#include "game/hub/ui/bars/i_hub_bars_manager.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds TIME_BETWEEN_STEPS = 0.45F;
+constexpr float BOX_APPEAR_SCALE = 0.5F;
+constexpr Seconds BOX_APPEAR_ANIM_TIME = 0.85F;
+constexpr Seconds BOX_APPEAR_ANIM_DELAY = 0.2F;
+constexpr Seconds BOX_HIDE_ANIM_TIME = 0.25F;
+constexpr float TRAILS_PERCENTAGE_REQUIREMENT = 0.7F;
+constexpr Seconds PUNCH_ANIMATION_CAPSULES_TIME = 0.75F;
+constexpr Seconds PUNCH_ANIMATION_CURRENCY_TIME = 1;
+constexpr Seconds REWARD_BOX_PUNCH_TIME = 1.15F;
+constexpr Vec3 PUNCH_SCALE{-0.1F, 0.1F, 0};
+constexpr Vec3 REWARD_BOX_PUNCH_SCALE{0.16F, -0.16F, 0};
+constexpr Vec3 CURRENCY_SPAWN_OFFSET{0, 0.4F, 0};
+
+} // namespace
+
+void ClawRewardContainerBase::Init(const SequenceServices& services) {
+    _services = &services;
+    _parts.boxVisual.SetActive(false);
+}
+
+void ClawRewardContainerBase::Show(int sortingOrder) {
+    tween::Kill(GetNode());
+    GetNode().SetLocalScale(BOX_APPEAR_SCALE);
+    tween::Scale(GetNode(), 1, BOX_APPEAR_ANIM_TIME).SetDelay(BOX_APPEAR_ANIM_DELAY).SetEase(Ease::OutBack);
+    _parts.boxVisual.SetActive(true);
+    _parts.clawRewardCapsule.Init(GetCapsules(), *_services, _type,
+                                  [this](PombleType type) { RemoveSavedCapsule(type); });
+    _parts.clawRewardFood.Init(GetFood(), *_services, _type, [this](FoodTypes type) { RemoveSavedFood(type); });
+    SetSortingOrder(sortingOrder);
+}
+
+void ClawRewardContainerBase::PlaceOnGround() {
+    PlaySound(GiftBoxSound::Drop);
+    Punch(REWARD_BOX_PUNCH_SCALE, REWARD_BOX_PUNCH_TIME, 5, 0.2F);
+}
+
+Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> onOpened) {
+    _effectsPosition = _parts.particlesPivot.Position();
+    co_await GetSpawnWaitSubroutine(onOpened);
+    _services->fxManager.PlayEffect(EffectType::Confetti, _effectsPosition);
+    const int materials = GetMaterials();
+    const int coins = GetCoins();
+
+    const std::function<void()> onItemStep = [this] { OnItemStep(); };
+    if (_parts.clawRewardCapsule.RemainingCount() > 0) {
+        co_await _parts.clawRewardCapsule.GetItemsSpawnSubroutine(onItemStep);
+    }
+    co_await _parts.clawRewardFood.GetItemsSpawnSubroutine(onItemStep);
+    if (materials > 0) {
+        co_await DeliverMaterials(materials);
+    }
+    if (coins > 0) {
+        co_await DeliverCoins(coins);
+    } else {
+        Hide();
+        _services->barsManager.HideBar(BarTypes::Materials);
+    }
+    while (!_parts.clawRewardCapsule.IsMovementEnded()) {
+        co_await NextFrame();
+    }
+    GetNode().SetActive(false);
+}
+
+Routine ClawRewardContainerBase::DeliverMaterials(int materials) {
+    IHubBarsManager& bars = _services->barsManager;
+    co_await WaitForFreeTrails();
+    PlaySound(GiftBoxSound::SpawnMaterials);
+    co_await AccompanyFlight(bars.GetMaterialsSpawnSubroutine(materials, TIME_BETWEEN_STEPS, CurrencySpawnPosition()));
+    PlayerData().SetMaterials(PlayerData().Materials() + materials);
+    ClearSavedMaterialsData();
+    bars.UpdateAndShowBar(BarTypes::Materials, PlayerData().Materials(), false);
+}
+
+Routine ClawRewardContainerBase::DeliverCoins(int coins) {
+    IHubBarsManager& bars = _services->barsManager;
+    co_await WaitForFreeTrails();
+    PlaySound(GiftBoxSound::SpawnCoins);
+    co_await AccompanyFlight(bars.GetCoinsSpawnSubroutine(coins, TIME_BETWEEN_STEPS, CurrencySpawnPosition()));
+    co_await WaitSeconds(TIME_BETWEEN_STEPS);
+    Hide();
+    PlayerData().SetCoins(PlayerData().Coins() + coins);
+    ClearSavedCoinsData();
+    bars.UpdateAndShowBar(BarTypes::Coins, PlayerData().Coins(), false);
+    co_await WaitSeconds(TIME_BETWEEN_STEPS);
+    bars.HideBar(BarTypes::Coins);
+}
+
+Routine ClawRewardContainerBase::WaitForFreeTrails() const {
+    const HubAreaEffectManager& effects = _services->fxManager;
+    while (static_cast<float>(effects.AvailableTrailsCount()) / static_cast<float>(effects.MaxTrailsCount()) <
+           TRAILS_PERCENTAGE_REQUIREMENT) {
+        co_await NextFrame();
+    }
+}
+
+/// Keeps the container puffing for as long as a currency flies to its bar.
+Routine ClawRewardContainerBase::AccompanyFlight(Routine flight) {
+    const Lifetime flightLife;
+    const RoutineHandle running = StartAsync(flightLife, std::move(flight));
+    while (running) {
+        if (!tween::IsTweening(GetNode())) {
+            _services->fxManager.PlayEffect(EffectType::StarsConfetti, _effectsPosition);
+            Punch(PUNCH_SCALE, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
+        }
+        co_await NextFrame();
+    }
+}
+
+Vec3 ClawRewardContainerBase::CurrencySpawnPosition() const {
+    return _effectsPosition + CURRENCY_SPAWN_OFFSET;
+}
+
+void ClawRewardContainerBase::OnItemStep() {
+    PlaySound(GiftBoxSound::SpawnCapsule);
+    _services->fxManager.PlayEffect(EffectType::StarsConfetti, _effectsPosition);
+    Punch(PUNCH_SCALE, PUNCH_ANIMATION_CAPSULES_TIME, 5, 0.55F);
+}
+
+void ClawRewardContainerBase::Punch(Vec3 scale, Seconds duration, int vibrato, float elasticity) {
+    tween::Kill(GetNode());
+    GetNode().SetLocalScale(1);
+    tween::PunchScale(GetNode(), scale, duration, vibrato, elasticity);
+}
+
+void ClawRewardContainerBase::Hide() {
+    tween::Kill(GetNode());
+    GetNode().SetLocalScale(1);
+    tween::Scale(GetNode(), 0, BOX_HIDE_ANIM_TIME).SetEase(Ease::InBack).OnComplete([this] {
+        _parts.boxVisual.SetActive(false);
+    });
+    _services->fxManager.PlayEffect(EffectType::StarExplosion01, _effectsPosition);
+    PlaySound(GiftBoxSound::BoxHide);
+}
+
+} // namespace lumbrook::hub

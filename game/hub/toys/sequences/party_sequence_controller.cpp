@@ -1,0 +1,123 @@
+#include "game/hub/toys/sequences/party_sequence_controller.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/hub/characters/i_pombles_manager.hpp"
+#include "game/hub/world/decorations/decoration.hpp"
+#include "game/hub/world/decorations/disco_ball_animator.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds DISCO_BALL_APPEAR_DELAY = 5;
+constexpr Seconds MAIN_PARTY_TIME = 6;
+constexpr Seconds DISCO_BALL_HIDE_DELAY = 10;
+constexpr Seconds DISCO_BALL_DESCENT_TIME = 0.5F;
+constexpr Seconds DISCO_BALL_ASCENT_TIME = 1;
+constexpr float DISCO_BALL_APPEAR_Y = 6.15F;
+constexpr float FADE_ANIM_ALPHA = 0.7F;
+constexpr Seconds FADE_ANIM_TIME = 1;
+constexpr float MAIN_MUSIC_VOLUME = 0.5F;
+constexpr float INITIAL_CHEER_VOLUME = 0.8F;
+constexpr float PARTY_START_VOLUME = 0.75F;
+constexpr float PARTY_END_VOLUME = 0.8F;
+constexpr int MAIN_TRACK = 0;
+constexpr int PARTY_TRACK = 1;
+constexpr Vec3 PARTY_FX_POSITION{0, 6, 13.25F};
+constexpr Vec3 CONFETTI_POSITION_OFFSET{0, 0, 0.05F};
+constexpr Vec3 CLOUD_FX_POSITION_OFFSET{0, -0.5F, -2.5F};
+constexpr Vec3 DISCO_BALL_POSITION{0, 7.55F, 12.95F};
+
+} // namespace
+
+void PartySequenceController::StartSequence(std::function<void()> onCompleted) {
+    _celebrationSequence.Stop();
+    ClearAway();
+    _celebrationSequence = StartRoutine(PartyRoutine(std::move(onCompleted)));
+}
+
+Routine PartySequenceController::PartyRoutine(std::function<void()> onCompleted) {
+    SetUp();
+    co_await WaitSeconds(DISCO_BALL_APPEAR_DELAY);
+    LowerBall();
+    co_await WaitSeconds(MAIN_PARTY_TIME);
+    EndMainParty();
+    co_await WaitSeconds(DISCO_BALL_HIDE_DELAY);
+    co_await WaitSeconds(RaiseBall());
+    ClearAway();
+    PlaySound(PartySound::PartyEnd, SoundPosition(), PARTY_END_VOLUME);
+    _celebrationSequence = {};
+    CallOnce(onCompleted);
+}
+
+void PartySequenceController::SetUp() {
+    _discoBall =
+        _services->decorationSpawner.SpawnDecoration(DecorationType::DiscoBall, AboveArea(DISCO_BALL_POSITION), false);
+    _celebrationArea.SetCustomSpot(_discoBall->GetAnimatorOfType<DiscoBallAnimator>()->CharacterSpot());
+
+    std::vector<IRenderer*> spared = _services->charRenderers.Renderers();
+    spared.insert(spared.begin(), _discoBall.Get());
+    _services->worldFade.ShowExcept(spared)
+        .SetColoringMode(ColoringType::Gradient)
+        .PlayAlphaAnimation(FADE_ANIM_ALPHA, FADE_ANIM_TIME);
+    _services->fxManager.PlayEffect(EffectType::PartyStars, AboveArea(PARTY_FX_POSITION));
+    _services->fxManager.PlayEffect(EffectType::PartyConfetti, AboveArea(PARTY_FX_POSITION + CONFETTI_POSITION_OFFSET));
+    SequenceStarted.Raise(_celebrationArea, true);
+
+    PlaySound(PartySound::Chimes, SoundPosition());
+    PlaySound(PartySound::Cheer, SoundPosition(), INITIAL_CHEER_VOLUME);
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlayMusicAndSyncToTrack(_services->soundtrackData.partySoundtrack, PARTY_TRACK, MAIN_TRACK);
+        sounds->SetMusicVolume(MAIN_MUSIC_VOLUME, MAIN_TRACK);
+    }
+}
+
+void PartySequenceController::LowerBall() {
+    tween::LocalMoveY(_discoBall->GetNode(), DISCO_BALL_APPEAR_Y, DISCO_BALL_DESCENT_TIME).SetEase(Ease::OutQuad);
+    _discoBall->PlayAppearAnimation();
+    _services->fxManager.PlayEffect(EffectType::CloudTransition,
+                                    AboveArea(PARTY_FX_POSITION + CONFETTI_POSITION_OFFSET + CLOUD_FX_POSITION_OFFSET));
+    PlaySound(PartySound::PartyStart, SoundPosition(), PARTY_START_VOLUME);
+    PlaySound(PartySound::Cheer, SoundPosition());
+}
+
+void PartySequenceController::EndMainParty() {
+    _services->worldFade.Hide();
+    _celebrationArea.SetResetDelay(DISCO_BALL_HIDE_DELAY + DISCO_BALL_ASCENT_TIME);
+    SequenceEnded.Raise(_celebrationArea, true, true);
+}
+
+Seconds PartySequenceController::RaiseBall() {
+    tween::MoveY(_discoBall->GetNode(), DISCO_BALL_POSITION.y, DISCO_BALL_ASCENT_TIME).SetEase(Ease::OutQuad);
+    PlaySound(PartySound::DiscoBallHide, _discoBall->GetNode().Position());
+    return _discoBall->GetAnimatorOfType<DiscoBallAnimator>()->PlayHideAnimation();
+}
+
+/// It also runs when the scene is left in mid-party, since the music tracks outlive the scene.
+void PartySequenceController::ClearAway() {
+    const Ref<Decoration> ball = std::exchange(_discoBall, nullptr);
+    if (!ball) {
+        return;
+    }
+    ball->GetNode().Destroy();
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->StopMusic(PARTY_TRACK);
+        sounds->SetMusicVolume(1, MAIN_TRACK);
+    }
+}
+
+Vec3 PartySequenceController::AboveArea(Vec3 position) const {
+    return {_celebrationArea.Offset().x, position.y, position.z};
+}
+
+Vec3 PartySequenceController::SoundPosition() const {
+    return {_celebrationArea.Offset(), 0};
+}
+
+} // namespace lumbrook::hub
