@@ -1,0 +1,253 @@
+#include "game/hub/world/root/hub_manager_base.hpp"
+
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/loading/transition_controller.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/shared/characters_data.hpp"
+#include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/foundation/utils/enum_converter.hpp"
+#include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/pombles_manager.hpp"
+#include "game/hub/toys/sequences/sequence_manager.hpp"
+#include "game/hub/ui/hint.hpp"
+#include "game/hub/ui/ui_manager.hpp"
+#include "game/hub/ui/tutorials/i_tutorial_factory.hpp"
+#include "game/hub/ui/tutorials/tutorial_services.hpp"
+#include "game/hub/ui/tutorials/tutorials_manager.hpp"
+#include "game/hub/world/decorations/room_decorations_manager.hpp"
+#include "game/hub/world/food/feeding_station.hpp"
+#include "game/hub/world/grid/grid_system.hpp"
+#include "game/hub/world/house/house_controller.hpp"
+#include "game/hub/world/input/handlers/touchable_capsule_spot_handler.hpp"
+#include "game/hub/world/input/handlers/touchable_char_handler.hpp"
+#include "game/hub/world/input/handlers/touchable_gift_box_handler.hpp"
+#include "game/hub/world/input/handlers/touchable_house_handler.hpp"
+#include "game/hub/world/input/handlers/touchable_vending_machine_handler.hpp"
+#include "game/hub/world/root/area_balance.hpp"
+#include "game/hub/world/stage/area_plan.hpp"
+#include "game/hub/world/stage/camera_move.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds FEEDING_DELAY = 0.2F;
+constexpr Seconds GIFT_DELAY = 0.5F;
+
+} // namespace
+
+HubManagerBase::HubManagerBase(const Definition& definition)
+    : _scene(definition), _sceneLoader(EnumConverter::SceneFromHub(definition.areaType)),
+      _occupiableObjectsMediator(definition.toysManager, definition.hubObjectsManager) {}
+
+HubManagerBase::~HubManagerBase() = default;
+
+const CharactersData& HubManagerBase::ActiveCharactersData() const {
+    return CharactersData::Of(_scene.areaType);
+}
+
+const EnergyAccumulationDataHolder& HubManagerBase::ActiveEnergyAccumulationData() const {
+    return BalanceOf(_scene.areaType).energy.Active();
+}
+
+const HatchTimesData& HubManagerBase::ActiveHatchTimeData() const {
+    return BalanceOf(_scene.areaType).hatchTimes.Active();
+}
+
+float HubManagerBase::CameraStartingPosition() const {
+    return PlanOf(_scene.areaType).centerX;
+}
+
+void HubManagerBase::OnCreate() {
+    _mergeProgressData.emplace(ActiveCharactersData().CharacterTypes(), _scene.areaType);
+    const TutorialServices services{_scene.gameCamera, _scene.uiManager, House(), _scene.worldFade, _scene.hint, _scene.pomblesManager,
+                                    _occupiableObjectsMediator, _scene.inputManager, _scene.sequencesManager};
+    _tutorialsManager = std::make_unique<TutorialsManager>(*TutorialFactory(services));
+    InitManagers();
+    _sceneLoader.LoadingScreenActivated.Subscribe(this, &HubManagerBase::DisableInput);
+    _sceneLoader.LoadingScreenShown.Subscribe(this, &HubManagerBase::DisableRoot);
+}
+
+void HubManagerBase::InitManagers() {
+    const EnergyAccumulationDataHolder& energy = ActiveEnergyAccumulationData();
+    UIManager& ui = _scene.uiManager;
+
+    _scene.gridSystem.Init(_scene.gameCamera.Camera());
+    _scene.fxManager.Init(_scene.gameCamera.Camera(), &ui.ButtonsManager().ClawButton().Rect());
+    ui.Init(_scene.fxManager, _scene.gameCamera, _scene.sequencesManager, energy.maxEnergyAccumulationInHub);
+    _scene.pomblesManager.Init({_scene.gameCamera, _scene.gridSystem, ActiveCharactersData(), *_mergeProgressData,
+                                _scene.fxManager, energy, _occupiableObjectsMediator, _scene.sequencesManager});
+    _scene.toysManager.Init({_scene.gridSystem, _scene.fxManager, energy, ui.BarsManager(), *_tutorialsManager,
+                             _scene.worldFade, _scene.hint, _scene.pomblesManager});
+    _scene.hubObjectsManager.Init(_scene.gridSystem, FoodCatalogue(), energy,
+                                  {ActiveCharactersData(), _scene.fxManager, ActiveHatchTimeData(),
+                                   [&ui] { return ui.PopupsManager().GetSkipTimePopup().IsAvailableToOpen(); }});
+    _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager);
+    _scene.sequencesManager.Init({_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager, ui.BarsManager(),
+                                  _scene.gameCamera, _scene.worldFade, FoodCatalogue(),
+                                  HubSoundtrack(EnumConverter::SceneFromHub(_scene.areaType)), CameraStartingPosition()});
+}
+
+void HubManagerBase::OnFirstRun() {
+    _scene.hubObjectsManager.InitializeWorldObjects();
+    // A first visit's tutorial unlocks the starter toy, so it comes before the toys.
+    _tutorialsManager->OnStart();
+    _scene.toysManager.InitializeToys();
+    _scene.pomblesManager.SpawnPombles();
+    _scene.decorationsManager.SpawnDecorations();
+    EnableInput();
+    _scene.uiManager.LateInit(ActiveCharactersData(), FoodCatalogue(), BalanceOf(_scene.areaType).availableFoods, *_mergeProgressData);
+    TryFillToys();
+
+    TempDataManager& run = TempDataManager::Instance();
+    if (std::exchange(run.ReturnedFromClawGame, false)) {
+        StartRoutine(FillFeedingStationSoon());
+    }
+    StartRoutine(DeliverGiftsSoon());
+    run.UsedEnergyInClaw = 0;
+
+    SoundManager::Instance()->FadeInSfx();
+    PlayBackgroundTracks(HubSoundtrack(EnumConverter::SceneFromHub(_scene.areaType)));
+    TransitionController::Instance().TryHideLoadingScreen();
+}
+
+void HubManagerBase::TryFillToys() {
+    const EnergyAccumulationDataHolder& energy = ActiveEnergyAccumulationData();
+    const PomblesManager& pombles = _scene.pomblesManager;
+    const int missing = RoundToInt(energy.maxEnergyAccumulationInHub - static_cast<float>(lumbrook::HubData().AccumulatedEnergy()));
+    // Only for a player with nothing else to do.
+    if (missing <= 0 || House().IsAnyCapsuleSpotOccupied() || pombles.IsAllAdultsUnlocked() || pombles.HasAnyMergableChars()) {
+        return;
+    }
+    PombleList chargers = pombles.Pombles();
+    std::ranges::stable_sort(chargers, std::greater(), [&energy](const CharControllerBase* character) {
+        return energy.chargeRatesByPombles.at(character->PombleType());
+    });
+    chargers.resize(std::min(chargers.size(), static_cast<std::size_t>(missing)));
+    _scene.toysManager.TryFillToysWithChars(chargers);
+}
+
+Routine HubManagerBase::FillFeedingStationSoon() {
+    co_await WaitSeconds(FEEDING_DELAY);
+    PombleList hungry = _scene.pomblesManager.Pombles();
+    std::erase_if(hungry, std::not_fn(&CharControllerBase::IsCharacterIsFree));
+    _scene.hubObjectsManager.TryFillFeedingStation(hungry);
+}
+
+Routine HubManagerBase::DeliverGiftsSoon() {
+    co_await WaitSeconds(GIFT_DELAY);
+    TryPlayClawGiftSequence(RewardContainerType::ClawGift);
+}
+
+void HubManagerBase::OnUpdate() {
+    _scene.inputManager.UpdateManually();
+    if (_tutorialsManager->CanUpdateSystem(TutorialSystemInterrupts::Toys)) {
+        _scene.toysManager.UpdateManually();
+    }
+    if (_tutorialsManager->CanUpdateSystem(TutorialSystemInterrupts::Characters)) {
+        _scene.pomblesManager.UpdateManually();
+    }
+    House().UpdateManually();
+    _scene.fxManager.UpdateManually();
+    _scene.uiManager.UpdateManually(_scene.pomblesManager.IsAllAdultsUnlocked(), _tutorialsManager->IsTutorialActive());
+}
+
+template <class Event, class Method>
+void HubManagerBase::Wire(Event& event, Method method) {
+    event.Subscribe(_wiring, std::bind_front(method, this));
+}
+
+void HubManagerBase::OnActivate() {
+    _scene.pomblesManager.OnEnableManual(_scene.inputManager.CharDragModule());
+    _scene.toysManager.OnEnableManual(_scene.inputManager);
+    _scene.hubObjectsManager.OnEnableManual(_scene.inputManager);
+    _scene.inputManager.OnEnableManual();
+    WireBattery();
+    WireInterface();
+    WireWorld();
+    WireHouse();
+}
+
+void HubManagerBase::WireBattery() {
+    const auto charge = [this](float energy) { _scene.uiManager.UpdateBattery(energy); };
+    _scene.pomblesManager.EnergyUpdateHandler().BatteryStatusUpdated.Subscribe(_wiring, charge);
+    _scene.hubObjectsManager.EnergyUpdateHandler().BatteryStatusUpdated.Subscribe(_wiring, charge);
+    Wire(_scene.toysManager.EnergyUpdateHandler().BatteryStatusUpdated, &HubManagerBase::UpdateBatteryStatus);
+}
+
+void HubManagerBase::WireInterface() {
+    UIManager& ui = _scene.uiManager;
+    Wire(ui.ClawButtonClicked, &HubManagerBase::ProcessClawButtonClickActions);
+    Wire(ui.ShopCloseButtonClicked, &HubManagerBase::TryPlayShopBagSequence);
+    Wire(ui.MapButtonClicked, &HubManagerBase::LoadMap);
+    Wire(ui.InventoryItemPressed, &HubManagerBase::TryShowFeedingStationHint);
+    Wire(ui.MaterialAdPopupRewardObtained, &HubManagerBase::TryPlayClawGiftSequence);
+    Wire(ui.SkipTimePopupRewardObtained, &HubManagerBase::OnCapsuleTimeSkipped);
+    ui.ShopButtonClicked.Subscribe(_wiring, [this] { _tutorialsManager->OnShopOpened(); });
+    ui.PopupClosedByUser.Subscribe(_wiring, [this](UIElement popup) {
+        if (popup == UIElement::EnergyAdPopup) {
+            TryShowToyUseHint();
+        }
+    });
+    ui.BarsManager().PermanentBarVisibilityChanging = [this] { return IsAnythingAffordable(); };
+}
+
+void HubManagerBase::WireWorld() {
+    const InputManager& input = _scene.inputManager;
+    Wire(input.CharDragModule().CharDraggedOnChar, &HubManagerBase::HandleInteractionBetweenPombles);
+    Wire(input.CharDragModule().HouseInteractionBegun, &HubManagerBase::TryOpenInventory);
+    Wire(input.CharHandler().CapsuleTouchStarted, &HubManagerBase::TryHatchCapsule);
+    Wire(input.GiftBoxHandler().GiftTouchEnded, &HubManagerBase::TryOpenGiftbox);
+    Wire(input.HouseHandler().HouseBuildingTouchEnded, &HubManagerBase::TryOpenInventory);
+    Wire(input.VendingMachineHandler().VendingMachineTouchEnded, &HubManagerBase::TryOpenShop);
+    Wire(input.CapsuleSpotHandler().CapsuleSpotTouchEnded, &HubManagerBase::TryUnlockCapsuleSpot);
+
+    SequenceManager& sequences = _scene.sequencesManager;
+    Wire(sequences.CelebrationSequenceStarted, &HubManagerBase::StartPomblesCelebrationInArea);
+    Wire(sequences.CelebrationSequenceEnded, &HubManagerBase::EndPomblesCelebrationInArea);
+    Wire(sequences.ClawRewardSpawnStarting, &HubManagerBase::DisableInput);
+
+    _scene.hubObjectsManager.FeedingStation().SeatedCharAte.Subscribe(_wiring, [this] { _tutorialsManager->OnCharEatFood(); });
+}
+
+void HubManagerBase::WireHouse() {
+    House().CapsulePlaced.Subscribe(_wiring, [this] { _tutorialsManager->OnGiftSequenceCapsulesSpawned(); });
+    House().SpotRefused.Subscribe(_wiring, [this] { _scene.uiManager.BarsManager().PlayMaterialsShortageAnimation(); });
+    House().SpotUnlocked.Subscribe(_wiring, [this](const CapsuleSpot& spot) {
+        _tutorialsManager->OnCapsuleSlotUnlocked();
+        _scene.uiManager.BarsManager().PlayCurrencySpendSequence(spot.Price(), spot.GetNode().Position());
+    });
+}
+
+void HubManagerBase::OnDeactivate() {
+    _scene.pomblesManager.OnDisableManual(_scene.inputManager.CharDragModule());
+    _scene.toysManager.OnDisableManual(_scene.inputManager);
+    _scene.hubObjectsManager.OnDisableManual(_scene.inputManager);
+    _scene.inputManager.OnDisableManual();
+    _scene.uiManager.BarsManager().PermanentBarVisibilityChanging = nullptr;
+    _wiring.Renew();
+}
+
+void HubManagerBase::DisableInput() {
+    _scene.inputManager.ToggleInput(false);
+}
+
+void HubManagerBase::EnableInput() {
+    _scene.inputManager.ToggleInput(true);
+}
+
+void HubManagerBase::DisableRoot() {
+    StopAllRoutines();
+    SetEnabled(false);
+    _tutorialsManager->OnGameExit();
+}
+
+void HubManagerBase::LoadMap() {
+    _sceneLoader.LoadScene(Scene::Map, true);
+    _tutorialsManager->OnStartedLoadingMap();
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "game/foundation/loading/scene_loader.hpp"
+#include "game/foundation/shared/merge_progress_data_manager.hpp"
+#include "game/hub/characters/i_pombles_manager.hpp"
+#include "game/hub/toys/rewards/reward_container_type.hpp"
+#include "game/hub/ui/inventory/sorted_item.hpp"
+#include "game/hub/world/occupancy/occupiable_objects_mediator.hpp"
+
+namespace lumbrook {
+class CharactersData;
+}
+
+namespace lumbrook::hub {
+
+class CapsuleController;
+class CelebrationArea;
+class GridSystem;
+class ITutorialFactory;
+class PomblesManager;
+class RoomDecorationsManager;
+class SequenceManager;
+class Timer;
+class UIManager;
+struct HatchTimesData;
+struct TutorialServices;
+
+/// The composition root of a hub area. It introduces the managers to each other, answers the events that concern more
+/// than one of them, and steps them once a frame in a fixed order.
+class HubManagerBase : public engine::Component {
+public:
+    struct Definition {
+        HubAreaType areaType;
+        CameraMove& gameCamera;
+        WorldFade& worldFade;
+        InputManager& inputManager;
+        UIManager& uiManager;
+        GridSystem& gridSystem;
+        PomblesManager& pomblesManager;
+        ToysManager& toysManager;
+        HubObjectsManager& hubObjectsManager;
+        SequenceManager& sequencesManager;
+        HubAreaEffectManager& fxManager;
+        RoomDecorationsManager& decorationsManager;
+        Hint& hint;
+    };
+
+    explicit HubManagerBase(const Definition& definition);
+    ~HubManagerBase() override;
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnFirstRun() override;
+    void OnUpdate() override;
+    void OnDeactivate() override;
+
+protected:
+    virtual std::unique_ptr<ITutorialFactory> TutorialFactory(const TutorialServices& services) const = 0;
+
+    // The variants that the balance test picks.
+    const CharactersData& ActiveCharactersData() const;
+    const EnergyAccumulationDataHolder& ActiveEnergyAccumulationData() const;
+    const HatchTimesData& ActiveHatchTimeData() const;
+
+private:
+    struct SkippedCapsule {
+        int spotId = 0;
+        engine::Ref<Timer> timer;
+    };
+
+    HouseController& House() const { return _scene.hubObjectsManager.House(); }
+    float CameraStartingPosition() const;
+
+    // Starting, wiring and leaving.
+    void InitManagers();
+    void WireBattery();
+    void WireInterface();
+    void WireWorld();
+    void WireHouse();
+    /// Subscribes a member function for as long as the root stays active.
+    template <class Event, class Method>
+    void Wire(Event& event, Method method);
+    void TryFillToys();
+    engine::Routine FillFeedingStationSoon();
+    engine::Routine DeliverGiftsSoon();
+    void DisableInput();
+    void EnableInput();
+    void DisableRoot();
+    void LoadMap();
+
+    // Characters and capsules.
+    void HandleInteractionBetweenPombles(CharControllerBase& dragged, CharControllerBase& overlapped,
+                                         const CharStageChangeCallback& onAdultSpawned);
+    void OnMergeComplete(MergeResult result);
+    void UpdateMergeProgressUI();
+    void TryShowMergeProgressBar();
+    void TryHatchCapsule(CapsuleController& capsule);
+    void OfferTimeSkip(CapsuleController& capsule);
+    void OnCapsuleTimeSkipped(int seconds);
+
+    // Spending.
+    void TryOpenGiftbox(GiftBoxBase& giftBox);
+    void TryUnlockCapsuleSpot(int spotId);
+    void TryOpenInventory();
+    void TryOpenShop();
+    void TryShowFeedingStationHint(SortedItem item);
+    bool IsAnythingAffordable() const;
+    void UpdateHubObjectsPriceTag();
+    void UpdateWorldObjectsState(bool isVendingMachineInteractable, bool isHouseInteractable);
+
+    // Energy.
+    void ProcessClawButtonClickActions(bool isActive);
+    void TryShowToyUseHint();
+    /// The toy to point at, with somebody on it if there is anybody.
+    ToyBase* PrepareToyForHint();
+    void UpdateBatteryStatus(float energy);
+
+    // Sequences.
+    bool TryPlayPartySequence();
+    void StartPomblesCelebrationInArea(CelebrationArea& area, bool isUIHidden);
+    void EndPomblesCelebrationInArea(CelebrationArea& area, bool isUIShown, bool isInputEnabled);
+    void TryPlayClawGiftSequence(RewardContainerType type);
+    void TryPlayShopBagSequence();
+    void OnClawGiftsSequenceComplete();
+
+    Definition _scene;
+    SceneLoader _sceneLoader;
+    OccupiableObjectsMediator _occupiableObjectsMediator;
+    std::optional<MergeProgressDataManager> _mergeProgressData;
+    std::unique_ptr<TutorialsManager> _tutorialsManager;
+    /// The capsule for which the skip-time popup was last opened.
+    SkippedCapsule _lastSkippedCapsuleData;
+    /// Owns the subscriptions of one period of being active.
+    engine::Lifetime _wiring;
+};
+
+} // namespace lumbrook::hub
