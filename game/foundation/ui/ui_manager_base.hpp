@@ -64,6 +64,8 @@ public:
     void ShowHint(engine::ui::RectTransform& target, engine::Vec2 offset = {0, 0});
     virtual void HideHint();
 
+    const engine::ui::Canvas& MainCanvas() const { return *_parts.canvas; }
+
     bool IsBatteryVisible() const;
     engine::ui::RectTransform& GetBatteryRect() const { return _parts.battery->GetRect(); }
     void ToggleBattery(bool isOn) final;

@@ -84,7 +84,7 @@ void HubManagerBase::InitManagers() {
                              _scene.worldFade, _scene.hint, _scene.pomblesManager});
     _scene.hubObjectsManager.Init(_scene.gridSystem, FoodCatalogue(), energy,
                                   {ActiveCharactersData(), _scene.fxManager, ActiveHatchTimeData(),
-                                   [&ui] { return ui.PopupsManager().GetSkipTimePopup().IsAvailableToOpen(); }});
+                                   [&ui] { return ui.IsSkipTimePopupAvailable(); }});
     _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager);
     _scene.sequencesManager.Init({_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager, ui.BarsManager(),
                                   _scene.gameCamera, _scene.worldFade, FoodCatalogue(),
