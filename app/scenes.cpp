@@ -2,6 +2,8 @@
 
 #include "app/packages.hpp"
 #include "engine/scene/scenes.hpp"
+#include "game/foundation/utils/enum_converter.hpp"
+#include "game/hub/world/root/hub_scene_layout.hpp"
 
 namespace app {
 namespace {
@@ -16,6 +18,10 @@ void BuildFirstScene(engine::Node& root) {
 void RegisterScenes() {
     using engine::Scenes;
     Scenes::Register(FIRST_SCENE, BuildFirstScene);
+    for (const lumbrook::HubAreaType area : engine::ValuesOf<lumbrook::HubAreaType>()) {
+        Scenes::Register(engine::NameOf(lumbrook::EnumConverter::SceneFromHub(area)),
+                         [area](engine::Node& root) { lumbrook::hub::BuildHubScene(root, area); });
+    }
 }
 
 } // namespace app
