@@ -30,6 +30,8 @@ inline void ServeConfigChanges(std::string_view json) {
 
 /// Starts the base package and the two ad adapters over the stand-ins, in an otherwise empty scene.
 inline void StartBasePackage(quillora::BaseSettings settings = {}) {
+    // From here on the calendar moves with the frames.
+    engine::DateTime::SetUtcNow(engine::DateTime::UtcNow());
     StandIns().ServeBasePackage(settings);
     quillora::InstallBasePackage(settings);
     quillora::ads::ISAdsQualitySdkWrapper::Init(StandIns().adQualitySdk);

@@ -1,0 +1,93 @@
+#include "maker/base/ads/ad_services.hpp"
+#include "maker/base/analytics/firebase_wrapper.hpp"
+#include "maker/base/analytics/google_analytics.hpp"
+#include "maker/base/analytics/quill_pulse_listener.hpp"
+#include "maker/base/config/app_config.hpp"
+#include "maker/base/frame_rate/fps_tracker_controller.hpp"
+#include "maker/base/frame_rate/scene_fps_tracker.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "tests/support/maker_app.hpp"
+
+namespace quillora {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Texts EventNames() {
+    Texts names;
+    for (const AnalyticsEvent& event : test::StandIns().analyticsSdk.events) {
+        names.push_back(event.name);
+    }
+    return names;
+}
+
+struct FrameRates : IQuillPulseBaseListener, IFPSTrackerListener {
+    Texts reports;
+
+    bool CanSendEvent() const override { return true; }
+    void Track(int second, int total, int minute) override {
+        reports.push_back(fmt::format("{} s: {} {}", second, total, minute));
+    }
+    void TrackLocationFPS(const std::string& source, int fps) override {
+        reports.push_back(fmt::format("{}: {}", source, fps));
+    }
+};
+
+TEST(FirebaseWrapper, EarlyEventsWaitForTheCollectionSwitch) {
+    test::ServeConfigChanges(R"({"settings": {"ga_disabled_countries": "de;fr"}})");
+    test::StartBasePackage();
+    FirebaseWrapper::TrackGenericEvent("too early");
+    FirebaseWrapper::TrackAdImpressionEvent("net", "video", "20", std::nullopt);
+    FirebaseWrapper::TrackAdImpressionEvent("net", "video", "25", std::nullopt);
+    FirebaseWrapper::TrackAdFirst24hImpressions(1, "2");
+    FirebaseWrapper::TrackAdFirst24hImpressions(0, "25");
+    EXPECT_TRUE(EventNames().empty());
+    test::StepSeconds(1.5F);
+    EXPECT_EQ(EventNames(), (Texts{"ad_finished", "ad_finished_20", "ad_finished", "ad_finished_24h_25"}));
+
+    for (const char* disabled : {"de;us", ""}) {
+        AppConfig::settings->ga_disabled_countries = disabled;
+        EXPECT_FALSE(GoogleAnalytics::CanSendEvent()) << disabled;
+    }
+}
+
+TEST(AdsPerMinuteTracker, SendsEachMilestoneOnceWithTheAdsOfAllRuns) {
+    test::InEarlierRun([] {
+        test::StartBasePackage();
+        AdServices::rewarded_videos_shown = 2;
+        SavedData::total_play_time = 31 * 60;
+        test::StepFrames(3);
+        EXPECT_EQ(EventNames(), Texts{"ads_in_30_mins"});
+    });
+    test::StartBasePackage();
+    AdServices::rewarded_videos_shown = 3;
+    AdServices::interstitial_videos_shown = 1;
+    SavedData::total_play_time = 121 * 60;
+    test::StepFrames();
+    EXPECT_EQ(SavedData::GetString("AdsPerMinute"), "1|60|1|5|0");
+    test::StepFrames(3);
+    EXPECT_EQ(EventNames(), (Texts{"ads_in_60_mins", "ads_in_120_mins"}));
+}
+
+TEST(FrameRates, AreReportedByTheMinuteAndOnceForEachScene) {
+    FrameRates rates;
+    QuillPulseListener::SetListener(&rates);
+    FPSTrackerController::SetFpsTracker(rates);
+    test::StartBasePackage();
+    auto& scene = test::AddNode().Add<SceneFPSTracker>(false, "Default ");
+    scene.StartMeasuring(0);
+    test::StepFrames();
+    scene.StopMeasuring(true);
+    EXPECT_FALSE(scene.IsAlreadyTracked());
+
+    for (const int fps : {30, 10}) {
+        scene.StartMeasuring();
+        for (int frame = 0; frame < 60 * fps; ++frame) {
+            engine::Application::Step(1.0 / fps);
+        }
+    }
+    EXPECT_EQ(rates.reports, (Texts{"First: 30", "60 s: 30 30", "120 s: 20 10"}));
+}
+
+} // namespace
+} // namespace quillora

@@ -1,0 +1,81 @@
+#include "engine/core/paths.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/storage/files.hpp"
+#include "maker/base/files/file_wrapper.hpp"
+#include "maker/base/files/zip_utils.hpp"
+#include "tests/support/frames.hpp"
+#include "tests/support/logs.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace quillora {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Files;
+using engine::paths::Data;
+using enum FileTaskCode;
+
+void MakeTree() {
+    Files::CreateFolder(Data("tree/xx/empty"));
+    Files::Write(Data("tree/xx/a.txt"), "alpha");
+}
+
+TEST(FileWrapper, TasksOfOnePathRunInOrderAndFailuresBecomeCodes) {
+    Files::CreateFolder(Data());
+    std::vector<std::pair<FileTaskCode, std::string>> results;
+    const auto note = [&](FileTaskCode code, const std::string& text = {}) { results.emplace_back(code, text); };
+    FileWrapper::ReadFileAsync(Data("note"), note);
+    FileWrapper::WriteFileAsync(Data("note"), "first");
+    FileWrapper::WriteFileAsync(Data("note"), "[1,");
+    FileWrapper::AppendFileAsync(Data("note"), "2]", note);
+    FileWrapper::ReadFileAsync(Data("note"), note);
+    EXPECT_TRUE(results.empty());
+    test::StepFrames();
+    FileWrapper::WriteFileAsync("", "nowhere", note);
+    FileWrapper::WriteFileAsync(Data("no/folder"), "lost", note);
+    test::StepFrames();
+    const decltype(results) expected = {
+        {FileNotFound, ""}, {Success, ""}, {Success, "[1,2]"}, {FileNotFound, ""}, {Error, ""}};
+    EXPECT_EQ(results, expected);
+
+    std::optional<std::vector<int>> numbers;
+    FileWrapper::Serialize(Data("note"), std::vector{3, 4});
+    FileWrapper::Deserialize<std::vector<int>>(Data("note"), [&](auto read) { numbers = read; });
+    test::StepFrames(2);
+    EXPECT_EQ(numbers, (std::vector{3, 4}));
+}
+
+TEST(ZipUtils, ATreeComesBackButNeverOverItself) {
+    MakeTree();
+    const auto lastYear = fs::last_write_time(Data("tree/xx/a.txt")) - std::chrono::days(365);
+    fs::last_write_time(Data("tree/xx/a.txt"), lastYear);
+    ASSERT_TRUE(ZipUtils::Zip(Data("tree/"), Data("tree.zip"), engine::ZipCompression::Optimal, true));
+    ASSERT_TRUE(ZipUtils::Extract(Data("tree.zip"), Data("out")));
+    EXPECT_EQ(Files::Read(Data("out/tree/xx/a.txt")), "alpha");
+    EXPECT_TRUE(fs::is_directory(Data("out/tree/xx/empty")));
+    EXPECT_LE(std::chrono::abs(fs::last_write_time(Data("out/tree/xx/a.txt")) - lastYear), std::chrono::seconds(2));
+
+    test::ExpectError("already exists");
+    EXPECT_FALSE(ZipUtils::Extract(Data("tree.zip"), Data("out")));
+}
+
+TEST(ZipUtils, RefusesEntriesThatLeadOutsideAndArchivesThatAreNone) {
+    MakeTree();
+    ASSERT_TRUE(ZipUtils::Zip(Data("tree"), Data("tree.zip"), engine::ZipCompression::NoCompression, false));
+    const std::string archive = Files::Read(Data("tree.zip")).value();
+    test::ExpectError("outside the destination");
+    test::ExpectError("Not a zip archive");
+    // The second lands in a sibling whose name begins with the destination's.
+    for (const std::string& bytes : {engine::ReplaceAll(archive, "xx/a.txt", "../a.txt"),
+                                     engine::ReplaceAll(archive, "xx/a.txt", "../out2t"), std::string("<html>")}) {
+        std::istringstream stream(bytes);
+        EXPECT_FALSE(ZipUtils::Extract(stream, Data("out")));
+    }
+    EXPECT_FALSE(fs::exists(Data("a.txt")) || fs::exists(Data("out2t")));
+}
+
+} // namespace
+} // namespace quillora

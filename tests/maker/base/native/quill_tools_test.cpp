@@ -1,0 +1,122 @@
+#include "maker/base/native/quill_tools.hpp"
+
+#include "engine/core/paths.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/storage/files.hpp"
+#include "maker/base/analytics/quill_pulse_listener.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "tests/support/maker_app.hpp"
+
+#include <filesystem>
+
+namespace quillora {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+QuillTools& Tools() {
+    return *QuillTools::Instance();
+}
+
+TEST(AES, SpeaksTheFormatOfTheOtherApps) {
+    const AES aes({"pass phrase", "some salt", "0123456789abcdef"});
+    // Made with the openssl command.
+    const std::string cipher = "JLDevislWR9AraYesJfd9ribCVjCBvwmMcxfQKSNy4A=";
+    EXPECT_EQ(aes.Encrypt("hello, shared world"), cipher);
+    for (const std::string text : {"", "a", "b", "c", "d", "e", "f", "g"}) {
+        const std::string throughUrl = engine::ReplaceAll(aes.Encrypt(text + '\0').value(), "+", " ");
+        EXPECT_EQ(aes.Decrypt(throughUrl), text);
+    }
+    for (const char* broken : {"abc", "", "YWJj", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
+        EXPECT_FALSE(aes.Decrypt(broken)) << broken;
+    }
+}
+
+TEST(QuillTools, OperationsOnOneKeyRunInOrderAndLastEncryptedIntoTheNextRun) {
+    test::InEarlierRun([] {
+        test::StartBasePackage();
+        Texts calls;
+        const auto read = [&](const std::string& value) { calls.push_back(value); };
+        Tools().GetValueAsync("email", read, "nobody");
+        Tools().SetValueAsync("email", "first", [](bool) { throw std::runtime_error("a careless caller"); });
+        Tools().GetValueAsync("email", read);
+        Tools().SetValueAsync("email", "mia@example.com", [&](bool ok) { calls.push_back(ok ? "set" : "failed"); });
+        test::ExpectError("a careless caller");
+        test::StepSeconds(1);
+        EXPECT_EQ(calls, (Texts{"nobody", "first", "set"}));
+    });
+    const std::string stored = engine::Files::Read(engine::paths::Data("stand_ins/shared_storage.json")).value();
+    EXPECT_FALSE(engine::Contains(stored, "email") || engine::Contains(stored, "mia@"));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(engine::paths::Data("stand_ins/shared_storage_secrets.json")).permissions(),
+              perms::owner_read | perms::owner_write);
+
+    test::StartBasePackage();
+    EXPECT_EQ(Tools().GetValue("email"), "mia@example.com");
+    Tools().RemoveValue("email");
+    EXPECT_EQ(Tools().GetValue("email", "nobody"), "nobody");
+}
+
+TEST(QuillTools, AWriteThatCannotBeEncryptedStoresNothingAndSaysSo) {
+    test::StartBasePackage({.shared_storage = {.init_vector = "too short"}});
+    std::optional<bool> stored;
+    Tools().SetValueAsync("email", "mia@example.com", [&](bool ok) { stored = ok; });
+    test::StepFrames(5);
+    EXPECT_EQ(stored, false);
+    EXPECT_EQ(test::StandIns().toolsPlugin.getSharedPrefsValue(), "{}");
+}
+
+TEST(QuillTools, TheReferrerIsAskedForUntilOneCouldBeRead) {
+    test::StartBasePackage();
+    Texts referrers;
+    QuillTools::onReceivedInstallReferer.Subscribe(
+        engine::Owner::Process(), [&](const InstallRefererData& data) { referrers.push_back(data.ToString()); });
+    test::ExpectError("Failed invoking 'receivedInstallReferer' event");
+    for (const char* text :
+         {"utm_source", "a=1&a=2", "utm_source%3Dstore%3Dx%26utm_medium%3Dorganic", "utm_source=late"}) {
+        test::StandIns().toolsPlugin.installReferrer = text;
+        Tools().RequestInstallReferer();
+        test::StepFrames(2);
+    }
+    EXPECT_EQ(referrers, Texts(2, "Name: '', medium: 'organic', source: 'store'"));
+    EXPECT_EQ(SavedData::GetJSON("install_referrer_json"), R"({"name":"","medium":"organic","source":"store"})");
+}
+
+TEST(QuillTools, AFirstRunReportsTheFirstFreshTrackerAimedAtIt) {
+    struct Installs : IQuillPulseBaseListener {
+        Texts keywords;
+        void TrackInstall(const InstallTrackerData& data) override { keywords.push_back(data.keyword); }
+    } installs;
+    QuillPulseListener::SetListener(&installs);
+    const std::string us = BaseSettings().bundle_id;
+    const std::tuple<const char*, std::string, int> trackers[] = {
+        {"stale", us, 73}, {"fresh", us, 71}, {"newer", us, 1}, {"elsewhere", "other", 1}};
+    for (const auto& [keyword, target, hoursOld] : trackers) {
+        InstallTrackerData tracker = InstallTrackerData::Make(keyword, target, "");
+        tracker.timestamp -= hoursOld * 3600;
+        test::StandIns().toolsPlugin.saveInstallTrackerData(engine::ToJson(tracker).Dump());
+    }
+    test::StartBasePackage();
+    EXPECT_EQ(installs.keywords, Texts{"fresh"});
+    EXPECT_TRUE(Tools().GetInstallTrackerByTarget(us).empty());
+    EXPECT_EQ(Tools().GetInstallTrackerByTarget("other").size(), 1U);
+}
+
+TEST(MainThreadExecutor, KeepsEarlyActionsAndGoesOnAfterOneThatThrows) {
+    std::string order;
+    MainThreadExecutor::Execute([&] {
+        order += "a";
+        MainThreadExecutor::Execute([&] { order += "c"; });
+    });
+    MainThreadExecutor::Execute([] { Tools().OnReceiveNativeEvent("not JSON"); });
+    MainThreadExecutor::Execute([&] { order += "b"; });
+    test::ExpectError("Malformed native event");
+    test::StartBasePackage();
+    test::StepFrames();
+    EXPECT_EQ(order, "a");
+    test::StepFrames();
+    EXPECT_EQ(order, "abc");
+}
+
+} // namespace
+} // namespace quillora
