@@ -9,10 +9,12 @@
 #include "maker/base/frame_rate/scene_fps_tracker.hpp"
 #include "maker/base/startup/base_package.hpp"
 #include "maker/base/startup/main_thread_executor.hpp"
+#include "maker/club/package/subscription_package.hpp"
 
 namespace app {
 namespace {
 
+using quillora::subscription::SubscriptionPackage;
 using standins::StandIns;
 
 constexpr std::string_view MEASURED_SCENES[] = {"Home", "Yard", "Beach", "ClawMinigame"};
@@ -46,16 +48,20 @@ void InstallPackages(Settings settings, std::string launchLink) {
     quillora::InstallBasePackage(settings.base);
     quillora::ads::ISAdsQualitySdkWrapper::Init(standIns.adQualitySdk);
     quillora::ads::IronSourceWrapper::RegisterAdService(standIns.mediationSdk);
+    standIns.ServeClub(settings.club);
+    SubscriptionPackage::InstallAtProcessStart(settings.club);
     engine::Scenes::Loaded().Subscribe(engine::Owner::Process(), AddFpsTracker);
 }
 
 void BuildPackageObjects(engine::Node& root) {
     quillora::BuildBaseObjects(root);
     BuildDeepLinks(root);
+    SubscriptionPackage::AddPersistentObjects(root);
 }
 
 void StartPackages() {
     quillora::MainThreadExecutor::Init();
+    SubscriptionPackage::StartAfterFirstScene();
 }
 
 void StopPackages() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maker/base/startup/base_settings.hpp"
+#include "maker/club/config/club_settings.hpp"
 #include "standins/stand_ins.hpp"
 
 namespace app {
@@ -8,9 +9,10 @@ namespace app {
 /// The optional settings file; docs/settings.md describes every key.
 struct Settings {
     quillora::BaseSettings base;
+    quillora::subscription::ClubSettings club;
     std::optional<standins::StandInOptions> stand_ins;
 
-    ENGINE_RECORD(base, stand_ins)
+    ENGINE_RECORD(base, club, stand_ins)
 
     /// The defaults if there is no file. Throws with a line fit for the user if there is one that cannot be used.
     static Settings Load();

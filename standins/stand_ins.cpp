@@ -1,6 +1,7 @@
 #include "standins/stand_ins.hpp"
 
 #include "engine/core/log.hpp"
+#include "standins/club/club_service.hpp"
 #include "standins/server/base_routes.hpp"
 #include "standins/state_folder.hpp"
 
@@ -22,6 +23,7 @@ StandIns& StandIns::Get() {
 
 void StandIns::Configure(const StandInOptions& options) {
     AddBaseRoutes(server, options.app_config);
+    _clubConfig = options.club_config;
     for (const auto& [prefix, fault] : options.server_faults) {
         server.SetFault(prefix, fault);
     }
@@ -41,6 +43,14 @@ void StandIns::ServeBasePackage(quillora::BaseSettings& settings) {
     for (std::string& page : settings.privacy_policy_urls) {
         ServeIfEmpty(page, base_routes::PRIVACY_POLICY);
     }
+}
+
+void StandIns::ServeClub(quillora::subscription::ClubSettings& settings) {
+    ServeIfEmpty(settings.service_url);
+    ServeIfEmpty(settings.functions_url);
+    ServeIfEmpty(settings.site_url);
+    ServeIfEmpty(settings.jam_url, "/jam/");
+    AddClubRoutes(server, _clubConfig);
 }
 
 void StandIns::ServeIfEmpty(std::string& address, std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maker/club/config/club_settings.hpp"
 #include "standins/ads/mediation_sdk.hpp"
 #include "standins/browser/browser_plugin.hpp"
 #include "standins/phone/tools_plugin.hpp"
@@ -13,13 +14,15 @@ namespace standins {
 struct StandInOptions {
     /// Laid over the app configuration that the server gives.
     engine::Json app_config;
+    /// Laid over the club's configuration likewise.
+    engine::Json club_config;
     /// By the beginning of the path.
     std::map<std::string, Fault> server_faults;
     Conduct ad_loads = Conduct::Succeed;
     Conduct ad_shows = Conduct::Succeed;
     Conduct ad_quality_start = Conduct::Succeed;
 
-    ENGINE_RECORD(app_config, server_faults, ad_loads, ad_shows, ad_quality_start)
+    ENGINE_RECORD(app_config, club_config, server_faults, ad_loads, ad_shows, ad_quality_start)
 };
 
 /// Everything that a phone, the outside SDKs and the maker's servers would provide. A test may set them up through
@@ -38,12 +41,16 @@ public:
     void Configure(const StandInOptions& options);
     /// Hands the base package its plugins, and fills in the addresses and secrets that its settings leave empty.
     void ServeBasePackage(quillora::BaseSettings& settings);
+    /// Fills in the club's empty addresses, and adds its services.
+    void ServeClub(quillora::subscription::ClubSettings& settings);
     /// Makes an empty address that of a path on the server, which starts with the first one.
     void ServeIfEmpty(std::string& address, std::string_view path = {});
 
 private:
     StandIns();
     void StartServer();
+
+    engine::Json _clubConfig;
 };
 
 } // namespace standins

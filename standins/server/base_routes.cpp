@@ -9,18 +9,6 @@ namespace {
 
 using engine::Json;
 
-/// Objects are merged member by member; anything else replaces what was there.
-void LayOver(Json& document, const Json& changes) {
-    for (const auto& [key, change] : changes.Members()) {
-        Json* member = document.Find(key);
-        if (member && member->IsObject() && change.IsObject()) {
-            LayOver(*member, change);
-        } else {
-            document.Set(key, change);
-        }
-    }
-}
-
 Json ServedConfig(const Server& server, const Json& changes) {
     Json config = engine::LoadContentJson(quillora::AppConfig::EMBEDDED_CONFIG);
     Json& settings = *config.Find("settings");
@@ -42,6 +30,17 @@ void AddBaseRoutes(Server& server, const Json& changes) {
     server.Route(base_routes::ERROR_REPORT, Acknowledge);
     server.Route(base_routes::AD_TRACKER, Acknowledge);
     AddPageRoute(server, base_routes::PRIVACY_POLICY, "PrivacyPolicy/PrivacyPolicy.html");
+}
+
+void LayOver(Json& document, const Json& changes) {
+    for (const auto& [key, change] : changes.Members()) {
+        Json* member = document.Find(key);
+        if (member && member->IsObject() && change.IsObject()) {
+            LayOver(*member, change);
+        } else {
+            document.Set(key, change);
+        }
+    }
 }
 
 void AddPageRoute(Server& server, std::string path, std::string_view page) {

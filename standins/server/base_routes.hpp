@@ -20,4 +20,7 @@ void AddBaseRoutes(Server& server, const engine::Json& changes = {});
 /// Serves a page of the content folder's "web" folder.
 void AddPageRoute(Server& server, std::string path, std::string_view page);
 
+/// Objects are merged member by member; anything else replaces what was there.
+void LayOver(engine::Json& document, const engine::Json& changes);
+
 } // namespace standins

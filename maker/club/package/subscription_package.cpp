@@ -29,7 +29,8 @@ std::vector<PackageVersion> QuilloraSubscriptionPackageVersions() {
 
 } // namespace
 
-void SubscriptionPackage::InstallAtProcessStart() {
+void SubscriptionPackage::InstallAtProcessStart(const ClubSettings& settings) {
+    ClubSettings::Current() = settings;
     BasePackageConnector::Init();
     SubscriptionLocalizationManager::AutoInit();
     PackageVersions::Register(QuilloraSubscriptionPackageVersions());

@@ -1,0 +1,31 @@
+#include "standins/club/club_service.hpp"
+
+#include "engine/storage/record.hpp"
+#include "maker/club/localization/subscription_localization_manager.hpp"
+#include "standins/server/base_routes.hpp"
+#include "standins/server/server.hpp"
+
+namespace standins {
+namespace {
+
+using engine::Json;
+
+Json ServedDocument() {
+    Json document = engine::LoadContentJson("config/subscription_games_data.json");
+    document.Set("version", "1.1");
+    document.Set("translations",
+                 engine::LoadContentJson(quillora::subscription::SubscriptionLocalizationManager::DEFAULTS));
+    return document;
+}
+
+} // namespace
+
+void AddClubRoutes(Server& server, const Json& changes) {
+    server.Route("/api/v2/get_data", [changes](const Request&) {
+        Json document = ServedDocument();
+        LayOver(document, changes);
+        return Reply::Json(document);
+    });
+}
+
+} // namespace standins

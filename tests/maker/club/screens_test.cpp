@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/date_time.hpp"
+#include "engine/core/screen.hpp"
+#include "maker/club/feedback/toast_system.hpp"
+#include "maker/club/fitting/safe_area_helper.hpp"
+#include "maker/club/gate/subscription_parental_gate_popup.hpp"
+#include "maker/club/panel/subscription_root.hpp"
+#include "maker/club/screens/loading_popup.hpp"
+#include "maker/club/screens/tab_unavailable_view.hpp"
+#include "maker/club/screens/warning_header_popup.hpp"
+#include "tests/support/frames.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+using engine::Scenes;
+using test::StepSeconds;
+
+TEST(ClubScreens, TheGateAnswersOnceWhateverEndsIt) {
+    engine::DateTime::SetUtcNow(*engine::DateTime::Parse("2030-06-15"));
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"2012", "yes"},     {"2013", "no"}, {"1910", "yes"}, {"1909", "no"},
+        {"<29<0125", "yes"}, {"19x", "no"},  {"19!", "no"}};
+    for (const auto& [keys, expected] : cases) {
+        std::string answers;
+        SubscriptionParentalGatePopup::Open([&answers](bool passed) { answers += passed ? "yes" : "no"; });
+        auto& gate = *Scenes::Root().GetInChildren<SubscriptionParentalGatePopup>();
+        for (const char key : keys) {
+            switch (key) {
+            case '<': gate.DeleteButtonClicked(); break;
+            case 'x': gate.OnClickClose(); break;
+            case '!': gate.GetNode().Destroy(); break;
+            default: gate.NumberButtonClicked(key - '0');
+            }
+        }
+        StepSeconds(1);
+        EXPECT_EQ(answers, expected) << keys;
+    }
+}
+
+TEST(ClubScreens, PlayClosesViewsButNotPopupsAndHandlersMoveToASuccessor) {
+    int closed = 0;
+    TabUnavailableView& first = TabUnavailableView::Open();
+    const engine::Ref<TabUnavailableView> second = TabUnavailableView::Open();
+    first.OnClosed.Subscribe(engine::Owner::Process(), [&closed] { ++closed; });
+    first.MoveEventsToView(*second);
+    first.Close();
+    first.Close();
+    StepSeconds(0.5F);
+    EXPECT_EQ(closed, 0);
+    LoadingPopup::Open();
+    SubscriptionRoot::PlayButtonClicked.Raise();
+    StepSeconds(0.5F);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(LoadingPopup::IsOpened());
+}
+
+TEST(ClubScreens, TheLoadingPopupKeepsToItsLimitAndComesBackDuringItsFade) {
+    LoadingPopup::Open([] { return false; }, 2);
+    StepSeconds(2.2F);
+    EXPECT_TRUE(LoadingPopup::IsOpened()) << "it is fading";
+    LoadingPopup::Open();
+    StepSeconds(5);
+    ASSERT_TRUE(LoadingPopup::IsOpened());
+    EXPECT_EQ(engine::ui::CanvasGroup::AlphaAt(*Scenes::Root().FindDeep("Spinner")), 1);
+    LoadingPopup::Disable();
+    StepSeconds(0.5F);
+    EXPECT_FALSE(LoadingPopup::IsOpened());
+}
+
+TEST(ClubScreens, BannersAndToastsLeaveByThemselves) {
+    WarningHeaderPopup::Open("Banner");
+    ToastSystem::Show("First");
+    ToastSystem::Show("Second");
+    StepSeconds(2.9F);
+    EXPECT_EQ(Scenes::Root().ChildCount(), 2);
+    StepSeconds(0.9F);
+    EXPECT_EQ(Scenes::Root().ChildCount(), 0);
+}
+
+TEST(ClubScreens, OnlyTheCameraEdgeCountsAsANotch) {
+    engine::Screen::FitToWindow(720, 1280);
+    SubscriptionRoot::AutoInit();
+    engine::Screen::SetSafeInsets({0, 60, 0, 100});
+    EXPECT_EQ(SafeAreaHelper::TopNotchSize(), 100);
+    EXPECT_EQ(SafeAreaHelper::BottomNotchSize(), 0);
+    engine::Screen::SetFlipped(true);
+    EXPECT_EQ(SafeAreaHelper::TopNotchSize(), 0);
+    EXPECT_EQ(SafeAreaHelper::BottomNotchSize(), 60);
+}
+
+} // namespace
+
+} // namespace quillora::subscription

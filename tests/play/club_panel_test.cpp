@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scenes.hpp"
+#include "maker/base/config/app_config.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "maker/club/config/subscription_data_config.hpp"
+#include "maker/club/panel/subscription_root.hpp"
+#include "standins/stand_ins.hpp"
+#include "tests/play/setup.hpp"
+#include "tests/support/logs.hpp"
+#include "tools/drive/driver.hpp"
+#include "tools/drive/scene_query.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+using standins::Fault;
+using Config = SubscriptionDataConfig;
+
+constexpr const char* ROUTE = "/api/v2/get_data";
+constexpr std::string_view CACHED = R"({"version": "1.4", "app_info": {"bundle": "cached", "rew": true}})";
+
+standins::Server& Server() {
+    return standins::StandIns::Get().server;
+}
+
+struct Download {
+    const char* name;
+    std::string_view body;
+    int status;
+    bool counts;
+    /// Of the document that is applied and is then in the cache.
+    std::string_view bundle;
+};
+
+class ClubDownload : public testing::TestWithParam<Download> {};
+
+TEST_P(ClubDownload, OnlyAGoodDocumentThatIsNoOlderReplacesTheCachedOne) {
+    const Download& download = GetParam();
+    test::WriteSavedFile(Config::CONFIG_FILE_NAME, CACHED);
+    Server().SetFault(ROUTE, Fault::Fail);
+    drive::Driver driver;
+    driver.Step(3);
+    Server().SetFault(ROUTE, Fault::None);
+    Server().Route(ROUTE, [&download](const standins::Request&) {
+        return standins::Reply{.status = download.status, .body = std::string(download.body)};
+    });
+    Config::TryLoadingConfig();
+    driver.Step(3);
+    EXPECT_EQ(Config::isLoadedFromServer, download.counts);
+    EXPECT_EQ(Config::appInfo.value().bundle, download.bundle);
+    EXPECT_EQ(test::ReadSavedFile(Config::CONFIG_FILE_NAME), download.bundle == "cached" ? CACHED : download.body);
+    EXPECT_EQ(
+        Server().Received(ROUTE).back().target,
+        "/api/v2/get_data?bundle_id=com.quillora.app.pombles&app_version=1.0.0&platform=android&device_language=en");
+}
+
+constexpr Download DOWNLOADS[] = {
+    {"Equal", R"({"version": "1.4", "app_info": {"bundle": "new"}})", 200, true, "new"},
+    {"LaterByNumber", R"({"version": "1.10", "app_info": {"bundle": "new"}})", 200, true, "new"},
+    {"Older", R"({"version": "1.3.9", "app_info": {"bundle": "new"}})", 200, true, "cached"},
+    {"ErrorWithABody", R"({"version": "9.0"})", 500, false, "cached"},
+    {"CutShort", R"({"version": "9.0", "app)", 200, false, "cached"},
+    {"MalformedVersion", R"({"version": "9.x"})", 200, false, "cached"}};
+INSTANTIATE_TEST_SUITE_P(, ClubDownload, testing::ValuesIn(DOWNLOADS), [](const auto& row) { return row.param.name; });
+
+TEST(ClubPanel, ItsAdSwitchesHoldWhenTheAppConfigurationComesLater) {
+    test::WriteSettings(R"({"stand_ins": {"club_config": {"app_info": {"interstitial": false}},
+                                          "server_faults": {"/config/primary/": "Stall"}}})");
+    drive::Driver driver;
+    driver.Step(3);
+    ASSERT_TRUE(Config::isLoadedFromServer && !AppConfig::settings);
+    Server().SetFault("/config/primary/", Fault::None);
+    ASSERT_TRUE(driver.WaitUntil([] { return AppConfig::settings.has_value(); }, 60));
+    EXPECT_FALSE(AppConfig::settings->interstitial_ads_enabled);
+    EXPECT_TRUE(AppConfig::settings->rewarded_ads_enabled);
+}
+
+TEST(ClubPanel, WithEveryServerDownATabGivesUpAndPlayStillWorks) {
+    Server().SetFault("/", Fault::Fail);
+    drive::Driver driver;
+    driver.Until("GamesButton");
+    driver.Wait(1);
+    driver.Tap("AudioButtons/Holder/Sound");
+    EXPECT_EQ(SavedData::GetInt("QuillIndicator_Sounds"), 1);
+
+    driver.Tap("GamesButton");
+    driver.Wait(6.8F);
+    EXPECT_TRUE(drive::FindNode("LoadingIndicator") && !drive::FindNode("TabUnavailableView"));
+    EXPECT_EQ(Server().Received(ROUTE).size(), 2U);
+    driver.Until("TabUnavailableView", 0.5F);
+
+    driver.Tap("PlayButton");
+    driver.Until("Home");
+    EXPECT_FALSE(SubscriptionRoot::IsOpen());
+}
+
+} // namespace
+
+} // namespace quillora::subscription
