@@ -1,0 +1,48 @@
+#include "game/foundation/intro/loader.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/foundation/tracking/tracking_manager.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+constexpr Scene SCENE_TO_LOAD = Scene::Intro;
+
+} // namespace
+
+void Loader::OnCreate() {
+    _progressBar.SetFillAmount(0);
+    _progressBarHolder.SetActive(false);
+    _logo.Tracks().Play(0, "Start", false);
+    _logo.Tracks().Queue(0, "Idle", true).OnStart(this, [this] {
+        _progressBarHolder.SetActive(true);
+        StartRoutine(LoadIntro());
+    });
+    Audio::PlayOnce(AudioClip::Load("logo/Logo"));
+}
+
+Routine Loader::LoadIntro() {
+    co_await NextFrame();
+    Scenes::LoadHeldBack(NameOf(SCENE_TO_LOAD));
+
+    // The bar creeps after the load, and once that is ready closes in faster and faster, so it never jumps.
+    for (Seconds timer = 0; _progressBar.FillAmount() < 1;) {
+        const float progress = Clamp01(Scenes::LoadProgress() / Scenes::HELD_PROGRESS);
+        timer = (progress < 1 ? 0 : timer) + Time::Delta();
+        _progressBar.SetFillAmount(Lerp(_progressBar.FillAmount(), progress, timer));
+        co_await NextFrame();
+    }
+    Scenes::AllowActivation();
+    TrackingManager::TrackPreviousScene(Scene::QuillIntro);
+    TempDataManager::Instance().CurrentScene = SCENE_TO_LOAD;
+}
+
+} // namespace lumbrook
