@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace lumbrook::map {
+
+/// Lets its node drift about where it starts, trailing lazily after a slow shake.
+class BalloonAnimator final : public engine::Component {
+public:
+    /// `durationRange` bounds the seconds of one sweep.
+    BalloonAnimator(float shakeStrength, engine::Vec2 durationRange)
+        : _shakeStrength(shakeStrength), _durationRange(durationRange) {}
+
+    void OnFirstRun() override;
+
+private:
+    float _shakeStrength;
+    engine::Vec2 _durationRange;
+    engine::Seconds _timer = 0;
+};
+
+} // namespace lumbrook::map

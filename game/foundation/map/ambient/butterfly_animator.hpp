@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "engine/tween/path.hpp"
+
+namespace lumbrook::map {
+
+/// Now and then lets its node appear, fly once round a closed path, head first, and vanish again.
+class ButterflyAnimator final : public engine::Component {
+public:
+    /// A waypoint, with the handles of the curve that leads to it.
+    struct PathExtension {
+        engine::Vec3 point{0};
+        engine::Vec3 startHandle{0};
+        engine::Vec3 endHandle{0};
+    };
+
+    struct Definition {
+        std::vector<PathExtension> pathPoints;
+        engine::Seconds fullLoopDuration = 10;
+        /// Bounds the seconds between two flights.
+        engine::Vec2 appearTimeRange{1, 3};
+    };
+
+    explicit ButterflyAnimator(Definition definition) : _definition(std::move(definition)) {}
+
+    void OnFirstRun() override;
+
+private:
+    void Animate(const engine::Path& path);
+
+    Definition _definition;
+};
+
+} // namespace lumbrook::map

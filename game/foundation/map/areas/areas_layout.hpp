@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace lumbrook::map {
+
+class MapAreaBase;
+
+/// The tiles "HomeTile", "YardTile" and "BeachTile", at sorting orders from 0 to 10.
+std::vector<MapAreaBase*> BuildMapAreas(engine::Node& root);
+
+} // namespace lumbrook::map

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/events/pointer_event.hpp"
+#include "game/foundation/shared/merge_progress_data_manager.hpp"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace lumbrook {
+class MergeProgressBar;
+}
+
+namespace lumbrook::map {
+
+/// One area's tile: it pictures what the player has built there, swells under a finger and reports taps.
+class MapAreaBase : public engine::Component,
+                    public engine::ui::PressHandler,
+                    public engine::ui::ClickHandler,
+                    public engine::ui::HoverHandler {
+public:
+    struct ToyDisplayData {
+        ToyType type = ToyType::Cactus;
+        engine::SpriteRenderer* renderer = nullptr;
+    };
+
+    struct Definition {
+        HubAreaType areaType = HubAreaType::Home;
+        /// The part that swells.
+        engine::Node* pivot = nullptr;
+        engine::SpriteRenderer* houseRenderer = nullptr;
+        /// For one capsule spot, two, and so on.
+        std::vector<engine::Sprite> houseUpgradeImages{};
+        std::vector<ToyDisplayData> toyData{};
+        engine::Node* areaCompleteObject = nullptr;
+        MergeProgressBar* progressBar = nullptr;
+    };
+
+    engine::Event<HubAreaType> Click;
+    engine::Event<HubAreaType> AreaTouch;
+    engine::Event<HubAreaType> AreaRelease;
+
+    explicit MapAreaBase(Definition definition) : _parts(std::move(definition)) {}
+
+    HubAreaType AreaType() const { return _parts.areaType; }
+    /// From `Init` on.
+    bool IsUnlocked() const { return _progress.has_value(); }
+
+    /// Shows the area's saved state.
+    void Init();
+    void ToggleInputLock(bool isLocked) { _inputLocked = isLocked; }
+    virtual void UpdateOnDrag(float /*cameraX*/, float /*cameraHalfWidth*/) {}
+
+    void OnPointerDown(const engine::ui::PointerEvent& event) override;
+    void OnPointerClick(const engine::ui::PointerEvent& event) override;
+    void OnPointerExit(const engine::ui::PointerEvent& event) override;
+
+private:
+    void ShowHouse() const;
+    void ScaleUp();
+    void ScaleDown();
+
+    Definition _parts;
+    std::optional<MergeProgressDataManager> _progress;
+    engine::Tween _scaleTween;
+    engine::Vec2 _areaTouchPosition{0};
+    bool _inputLocked = false;
+};
+
+} // namespace lumbrook::map

@@ -1,0 +1,103 @@
+#include "game/foundation/map/map_controller.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "game/foundation/loading/transition_controller.hpp"
+#include "game/foundation/map/areas/map_area_base.hpp"
+#include "game/foundation/shared/input_helper.hpp"
+#include "game/foundation/sound/sound_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/foundation/ui/hints/hint_map.hpp"
+#include "game/foundation/utils/enum_converter.hpp"
+
+namespace lumbrook::map {
+namespace {
+
+using namespace engine;
+
+constexpr float CAMERA_ZOOM_TARGET = 3.15f;
+constexpr Seconds CAMERA_ZOOM_TIME = 0.25f;
+constexpr Seconds CAMERA_MOVE_TIME = 0.65f;
+constexpr Seconds TRANSITION_FADE_DELAY = 0.4f;
+
+} // namespace
+
+MapController::MapController(Definition fitting, std::vector<MapAreaBase*> mapAreas, HintMap& hint)
+    : AspectRatioManager(std::move(fitting)), _mapAreas(std::move(mapAreas)), _hint(hint),
+      _cameraController(MainCamera(), CAMERA_BOUND_LEFT, CAMERA_BOUND_RIGHT) {
+    InputHelper::Instance()->ApplicationInputLoss.Subscribe(this, [this] { _inputController.CancelTouch(); });
+    for (MapAreaBase* tile : _mapAreas) {
+        tile->Click.Subscribe(this, &MapController::OnAreaClick);
+        tile->AreaTouch.Subscribe(this, [this](HubAreaType area) { LockAreas(true, area); });
+        tile->AreaRelease.Subscribe(this, [this](HubAreaType area) { LockAreas(false, area); });
+    }
+}
+
+void MapController::OnFirstRun() {
+    for (MapAreaBase* tile : _mapAreas) {
+        tile->Init();
+    }
+    _cameraController.SetToPosition(GetMapArea(PlayerData().CurrentArea()).GetNode().Position().x);
+    LockAreas(true);
+    PlayBackgroundTracks(SceneSoundtrack(Scene::Map));
+    if (!TransitionController::Instance().TryHideLoadingScreen(0, {}, WhileAlive(this, [this] { OnScreenUncovered(); }))) {
+        OnScreenUncovered();
+    }
+}
+
+void MapController::OnScreenUncovered() {
+    SoundManager::Instance()->FadeInSfx();
+    LockAreas(false);
+    _tutorialsManager.CheckAndTryExecuteTutorial(MapTutorials::FirstUseTutorial);
+}
+
+void MapController::OnUpdate() {
+    for (MapAreaBase* tile : _mapAreas) {
+        tile->UpdateOnDrag(_cameraController.CameraPosition(), _cameraController.CamHalfWidth());
+    }
+    _inputController.UpdateManually();
+    if (const std::optional<Vec2> began = _inputController.TryGetNewTouchPosition()) {
+        _cameraController.UpdateDelta(*began);
+    } else if (const std::optional<Vec2> held = _inputController.TryGetActiveTouchPosition()) {
+        _cameraController.UpdateManually(*held);
+    }
+}
+
+void MapController::UpdateAssets() {
+    AspectRatioManager::UpdateAssets();
+    _cameraController.UpdateCameraBounds();
+}
+
+void MapController::MoveCameraToArea(HubAreaType area, std::function<void()> onComplete) {
+    _cameraController.MoveToPosition(GetMapArea(area).GetNode().Position().x, CAMERA_MOVE_TIME, std::move(onComplete));
+}
+
+void MapController::ShowAreaHint(HubAreaType area) {
+    _hint.Show(GetMapArea(area).GetNode(), HintAnimations::Tap);
+}
+
+MapAreaBase& MapController::GetMapArea(HubAreaType area) const {
+    return **std::ranges::find(_mapAreas, area, &MapAreaBase::AreaType);
+}
+
+void MapController::LockAreas(bool isLocked, std::optional<HubAreaType> except) const {
+    for (MapAreaBase* tile : _mapAreas) {
+        if (tile->AreaType() != except) {
+            tile->ToggleInputLock(isLocked);
+        }
+    }
+}
+
+void MapController::OnAreaClick(HubAreaType area) {
+    if (!GetMapArea(area).IsUnlocked()) {
+        return;
+    }
+    LockAreas(true);
+    MoveCameraToArea(area, [this] { _cameraController.ZoomTo(CAMERA_ZOOM_TARGET, CAMERA_ZOOM_TIME); });
+    tween::Delay(this, TRANSITION_FADE_DELAY, [this, area] { _sceneLoader.LoadScene(EnumConverter::SceneFromHub(area), true); });
+    if (area != HubAreaType::Home) {
+        _tutorialsManager.ForceCompleteTutorial(MapTutorials::FirstUseTutorial);
+    }
+    PlaySound(UISounds::Click);
+}
+
+} // namespace lumbrook::map

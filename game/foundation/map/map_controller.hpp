@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/foundation/loading/scene_loader.hpp"
+#include "game/foundation/map/camera_controller.hpp"
+#include "game/foundation/map/input_controller.hpp"
+#include "game/foundation/map/map_tutorials_manager.hpp"
+#include "game/foundation/ui/fitting/aspect_ratio_manager.hpp"
+
+namespace lumbrook {
+class HintMap;
+}
+
+namespace lumbrook::map {
+
+class MapAreaBase;
+
+/// The root of the map, on which the player pans from area to area and taps one to go there.
+class MapController final : public AspectRatioManager {
+public:
+    static constexpr float CAMERA_BOUND_LEFT = -14;
+    static constexpr float CAMERA_BOUND_RIGHT = 32.5f;
+
+    /// One tile for each area.
+    MapController(Definition fitting, std::vector<MapAreaBase*> mapAreas, HintMap& hint);
+
+    void MoveCameraToArea(HubAreaType area, std::function<void()> onComplete);
+    void ShowAreaHint(HubAreaType area);
+
+    void OnFirstRun() override;
+    void OnUpdate() override;
+
+private:
+    void UpdateAssets() override;
+    MapAreaBase& GetMapArea(HubAreaType area) const;
+    void LockAreas(bool isLocked, std::optional<HubAreaType> except = {}) const;
+    void OnScreenUncovered();
+    void OnAreaClick(HubAreaType area);
+
+    std::vector<MapAreaBase*> _mapAreas;
+    HintMap& _hint;
+    SceneLoader _sceneLoader{Scene::Map};
+    InputController _inputController;
+    CameraController _cameraController;
+    MapTutorialsManager _tutorialsManager{*this};
+};
+
+} // namespace lumbrook::map
