@@ -2,6 +2,9 @@
 
 #include "app/packages.hpp"
 #include "engine/scene/scenes.hpp"
+#include "game/foundation/intro/intro_layout.hpp"
+#include "game/foundation/intro/singleton_manager.hpp"
+#include "game/foundation/map/map_layout.hpp"
 #include "game/foundation/utils/enum_converter.hpp"
 #include "game/hub/world/root/hub_scene_layout.hpp"
 
@@ -11,6 +14,8 @@ namespace {
 /// The first scene also holds everything that persists.
 void BuildFirstScene(engine::Node& root) {
     BuildPackageObjects(root);
+    lumbrook::BuildPersistentCarrier(root);
+    lumbrook::BuildLoader(root);
 }
 
 } // namespace
@@ -18,6 +23,8 @@ void BuildFirstScene(engine::Node& root) {
 void RegisterScenes() {
     using engine::Scenes;
     Scenes::Register(FIRST_SCENE, BuildFirstScene);
+    Scenes::Register(engine::NameOf(lumbrook::Scene::Intro), lumbrook::BuildIntroScene);
+    Scenes::Register(engine::NameOf(lumbrook::Scene::Map), lumbrook::map::BuildMapScene);
     for (const lumbrook::HubAreaType area : engine::ValuesOf<lumbrook::HubAreaType>()) {
         Scenes::Register(engine::NameOf(lumbrook::EnumConverter::SceneFromHub(area)),
                          [area](engine::Node& root) { lumbrook::hub::BuildHubScene(root, area); });

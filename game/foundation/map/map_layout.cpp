@@ -1,6 +1,7 @@
 #include "game/foundation/map/map_layout.hpp"
 
 #include "engine/render/camera.hpp"
+#include "engine/scene/node.hpp"
 #include "game/foundation/animation/basic_object_animator.hpp"
 #include "game/foundation/effects/wind_effect_controller.hpp"
 #include "game/foundation/map/ambient/balloon_animator.hpp"
@@ -28,13 +29,13 @@ struct Prop {
 };
 
 constexpr std::array<Prop, 7> CLOUD_PROPS{{
-    {"map/cloud", {-12.2f, 4.1f}, 1},
-    {"map/cloud", {0.6f, 4.6f}, 0.7f},
-    {"map/cloud", {7, 4.4f}, 1},
-    {"map/cloud", {13, 4.7f}, 0.65f},
-    {"map/cloud", {20.5f, 4.3f}, 0.9f},
-    {"map/cloud", {26, 4.7f}, 0.6f},
-    {"map/cloud", {33, 3.6f}, 0.9f},
+    {"map/puff", {-12.2f, 4.1f}, 1},
+    {"map/puff", {0.6f, 4.6f}, 0.7f},
+    {"map/puff", {7, 4.4f}, 1},
+    {"map/puff", {13, 4.7f}, 0.65f},
+    {"map/puff", {20.5f, 4.3f}, 0.9f},
+    {"map/puff", {26, 4.7f}, 0.6f},
+    {"map/puff", {33, 3.6f}, 0.9f},
 }};
 
 constexpr std::array<Prop, 8> PLANT_PROPS{{
@@ -49,7 +50,8 @@ constexpr std::array<Prop, 8> PLANT_PROPS{{
 }};
 
 SpriteRenderer& AddProp(Node& parent, const Prop& prop, int order) {
-    SpriteRenderer& renderer = AddSprite(parent, "Prop", {.sprite = prop.sprite, .order = order}, Vec3(prop.position, 0));
+    SpriteRenderer& renderer =
+        AddSprite(parent, "Prop", {.sprite = prop.sprite, .order = order}, Vec3(prop.position, 0));
     renderer.GetNode().SetLocalScale(prop.scale);
     return renderer;
 }
@@ -93,8 +95,8 @@ void BuildFliers(Node& scenery) {
 void BuildMapScene(Node& root) {
     Camera& camera = root.AddChild("Camera", {0, 0, -10})
                          .Add<Camera>(CameraDefinition{.orthographicSize = CAMERA_SIZE, .sendsPointerEvents = true});
-    SpriteRenderer& sky = AddSprite(camera.GetNode(), "Sky",
-                                    {.sprite = Sprite::White(), .order = SKY, .size = Vec2(2 * CAMERA_SIZE)}, {0, 0, 10});
+    SpriteRenderer& sky = AddSprite(
+        camera.GetNode(), "Sky", {.sprite = Sprite::White(), .order = SKY, .size = Vec2(2 * CAMERA_SIZE)}, {0, 0, 10});
     sky.SetVerticalGradient(Color::Hex(0x8fd3ff), Color::Hex(0xfff6f0));
 
     Node& scenery = root.AddChild("Scenery");
