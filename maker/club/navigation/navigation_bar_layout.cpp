@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.hpp"
 #include "maker/club/fitting/safe_area_follower.hpp"
+#include "maker/club/links/subscription_utils.hpp"
 #include "maker/club/navigation/navigation_bars.hpp"
 #include "maker/club/navigation/subscription_navigation_bar_button.hpp"
 #include "maker/club/style/club_kit.hpp"
@@ -29,7 +30,7 @@ struct Entry {
 
 constexpr Entry ENTRIES[] = {{ContentTabType::QuillClub, "btn_quillclub", "club/icon_club", Color::Hex(0xf5a623)},
                              {ContentTabType::Games, "btn_games", "club/icon_games", Color::Hex(0x3aa7ee)},
-                             {ContentTabType::Play, "btn_play", "club/play", {}},
+                             {ContentTabType::Play, "btn_play", nullptr, {}},
                              {ContentTabType::QuillJam, "btn_quilljam", "club/icon_jam", Color::Hex(0xf0609b)},
                              {ContentTabType::Profile, "btn_profile", "club/icon_profile", kit::ACCENT}};
 
@@ -85,7 +86,9 @@ void AddNavigationButton(ui::Parent group, const Entry& entry) {
 BaseNavigationBar& BuildNavigationBar(engine::Node& canvas) {
     const bool portrait = SubscriptionRoot::PortraitMode();
     const std::string_view side = portrait ? "bottom" : "right";
-    engine::Node& bar = ui::AddRect(canvas, {.name = "NavigationBar", .anchor = ui::Fill}).GetNode();
+    // Just above the views, which would otherwise cut off the Play button's bulge.
+    constexpr int ORDER = SubscriptionUtils::CANVAS_VIEWS_ORDER + 1;
+    engine::Node& bar = ui::AddCanvas(canvas, {.name = "NavigationBar", .order = ORDER}).GetNode();
     // The portrait bar hangs by its top edge, so it shows when lifted by its thickness.
     auto& holder = ui::AddImage(bar, {.name = "Holder",
                                       .sprite = fmt::format("club/bar_{}", side),
