@@ -13,6 +13,7 @@
 #include "maker/club/panel/content_tabs.hpp"
 #include "maker/club/panel/subscription_root_layout.hpp"
 #include "maker/club/screens/tab_unavailable_view.hpp"
+#include "maker/club/tracking/subscription_quill_pulse_analytics.hpp"
 
 namespace quillora::subscription {
 namespace {
@@ -195,6 +196,7 @@ void SubscriptionRoot::OpenTab(ContentTabType type) {
         _parts->navigationBar.SwitchToButton(ContentTabType::Play);
         return;
     }
+    SubscriptionQuillPulseAnalytics::TabOpened(type);
     TabOpened.Raise(type);
     if (!_contentTabs[type]) {
         engine::Instantiate([&] {
