@@ -1,9 +1,10 @@
 #include "engine/storage/files.hpp"
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -38,8 +39,7 @@ bool Fail(const std::string& path, std::string* error, int code = errno) {
     return false;
 }
 
-bool WriteSynced(const std::string& path, std::string_view bytes, int flags, mode_t mode, std::string* error) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | flags, mode);
+bool WriteSynced(const Descriptor& file, const std::string& path, std::string_view bytes, std::string* error) {
     if (!file.IsOpen()) {
         return Fail(path, error);
     }
@@ -52,6 +52,14 @@ bool WriteSynced(const std::string& path, std::string_view bytes, int flags, mod
         }
     }
     return ::fsync(file.Id()) == 0 || Fail(path, error);
+}
+
+/// Waits for the file's lock; false if the writer that held it has renamed or removed the file meanwhile.
+bool LockUnlessMoved(const Descriptor& file, const std::string& path) {
+    ::flock(file.Id(), LOCK_EX);
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(file.Id(), &opened) != 0 || (::stat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino);
 }
 
 /// A rename survives a power cut only once its folder has been synced.
@@ -89,22 +97,32 @@ std::optional<std::string> Files::Read(const std::string& path, std::string* err
 }
 
 bool Files::Write(const std::string& path, std::string_view bytes, std::string* error) {
-    return WriteSynced(path, bytes, O_TRUNC, NORMAL_MODE, error);
+    return WriteSynced(Descriptor(path, O_WRONLY | O_CREAT | O_TRUNC, NORMAL_MODE), path, bytes, error);
 }
 
 bool Files::Append(const std::string& path, std::string_view bytes, std::string* error) {
-    return WriteSynced(path, bytes, O_APPEND, NORMAL_MODE, error);
+    return WriteSynced(Descriptor(path, O_WRONLY | O_CREAT | O_APPEND, NORMAL_MODE), path, bytes, error);
 }
 
 bool Files::Replace(const std::string& path, std::string_view bytes, std::string* error, FileAccess access) {
-    static std::atomic<unsigned> serial;
-    const std::string draft = path + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".part";
-    const mode_t mode = access == FileAccess::OwnerOnly ? OWNER_ONLY_MODE : NORMAL_MODE;
-    if (WriteSynced(draft, bytes, O_TRUNC, mode, error) && Rename(draft, path, error)) {
-        return true;
+    // The draft has one name, so that the next write uses up what a crash left behind. Writers take turns at it.
+    const std::string draft = path + ".part";
+    while (true) {
+        const Descriptor file(draft, O_WRONLY | O_CREAT,
+                              access == FileAccess::OwnerOnly ? OWNER_ONLY_MODE : NORMAL_MODE);
+        if (!file.IsOpen()) {
+            return Fail(path, error);
+        }
+        if (!LockUnlessMoved(file, draft)) {
+            continue;
+        }
+        const bool emptied = ::ftruncate(file.Id(), 0) == 0 || Fail(path, error);
+        if (emptied && WriteSynced(file, path, bytes, error) && Rename(draft, path, error)) {
+            return true;
+        }
+        Remove(draft);
+        return false;
     }
-    Remove(draft);
-    return false;
 }
 
 bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {

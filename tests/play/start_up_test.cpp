@@ -5,19 +5,16 @@
 #include "app/program.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/strings.hpp"
-#include "engine/storage/files.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/deep_links/deep_linking_manager.hpp"
+#include "tests/play/setup.hpp"
 #include "tests/support/logs.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/scene_query.hpp"
 
 namespace {
 
-void WriteSettings(std::string_view text) {
-    engine::Files::CreateFolder(engine::paths::Config());
-    engine::Files::Write(engine::paths::Config("settings.json"), text);
-}
+using test::WriteSettings;
 
 TEST(StartUp, UnusableSettingsStopTheGameBeforeItTouchesASave) {
     const std::pair<const char*, const char*> cases[] = {
