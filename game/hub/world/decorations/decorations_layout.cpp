@@ -9,6 +9,7 @@
 #include "game/hub/world/decorations/cloud_animator.hpp"
 #include "game/hub/world/decorations/disco_ball_animator.hpp"
 #include "game/hub/world/decorations/room_decorations_manager.hpp"
+#include "game/hub/world/stage/area_plan.hpp"
 #include "game/hub/world/stage/stage.hpp"
 
 namespace lumbrook::hub {
@@ -112,7 +113,7 @@ std::vector<DecorationItemData> Bunting(float centerX) {
     constexpr float SPAN = 5.2F;
     std::vector<DecorationItemData> spans;
     for (int span = -5; span <= 5; ++span) {
-        spans.push_back(Aloft(centerX + SPAN * static_cast<float>(span), 4.86F));
+        spans.push_back({Aloft(centerX + SPAN * static_cast<float>(span), 4.92F).position, {1, 0.8F, 1}});
     }
     // They pop up in this order, and the player is looking at the middle.
     std::ranges::stable_sort(spans, {},
@@ -120,31 +121,31 @@ std::vector<DecorationItemData> Bunting(float centerX) {
     return spans;
 }
 
+/// They fill the gaps between the toys.
 std::vector<DecorationData> DecorationsOf(HubAreaType area) {
     using enum DecorationType;
+    const DecorationData bunting{Flags, Bunting(PlanOf(area).centerX)};
     switch (area) {
     case HubAreaType::Home:
-        return {{Flags, Bunting(-0.87F)},
-                {Balloon,
-                 {Standing(4.4F, 14.5F), Standing(-12.5F, 14.5F, -1), Standing(18.6F, 14.5F), Standing(-21.2F, 14.4F)}},
-                {Ball, {Standing(-6.2F, 12.6F), Standing(12.4F, 14.4F, -1), Standing(-23.4F, 12.4F)}},
-                {Cloud, {Aloft(-4.6F, 3), Aloft(3.6F, 3.05F), Aloft(-16.8F, 2.6F), Aloft(23.2F, 3.1F)}},
-                {BubbleMaker, {Standing(6.6F, 14.5F), Standing(-16.2F, 14.5F, -1), Standing(21.4F, 14.4F)}}};
+        return {bunting,
+                {Balloon, {Standing(4.3F, 14.5F), Standing(-12.9F, 14.4F, -1), Standing(22.8F, 14.2F)}},
+                {Ball, {Standing(-6.3F, 12.2F), Standing(11.2F, 12.6F, -1), Standing(-22.4F, 12.4F)}},
+                {Cloud, {Aloft(-4.6F, 2.75F), Aloft(-16.8F, 2.5F), Aloft(18.4F, 2.6F)}},
+                {BubbleMaker, {Standing(-5.8F, 13.9F, -1), Standing(17.6F, 13.8F), Standing(-20.6F, 13.6F)}}};
     case HubAreaType::Yard:
-        return {{Flags, Bunting(2)},
-                {Balloon,
-                 {Standing(-2.9F, 14.5F), Standing(13.2F, 14.5F, -1), Standing(-15.4F, 14.5F), Standing(22.4F, 14.4F)}},
-                {Ball, {Standing(7.2F, 12.6F), Standing(-11.4F, 13.6F, -1), Standing(23.6F, 13)}},
-                {Cloud, {Aloft(-1.8F, 3), Aloft(6.8F, 2.9F), Aloft(-12.4F, 3.1F), Aloft(20.6F, 2.9F)}},
-                {BubbleMaker, {Standing(-5.6F, 14.5F), Standing(18.8F, 14.3F, -1), Standing(-18.4F, 14.4F)}}};
-    case HubAreaType::Beach: break;
+        return {bunting,
+                {Balloon, {Standing(7, 14.5F), Standing(-24, 14.2F, -1), Standing(22.6F, 14.4F)}},
+                {Ball, {Standing(6.9F, 12.2F), Standing(-10.6F, 12.4F, -1), Standing(15.2F, 11.6F)}},
+                {Cloud, {Aloft(-1.9F, 2.8F), Aloft(-12.6F, 2.7F), Aloft(20.8F, 2.7F)}},
+                {BubbleMaker, {Standing(-2.7F, 13.6F, -1), Standing(-16.6F, 13.7F), Standing(23.6F, 13)}}};
+    case HubAreaType::Beach:
+        break;
     }
-    return {{Flags, Bunting(0)},
-            {Balloon,
-             {Standing(4.8F, 14.3F), Standing(-13.4F, 14.4F, -1), Standing(17.2F, 14.4F), Standing(-21.4F, 14.3F)}},
-            {Ball, {Standing(-5, 12.3F), Standing(11.4F, 12.9F, -1), Standing(-23.8F, 13)}},
-            {Cloud, {Aloft(-3.6F, 3), Aloft(8.4F, 3), Aloft(-12.6F, 3), Aloft(19.6F, 3.1F)}},
-            {BubbleMaker, {Standing(6.8F, 14.3F), Standing(-16.8F, 14.3F, -1), Standing(21.4F, 14.3F)}}};
+    return {bunting,
+            {Balloon, {Standing(7.4F, 14.3F), Standing(17.6F, 14.4F, -1), Standing(-21.4F, 14.3F)}},
+            {Ball, {Standing(-5.4F, 11.6F), Standing(11.2F, 12.6F, -1), Standing(-23.8F, 13)}},
+            {Cloud, {Aloft(-3.9F, 2.8F), Aloft(-12.4F, 2.7F), Aloft(20.2F, 2.8F)}},
+            {BubbleMaker, {Standing(-4.7F, 12.9F, -1), Standing(-16, 13.6F), Standing(23.4F, 13.2F)}}};
 }
 
 } // namespace

@@ -130,7 +130,7 @@ HouseController& BuildHouse(Node& parent, HubAreaType area, ClawController& claw
     Node& estate = parent.AddChild("Estate");
     Builder builder(estate, FolderOf(area), plan.centerX);
     HouseStages::Definition stages = BuildStages(builder, area, claw);
-    Node& chest = *builder.Part("hub/props/chest", {1.72F, -0.2F, -0.1F}).graphic;
+    Node& chest = *builder.Part("hub/props/chest", {1.1F, -0.22F, -0.1F}).graphic;
 
     Node& node = stage::Stand(estate, "House", {plan.centerX, 0, HOUSE_Z});
     // The collider reaches down over the spots, since a dragged character cannot be lifted any higher than that.

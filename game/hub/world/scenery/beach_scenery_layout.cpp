@@ -16,12 +16,12 @@ constexpr float AT_WATER = 14.55F;
 constexpr Vec3 POOL_SIZE{4.7F, 0.5F, 1.4F};
 
 void PaintSea(SceneryPainter& painter) {
-    painter.OpenSky({-6.4F, 3.9F});
+    painter.OpenSky({-7.2F, 3.6F});
 
     Node& horizon = painter.Layer("Horizon", 2.2F);
     painter.Tile(horizon, {.sprite = "sea"}, 8);
     painter.Put(horizon, {{.sprite = "island", .at = {-14.6F, 1.86F}},
-                          {.sprite = "lighthouse", .at = {7.4F, 1.8F}},
+                          {.sprite = "lighthouse", .at = {5.4F, 1.8F}},
                           {.sprite = "island", .at = {15, 1.86F}, .scale = -0.75F},
                           {.sprite = "sailboat", .at = {-9, 1.66F}, .scale = 0.8F, .motion = {.time = 30, .drift = {1.6F, 0}, .turnsRound = true}},
                           {.sprite = "hub/props/gull", .at = {5.4F, 4.1F}, .motion = {.time = 13, .drift = {1.8F, 0.2F}, .squeeze = {1, 0.4F}}},
@@ -29,12 +29,12 @@ void PaintSea(SceneryPainter& painter) {
                           {.sprite = "hub/props/gull", .at = {-12, 3.1F}, .scale = 0.8F, .motion = {.time = 14, .drift = {-2, 0.3F}, .squeeze = {1, 0.4F}}}});
 
     Node& bay = painter.Layer("Bay", 1.4F);
-    painter.Tile(bay, {.sprite = "swell", .at = {0, 1.05F}, .motion = {.time = 3.4F, .drift = {0.3F, 0.03F}}}, 6);
-    painter.Put(bay, {{.sprite = "whale", .at = {-17.6F, 0.95F}, .motion = {.time = 2.4F, .drift = {0, 0.05F}, .swingDegrees = 3}},
+    painter.Tile(bay, {.sprite = "swell", .at = {0, 1.25F}, .motion = {.time = 3.4F, .drift = {0.3F, 0.03F}}}, 6);
+    painter.Put(bay, {{.sprite = "whale", .at = {-13.4F, 1.05F}, .motion = {.time = 2.4F, .drift = {0, 0.05F}, .swingDegrees = 3}},
                       {.sprite = "sailboat", .at = {16.4F, 0.9F}, .scale = 1.15F, .motion = {.time = 1.9F, .swingDegrees = 5}}});
-    painter.Tile(bay, {.sprite = "swell", .at = {0.7F, 0.55F}, .motion = {.time = 2.8F, .drift = {-0.35F, 0.03F}}}, 6);
+    painter.Tile(bay, {.sprite = "swell", .at = {0.7F, 0.8F}, .motion = {.time = 2.8F, .drift = {-0.35F, 0.03F}}}, 6);
 
-    painter.Tile(painter.Layer("Surf", 1), {.sprite = "surf", .at = {0, -0.04F}, .motion = {.time = 2.6F, .drift = {0.08F, 0.09F}}}, 6);
+    painter.Tile(painter.Layer("Surf", 1), {.sprite = "surf", .at = {0, 0.26F}, .motion = {.time = 2.6F, .drift = {0.08F, 0.09F}}}, 6);
 }
 
 void AddPalm(SceneryPainter& painter, float x, float scale) {
@@ -55,7 +55,6 @@ void AddPartyLights(SceneryPainter& painter, float x) {
 void FurnishShore(SceneryPainter& painter, const AreaPlan& plan) {
     AddPalm(painter, -26.4F, 1.1F);
     AddPalm(painter, -15.6F, -1.05F);
-    AddPalm(painter, 5.6F, 1.1F);
     AddPalm(painter, 22.8F, -1.1F);
     AddPalm(painter, 27, -0.9F);
     AddPartyLights(painter, plan.djBooth->x);
@@ -76,7 +75,7 @@ void FurnishShore(SceneryPainter& painter, const AreaPlan& plan) {
                    {.sprite = "rocks", .at = {-12.6F, 8.25F}, .scale = -0.7F},
                    {.sprite = "dune_grass", .at = {-4.9F, 8.1F}, .scale = 0.7F, .wind = 0.06F},
                    {.sprite = "dune_grass", .at = {8.6F, 8.15F}, .scale = -0.8F, .wind = 0.06F},
-                   {.sprite = "sandcastle", .at = {17.4F, 8.3F}, .scale = 0.6F}});
+                   {.sprite = "rocks", .at = {17.4F, 8.25F}, .scale = 0.6F}});
 }
 
 void AddPool(SceneryPainter& painter, Node& parent, Vec2 place) {
@@ -91,7 +90,7 @@ void AddPool(SceneryPainter& painter, Node& parent, Vec2 place) {
 void BuildBeachScenery(Node& parent) {
     const AreaPlan& plan = PlanOf(HubAreaType::Beach);
     SceneryPainter painter(parent, "hub/beach");
-    painter.Floor();
+    painter.Floor(0.7F);
     PaintSea(painter);
     FurnishShore(painter, plan);
     AddPool(painter, parent, *plan.pool);

@@ -58,13 +58,13 @@ void FurnishFloor(SceneryPainter& painter) {
     painter.StandBack({8.3F, AT_WALL}, {{.sprite = "blocks", .scale = 0.8F}});
     AddPlant(painter, -6.3F, 0.85F);
     AddPlant(painter, 27, 1);
-    painter.Stand({{.sprite = "blocks", .at = {-22.6F, 8.4F}, .scale = 0.8F},
-                   {.sprite = "train", .at = {17, 8.35F}, .scale = -0.7F}});
+    painter.Stand({{.sprite = "blocks", .at = {-22.6F, 8.4F}, .scale = 0.8F}});
     painter.Lay({{.sprite = "rug_patchwork", .at = {-18.6F, 9.8F}},
                  {.sprite = "rug_star", .at = {-10.2F, 9.9F}},
                  {.sprite = "rug_round", .at = {PlanOf(HubAreaType::Home).centerX, stage::GATHERING_Z - 0.1F}},
                  {.sprite = "rug_rainbow", .at = {10.6F, 9.9F}},
-                 {.sprite = "rug_star", .at = {21, 9.6F}, .scale = -0.85F}});
+                 {.sprite = "rug_star", .at = {21.4F, 9.6F}, .scale = -0.85F},
+{.sprite = "rug_patchwork", .at = {16.4F, 9.5F}, .scale = -0.7F}});
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 
 /// What the widest window sees of the backdrop from the ends of the camera's range, and a little more.
 constexpr float HALF_WIDTH = 30;
-constexpr float FLOOR_TILE_WIDTH = 6;
+constexpr Vec2 FLOOR_TILE{6, 7.6F};
 /// Each piece is this much nearer than the one before it.
 constexpr float PIECE_SPACING = 0.0005F;
 constexpr float SKY_DISTANCE = 6;
@@ -59,9 +59,10 @@ Node& Grouped(Node& node, int order) {
 SceneryPainter::SceneryPainter(Node& parent, std::string_view folder)
     : _root(parent.AddChild("Scenery")), _folder(folder) {}
 
-void SceneryPainter::Floor() {
-    Node& floor = Grouped(stage::Lay(_root, "Floor", {0, 0, stage::BACKDROP_Z + 0.1F}), stage::GROUND_ORDER);
-    Tile(floor, {.sprite = "floor"}, FLOOR_TILE_WIDTH);
+void SceneryPainter::Floor(float beyond) {
+    Node& floor = Grouped(stage::Lay(_root, "Floor", {0, 0, stage::BACKDROP_Z + beyond}), stage::GROUND_ORDER);
+    floor.SetLocalScale({1, 1 + beyond / FLOOR_TILE.y, 1});
+    Tile(floor, {.sprite = "floor"}, FLOOR_TILE.x);
 }
 
 void SceneryPainter::Lay(Pieces pieces) {
@@ -111,7 +112,7 @@ void SceneryPainter::OpenSky(Vec2 sun) {
     Put(Layer("Clouds", CLOUD_DISTANCE),
         {{.sprite = BIG, .at = {-14, 3.7F}, .motion = {.time = 23, .drift = {0.9F, 0}}},
          {.sprite = SMALL, .at = {-9.5F, 4.2F}, .motion = {.time = 17, .drift = {-0.8F, 0}}},
-         {.sprite = BIG, .at = {-5.6F, 3.4F}, .scale = -0.8F, .motion = {.time = 29, .drift = {1.1F, 0}}},
+         {.sprite = BIG, .at = {-4.2F, 3.9F}, .scale = -0.8F, .motion = {.time = 29, .drift = {1.1F, 0}}},
          {.sprite = SMALL, .at = {-0.5F, 4.1F}, .motion = {.time = 19, .drift = {0.9F, 0}}},
          {.sprite = SMALL, .at = {4.4F, 3.2F}, .scale = -0.8F, .motion = {.time = 21, .drift = {-0.7F, 0}}},
          {.sprite = BIG, .at = {9.6F, 3.8F}, .motion = {.time = 27, .drift = {-1, 0}}},

@@ -39,8 +39,8 @@ public:
 
     SceneryPainter(engine::Node& parent, std::string_view folder);
 
-    /// Covers the ground with the folder's "floor" tile.
-    void Floor();
+    /// Covers the ground with the folder's "floor" tile, which reaches `beyond` past the backdrop.
+    void Floor(float beyond = 0.1F);
     /// On the ground, at (x, z). The nearer covers the farther.
     void Lay(Pieces pieces);
     /// Standing at (x, z), sorted among the characters.

@@ -13,7 +13,7 @@ namespace {
 constexpr float AT_FENCE = 14.9F;
 
 void PaintLandscape(SceneryPainter& painter) {
-    painter.OpenSky({7.2F, 3.9F});
+    painter.OpenSky({5.8F, 3.6F});
 
     Node& far = painter.Layer("FarHills", 2.2F);
     painter.Put(far, {{.sprite = "rainbow", .at = {-8.4F, 1.3F}}});
