@@ -26,7 +26,7 @@ struct Obstacle {
 };
 
 std::vector<Obstacle> ObstaclesOf(const AreaPlan& plan) {
-    std::vector<Obstacle> obstacles{{plan.centerX, 4.6F, 12.5F, 11.5F},
+    std::vector<Obstacle> obstacles{{plan.centerX, 4.6F, 12.8F, 11.5F},
                                     {plan.feedingStation.x, 2.6F, 13.2F, 11.5F},
                                     {plan.vendingMachine.x, 1.3F, 13.5F, 12.5F}};
     if (plan.djBooth) {
