@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/core/event.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/component.hpp"
+#include "game/foundation/shared/enums.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+class SkeletonRenderer;
+}
+
+namespace engine::ui {
+class Image;
+class Text;
+}
+
+namespace lumbrook {
+class BaseUIButton;
+struct CharacterData;
+}
+
+namespace lumbrook::hub {
+
+/// One card of the collection: a kind, dark until it has had an adult, or the party at the end of the chain.
+class CollectionMilestone final : public engine::Component {
+public:
+    enum class State { PombleCardUnavailable, PombleCardUnlocked, PartyCardUnavailable, PartyCardUnlocked };
+
+    struct Definition {
+        std::vector<engine::Node*> stars;
+        engine::Node& hintPoint;
+        BaseUIButton& button;
+        engine::ui::Image& background;
+        /// The shine of a lit card.
+        engine::Node& backgroundMask;
+        /// The halo, which carries the figure.
+        engine::ui::Image& pombleOutline;
+        engine::ui::Image& namePanel;
+        engine::ui::Text& nameLabel;
+        engine::Node& unavailableMark;
+        engine::Color unavailableColor;
+        engine::SkeletonRenderer& pombleGraphic;
+    };
+
+    /// At a tap, with where a hint would go.
+    engine::Event<State, PombleType, engine::Vec3> HintShown;
+
+    explicit CollectionMilestone(Definition definition);
+
+    /// The look follows with the first `SetUnlocked`.
+    void InitAsPombleCard(const CharacterData& character, engine::Sprite background);
+    void InitAsPartyCard(engine::Sprite partyCardVisual);
+
+    /// None on the party card.
+    std::optional<PombleType> Kind() const { return _pombleType; }
+    State CurrentState() const;
+    void SetUnlocked(bool isUnlocked);
+
+private:
+    void ShowPomble(bool isUnlocked) const;
+    void ShadeNamePanel(engine::Color color) const;
+    void OnClicked();
+
+    Definition _parts;
+    std::optional<PombleType> _pombleType;
+    std::optional<bool> _isUnlocked;
+    std::size_t _rating = 0;
+    float _initialPombleGraphicY;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/hub/ui/collection/collection_context_base.hpp"
+#include "game/hub/ui/collection/collection_milestone.hpp"
+
+namespace lumbrook {
+class CharactersData;
+class IMergeProgressData;
+class MergeProgressBar;
+}
+
+namespace lumbrook::hub {
+
+class CollectionHint;
+
+/// Keeps the collection's cards and its bar in step with the area's merge progress, and answers taps on dark cards.
+class CollectionProgressionContext final : public engine::Component, public CollectionContextBase<CollectionMilestone> {
+public:
+    struct Definition {
+        /// One for each kind of the chain; any more are party cards.
+        std::vector<CollectionMilestone*> elements;
+        /// By rating, from 1.
+        std::vector<engine::Sprite> milestoneBackgrounds;
+        engine::Sprite partyCardVisual;
+        MergeProgressBar& progressBar;
+        CollectionHint& hint;
+    };
+
+    explicit CollectionProgressionContext(const Definition& definition);
+
+    void Init(const CharactersData& charactersData, const IMergeProgressData& progressData);
+    void UpdateCollectionMilestones() const;
+
+    void OnDeactivate() override;
+
+private:
+    void ShowHintOverMilestone(CollectionMilestone::State state, PombleType kind, engine::Vec3 position) const;
+
+    Definition _parts;
+    const IMergeProgressData* _mergeProgressData = nullptr;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/foundation/shared/enums.hpp"
+#include "game/foundation/ui/popups/popup_base.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace lumbrook {
+class CharactersData;
+class IBarsManager;
+class IMergeProgressData;
+}
+
+namespace lumbrook::hub {
+
+class ShopBag;
+class ShopCapsuleButton;
+class ShopFoodButton;
+class ShopGoodsButton;
+struct FoodItemsData;
+
+/// Sells capsules and food for coins. What is bought goes into the area's saved shop bag, which the claw delivers
+/// once the shop is closed.
+class CapsuleShopPopup final : public PopupBase {
+public:
+    struct Parts {
+        std::vector<ShopCapsuleButton*> buyCapsuleButtons;
+        /// Adds a button to the food page.
+        std::function<ShopFoodButton&()> foodButtonTemplate;
+        engine::Node& capsuleHolder;
+        engine::Node& foodHolder;
+        BaseUIButton& capsulesButton;
+        BaseUIButton& foodButton;
+        BaseUIButton& bagButton;
+        /// Where it stands while the shop is open.
+        ShopBag& bag;
+        float bagHidePosY = 0;
+    };
+
+    engine::Event<PombleType> CapsuleBought;
+    engine::Event<FoodTypes> FoodBought;
+    /// For lack of coins.
+    engine::Event<> PurchaseFailed;
+
+    CapsuleShopPopup(Definition definition, Parts parts);
+
+    void Init(const CharactersData& charactersData, const FoodItemsData& foodItemsData,
+              const std::vector<FoodTypes>& availableFoods, IBarsManager& barsManager,
+              const IMergeProgressData& progressData);
+    void UpdateButtons() const;
+    void UpdateManually() const;
+
+    bool HasUnlockedCapsuleToBuy() const;
+    /// Unlocked and affordable.
+    bool HasCapsuleToBuy() const;
+
+    void Open() override;
+    void Close() override;
+
+private:
+    void OnCloseAnimationCompleted() override;
+
+    void ShowPage(bool isFoodPage) const;
+    void TryBuyCapsule(const ShopCapsuleButton& button);
+    void TryBuyFood(const ShopFoodButton& button);
+    bool TryPayFor(const ShopGoodsButton& good);
+    void ProcessBagButtonClick();
+
+    Parts _shop;
+    std::vector<ShopFoodButton*> _buyFoodButtons;
+    const IMergeProgressData* _mergeProgressData = nullptr;
+    IBarsManager* _barsManager = nullptr;
+    float _bagShowPosY;
+    int _totalCoinsSpent = 0;
+    /// False from the start of closing, when the delivery takes the bag over.
+    bool _isSelling = false;
+};
+
+} // namespace lumbrook::hub

@@ -1,0 +1,71 @@
+#include "game/hub/ui/shop/shop_goods_buttons.hpp"
+
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view ACTIVE_CAPSULE_ANIMATION = "Idle02";
+
+} // namespace
+
+ShopGoodsButton::ShopGoodsButton(const Definition& definition)
+    : _parts(definition), _priceColor(definition.priceLabel.GetColor()) {
+    PressedDown.Subscribe(this, [this] {
+        if (Interactable()) {
+            OnClick.Raise();
+        }
+    });
+}
+
+void ShopGoodsButton::Offer(ItemGraphicData look, int price) {
+    _price = price;
+    _parts.graphic.SetGraphic(std::move(look));
+    _parts.priceLabel.SetText(std::to_string(price));
+}
+
+void ShopGoodsButton::ShowAffordable(bool isAffordable) const {
+    const ui::ButtonColors& shades = EngineButton().Colors();
+    const Color tint = isAffordable ? shades.normal : shades.disabled;
+    _parts.graphic.Graphic().SetColor(tint);
+    _parts.coinImage.SetColor(tint);
+    _parts.priceLabel.SetColor(_priceColor * tint);
+    _parts.priceLabelImage.SetSprite(isAffordable ? "ui/pill_green" : "ui/pill_silver");
+}
+
+void ShopCapsuleButton::Init(lumbrook::PombleType type, int price) {
+    _pombleType = type;
+    Offer({.spineSkinName = CharacterSkinsConfig::GetSkinName(type, HubAreaType::Home)}, price);
+}
+
+void ShopCapsuleButton::SetState(ShopCapsuleState state) {
+    if (std::exchange(_state, state) == state) {
+        return;
+    }
+    GetNode().SetActive(state != ShopCapsuleState::Disabled);
+    SetInteractable(IsAvailable());
+    ShowAffordable(state != ShopCapsuleState::Inactive);
+    _parts.priceLabelImage.GetNode().SetActive(IsAvailable());
+    _unavailableMark.SetActive(!IsAvailable());
+
+    SkeletonRenderer& capsule = _parts.graphic.SkeletonGraphic();
+    capsule.SetSolidFill(_unavailableCapsuleColor, IsAvailable() ? 0 : 1);
+    if (IsActive()) {
+        capsule.Tracks().Play(0, ACTIVE_CAPSULE_ANIMATION, true);
+    } else {
+        capsule.Tracks().ClearAll();
+        capsule.SetToSetupPose();
+    }
+}
+
+void ShopFoodButton::Init(FoodTypes food, Sprite sprite, int price) {
+    _foodType = food;
+    Offer({.sprite = std::move(sprite)}, price);
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,415 @@
+#include "game/hub/ui/ui_manager.hpp"
+
+#include "engine/scene/node.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/shared/product_checker.hpp"
+#include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/foundation/sound/sound_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/foundation/ui/merge_bar/merge_progress_bar.hpp"
+#include "game/hub/toys/sequences/i_sequence_manager.hpp"
+#include "game/hub/ui/inventory/inventory_popup.hpp"
+#include "game/hub/ui/popups/skip_time_popup.hpp"
+#include "game/hub/ui/shop/capsule_shop_popup.hpp"
+#include "game/hub/ui/unlock/unlocked_object_popup.hpp"
+#include "game/hub/world/stage/camera_move.hpp"
+
+#include <algorithm>
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds SHOW_CLAW_HINT_TIME = 5;
+constexpr Seconds MERGE_PROGRESS_BAR_DELAY = 0.55F;
+
+void RestoreSfxVolume() {
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->SetSFXMixerVolume(1);
+    }
+}
+
+} // namespace
+
+UIManager::UIManager(const Definition& definition, const Parts& parts)
+    : UIManagerBase(definition, parts.popups, parts.buttons, parts.bars),
+      _unlockedObjectPopup(parts.unlockedObjectPopup), _mergeProgressBar(parts.mergeProgressBar) {
+    ListenToButtons();
+    ListenToPopups();
+}
+
+void UIManager::ListenToButtons() {
+    const hub::ButtonsManager& buttons = ButtonsManager();
+    buttons.ClawButton().Clicked.Subscribe(this, [this] {
+        ClawButtonClicked.Raise(ButtonsManager().ClawButton().IsClawButtonActive());
+        PlaySound(UISounds::Click);
+    });
+    buttons.ShopButton().Clicked.Subscribe(this, [this] {
+        OpenShopPopup();
+        TempDataManager::Instance().CapsuleShopOpenType = CapsuleShopOpenType::Button;
+    });
+    buttons.MapButton().Clicked.Subscribe(this, [this] {
+        MapButtonClicked.Raise();
+        PlaySound(UISounds::Click);
+    });
+    buttons.CollectionButton().Clicked.Subscribe(this, &UIManager::OpenCollectionPopup);
+    _mergeProgressBar.BarClicked.Subscribe(this, &UIManager::OpenCollectionPopup);
+}
+
+void UIManager::ListenToPopups() {
+    CapsuleShopPopup& shop = PopupsManager().GetShopPopup();
+    shop.CapsuleBought.Subscribe(this, &UIManager::OnShopPurchase);
+    shop.FoodBought.Subscribe(this, &UIManager::OnShopPurchase);
+    shop.PurchaseFailed.Subscribe(this, &UIManager::OpenCoinsAdPopup);
+    PopupsManager().GetInventoryPopup().ItemClicked.Subscribe(this, [this](SortedItem group) {
+        InventoryItemPressed.Raise(group);
+    });
+    _unlockedObjectPopup.SequenceStarted.Subscribe(this, &UIManager::OnUnlockedObjectPopupShown);
+    _unlockedObjectPopup.SequenceEnded.Subscribe(this, &UIManager::OnUnlockedObjectPopupHidden);
+}
+
+void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, const ISequenceManager& sequenceManager,
+                     float maxAccumulatedEnergyInHub) {
+    UIManagerCore::Init(ProductChecker(), maxAccumulatedEnergyInHub);
+    _maxAccumulatedEnergyInHub = maxAccumulatedEnergyInHub;
+    _cameraMove = &cameraMove;
+    _sequenceManager = &sequenceManager;
+
+    hub::ButtonsManager& buttons = ButtonsManager();
+    buttons.SetUIState(GetUIState());
+    buttons.SetAreaSequenceStatus(sequenceManager.IsAnySequencePlaying());
+    buttons.ClawButton().Init();
+    BarsManager().Init(fxManager);
+    buttons.UpdateShopButton();
+    buttons.UpdateMapButton();
+}
+
+void UIManager::LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
+                         const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData) {
+    PopupsManager().LateInit(charsData, foodItemsData, availableFoods, progressData, BarsManager());
+    _mergeProgressBar.Init(progressData);
+    _unlockedObjectPopup.Init(progressData, charsData);
+}
+
+void UIManager::UpdateManually(bool allAdultsUnlocked, bool tutorialActive) {
+    _allAdultsUnlocked = allAdultsUnlocked;
+    if (!allAdultsUnlocked && !tutorialActive && HasReachedMaxEnergy() && !IsHintVisible() && !IsAnyPopupOpen()) {
+        _clawHintShowTime += Time::Delta();
+        if (_clawHintShowTime >= SHOW_CLAW_HINT_TIME) {
+            ShowHintOverClaw(false);
+            _clawHintShowTime = 0;
+        }
+    }
+    PopupsManager().UpdateManually();
+}
+
+void UIManager::UpdateAssets() {
+    UIManagerBase::UpdateAssets();
+    if (_cameraMove) {
+        _cameraMove->UpdateCameraBounds();
+    }
+}
+
+void UIManager::ShowUI() {
+    UIManagerBase::ShowUI();
+    BarsManager().Toggle(true);
+    UpdateShopState();
+    ButtonsManager().ShowButtons();
+    ButtonsManager().ClawButton().Unlock(HasReachedMaxEnergy());
+}
+
+void UIManager::HideUI(std::span<const UIElement> ignoredTypes) {
+    if (std::ranges::count(ignoredTypes, UIElement::UnlockedObjectPopup) == 0) {
+        _unlockedObjectPopup.Hide();
+    }
+    if (std::ranges::count(ignoredTypes, UIElement::Buttons) == 0) {
+        ButtonsManager().HideButtons();
+    }
+    _mergeProgressBar.Hide(0);
+    UIManagerBase::HideUI(ignoredTypes);
+    // Last, since a popup that closes turns the bars back on.
+    BarsManager().Toggle(false);
+}
+
+void UIManager::SetUIState(UIState state) {
+    UIManagerBase::SetUIState(state);
+    PopupsManager().SetUIState(state);
+    ButtonsManager().SetUIState(state);
+}
+
+bool UIManager::IsElementVisible(UIElement element) {
+    return GetUIElementTransform(element).GetNode().IsActiveSelf();
+}
+
+ui::RectTransform& UIManager::GetUIElementTransform(UIElement element) {
+    switch (element) {
+    case UIElement::MaterialsBar:
+        return BarsManager().MaterialsBarTransform();
+    case UIElement::CoinsBar:
+        return BarsManager().CoinsBarTransform();
+    case UIElement::Battery:
+        return GetBatteryRect();
+    case UIElement::UnlockedObjectPopup:
+        return _unlockedObjectPopup.GetRect();
+    case UIElement::MapButton:
+        return ButtonsManager().MapButton().Rect();
+    case UIElement::Buttons:
+        return *ButtonsManager().GetNode().Get<ui::RectTransform>();
+    case UIElement::PreregistrationPopup:
+        return GetTransparentFadeRect();
+    default:
+        return *PopupsManager().GetPopupRect(element);
+    }
+}
+
+bool UIManager::HasReachedMaxEnergy() const {
+    return static_cast<float>(HubData().AccumulatedEnergy()) >= _maxAccumulatedEnergyInHub;
+}
+
+void UIManager::UnlockClawButton() {
+    TryPlayFullEnergySound();
+    ButtonsManager().ClawButton().Unlock(HasReachedMaxEnergy());
+}
+
+void UIManager::DisableClawButton() {
+    ButtonsManager().ClawButton().Disable(HasReachedMaxEnergy());
+    std::exchange(_fullEnergySound, {}).Stop();
+    HideHint();
+}
+
+void UIManager::UpdateBattery(float chargeProgress) {
+    const int before = HubData().AccumulatedEnergy();
+    UpdateBatteryEnergyProgress(chargeProgress);
+    if (HubData().AccumulatedEnergy() > before) {
+        PlaySound(before == 0 ? PackSound(HubUISound::ClawButtonActivate) : PackSound(UISounds::GainEnergy));
+    }
+    ButtonsManager().ClawButton().TryPlayHint(HasReachedMaxEnergy());
+    TryPlayFullEnergySound();
+}
+
+void UIManager::RestoreBatteryBars(int energyAmount) {
+    AddBatteryEnergyAmount(energyAmount);
+    PlaySound(HubUISound::ClawButtonActivate);
+    ButtonsManager().ClawButton().UpdateClawButtonState();
+}
+
+void UIManager::TryPlayFullEnergySound() {
+    if (!_allAdultsUnlocked && HasReachedMaxEnergy() && !_fullEnergySound.IsPlaying()) {
+        _fullEnergySound = PlayCustomizableSound(HubUISound::EnergyFull);
+    }
+}
+
+void UIManager::ResetInactivityTimer() {
+    _clawHintShowTime = 0;
+    HideHint();
+}
+
+void UIManager::ShowHintOverClaw(bool isUIDisabled) {
+    if (IsBatteryVisible()) {
+        PointAt(ButtonsManager().ClawButton(), isUIDisabled);
+    }
+}
+
+void UIManager::ShowHintOverMap(bool isUIDisabled) {
+    PointAt(ButtonsManager().MapButton(), isUIDisabled);
+}
+
+void UIManager::EnableShopButtonAndShowHint() {
+    ButtonsManager().EnableShopButtonAndShowHint([this] { PointAt(ButtonsManager().ShopButton(), false); });
+}
+
+void UIManager::PointAt(BaseUIButton& button, bool isUIDisabled) {
+    if (isUIDisabled) {
+        SetUIState(UIState::Hidden);
+        PopupsManager().CloseAllPopups();
+    }
+    ShowHint(button.Rect());
+}
+
+void UIManager::TryShowUnlockedCharacterPopup(const Callback& onPopupShowing, Callback onPopupHidden) {
+    if (GetUIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewCharacterPopup()) {
+        OnUnlockedObjectPopupAccepted(onPopupShowing, std::move(onPopupHidden));
+    }
+}
+
+void UIManager::TryShowUnlockedToyPopup(const Callback& onPopupShowing, Callback onPopupHidden) {
+    if (GetUIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewToyPopup()) {
+        OnUnlockedObjectPopupAccepted(onPopupShowing, std::move(onPopupHidden));
+    }
+}
+
+void UIManager::OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing, Callback onPopupHidden) {
+    if (onPopupHidden) {
+        _onCardHidden.push_back(std::move(onPopupHidden));
+    }
+    ResetInactivityTimer();
+    if (onPopupShowing) {
+        onPopupShowing();
+    }
+}
+
+void UIManager::OnUnlockedObjectPopupShown() {
+    PlaySound(HubUISound::NewCharTypeUnlock);
+    PlaySound(HubUISound::NewUnlock);
+    if (!std::exchange(_isCardHoldingFade, true)) {
+        ShowTransparentFade(UIElement::UnlockedObjectPopup, UnlockedObjectPopup::TRANSPARENT_FADE_ALPHA);
+    }
+}
+
+void UIManager::OnUnlockedObjectPopupHidden() {
+    StopAllSounds(HubUISound::NewUnlock);
+    if (std::exchange(_isCardHoldingFade, false)) {
+        HideTransparentFade();
+    }
+    for (const Callback& onHidden : std::exchange(_onCardHidden, {})) {
+        onHidden();
+    }
+}
+
+void UIManager::TryShowMergeProgressBar(bool isShownTemporarily) {
+    if (!_mergeProgressBar.TryUpdateMilestones(true)) {
+        return;
+    }
+    if (isShownTemporarily) {
+        _mergeProgressBar.ShowTemporarily();
+    } else {
+        _mergeProgressBar.Show(MERGE_PROGRESS_BAR_DELAY);
+    }
+}
+
+void UIManager::TryOpenSkipTimePopup(PombleType type, const TimerProgress& now, const TimerProgress& afterSkip) {
+    PopupsManager().GetSkipTimePopup().SetUp(type, now, afterSkip);
+    PopupsManager().TryOpenPopup(UIElement::SkipTimePopup);
+}
+
+bool UIManager::IsSkipTimePopupAvailable() const {
+    return PopupsManager().GetSkipTimePopup().IsAvailableToOpen();
+}
+
+void UIManager::OpenCollectionPopup() {
+    if (!IsAnyPopupOpen()) {
+        PopupsManager().TryOpenPopup(UIElement::CollectionPopup);
+    }
+}
+
+bool UIManager::TryOpenShopPopup() {
+    if (!ButtonsManager().ShopButton().Interactable()) {
+        return false;
+    }
+    OpenShopPopup();
+    return true;
+}
+
+void UIManager::OpenShopPopup() {
+    ShopButtonClicked.Raise();
+    PopupsManager().TryOpenPopup(UIElement::ShopPopup);
+}
+
+void UIManager::UpdateShopState() {
+    PopupsManager().UpdatePopupState(UIElement::ShopPopup);
+    ButtonsManager().SetAreaSequenceStatus(_sequenceManager->IsAnySequencePlaying());
+    ButtonsManager().UpdateShopButton();
+}
+
+bool UIManager::IsAnyCapsulePurchasableInShop() const {
+    return PopupsManager().GetShopPopup().HasCapsuleToBuy();
+}
+
+bool UIManager::CheckShopAvailability() {
+    PopupsManager().UpdatePopupState(UIElement::ShopPopup);
+    return PopupsManager().GetShopPopup().HasUnlockedCapsuleToBuy();
+}
+
+void UIManager::OnShopPurchase() {
+    PlaySound(HubUISound::Buy);
+    ResetInactivityTimer();
+    ShowCoins(true);
+}
+
+void UIManager::ShowCoins(bool isAnimated) {
+    BarsManager().UpdateAndShowBar(BarTypes::Coins, PlayerData().Coins(), isAnimated);
+}
+
+void UIManager::ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled) {
+    UIManagerBase::ProcessActionsOnPopupOpening(popupType, fadeAlpha, isFallbackEnabled);
+    _mergeProgressBar.Hide(0);
+    switch (popupType) {
+    case UIElement::ShopPopup:
+        ShowCoins(false);
+        PlaySound(HubUISound::OpenShop);
+        break;
+    case UIElement::CollectionPopup:
+        _unlockedObjectPopup.Hide();
+        BarsManager().Toggle(false);
+        break;
+    case UIElement::EnergyAdPopup:
+    case UIElement::SkipTimePopup:
+        if (isFallbackEnabled) {
+            ShowCoins(false);
+        }
+        break;
+    case UIElement::MaterialAdPopup:
+    case UIElement::CoinsAdPopup:
+        break;
+    default:
+        BarsManager().Toggle(false);
+    }
+}
+
+void UIManager::ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressedCloseButton, bool isFallbackEnabled) {
+    UIManagerBase::ProcessActionsOnPopupClosed(popupType, hasPressedCloseButton, isFallbackEnabled);
+    if (popupType == UIElement::ShopPopup && hasPressedCloseButton) {
+        OnShopClosedByUser();
+        return;
+    }
+    if (popupType == UIElement::CoinsAdPopup) {
+        if (PopupsManager().IsPopupOpened(UIElement::ShopPopup)) {
+            UpdateTransparentFadeOrder(UIElement::ShopPopup);
+        }
+        return;
+    }
+    if (isFallbackEnabled && (popupType == UIElement::EnergyAdPopup || popupType == UIElement::SkipTimePopup)) {
+        BarsManager().HideBar(BarTypes::Coins);
+    }
+    RestoreSfxVolume();
+    BarsManager().Toggle(true);
+}
+
+void UIManager::OnShopClosedByUser() {
+    BarsManager().HideBar(BarTypes::Coins);
+    ShopCloseButtonClicked.Raise();
+    RestoreSfxVolume();
+    if (!RewardsData().ShopBagCapsules().empty()) {
+        PlaySound(HubUISound::CompletePurchase);
+    }
+}
+
+void UIManager::HandleAdPopupReward(UIElement popupType) {
+    const std::optional<int> amount = PopupsManager().TryGetAdPopupReward(popupType);
+    if (!amount) {
+        return;
+    }
+    switch (popupType) {
+    case UIElement::EnergyAdPopup:
+        RestoreBatteryBars(*amount);
+        break;
+    case UIElement::MaterialAdPopup:
+        RewardsData().AddMaterialsToClawRewardsBox(*amount);
+        MaterialAdPopupRewardObtained.Raise(RewardContainerType::ClawGift);
+        break;
+    case UIElement::CoinsAdPopup:
+        PlayerData().SetCoins(PlayerData().Coins() + *amount);
+        ShowCoins(true);
+        PopupsManager().UpdatePopupState(UIElement::ShopPopup);
+        break;
+    case UIElement::SkipTimePopup:
+        SkipTimePopupRewardObtained.Raise(*amount);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,105 @@
+#include "game/hub/ui/unlock/unlocked_object_handlers.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/skeleton/bone_follower.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/graphics/image.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
+#include "game/foundation/shared/characters_data.hpp"
+#include "game/foundation/shared/merge_progress_data_manager.hpp"
+#include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/hub/toys/toy_data.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr float SPARKLES_FX_POS_Y_BLOB = 185;
+constexpr float SPARKLES_FX_POS_Y_ADULT = 285;
+constexpr const char* SHADOW_SLOT_NAME = "shadow";
+constexpr const char* BASE_BONE_NAME = "base";
+
+constexpr float SPARKLED_FX_POSITION_Y = 185;
+constexpr Vec2 GLOW_FX_POSITION{0, -310};
+constexpr Vec3 GRAPHIC_PUNCH_SCALE{0.16F, -0.16F, 0};
+constexpr int GRAPHIC_ANIM_VIBRATO = 8;
+constexpr Seconds GRAPHIC_ANIM_TIME = 3.95F;
+constexpr float GRAPHIC_ANIM_ELASTICITY = 0.5F;
+constexpr Seconds REVEAL_TIME = GRAPHIC_ANIM_TIME / 4.5F;
+constexpr Seconds REVEAL_DELAY = GRAPHIC_ANIM_TIME / 3;
+
+const ToyData& UnlockedToy() {
+    return ToyDataOf(TempDataManager::Instance().LatestUnlockedToy);
+}
+
+} // namespace
+
+void UnlockedObjectHandlerBase::SetSparklesPositionY(float y) const {
+    _effects.sparklesFX.SetAnchoredY(y);
+}
+
+void UnlockedObjectHandlerBase::AttachGlowEffectToGraphic(SkeletonRenderer& graphic, std::string bone) const {
+    _effects.glowFX.SetTarget(&graphic, std::move(bone));
+}
+
+void UnlockedObjectHandlerBase::SetGlowEffectPosition(Vec2 position) const {
+    _effects.glowFX.SetTarget(nullptr, {});
+    _effects.glowFX.GetNode().SetLocalPosition(Vec3(position, 0));
+    _effects.glowFX.GetNode().SetLocalEuler({0, 0, 0});
+}
+
+bool UnlockedCharacterHandler::IsEnabled() {
+    return _mergeProgressData.HasUnlockedNewPombleOrState();
+}
+
+std::string UnlockedCharacterHandler::TitleText() const {
+    return _charactersData.CharactersMap().at(_mergeProgressData.LatestUnlockedPomble().type).name;
+}
+
+void UnlockedCharacterHandler::ShowGraphic() {
+    const auto [type, state] = _mergeProgressData.LatestUnlockedPomble();
+    const bool isBlob = state == CharProgressState::Blob;
+    SkeletonRenderer& graphic = isBlob ? _blobGraphic : _adultGraphic;
+    SetSparklesPositionY(isBlob ? SPARKLES_FX_POS_Y_BLOB : SPARKLES_FX_POS_Y_ADULT);
+    AttachGlowEffectToGraphic(graphic, BASE_BONE_NAME);
+    graphic.GetNode().SetActive(true);
+    graphic.SetSkin(CharacterSkinsConfig::GetSkinName(type));
+    graphic.SetToSetupPose();
+    graphic.SetSlotVisible(SHADOW_SLOT_NAME, false);
+}
+
+void UnlockedCharacterHandler::HideGraphic() {
+    _blobGraphic.GetNode().SetActive(false);
+    _adultGraphic.GetNode().SetActive(false);
+}
+
+std::string UnlockedToyHandler::TitleText() const {
+    return UnlockedToy().name;
+}
+
+void UnlockedToyHandler::ShowGraphic() {
+    _toyGraphic.SetSprite(UnlockedToy().icon);
+    _toyGraphicFade.SetSprite(_toyGraphic.GetSprite());
+    tween::Kill(_toyGraphicFade);
+    _toyGraphicFade.SetColor(colors::WHITE);
+    tween::Fade(_toyGraphicFade, 0, REVEAL_TIME).SetDelay(REVEAL_DELAY).SetEase(Ease::OutSine);
+
+    Node& toy = _toyGraphic.GetNode();
+    toy.SetActive(true);
+    tween::Kill(toy);
+    toy.SetLocalScale(1);
+    tween::PunchScale(toy, GRAPHIC_PUNCH_SCALE, GRAPHIC_ANIM_TIME, GRAPHIC_ANIM_VIBRATO, GRAPHIC_ANIM_ELASTICITY)
+        .SetEase(Ease::InOutSine);
+
+    SetGlowEffectPosition(GLOW_FX_POSITION);
+    SetSparklesPositionY(SPARKLED_FX_POSITION_Y);
+}
+
+void UnlockedToyHandler::HideGraphic() {
+    _toyGraphic.GetNode().SetActive(false);
+}
+
+} // namespace lumbrook::hub

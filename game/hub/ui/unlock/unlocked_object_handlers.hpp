@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+#include <string>
+
+namespace engine {
+class BoneFollower;
+class SkeletonRenderer;
+}
+
+namespace engine::ui {
+class Image;
+class RectTransform;
+}
+
+namespace lumbrook {
+class CharactersData;
+class IMergeProgressData;
+}
+
+namespace lumbrook::hub {
+
+/// What surrounds the object on the unlock card.
+struct UnlockEffects {
+    engine::ui::RectTransform& sparklesFX;
+    engine::BoneFollower& glowFX;
+};
+
+/// Puts one sort of new thing on the unlock card.
+class UnlockedObjectHandlerBase {
+public:
+    explicit UnlockedObjectHandlerBase(const UnlockEffects& effects) : _effects(effects) {}
+    virtual ~UnlockedObjectHandlerBase() = default;
+
+    /// Whether there is something new. Ask once for each showing: the answer may be used up.
+    virtual bool IsEnabled() = 0;
+    virtual std::string TitleText() const = 0;
+    virtual void ShowGraphic() = 0;
+    virtual void HideGraphic() = 0;
+
+protected:
+    void SetSparklesPositionY(float y) const;
+    void AttachGlowEffectToGraphic(engine::SkeletonRenderer& graphic, std::string bone) const;
+    void SetGlowEffectPosition(engine::Vec2 position) const;
+
+private:
+    UnlockEffects _effects;
+};
+
+/// The latest kind to be reached, as a blob or as an adult.
+class UnlockedCharacterHandler final : public UnlockedObjectHandlerBase {
+public:
+    UnlockedCharacterHandler(const UnlockEffects& effects, engine::SkeletonRenderer& blobGraphic,
+                             engine::SkeletonRenderer& adultGraphic, IMergeProgressData& mergeProgressData,
+                             const CharactersData& charactersData)
+        : UnlockedObjectHandlerBase(effects), _blobGraphic(blobGraphic), _adultGraphic(adultGraphic),
+          _mergeProgressData(mergeProgressData), _charactersData(charactersData) {}
+
+    bool IsEnabled() override;
+    std::string TitleText() const override;
+    void ShowGraphic() override;
+    void HideGraphic() override;
+
+private:
+    engine::SkeletonRenderer& _blobGraphic;
+    engine::SkeletonRenderer& _adultGraphic;
+    IMergeProgressData& _mergeProgressData;
+    const CharactersData& _charactersData;
+};
+
+/// The toy out of the latest gift box. It appears as a white shape that takes on its colours.
+class UnlockedToyHandler final : public UnlockedObjectHandlerBase {
+public:
+    UnlockedToyHandler(const UnlockEffects& effects, engine::ui::Image& toyGraphic, engine::ui::Image& toyGraphicFade)
+        : UnlockedObjectHandlerBase(effects), _toyGraphic(toyGraphic), _toyGraphicFade(toyGraphicFade) {}
+
+    bool IsEnabled() override { return true; }
+    std::string TitleText() const override;
+    void ShowGraphic() override;
+    void HideGraphic() override;
+
+private:
+    engine::ui::Image& _toyGraphic;
+    engine::ui::Image& _toyGraphicFade;
+};
+
+} // namespace lumbrook::hub

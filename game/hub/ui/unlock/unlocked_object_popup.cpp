@@ -1,0 +1,146 @@
+#include "game/hub/ui/unlock/unlocked_object_popup.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "game/foundation/utils/math_helper.hpp"
+
+namespace lumbrook::hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds SHOW_ANIMATION_TIME = 0.45F;
+constexpr Seconds SHOW_ANIMATION_DELAY = 1.1F;
+constexpr Seconds HIDE_ANIMATION_TIME = 0.25F;
+constexpr Seconds DISPLAY_TIME = 2.5F;
+
+constexpr Seconds TITLE_ANIMATION_TIME = 0.55F;
+constexpr Seconds TITLE_DELAY = SHOW_ANIMATION_DELAY + TITLE_ANIMATION_TIME / 2;
+constexpr float TITLE_ANIMATION_SCALE = 1.25F;
+constexpr float TITLE_ANIMATION_ALPHA = 0.9F;
+constexpr float TITLE_WIDTH_PER_DEGREE = 25;
+constexpr Seconds TITLE_PARTICLES_DELAY = 0.08F;
+constexpr float TITLE_PARTICLES_PADDING = 50;
+constexpr float TITLE_PARTICLES_WIDTH_MODIFIER = 1.45F;
+constexpr float TITLE_PARTICLES_DROP_PER_DEGREE = 2.15F;
+constexpr float TITLE_INITIAL_Y_POSITION = 390;
+
+Tween PopIn(Node& node, Seconds duration, Seconds delay) {
+    tween::Kill(node);
+    node.SetLocalScale(0);
+    return tween::Scale(node, 1, duration).SetDelay(delay).SetEase(Ease::OutBack);
+}
+
+Tween Pulse(Node& node) {
+    return tween::Scale(node, TITLE_ANIMATION_SCALE, TITLE_ANIMATION_TIME / TITLE_ANIMATION_SCALE)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::FOREVER, LoopType::Yoyo);
+}
+
+} // namespace
+
+UnlockedObjectPopup::UnlockedObjectPopup(const Definition& definition)
+    : _parts(definition), _toyGraphicHandler(definition.effects, definition.toyGraphic, definition.toyGraphicFade) {
+    GetNode().SetActive(false);
+}
+
+void UnlockedObjectPopup::Init(IMergeProgressData& progressData, const CharactersData& charactersData) {
+    _characterGraphicHandler.emplace(_parts.effects, _parts.blobGraphic, _parts.adultGraphic, progressData,
+                                     charactersData);
+}
+
+bool UnlockedObjectPopup::IsVisible() const {
+    return GetNode().IsActiveSelf();
+}
+
+bool UnlockedObjectPopup::TryShow(UnlockedObjectHandlerBase& handler) {
+    if (!handler.IsEnabled()) {
+        return false;
+    }
+    _isHiding = false;
+    HideGraphics();
+    handler.ShowGraphic();
+    _parts.labelText.SetText(handler.TitleText() + "!");
+    GetNode().SetActive(true);
+    PlayShowAnimation();
+    return true;
+}
+
+void UnlockedObjectPopup::PlayShowAnimation() {
+    PopIn(GetNode(), SHOW_ANIMATION_TIME, SHOW_ANIMATION_DELAY)
+        .OnStart([this] { SequenceStarted.Raise(); })
+        .OnComplete([this] { Shrink().SetDelay(DISPLAY_TIME).OnStart([this] { BeginHiding(); }); });
+    AnimateLabel();
+}
+
+void UnlockedObjectPopup::Hide() {
+    if (IsVisible() && !_isHiding) {
+        tween::Kill(GetNode());
+        Shrink();
+        BeginHiding();
+    }
+}
+
+void UnlockedObjectPopup::OnPointerClick(const ui::PointerEvent& /*event*/) {
+    _parts.labelParent.SetActive(false);
+    Hide();
+}
+
+Tween UnlockedObjectPopup::Shrink() {
+    GetNode().SetLocalScale(1);
+    return tween::Scale(GetNode(), 0, HIDE_ANIMATION_TIME).SetEase(Ease::InBack).OnComplete([this] { FinishHiding(); });
+}
+
+void UnlockedObjectPopup::BeginHiding() {
+    _isHiding = true;
+    SequenceEnded.Raise();
+}
+
+void UnlockedObjectPopup::FinishHiding() {
+    _isHiding = false;
+    StopLabel();
+    HideGraphics();
+    GetNode().SetActive(false);
+}
+
+void UnlockedObjectPopup::HideGraphics() {
+    _characterGraphicHandler->HideGraphic();
+    _toyGraphicHandler.HideGraphic();
+}
+
+void UnlockedObjectPopup::AnimateLabel() {
+    StopLabel();
+    _parts.labelParent.SetActive(true);
+    PopIn(_parts.labelParent, TITLE_ANIMATION_TIME, TITLE_DELAY).OnStart([this] { FitLabel(); }).OnComplete([this] {
+        PulseLabel();
+    });
+    _parts.labelText.SetAlpha(0);
+    tween::Fade(_parts.labelText, 1, TITLE_ANIMATION_TIME).SetDelay(TITLE_DELAY);
+    PopIn(_parts.titleParticlesRect.GetNode(), TITLE_ANIMATION_TIME, TITLE_DELAY + TITLE_PARTICLES_DELAY);
+}
+
+void UnlockedObjectPopup::FitLabel() const {
+    const float width = _parts.labelText.PreferredWidth();
+    const float arc = width / TITLE_WIDTH_PER_DEGREE;
+    _parts.labelText.SetArc(arc);
+    _parts.titleParticlesRect.SetWidth(width / TITLE_PARTICLES_WIDTH_MODIFIER + TITLE_PARTICLES_PADDING);
+    _parts.titleParticlesRect.SetAnchoredY(TITLE_INITIAL_Y_POSITION - arc * TITLE_PARTICLES_DROP_PER_DEGREE);
+}
+
+void UnlockedObjectPopup::PulseLabel() const {
+    Pulse(_parts.labelParent).OnUpdate([this] {
+        const float scale = _parts.labelParent.LocalScale().x;
+        _parts.labelText.SetAlpha(MathHelper::Remap(scale, 1, TITLE_ANIMATION_SCALE, 1, TITLE_ANIMATION_ALPHA));
+    });
+    Pulse(_parts.titleParticlesRect.GetNode()).SetDelay(TITLE_PARTICLES_DELAY);
+}
+
+void UnlockedObjectPopup::StopLabel() const {
+    tween::Kill(_parts.labelParent);
+    tween::Kill(_parts.labelText);
+    tween::Kill(_parts.titleParticlesRect.GetNode());
+}
+
+} // namespace lumbrook::hub

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/ui/events/pointer_event.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/hub/ui/unlock/unlocked_object_handlers.hpp"
+
+#include <optional>
+
+namespace engine::ui {
+class Text;
+}
+
+namespace lumbrook::hub {
+
+/// The card that celebrates a new character or toy under an arched title. It is no dialog: it comes after a short
+/// wait and goes by itself, or at a tap. Showing it again starts it over.
+class UnlockedObjectPopup final : public engine::ui::WithRect<>, public engine::ui::ClickHandler {
+public:
+    static constexpr float TRANSPARENT_FADE_ALPHA = 0.85F;
+
+    struct Definition {
+        engine::Node& labelParent;
+        engine::ui::Text& labelText;
+        engine::ui::RectTransform& titleParticlesRect;
+        UnlockEffects effects;
+        engine::SkeletonRenderer& blobGraphic;
+        engine::SkeletonRenderer& adultGraphic;
+        engine::ui::Image& toyGraphic;
+        engine::ui::Image& toyGraphicFade;
+    };
+
+    /// As it starts to grow; never, if it is hidden during its wait.
+    engine::Event<> SequenceStarted;
+    /// As it starts to shrink.
+    engine::Event<> SequenceEnded;
+
+    explicit UnlockedObjectPopup(const Definition& definition);
+
+    void Init(IMergeProgressData& progressData, const CharactersData& charactersData);
+
+    /// False if no character is new.
+    bool TryShowNewCharacterPopup() { return TryShow(*_characterGraphicHandler); }
+    bool TryShowNewToyPopup() { return TryShow(_toyGraphicHandler); }
+    void Hide();
+    bool IsVisible() const;
+
+    void OnPointerClick(const engine::ui::PointerEvent& event) override;
+
+private:
+    bool TryShow(UnlockedObjectHandlerBase& handler);
+    void PlayShowAnimation();
+    engine::Tween Shrink();
+    void BeginHiding();
+    void FinishHiding();
+    void HideGraphics();
+    void AnimateLabel();
+    void FitLabel() const;
+    void PulseLabel() const;
+    void StopLabel() const;
+
+    Definition _parts;
+    UnlockedToyHandler _toyGraphicHandler;
+    std::optional<UnlockedCharacterHandler> _characterGraphicHandler;
+    bool _isHiding = false;
+};
+
+} // namespace lumbrook::hub
