@@ -26,7 +26,7 @@ namespace {
 /// The veil is moved behind single buttons too, and must cover the widest screen from a corner.
 constexpr Vec2 FADE_SIZE{12000, 8000};
 /// Keeps the hand in front of what it points at.
-constexpr Vec3 HAND_OFFSET = VIEW_FORWARD * -0.4F;
+constexpr Vec3 HAND_OFFSET = stage::VIEW_FORWARD * -0.4F;
 
 void AddClubButton(Node& hud) {
     quillora::subscription::SubscriptionMenuButton::AddTo(hud, {.anchor = ui::BottomRight.Centered(),
@@ -45,15 +45,21 @@ ClawButton& AddClawButton(Node& hud) {
 
 /// A row in the top right corner. The map's button is last, so that the veil can go between it and the others.
 ButtonsManager& BuildButtons(Node& hud) {
-    auto& row = ui::AddRow(
-        hud, {.name = "Buttons", .anchor = ui::TopRight, .position = {-56, -26}, .size = {208, 208}, .spacing = 20, .align = ui::Right});
-    auto& shop = kit::AddRoundButton<ShopButton>(row, {.name = "ShopButton", .hue = kit::Hue::Gold, .icon = "hub_ui/icon_shop"});
+    auto& row = ui::AddRow(hud, {.name = "Buttons",
+                                 .anchor = ui::TopRight,
+                                 .position = {-56, -26},
+                                 .size = {208, 208},
+                                 .spacing = 20,
+                                 .align = ui::Right});
+    auto& shop =
+        kit::AddRoundButton<ShopButton>(row, {.name = "ShopButton", .hue = kit::Hue::Gold, .icon = "hub_ui/icon_shop"});
     shop.GetNode().SetActive(false);
     shop.GetNode().SetLocalScale(0);
     return row.GetNode().Add<ButtonsManager>(ButtonsManager::Definition{
         .clawButton = AddClawButton(hud),
         .shopButton = shop,
-        .collectionButton = kit::AddRoundButton(row, {.name = "CollectionButton", .hue = kit::Hue::Lilac, .icon = "ui/icon_cards"}),
+        .collectionButton =
+            kit::AddRoundButton(row, {.name = "CollectionButton", .hue = kit::Hue::Lilac, .icon = "ui/icon_cards"}),
         .mapButton = kit::AddRoundButton(row, {.name = "MapButton", .hue = kit::Hue::Sky, .icon = "ui/icon_map"}),
         .layoutGroupResizer = row.GetNode().Add<LayoutGroupResizer>(row.GetRect(), row, false)});
 }
@@ -62,7 +68,7 @@ ui::Image& AddFade(Node& hud) {
     ui::Image& fade = kit::AddTransparentFade(hud);
     fade.GetRect().SetAnchor(ui::Center);
     fade.GetRect().SetSize(FADE_SIZE);
-    fade.GetNode().Add<ui::LayoutElement>().SetIgnoresLayout(true);
+    fade.GetNode().Add<ui::LayoutElement>().SetIgnored(true);
     return fade;
 }
 
@@ -85,15 +91,18 @@ UIManager& BuildHubUI(Node& parent, Camera& camera) {
     UnlockedObjectPopup& card = BuildUnlockedObjectPopup(hud);
     auto& hint = hud.AddChild("UIHint").Add<HintUI>();
 
-    return screen.canvas.GetNode().Add<UIManager>(
-        UIManager::Definition{.fitting = screen.fitting, .canvas = &screen.canvas, .battery = &battery, .hint = &hint, .transparentFade = &fade},
-        UIManager::Parts{popups, buttons, bars, card, mergeBar});
+    return screen.canvas.GetNode().Add<UIManager>(UIManager::Definition{.fitting = screen.fitting,
+                                                                        .canvas = &screen.canvas,
+                                                                        .battery = &battery,
+                                                                        .hint = &hint,
+                                                                        .transparentFade = &fade},
+                                                  UIManager::Parts{popups, buttons, bars, card, mergeBar});
 }
 
 Hint& BuildHint(Node& parent) {
     Node& node = parent.AddChild("Hint");
     Node& hand = node.AddChild("Hand", HAND_OFFSET);
-    hand.SetLocalEuler(STANDING_EULER);
+    hand.SetLocalEuler(stage::STANDING_EULER);
     auto& hint = node.Add<Hint>(node.Add<HintSpineAnimator>(hand.Add<SkeletonRenderer>(HINT_RIG)));
     hint.SetSortingOrder(WorldFade::FADE_SORTING_GROUP);
     hint.Hide();

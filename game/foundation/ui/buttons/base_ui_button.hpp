@@ -36,6 +36,8 @@ public:
     void OnDeactivate() override;
 
 protected:
+    /// What it springs back to; unless set, the scale that it has when it is created.
+    void SetRestScale(engine::Vec3 scale) { _initialScale = scale; }
     /// The base allows one click for each press that began here, until it has sprung back.
     virtual bool CanClick() const { return _isPressing; }
 

@@ -22,7 +22,7 @@ constexpr float GRAPHICS_POSITION_Y_OFFSET = 15;
 constexpr float UNLOCKED_POMBLE_SCALE = 0.95F;
 constexpr Seconds SHADE_TIME = 0.1F;
 constexpr std::string_view IDLE_ANIMATION = "Idle";
-constexpr std::array<std::string_view, 4> CARD_TAP_ANIMATIONS{"Happy", "Dance1", "Dance3", "Dance5"};
+constexpr std::array<std::string_view, 4> CARD_TAP_ANIMATIONS{"Dance2", "Dance1", "Dance3", "Dance5"};
 
 } // namespace
 

@@ -20,7 +20,8 @@ namespace lumbrook::hub {
 using namespace engine;
 
 CapsuleShopPopup::CapsuleShopPopup(Definition definition, Parts parts)
-    : PopupBase(std::move(definition)), _shop(std::move(parts)), _bagShowPosY(_shop.bag.GetRect().AnchoredPosition().y) {
+    : PopupBase(std::move(definition)), _shop(std::move(parts)),
+      _bagShowPosY(_shop.bag.GetRect().AnchoredPosition().y) {
     _shop.bag.GetRect().SetAnchoredY(_shop.bagHidePosY);
     ShowPage(false);
     for (BaseUIButton* tab : {&_shop.capsulesButton, &_shop.foodButton}) {
@@ -54,6 +55,11 @@ void CapsuleShopPopup::Init(const CharactersData& charactersData, const FoodItem
 }
 
 void CapsuleShopPopup::UpdateButtons() const {
+    UpdateCapsuleButtons();
+    UpdateFoodButtons();
+}
+
+void CapsuleShopPopup::UpdateCapsuleButtons() const {
     const int coins = PlayerData().Coins();
     for (ShopCapsuleButton* button : _shop.buyCapsuleButtons) {
         if (!button->PombleType()) {
@@ -64,8 +70,11 @@ void CapsuleShopPopup::UpdateButtons() const {
             button->SetState(coins < button->Price() ? ShopCapsuleState::Inactive : ShopCapsuleState::Active);
         }
     }
+}
+
+void CapsuleShopPopup::UpdateFoodButtons() const {
     for (const ShopFoodButton* button : _buyFoodButtons) {
-        button->UpdateButtonState(coins);
+        button->UpdateButtonState(PlayerData().Coins());
     }
 }
 
@@ -112,6 +121,7 @@ void CapsuleShopPopup::ShowPage(bool isFoodPage) const {
 
 void CapsuleShopPopup::TryBuyCapsule(const ShopCapsuleButton& button) {
     if (TryPayFor(button)) {
+        UpdateCapsuleButtons();
         RewardsData().AddCapsuleToShopBagAndDontSave(*button.PombleType());
         RewardsData().SaveShopBagItems();
         CapsuleBought.Raise(*button.PombleType());
@@ -120,6 +130,7 @@ void CapsuleShopPopup::TryBuyCapsule(const ShopCapsuleButton& button) {
 
 void CapsuleShopPopup::TryBuyFood(const ShopFoodButton& button) {
     if (TryPayFor(button)) {
+        UpdateFoodButtons();
         RewardsData().AddFoodToShopBagAndDontSave(button.FoodType());
         RewardsData().SaveShopBagItems();
         FoodBought.Raise(button.FoodType());
@@ -141,7 +152,6 @@ bool CapsuleShopPopup::TryPayFor(const ShopGoodsButton& good) {
     }
     PlayerData().SetCoins(coins - good.Price());
     _totalCoinsSpent += good.Price();
-    UpdateButtons();
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace lumbrook {
 class CharactersData;
 class IBarsManager;
 class IMergeProgressData;
-}
+} // namespace lumbrook
 
 namespace lumbrook::hub {
 
@@ -61,6 +61,8 @@ public:
 private:
     void OnCloseAnimationCompleted() override;
 
+    void UpdateCapsuleButtons() const;
+    void UpdateFoodButtons() const;
     void ShowPage(bool isFoodPage) const;
     void TryBuyCapsule(const ShopCapsuleButton& button);
     void TryBuyFood(const ShopFoodButton& button);

@@ -26,7 +26,7 @@ constexpr float BAG_ITEM_SIDE = 170;
 constexpr std::array<Vec2, 4> BAG_SLOTS{{{-42, 78}, {108, 44}, {-110, 36}, {20, 32}}};
 constexpr std::array<Vec3, 3> BAG_SPARKLES{{{-250, 40, 0.9F}, {255, 90, 0.7F}, {-280, -190, 1.1F}}};
 
-/// Only a picture is dimmed, never the card or the bag that holds it.
+/// What cannot be bought is dimmed, but stays opaque.
 constexpr ui::ButtonColors GOODS_COLORS{.disabled = {0.86F, 0.84F, 0.92F, 1}};
 /// The tab of the open page is the one that cannot be pressed, so that is the bright look.
 constexpr ui::ButtonColors TAB_COLORS{.normal = {1, 1, 1, 0.3F}, .pressed = {1, 1, 1, 0.7F}, .disabled = {}};
@@ -40,8 +40,10 @@ GoodsCard AddGoodsCard(Node& page, std::string_view name, float side) {
     ui::Button& card = ui::AddButton(page, {.name = name, .sprite = "ui/card", .size = GOODS_SIZE});
     card.SetColors(GOODS_COLORS);
     kit::AddPicture(card, "hub_ui/goods_halo", {0, 60}, 250);
-    auto& graphic = ui::AddRect(card, {.name = "Graphic", .position = {0, 66}, .size = Vec2(side)}).GetNode().Add<ItemGraphic>();
-    ui::Image& tag = ui::AddImage(card, {.name = "Tag", .sprite = "ui/pill_green", .position = {0, -128}, .size = {256, 124}});
+    auto& graphic =
+        ui::AddRect(card, {.name = "Graphic", .position = {0, 66}, .size = Vec2(side)}).GetNode().Add<ItemGraphic>();
+    ui::Image& tag =
+        ui::AddImage(card, {.name = "Tag", .sprite = "ui/pill_green", .position = {0, -128}, .size = {256, 124}});
     ui::Image& coin = kit::AddPicture(tag, "icons/coin", {-70, 4}, 84);
     ui::Text& price = kit::AddLabel(
         tag, {.name = "Price", .position = {38, 6}, .size = {130, 90}, .fontSize = 72, .hue = kit::Hue::Lilac});
@@ -64,8 +66,8 @@ Node& AddPage(Node& panel, std::string_view name) {
 }
 
 BaseUIButton& AddTab(Node& panel, std::string_view name, Sprite icon, float x) {
-    BaseUIButton& tab = kit::AddPillButton(
-        panel, {.name = name, .hue = kit::Hue::Gold, .position = {x, -330}, .size = {290, 190}});
+    BaseUIButton& tab =
+        kit::AddPillButton(panel, {.name = name, .hue = kit::Hue::Gold, .position = {x, -330}, .size = {290, 190}});
     tab.EngineButton().SetColors(TAB_COLORS);
     kit::AddPicture(tab, std::move(icon), {0, 8}, 136);
     return tab;
@@ -75,11 +77,14 @@ ManualBasicObjectAnimator& AddSparkle(Node& bag, Vec2 position, Seconds time) {
     using Animator = ManualBasicObjectAnimator;
     return kit::AddPicture(bag, "ui/twinkle", position, 84)
         .GetNode()
-        .Add<Animator>(Animator::Definition{.animations = {{Animator::ActionType::Scale, Vec3(0.3F), time, Ease::InOutSine}}});
+        .Add<Animator>(
+            Animator::Definition{.animations = {{Animator::ActionType::Scale, Vec3(0.3F), time, Ease::InOutSine}}});
 }
 
 ItemGraphic& AddBagItem(Node& contents, std::string_view name, Vec2 position) {
-    return ui::AddRect(contents, {.name = name, .position = position, .size = Vec2(BAG_ITEM_SIDE)}).GetNode().Add<ItemGraphic>();
+    return ui::AddRect(contents, {.name = name, .position = position, .size = Vec2(BAG_ITEM_SIDE)})
+        .GetNode()
+        .Add<ItemGraphic>();
 }
 
 /// The whole bag is a button; the goods stand between its back and its front.
@@ -108,7 +113,9 @@ ShopBag& BuildBag(Node& popup) {
 CapsuleShopPopup& BuildShopPopup(ui::Parent parent) {
     const PopupFrame frame = BuildPopupFrame(parent, {.type = UIElement::ShopPopup, .size = {1760, 1020}});
     Node& panel = frame.panel;
-    ui::AddImage(panel, {.name = "Awning", .sprite = "hub_ui/awning", .position = {0, 430}}).GetNode().SetAsFirstSibling();
+    ui::AddImage(panel, {.name = "Awning", .sprite = "hub_ui/awning", .position = {0, 430}})
+        .GetNode()
+        .SetAsFirstSibling();
     ui::AddImage(panel, {.name = "Shelf", .sprite = "hub_ui/shelf", .position = {0, -172}});
 
     Node& capsules = AddPage(panel, "CapsulePage");
@@ -120,15 +127,16 @@ CapsuleShopPopup& BuildShopPopup(ui::Parent parent) {
     ShopBag& bag = BuildBag(frame.node);
 
     return frame.node.Add<CapsuleShopPopup>(
-        frame.popup, CapsuleShopPopup::Parts{.buyCapsuleButtons = capsuleButtons,
-                                             .foodButtonTemplate = [&foods]() -> ShopFoodButton& { return AddFoodButton(foods); },
-                                             .capsuleHolder = capsules,
-                                             .foodHolder = foods,
-                                             .capsulesButton = AddTab(panel, "CapsulesTab", "portraits/PinkyHeart_capsule", -560),
-                                             .foodButton = AddTab(panel, "FoodTab", "food/Strawberry", -240),
-                                             .bagButton = *bag.GetNode().GetInChildren<BaseUIButton>(),
-                                             .bag = bag,
-                                             .bagHidePosY = BAG_HIDE_Y});
+        frame.popup,
+        CapsuleShopPopup::Parts{.buyCapsuleButtons = capsuleButtons,
+                                .foodButtonTemplate = [&foods]() -> ShopFoodButton& { return AddFoodButton(foods); },
+                                .capsuleHolder = capsules,
+                                .foodHolder = foods,
+                                .capsulesButton = AddTab(panel, "CapsulesTab", "portraits/PinkyHeart_capsule", -560),
+                                .foodButton = AddTab(panel, "FoodTab", "food/Strawberry", -240),
+                                .bagButton = *bag.GetNode().GetInChildren<BaseUIButton>(),
+                                .bag = bag,
+                                .bagHidePosY = BAG_HIDE_Y});
 }
 
 } // namespace lumbrook::hub

@@ -47,11 +47,15 @@ UnlockedObjectPopup& BuildUnlockedObjectPopup(ui::Parent parent) {
     kit::AddPicture(card, "hub_ui/cloud_stage", {0, FEET_Y - 50}, 900);
 
     Node& stage = ui::AddRect(card, {.name = "Stage", .position = {0, FEET_Y}}).GetNode();
-    SkeletonRenderer& blob = kit::AddFigure(stage, {.name = "Blob", .rig = "cast/blob", .animation = "Happy", .scale = 3.8F});
+    SkeletonRenderer& blob =
+        kit::AddFigure(stage, {.name = "Blob", .rig = "cast/blob", .animation = "Dance1", .scale = 3.8F});
     SkeletonRenderer& adult =
-        kit::AddFigure(stage, {.name = "Adult", .rig = "cast/adult", .animation = "Happy", .scale = 2.6F});
-    ui::Image& toy = ui::AddImage(
-        stage, {.name = "Toy", .anchor = ui::Center.WithPivot({0.5F, 0}), .position = {0, -50}, .size = {760, 620}, .keepsAspect = true});
+        kit::AddFigure(stage, {.name = "Adult", .rig = "cast/adult", .animation = "Dance2", .scale = 2.6F});
+    ui::Image& toy = ui::AddImage(stage, {.name = "Toy",
+                                          .anchor = ui::Center.WithPivot({0.5F, 0}),
+                                          .position = {0, -50},
+                                          .size = {760, 620},
+                                          .keepsAspect = true});
     ui::Image& toyFade = ui::AddImage(toy, {.name = "Silhouette", .anchor = ui::Fill, .keepsAspect = true});
     toyFade.SetSolidFill(colors::WHITE, 1);
     ui::RectTransform& sparkles = ui::AddRect(stage, {.name = "Sparkles"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/events/pointer_event.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/hub/ui/unlock/unlocked_object_handlers.hpp"
