@@ -1,0 +1,24 @@
+#pragma once
+
+#include "maker/ads/attribution/attribution_sdk.hpp"
+#include "maker/base/ads/reporting/analytics_helper.hpp"
+
+namespace quillora::ads {
+
+/// Passes every shown ad and its revenue to the attribution SDK.
+class SingularAdTracking final : public IOnTrackAdImpressionEvent, public IOnTrackAdDayImpressionEvents {
+public:
+    explicit SingularAdTracking(IAttributionSdk& sdk) : _sdk(sdk) {}
+
+    /// At process start. The SDK must live for the rest of the run.
+    static void Init(IAttributionSdk& sdk);
+
+    Trackers GetTracker() const override { return Trackers::singular; }
+    void TrackAdImpressionEvent(const AdImpression& impression) override;
+    void TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) override;
+
+private:
+    IAttributionSdk& _sdk;
+};
+
+} // namespace quillora::ads

@@ -1,0 +1,119 @@
+#include "maker/ads/attribution/singular_wrapper.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/device.hpp"
+#include "maker/ads/attribution/singular_self_test.hpp"
+#include "maker/base/ads/reporting/analytics_helper.hpp"
+#include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/package_versions.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/startup/sole_instance.hpp"
+
+#include <cmath>
+
+namespace quillora::ads {
+namespace {
+
+using engine::Log;
+
+/// Seconds.
+constexpr std::int64_t SESSION_TIMEOUT = 43200;
+constexpr engine::Seconds FIRST_OPEN_TIMEOUT = 5;
+
+engine::Ref<SingularWrapper> instance;
+IAttributionSdk* attributionSdk = nullptr;
+engine::SubscriptionId configSubscription = engine::SubscriptionId::None;
+std::string apiKey;
+bool initialized = false;
+
+long MemoryGigabytes() {
+    return std::max(1L, std::lrint(engine::Device::MemoryMegabytes() / 1024.0));
+}
+
+void OnConversionValueUpdated(int value) {
+    Log::Info("Singular updated conversion value to {}", value);
+}
+
+} // namespace
+
+void SingularWrapper::AddInitEvent(IAttributionSdk& sdk) {
+    attributionSdk = &sdk;
+    configSubscription = AppConfig::OnConfigInitialized.Subscribe(engine::Owner::Process(), [] {
+        AppConfig::OnConfigInitialized.Unsubscribe(configSubscription);
+        Init(AppConfig::settings->singular_api_key, AppConfig::settings->singular_api_secret);
+    });
+    sdk.ConversionValueUpdated.Subscribe(engine::Owner::Process(), OnConversionValueUpdated);
+    IntegrationTest::Register("Quillora.SingularTest", [&sdk] { return std::make_unique<SingularTest>(sdk); });
+    PackageVersions::Register({{"Quillora SingularKids", "2.0.13", ReleaseDate{2024, 5, 24}},
+                               {"Singular engine plugin", "4.4.1-KIDS"},
+                               {"Singular SDK", "12.5.5"}});
+}
+
+bool SingularWrapper::IsInitialized() {
+    return initialized;
+}
+
+const std::string& SingularWrapper::ApiKey() {
+    return apiKey;
+}
+
+void SingularWrapper::Init(const std::string& key, const std::string& secret) {
+    IAttributionSdk& sdk = *attributionSdk;
+    if (!sdk.HasInstance()) {
+        return Log::Error("SingularWrapper:Init: Singular SDK instance is null");
+    }
+    if (key.empty() || secret.empty()) {
+        return sdk.StopAllTracking();
+    }
+    sdk.SetSessionTimeout(SESSION_TIMEOUT);
+    if (sdk.IsAllTrackingStopped()) {
+        sdk.ResumeAllTracking();
+    }
+    apiKey = key;
+    sdk.SetCredentials(key, secret);
+    sdk.SetGlobalProperty("ram", std::to_string(MemoryGigabytes()), true);
+    sdk.LimitDataSharing(true);
+    sdk.TrackingUnder13();
+    sdk.Start();
+    initialized = true;
+    Log::Info("Singular initialized");
+    TrackEvent("app_open");
+}
+
+void SingularWrapper::TrackEvent(const std::string& name, const engine::NamedTexts& arguments) {
+    if (initialized) {
+        attributionSdk->SendEvent(name, arguments);
+    }
+}
+
+void SingularWrapper::TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                             const std::string& count) {
+    TrackEvent("ad_finished", {{"ad_network", ad_network}, {"ad_type", ad_type}, {"finished_count", count}});
+    if (AnalyticsHelper::IsMilestone(count)) {
+        TrackEvent("ad_finished_" + count);
+    }
+}
+
+void SingularWrapper::TrackAdFirst24hImpressions(int days_since_install, const std::string& count) {
+    if (AnalyticsHelper::IsFirstDayMilestone(days_since_install, count)) {
+        TrackEvent("ad_finished_24h_" + count);
+    }
+}
+
+void SingularWrapper::OnCreate() {
+    BecomeSoleInstance(instance, *this);
+}
+
+void SingularWrapper::OnFirstRun() {
+    if (SavedData::first_run) {
+        StartRoutine(FirstAppOpenEvent());
+    }
+}
+
+engine::Routine SingularWrapper::FirstAppOpenEvent() {
+    co_await engine::WaitUntil(IsInitialized);
+    co_await engine::WaitSeconds(FIRST_OPEN_TIMEOUT);
+    TrackEvent("first_open");
+}
+
+} // namespace quillora::ads

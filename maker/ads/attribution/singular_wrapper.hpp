@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "maker/ads/attribution/attribution_sdk.hpp"
+
+namespace quillora::ads {
+
+/// Starts the attribution SDK when the first app configuration has been applied, if that holds its credentials. Until
+/// then, and without them, events are dropped.
+class SingularWrapper final : public engine::Component {
+public:
+    /// At process start. The SDK must live for the rest of the run.
+    static void AddInitEvent(IAttributionSdk& sdk);
+    static bool IsInitialized();
+    /// Empty unless the SDK was given its credentials.
+    static const std::string& ApiKey();
+
+    static void TrackEvent(const std::string& name, const engine::NamedTexts& arguments = {});
+    // A count is the number of ads that the player has seen, as decimal text.
+    static void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                       const std::string& count);
+    static void TrackAdFirst24hImpressions(int days_since_install, const std::string& count);
+
+    void OnCreate() override;
+    void OnFirstRun() override;
+
+private:
+    static void Init(const std::string& key, const std::string& secret);
+    static engine::Routine FirstAppOpenEvent();
+};
+
+} // namespace quillora::ads

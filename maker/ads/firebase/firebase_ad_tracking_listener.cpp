@@ -1,0 +1,72 @@
+#include "maker/ads/firebase/firebase_ad_tracking_listener.hpp"
+
+#include "engine/core/strings.hpp"
+#include "maker/base/analytics/firebase_wrapper.hpp"
+#include "maker/base/debug/integration_test.hpp"
+#include "maker/base/debug/package_versions.hpp"
+
+#include <algorithm>
+
+namespace quillora::ads {
+namespace {
+
+constexpr const char* BUILD_SYMBOL = "GEN_FIREBASE_ANALYTICS";
+constexpr const char* DEFAULT_CURRENCY = "USD";
+constexpr std::string_view ACCEPTED_CURRENCIES =
+    "AED ANG ARS AUD AZN BAM BBD BDT BGN BHD BND BOB BRL BWP CAD CHF CLP CNY COP CZK DKK DOP DZD EGP EUR FJD GBP GHS "
+    "GTQ HKD HNL HRK HUF IDR ILS INR ISK JMD JOD JPY KES KRW KWD KYD KZT LBP LKR LTL MAD MDL MKD MMK MRO MUR MVR MXN "
+    "MYR NAD NGN NIO NOK NPR NZD OMR PEN PGK PHP PKR PLN PYG QAR RON RSD RUB SAR SCR SEK SGD SLL SRD THB TND TRY TTD "
+    "TWD TZS UAH UGX USD UYU UZS VEF VND XAF XOF YER ZAR ZMW";
+
+class FirebaseAnalyticsTest final : public IntegrationTest {
+public:
+    FirebaseAnalyticsTest() : IntegrationTest("Firebase Analytics") { needed_scripting_symbols = {BUILD_SYMBOL}; }
+
+private:
+    Result CheckIfPackagesWereAdded() override { return SucceededIf(IAnalyticsSdk::installed != nullptr); }
+    Result CheckIfScriptingSymbolsWereAdded() override { return DefineSymbols({BUILD_SYMBOL}); }
+    Result CheckIfPackagesInitialised() override { return SucceededIf(FirebaseWrapper::firebase_initialized); }
+};
+
+} // namespace
+
+void FirebaseAdTrackingListener::Init() {
+    static FirebaseAdTrackingListener listener;
+    AnalyticsHelper::onTrackAdDayImpressionEvents.push_back(&listener);
+    AnalyticsHelper::onTrackAdImpressionEvents.push_back(&listener);
+    IntegrationTest::Register<FirebaseAnalyticsTest>("Quillora.FirebaseAnalyticsTest");
+    PackageVersions::Register({{"Quillora FirebaseAnalytics", "2.0.9", ReleaseDate{2024, 5, 17}},
+                               {"Firebase Analytics engine plugin", "12.0.0"}});
+    PackageVersions::Register({{"Quillora Firebase", "2.0.8", ReleaseDate{2024, 5, 17}},
+                               {"Firebase engine plugin", "12.0.0"},
+                               {"com.google.firebase:firebase-analytics", "22.0.0"},
+                               {"com.google.firebase:firebase-common", "21.0.0"},
+                               {"com.google.android.gms:play-services-base", "18.4.0"}});
+}
+
+std::string FirebaseAdTrackingListener::GetFirebaseCurrency(std::string_view currency) {
+    const std::string code = engine::ToUpper(currency);
+    return std::ranges::count(engine::Split(ACCEPTED_CURRENCIES, " "), code) > 0 ? code : DEFAULT_CURRENCY;
+}
+
+void FirebaseAdTrackingListener::TrackAdImpressionEvent(const AdImpression& impression) {
+    const std::optional<ImpressionData>& data = impression.impression_data;
+    FirebaseWrapper::TrackAdImpressionEvent(impression.ad_network, impression.ad_type, impression.ad_impression_count,
+                                            data);
+    if (data) {
+        FirebaseWrapper::LogEvent({"ad_impression",
+                                   {{"ad_platform", data->ad_platform},
+                                    {"ad_source", data->ad_source},
+                                    {"ad_unit_name", data->ad_unit_name},
+                                    {"ad_format", data->ad_format},
+                                    {"currency", GetFirebaseCurrency(data->currency)},
+                                    {"value", data->value}}});
+    }
+}
+
+void FirebaseAdTrackingListener::TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) {
+    FirebaseWrapper::TrackAdImpressionDay(days_since_install);
+    FirebaseWrapper::TrackAdFirst24hImpressions(days_since_install, impression.ad_impression_count);
+}
+
+} // namespace quillora::ads

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "maker/base/ads/reporting/analytics_helper.hpp"
+
+namespace quillora::ads {
+
+/// Feeds every shown ad into the outside analytics SDK.
+class FirebaseAdTrackingListener final : public IOnTrackAdImpressionEvent, public IOnTrackAdDayImpressionEvents {
+public:
+    /// At process start.
+    static void Init();
+    /// The code in capitals if the SDK accepts it, else "USD".
+    static std::string GetFirebaseCurrency(std::string_view currency);
+
+    Trackers GetTracker() const override { return Trackers::firebase; }
+    void TrackAdImpressionEvent(const AdImpression& impression) override;
+    void TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) override;
+};
+
+} // namespace quillora::ads

@@ -1,0 +1,113 @@
+#include "maker/ads/house/debug/content_quill_ads.hpp"
+
+#include "engine/core/strings.hpp"
+#include "engine/ui/widgets/widget_builders.hpp"
+#include "maker/ads/house/quill_ads.hpp"
+#include "maker/ads/house/quill_ads_wrapper.hpp"
+#include "maker/base/ads/ad_services.hpp"
+#include "maker/base/config/app_config.hpp"
+
+namespace quillora::ads {
+namespace {
+
+using engine::Color;
+
+constexpr Color SUCCESSFUL_MESSAGE_COLOR = Color::Hex(0x00ff00);
+constexpr Color ERROR_MESSAGE_COLOR = Color::Hex(0xff0000);
+constexpr Color CACHED_COLOR = Color::Hex(0x00ff00);
+constexpr std::string_view BLANK_FILTER = "Ad Filter cannot be empty.";
+
+void BindToggle(engine::ui::CheckBox& toggle, HouseAdsSetting setting, bool configured) {
+    toggle.SetOn(configured);
+    toggle.ValueChanged.Subscribe(toggle, [setting](bool isOn) { QuillAds::Instance()->Set(setting, isOn); });
+}
+
+} // namespace
+
+void ContentQuillAds::OnAddFilter() {
+    Submit(_parts.input_ad_filter, QuillAds::AddFilter, "Successfully added filter.", BLANK_FILTER);
+    engine::StartAsync(this, RefreshFilters());
+}
+
+void ContentQuillAds::OnRemoveFilter() {
+    Submit(_parts.input_ad_filter, QuillAds::RemoveFilter, "Successfully removed filter.", BLANK_FILTER);
+    engine::StartAsync(this, RefreshFilters());
+}
+
+void ContentQuillAds::OnSetTargetCampaign() {
+    Submit(_parts.input_target_campaign, QuillAds::SetTargetAdCampaign, "Successfully set the target campaign.",
+           "Ad Campaign cannot be empty.");
+    engine::StartAsync(this, RefreshTargetCampaign());
+}
+
+void ContentQuillAds::OnClearTargetCampaign() {
+    QuillAds::SetTargetAdCampaign("");
+    ShowMessage("Cleared target ad campaign.", true);
+    engine::StartAsync(this, RefreshTargetCampaign());
+}
+
+void ContentQuillAds::OnCreate() {
+    engine::StartAsync(this, RefreshTargetCampaign());
+    engine::StartAsync(this, RefreshFilters());
+    const AppConfigSettings& settings = AppConfig::settings.value();
+    BindToggle(_parts.campaign_capping_toggle, HouseAdsSetting::SetCampaignCappingState,
+               settings.quill_ads_capping_campaign_capping_enabled);
+    BindToggle(_parts.creative_capping_toggle, HouseAdsSetting::SetCreativeCappingState,
+               settings.quill_ads_capping_creative_capping_enabled);
+    BindToggle(_parts.game_capping_toggle, HouseAdsSetting::SetGameCappingState,
+               settings.quill_ads_capping_game_capping_enabled);
+}
+
+void ContentQuillAds::OnUpdate() {
+    using enum HouseAdKind;
+    if (!AdServices::ad_services_initialized) {
+        return;
+    }
+    for (const AdData* ad : AdServices::unique_ads) {
+        if (ad->ad_service->service_id != AdService::SERVICE_QUILLADS) {
+            continue;
+        }
+        const HouseAdKind kind = QuillAdsWrapper::KindOf(ad->type).value_or(Panel);
+        if (kind == InterstitialVideo || kind == RewardedVideo) {
+            TintCachedButton(InterstitialVideo, ad->is_ad_cached);
+            TintCachedButton(RewardedVideo, ad->is_ad_cached);
+        } else if (kind != Panel) {
+            TintCachedButton(kind, ad->is_ad_cached);
+        }
+    }
+}
+
+void ContentQuillAds::Submit(const engine::ui::TextField& field, void (*action)(std::string), std::string_view success,
+                             std::string_view failure) {
+    const std::string text = field.GetText();
+    if (engine::Trim(text).empty()) {
+        return ShowMessage(failure, false);
+    }
+    ShowMessage(success, true);
+    action(text);
+}
+
+void ContentQuillAds::ShowMessage(std::string_view text, bool isSuccess) {
+    _parts.action_message.SetText(text);
+    _parts.action_message.SetColor(isSuccess ? SUCCESSFUL_MESSAGE_COLOR : ERROR_MESSAGE_COLOR);
+}
+
+void ContentQuillAds::TintCachedButton(HouseAdKind kind, bool isCached) {
+    _parts.cached_button_images.at(static_cast<std::size_t>(kind))->SetColor(isCached ? CACHED_COLOR : Color());
+}
+
+engine::Routine ContentQuillAds::RefreshFilters() {
+    const std::vector<std::string> filters = co_await QuillAds::GetFilters();
+    std::string lines;
+    for (const std::string& filter : filters) {
+        lines += filter + "\n";
+    }
+    _parts.ad_filters_list_text.SetText(lines);
+}
+
+engine::Routine ContentQuillAds::RefreshTargetCampaign() {
+    const std::string campaign = co_await QuillAds::GetTargetAdCampaign();
+    _parts.target_campaign_text.SetText(campaign + "\n");
+}
+
+} // namespace quillora::ads

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "maker/ads/house/library/quill_ads_event.hpp"
+
+#include <array>
+
+namespace engine::ui {
+class CheckBox;
+class Image;
+class Text;
+class TextField;
+} // namespace engine::ui
+
+namespace quillora::ads {
+
+/// The house ads' tab in the debug console: capping switches, cached ads, filters and the target campaign. It talks to
+/// the library directly, past ad mediation.
+class ContentQuillAds final : public engine::Component {
+public:
+    static constexpr std::size_t FULL_SCREEN_KINDS = 4;
+
+    struct Definition {
+        engine::ui::CheckBox& campaign_capping_toggle;
+        engine::ui::CheckBox& creative_capping_toggle;
+        engine::ui::CheckBox& game_capping_toggle;
+        engine::ui::TextField& input_ad_filter;
+        engine::ui::Text& ad_filters_list_text;
+        engine::ui::TextField& input_target_campaign;
+        engine::ui::Text& target_campaign_text;
+        /// By `HouseAdKind`.
+        std::array<engine::ui::Image*, FULL_SCREEN_KINDS> cached_button_images;
+        engine::ui::Text& action_message;
+    };
+
+    explicit ContentQuillAds(const Definition& definition) : _parts(definition) {}
+
+    void OnAddFilter();
+    void OnRemoveFilter();
+    void OnSetTargetCampaign();
+    void OnClearTargetCampaign();
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    /// Says how it went, and runs `action` with the field's text unless that is blank.
+    void Submit(const engine::ui::TextField& field, void (*action)(std::string), std::string_view success,
+                std::string_view failure);
+    void ShowMessage(std::string_view text, bool isSuccess);
+    void TintCachedButton(HouseAdKind kind, bool isCached);
+    engine::Routine RefreshFilters();
+    engine::Routine RefreshTargetCampaign();
+
+    Definition _parts;
+};
+
+} // namespace quillora::ads
