@@ -2,18 +2,28 @@
 
 #include "engine/ui/ui.hpp"
 #include "maker/analytics/debug/quill_pulse_tab_controller.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
 
 namespace quillora::pulse {
 
 namespace ui = engine::ui;
 
-void BuildQuillPulseTab(engine::Node& tab) {
-    auto& page = ui::AddColumn(tab, {.name = "DebugConsole_ContentQuillPulse", .anchor = ui::Fill, .stretches = true});
-    auto& userId = ui::AddText(page, {.name = "UserId"});
-    auto& percentage = ui::AddTextField(page, {.name = "Percentage"});
-    auto& events = ui::AddScrollView(page, {.name = "Events", .flex = 1});
-    page.GetNode().Add<QuillPulseTabController>(QuillPulseTabController::Definition{
-        percentage, userId, [&events](const std::string& text) { ui::AddText(events.Content(), {.text = text}); }});
+void BuildQuillPulseTab(engine::Node& tabNode) {
+    auto& page = tab::AddPage(tabNode, "DebugConsole_ContentQuillPulse");
+    auto& top = ui::AddRow(page, {.name = "Install", .spacing = 16, .stretches = true});
+    auto& userId = tab::AddButton(tab::AddControlRow(tab::AddSection(top, "This install (tap to copy)", 1)), "UserId",
+                                  "User ID:", 700);
+    auto& sampling = tab::AddControlRow(tab::AddSection(top, "Sampling number, from 0 to 1", 1));
+    auto& percentage = tab::AddField(sampling, "Percentage", "0.5");
+    auto& apply = tab::AddButton(sampling, "ApplyPercentage", "Apply");
+    auto& events = ui::AddScrollView(tab::AddSection(page, "Events", 1), {.name = "Events", .flex = 1, .spacing = 24});
+
+    auto& controller = page.GetNode().Add<QuillPulseTabController>(QuillPulseTabController::Definition{
+        .percentageInputField = percentage,
+        .userIDText = *userId.GetNode().GetInChildren<ui::Text>(),
+        .eventEntry = [&events](const std::string& text) { tab::AddLabel(events.Content(), "Event").SetText(text); }});
+    userId.Clicked.Subscribe(&controller, &QuillPulseTabController::OnClickUserId);
+    apply.Clicked.Subscribe(&controller, &QuillPulseTabController::SetCurrentValue);
 }
 
 } // namespace quillora::pulse
