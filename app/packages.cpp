@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.hpp"
 #include "game/foundation/intro/deep_linking_controller.hpp"
 #include "maker/ads/ad_quality/is_ads_quality_sdk_wrapper.hpp"
+#include "maker/ads/ads_package.hpp"
 #include "maker/ads/mediation/iron_source_wrapper.hpp"
 #include "maker/base/deep_links/deep_linking_manager.hpp"
 #include "maker/base/frame_rate/scene_fps_tracker.hpp"
@@ -46,8 +47,11 @@ void InstallPackages(Settings settings, std::string launchLink) {
     }
     standIns.ServeBasePackage(settings.base);
     quillora::InstallBasePackage(settings.base);
+    standIns.ServeIfEmpty(settings.analytics.service_url);
+    quillora::pulse::InstallAnalyticsPackage(settings.analytics);
     quillora::ads::ISAdsQualitySdkWrapper::Init(standIns.adQualitySdk);
     quillora::ads::IronSourceWrapper::RegisterAdService(standIns.mediationSdk);
+    quillora::ads::InstallAdsPackage(standIns.AdSdks());
     standIns.ServeClub(settings.club);
     SubscriptionPackage::InstallAtProcessStart(settings.club);
     engine::Scenes::Loaded().Subscribe(engine::Owner::Process(), AddFpsTracker);
@@ -55,12 +59,15 @@ void InstallPackages(Settings settings, std::string launchLink) {
 
 void BuildPackageObjects(engine::Node& root) {
     quillora::BuildBaseObjects(root);
+    quillora::pulse::BuildAnalyticsObjects(root);
+    quillora::ads::BuildAdsObjects(root, StandIns::Get().AdSdks());
     BuildDeepLinks(root);
     SubscriptionPackage::AddPersistentObjects(root);
 }
 
 void StartPackages() {
     quillora::MainThreadExecutor::Init();
+    quillora::ads::StartAdsPackage();
     SubscriptionPackage::StartAfterFirstScene();
 }
 

@@ -14,6 +14,7 @@ constexpr std::string_view SERVER_FILE = "server.json";
 
 StandIns::StandIns() {
     AddBaseRoutes(server);
+    analyticsService.AddRoutes(server);
 }
 
 StandIns& StandIns::Get() {
@@ -23,12 +24,15 @@ StandIns& StandIns::Get() {
 
 void StandIns::Configure(const StandInOptions& options) {
     AddBaseRoutes(server, options.app_config);
+    analyticsService.AddRoutes(server, options.analytics_config);
     _clubConfig = options.club_config;
     for (const auto& [prefix, fault] : options.server_faults) {
         server.SetFault(prefix, fault);
     }
-    mediationSdk.loads = options.ad_loads;
-    mediationSdk.shows = options.ad_shows;
+    for (AdNetwork* network : std::array<AdNetwork*, 4>{&mediationSdk, &superAwesomeSdk, &kidozSdk, &houseAdsLibrary}) {
+        network->loads = options.ad_loads;
+        network->shows = options.ad_shows;
+    }
     adQualitySdk.start = options.ad_quality_start;
 }
 
@@ -46,6 +50,7 @@ void StandIns::ServeBasePackage(quillora::BaseSettings& settings) {
 }
 
 void StandIns::ServeClub(quillora::subscription::ClubSettings& settings) {
+    quillora::subscription::IAttributionUser::installed = &attributionSdk;
     ServeIfEmpty(settings.service_url);
     ServeIfEmpty(settings.functions_url);
     ServeIfEmpty(settings.site_url);

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "maker/ads/ads_package.hpp"
 #include "maker/club/config/club_settings.hpp"
-#include "standins/ads/mediation_sdk.hpp"
+#include "standins/ads/networks/house_ads_library.hpp"
+#include "standins/ads/networks/kidoz_sdk.hpp"
+#include "standins/ads/networks/mediation_sdk.hpp"
+#include "standins/ads/networks/super_awesome_sdk.hpp"
+#include "standins/analytics/analytics_service.hpp"
+#include "standins/sdks/attribution_sdk.hpp"
 #include "standins/browser/browser_plugin.hpp"
 #include "standins/phone/tools_plugin.hpp"
 #include "standins/sdks/ad_quality_sdk.hpp"
@@ -16,25 +22,33 @@ struct StandInOptions {
     engine::Json app_config;
     /// Laid over the club's configuration likewise.
     engine::Json club_config;
+    /// And over the analytics service's.
+    engine::Json analytics_config;
     /// By the beginning of the path.
     std::map<std::string, Fault> server_faults;
     Conduct ad_loads = Conduct::Succeed;
     Conduct ad_shows = Conduct::Succeed;
     Conduct ad_quality_start = Conduct::Succeed;
 
-    ENGINE_RECORD(app_config, club_config, server_faults, ad_loads, ad_shows, ad_quality_start)
+    ENGINE_RECORD(app_config, club_config, analytics_config, server_faults, ad_loads, ad_shows, ad_quality_start)
 };
 
 /// Everything that a phone, the outside SDKs and the maker's servers would provide. A test may set them up through
 /// `Get` before the app starts, and look at what they received afterwards.
 class StandIns {
 public:
+    /// Before the server, whose threads call it.
+    AnalyticsService analyticsService;
     Server server;
     ToolsPlugin toolsPlugin;
     BrowserPlugin browser;
     AnalyticsSdk analyticsSdk;
     AdQualitySdk adQualitySdk;
     MediationSdk mediationSdk;
+    SuperAwesomeSdk superAwesomeSdk;
+    KidozSdk kidozSdk;
+    HouseAdsLibrary houseAdsLibrary{server};
+    AttributionSdk attributionSdk;
 
     static StandIns& Get();
 
@@ -43,6 +57,7 @@ public:
     void ServeBasePackage(quillora::BaseSettings& settings);
     /// Fills in the club's empty addresses, and adds its services.
     void ServeClub(quillora::subscription::ClubSettings& settings);
+    quillora::ads::AdSdks AdSdks() { return {houseAdsLibrary, superAwesomeSdk, kidozSdk, attributionSdk}; }
     /// Makes an empty address that of a path on the server, which starts with the first one.
     void ServeIfEmpty(std::string& address, std::string_view path = {});
 

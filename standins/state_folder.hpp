@@ -11,5 +11,7 @@ namespace standins {
 engine::Json LoadState(std::string_view fileName);
 /// Only the user can read the file.
 void SaveState(std::string_view fileName, const engine::Json& state);
+/// Adds a line to a file. A full file moves to `<fileName>.old`, so the two never hold much more than a megabyte.
+void AppendToJournal(std::string_view fileName, const engine::Json& entry);
 
 } // namespace standins

@@ -2,14 +2,20 @@
 
 #include "engine/scene/node.hpp"
 #include "maker/analytics/debug/quill_pulse_package_versions.hpp"
-#include "maker/analytics/debug/quill_pulse_test.hpp"
+#include "maker/analytics/debug/quill_pulse_self_test.hpp"
 #include "maker/analytics/hooks/base_package_connector.hpp"
 #include "maker/analytics/hooks/fps_tracker_listener.hpp"
 #include "maker/analytics/hooks/quill_pulse_ad_tracker.hpp"
 
 namespace quillora::pulse {
+namespace {
 
-void InstallAnalyticsPackage() {
+std::string configUrl;
+
+} // namespace
+
+void InstallAnalyticsPackage(const AnalyticsSettings& settings) {
+    configUrl = settings.service_url + "/api/v1/config";
     QuillPulseWrapper::OnGameOpened();
     BasePackageConnector::Init();
     FPSTrackerListener::Init();
@@ -18,8 +24,8 @@ void InstallAnalyticsPackage() {
     IntegrationTest::Register<QuillPulseTest>("Quillora.QuillPulsePackage.QuillPulseTest");
 }
 
-void BuildAnalyticsObjects(engine::Node& root, const AnalyticsSettings& settings) {
-    root.AddChild("QuillPulseWrapper").Add<QuillPulseWrapper>(settings.analytics_url + "/api/v1/config");
+void BuildAnalyticsObjects(engine::Node& root) {
+    root.AddChild("QuillPulseWrapper").Add<QuillPulseWrapper>(configUrl);
 }
 
 } // namespace quillora::pulse

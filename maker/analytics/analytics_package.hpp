@@ -12,14 +12,14 @@ namespace quillora::pulse {
 
 struct AnalyticsSettings {
     /// Scheme and host of the analytics service.
-    std::string analytics_url;
+    std::string service_url;
 
-    ENGINE_RECORD(analytics_url)
+    ENGINE_RECORD(service_url)
 };
 
 /// At process start, after the base package.
-void InstallAnalyticsPackage();
+void InstallAnalyticsPackage(const AnalyticsSettings& settings);
 /// Adds the client to the first scene, after the base package's objects.
-void BuildAnalyticsObjects(engine::Node& root, const AnalyticsSettings& settings);
+void BuildAnalyticsObjects(engine::Node& root);
 
 } // namespace quillora::pulse

@@ -70,6 +70,7 @@ void AdScreen::ShowCountdown() {
     _parts.ring.SetFillAmount(std::max(left, 0.0F) / Length());
     _parts.seconds.SetText(left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "");
     _parts.done.SetActive(left <= 0);
+    _parts.close.GetNode().SetActive(_definition.skippable || left <= 0);
     if (left <= 0) {
         // The close button grows and beckons, so that a child finds the way back.
         const float pop = engine::Evaluate(engine::Ease::OutBack, std::min(-left / POP_TIME, 1.0F));

@@ -18,6 +18,8 @@ public:
 
     struct Definition {
         bool rewarded = false;
+        /// Otherwise the close button only appears when the countdown has run out.
+        bool skippable = true;
         std::function<void()> onClicked;
         /// Told whether the countdown had run out.
         std::function<void(bool watched)> onClosed;

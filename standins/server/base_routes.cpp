@@ -13,6 +13,8 @@ Json ServedConfig(const Server& server, const Json& changes) {
     Json config = engine::LoadContentJson(quillora::AppConfig::EMBEDDED_CONFIG);
     Json& settings = *config.Find("settings");
     settings.Set("ad_tracker_link", server.Url(base_routes::AD_TRACKER));
+    settings.Set("singular_api_key", "stand-in-key");
+    settings.Set("singular_api_secret", "stand-in-secret");
     LayOver(config, changes);
     return config;
 }

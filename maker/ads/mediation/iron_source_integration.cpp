@@ -2,7 +2,6 @@
 
 #include "engine/core/strings.hpp"
 #include "maker/base/ads/ad_service.hpp"
-#include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/app_config.hpp"
 
 namespace quillora::ads {
@@ -37,13 +36,6 @@ IntegrationTest::Result IronSourceTest::CheckIfConfigsWereLoaded() {
         }
     }
     return Result::Failed;
-}
-
-IntegrationTest::Result IronSourceTest::CheckIfPackagesInitialised() {
-    return SucceededIf(std::ranges::any_of(AdServices::unique_ads, [](const AdData* ad) {
-        return ad->ad_service->service_id == AdService::SERVICE_IRONSOURCE &&
-               ad->ad_service->state == AdService::STATE_ENABLED;
-    }));
 }
 
 } // namespace quillora::ads

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "maker/base/debug/integration_test.hpp"
+#include "maker/ads/ad_network_self_test.hpp"
+#include "maker/base/ads/ad_network_ids.hpp"
 
 namespace quillora::ads {
 
 /// Checks that the build holds the mediated networks that it lists, and that the mediation has its keys and runs.
-class IronSourceTest final : public IntegrationTest {
+class IronSourceTest final : public AdNetworkTest {
 public:
-    IronSourceTest() : IntegrationTest("Iron Source") {}
+    IronSourceTest() : AdNetworkTest("Iron Source", AdNetworkIds::SERVICE_IRONSOURCE) {}
 
 private:
     Result CheckIfScriptingSymbolsWereAdded() override;
     Result CheckIfConfigsWereLoaded() override;
-    Result CheckIfPackagesInitialised() override;
 };
 
 } // namespace quillora::ads

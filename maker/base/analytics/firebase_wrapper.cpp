@@ -2,10 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/node.hpp"
+#include "maker/base/ads/reporting/analytics_helper.hpp"
 #include "maker/base/analytics/google_analytics.hpp"
 #include "maker/base/config/app_config.hpp"
-
-#include <algorithm>
 
 namespace quillora {
 namespace {
@@ -14,8 +13,6 @@ using engine::Log;
 
 constexpr const char* CUSTOM_EVENT_NAME = "custom_event";
 constexpr engine::Seconds TASK_DELAY_TIME = 1;
-constexpr std::string_view MILESTONES[] = {"10", "20", "30", "40", "50"};
-constexpr std::string_view FIRST_DAY_MILESTONES[] = {"2", "4", "6", "8", "10", "15", "20", "25"};
 
 std::vector<AnalyticsEvent> waiting_events;
 
@@ -84,7 +81,7 @@ void FirebaseWrapper::TrackAdImpressionEvent(std::string ad_network, std::string
 }
 
 void FirebaseWrapper::TrackAdImpressionMilestoneEvents(const std::string& count) {
-    if (std::ranges::count(MILESTONES, count) > 0) {
+    if (AnalyticsHelper::IsMilestone(count)) {
         LogEvent({"ad_finished_" + count});
     }
 }
@@ -94,7 +91,7 @@ void FirebaseWrapper::TrackAdImpressionDay(int day) {
 }
 
 void FirebaseWrapper::TrackAdFirst24hImpressions(int days_since_install, const std::string& count) {
-    if (days_since_install <= 0 && std::ranges::count(FIRST_DAY_MILESTONES, count) > 0) {
+    if (AnalyticsHelper::IsFirstDayMilestone(days_since_install, count)) {
         LogEvent({"ad_finished_24h_" + count});
     }
 }

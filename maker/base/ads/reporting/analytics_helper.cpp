@@ -5,11 +5,15 @@
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 
+#include <algorithm>
+
 namespace quillora {
 namespace {
 
 constexpr std::string_view TOTAL_ADS_SHOWED_SAVE_KEY = "total_ads_finished";
 constexpr double SECONDS_IN_DAY = 86400;
+constexpr std::string_view MILESTONES[] = {"10", "20", "30", "40", "50"};
+constexpr std::string_view FIRST_DAY_MILESTONES[] = {"2", "4", "6", "8", "10", "15", "20", "25"};
 
 bool Includes(Trackers trackers, Trackers wanted) {
     return (static_cast<int>(trackers) & static_cast<int>(wanted)) == static_cast<int>(wanted);
@@ -45,6 +49,14 @@ std::string_view GetStartOfQueryParameter(std::string_view url) {
 
 void AnalyticsHelper::IncreaseAdImpressionCounter() {
     SavedData::SetInt(TOTAL_ADS_SHOWED_SAVE_KEY, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY) + 1);
+}
+
+bool AnalyticsHelper::IsMilestone(std::string_view count) {
+    return std::ranges::count(MILESTONES, count) > 0;
+}
+
+bool AnalyticsHelper::IsFirstDayMilestone(int days_since_install, std::string_view count) {
+    return days_since_install <= 0 && std::ranges::count(FIRST_DAY_MILESTONES, count) > 0;
 }
 
 void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,

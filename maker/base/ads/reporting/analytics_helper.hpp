@@ -12,6 +12,10 @@ struct AdLocation;
 /// One flag for each analytics package.
 enum class Trackers { firebase = 1, singular = 2, quillpulse = 4, ALL_TRACKERS = 7 };
 
+constexpr Trackers operator|(Trackers a, Trackers b) {
+    return static_cast<Trackers>(static_cast<int>(a) | static_cast<int>(b));
+}
+
 /// One shown ad, as the impression listeners get it.
 struct AdImpression {
     std::string ad_network;
@@ -44,6 +48,9 @@ public:
     static inline std::vector<IOnTrackAdDayImpressionEvents*> onTrackAdDayImpressionEvents;
 
     static void IncreaseAdImpressionCounter();
+    // The counts of seen ads, as decimal text, for which the outside SDKs get an event of their own.
+    static bool IsMilestone(std::string_view count);
+    static bool IsFirstDayMilestone(int days_since_install, std::string_view count);
     /// Only the show of anything but a panel, at a known location, reaches the listeners. Their failures are dropped.
     static void TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,
                                    const AdLocation* ad_location, std::string_view ad_type,

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "engine/core/routine.hpp"
 #include "engine/scene/node.hpp"
 #include "maker/ads/mediation/mediation_sdk.hpp"
-#include "standins/conduct.hpp"
+#include "standins/ads/networks/ad_network.hpp"
 
 #include <map>
 
 namespace standins {
 
 /// Stands in for the outside mediation SDK, with the stand-in ad screen for its ads.
-class MediationSdk final : public quillora::ads::IMediationSdk {
+class MediationSdk final : public quillora::ads::IMediationSdk, public AdNetwork {
 public:
     using Format = quillora::ads::MediationFormat;
 
-    Conduct loads = Conduct::Succeed;
-    Conduct shows = Conduct::Succeed;
     bool sendsImpressionData = true;
 
     // What the app has told it.
@@ -33,7 +30,7 @@ public:
     void OnApplicationPause(bool /*paused*/) override {}
 
     void Load(Format format) override;
-    bool IsReady(Format format) const override { return _ready.at(static_cast<std::size_t>(format)); }
+    bool IsReady(Format format) const override { return IsSlotLoaded(static_cast<int>(format)); }
     void Show(Format format, const std::string& placement) override;
 
     void LoadBanner(quillora::ads::MediationBannerSize size, quillora::ads::MediationBannerPosition position) override;
@@ -42,12 +39,9 @@ public:
 
 private:
     quillora::ads::MediationAdEvents& EventsOf(Format format);
-    engine::Routine FinishLoading(quillora::ads::MediationAdEvents* events, bool* ready);
-    void Open(Format format, const std::string& placement);
+    void Load(int slot, quillora::ads::MediationAdEvents& events);
     void ReportImpression(std::string_view adUnit, const std::string& placement);
 
-    std::array<bool, 2> _ready{};
-    bool _bannerReady = false;
     bool _bannerAtTop = false;
     engine::Ref<engine::Node> _banner;
     int _impressions = 0;

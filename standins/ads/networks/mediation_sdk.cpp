@@ -1,4 +1,4 @@
-#include "standins/ads/mediation_sdk.hpp"
+#include "standins/ads/networks/mediation_sdk.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/workers.hpp"
@@ -10,7 +10,7 @@ namespace {
 using engine::Workers;
 using namespace quillora::ads;
 
-constexpr engine::Seconds LOAD_TIME = 0.4F;
+constexpr int BANNER_SLOT = -1;
 constexpr int NO_FILL_CODE = 509;
 constexpr int SHOW_FAILED_CODE = 510;
 constexpr double REVENUE = 0.002;
@@ -34,45 +34,36 @@ MediationAdEvents& MediationSdk::EventsOf(Format format) {
 }
 
 void MediationSdk::Load(Format format) {
-    engine::StartAsync(FinishLoading(&EventsOf(format), &_ready.at(static_cast<std::size_t>(format))));
+    Load(static_cast<int>(format), EventsOf(format));
 }
 
-engine::Routine MediationSdk::FinishLoading(MediationAdEvents* events, bool* ready) {
-    co_await engine::WaitRealSeconds(LOAD_TIME);
-    if (loads == Conduct::Succeed) {
-        *ready = true;
-        events->Loaded.Raise();
-    } else if (loads == Conduct::Fail) {
-        events->LoadFailed.Raise({NO_FILL_CODE, "No ads to show"});
-    }
-}
-
-void MediationSdk::Show(Format format, const std::string& placement) {
-    const bool wasReady = std::exchange(_ready.at(static_cast<std::size_t>(format)), false);
-    Workers::PostToMain([this, format, placement, wasReady] {
-        if (!wasReady || shows == Conduct::Fail) {
-            EventsOf(format).ShowFailed.Raise({SHOW_FAILED_CODE, "The ad could not be shown"});
-        } else if (shows == Conduct::Succeed) {
-            Open(format, placement);
-        }
+void MediationSdk::Load(int slot, MediationAdEvents& events) {
+    LoadSlot(slot, [&events](bool filled) {
+        filled ? events.Loaded.Raise() : events.LoadFailed.Raise({NO_FILL_CODE, "No ads to show"});
     });
 }
 
-void MediationSdk::Open(Format format, const std::string& placement) {
+void MediationSdk::Show(Format format, const std::string& placement) {
     const bool isRewarded = format == Format::Rewarded;
     MediationAdEvents& events = EventsOf(format);
+    const auto onOpened = [this, &events, isRewarded, placement] {
+        events.Opened.Raise();
+        if (!isRewarded) {
+            InterstitialShowSucceeded.Raise();
+        }
+        ReportImpression(isRewarded ? "rewarded_video" : "interstitial", placement);
+    };
     const auto onClosed = [this, &events, isRewarded](bool watched) {
         if (isRewarded && watched) {
             RewardGranted.Raise();
         }
         events.Closed.Raise();
     };
-    AdScreen::Show({.rewarded = isRewarded, .onClicked = [&events] { events.Clicked.Raise(); }, .onClosed = onClosed});
-    events.Opened.Raise();
-    if (!isRewarded) {
-        InterstitialShowSucceeded.Raise();
-    }
-    ReportImpression(isRewarded ? "rewarded_video" : "interstitial", placement);
+    const auto onFailed = [&events] { events.ShowFailed.Raise({SHOW_FAILED_CODE, "The ad could not be shown"}); };
+    Present(TakeSlot(static_cast<int>(format)),
+            {.screen = {.rewarded = isRewarded, .onClicked = [&events] { events.Clicked.Raise(); }, .onClosed = onClosed},
+             .onOpened = onOpened,
+             .onFailed = onFailed});
 }
 
 void MediationSdk::ReportImpression(std::string_view adUnit, const std::string& placement) {
@@ -89,11 +80,11 @@ void MediationSdk::ReportImpression(std::string_view adUnit, const std::string& 
 
 void MediationSdk::LoadBanner(MediationBannerSize /*size*/, MediationBannerPosition position) {
     _bannerAtTop = position == MediationBannerPosition::Top;
-    engine::StartAsync(FinishLoading(&banner, &_bannerReady));
+    Load(BANNER_SLOT, banner);
 }
 
 void MediationSdk::DisplayBanner() {
-    if (_bannerReady && !_banner) {
+    if (IsSlotLoaded(BANNER_SLOT) && !_banner) {
         _banner = AdScreen::ShowBanner(_bannerAtTop, [this] { banner.Clicked.Raise(); });
         Workers::PostToMain([this] { ReportImpression(MediationImpression::BANNER_UNIT, "DefaultBanner"); });
     }
