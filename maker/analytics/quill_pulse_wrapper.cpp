@@ -244,8 +244,7 @@ void QuillPulseWrapper::RequestInstallFacts() {
 }
 
 void QuillPulseWrapper::TryTrackSessionStart() {
-    const auto touches = engine::Input::Touches();
-    if (!touches.empty() && touches.front().phase == engine::TouchPhase::Began) {
+    if (engine::Input::PrimaryWentDown()) {
         ++_clickCount;
     }
     const EventConfig* entry = initialized ? GetConfigForEvent(DefaultEvents::EVENT_NAME_SESSION_START) : nullptr;

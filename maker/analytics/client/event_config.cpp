@@ -18,7 +18,8 @@ int EventConfig::GetInt(std::string_view key, int fallback) const {
 }
 
 float EventConfig::GetFloat(std::string_view key, float fallback) const {
-    return MathUtils::ParseFloat(GetString(key), fallback);
+    const std::string text = GetString(key);
+    return text.empty() ? fallback : MathUtils::ParseFloat(text, fallback);
 }
 
 bool EventConfig::GetBool(std::string_view key) const {
