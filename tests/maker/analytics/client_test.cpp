@@ -1,0 +1,181 @@
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "maker/analytics/analytics_package.hpp"
+#include "maker/analytics/client/install_identity.hpp"
+#include "maker/analytics/events/default_events.hpp"
+#include "maker/analytics/quill_pulse_wrapper.hpp"
+#include "maker/base/analytics/quill_pulse.hpp"
+#include "maker/base/native/installs/install_tracker_data.hpp"
+#include "tests/support/maker_app.hpp"
+
+namespace quillora::pulse {
+namespace {
+
+using engine::Json;
+using standins::AnalyticsService;
+using enum SendResult;
+using Results = std::vector<SendResult>;
+
+class AnalyticsClient : public testing::Test {
+protected:
+    static void Start(std::string_view changes = "{}") {
+        test::StandIns().analyticsService.AddRoutes(test::StandIns().server, Json::Parse(changes).value());
+        AnalyticsSettings settings;
+        test::StandIns().ServeIfEmpty(settings.service_url);
+        InstallAnalyticsPackage(settings);
+        test::StartBasePackage();
+        BuildAnalyticsObjects(engine::Scenes::Root());
+    }
+
+    static void AwaitInitialized() { ASSERT_TRUE(test::StepUntil(QuillPulseWrapper::IsInitialized)); }
+
+    /// The parameters of the events of this name that have arrived, as JSON texts.
+    static std::vector<std::string> Received(std::string_view name) {
+        test::StepFrames(2);
+        std::vector<std::string> parameters;
+        for (const Json& event : test::StandIns().analyticsService.Events(name)) {
+            parameters.push_back(event["ep"].Dump());
+        }
+        return parameters;
+    }
+
+    void Track(const std::string& name, const std::string& label = "", std::optional<double> value = {}) {
+        QuillPulse::TrackEvent(name, "", "", label, value,
+                               [this](int result) { results.push_back(static_cast<SendResult>(result)); });
+    }
+
+    Results results;
+};
+
+TEST_F(AnalyticsClient, TheGateAnswersWithTheFirstRuleThatFails) {
+    Start(R"({"maxSessionLength": 20, "defaultEventsEnabled": false, "customEvents": [
+        {"ev": "off", "mts": -1, "mp": -1, "p": 1},
+        {"ev": "half", "en": true, "mts": -1, "mp": -1, "p": 0.5},
+        {"ev": "never", "en": true, "mp": -1, "p": 1},
+        {"ev": "once", "en": true, "mts": 1, "mp": 1, "p": 1}]})");
+    AwaitInitialized();
+    Track("unknown");
+    Track("off");
+    Track("never");
+    EXPECT_EQ(std::exchange(results, {}),
+              (Results{FailedEventConfigDoesNotExist, FailedEventDisabled, FailedEventTrackLimitsReached}));
+
+    for (const double percentage : {0.5, 0.51}) {
+        QuillPulseWrapper::SetUserEventsPercentage(percentage);
+        Track("half");
+    }
+    EXPECT_EQ(std::exchange(results, {}), (Results{Success, FailedEventPercentage}));
+
+    Track("once", "two parameters", 1);
+    Track("once", "one");
+    Track("once");
+    test::StepSeconds(21);
+    Track("off");
+    EXPECT_EQ(results,
+              (Results{FailedParameterCountExceeded, Success, FailedEventTrackLimitsReached, FailedSessionTooLong}));
+    EXPECT_EQ(Received("").size(), 2U);
+}
+
+TEST_F(AnalyticsClient, ABurstBansItsEventForTheSession) {
+    Start(R"({"eventThrottlingEnabled": true, "eventThrottlingWindow": 10, "eventThrottlingThreshold": 3})");
+    AwaitInitialized();
+    for (const float pause : {0.0F, 6.0F, 6.0F, 1.0F, 30.0F}) {
+        test::StepSeconds(pause);
+        Track("Gameplay");
+    }
+    Track("Monetization");
+    EXPECT_EQ(results, (Results{Success, Success, Success, Success, FailedThrottleLimitsReached, Success}));
+}
+
+TEST_F(AnalyticsClient, TheCacheGoesInOneBatchWhereTheNewestWinAndCallbacksMayTrack) {
+    Start(R"({"timestamp": 1000, "value_schema": "s", "customEvents": [
+        {"ev": "two", "en": true, "mts": 2, "mp": -1, "p": 1}, {"ev": "echo", "en": true, "mts": -1, "p": 1}]})");
+    QuillPulse::TrackEvent("two", "", "", "first", {}, [this](int) { Track("echo"); });
+    Track("two", "second");
+    Track("two", "third");
+    AwaitInitialized();
+    EXPECT_EQ(Received("two"), (std::vector<std::string>{R"({"l":"second"})", R"({"l":"third"})"}));
+    EXPECT_EQ(Received("echo"), std::vector<std::string>{"null"});
+
+    const auto posts = test::StandIns().server.Received(AnalyticsService::TRACKING_PATH);
+    ASSERT_EQ(posts.size(), 2U);
+    const std::string batch = std::ranges::max(posts, {}, [](const auto& post) { return post.body.size(); }).body;
+    EXPECT_TRUE(batch.starts_with(R"({"value_schema": "s","records": [{"value":{"t":"1000","it":")")) << batch;
+    EXPECT_EQ(posts[0].Header("Content-Type"), "application/json");
+}
+
+TEST_F(AnalyticsClient, LongFieldsAreCutBetweenCharacters) {
+    Start();
+    AwaitInitialized();
+    const std::string eighty = engine::EncodeUtf8(std::u32string(80, U'é'));
+    Track("Gameplay", eighty, 3.14159265358979);
+    Received("");
+    Track("Gameplay", eighty + "é");
+    Received("");
+    Track("Gameplay", "", 123.456789012345);
+    EXPECT_EQ(results, (Results{Success, SuccessTrimmed, SuccessTrimmed}));
+    EXPECT_EQ(Received("Gameplay"),
+              (std::vector<std::string>{R"({"l":")" + eighty + R"(","v":"3.1415926536"})",
+                                        R"({"l":")" + eighty + R"("})", R"({"v":"123.45678901"})"}));
+}
+
+TEST_F(AnalyticsClient, AnEarlyCrashAndAQuotedReferrerArriveIntact) {
+    Start();
+    test::ExpectError("\"lost\"");
+    test::ExpectError("no crash");
+    engine::Guarded([] { throw std::runtime_error("\"lost\""); });
+    engine::Log::Error("no crash");
+    DefaultEvents::TrackInstall({.timestamp = 5, .referrer = R"({"s":"a\b"})"});
+    AwaitInitialized();
+    EXPECT_EQ(Received("crash"), std::vector<std::string>{R"({"e":"\"lost\"\n","s":"First"})"});
+    EXPECT_EQ(Json::Parse(Received("crosspromo_install").at(0)).value()["r"], Json(R"({"s":"a\b"})"));
+
+    DefaultEvents::TrackException(std::string(500, 'x'), "");
+    EXPECT_EQ(Json::Parse(Received("crash").at(1)).value()["e"].AsString().size(), 128U);
+}
+
+TEST_F(AnalyticsClient, PageViewsAreTimedAcrossTheArrivalOfTheConfiguration) {
+    test::StepSeconds(8);
+    Start();
+    QuillPulse::TrackPageView("before");
+    test::StepSeconds(3.5F);
+    QuillPulse::TrackPageView("after");
+    EXPECT_EQ(Received("page_view"),
+              (std::vector<std::string>{R"({"l":"before","t":"8"})", R"({"l":"after","t":"3"})"}));
+}
+
+TEST_F(AnalyticsClient, FrameRatesAreDueInTheOrderOfTheList) {
+    Start(R"({"defaultEvents": [{"ev": "fps", "en": true, "mts": -1, "mp": -1, "p": 1,
+                                 "pr": [{"k": "tracked_on", "v": "120;x;60"}]}]})");
+    test::StepSeconds(245);
+    EXPECT_EQ(Received("fps"),
+              (std::vector<std::string>{R"({"t":"120","sf":"60","mf":"60"})", R"({"t":"180","sf":"60","mf":"60"})"}));
+}
+
+TEST_F(AnalyticsClient, WithoutAUsableConfigurationNothingIsSentOrAskedAgain) {
+    const std::function<void()> faults[] = {
+        [] { test::StandIns().server.SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::Fail), Start(); },
+        [] { test::StandIns().server.SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::Rubbish), Start(); },
+        [] { Start(R"({"trackingEndpoint": ""})"); },
+        [] { Start(R"({"defaultEvents": null})"); },
+    };
+    for (const auto& start : faults) {
+        test::InEarlierRun([&] {
+            start();
+            test::StepSeconds(40);
+            EXPECT_FALSE(QuillPulseWrapper::IsInitialized());
+            EXPECT_EQ(test::StandIns().server.Received("/api/v1/").size(), 1U);
+        });
+    }
+}
+
+TEST(AnalyticsIdentity, VersionCodes) {
+    const std::pair<const char*, int> cases[] = {
+        {"12.10.3", 12010003}, {"1000001", 1000001}, {"3.2", 0}, {"1.x.3", 0}, {"", 0}};
+    for (const auto& [version, code] : cases) {
+        EXPECT_EQ(InstallIdentity::VersionCode(version), code) << version;
+    }
+}
+
+} // namespace
+} // namespace quillora::pulse
