@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/routine.hpp"
 #include "game/hub/ui/tutorials/tutorial_base.hpp"
 
 namespace lumbrook::hub {
@@ -20,6 +21,8 @@ private:
     /// The one that has been ready the longest.
     CapsuleController* FindReadyCapsule() const;
     void PointAt(CapsuleController& capsule);
+    /// The merge lesson needs the second starter too, so the hand moves on to it, without taking the screen.
+    engine::Routine NudgeTowardsNextCapsule();
 
     int _initialBlobCount = 0;
 };
