@@ -14,9 +14,6 @@ const std::vector<T>& RemoveFirst(std::vector<T>& list, T item) {
     return list;
 }
 
-} // namespace
-namespace {
-
 using namespace SavedDataHelper;
 
 ENGINE_ENUM(SaveDataKeys, ClawRewardsBoxCapsules, ClawRewardsBoxCoins, ClawRewardsBoxMaterials, ShopBagCapsules,

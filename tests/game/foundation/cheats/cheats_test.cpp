@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui.hpp"
+#include "game/foundation/cheats/debug_command_controller.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/tracking/ab_testing_manager.hpp"
+#include "maker/base/debug/debug_console.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "tests/support/frames.hpp"
+#include "tests/support/logs.hpp"
+
+namespace lumbrook {
+namespace {
+
+using quillora::DebugConsole;
+
+struct Cheats : testing::Test {
+    Cheats() {
+        quillora::SavedData::Init();
+        test::AddNode().Add<DebugCommandController>();
+        test::StepFrames();
+    }
+
+    static void Type(const std::string& text) {
+        for (const auto& command : DebugConsole::command_list) {
+            if (text.starts_with(command.command)) {
+                command.commandCallback(text);
+            }
+        }
+    }
+};
+
+TEST_F(Cheats, TheBareCommandAddsAThousandButTheButtonNeedsAnAmount) {
+    for (const char* text : {"add_coins", "add_coins -30", "add_coins abc"}) {
+        Type(text);
+    }
+    engine::Node& tab = engine::ui::AddCanvas(test::AddNode()).GetNode();
+    DebugConsole::added_tabs.back().build(tab);
+    tab.FindDeep("add_coins")->Get<engine::ui::Button>()->Clicked.Raise();
+    EXPECT_EQ(PlayerData().Coins(), 970);
+    EXPECT_EQ(test::CountLogged("Incorrect coins format, expected argument of type int"), 2);
+}
+
+TEST_F(Cheats, OnlyAWholeCommandOverridesATest) {
+    for (const char* text : {"toggle_ab_test balance true", "toggle_ab_test speed true 3", "toggle_ab_test balance yes 3",
+                             "toggle_ab_test balance true three"}) {
+        Type(text);
+        EXPECT_FALSE(AbTestingManager::IsTestActive(AbTest::Balance)) << text;
+    }
+    Type("toggle_ab_test balance TRUE 3");
+    EXPECT_TRUE(AbTestingManager::IsSoftMapTutorialDisabled());
+    EXPECT_FALSE(AbTestingManager::TryGetActiveTest());
+}
+
+} // namespace
+} // namespace lumbrook

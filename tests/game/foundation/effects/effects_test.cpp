@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/collider.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/screen_space.hpp"
+#include "game/foundation/effects/gift_box/gift_box_visual.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/ui/ui_kit.hpp"
+#include "tests/support/frames.hpp"
+#include "tests/support/logs.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+struct Effects : testing::Test {
+    Effects() { effects.Init(camera, &target); }
+
+    void Run(int frames) const {
+        for (int frame = 0; frame < frames; ++frame) {
+            effects.UpdateManually();
+            test::StepFrames();
+        }
+    }
+
+    Node& root = test::AddNode();
+    Camera& camera = root.AddChild("Camera", {0, 0, -10}).Add<Camera>(CameraDefinition{.projection = Projection::Perspective});
+    ui::RectTransform& target = ui::AddRect(kit::AddInterfaceCanvas(root, camera).canvas, {.position = {600, 400}});
+    HubAreaEffectManager& effects = root.AddChild("Effects").Add<HubAreaEffectManager>();
+};
+
+TEST_F(Effects, EveryEffectShowsSomethingEndsAndIsReused) {
+    for (const EffectType type : ValuesOf<EffectType>()) {
+        const ParticleSystem* first = effects.PlayEffect(type, {0, 0, 0});
+        Run(5);
+        EXPECT_GT(first->ParticleCount(), 0) << NameOf(type);
+        Run(6 * 60);
+        EXPECT_EQ(effects.PlayEffect(type, {1, 0, 0}), first) << NameOf(type);
+        EXPECT_NE(effects.PlayEffect(type, {2, 0, 0}), first) << NameOf(type);
+    }
+}
+
+TEST_F(Effects, ADelayedEffectOutlivesItsTargetAndObeysItsPredicate) {
+    Node& toy = root.AddChild("Toy", {3, 0, 0});
+    effects.PlayDelayedEffect(EffectType::Touch, 0.15f, toy);
+    effects.PlayDelayedEffect(EffectType::Dust, 0, toy, [] { return false; });
+    toy.Destroy();
+    Run(14);
+    EXPECT_EQ(root.FindDeep("Touch"), nullptr);
+    Run(3);
+    ASSERT_NE(root.FindDeep("Touch"), nullptr);
+    EXPECT_EQ(root.FindDeep("Touch")->Position(), Vec3(3, 0, 0));
+    EXPECT_EQ(root.FindDeep("Dust"), nullptr);
+}
+
+TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
+    const auto take = [&] { return effects.TryGetAvailableTrail().value(); };
+    effects.SpawnTrail(take(), 1, {500, 0, 0}, true);
+    EXPECT_TRUE(effects.IsAllTrailsAvailable());
+
+    effects.SpawnDelayedTrail(take(), 1, 0.05f, Vec3(0), [] { return false; });
+    effects.SpawnDelayedTrail(take(), 1, 0.05f, Vec3(0));
+    effects.SpawnCustomTrail(take(), target, {0, 0, 0});
+    Vec3 arrival{0};
+    const TrailCustomization custom =
+        effects.SpawnCustomTrail(take(), Vec3(0)).OnComplete(root, [&](int, Vec3 at, const auto&) { arrival = at; });
+    while (const std::optional<int> index = effects.TryGetAvailableTrail()) {
+        effects.SpawnTrail(*index, 1, {0, 0, 0}, Vec3(1, 1, 0));
+    }
+    EXPECT_FALSE(custom.IsCompleted());
+    Run(90);
+    EXPECT_TRUE(effects.IsAllTrailsAvailable());
+    EXPECT_TRUE(custom.IsCompleted());
+    EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(arrival)), ui::ScreenPointOf(target.GetNode())), 1);
+
+    test::ExpectError("Failed to spawn trail with 99 index");
+    effects.SpawnTrail(99, 1, {0, 0, 0});
+}
+
+TEST_F(Effects, AGiftBoxsColliderFollowsItsSizeAndTheBoxGoesAfterUnboxing) {
+    const Ref box = &root.AddChild("Gift").Add<GiftBoxVisual>();
+    const auto heightAt = [&](float height) {
+        box->ChangeSize(0.5f, height);
+        return box->BoundsCollider().Size().y;
+    };
+    const float usual = heightAt(0.5f);
+    EXPECT_LT(heightAt(0), usual);
+    EXPECT_GT(heightAt(1), usual);
+    box->ChangeShape(GiftBoxShape::Flat);
+    EXPECT_LT(heightAt(0.5f), usual);
+
+    box->RandomizePattern(true);
+    Run(5);
+    box->PlayUnboxAnimation();
+    EXPECT_FALSE(box->BoundsCollider().IsEnabled());
+    Run(120);
+    EXPECT_FALSE(box);
+}
+
+} // namespace
+} // namespace lumbrook

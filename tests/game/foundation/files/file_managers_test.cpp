@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/paths.hpp"
+#include "engine/storage/files.hpp"
+#include "game/foundation/files/binary_file_manager.hpp"
+#include "game/foundation/files/json_file_manager.hpp"
+#include "tests/support/logs.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+
+struct Pile {
+    static constexpr std::string_view TYPE_NAME = "Pile";
+    std::vector<int> items;
+
+    ENGINE_RECORD(items)
+};
+
+struct Heap : Pile {
+    static constexpr std::string_view TYPE_NAME = "Heap";
+};
+
+TEST(FileManagers, AShorterRecordReplacesALongerOneWhole) {
+    const JsonFileManager files;
+    EXPECT_FALSE(files.TryReadData<Pile>());
+    files.WriteData(Pile{{1, 2, 3, 4}});
+    files.WriteData(Pile{{5}}, " ");
+    EXPECT_EQ(Files::Read(paths::Files("Pile.json")), R"({"items":[5]})");
+}
+
+TEST(FileManagers, ABinaryFileReadsOnlyAsItsOwnTypeAndOnlyWhenWhole) {
+    const BinaryFileManager files;
+    files.WriteData(Pile{{1, 2}}, "Level");
+    EXPECT_EQ(files.TryReadData<Pile>("Level").value().items, (std::vector{1, 2}));
+    EXPECT_FALSE(files.TryReadData<Heap>("Level"));
+
+    const std::string path = paths::Files("Level_BinaryData");
+    Files::Write(path, Files::Read(path).value().substr(0, 14));
+    test::ExpectError("Error while reading data Level: ");
+    EXPECT_FALSE(files.TryReadData<Pile>("Level"));
+}
+
+} // namespace
+} // namespace lumbrook

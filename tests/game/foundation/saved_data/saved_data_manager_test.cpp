@@ -1,0 +1,124 @@
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include "maker/base/saved_data/saved_data.hpp"
+#include "tests/support/logs.hpp"
+
+namespace lumbrook {
+namespace {
+
+using quillora::SavedData;
+using enum PombleType;
+
+struct SavedModel : testing::Test {
+    SavedModel() { SavedData::Init(); }
+};
+
+TEST_F(SavedModel, AFirstRunWritesEmptyValuesAndFlagsAndSeedsOnlyInMemory) {
+    SavedDataManager::Instance();
+    for (const std::string area : {"Area_Home_", "Area_Yard_", "Area_Beach_"}) {
+        for (const char* flag : {"IsPomblesDataConverted", "IsHubDataValidated_V1", "IsCharsDataValidated_V1",
+                                 "IsRewardsDataValidated_V1"}) {
+            EXPECT_EQ(SavedData::GetInt(area + flag), 1) << area << flag;
+        }
+        EXPECT_EQ(SavedData::GetJSON(area + "InventoryCapsules"), R"({"capsulesData":[]})");
+        EXPECT_EQ(SavedData::GetJSON(area + "CapsuleSpot"), R"({"CapsuleSpots":[]})");
+        EXPECT_EQ(SavedData::GetJSON(area + "Blobs"), "{}");
+        EXPECT_FALSE(SavedData::HasKey(area + "Energy"));
+    }
+    CharsData().AddBlob(Clover);
+    EXPECT_EQ(SavedData::GetJSON("Area_Home_Blobs"), R"({"PinkyHeart":0,"Clover":1,"Bubbles":0,"Scientist":0,"Spark":0})");
+}
+
+TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {
+    SavedData::SetJSON("Area_Beach_InventoryCapsules", "[16,19]");
+    SavedData::SetJSON("Area_Beach_Blobs", R"({"Wavie":2,"Octo":1})");
+    SavedData::SetJSON("Area_Beach_ClawRewardsBoxCapsules", "[15,19,3]");
+    SavedData::SetJSON("Area_Beach_CapsuleSpot", R"({"CapsuleSpots":[{"CapsuleType":17,"CapsuleStage":2}]})");
+    for (int start = 0; start < 2; ++start) {
+        const HubDataManagerBase hub(HubAreaType::Beach);
+        const RewardsSavedDataManagerBase rewards(HubAreaType::Beach);
+        const CharsSavedDataManagerBase chars(HubAreaType::Beach);
+        EXPECT_EQ(SavedData::GetJSON("Area_Beach_InventoryCapsules"),
+                  R"({"capsulesData":[{"type":17,"timer":0},{"type":1,"timer":0}]})");
+        EXPECT_EQ(SavedData::GetJSON("Area_Beach_Blobs"), R"({"Fin":2,"Midnight":1})");
+        EXPECT_EQ(SavedData::GetJSON("Area_Beach_ClawRewardsBoxCapsules"), "[16,1,3]");
+        EXPECT_EQ(chars.CapsuleSpots().at(0).capsuleType, Bloom);
+    }
+}
+
+TEST_F(SavedModel, DamagedValuesAreLoggedAndCountAsAbsent) {
+    SavedData::SetInt("LastSavedArea", 7);
+    SavedData::SetString("Coins", "many");
+    SavedData::SetString("Area_Home_Energy", "1e300");
+    SavedData::SetJSON("Area_Home_Adults", "{broken");
+    SavedData::SetJSON("Area_Home_Toys", R"({"not":"a list"})");
+    for (const char* key : {"LastSavedArea", "Area_Home_Energy", "Area_Home_Adults", "Area_Home_Toys"}) {
+        test::ExpectError(key);
+    }
+    test::AllowError("Coins");
+
+    EXPECT_EQ(PlayerData().CurrentArea(), HubAreaType::Home);
+    EXPECT_EQ(PlayerData().Coins(), 0);
+    EXPECT_EQ(HubData().AccumulatedEnergy(), 0);
+    EXPECT_EQ(CharsData().Adults().size(), 5U);
+    EXPECT_TRUE(HubData().UnlockedToys().empty());
+}
+
+TEST_F(SavedModel, SpotsKeepTheirAddressAndTheirTimersAndIgnoreBadIds) {
+    CharsSavedDataManagerBase& chars = CharsData();
+    chars.AddCapsuleAndDontSave(Clover, 5);
+    const CapsuleSpotData* first = &chars.CapsuleSpots().at(0);
+    const auto end = engine::DateTime::Parse("2026-03-01T10:00:00.25Z").value();
+    chars.SetCapsuleSpotTimerData(0, {}, end, 4);
+    chars.ClearCapsuleSpot(0);
+    EXPECT_EQ(SavedData::GetJSON("Area_Home_CapsuleSpot"),
+              R"({"CapsuleSpots":[{"CapsuleStage":-1,"CapsuleType":0,"CapsuleSpotState":1,)"
+              R"("TimerStart":"0001-01-01T00:00:00","TimerEnd":"2026-03-01T10:00:00.25Z","SkippedSeconds":4}]})");
+    EXPECT_EQ(CharsSavedDataManagerBase(HubAreaType::Home).CapsuleSpots().at(0).timerEnd, end);
+
+    for (int more = 0; more < 100; ++more) {
+        chars.AddCapsuleSpotAndDontSave(CapsuleSpotState::Locked);
+    }
+    EXPECT_EQ(&chars.CapsuleSpots().at(0), first);
+    test::ExpectError("Capsule spot -1 does not exist");
+    chars.ChangeCapsuleSpotState(-1, CapsuleSpotState::Occupied);
+    EXPECT_TRUE(chars.AllCapsulesSpotsAreEmpty());
+}
+
+TEST_F(SavedModel, TheInventoryRemovesCapsulesByIdentityAndDropsSpentFood) {
+    HubDataManagerBase& hub = HubData();
+    hub.AddCapsuleToInventory(Clover, 5);
+    hub.AddCapsuleToInventory(Clover, 5);
+    const std::vector<InventoryCapsule> before = hub.InventoryCapsules();
+    hub.RemoveCapsulesFromInventory(std::vector{before[1], std::make_shared<const InventoryCapsuleData>(*before[0])});
+    EXPECT_EQ(hub.InventoryCapsules(), std::vector{before[0]});
+
+    hub.AddFoodToInventory(FoodTypes::Apple, 3);
+    hub.AddFoodToInventory(FoodTypes::Donut, 2);
+    hub.RemoveFoodFromInventory(FoodTypes::Apple, 3);
+    hub.RemoveFoodFromInventory(FoodTypes::Melon, 1);
+    EXPECT_EQ(SavedData::GetJSON("Area_Home_Foods"), R"({"foodData":[{"type":6,"amount":2}]})");
+}
+
+TEST_F(SavedModel, ABoxWithOnlyFoodIsNotEmpty) {
+    EXPECT_TRUE(RewardsData().IsClawRewardsBoxEmpty());
+    RewardsData().AddFoodToClawRewardsBox(std::vector{FoodTypes::Peach});
+    EXPECT_FALSE(RewardsData().IsClawRewardsBoxEmpty());
+    PlayerData().SetCurrentArea(HubAreaType::Yard);
+    EXPECT_TRUE(RewardsData().IsClawRewardsBoxEmpty());
+}
+
+TEST_F(SavedModel, AreaRecordsAreAddedWhenAskedForOrCompleted) {
+    EXPECT_FALSE(PlayerData().IsAreaComplete(HubAreaType::Home));
+    EXPECT_FALSE(SavedData::HasKey("AreaStateData"));
+    EXPECT_FALSE(PlayerData().IsAreaComplete(HubAreaType::Yard));
+    PlayerData().SetAreaComplete(HubAreaType::Beach);
+    EXPECT_EQ(SavedData::GetJSON("AreaStateData"), R"({"List":[{"AreaType":0,"IsUnlocked":true,"IsCompleted":false},)"
+                                                   R"({"AreaType":1,"IsUnlocked":false,"IsCompleted":false},)"
+                                                   R"({"AreaType":2,"IsUnlocked":true,"IsCompleted":true}]})");
+}
+
+} // namespace
+} // namespace lumbrook

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/screen_space.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/shared/product_checker.hpp"
+#include "game/foundation/ui/bars/bars_layout.hpp"
+#include "game/foundation/ui/battery/battery_layout.hpp"
+#include "game/foundation/ui/hints/hint_ui.hpp"
+#include "game/foundation/ui/popups/energy_ad_popup.hpp"
+#include "game/foundation/ui/popups/popups_layout.hpp"
+#include "game/foundation/ui/ui_kit.hpp"
+#include "game/foundation/ui/ui_manager_base.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "tests/engine/ui/fingers.hpp"
+
+namespace lumbrook {
+namespace {
+
+using namespace engine;
+using quillora::SavedData;
+using test::StepSeconds;
+
+struct NoAds : IProductChecker {
+    bool IsNoAdsEnabled() const override { return true; }
+};
+
+struct TestUI : UIManagerBase<PopupsManagerBase, ButtonsManagerBase, BarsManagerBase> {
+    TestUI(const Definition& parts, PopupsManagerBase& popups, ButtonsManagerBase& buttons, BarsManagerBase& bars)
+        : UIManagerBase(parts, popups, buttons, bars) {}
+
+    ui::RectTransform& GetUIElementTransform(UIElement element) override { return *PopupsManager().GetPopupRect(element); }
+    void HandleAdPopupReward(UIElement type) override { AddBatteryEnergyAmount(*PopupsManager().TryGetAdPopupReward(type)); }
+};
+
+/// A whole interface from the kit, with ads off.
+struct Interface : testing::Test {
+    Interface() {
+        SavedData::Init();
+        const kit::InterfaceCanvas screen = kit::AddInterfaceCanvas(root, root.AddChild("Camera").Add<Camera>());
+        battery = &BuildBattery(screen.safeArea);
+        button = &kit::AddRoundButton(screen.safeArea, {.anchor = ui::BottomRight, .position = {-200, 200}}, true);
+        bars = &root.Add<BarsManagerBase>(BuildCurrencyBars(screen.safeArea));
+        ui::Image& fade = kit::AddTransparentFade(screen.canvas);
+        const PopupFrame shop = BuildPopupFrame(screen.canvas, {.type = UIElement::ShopPopup});
+        popups = &root.Add<PopupsManagerBase>(
+            std::vector<PopupBase*>{&shop.node.Add<PopupBase>(shop.popup), &BuildEnergyAdPopup(screen.canvas)});
+        HintUI& hint = screen.canvas.GetNode().AddChild("Hint").Add<HintUI>();
+        manager = &root.Add<TestUI>(TestUI::Definition{screen.fitting, &screen.canvas, battery, &hint, &fade}, *popups,
+                                    root.Add<ButtonsManagerBase>(), *bars);
+    }
+
+    void Start(float energy, float capacity = 10) const {
+        HubData().SetEnergy(energy);
+        manager->Init(noAds, capacity);
+        StepSeconds(1);
+    }
+
+    Vec2 PointOf(std::string_view name) const { return ui::ScreenPointOf(*root.FindDeep(name)); }
+    bool Shows(std::string_view name) const { return root.FindDeep(name)->IsActiveInScene(); }
+    static double SavedEnergy() { return SavedData::GetDouble("Area_Home_Energy"); }
+
+    Node& root = test::AddNode();
+    NoAds noAds;
+    Battery* battery;
+    BaseUIButton* button;
+    BarsManagerBase* bars;
+    PopupsManagerBase* popups;
+    TestUI* manager;
+};
+
+TEST_F(Interface, TheBatteryShowsAndSavesEveryWholeUnitUpToItsCap) {
+    Start(3.4f);
+    EXPECT_EQ(battery->ActiveBarsCount(), 3);
+    EXPECT_NEAR(battery->FillAmount(), 0.4f, 1e-4f);
+
+    manager->RemoveBatteryBar();
+    EXPECT_EQ(battery->ActiveBarsCount(), 2);
+    EXPECT_NEAR(SavedEnergy(), 2.4, 1e-4);
+
+    manager->UpdateBatteryEnergyProgress(2.7f);
+    EXPECT_EQ(battery->ActiveBarsCount(), 5);
+    EXPECT_NEAR(SavedEnergy(), 5.1, 1e-4);
+
+    StepSeconds(1);
+    manager->UpdateBatteryEnergyProgress(20);
+    StepSeconds(1);
+    EXPECT_EQ(battery->ActiveBarsCount(), 10);
+    EXPECT_EQ(SavedEnergy(), 10);
+    EXPECT_FLOAT_EQ(battery->FillAmount(), 1);
+}
+
+TEST_F(Interface, AHundredBarsFitTheLeftHalfOfTheNarrowestScreen) {
+    Screen::FitToWindow(1280, 1024);
+    Start(100, 100);
+    const Node& row = *root.FindDeep("Bars");
+    ASSERT_EQ(row.ChildCount(), 100);
+    const float bodyEnd = ui::ScreenRectOf(*root.FindDeep("Body")->Get<ui::RectTransform>()).Max().x;
+    EXPECT_LT(ui::ScreenPointOf(row.Child(99)).x, bodyEnd);
+    EXPECT_LT(bodyEnd, Screen::Size().x / 2);
+}
+
+TEST_F(Interface, AButtonClicksOnlyForAPressThatEndsOnItOrIsHeld) {
+    Start(0);
+    int clicks = 0;
+    button->Clicked.Subscribe(root, [&] { ++clicks; });
+    const Vec2 point = PointOf("Button");
+    test::Drag(point, {500, 500});
+    EXPECT_LT(button->GetNode().LocalScale().x, 1);
+    test::Up({500, 500});
+    StepSeconds(0.5f);
+    EXPECT_EQ(button->GetNode().LocalScale().x, 1);
+    EXPECT_EQ(clicks, 0);
+
+    test::Tap(point);
+    EXPECT_EQ(clicks, 1);
+    test::Down(point);
+    StepSeconds(2.1f);
+    EXPECT_EQ(clicks, 2);
+    test::Up(point);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Interface, ThePermanentBarComesBackWhileItIsPermitted) {
+    bool isPermitted = true;
+    bars->PermanentBarVisibilityChanging = [&] { return isPermitted; };
+    const auto shown = [&] {
+        StepSeconds(1);
+        return std::pair(Shows("CoinsBar"), Shows("MaterialsBar"));
+    };
+    bars->ShowBarPermanently(BarTypes::Coins);
+    bars->UpdateAndShowBar(BarTypes::Materials, 1000, true);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_EQ(root.FindDeep("MaterialsBar")->GetInChildren<ui::Text>()->GetText(), "+999");
+    bars->HideBar(BarTypes::Materials);
+    EXPECT_EQ(shown(), std::pair(true, false));
+
+    bars->PlayMaterialsShortageAnimation();
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_EQ(shown(), std::pair(true, false));
+
+    isPermitted = false;
+    bars->Toggle(true);
+    EXPECT_EQ(shown(), std::pair(false, false));
+}
+
+TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
+    Start(0);
+    const int price = popups->TryGetAdPopupFallbackData(UIElement::EnergyAdPopup).value();
+    PlayerData().SetCoins(price - 1);
+    EXPECT_FALSE(manager->TryOpenEnergyPopup());
+    PlayerData().SetCoins(price + 5);
+    ASSERT_TRUE(manager->TryOpenEnergyPopup());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("WatchAd"));
+
+    const Vec2 pay = PointOf("Pay");
+    test::Tap(pay);
+    test::Tap(pay);
+    EXPECT_TRUE(popups->IsAnyPopupOpen());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(popups->IsAnyPopupOpen());
+    EXPECT_EQ(PlayerData().Coins(), 5);
+    EXPECT_EQ(SavedEnergy(), popups->TryGetAdPopupReward(UIElement::EnergyAdPopup).value());
+}
+
+TEST_F(Interface, TheVeilLiesBehindTheTopPopupUntilTheLastOneCloses) {
+    Start(0);
+    PlayerData().SetCoins(1000);
+    std::vector<UIElement> closedByUser;
+    manager->PopupClosedByUser.Subscribe(root, [&](UIElement type) { closedByUser.push_back(type); });
+    popups->TryOpenPopup(UIElement::ShopPopup);
+    manager->TryOpenEnergyPopup();
+    StepSeconds(0.5f);
+    Node& energy = *root.FindDeep("EnergyAdPopup");
+    EXPECT_EQ(root.FindDeep("TransparentFade")->SiblingIndex(), energy.SiblingIndex() - 1);
+
+    test::Tap(ui::ScreenPointOf(*energy.FindDeep("Close")));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("TransparentFade"));
+
+    // Opening while the veil is on its way out leaves just the new hold.
+    popups->CloseAllPopups();
+    StepSeconds(0.4f);
+    ASSERT_TRUE(popups->TryOpenPopup(UIElement::ShopPopup));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("TransparentFade"));
+    popups->CloseAllPopups();
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("TransparentFade"));
+    EXPECT_EQ(closedByUser, std::vector{UIElement::EnergyAdPopup});
+}
+
+TEST_F(Interface, TheHintStaysOnItsTargetWhenTheScreenChanges) {
+    Start(0);
+    manager->ShowHint(button->Rect());
+    int refits = 0;
+    manager->AspectChanged.Subscribe(root, [&] { ++refits; });
+    Screen::FitToWindow(1280, 1024);
+    test::StepFrames(5);
+    EXPECT_EQ(refits, 1);
+    EXPECT_LT(glm::distance(PointOf("Hint"), PointOf("Button")), 1);
+}
+
+} // namespace
+} // namespace lumbrook
