@@ -20,6 +20,7 @@ struct ClawAnimation : testing::Test {
         bool isDone = false;
         float lowest = 100;
         claw.PlayIdleAnimation();
+        test::StepSeconds(2);
         claw.PlayGrabAnimation(&test::AddNode().AddChild("Prize", {0, targetY, 0}), [&] { isDone = true; });
         EXPECT_TRUE(StepUntil([&] {
             lowest = std::min(lowest, claw.Pivot().Position().y);
