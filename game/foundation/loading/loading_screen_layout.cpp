@@ -23,7 +23,7 @@ struct AreaColors {
 constexpr std::array<AreaColors, 3> AREA_COLORS{{
     {HubAreaType::Home, 0xc9b2fa, 0xffd3e6, 0xffb0d2, 0xb9a2f5},
     {HubAreaType::Yard, 0x9fdcfb, 0xcdf5a8, 0xffe9a0, 0x8fdfa8},
-    {HubAreaType::Beach, 0x7fdcf0, 0xffe9b8, 0xffc4a8, 0x74cfe8},
+    {HubAreaType::Beach, 0x7fdcf0, 0xffe9b8, 0xffdcf0, 0x6fd6f0},
 }};
 
 constexpr int DOT_COUNT = 4;

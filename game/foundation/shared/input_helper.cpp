@@ -1,5 +1,6 @@
 #include "game/foundation/shared/input_helper.hpp"
 
+#include "engine/platform/application.hpp"
 #include "engine/scene/node.hpp"
 
 namespace lumbrook {
@@ -19,6 +20,11 @@ void InputHelper::OnCreate() {
         return;
     }
     instance = this;
+    engine::Application::FocusChanged().Subscribe(this, [this](bool hasFocus) {
+        if (!hasFocus) {
+            ApplicationInputLoss.Raise();
+        }
+    });
 }
 
 void InputHelper::OnPause(bool paused) {

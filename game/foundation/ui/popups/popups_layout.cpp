@@ -69,9 +69,9 @@ AdPopupFrame BuildAdPopupFrame(ui::Parent parent, UIElement type) {
 }
 
 Node& AddRewardPicture(Node& stage, Sprite picture) {
-    Node& rays = kit::AddPicture(stage, "ui/rays", {0, 0}, 660).GetNode();
+    Node& rays = kit::AddPicture(stage, "ui/rays", {0, 0}, 800).GetNode();
     tween::LocalRotate(rays, {0, 0, -360}, RAYS_TURN_TIME, tween::Turn::By).SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
-    Node& reward = kit::AddPicture(stage, std::move(picture), {0, 0}, 380).GetNode();
+    Node& reward = kit::AddPicture(stage, std::move(picture), {0, 0}, 410).GetNode();
     AddParticles(stage, "Sparkles", "shared/reward_sparkles");
     return reward;
 }
