@@ -74,8 +74,7 @@ TEST(SceneChanges, AForcedAdHoldsTheLoadBackOnlyWhereItIsAllowed) {
 
     driver.Wait(1);
     driver.Tap("YardTile");
-    driver.Until("AdScreen");
-    driver.Until("CloseAd");
+    driver.Until("Done");
     EXPECT_EQ(Scenes::CurrentName(), "Map");
     driver.Tap("CloseAd");
     WaitForScene(driver, "Yard");
@@ -155,8 +154,10 @@ TEST(RewardedAds, OnlyAnAdThatIsWatchedOutRewardsAndClosesItsPopup) {
         driver.Wait(3);
         driver.Tap("WatchAd");
         driver.Until(watchesOut ? "Done" : "CloseAd");
+        driver.Wait(0.5f);
         driver.Tap("CloseAd");
         driver.Wait(2);
+        ASSERT_EQ(FindNode("AdScreen"), nullptr);
         EXPECT_EQ(rewards, watchesOut ? 1 : 0);
         EXPECT_EQ(popups.IsAnyPopupOpen(), !watchesOut);
     }
