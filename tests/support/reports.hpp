@@ -18,7 +18,8 @@ public:
 
     void TrackCustomEvent(const std::string& event, const std::string& category, const std::string& action,
                           const std::string& label, std::optional<double> value, std::function<void(int)>) override {
-        events.push_back(fmt::format("{}|{}|{}|{}|{}", event, category, action, label, value ? fmt::format("{}", *value) : "-"));
+        events.push_back(
+            fmt::format("{}|{}|{}|{}|{}", event, category, action, label, value ? fmt::format("{}", *value) : "-"));
     }
 
     void TrackPageView(const std::string& label, std::optional<int>) override { pages.push_back(label); }

@@ -38,39 +38,25 @@ void ManualBasicObjectAnimator::UpdateManual() {
 
 Vec3 ManualBasicObjectAnimator::Read(ActionType action) const {
     switch (action) {
-    case ActionType::Move:
-        return GetNode().LocalPosition();
-    case ActionType::Scale:
-        return GetNode().LocalScale();
+    case ActionType::Move: return GetNode().LocalPosition();
+    case ActionType::Scale: return GetNode().LocalScale();
     case ActionType::Color: {
         const Color color = _definition.graphic->GetColor();
         return {color.r, color.g, color.b};
     }
-    case ActionType::Fade:
-        return {_definition.graphic->Alpha(), 0, 0};
-    case ActionType::Rotate:
-        break;
+    case ActionType::Fade: return {_definition.graphic->Alpha(), 0, 0};
+    case ActionType::Rotate: break;
     }
     return GetNode().LocalEuler();
 }
 
 void ManualBasicObjectAnimator::Apply(ActionType action, Vec3 value) {
     switch (action) {
-    case ActionType::Move:
-        GetNode().SetLocalPosition(value);
-        break;
-    case ActionType::Scale:
-        GetNode().SetLocalScale(value);
-        break;
-    case ActionType::Color:
-        _definition.graphic->SetColor({value.x, value.y, value.z, 1});
-        break;
-    case ActionType::Fade:
-        _definition.graphic->SetAlpha(value.x);
-        break;
-    case ActionType::Rotate:
-        GetNode().SetLocalEuler(value);
-        break;
+    case ActionType::Move: GetNode().SetLocalPosition(value); break;
+    case ActionType::Scale: GetNode().SetLocalScale(value); break;
+    case ActionType::Color: _definition.graphic->SetColor({value.x, value.y, value.z, 1}); break;
+    case ActionType::Fade: _definition.graphic->SetAlpha(value.x); break;
+    case ActionType::Rotate: GetNode().SetLocalEuler(value); break;
     }
 }
 

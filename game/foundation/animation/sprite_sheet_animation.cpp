@@ -75,17 +75,10 @@ void SpriteSheetAnimation::CompleteSequence() {
     _isPlaying = false;
     _renderer.SetEnabled(false);
     switch (_definition.onCompleteAction) {
-    case SpriteSheetActions::None:
-        break;
-    case SpriteSheetActions::Deactivate:
-        GetNode().SetActive(false);
-        break;
-    case SpriteSheetActions::Destroy:
-        GetNode().Destroy();
-        break;
-    case SpriteSheetActions::Callback:
-        Completed.Raise();
-        break;
+    case SpriteSheetActions::None: break;
+    case SpriteSheetActions::Deactivate: GetNode().SetActive(false); break;
+    case SpriteSheetActions::Destroy: GetNode().Destroy(); break;
+    case SpriteSheetActions::Callback: Completed.Raise(); break;
     }
 }
 

@@ -39,7 +39,8 @@ void CheatsPanel::SpawnSections(std::span<const DebugCommand> commands) {
 void CheatsPanel::AddCheatButton(Node& section, const DebugCommand& command) {
     ui::Button& button = tab::AddButton(section, command.command, FormatName(command.command), BUTTON_WIDTH);
     button.GetImage()->SetColor(command.requiresArguments ? REQUIRES_ARGUMENTS_COLOR : PLAIN_COLOR);
-    button.Clicked.Subscribe(this, [this, command] { command.callback(command.command + " " + _argumentField.GetText()); });
+    button.Clicked.Subscribe(this,
+                             [this, command] { command.callback(command.command + " " + _argumentField.GetText()); });
 }
 
 } // namespace lumbrook

@@ -6,9 +6,9 @@
 namespace lumbrook {
 
 /// Each is played from `effects/shared/<name>.json`, and ends by itself.
-ENGINE_ENUM(EffectType, StarExplosion01, StarsConfetti, Touch, BalloonExplode, BubbleExplode, Confetti,
-            SparklesExplode, ImpactSmoke, Impact, Dust, StarExplosion02, WaterSplash, DecorationSpawn, PartyStars,
-            PartyConfetti, CloudTransition, WaterImpact, PoolSplash);
+ENGINE_ENUM(EffectType, StarExplosion01, StarsConfetti, Touch, BalloonExplode, BubbleExplode, Confetti, SparklesExplode,
+            ImpactSmoke, Impact, Dust, StarExplosion02, WaterSplash, DecorationSpawn, PartyStars, PartyConfetti,
+            CloudTransition, WaterImpact, PoolSplash);
 
 /// An effect, and where it goes relative to the object that plays it.
 struct FXEntryData {

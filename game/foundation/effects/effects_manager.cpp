@@ -20,7 +20,8 @@ void RunDueEntries(std::vector<DelayedEffectData>& queue) {
             queue.push_back(std::move(entry));
             continue;
         }
-        Guarded([&] { entry.onDue(entry.origin.Position(), !entry.visibilityPredicate || entry.visibilityPredicate()); });
+        Guarded(
+            [&] { entry.onDue(entry.origin.Position(), !entry.visibilityPredicate || entry.visibilityPredicate()); });
     }
 }
 
@@ -46,16 +47,17 @@ ParticleSystem* EffectsManager::PlayEffect(EffectType effect, Vec3 position) {
         return nullptr;
     }
     if (!_effectPools.contains(effect)) {
-        _effectPools[effect] = Pool<ParticleSystem>({.create = [=, this]() -> auto& { return CreateEffect(effect); },
-                                                     .onGet = {},
-                                                     .onRelease = {}});
+        _effectPools[effect] = Pool<ParticleSystem>({.create = [=, this]() -> auto& { return CreateEffect(effect);
     }
-    ParticleSystem& particles = _effectPools[effect].Get();
-    particles.GetNode().SetPosition(position);
-    particles.GetNode().SetActive(true);
-    particles.Play();
-    _activeEffects.push_back({particles, effect});
-    return &particles;
+    , .onGet = {}, .onRelease = {}
+});
+} // namespace lumbrook
+ParticleSystem& particles = _effectPools[effect].Get();
+particles.GetNode().SetPosition(position);
+particles.GetNode().SetActive(true);
+particles.Play();
+_activeEffects.push_back({particles, effect});
+return &particles;
 }
 
 ParticleSystem& EffectsManager::CreateEffect(EffectType effect) {

@@ -26,8 +26,8 @@ constexpr std::array<ColorData, 4> COLORS{{
 } // namespace
 
 GlowstickEffect::GlowstickEffect(Directions direction, int sortingOrder)
-    : _direction(direction),
-      _particles(AddParticles(GetNode(), "Glow", "shared/glowstick", {.order = sortingOrder, .playOnActivate = false})) {
+    : _direction(direction), _particles(AddParticles(GetNode(), "Glow", "shared/glowstick",
+                                                     {.order = sortingOrder, .playOnActivate = false})) {
     GetNode().SetActive(false);
 }
 

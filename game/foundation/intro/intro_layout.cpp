@@ -78,10 +78,11 @@ void BuildLoader(Node& root) {
     ui::Canvas& canvas = BuildScreen(root).canvas;
     ui::AddImage(canvas, {.name = "Background", .anchor = ui::Fill}).SetVerticalGradient(SKY, BLUSH);
     ui::AddImage(canvas, {.name = "Dots", .sprite = "loading/dots", .anchor = ui::Fill, .mode = SpriteMode::Tiled});
-    SkeletonRenderer& logo = kit::AddFigure(canvas, {.name = "Logo", .rig = "logo", .position = {0, 70}, .scale = 1.15f});
+    SkeletonRenderer& logo =
+        kit::AddFigure(canvas, {.name = "Logo", .rig = "logo", .position = {0, 70}, .scale = 1.15f});
 
-    ui::Image& track =
-        ui::AddImage(canvas, {.name = "ProgressBar", .sprite = "ui/progress_track", .position = {0, -330}, .size = {930, 84}});
+    ui::Image& track = ui::AddImage(
+        canvas, {.name = "ProgressBar", .sprite = "ui/progress_track", .position = {0, -330}, .size = {930, 84}});
     ui::Image& fill = ui::AddImage(track, {.name = "Fill", .sprite = "ui/progress_fill", .position = {0, 2}});
     root.AddChild("Loader").Add<Loader>(logo, track.GetNode(), fill);
 }
@@ -101,7 +102,8 @@ void BuildIntroScene(Node& root) {
     for (const TitleCharacter& character : CHARACTERS) {
         life.skeletonGraphics.push_back(&AddDancer(stage, character));
     }
-    life.logoTransform = &kit::AddFigure(stage, {.name = "Logo", .rig = "logo", .animation = "Idle", .position = {0, 330}}).GetNode();
+    life.logoTransform =
+        &kit::AddFigure(stage, {.name = "Logo", .rig = "logo", .animation = "Idle", .position = {0, 330}}).GetNode();
     AddParticles(*life.logoTransform, "Sparkles", "shared/title_sparkles");
 
     root.Add<IntroSceneManager>(screen.fitting, background, stage.Add<IntroSceneAnimator>(std::move(life)));

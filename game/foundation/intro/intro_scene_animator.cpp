@@ -32,7 +32,8 @@ void IntroSceneAnimator::ManualUpdate() const {
     for (const SmoothMovementComponent* movement : _parts.smoothMovementComponents) {
         movement->ManualUpdate();
     }
-    const float scale = 1 + static_cast<float>(std::sin(Time::Now() * _parts.logoScaleSpeed)) * _parts.logoScaleAmplitude;
+    const float scale =
+        1 + static_cast<float>(std::sin(Time::Now() * _parts.logoScaleSpeed)) * _parts.logoScaleAmplitude;
     _parts.logoTransform->SetLocalScale({scale, scale, 1});
 }
 

@@ -17,13 +17,14 @@ using namespace engine;
 constinit Ref<SingletonManager> instance;
 
 void BuildGlobalMessage(Node& carrier) {
-    ui::Canvas& canvas =
-        ui::AddCanvas(carrier, {.name = "GlobalMessage", .order = LOADING_SCREEN_ORDER - 1, .reference = REFERENCE_RESOLUTION});
+    ui::Canvas& canvas = ui::AddCanvas(
+        carrier, {.name = "GlobalMessage", .order = LOADING_SCREEN_ORDER - 1, .reference = REFERENCE_RESOLUTION});
     ui::Image& fade = kit::AddTransparentFade(canvas);
     ui::Image& panel =
         ui::AddImage(canvas, {.name = "Notice", .sprite = "ui/panel", .size = {1280, 340}, .blocksTouches = false});
     kit::AddPicture(panel, "ui/icon_video", {-450, 16}, 170);
-    canvas.GetNode().Add<GlobalMessage>(fade, kit::AddLabel(panel, {.position = {90, 12}, .size = {860, 160}, .fontSize = 96}));
+    canvas.GetNode().Add<GlobalMessage>(
+        fade, kit::AddLabel(panel, {.position = {90, 12}, .size = {860, 160}, .fontSize = 96}));
 }
 
 } // namespace

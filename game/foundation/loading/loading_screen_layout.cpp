@@ -64,8 +64,8 @@ std::vector<LoadingScreenElementData> ClawPictures(HubAreaType area) {
 
 LayoutBase& BuildLayout(Node& screen, std::string_view name) {
     Node& node = ui::AddRect(screen, {.name = name}).GetNode();
-    ui::Text& caption =
-        kit::AddLabel(node, {.name = "Caption", .text = "Loading", .position = {-60, -560}, .fontSize = 128, .hue = kit::Hue::Lilac});
+    ui::Text& caption = kit::AddLabel(
+        node, {.name = "Caption", .text = "Loading", .position = {-60, -560}, .fontSize = 128, .hue = kit::Hue::Lilac});
     std::vector<Renderer*> dots;
     for (int index = 0; index < DOT_COUNT; ++index) {
         dots.push_back(&kit::AddPicture(node, "ui/dot", {230 + 54 * index, -592}, 44));
@@ -84,12 +84,15 @@ void BuildLoadingScreen(Node& parent) {
     TransitionController::Definition screen{
         .root = &root,
         .fade = &ui::AddImage(root, {.name = "Fade", .anchor = ui::Fill}),
-        .dots = &ui::AddImage(root, {.name = "Dots", .sprite = "loading/dots", .anchor = ui::Fill, .mode = SpriteMode::Tiled}),
+        .dots = &ui::AddImage(
+            root, {.name = "Dots", .sprite = "loading/dots", .anchor = ui::Fill, .mode = SpriteMode::Tiled}),
         .hubLayout = &BuildLayout(root, "HubLayout"),
         .clawLayout = &BuildLayout(root, "ClawLayout")};
     for (const auto& [area, hubTop, hubBottom, clawTop, clawBottom] : AREA_COLORS) {
-        screen.loadingScreenHomeDataList.push_back({area, Color::Hex(hubTop), Color::Hex(hubBottom), HubPictures(area)});
-        screen.loadingScreenClawDataList.push_back({area, Color::Hex(clawTop), Color::Hex(clawBottom), ClawPictures(area)});
+        screen.loadingScreenHomeDataList.push_back(
+            {area, Color::Hex(hubTop), Color::Hex(hubBottom), HubPictures(area)});
+        screen.loadingScreenClawDataList.push_back(
+            {area, Color::Hex(clawTop), Color::Hex(clawBottom), ClawPictures(area)});
     }
     canvas.GetNode().Add<TransitionController>(std::move(screen));
 }

@@ -39,7 +39,8 @@ void MapController::OnFirstRun() {
     _cameraController.SetToPosition(GetMapArea(PlayerData().CurrentArea()).GetNode().Position().x);
     LockAreas(true);
     PlayBackgroundTracks(SceneSoundtrack(Scene::Map));
-    if (!TransitionController::Instance().TryHideLoadingScreen(0, {}, WhileAlive(this, [this] { OnScreenUncovered(); }))) {
+    if (!TransitionController::Instance().TryHideLoadingScreen(0, {},
+                                                               WhileAlive(this, [this] { OnScreenUncovered(); }))) {
         OnScreenUncovered();
     }
 }
@@ -93,7 +94,8 @@ void MapController::OnAreaClick(HubAreaType area) {
     }
     LockAreas(true);
     MoveCameraToArea(area, [this] { _cameraController.ZoomTo(CAMERA_ZOOM_TARGET, CAMERA_ZOOM_TIME); });
-    tween::Delay(this, TRANSITION_FADE_DELAY, [this, area] { _sceneLoader.LoadScene(EnumConverter::SceneFromHub(area), true); });
+    tween::Delay(this, TRANSITION_FADE_DELAY,
+                 [this, area] { _sceneLoader.LoadScene(EnumConverter::SceneFromHub(area), true); });
     if (area != HubAreaType::Home) {
         _tutorialsManager.ForceCompleteTutorial(MapTutorials::FirstUseTutorial);
     }

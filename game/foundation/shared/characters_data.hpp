@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/ordered_map.hpp"
-#include "game/foundation/tracking/ab_test_data_object.hpp"
-#include "game/foundation/shared/enums.hpp"
 #include "engine/storage/record.hpp"
+#include "game/foundation/shared/enums.hpp"
+#include "game/foundation/tracking/ab_test_data_object.hpp"
 
 #include <string>
 #include <vector>

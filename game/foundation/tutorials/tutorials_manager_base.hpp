@@ -91,14 +91,9 @@ private:
         tutorial.Clear();
         TrackingManager::TrackTutorialComplete(engine::NameOf(type));
         switch (tutorial.Type()) {
-        case TutorialExecutionType::Normal:
-            Saved().CompleteTutorial(type);
-            break;
-        case TutorialExecutionType::HubSpecific:
-            Saved().CompleteSpecificHubTutorial(type);
-            break;
-        case TutorialExecutionType::Recurrent:
-            break;
+        case TutorialExecutionType::Normal: Saved().CompleteTutorial(type); break;
+        case TutorialExecutionType::HubSpecific: Saved().CompleteSpecificHubTutorial(type); break;
+        case TutorialExecutionType::Recurrent: break;
         }
     }
 

@@ -25,11 +25,12 @@ constexpr float ICON_LIFT = 0.015f;
 constexpr float FADE_OVERHANG = 1200;
 
 ui::Button& AddButtonLook(ui::Parent parent, std::string_view shape, const ButtonDefinition& definition) {
-    ui::Button& button = ui::AddButton(parent, {.name = definition.name,
-                                                .sprite = fmt::format("ui/{}_{}", shape, ToLower(NameOf(definition.hue))),
-                                                .anchor = definition.anchor.Centered(),
-                                                .position = definition.position,
-                                                .size = definition.size});
+    ui::Button& button =
+        ui::AddButton(parent, {.name = definition.name,
+                               .sprite = fmt::format("ui/{}_{}", shape, ToLower(NameOf(definition.hue))),
+                               .anchor = definition.anchor.Centered(),
+                               .position = definition.position,
+                               .size = definition.size});
     if (definition.icon) {
         const float height = button.GetRect().Height();
         AddPicture(button, definition.icon, {0, height * ICON_LIFT}, height * ICON_SIDE).GetNode().SetName("Icon");
@@ -61,7 +62,8 @@ ui::Image& AddTransparentFade(ui::Parent parent) {
 ui::Text& AddLabel(ui::Parent parent, const LabelDefinition& definition) {
     TextOutline outline;
     if (definition.hue) {
-        outline = {definition.fontSize * OUTLINE_WIDTH, Color::Hex(LINE_COLORS.at(static_cast<std::size_t>(*definition.hue)))};
+        outline = {definition.fontSize * OUTLINE_WIDTH,
+                   Color::Hex(LINE_COLORS.at(static_cast<std::size_t>(*definition.hue)))};
     }
     return ui::AddText(parent, {.name = definition.name,
                                 .text = definition.text,
@@ -87,7 +89,9 @@ ui::Image& AddPicture(ui::Parent parent, Sprite sprite, Vec2 position, float sid
 }
 
 SkeletonRenderer& AddFigure(ui::Parent parent, const FigureDefinition& definition) {
-    Node& node = ui::AddRect(parent, {.name = definition.name, .anchor = definition.anchor, .position = definition.position}).GetNode();
+    Node& node =
+        ui::AddRect(parent, {.name = definition.name, .anchor = definition.anchor, .position = definition.position})
+            .GetNode();
     node.SetLocalScale(definition.scale);
     return node.Add<SkeletonRenderer>(SkeletonRenderer::Definition{.rig = std::string(definition.rig),
                                                                    .skin = std::string(definition.skin),

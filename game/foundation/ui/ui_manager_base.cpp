@@ -35,7 +35,8 @@ void UIManagerCore::Init(const IProductChecker& productChecker, float maxBattery
     _fadeHolds = 0;
     _popups.Init(productChecker);
     _popups.SetUIState(_uiState);
-    _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(), maxBatteryEnergyCapacity);
+    _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(),
+                         maxBatteryEnergyCapacity);
 }
 
 void UIManagerCore::UpdateAssets() {

@@ -10,12 +10,9 @@ namespace lumbrook::EnumConverter {
 
 inline Scene SceneFromHub(HubAreaType area) {
     switch (area) {
-    case HubAreaType::Home:
-        return Scene::Home;
-    case HubAreaType::Yard:
-        return Scene::Yard;
-    case HubAreaType::Beach:
-        return Scene::Beach;
+    case HubAreaType::Home: return Scene::Home;
+    case HubAreaType::Yard: return Scene::Yard;
+    case HubAreaType::Beach: return Scene::Beach;
     }
     throw std::out_of_range("_hubArea");
 }

@@ -8,7 +8,8 @@ namespace lumbrook {
 /// Something that can fade out of the way, as the claw game's interface does when the claw comes to its side.
 class HideableComponent : public engine::Component {
 public:
-    explicit HideableComponent(Directions placementOnScreen = Directions::Left) : _placementOnScreen(placementOnScreen) {}
+    explicit HideableComponent(Directions placementOnScreen = Directions::Left)
+        : _placementOnScreen(placementOnScreen) {}
 
     Directions PlacementOnScreen() const { return _placementOnScreen; }
 

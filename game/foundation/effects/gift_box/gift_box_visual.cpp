@@ -123,7 +123,9 @@ void GiftBoxVisual::SetMaterialOverrides(bool isZWriteEnabled) {
 }
 
 void GiftBoxVisual::PlayIdleAnimations() {
-    _skeleton.Tracks().Play(MOTION, Random::Pick(IDLE_ANIM_NAMES), false).OnComplete(this, [this] { PlayIdleAnimations(); });
+    _skeleton.Tracks().Play(MOTION, Random::Pick(IDLE_ANIM_NAMES), false).OnComplete(this, [this] {
+        PlayIdleAnimations();
+    });
 }
 
 void GiftBoxVisual::PlayClickAnimation() {

@@ -86,7 +86,8 @@ void Trail::Spawn(int index, const TrailFlight& flight, Camera& camera, TrailCal
         .SetEase(Ease::Linear)
         .SetDelay(static_cast<float>(index) * DELAY_PER_INDEX + flight.delay)
         .OnStart([&node] { node.SetActive(true); })
-        .OnComplete([&node, arrive] { tween::Scale(node, 0, SCALE_IN_DURATION).SetEase(Ease::OutSine).OnComplete(arrive); });
+        .OnComplete(
+            [&node, arrive] { tween::Scale(node, 0, SCALE_IN_DURATION).SetEase(Ease::OutSine).OnComplete(arrive); });
 }
 
 Vec3 Trail::EndPoint(const TrailFlight& flight, const Camera& camera) const {

@@ -18,10 +18,9 @@ constexpr float FLASH_STRENGTH = 0.8f;
 BatteryBar::BatteryBar()
     : _icon(ui::AddImage(GetNode(),
                          {.name = "Icon", .sprite = "ui/battery_bar", .anchor = ui::Fill, .blocksTouches = false})),
-      _highlight(ui::AddImage(_icon, {.name = "Highlight",
-                                      .sprite = "ui/battery_gleam",
-                                      .anchor = ui::FullWidth,
-                                      .blocksTouches = false})) {
+      _highlight(ui::AddImage(
+          _icon,
+          {.name = "Highlight", .sprite = "ui/battery_gleam", .anchor = ui::FullWidth, .blocksTouches = false})) {
     _highlight.GetNode().SetActive(false);
 }
 

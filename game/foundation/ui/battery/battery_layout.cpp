@@ -14,7 +14,8 @@ constexpr Vec2 BODY_SIZE{RegularBatteryModule::DEFAULT_BAR_LENGTH, 150};
 
 ui::Image& AddCover(ui::Parent parent, std::string_view name, Sprite sprite, ui::Edges margin = {}) {
     return ui::AddImage(
-        parent, {.name = name, .sprite = std::move(sprite), .anchor = ui::Fill, .margin = margin, .blocksTouches = false});
+        parent,
+        {.name = name, .sprite = std::move(sprite), .anchor = ui::Fill, .margin = margin, .blocksTouches = false});
 }
 
 ui::Image& BuildDial(Node& battery) {
@@ -29,7 +30,7 @@ ui::Image& BuildDial(Node& battery) {
 std::vector<SkeletonRenderer*> BuildSparks(ui::Image& body) {
     std::vector<SkeletonRenderer*> sparks;
     for (const auto& [anchor, angle] : {std::pair(Vec2(0.35f, 0.92f), 6.0f), std::pair(Vec2(0.62f, 0.08f), 174.0f),
-                                       std::pair(Vec2(0.86f, 0.88f), -18.0f)}) {
+                                        std::pair(Vec2(0.86f, 0.88f), -18.0f)}) {
         sparks.push_back(&kit::AddFigure(body, {.name = "Spark", .rig = "ui/spark", .anchor = {anchor}}));
         sparks.back()->GetNode().SetLocalAngle(angle);
     }

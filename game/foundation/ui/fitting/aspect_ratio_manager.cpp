@@ -69,8 +69,8 @@ void AspectRatioManager::UpdateAssets() {
 
 void AspectRatioManager::FillCameraWidth(const ImageBackground& background) const {
     // Below the reference aspect the canvas grows in height, which the picture has to cover as well.
-    const Vec2 canvas = glm::max(REFERENCE_RESOLUTION, Vec2(REFERENCE_RESOLUTION.y * _currentAspect,
-                                                            REFERENCE_RESOLUTION.x / _currentAspect));
+    const Vec2 canvas = glm::max(
+        REFERENCE_RESOLUTION, Vec2(REFERENCE_RESOLUTION.y * _currentAspect, REFERENCE_RESOLUTION.x / _currentAspect));
     const Vec2 shortfall = canvas / background.originalSize;
     background.image->GetRect().SetSize(background.originalSize * std::max({1.0f, shortfall.x, shortfall.y}));
 }

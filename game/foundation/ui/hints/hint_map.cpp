@@ -7,7 +7,8 @@ namespace lumbrook {
 
 using namespace engine;
 
-HintMap::HintMap(int sortingOrder) : _animator(GetNode().Add<HintSpineAnimator>(GetNode().Add<SkeletonRenderer>(HINT_RIG))) {
+HintMap::HintMap(int sortingOrder)
+    : _animator(GetNode().Add<HintSpineAnimator>(GetNode().Add<SkeletonRenderer>(HINT_RIG))) {
     _animator.SpineRenderer().SetSortingOrder(sortingOrder);
     GetNode().SetActive(false);
 }

@@ -10,7 +10,9 @@ public:
     using CurrencyAdPopupBase::CurrencyAdPopupBase;
 
 private:
-    quillora::AdLocationKeyword LocationKeyword() const override { return quillora::AdLocation::KEYWORD_WATCH_AD_BUTTON; }
+    quillora::AdLocationKeyword LocationKeyword() const override {
+        return quillora::AdLocation::KEYWORD_WATCH_AD_BUTTON;
+    }
     RewardedAdPlacement Placement() const override { return RewardedAdPlacement::GetEnergy; }
 };
 

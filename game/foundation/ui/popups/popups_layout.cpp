@@ -47,11 +47,13 @@ PopupFrame BuildPopupFrame(ui::Parent parent, const PopupFrameDefinition& defini
                                                       .anchor = ui::TopRight,
                                                       .position = {-36, -40},
                                                       .size = Vec2(176)});
-    return {node, panel, title, {.type = definition.type, .scalableRect = &panel, .closeButton = &close.EngineButton()}};
+    return {
+        node, panel, title, {.type = definition.type, .scalableRect = &panel, .closeButton = &close.EngineButton()}};
 }
 
 AdPopupFrame BuildAdPopupFrame(ui::Parent parent, UIElement type) {
-    const PopupFrame frame = BuildPopupFrame(parent, {.type = type, .size = {1060, 980}, .title = "Get", .bannerWidth = 720});
+    const PopupFrame frame =
+        BuildPopupFrame(parent, {.type = type, .size = {1060, 980}, .title = "Get", .bannerWidth = 720});
     Node& stage = ui::AddRect(frame.panel, {.name = "Stage", .position = {0, 80}, .size = {760, 460}}).GetNode();
 
     BaseUIButton& watch = AddOfferButton(frame.panel, "WatchAd", kit::Hue::Green);
@@ -63,14 +65,17 @@ AdPopupFrame BuildAdPopupFrame(ui::Parent parent, UIElement type) {
         pay, {.name = "Price", .position = {70, 10}, .size = {220, 130}, .fontSize = 108, .hue = kit::Hue::Sky});
     pay.GetNode().SetActive(false);
 
-    return {frame.node,
-            stage,
-            {.popup = frame.popup, .title = frame.title, .adButton = &watch, .priceLabel = &price, .fallbackButton = &pay}};
+    return {
+        frame.node,
+        stage,
+        {.popup = frame.popup, .title = frame.title, .adButton = &watch, .priceLabel = &price, .fallbackButton = &pay}};
 }
 
 Node& AddRewardPicture(Node& stage, Sprite picture) {
     Node& rays = kit::AddPicture(stage, "ui/rays", {0, 0}, 800).GetNode();
-    tween::LocalRotate(rays, {0, 0, -360}, RAYS_TURN_TIME, tween::Turn::By).SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
+    tween::LocalRotate(rays, {0, 0, -360}, RAYS_TURN_TIME, tween::Turn::By)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::FOREVER);
     Node& reward = kit::AddPicture(stage, std::move(picture), {0, 0}, 410).GetNode();
     AddParticles(stage, "Sparkles", "shared/reward_sparkles");
     return reward;

@@ -33,7 +33,8 @@ void PopupsManagerBase::Init(const IProductChecker& productChecker) {
         if (const std::optional<int> amount = TryGetAdPopupReward(type)) {
             adPopup->SetTitleText(fmt::format("Get {}", *amount));
         }
-        if (const std::optional<int> price = TryGetAdPopupFallbackData(type); price && productChecker.IsNoAdsEnabled()) {
+        if (const std::optional<int> price = TryGetAdPopupFallbackData(type);
+            price && productChecker.IsNoAdsEnabled()) {
             adPopup->SetFallbackEnabled(true, *price);
         }
     }

@@ -42,8 +42,8 @@ TEST_F(Cheats, TheBareCommandAddsAThousandButTheButtonNeedsAnAmount) {
 }
 
 TEST_F(Cheats, OnlyAWholeCommandOverridesATest) {
-    for (const char* text : {"toggle_ab_test balance true", "toggle_ab_test speed true 3", "toggle_ab_test balance yes 3",
-                             "toggle_ab_test balance true three"}) {
+    for (const char* text : {"toggle_ab_test balance true", "toggle_ab_test speed true 3",
+                             "toggle_ab_test balance yes 3", "toggle_ab_test balance true three"}) {
         Type(text);
         EXPECT_FALSE(AbTestingManager::IsTestActive(AbTest::Balance)) << text;
     }

@@ -26,7 +26,8 @@ struct Effects : testing::Test {
     }
 
     Node& root = test::AddNode();
-    Camera& camera = root.AddChild("Camera", {0, 0, -10}).Add<Camera>(CameraDefinition{.projection = Projection::Perspective});
+    Camera& camera =
+        root.AddChild("Camera", {0, 0, -10}).Add<Camera>(CameraDefinition{.projection = Projection::Perspective});
     ui::RectTransform& target = ui::AddRect(kit::AddInterfaceCanvas(root, camera).canvas, {.position = {600, 400}});
     HubAreaEffectManager& effects = root.AddChild("Effects").Add<HubAreaEffectManager>();
 };

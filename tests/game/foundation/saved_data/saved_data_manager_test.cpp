@@ -28,7 +28,8 @@ TEST_F(SavedModel, AFirstRunWritesEmptyValuesAndFlagsAndSeedsOnlyInMemory) {
         EXPECT_FALSE(SavedData::HasKey(area + "Energy"));
     }
     CharsData().AddBlob(Clover);
-    EXPECT_EQ(SavedData::GetJSON("Area_Home_Blobs"), R"({"PinkyHeart":0,"Clover":1,"Bubbles":0,"Scientist":0,"Spark":0})");
+    EXPECT_EQ(SavedData::GetJSON("Area_Home_Blobs"),
+              R"({"PinkyHeart":0,"Clover":1,"Bubbles":0,"Scientist":0,"Spark":0})");
 }
 
 TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {

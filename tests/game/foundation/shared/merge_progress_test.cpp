@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/foundation/shared/merge_progress_data_manager.hpp"
@@ -8,7 +9,6 @@
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/support/frames.hpp"
 #include "tests/support/logs.hpp"
-#include "engine/ui/ui.hpp"
 
 namespace lumbrook {
 namespace {

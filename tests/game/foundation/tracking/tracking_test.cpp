@@ -19,8 +19,13 @@ struct Tracking : testing::Test {
 };
 
 TEST_F(Tracking, GroupsWidenWithPlaytimeAndCoins) {
-    for (const auto& [seconds, group] : {std::pair(95.7, "00:01:30"), {299.9, "00:04:30"}, {300, "00:05:00"},
-                                        {1000, "00:16:00"}, {7300, "02:00:00"}, {18000, ">05:00:00"}, {-1, ""}}) {
+    for (const auto& [seconds, group] : {std::pair(95.7, "00:01:30"),
+                                         {299.9, "00:04:30"},
+                                         {300, "00:05:00"},
+                                         {1000, "00:16:00"},
+                                         {7300, "02:00:00"},
+                                         {18000, ">05:00:00"},
+                                         {-1, ""}}) {
         SavedData::total_play_time = seconds;
         EXPECT_EQ(TrackingHelper::GetPlaytimeGroup(), group);
     }
@@ -39,7 +44,8 @@ TEST_F(Tracking, AShopVisitListsItsBag) {
         RewardsData().AddCapsuleToShopBagAndDontSave(type);
     }
     TrackingManager::TryTrackCapsuleShopPurchase(90);
-    EXPECT_EQ(reports.events, (test::Lines{"Gameplay|ShopButton| Apple1|7|5", "Gameplay|ShopButton|Bubbles2 Clover1 Apple1|7|90"}));
+    EXPECT_EQ(reports.events,
+              (test::Lines{"Gameplay|ShopButton| Apple1|7|5", "Gameplay|ShopButton|Bubbles2 Clover1 Apple1|7|90"}));
 }
 
 TEST_F(Tracking, OnlyAKindsFirstBlobAndAdultAreUnlocks) {
@@ -51,7 +57,7 @@ TEST_F(Tracking, OnlyAKindsFirstBlobAndAdultAreUnlocks) {
     TrackingManager::TryTrackNewBlob(Spark, false);
     TrackingManager::TryTrackNewAdult(Clover);
     EXPECT_EQ(reports.events, (test::Lines{"Gameplay|Unlock character|Spark Blob Hatch|00:00:30|31",
-                                          "Gameplay|Unlock character|Clover Adult Merge|00:00:30|31"}));
+                                           "Gameplay|Unlock character|Clover Adult Merge|00:00:30|31"}));
 }
 
 } // namespace

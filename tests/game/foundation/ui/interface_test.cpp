@@ -30,8 +30,12 @@ struct TestUI : UIManagerBase<PopupsManagerBase, ButtonsManagerBase, BarsManager
     TestUI(const Definition& parts, PopupsManagerBase& popups, ButtonsManagerBase& buttons, BarsManagerBase& bars)
         : UIManagerBase(parts, popups, buttons, bars) {}
 
-    ui::RectTransform& GetUIElementTransform(UIElement element) override { return *PopupsManager().GetPopupRect(element); }
-    void HandleAdPopupReward(UIElement type) override { AddBatteryEnergyAmount(*PopupsManager().TryGetAdPopupReward(type)); }
+    ui::RectTransform& GetUIElementTransform(UIElement element) override {
+        return *PopupsManager().GetPopupRect(element);
+    }
+    void HandleAdPopupReward(UIElement type) override {
+        AddBatteryEnergyAmount(*PopupsManager().TryGetAdPopupReward(type));
+    }
 };
 
 /// A whole interface from the kit, with ads off.
