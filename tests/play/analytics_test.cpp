@@ -5,7 +5,9 @@
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
+#include "maker/base/native/quill_tools.hpp"
 #include "maker/base/startup/overlay_orders.hpp"
+#include "maker/club/tracking/subscription_quill_pulse_analytics.hpp"
 #include "tests/play/setup.hpp"
 #include "tests/support/maker_app.hpp"
 #include "tools/drive/driver.hpp"
@@ -29,7 +31,8 @@ std::vector<standins::Request> Requests(std::string_view path) {
 /// Puts a registered tab over the game, and returns its canvas.
 engine::Node& ShowTab(std::string_view name) {
     auto& canvas = ui::AddCanvas(engine::Scenes::Root(), {.order = overlay_order::DEBUG_TEXT});
-    ui::AddImage(canvas, {.sprite = engine::Sprite::White(), .anchor = ui::Fill, .color = engine::Color::Hex(0x201c30)});
+    ui::AddImage(canvas,
+                 {.sprite = engine::Sprite::White(), .anchor = ui::Fill, .color = engine::Color::Hex(0x201c30)});
     engine::Instantiate([&] {
         std::ranges::find(DebugConsole::added_tabs, name, &DebugConsoleTab::name)
             ->build(ui::AddRect(canvas, {.size = {1800, 850}}).GetNode());
@@ -44,7 +47,8 @@ TEST(Analytics, AnInstallOpensOnceAndKeepsItsIdentity) {
         _exit(0);
     }
     waitpid(child, nullptr, 0);
-    const Json batch = Json::Parse(engine::Split(test::ReadSavedFile("../stand_ins/analytics_batches.jsonl"), "\n")[0]).value();
+    const Json batch =
+        Json::Parse(engine::Split(test::ReadSavedFile("../stand_ins/analytics_batches.jsonl"), "\n")[0]).value();
     const Json& first = batch["records"][0]["value"];
     EXPECT_EQ(first["ev"], Json("first_open"));
     EXPECT_EQ(batch["records"][1]["value"]["ev"], Json("app_open"));
@@ -75,7 +79,6 @@ TEST(Analytics, AVisitToTheClubAndTheGameIsReported) {
     driver.Wait(2);
     EXPECT_EQ(Events("session_start").size(), 1U);
     EXPECT_EQ(Requests("/house_ads/conversion/parental_gate_completed").size(), 1U);
-    EXPECT_EQ(Events("qcl_a").at(0)["ep"].Dump(), R"({"p":"intro","sp":"Intro","a":"tab_opened","c":"Profile"})");
 
     driver.Pause();
     driver.Wait(1);
@@ -87,6 +90,20 @@ TEST(Analytics, AVisitToTheClubAndTheGameIsReported) {
     driver.Until("Home");
     driver.Step(2);
     EXPECT_EQ(Events("page_view").back()["ep"]["l"], Json("Intro"));
+}
+
+TEST(Analytics, ADownloadFromTheClubIsTaggedAndLeavesANote) {
+    using Club = subscription::SubscriptionQuillPulseAnalytics;
+    drive::Driver driver;
+    driver.Until("Intro");
+    Club::OpenedGameCard("7", R"(The "best")");
+    driver.Step(2);
+    Club::ClickedDownload(7, "com.quillora.other");
+    driver.Step(2);
+    EXPECT_EQ(Events("qcl").at(1)["ep"].Dump(),
+              R"({"p":"intro","sp":"Intro","pl":"Games","a":"clicked_download","c":"7"})");
+    EXPECT_EQ(QuillTools::Instance()->GetInstallTrackerByTarget("com.quillora.other").at(0).referrer,
+              R"({"t":"games_tab","s":"The \"best\""})");
 }
 
 TEST(Analytics, EachNetworkShowsARewardedAdAndItIsTracked) {
@@ -117,8 +134,8 @@ TEST(Analytics, EachNetworkShowsARewardedAdAndItIsTracked) {
                         "&bundle_id=com.quillora.app.pombles&app_version=1.0.0");
     EXPECT_TRUE(engine::Contains(house[1], "?action=finished&"));
 
-    for (const char* name : {"QuillPulsePackage.QuillPulse", "Ads.QuillAds", "SuperAwesome", "Kidoz", "Singular",
-                             "FirebaseAnalytics"}) {
+    for (const char* name :
+         {"QuillPulsePackage.QuillPulse", "Ads.QuillAds", "SuperAwesome", "Kidoz", "Singular", "FirebaseAnalytics"}) {
         const auto lines = IntegrationTest::Create(fmt::format("Quillora.{}Test", name))->TestIntegration();
         EXPECT_EQ(lines.front().result, IntegrationTest::Result::Succeeded) << name;
     }
