@@ -25,6 +25,9 @@ void Notify(const ClawActionInfo::Callback& callback, const Ref<Node>& object) {
 
 } // namespace
 
+ClawController::ClawController(const Definition& definition)
+    : RenderedObjectBase({definition.clawAnimator.GetNode().Get<SortingGroup>()}), _parts(definition) {}
+
 void ClawController::Init() {
     const ClawSkinData skin = ResourcesLoader::LoadClawSkinData(PlayerData().CurrentArea());
     _parts.clawAnimator.SetSkin(skin.pipeSprite, skin.clawSprites);

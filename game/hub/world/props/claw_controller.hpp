@@ -23,7 +23,7 @@ public:
         float hidePosY = 0;
     };
 
-    explicit ClawController(const Definition& definition) : _parts(definition) {}
+    explicit ClawController(const Definition& definition);
 
     /// Dresses the claw for the current area and hides it.
     void Init();

@@ -14,6 +14,8 @@ namespace {
 
 /// From the top of what the claw holds to its head.
 constexpr float CLAW_CLEARANCE = 0.6F;
+/// Its arms close in front of what it holds.
+constexpr float CLAW_DEPTH = -0.2F;
 /// High enough to take the foot of what it carries out of the screen.
 constexpr float CLAW_HIDE_HEIGHT = 8;
 
@@ -22,7 +24,7 @@ constexpr float CLAW_HIDE_HEIGHT = 8;
 ClawController& BuildHubClaw(Node& parent) {
     Node& node = stage::Stand(parent, "HubClaw", {0, 0, stage::GATHERING_Z});
     Node& visual = node.AddChild("Visual");
-    Node& mount = visual.AddChild("Mount", {0, CLAW_GRIP_HEIGHT + CLAW_CLEARANCE, 0});
+    Node& mount = visual.AddChild("Mount", {0, CLAW_GRIP_HEIGHT + CLAW_CLEARANCE, CLAW_DEPTH});
     return node.Add<ClawController>(
         ClawController::Definition{BuildBasicClaw(mount, "animations/hub_claw.json"), visual, CLAW_HIDE_HEIGHT});
 }

@@ -27,10 +27,10 @@ CameraMove& BuildCamera(Node& parent, float startX) {
 WorldFade& BuildWorldFade(Node& parent, const CameraMove& camera) {
     auto& overlay = AddSprite(camera.GetNode(), "FadeOverlay", {.sprite = Sprite::White()}, {0, 0, OVERLAY_DEPTH});
     return parent.AddChild("WorldFade", {0, 0, stage::BACKDROP_Z})
-        .Add<WorldFade>(WorldFade::Definition{
-            .fadeRenderer = overlay,
-            .fillVisual = {Sprite::White(), Color::Hex(0x2b1b55), OVERLAY_SCALE},
-            .gradientVisual = {"hub/props/fade_gradient", Color::Hex(0x2a0f66), OVERLAY_SCALE}});
+        .Add<WorldFade>(
+            WorldFade::Definition{.fadeRenderer = overlay,
+                                  .fillVisual = {Sprite::White(), Color::Hex(0x43168f), OVERLAY_SCALE},
+                                  .gradientVisual = {"hub/props/fade_gradient", Color::Hex(0x2c0a78), OVERLAY_SCALE}});
 }
 
 } // namespace lumbrook::hub
