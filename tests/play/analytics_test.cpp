@@ -142,10 +142,13 @@ TEST(Analytics, EachNetworkShowsARewardedAdAndItIsTracked) {
 }
 
 TEST(Analytics, TheConsoleTabsAnswerATester) {
+    test::WriteSettings(R"({"stand_ins": {"analytics_config": {"defaultEvents": [{"ev": "fps", "mts": 0}]}}})");
     drive::Driver driver;
     driver.Until("Intro");
     engine::Node& pulseTab = ShowTab("QuillPulse");
     driver.Step();
+    EXPECT_TRUE(engine::Contains(drive::TextOf("Event#1"), "can be tracked: 0\n"));
+    EXPECT_TRUE(engine::Contains(drive::TextOf("Event#2"), "can be tracked: infinite\n"));
     driver.Tap("Percentage");
     driver.Type(std::string(12, '\b') + "1.5");
     driver.Tap("ApplyPercentage");
