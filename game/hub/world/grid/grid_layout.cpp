@@ -23,14 +23,16 @@ struct Obstacle {
     float frontZ;
     /// Nobody lingers beyond this, where they would hide it.
     float clearZ;
+    /// How far back a character can be dragged: far enough for even a blob to be held over it.
+    float dragZ;
 };
 
 std::vector<Obstacle> ObstaclesOf(const AreaPlan& plan) {
-    std::vector<Obstacle> obstacles{{plan.centerX, 4.6F, 12.8F, 11.5F},
-                                    {plan.feedingStation.x, 2.6F, 13.2F, 11.5F},
-                                    {plan.vendingMachine.x, 1.3F, 13.5F, 12.5F}};
+    std::vector<Obstacle> obstacles{{plan.centerX, 4.6F, 12.8F, 11.5F, 13.2F},
+                                    {plan.feedingStation.x, 2.6F, 13.2F, 11.5F, 13.2F},
+                                    {plan.vendingMachine.x, 1.3F, 13.5F, 12.5F, 13.2F}};
     if (plan.djBooth) {
-        obstacles.push_back({plan.djBooth->x, 2.6F, 12.8F, 12.5F});
+        obstacles.push_back({plan.djBooth->x, 2.6F, 12.8F, 12.5F, 12.4F});
     }
     return obstacles;
 }
@@ -56,7 +58,7 @@ DragBounds CurveAround(const Obstacle& obstacle) {
     const float left = obstacle.x - obstacle.halfWidth - 0.6F;
     const float right = obstacle.x + obstacle.halfWidth + 0.6F;
     // The curve gets three quarters of the way to its control points.
-    const float controlZ = MAX_MOVE_Z - (MAX_MOVE_Z - obstacle.frontZ + 0.5F) / 0.75F;
+    const float controlZ = MAX_MOVE_Z - (MAX_MOVE_Z - obstacle.dragZ) / 0.75F;
     return {{left, MAX_MOVE_Z}, {left, controlZ}, {right, MAX_MOVE_Z}, {right, controlZ}};
 }
 

@@ -133,9 +133,8 @@ HouseController& BuildHouse(Node& parent, HubAreaType area, ClawController& claw
     Node& chest = *builder.Part("hub/props/chest", {1.1F, -0.22F, -0.1F}).graphic;
 
     Node& node = stage::Stand(estate, "House", {plan.centerX, 0, HOUSE_Z});
-    // The collider reaches down over the spots, since a dragged character cannot be lifted any higher than that.
     HouseController::Definition house{
-        .object = {AddTouchBox(node, touch::HOUSE, {0, 1.7F}, {7.6F, 4.2F}), node, builder.Renderers()},
+        .object = {AddTouchBox(node, touch::HOUSE, {0, 1.6F}, {7.6F, 4.4F}), node, builder.Renderers()},
         .stages = std::move(stages),
         .capsuleSpots = {},
         .capsules = {},

@@ -149,7 +149,7 @@ TEST(HubGrid, EveryAreaLeavesRoomWhereTheGameNeedsIt) {
                 EXPECT_NE(exit, Vec2i(0, 0));
                 EXPECT_TRUE(PathBetween(grid, spot, grid.GetWorldPosition(exit))) << "A hatchling is walled in.";
             }
-            EXPECT_LT(grid.GetZPosAtX(plan.centerX, 20), 12.5F);
+            EXPECT_LT(grid.GetZPosAtX(plan.centerX, 20), 13.3F);
             EXPECT_EQ(grid.GetZPosAtX(-22, 20), grid.MaxMoveZ());
             EXPECT_GT(std::abs(grid.GetRandomNonRestrictedOffScreenCellPosition().x), 5);
         }
