@@ -47,7 +47,7 @@ ClawButton& AddClawButton(Node& hud) {
 ButtonsManager& BuildButtons(Node& hud) {
     auto& row = ui::AddRow(hud, {.name = "Buttons",
                                  .anchor = ui::TopRight,
-                                 .position = {-56, -26},
+                                 .position = {-76, -26},
                                  .size = {208, 208},
                                  .spacing = 20,
                                  .align = ui::Right});

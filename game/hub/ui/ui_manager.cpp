@@ -63,9 +63,8 @@ void UIManager::ListenToPopups() {
     shop.CapsuleBought.Subscribe(this, &UIManager::OnShopPurchase);
     shop.FoodBought.Subscribe(this, &UIManager::OnShopPurchase);
     shop.PurchaseFailed.Subscribe(this, &UIManager::OpenCoinsAdPopup);
-    PopupsManager().GetInventoryPopup().ItemClicked.Subscribe(this, [this](SortedItem group) {
-        InventoryItemPressed.Raise(group);
-    });
+    PopupsManager().GetInventoryPopup().ItemClicked.Subscribe(
+        this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
     _unlockedObjectPopup.SequenceStarted.Subscribe(this, &UIManager::OnUnlockedObjectPopupShown);
     _unlockedObjectPopup.SequenceEnded.Subscribe(this, &UIManager::OnUnlockedObjectPopupHidden);
 }
@@ -145,22 +144,14 @@ bool UIManager::IsElementVisible(UIElement element) {
 
 ui::RectTransform& UIManager::GetUIElementTransform(UIElement element) {
     switch (element) {
-    case UIElement::MaterialsBar:
-        return BarsManager().MaterialsBarTransform();
-    case UIElement::CoinsBar:
-        return BarsManager().CoinsBarTransform();
-    case UIElement::Battery:
-        return GetBatteryRect();
-    case UIElement::UnlockedObjectPopup:
-        return _unlockedObjectPopup.GetRect();
-    case UIElement::MapButton:
-        return ButtonsManager().MapButton().Rect();
-    case UIElement::Buttons:
-        return *ButtonsManager().GetNode().Get<ui::RectTransform>();
-    case UIElement::PreregistrationPopup:
-        return GetTransparentFadeRect();
-    default:
-        return *PopupsManager().GetPopupRect(element);
+    case UIElement::MaterialsBar: return BarsManager().MaterialsBarTransform();
+    case UIElement::CoinsBar: return BarsManager().CoinsBarTransform();
+    case UIElement::Battery: return GetBatteryRect();
+    case UIElement::UnlockedObjectPopup: return _unlockedObjectPopup.GetRect();
+    case UIElement::MapButton: return ButtonsManager().MapButton().Rect();
+    case UIElement::Buttons: return *ButtonsManager().GetNode().Get<ui::RectTransform>();
+    case UIElement::PreregistrationPopup: return GetTransparentFadeRect();
+    default: return *PopupsManager().GetPopupRect(element);
     }
 }
 
@@ -261,6 +252,11 @@ void UIManager::OnUnlockedObjectPopupShown() {
 void UIManager::OnUnlockedObjectPopupHidden() {
     StopAllSounds(HubUISound::NewUnlock);
     if (std::exchange(_isCardHoldingFade, false)) {
+        // A popup that opened during the card's wait gets its veil back, or it would stay covered for good.
+        if (const std::optional<UIElement> popup = PopupsManager().FrontmostOpenPopup()) {
+            ShowTransparentFade(*popup);
+            HideTransparentFade();
+        }
         HideTransparentFade();
     }
     for (const Callback& onHidden : std::exchange(_onCardHidden, {})) {
@@ -351,10 +347,8 @@ void UIManager::ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlph
         }
         break;
     case UIElement::MaterialAdPopup:
-    case UIElement::CoinsAdPopup:
-        break;
-    default:
-        BarsManager().Toggle(false);
+    case UIElement::CoinsAdPopup: break;
+    default: BarsManager().Toggle(false);
     }
 }
 
@@ -392,9 +386,7 @@ void UIManager::HandleAdPopupReward(UIElement popupType) {
         return;
     }
     switch (popupType) {
-    case UIElement::EnergyAdPopup:
-        RestoreBatteryBars(*amount);
-        break;
+    case UIElement::EnergyAdPopup: RestoreBatteryBars(*amount); break;
     case UIElement::MaterialAdPopup:
         RewardsData().AddMaterialsToClawRewardsBox(*amount);
         MaterialAdPopupRewardObtained.Raise(RewardContainerType::ClawGift);
@@ -404,11 +396,8 @@ void UIManager::HandleAdPopupReward(UIElement popupType) {
         ShowCoins(true);
         PopupsManager().UpdatePopupState(UIElement::ShopPopup);
         break;
-    case UIElement::SkipTimePopup:
-        SkipTimePopupRewardObtained.Raise(*amount);
-        break;
-    default:
-        break;
+    case UIElement::SkipTimePopup: SkipTimePopupRewardObtained.Raise(*amount); break;
+    default: break;
     }
 }
 

@@ -30,6 +30,16 @@ void PopupsManager::UpdatePopupState(UIElement popup) {
     }
 }
 
+std::optional<UIElement> PopupsManager::FrontmostOpenPopup() const {
+    std::optional<UIElement> frontmost;
+    for (const PopupBase* popup : GetNode().GetAllInChildren<PopupBase>()) {
+        if (popup->IsOpen()) {
+            frontmost = popup->Type();
+        }
+    }
+    return frontmost;
+}
+
 CapsuleShopPopup& PopupsManager::GetShopPopup() const {
     return *GetCachedPopup<CapsuleShopPopup>(UIElement::ShopPopup);
 }

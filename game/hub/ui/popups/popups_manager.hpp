@@ -7,7 +7,7 @@ namespace lumbrook {
 class CharactersData;
 class IBarsManager;
 class IMergeProgressData;
-}
+} // namespace lumbrook
 
 namespace lumbrook::hub {
 
@@ -28,6 +28,7 @@ public:
     void UpdateManually();
     /// Brings the shop or the collection up to date.
     void UpdatePopupState(UIElement popup);
+    std::optional<UIElement> FrontmostOpenPopup() const;
 
     CapsuleShopPopup& GetShopPopup() const;
     InventoryPopup& GetInventoryPopup() const;

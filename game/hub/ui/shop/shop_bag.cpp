@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec3 FLIGHT_START{-75, 375, 0};
+constexpr Vec3 FLIGHT_START{-90, 450, 0};
 constexpr Seconds APPEAR_TIME = 0.15F;
 constexpr Seconds FLIGHT_TIME = 0.35F;
 constexpr Vec2 SUNK_POSITION{0, -130};

@@ -23,7 +23,7 @@ constexpr Vec2 BAG_MOUTH{400, -410};
 constexpr float BAG_HIDE_Y = -1200;
 constexpr float BAG_ITEM_SIDE = 170;
 /// The last is filled first, and drawn in front.
-constexpr std::array<Vec2, 4> BAG_SLOTS{{{-42, 78}, {108, 44}, {-110, 36}, {20, 32}}};
+constexpr std::array<Vec2, 4> BAG_SLOTS{{{-40, 128}, {116, 80}, {-116, 72}, {8, 62}}};
 constexpr std::array<Vec3, 3> BAG_SPARKLES{{{-250, 40, 0.9F}, {255, 90, 0.7F}, {-280, -190, 1.1F}}};
 
 /// What cannot be bought is dimmed, but stays opaque.

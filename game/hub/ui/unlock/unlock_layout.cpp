@@ -53,8 +53,8 @@ UnlockedObjectPopup& BuildUnlockedObjectPopup(ui::Parent parent) {
         kit::AddFigure(stage, {.name = "Adult", .rig = "cast/adult", .animation = "Dance2", .scale = 2.6F});
     ui::Image& toy = ui::AddImage(stage, {.name = "Toy",
                                           .anchor = ui::Center.WithPivot({0.5F, 0}),
-                                          .position = {0, -50},
-                                          .size = {760, 620},
+                                          .position = {0, -90},
+                                          .size = {800, 600},
                                           .keepsAspect = true});
     ui::Image& toyFade = ui::AddImage(toy, {.name = "Silhouette", .anchor = ui::Fill, .keepsAspect = true});
     toyFade.SetSolidFill(colors::WHITE, 1);
