@@ -1,0 +1,26 @@
+#include "maker/club/layout/dynamic_layout_text.hpp"
+
+namespace quillora::subscription {
+
+void DynamicLayoutText::SetText(std::string_view text) {
+    _text.SetText(text);
+    UpdateLayout();
+}
+
+engine::Vec2 DynamicLayoutText::GetPreferredSizeDelta() const {
+    const float width = _text.PreferredWidth() + _options.padding.x;
+    if (width >= _options.maxWidth) {
+        return {_options.maxWidth, _text.PreferredHeight() + _options.padding.y};
+    }
+    return {width, _options.minHeight + _options.padding.y};
+}
+
+void DynamicLayoutText::UpdateLayout() {
+    // The first pass settles the width, from which the wrapped height follows.
+    for (int pass = 0; pass < 2; ++pass) {
+        GetRect().SetSizeDelta(GetPreferredSizeDelta());
+        engine::ui::Layout::Rebuild(GetRect());
+    }
+}
+
+} // namespace quillora::subscription

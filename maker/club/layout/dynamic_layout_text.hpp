@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/graphics/text.hpp"
+
+namespace quillora::subscription {
+
+/// A box that fits its label: one line high for a short text, and growing downwards from `maxWidth` on.
+class DynamicLayoutText final : public engine::ui::WithRect<> {
+public:
+    struct Options {
+        float maxWidth = 650;
+        float minHeight = 65;
+        engine::Vec2 padding{0, 0};
+    };
+
+    /// The label's width follows the box's.
+    DynamicLayoutText(engine::ui::Text& text, const Options& options) : _text(text), _options(options) {}
+
+    const std::string& MessageText() const { return _text.GetText(); }
+    void SetText(std::string_view text);
+    engine::Color GetColor() const { return _text.GetColor(); }
+    void SetColor(engine::Color color) { _text.SetColor(color); }
+    engine::Vec2 GetPreferredSizeDelta() const;
+
+    void OnFirstRun() override { UpdateLayout(); }
+
+private:
+    void UpdateLayout();
+
+    engine::ui::Text& _text;
+    Options _options;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,77 @@
+#include "maker/club/layout/matchers.hpp"
+
+#include "maker/club/fitting/safe_area_helper.hpp"
+
+namespace quillora::subscription {
+
+namespace ui = engine::ui;
+
+void SizeMatcher::Execute() {
+    if (_referenceRect) {
+        Match(*_referenceRect);
+    }
+}
+
+void SizeMatcher::OnActivate() {
+    SafeAreaHelper::OnSafeAreaChanged.Subscribe(this, [this] {
+        _followsEveryFrame = true;
+        Execute();
+    });
+    Execute();
+}
+
+void SizeMatcher::OnUpdate() {
+    if (_followsEveryFrame) {
+        Execute();
+    }
+}
+
+void SizeMatcher::OnDeactivate() {
+    SafeAreaHelper::OnSafeAreaChanged.Unsubscribe(this);
+}
+
+void MatchHeight::Match(const ui::RectTransform& reference) {
+    GetRect().SetHeight(reference.Height() * reference.GetNode().LocalScale().y);
+}
+
+void MatchWidth::Match(const ui::RectTransform& reference) {
+    const float scale =
+        GetNode().LocalScale().x * GetNode().Parent()->LocalScale().x * reference.GetNode().LocalScale().x;
+    if (scale != 0) {
+        GetRect().SetWidth(reference.Width() / scale);
+    }
+}
+
+void MatchSizeDelta::Execute() {
+    if (_reference) {
+        GetRect().SetSize(_reference->Size());
+    }
+}
+
+void MatchLocalScale::OnUpdate() {
+    if (_reference) {
+        GetNode().SetLocalScale(_reference->LocalScale());
+    }
+}
+
+void MatchPosition::OnUpdate() {
+    if (_reference) {
+        GetNode().SetPosition(_reference->Position());
+    }
+}
+
+void MatchWidestTarget::OnUpdate() {
+    float widest = 0;
+    for (const auto& target : _targets) {
+        widest = std::max(widest, target ? target->Width() : 0);
+    }
+    GetRect().SetWidth(widest);
+}
+
+void FitRemainingSpace::OnUpdate() {
+    if (_target && _targetParent) {
+        GetRect().SetSize(glm::mix(GetRect().Size(), _targetParent->Size() - _target->Size(), _fits));
+    }
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/ui/rect_transform.hpp"
+
+namespace quillora::subscription {
+
+// Each of these does nothing while something that it needs is gone.
+
+/// Takes a size from another rectangle: at first once, and from the first change of the safe area on, every frame.
+class SizeMatcher : public engine::ui::WithRect<> {
+public:
+    explicit SizeMatcher(engine::Ref<engine::ui::RectTransform> referenceRect) : _referenceRect(referenceRect) {}
+
+    void Execute();
+
+    void OnActivate() override;
+    void OnFirstRun() override { Execute(); }
+    void OnUpdate() override;
+    void OnDeactivate() override;
+
+private:
+    virtual void Match(const engine::ui::RectTransform& reference) = 0;
+
+    engine::Ref<engine::ui::RectTransform> _referenceRect;
+    bool _followsEveryFrame = false;
+};
+
+class MatchHeight final : public SizeMatcher {
+public:
+    using SizeMatcher::SizeMatcher;
+
+private:
+    void Match(const engine::ui::RectTransform& reference) override;
+};
+
+class MatchWidth final : public SizeMatcher {
+public:
+    using SizeMatcher::SizeMatcher;
+
+private:
+    void Match(const engine::ui::RectTransform& reference) override;
+};
+
+/// Gives its rectangle another's size when told to.
+class MatchSizeDelta final : public engine::ui::WithRect<> {
+public:
+    explicit MatchSizeDelta(engine::Ref<engine::ui::RectTransform> reference) : _reference(reference) {}
+
+    void Execute();
+
+private:
+    engine::Ref<engine::ui::RectTransform> _reference;
+};
+
+class MatchLocalScale final : public engine::Component {
+public:
+    explicit MatchLocalScale(engine::Ref<engine::Node> reference) : _reference(reference) {}
+
+    void OnUpdate() override;
+
+private:
+    engine::Ref<engine::Node> _reference;
+};
+
+class MatchPosition final : public engine::Component {
+public:
+    explicit MatchPosition(engine::Ref<engine::Node> reference) : _reference(reference) {}
+
+    void OnUpdate() override;
+
+private:
+    engine::Ref<engine::Node> _reference;
+};
+
+class MatchWidestTarget final : public engine::ui::WithRect<> {
+public:
+    explicit MatchWidestTarget(std::vector<engine::Ref<engine::ui::RectTransform>> targets)
+        : _targets(std::move(targets)) {}
+
+    void OnUpdate() override;
+
+private:
+    std::vector<engine::Ref<engine::ui::RectTransform>> _targets;
+};
+
+/// Takes the room that `target` leaves in `targetParent`.
+class FitRemainingSpace final : public engine::ui::WithRect<> {
+public:
+    FitRemainingSpace(engine::Ref<engine::ui::RectTransform> target,
+                      engine::Ref<engine::ui::RectTransform> targetParent, bool height = true, bool width = false)
+        : _target(target), _targetParent(targetParent), _fits(width, height) {}
+
+    void OnUpdate() override;
+
+private:
+    engine::Ref<engine::ui::RectTransform> _target;
+    engine::Ref<engine::ui::RectTransform> _targetParent;
+    glm::bvec2 _fits;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/events/pointer_event.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "maker/club/feedback/click_scale_animation.hpp"
+
+namespace quillora::subscription {
+
+/// Makes the graphics on and beneath its node a button that shrinks while it is held and clicks when it is tapped.
+class BasicButton final : public engine::ui::WithRect<>,
+                          public engine::ui::PressHandler,
+                          public engine::ui::ClickHandler {
+public:
+    engine::Event<BasicButton&> OnClick;
+
+    /// Shrinks its own node.
+    BasicButton() : _clickScaleAnimation(GetNode().Add<ClickScaleAnimation>(GetNode())) {}
+    explicit BasicButton(ClickScaleAnimation& animation) : _clickScaleAnimation(animation) {}
+
+    void OnPointerDown(const engine::ui::PointerEvent&) override { _clickScaleAnimation.SetClicked(true); }
+    void OnPointerUp(const engine::ui::PointerEvent&) override { _clickScaleAnimation.SetClicked(false); }
+    void OnPointerClick(const engine::ui::PointerEvent&) override;
+
+private:
+    ClickScaleAnimation& _clickScaleAnimation;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
+
+namespace quillora::subscription {
+
+class BaseCondition : public engine::Component {
+public:
+    bool Met() const { return ConditionMet(); }
+
+protected:
+    virtual bool ConditionMet() const { return true; }
+};
+
+/// A fact about the build.
+template <bool VALUE>
+class BuildCondition : public BaseCondition {
+public:
+    static constexpr bool GetValue() { return VALUE; }
+
+protected:
+    bool ConditionMet() const override { return VALUE; }
+};
+
+class IsAndroidCondition final : public BuildCondition<true> {};
+class IsIOSCondition final : public BuildCondition<false> {};
+class IsAmazonCondition final : public BuildCondition<false> {};
+class IsEditorCondition final : public BuildCondition<false> {};
+
+/// Raises one of two events, as its condition stands.
+class EvaluateCondition final : public engine::Component {
+public:
+    engine::Event<> conditionTrue;
+    engine::Event<> conditionFalse;
+
+    explicit EvaluateCondition(const BaseCondition& condition, bool evaluateOnEnable = true)
+        : _condition(condition), _evaluateOnEnable(evaluateOnEnable) {}
+
+    void Evaluate() const { (_condition.Met() ? conditionTrue : conditionFalse).Raise(); }
+
+    void OnActivate() override {
+        if (_evaluateOnEnable) {
+            Evaluate();
+        }
+    }
+
+private:
+    const BaseCondition& _condition;
+    bool _evaluateOnEnable;
+};
+
+} // namespace quillora::subscription

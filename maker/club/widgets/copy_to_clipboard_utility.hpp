@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/platform/device.hpp"
+#include "engine/ui/graphics/text.hpp"
+
+namespace quillora::subscription {
+
+/// Copies what a label says.
+class CopyToClipboardUtility final : public engine::Component {
+public:
+    explicit CopyToClipboardUtility(const engine::ui::Text& textField) : _textField(textField) {}
+
+    void CopyCodeToClipboard() const { engine::Device::SetClipboardText(_textField.GetText()); }
+
+private:
+    const engine::ui::Text& _textField;
+};
+
+} // namespace quillora::subscription

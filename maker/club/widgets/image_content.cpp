@@ -1,0 +1,54 @@
+#include "maker/club/widgets/image_content.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/render/texture.hpp"
+#include "maker/club/audio/subscription_sound_manager.hpp"
+#include "maker/club/links/link_opener.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+bool IsWebAddress(std::string_view link) {
+    const std::vector<std::string> pieces = engine::Split(engine::ToLower(engine::Trim(link)), "://");
+    if (pieces.size() < 2 || (pieces[0] != "http" && pieces[0] != "https")) {
+        return false;
+    }
+    const std::string host = pieces[1].substr(0, pieces[1].find_first_of("/?#"));
+    return !host.empty() && !engine::Contains(host, " ");
+}
+
+} // namespace
+
+void ImageContent::Setup(std::shared_ptr<engine::Texture> texture, std::string urlLink, bool dynamicSize) {
+    Dispose();
+    _link = std::move(urlLink);
+    _dynamicSize = dynamicSize;
+    if (texture) {
+        _image.SetTexture(std::move(texture));
+        _image.SetEnabled(true);
+    }
+}
+
+void ImageContent::Dispose() {
+    _image.SetSprite({});
+    _image.SetEnabled(false);
+}
+
+void ImageContent::OnUpdate() {
+    if (const engine::Texture* texture = _image.IsEnabled() && _dynamicSize ? _image.GetTexture() : nullptr) {
+        GetRect().SetHeight(GetRect().Width() / static_cast<float>(texture->Width()) *
+                            static_cast<float>(texture->Height()));
+    }
+}
+
+void ImageContent::OnPointerClick(const engine::ui::PointerEvent&) {
+    if (!IsWebAddress(_link)) {
+        engine::Log::Info("Image was clicked but url '{}' was invalid.", _link);
+        return;
+    }
+    LinkOpener::TryOpen(_link);
+    SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/events/pointer_event.hpp"
+#include "engine/ui/graphics/image.hpp"
+
+namespace quillora::subscription {
+
+/// A banner that shows a downloaded picture and opens a link. Its own rectangle is the frame.
+class ImageContent final : public engine::ui::WithRect<>, public engine::ui::ClickHandler {
+public:
+    /// The image is hidden while there is no picture.
+    explicit ImageContent(engine::ui::Image& image) : _image(image) { Dispose(); }
+
+    /// With `dynamicSize` the frame's height follows the picture's shape.
+    void Setup(std::shared_ptr<engine::Texture> texture, std::string urlLink, bool dynamicSize = true);
+    void Dispose();
+
+    void OnUpdate() override;
+    void OnPointerClick(const engine::ui::PointerEvent&) override;
+
+private:
+    engine::ui::Image& _image;
+    std::string _link;
+    bool _dynamicSize = true;
+};
+
+} // namespace quillora::subscription

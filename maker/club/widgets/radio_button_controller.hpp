@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/ui/events/pointer_event.hpp"
+#include "engine/ui/graphics/text.hpp"
+
+namespace quillora::subscription {
+
+/// One choice of a `RadioButtonController`.
+class RadioButtonSelection final : public engine::Component, public engine::ui::ClickHandler {
+public:
+    RadioButtonSelection(engine::ui::Text& text, engine::Node& background) : _text(text), _background(background) {}
+
+    const std::string& Value() const { return _text.GetText(); }
+    void SetValue(std::string_view value) { _text.SetText(value); }
+    engine::Vec3 CursorPosition() const { return _background.Position(); }
+    void SetOnClickListener(int index, std::function<void(int)> action);
+
+    void OnPointerClick(const engine::ui::PointerEvent&) override;
+
+private:
+    engine::ui::Text& _text;
+    engine::Node& _background;
+    std::function<void(int)> _onClick;
+    int _index = 0;
+};
+
+/// A group of choices with a marker on the chosen one. An index below 0 means none.
+class RadioButtonController final : public engine::Component {
+public:
+    RadioButtonController(std::vector<RadioButtonSelection*> buttons, engine::Node& marker, int initialSelection = -1)
+        : _buttons(std::move(buttons)), _marker(marker), _index(initialSelection) {}
+
+    /// Choices beyond the texts are hidden.
+    void SetValues(std::span<const std::string> texts);
+    void OnSelectionChange(int index);
+    int CurrentlySelectedIndex() const { return _index; }
+    RadioButtonSelection* CurrentlySelectedObject() const { return _index < 0 ? nullptr : _buttons.at(_index); }
+    std::optional<std::string> CurrentlySelectedValue() const;
+
+    void OnFirstRun() override;
+
+private:
+    std::vector<RadioButtonSelection*> _buttons;
+    engine::Node& _marker;
+    int _index;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/texture.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace quillora::subscription {
+
+/// Whether a frame on an overlay canvas is on the screen. Only its corners count, so a frame that covers the whole
+/// screen and more is not seen.
+class RendererExtensions {
+public:
+    static int CountCornersVisibleFrom(const engine::ui::RectTransform& frame);
+    static bool IsPartiallyVisible(const engine::ui::RectTransform& frame);
+    static bool IsFullyVisible(const engine::ui::RectTransform& frame);
+};
+
+class RenderTextureExtensions {
+public:
+    /// A picture for a video to play into.
+    static std::shared_ptr<engine::Texture> CreateNewOptimalRenderTexture(int width, int height) {
+        return engine::Texture::Create(width, height);
+    }
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/graphics/image.hpp"
+
+namespace quillora::subscription {
+
+/// Shows one of two sprites on an image.
+class ToggleSprite final : public engine::Component {
+public:
+    ToggleSprite(engine::ui::Image& image, engine::Sprite offSprite, engine::Sprite onSprite, bool defaultState = false)
+        : _image(image), _offSprite(std::move(offSprite)), _onSprite(std::move(onSprite)) {
+        SetState(defaultState);
+    }
+
+    bool On() const { return _on; }
+    void SetState(bool on) {
+        _on = on;
+        _image.SetSprite(on ? _onSprite : _offSprite);
+    }
+    void Toggle() { SetState(!_on); }
+
+private:
+    engine::ui::Image& _image;
+    engine::Sprite _offSprite;
+    engine::Sprite _onSprite;
+    bool _on = false;
+};
+
+} // namespace quillora::subscription
