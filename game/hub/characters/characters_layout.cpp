@@ -28,6 +28,7 @@ struct Build {
     float touchHeight;
     float touchRadius;
     float shadowScale;
+    float wadingDepth;
     float heartHeight;
     Vec3 bubbleTip;
     float bubbleScale;
@@ -37,14 +38,16 @@ constexpr Build ADULT{.rig = "cast/adult",
                       .touchHeight = 1.05F,
                       .touchRadius = 0.85F,
                       .shadowScale = 1,
-                      .heartHeight = 2.75F,
+                      .wadingDepth = 0.32F,
+                      .heartHeight = 2.8F,
                       .bubbleTip = {0.45F, 2.05F, 0},
                       .bubbleScale = 1};
 constexpr Build BLOB{.rig = "cast/blob",
                      .touchHeight = 0.45F,
                      .touchRadius = 0.65F,
                      .shadowScale = 0.85F,
-                     .heartHeight = 1.6F,
+                     .wadingDepth = 0.14F,
+                     .heartHeight = 1.65F,
                      .bubbleTip = {0.35F, 1.05F, 0},
                      .bubbleScale = 0.85F};
 
@@ -91,10 +94,11 @@ GlowstickEffect* AddGlowstick(Node& parent, SkeletonRenderer& skeleton, Directio
     return &effect;
 }
 
-CharEffects& AddEffects(Node& figure, Node& signs, SkeletonRenderer& skeleton) {
+CharEffects& AddEffects(Node& figure, Node& signs, SkeletonRenderer& skeleton, const Build& build) {
     auto& effects = figure.Add<CharEffects>(CharEffects::Definition{
         .body = skeleton,
-        .ripple = AddSprite(figure, "Ripple", {.sprite = "talk/ripple", .order = -1}, {0, 0.12F, 0}),
+        .ripple = AddSprite(figure, "Ripple", {.sprite = "talk/ripple", .order = -1}),
+        .wadingDepth = build.wadingDepth,
         .glowsticksFx = {AddGlowstick(figure, skeleton, Directions::Left),
                          AddGlowstick(figure, skeleton, Directions::Right)},
         .bubbleBlowFx = AddParticles(signs.AddChild("Wand"), "SoapBubbles", "characters/soap_bubbles",
@@ -120,7 +124,7 @@ T& BuildCharacter(Node& parent, const Build& build) {
         .shadow = shadow,
         .talkBubble = AddTalkBubble(signs, build),
         .hintController = AddMergeHint(signs, build),
-        .effects = AddEffects(figure, signs, skeleton)});
+        .effects = AddEffects(figure, signs, skeleton, build)});
     character.SetSortingOrder(stage::STANDING_ORDER);
 
     Node& feet = node.AddChild("Feet");
@@ -153,7 +157,8 @@ bubbles::HubData TopicsOf(HubAreaType area) {
     return data;
 }
 
-/// Spots are filled in this order, so a small company is spread round the ring too.
+/// Angles are bearings from the centre, from -90 to 270. Spots are filled in this order, so a small company is spread
+/// round the ring too.
 std::vector<SpotPositionOffset> SpotsAt(std::initializer_list<float> angles) {
     std::vector<SpotPositionOffset> spots;
     float previous = 0;
@@ -189,9 +194,9 @@ CelebrationArea& BuildCelebrationArea(Node& parent, HubAreaType area, Celebratio
                 .applyCustomSkins = true,
                 .detectionRadius = 18,
                 .offset = {centerX, 0.5F},
-                .spotRadiusX = 4.2F,
+                .spotRadiusX = 5,
                 .spotRadiusY = 1.6F,
-                .positionOffsets = SpotsAt({-78, 218, -28, 258, 150, 40, 184, 4, -53, 238, 116, 72})});
+                .positionOffsets = SpotsAt({240, -26, 191, 14, 166, 206, -60, -11, 147, 33, 110, 70})});
     }
     return parent.AddChild("GiftArea", {centerX, 0, stage::GATHERING_Z})
         .Add<CelebrationArea>(CelebrationArea::Definition{.type = type,
@@ -199,7 +204,7 @@ CelebrationArea& BuildCelebrationArea(Node& parent, HubAreaType area, Celebratio
                                                           .offset = {0, 0.2F},
                                                           .spotRadiusX = 3.2F,
                                                           .spotRadiusY = 1.4F,
-                                                          .positionOffsets = SpotsAt({185, -5, 135, 45, 225, -45}),
+                                                          .positionOffsets = SpotsAt({182, -2, 152, 28, 205, -25}),
                                                           .stateResetDelay = 1});
 }
 

@@ -72,7 +72,8 @@ void CharEffects::UpdateWaterEffectTransparency() {
     }
     const float strength = Clamp01(1 - glm::distance(GetNode().Position(), _currentWaterBounds.Center()) / reach);
     _parts.ripple.SetAlpha(strength);
-    _parts.body.SetWaterLevel(strength * _currentWaterBounds.max.y);
+    _parts.ripple.GetNode().SetLocalPosition({0, strength * _parts.wadingDepth, 0});
+    _parts.body.SetWaterLevel(_parts.ripple.GetNode().Position().y - GetNode().Position().y);
 }
 
 } // namespace lumbrook::hub

@@ -23,6 +23,8 @@ public:
     struct Definition {
         engine::Renderer& body;
         engine::Renderer& ripple;
+        /// How much of the figure is under water in the middle of a pool.
+        float wadingDepth = 0;
         std::vector<GlowstickEffect*> glowsticksFx;
         /// Blows to the right from its parent, which is mirrored for the left.
         engine::ParticleSystem& bubbleBlowFx;

@@ -20,7 +20,8 @@ void CallToSpot(CharControllerBase& character, Spot& spot, const CelebrationArea
 
 void SendAway(CharControllerBase& character, const CelebrationArea& area) {
     // Giving up a wait for a merge partner may put it back on its seat, so the seat is asked for and not the state.
-    if (character.GetOccupiedObjectByChar() || character.IsCelebrating()) {
+    if (character.GetOccupiedObjectByChar() || character.IsCelebrating() ||
+        character.CurrentState() == CharState::Drag) {
         return;
     }
     character.SetCurrentIntention(IntentionType::None);

@@ -1,0 +1,121 @@
+#include "game/hub/world/energy/energy_accumulation_data_holder.hpp"
+#include "game/hub/world/input/input_manager.hpp"
+#include "standins/stand_ins.hpp"
+#include "tests/play/pombles_fixture.hpp"
+#include "tools/drive/scene_query.hpp"
+
+namespace lumbrook::hub {
+namespace {
+
+using enum PombleType;
+using Merging = PomblesFixture;
+
+bool WasReported(std::string_view text) {
+    return std::ranges::any_of(standins::StandIns::Get().analyticsService.Events("Gameplay"),
+                               [&](const engine::Json& event) { return event.Dump().find(text) != std::string::npos; });
+}
+
+bool IsDressedUp(CharControllerBase* character) {
+    return character->Animator().SpineRenderer().GetSkin().name.starts_with("CustomSkin_PartyClothes/");
+}
+
+TEST_F(Merging, TwoBlobsBecomeAnAdult) {
+    Enter({{.type = PinkyHeart, .blobs = 3}, {.type = Clover, .blobs = 1}});
+    const PombleList pink = Live(PinkyHeart, CharType::Blob);
+    CharControllerBase& green = *Live(Clover, CharType::Blob).at(0);
+    LineUp({pink[0], pink[1], pink[2], &green});
+    pink[2]->TryForceWalk();
+    const float energy = HubData().AccumulatedEnergyProgress();
+    EXPECT_FALSE(drive::FindNode("Flags"));
+
+    _app.Down(pink[0]->GetNode());
+    _app.Move(engine::Vec2(420, 420), 0.2F);
+    EXPECT_EQ(pink[0]->CurrentState(), CharState::Drag);
+    EXPECT_TRUE(pink[1]->IsHintEnabled() && pink[2]->IsHintEnabled() && pink[2]->IsIdle());
+    EXPECT_FALSE(green.IsHintEnabled() || green.IsMovementPaused());
+
+    _app.Move(ScreenPointOf(*pink[1]), 0.4F);
+    EXPECT_FALSE(pink[2]->IsHintEnabled());
+    _app.Up();
+    _app.Wait(1.5F);
+
+    EXPECT_EQ(CharsData().BlobCount(PinkyHeart), 1);
+    EXPECT_EQ(CharsData().AdultCount(PinkyHeart), 1);
+    EXPECT_EQ(CharsData().CharStates().at(PinkyHeart), CharProgressState::Adult);
+    EXPECT_EQ(Live(PinkyHeart, CharType::Adult).size(), 1);
+    EXPECT_EQ(Live().size(), 3);
+    const float rate =
+        The<PomblesManager>().EnergyUpdateHandler().EnergyAccumulationData().chargeRatesByPombles.at(PinkyHeart);
+    EXPECT_NEAR(HubData().AccumulatedEnergyProgress() - energy, rate * 0.1F, 1e-4);
+    EXPECT_TRUE(drive::FindNode("Flags"));
+    EXPECT_TRUE(WasReported("PinkyHeart Adult Merge"));
+}
+
+TEST_F(Merging, TwoAdultsGiveABlobOfTheNextKind) {
+    Enter({{.type = PinkyHeart, .adults = 2}});
+    const PombleList pair = Live();
+    LineUp(pair);
+    Carry(*pair[0], *pair[1]);
+    _app.Up();
+    _app.Wait(1);
+
+    EXPECT_EQ(CharsData().AdultCount(PinkyHeart), 1);
+    EXPECT_EQ(CharsData().BlobCount(Clover), 1);
+    EXPECT_EQ(CharsData().CharStates().at(Clover), CharProgressState::Blob);
+    EXPECT_EQ(Live(PinkyHeart, CharType::Adult), PombleList{pair[1]});
+    EXPECT_EQ(Live(Clover, CharType::Blob).size(), 1);
+    EXPECT_TRUE(WasReported("Clover Blob Merge"));
+}
+
+TEST_F(Merging, ADropOnAnotherKindStartsAMeetingThatEndsByItself) {
+    Enter({{.type = PinkyHeart, .adults = 1}, {.type = Clover, .adults = 1}});
+    const PombleList pair = Live();
+    for (int round = 0; round < 6; ++round) {
+        LineUp(pair);
+        Carry(*pair[0], *pair[1]);
+        _app.Up();
+        const IntentionType meeting = pair[0]->CurrentIntention();
+        ASSERT_TRUE(meeting == IntentionType::TryTalk || meeting == IntentionType::BubbleBlowIdle) << round;
+        _app.Wait(5);
+        EXPECT_EQ(pair[1]->CurrentIntention(), meeting);
+        EXPECT_NEAR(glm::distance(pair[0]->Position(), pair[1]->Position()), 2, 0.4);
+        EXPECT_TRUE(_app.WaitUntil([&] { return !pair[0]->HasIntention() && !pair[1]->HasIntention(); }, 15));
+    }
+    EXPECT_EQ(CharsData().AdultCount(PinkyHeart) + CharsData().AdultCount(Clover), 2);
+}
+
+TEST_F(Merging, TheLastKindThrowsAPartyAndOnlyOneAtATime) {
+    std::vector<Inhabitants> all = OfEachKind(1, 0);
+    all.back().adults = 4;
+    const PombleType last = all.back().type;
+    Enter(all);
+    const PombleList stars = Live(last, CharType::Adult);
+    LineUp(stars);
+    Carry(*stars[0], *stars[1]);
+    _app.Up();
+
+    _app.Wait(6);
+    EXPECT_EQ(CharsData().AdultCount(last), 3);
+    EXPECT_EQ(Live().size(), 7);
+    EXPECT_TRUE(std::ranges::all_of(Live(), IsDressedUp));
+    EXPECT_GT(stars[1]->Position().y, 3);
+    EXPECT_TRUE(stars[1]->Animator().IsAnimationPlayedOnTrack(CharAnimations::DiscoBallSit01, 0));
+    EXPECT_EQ(The<InputManager>().State(), InputState::Disabled);
+
+    _app.Wait(5.5F);
+    EXPECT_EQ(The<InputManager>().State(), InputState::Normal);
+    Place(*stars[2], -3);
+    Place(*stars[3], 0);
+    EXPECT_FALSE(The<PomblesManager>().MergePombles(*stars[2], *stars[3], {}, {}));
+
+    _app.Wait(10);
+    EXPECT_TRUE(IsDressedUp(stars[1]));
+    _app.Wait(1);
+    EXPECT_TRUE(std::ranges::none_of(Live(), IsDressedUp));
+    EXPECT_EQ(CharsData().AdultCount(last), 3);
+    EXPECT_EQ(stars[1]->Position().y, 0);
+    EXPECT_TRUE(stars[1]->IsInteractableColliderEnabled());
+}
+
+} // namespace
+} // namespace lumbrook::hub

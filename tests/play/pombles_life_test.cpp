@@ -1,0 +1,203 @@
+#include "engine/platform/device.hpp"
+#include "game/hub/toys/base/toy_base.hpp"
+#include "game/hub/toys/toy_data.hpp"
+#include "game/hub/world/occupancy/occupiable_objects_helper.hpp"
+#include "game/hub/world/stage/camera_move.hpp"
+#include "tests/play/pombles_fixture.hpp"
+#include "tools/drive/scene_query.hpp"
+
+#include <set>
+
+namespace lumbrook::hub {
+namespace {
+
+using namespace engine;
+using enum PombleType;
+
+class PomblesLife : public PomblesFixture {
+protected:
+    void EnterWithToy(const std::vector<Inhabitants>& inhabitants, HubAreaType area = HubAreaType::Home) {
+        _app.Step(2);
+        SavedDataManager::Instance().SpecificHubDataManager(area).UnlockToy(ToysOf(area).front().type);
+        Enter(inhabitants, area);
+    }
+
+    /// Watches everybody for a while, and gives the names of all the animations that they played.
+    std::set<std::string> WatchForFaults(int seconds) {
+        // Waiting for a partner from the far end, and then the talk, can take over a minute.
+        constexpr int LONGEST_STAND = 85;
+        constexpr int LONGEST_AIMLESS_STAND = 25;
+        struct Watch {
+            Vec3 position{0};
+            int secondsStill = 0;
+            int secondsAimless = 0;
+        };
+        std::map<CharControllerBase*, Watch> watches;
+        std::set<std::string> played;
+        for (int second = 0; second < seconds && !HasFailure(); ++second) {
+            _app.Wait(1);
+            for (CharControllerBase* one : Live()) {
+                SCOPED_TRACE(fmt::format("{} at {} s: {}, {}", one->GetNode().Name(), second, one->CurrentState(),
+                                         one->CurrentIntention()));
+                Watch& watch = watches[one];
+                const bool isSeated = one->GetOccupiedObjectByChar() != nullptr;
+                const bool hasMoved = std::exchange(watch.position, one->Position()) != one->Position();
+                watch.secondsStill = hasMoved || isSeated ? 0 : watch.secondsStill + 1;
+                watch.secondsAimless = watch.secondsStill > 0 && !one->HasIntention() ? watch.secondsAimless + 1 : 0;
+                EXPECT_LT(watch.secondsStill, LONGEST_STAND);
+                EXPECT_LT(watch.secondsAimless, LONGEST_AIMLESS_STAND);
+                EXPECT_EQ(isSeated, one->IsPlacedInOccupiableObject());
+                if (watch.secondsStill > 0 && !one->IsCelebrating()) {
+                    EXPECT_NEAR(one->Position().y, 0, 0.01);
+                }
+                for (int track = 0; track <= CharAnimationTracks::EMOTION; ++track) {
+                    if (const Animation* animation = one->Animator().TryGetCurrentTrack(track).GetAnimation()) {
+                        played.insert(animation->name);
+                    }
+                }
+            }
+        }
+        return played;
+    }
+};
+
+class PomblesInEachArea : public PomblesLife, public testing::WithParamInterface<HubAreaType> {};
+
+TEST_P(PomblesInEachArea, LeftAloneDoEverythingAndNeverFreeze) {
+    EnterWithToy(OfEachKind(2, 1, GetParam()), GetParam());
+    const std::set<std::string> played = WatchForFaults(300);
+    for (const char* deed : {"LeftWalk", "Rotate", "Talk", "Dance", "BroomIdle", "BroomRest", "IdleBlowBubbles",
+                             "IdleDizzy", "TryOpenGift", "JumpFrontNoShadow"}) {
+        EXPECT_TRUE(std::ranges::any_of(played, [&](const std::string& name) { return name.starts_with(deed); }))
+            << deed;
+    }
+}
+
+TEST_P(PomblesInEachArea, RecoverFromBeingDroppedOnEverything) {
+    _app.Step(2);
+    auto& saved = SavedDataManager::Instance().SpecificHubDataManager(GetParam());
+    saved.AddFoodToInventory(FoodTypes::Apple, 40);
+    for (const ToyData& toy : std::span(ToysOf(GetParam())).first(3)) {
+        saved.UnlockToy(toy.type);
+    }
+    Enter(OfEachKind(2, 2, GetParam()), GetParam());
+
+    for (int round = 0; round < 120; ++round) {
+        CharControllerBase& dragged = *Random::Pick(Live());
+        The<CameraMove>().MoveCameraToX(dragged.Position().x);
+        _app.Wait(Random::Range(0.5F, 1.5F));
+        if (const std::optional<Vec2> grip = drive::TouchPoint(dragged.GetNode())) {
+            _app.Down(*grip);
+            for (int stop = Random::Range(1, 4); stop > 0; --stop) {
+                _app.Move(Random::Pick(drive::TouchablePoints()) - Vec2(0, 60), 0.3F);
+            }
+            _app.Up();
+        }
+    }
+    _app.Wait(25);
+    WatchForFaults(90);
+    int counted = 0;
+    for (const PombleType type : CharactersData::Of(GetParam()).CharacterTypes()) {
+        counted += CharsData().AdultCount(type) + CharsData().BlobCount(type);
+    }
+    EXPECT_EQ(The<PomblesManager>().PomblesCount(), counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, PomblesInEachArea, testing::ValuesIn(ValuesOf<HubAreaType>()),
+                         [](const auto& area) { return ToString(area.param); });
+
+TEST_F(PomblesLife, ATalkerThatWaitsForAMergeEndsTheTalkForBothAndLivesOn) {
+    Enter({{.type = PinkyHeart, .adults = 1}, {.type = Clover, .adults = 1}});
+    const PombleList pair = Live();
+    LineUp(pair);
+    ASSERT_TRUE(pair[0]->IntentionsManager().TryTalk(pair[1], false));
+    ASSERT_TRUE(_app.WaitUntil([&] { return pair[0]->IsTalking() && pair[1]->IsTalking(); }));
+
+    pair[0]->ToggleMergeHint(true);
+    EXPECT_EQ(pair[0]->CurrentIntention(), IntentionType::Merge);
+    EXPECT_TRUE(pair[0]->Animator().IsAnimationPlayedOnTrack(CharAnimations::IdleMerge, 0));
+    EXPECT_TRUE(pair[1]->IsCharacterIsFree());
+
+    pair[0]->ToggleMergeHint(false);
+    pair[0]->ResumeMove(false);
+    EXPECT_TRUE(_app.WaitUntil([&] { return pair[0]->IsWalking(); }, 8));
+}
+
+TEST_F(PomblesLife, OneWithNoWayOffABlockedCellStaysIdleUntilThereIsOne) {
+    Enter({{.type = PinkyHeart, .adults = 1}});
+    CharControllerBase& trapped = *Live().at(0);
+    IGridSystem& grid = The<GridSystem>();
+    const Vec2i cell(-1, 2);
+    const auto setRing = [&](bool isOccupied) {
+        for (const Cell* neighbour : grid.TryGetCell(cell)->neighbours) {
+            grid.TrySetCellState(neighbour->position, isOccupied);
+        }
+    };
+    Place(trapped, grid.GetWorldPosition(cell).x, grid.GetWorldPosition(cell).z);
+    grid.TrySetCellType(cell, CellType::NonWalkable);
+    setRing(true);
+    trapped.ChangeState(CharState::Idle);
+    EXPECT_TRUE(trapped.IsIdle());
+
+    setRing(false);
+    EXPECT_TRUE(_app.WaitUntil([&] { return !trapped.IsCurrentCellNonWalkable(); }, 15));
+}
+
+TEST_F(PomblesLife, AJumpCutShortEndsOnTheGroundAndATakenToyIsGivenUp) {
+    EnterWithToy({{.type = PinkyHeart, .adults = 2}});
+    const PombleList pair = Live();
+    LineUp(pair);
+    _app.Wait(1);
+    auto& toy = The<ToyBase>();
+    ASSERT_TRUE(pair[0]->IntentionsManager().TryUseItem(&toy, false));
+    ASSERT_TRUE(_app.WaitUntil([&] { return pair[0]->Position().y > 1.5F; }));
+    pair[0]->OnFoodHoverBegin();
+    EXPECT_EQ(pair[0]->Position().y, 0);
+    EXPECT_FALSE(toy.IsReserved());
+
+    pair[0]->OnFoodHoverEnd();
+    OccupiableObjectsHelper::HandleObjectOccupationByChar(*pair[0], toy, false);
+    Place(*pair[1], 0);
+    pair[1]->IntentionsManager().TryUseItem(&toy, true);
+    EXPECT_TRUE(pair[1]->IsCharacterIsFree());
+}
+
+TEST_F(PomblesLife, ASmallDeviceStashesTheSurplusAndFreesItsCells) {
+    Device::SetMemoryMegabytes(1000);
+    Enter({{.type = PinkyHeart, .blobs = 14}});
+    auto& manager = The<PomblesManager>();
+    EXPECT_EQ(Live().size(), 10);
+    EXPECT_EQ(manager.PomblesCount(), 14);
+
+    // All in sight: the surplus one is marked, and goes once it has left the screen.
+    for (CharControllerBase* blob : Live()) {
+        Place(*blob, Random::Range(-4.0F, 2.0F));
+    }
+    _app.Step(2);
+    manager.SpawnNewBlob(PinkyHeart, {0, 0, 11});
+    const auto marked = std::ranges::find_if(Live(), &CharControllerBase::IsToBeStashed);
+    ASSERT_NE(marked, Live().end());
+    Place(**marked, 21, 9);
+    _app.Step(2);
+    EXPECT_EQ(Live().size(), 10);
+    EXPECT_EQ(manager.PomblesCount(), 15);
+    EXPECT_EQ(CharsData().BlobCount(PinkyHeart), 15);
+    IGridSystem& grid = The<GridSystem>();
+    EXPECT_FALSE(grid.TryGetCell(grid.GetCellPosition({21, 0, 9}))->isOccupied);
+
+    // A merge makes room, and the pooled object comes back as good as new.
+    ASSERT_TRUE(manager.MergePombles(
+        *Live()[0], *Live()[1], [](auto&, auto&) {}, [](MergeResult) {}));
+    _app.Wait(1);
+    EXPECT_EQ(Live().size(), 10);
+    EXPECT_EQ(manager.PomblesCount(), 14);
+    for (CharControllerBase* one : Live()) {
+        EXPECT_EQ(one->Animator().SpineRenderer().OverlayColor().a, 0);
+        EXPECT_TRUE(one->IsInteractableColliderEnabled());
+    }
+    grid.UpdateCurrentGridSize(50);
+    EXPECT_LE(grid.GetCellsCount(true), 10);
+}
+
+} // namespace
+} // namespace lumbrook::hub
