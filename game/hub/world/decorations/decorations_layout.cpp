@@ -57,7 +57,7 @@ Decoration& BuildBubbleMaker(Node& node, Node& pivot, HubAreaType area) {
     auto& rig = pivot.Add<SkeletonRenderer>(
         SkeletonRenderer::Definition{.rig = "hub/bubble_frog", .skin = std::string(NameOf(area))});
     auto& bubbles =
-        AddParticles(pivot, "Bubbles", "hub/frog_bubbles", {.order = 1, .playOnActivate = false}, {0, 0.56F, 0});
+        AddParticles(pivot, "Bubbles", "hub/frog_bubbles", {.order = 1, .playOnActivate = false}, {0, 0.46F, 0});
     auto& animator = node.Add<BubbleMakerAnimator>(pivot, pivot.Add<BubbleMakerSpineAnimator>(rig), bubbles);
     return node.Add<Decoration>(animator, Vec3(0, 0.6F, 0));
 }
@@ -138,14 +138,13 @@ std::vector<DecorationData> DecorationsOf(HubAreaType area) {
                 {Ball, {Standing(6.9F, 12.2F), Standing(-10.6F, 12.4F, -1), Standing(15.2F, 11.6F)}},
                 {Cloud, {Aloft(-1.9F, 2.8F), Aloft(-12.6F, 2.7F), Aloft(20.8F, 2.7F)}},
                 {BubbleMaker, {Standing(-2.7F, 13.6F, -1), Standing(-16.6F, 13.7F), Standing(23.6F, 13)}}};
-    case HubAreaType::Beach:
-        break;
+    case HubAreaType::Beach: break;
     }
     return {bunting,
             {Balloon, {Standing(7.4F, 14.3F), Standing(17.6F, 14.4F, -1), Standing(-21.4F, 14.3F)}},
-            {Ball, {Standing(-5.4F, 11.6F), Standing(11.2F, 12.6F, -1), Standing(-23.8F, 13)}},
+            {Ball, {Standing(-4.9F, 12.4F), Standing(11.2F, 12.6F, -1), Standing(-23.8F, 13)}},
             {Cloud, {Aloft(-3.9F, 2.8F), Aloft(-12.4F, 2.7F), Aloft(20.2F, 2.8F)}},
-            {BubbleMaker, {Standing(-4.7F, 12.9F, -1), Standing(-16, 13.6F), Standing(23.4F, 13.2F)}}};
+            {BubbleMaker, {Standing(8.4F, 13.7F), Standing(-16, 13.6F), Standing(23.4F, 13.2F)}}};
 }
 
 } // namespace

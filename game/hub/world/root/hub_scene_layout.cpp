@@ -3,10 +3,9 @@
 #include "engine/ui/canvas.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
-#include "game/foundation/shared/characters_data.hpp"
 #include "game/hub/characters/characters_layout.hpp"
-#include "game/hub/toys/toys_layout.hpp"
 #include "game/hub/toys/sequences/sequences_layout.hpp"
+#include "game/hub/toys/toys_layout.hpp"
 #include "game/hub/ui/hub_ui_layout.hpp"
 #include "game/hub/ui/ui_manager.hpp"
 #include "game/hub/world/decorations/decorations_layout.hpp"
@@ -28,9 +27,9 @@ using namespace engine;
 
 namespace {
 
-/// What the vending machine shows: the shop's foods, and the face of the first kind.
+/// What the vending machine shows: a capsule and the shop's foods.
 std::vector<Sprite> ShopGoods(HubAreaType area) {
-    std::vector<Sprite> goods{fmt::format("portraits/{}_head", CharactersData::Of(area).CharacterTypes().front())};
+    std::vector<Sprite> goods{"hub/props/vending_capsule"};
     for (const FoodTypes food : BalanceOf(area).availableFoods) {
         goods.emplace_back(FoodCatalogue().foodMap.at(food).sprite);
     }
@@ -42,7 +41,8 @@ HubObjectsManager& BuildHubObjects(Node& root, HubAreaType area, ClawController&
     Node& node = root.AddChild("HubObjects");
     HubObjectsManager::Definition objects{.house = BuildHouse(node, area, claw, BalanceOf(area).spots),
                                           .feedingStation = BuildFeedingStation(node, area, camera),
-                                          .vendingMachine = BuildVendingMachine(node, plan.vendingMachine, ShopGoods(area)),
+                                          .vendingMachine =
+                                              BuildVendingMachine(node, plan.vendingMachine, ShopGoods(area)),
                                           .occupiableObjectsData = {FoodSeatsData(area)}};
     if (plan.tree) {
         const Vec3 position = stage::OnGround(*plan.tree);

@@ -16,40 +16,55 @@ constexpr float AT_WATER = 14.55F;
 constexpr Vec3 POOL_SIZE{4.7F, 0.5F, 1.4F};
 
 void PaintSea(SceneryPainter& painter) {
-    painter.OpenSky({-7.2F, 3.6F});
+    painter.OpenSky({2.7F, 3.8F});
 
     Node& horizon = painter.Layer("Horizon", 2.2F);
     painter.Tile(horizon, {.sprite = "sea"}, 8);
     painter.Put(horizon, {{.sprite = "island", .at = {-14.6F, 1.86F}},
-                          {.sprite = "lighthouse", .at = {5.4F, 1.8F}},
+                          {.sprite = "lighthouse", .at = {6.6F, 1.7F}},
                           {.sprite = "island", .at = {15, 1.86F}, .scale = -0.75F},
-                          {.sprite = "sailboat", .at = {-9, 1.66F}, .scale = 0.8F, .motion = {.time = 30, .drift = {1.6F, 0}, .turnsRound = true}},
-                          {.sprite = "hub/props/gull", .at = {5.4F, 4.1F}, .motion = {.time = 13, .drift = {1.8F, 0.2F}, .squeeze = {1, 0.4F}}},
-                          {.sprite = "hub/props/gull", .at = {6.2F, 3.7F}, .scale = 0.7F, .motion = {.time = 12, .drift = {1.6F, -0.2F}, .squeeze = {1, 0.4F}}},
-                          {.sprite = "hub/props/gull", .at = {-12, 3.1F}, .scale = 0.8F, .motion = {.time = 14, .drift = {-2, 0.3F}, .squeeze = {1, 0.4F}}}});
+                          {.sprite = "sailboat",
+                           .at = {-9, 1.66F},
+                           .scale = 0.8F,
+                           .motion = {.time = 30, .drift = {1.6F, 0}, .turnsRound = true}},
+                          {.sprite = "hub/props/gull",
+                           .at = {5.4F, 4.1F},
+                           .motion = {.time = 13, .drift = {1.8F, 0.2F}, .squeeze = {1, 0.4F}}},
+                          {.sprite = "hub/props/gull",
+                           .at = {6.2F, 3.7F},
+                           .scale = 0.7F,
+                           .motion = {.time = 12, .drift = {1.6F, -0.2F}, .squeeze = {1, 0.4F}}},
+                          {.sprite = "hub/props/gull",
+                           .at = {-12, 3.1F},
+                           .scale = 0.8F,
+                           .motion = {.time = 14, .drift = {-2, 0.3F}, .squeeze = {1, 0.4F}}}});
 
     Node& bay = painter.Layer("Bay", 1.4F);
     painter.Tile(bay, {.sprite = "swell", .at = {0, 1.25F}, .motion = {.time = 3.4F, .drift = {0.3F, 0.03F}}}, 6);
-    painter.Put(bay, {{.sprite = "whale", .at = {-13.4F, 1.05F}, .motion = {.time = 2.4F, .drift = {0, 0.05F}, .swingDegrees = 3}},
-                      {.sprite = "sailboat", .at = {16.4F, 0.9F}, .scale = 1.15F, .motion = {.time = 1.9F, .swingDegrees = 5}}});
+    painter.Put(
+        bay,
+        {{.sprite = "whale", .at = {-13.4F, 1.05F}, .motion = {.time = 2.4F, .drift = {0, 0.05F}, .swingDegrees = 3}},
+         {.sprite = "sailboat", .at = {16.4F, 0.9F}, .scale = 1.15F, .motion = {.time = 1.9F, .swingDegrees = 5}}});
     painter.Tile(bay, {.sprite = "swell", .at = {0.7F, 0.8F}, .motion = {.time = 2.8F, .drift = {-0.35F, 0.03F}}}, 6);
 
-    painter.Tile(painter.Layer("Surf", 1), {.sprite = "surf", .at = {0, 0.26F}, .motion = {.time = 2.6F, .drift = {0.08F, 0.09F}}}, 6);
+    painter.Tile(painter.Layer("Surf", 1),
+                 {.sprite = "surf", .at = {0, 0.26F}, .motion = {.time = 2.6F, .drift = {0.08F, 0.09F}}}, 6);
 }
 
 void AddPalm(SceneryPainter& painter, float x, float scale) {
     const float size = std::abs(scale);
-    painter.StandBack({x, AT_WATER},
-                      {{.sprite = "palm_trunk", .scale = scale},
-                       {.sprite = "palm_crown", .at = {0.42F * scale, 3 * size}, .scale = size, .motion = {.time = 2 + size, .swingDegrees = 3}},
-                       {.sprite = "dune_grass", .at = {0.4F, -0.05F}, .scale = 0.7F, .wind = 0.06F}});
+    painter.StandBack({x, AT_WATER}, {{.sprite = "palm_trunk", .scale = scale},
+                                      {.sprite = "palm_crown",
+                                       .at = {0.42F * scale, 3 * size},
+                                       .scale = size,
+                                       .motion = {.time = 2 + size, .swingDegrees = 3}},
+                                      {.sprite = "dune_grass", .at = {0.4F, -0.05F}, .scale = 0.7F, .wind = 0.06F}});
 }
 
 void AddPartyLights(SceneryPainter& painter, float x) {
-    painter.StandBack({x, AT_WATER + 0.1F},
-                      {{.sprite = "light_poles"},
-                       {.sprite = "lights_odd", .motion = {.time = 0.7F, .alpha = 0.45F}},
-                       {.sprite = "lights_even", .motion = {.time = 0.9F, .alpha = 0.45F}}});
+    painter.StandBack({x, AT_WATER + 0.1F}, {{.sprite = "light_poles"},
+                                             {.sprite = "lights_odd", .motion = {.time = 0.7F, .alpha = 0.45F}},
+                                             {.sprite = "lights_even", .motion = {.time = 0.9F, .alpha = 0.45F}}});
 }
 
 void FurnishShore(SceneryPainter& painter, const AreaPlan& plan) {
@@ -80,7 +95,9 @@ void FurnishShore(SceneryPainter& painter, const AreaPlan& plan) {
 
 void AddPool(SceneryPainter& painter, Node& parent, Vec2 place) {
     painter.Lay({{.sprite = "pool", .at = place},
-                 {.sprite = "pool_glints", .at = place - Vec2(0, 0.05F), .motion = {.time = 2.2F, .drift = {0.14F, 0}, .alpha = 0.3F}}});
+                 {.sprite = "pool_glints",
+                  .at = place - Vec2(0, 0.05F),
+                  .motion = {.time = 2.2F, .drift = {0.14F, 0}, .alpha = 0.3F}}});
     Node& node = parent.AddChild("Water", stage::OnGround(place));
     node.Add<Water>(node.Add<BoxCollider>(POOL_SIZE, ColliderDefinition{.isTrigger = true}));
 }
