@@ -53,8 +53,7 @@ GiftBox::Parts AddGiftBoxParts(Node& visual) {
 } // namespace
 
 ToysManager& BuildToysManager(Node& parent, HubAreaType area) {
-    const ToyEffectsData tapEffects{.offset = stage::SCREEN_UP * 1.6F,
-                                    .effects = {{EffectType::SparklesExplode}, {EffectType::StarExplosion02}}};
+    const ToyEffectsData tapEffects{.offset = stage::SCREEN_UP * 1.6F, .effects = {{EffectType::SparklesExplode}}};
     return parent.AddChild("Toys").Add<ToysManager>(ToysOf(area), tapEffects);
 }
 

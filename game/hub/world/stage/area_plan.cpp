@@ -16,7 +16,7 @@ const AreaPlan& PlanOf(HubAreaType area) {
         {.centerX = INIITAL_CAMERA_POSITION,
          .feedingStation = {-9.5F, 13.8F},
          .vendingMachine = {10.2F, 14.3F},
-         .toyPlots = {{{6.2F, 11.8F}, {-15.5F, 12}, {14, 12}, {20, 11.8F}}}},
+         .toyPlots = {{{5.5F, 11.8F}, {-15.5F, 12}, {14, 12}, {20, 11.8F}}}},
         {.centerX = 2,
          .feedingStation = {10.4F, 13.8F},
          .vendingMachine = {-9.8F, 14.3F},
