@@ -76,10 +76,11 @@ TEST_F(Merging, ADropOnAnotherKindStartsAMeetingThatEndsByItself) {
         _app.Up();
         const IntentionType meeting = pair[0]->CurrentIntention();
         ASSERT_TRUE(meeting == IntentionType::TryTalk || meeting == IntentionType::BubbleBlowIdle) << round;
-        _app.Wait(5);
+        ASSERT_TRUE(_app.WaitUntil([&] { return !pair[1]->IsWalking(); }, 15));
+        _app.Wait(1);
         EXPECT_EQ(pair[1]->CurrentIntention(), meeting);
         EXPECT_NEAR(glm::distance(pair[0]->Position(), pair[1]->Position()), 2, 0.4);
-        EXPECT_TRUE(_app.WaitUntil([&] { return !pair[0]->HasIntention() && !pair[1]->HasIntention(); }, 15));
+        EXPECT_TRUE(_app.WaitUntil([&] { return !pair[0]->HasIntention() && !pair[1]->HasIntention(); }, 16));
     }
     EXPECT_EQ(CharsData().AdultCount(PinkyHeart) + CharsData().AdultCount(Clover), 2);
 }
