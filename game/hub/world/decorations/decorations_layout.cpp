@@ -72,7 +72,7 @@ Decoration& BuildDiscoBall(Node& node, Node& pivot) {
     Node& glow = AddSprite(ball, "Glow",
                            {.sprite = "particles/glow",
                             .order = -1,
-                            .color = Color::Hex(0xffd6f4, 0.7F),
+                            .color = Color::Hex(0xffd6f4, 0.35F),
                             .size = Vec2(4.4F),
                             .blend = Blend::Additive})
                      .GetNode();

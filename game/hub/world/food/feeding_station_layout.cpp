@@ -24,7 +24,7 @@ std::string SpriteOf(std::string_view thing, HubAreaType area) {
 }
 
 FoodItem& BuildFoodItem(Node& counter, float x) {
-    Node& node = counter.AddChild("Food", {x, 0.5F, -0.05F});
+    Node& node = counter.AddChild("Food", {x, 0.48F, -0.05F});
     Node& visual = node.AddChild("Visual");
     Node& pivot = visual.AddChild("Pivot");
     return node.Add<FoodItem>(FoodItem::Definition{.collider = AddTouchSphere(node, touch::FOOD, {0, 0}, 0.58F),
@@ -40,8 +40,9 @@ SeatSpot& BuildSeat(Node& parent, HubAreaType area, Vec2 place) {
     Node& visual = AddSprite(node, "Stool", {.sprite = SpriteOf("stool", area)}, {0, -0.12F, 0}).GetNode();
     // On the ground, a little nearer than the stool, so that the sitter is drawn over it.
     Node& target = node.AddChild("Target", {0, -0.14F, -0.14F});
-    return node.Add<SeatSpot>(OccupiableDefinition{
-        .object = {AddTouchSphere(node, touch::OCCUPIABLE_OBJECT, {0, 0.1F}, 0.75F), visual}, .entries = {{.target = &target}}});
+    return node.Add<SeatSpot>(
+        OccupiableDefinition{.object = {AddTouchSphere(node, touch::OCCUPIABLE_OBJECT, {0, 0.1F}, 0.75F), visual},
+                             .entries = {{.target = &target}}});
 }
 
 } // namespace
@@ -54,14 +55,18 @@ FeedingStation& BuildFeedingStation(Node& parent, HubAreaType area, const Camera
     // The food stays outside the stall's sorting group, so that it can be dragged in front of characters.
     Node& stall = visual.AddChild("Stall");
     AddSprite(stall, "Back", {.sprite = SpriteOf("stall_back", area)});
-    Node& blinds = AddSprite(stall, "Blinds", {.sprite = SpriteOf("stall_blinds", area), .order = 3}, {0, COUNTER_HEIGHT, 0}).GetNode();
+    Node& blinds =
+        AddSprite(stall, "Blinds", {.sprite = SpriteOf("stall_blinds", area), .order = 3}, {0, COUNTER_HEIGHT, 0})
+            .GetNode();
     AddSprite(stall, "Front", {.sprite = SpriteOf("stall_front", area), .order = 4});
 
-    FeedingStation::Definition station{
-        .object = {AddTouchBox(node, touch::FEEDING_STATION, {0, 1.7F}, {4.7F, 3.8F}), visual, {&stall.Add<SortingGroup>()}},
-        .gameCamera = camera,
-        .foodItems = {},
-        .seats = {&BuildSeat(parent, area, place + SEAT_OFFSET * Vec2(-1, 1)), &BuildSeat(parent, area, place + SEAT_OFFSET)}};
+    FeedingStation::Definition station{.object = {AddTouchBox(node, touch::FEEDING_STATION, {0, 1.7F}, {4.7F, 3.8F}),
+                                                  visual,
+                                                  {&stall.Add<SortingGroup>()}},
+                                       .gameCamera = camera,
+                                       .foodItems = {},
+                                       .seats = {&BuildSeat(parent, area, place + SEAT_OFFSET * Vec2(-1, 1)),
+                                                 &BuildSeat(parent, area, place + SEAT_OFFSET)}};
     Node& counter = visual.AddChild("Counter", {0, COUNTER_HEIGHT, 0});
     for (const float x : PLACES_X) {
         AddSprite(stall, "Plate", {.sprite = "hub/props/plate", .order = 1}, {x, COUNTER_HEIGHT + 0.07F, 0});

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 /// The longer side of every food, in art units.
-constexpr float FOOD_SIZE = 96;
+constexpr float FOOD_SIZE = 88;
 constexpr Vec3 DROP_OFFSET{0, 1.13F, 0};
 constexpr Seconds APPEAR_TIME = 0.65F;
 constexpr Vec3 PUNCH_SCALE{-0.25F, 0.25F, 0};
@@ -38,7 +38,9 @@ void FoodItem::PlayAppearAnimation() {
     _state = FoodItemState::Ready;
     node.SetActive(true);
     node.SetLocalPosition(_initialPosition + DROP_OFFSET);
-    tween::LocalMove(node, _initialPosition, APPEAR_TIME).SetEase(Ease::OutBounce).OnUpdate([this] { SquashOnLanding(); });
+    tween::LocalMove(node, _initialPosition, APPEAR_TIME).SetEase(Ease::OutBounce).OnUpdate([this] {
+        SquashOnLanding();
+    });
     tween::PunchScale(node, PUNCH_SCALE, APPEAR_TIME).OnKill([this] { ToggleInteractableCollider(IsShown()); });
 }
 

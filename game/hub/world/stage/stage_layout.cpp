@@ -30,7 +30,7 @@ WorldFade& BuildWorldFade(Node& parent, const CameraMove& camera) {
         .Add<WorldFade>(
             WorldFade::Definition{.fadeRenderer = overlay,
                                   .fillVisual = {Sprite::White(), Color::Hex(0x43168f), OVERLAY_SCALE},
-                                  .gradientVisual = {"hub/props/fade_gradient", Color::Hex(0x2c0a78), OVERLAY_SCALE}});
+                                  .gradientVisual = {"hub/props/fade_gradient", Color::Hex(0x35109a), OVERLAY_SCALE}});
 }
 
 } // namespace lumbrook::hub
