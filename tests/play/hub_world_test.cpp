@@ -24,14 +24,14 @@ namespace {
 using namespace engine;
 using enum PombleType;
 
-std::vector<std::string> ReportedLabels(std::string_view action) {
-    std::vector<std::string> labels;
+std::vector<std::string> ReportedActions(std::string_view category) {
+    std::vector<std::string> actions;
     for (const Json& event : standins::StandIns::Get().analyticsService.Events("Gameplay")) {
-        if (event["ep"]["a"].AsString() == action) {
-            labels.push_back(event["ep"]["l"].AsString());
+        if (event["ep"]["c"].AsString() == category) {
+            actions.push_back(event["ep"]["a"].AsString());
         }
     }
-    return labels;
+    return actions;
 }
 
 class HubWorld : public PomblesFixture {
@@ -94,7 +94,7 @@ TEST(FirstVisit, TheGiftHatchesIntoTwoBlobsThatMerge) {
     app.Drag(blobs.at(0)->GetNode(), Vec2(Camera::Main()->WorldToScreen(blobs.at(1)->Position())), 0.5F);
     app.Wait(1);
     EXPECT_EQ(CharsData().AdultCount(PinkyHeart), 1);
-    EXPECT_EQ(ReportedLabels("Unlock character"),
+    EXPECT_EQ(ReportedActions("Unlock character"),
               (std::vector<std::string>{"PinkyHeart Blob Hatch", "PinkyHeart Adult Merge"}));
 }
 
@@ -169,7 +169,7 @@ TEST_F(HubWorld, ALockedSpotIsBoughtWithATapOrElseOffersMaterials) {
     Tap(*spots[2]);
     EXPECT_EQ(PlayerData().Materials(), 0);
     EXPECT_EQ(CharsData().CapsuleSpots()[2].capsuleSpotState, CapsuleSpotState::Empty);
-    EXPECT_EQ(ReportedLabels("Upgrade house"), std::vector<std::string>{"Home Slots 3"});
+    EXPECT_EQ(ReportedActions("Upgrade house"), std::vector<std::string>{"Home Slots 3"});
     Tap(*spots[3]);
     EXPECT_TRUE(spots[3]->IsLocked());
     EXPECT_TRUE(IsOpen(UIElement::MaterialAdPopup));
