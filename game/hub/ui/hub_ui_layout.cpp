@@ -55,6 +55,7 @@ ButtonsManager& BuildButtons(Node& hud) {
         kit::AddRoundButton<ShopButton>(row, {.name = "ShopButton", .hue = kit::Hue::Gold, .icon = "hub_ui/icon_shop"});
     shop.GetNode().SetActive(false);
     shop.GetNode().SetLocalScale(0);
+    shop.SetInteractable(false);
     return row.GetNode().Add<ButtonsManager>(ButtonsManager::Definition{
         .clawButton = AddClawButton(hud),
         .shopButton = shop,
