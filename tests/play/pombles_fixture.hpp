@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lumbrook::hub {
 
 /// The whole app in a hub area with chosen inhabitants, for a player who is past the tutorials.
@@ -22,21 +24,33 @@ protected:
         int blobs = 0;
     };
 
+    static TutorialsSavedDataManager& Lessons() { return SavedDataManager::Instance().TutorialDataManager(); }
+
+    static void LeaveOnlyTutorials(const std::vector<HubTutorials>& pending) {
+        for (const HubTutorials tutorial : engine::ValuesOf<HubTutorials>()) {
+            if (std::ranges::count(pending, tutorial) == 0) {
+                Lessons().CompleteTutorial(tutorial);
+                Lessons().CompleteSpecificHubTutorial(tutorial);
+            }
+        }
+    }
+
+    static void Give(PombleType type, int adults, int blobs = 0) {
+        for (int i = 0; i < adults; ++i) {
+            CharsData().AddAdult(type);
+        }
+        for (int i = 0; i < blobs; ++i) {
+            CharsData().AddBlob(type);
+        }
+        CharsData().SetCharProgressState(type, adults > 0 ? CharProgressState::Adult : CharProgressState::Blob);
+    }
+
     void Enter(const std::vector<Inhabitants>& inhabitants, HubAreaType area = HubAreaType::Home) {
         _app.Step(2);
         PlayerData().SetCurrentArea(area);
-        for (const HubTutorials tutorial : engine::ValuesOf<HubTutorials>()) {
-            SavedDataManager::Instance().TutorialDataManager().CompleteTutorial(tutorial);
-            SavedDataManager::Instance().TutorialDataManager().CompleteSpecificHubTutorial(tutorial);
-        }
+        LeaveOnlyTutorials({});
         for (const auto& [type, adults, blobs] : inhabitants) {
-            for (int count = 0; count < adults; ++count) {
-                CharsData().AddAdult(type);
-            }
-            for (int count = 0; count < blobs; ++count) {
-                CharsData().AddBlob(type);
-            }
-            CharsData().SetCharProgressState(type, adults > 0 ? CharProgressState::Adult : CharProgressState::Blob);
+            Give(type, adults, blobs);
         }
         _app.Load(engine::NameOf(area));
         _app.Wait(1.5F);

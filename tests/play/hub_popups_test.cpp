@@ -1,0 +1,168 @@
+
+#include "game/hub/toys/gift_box.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/config/app_config.hpp"
+#include "tests/play/hub_ui_fixture.hpp"
+
+
+namespace lumbrook::hub {
+namespace {
+
+using namespace engine;
+using enum PombleType;
+
+class HubPopupsPlay : public HubUIFixture {
+protected:
+    HubPopupsPlay() {
+        LeaveOnlyTutorials({});
+        HubData().SetCoinsShopEnabled(true);
+        PlayerData().SetMapEnabled(true);
+        Give(PinkyHeart, 1);
+        Give(Clover, 1);
+        Give(Bubbles, 0, 1);
+    }
+
+    static void TurnAdsOff() { quillora::AppConfig::settings->rewarded_ads_enabled = false; }
+
+    void WatchAd() {
+        Press("WatchAd");
+        _app.Until("Countdown/Done");
+        Press("CloseAd");
+        _app.Wait(1);
+    }
+};
+
+TEST_F(HubPopupsPlay, BoughtGoodsAreSavedAtOnceAndDeliveredOnce) {
+    PlayerData().SetCoins(60);
+    Play();
+    Press("ShopButton");
+    Press("BuyCapsule#3");
+    EXPECT_EQ(PlayerData().Coins(), 60) << "a kind without an adult is not for sale";
+    _app.Tap("BuyCapsule#2");
+    Press("BuyCapsule#1");
+    EXPECT_EQ(PlayerData().Coins(), 35) << "the second touch came while the first good was flying";
+    EXPECT_EQ(quillora::SavedData::GetString("Area_Home_ShopBagCapsules"), "[6]");
+    Press("FoodTab");
+    Press("BuyFood#1");
+    const int coins = PlayerData().Coins();
+    EXPECT_LT(coins, 35);
+
+    const Vec2 shelf = drive::Target("BuyFood#2").Point();
+    _app.Tap("BagButton");
+    _app.Tap(shelf);
+    EXPECT_EQ(PlayerData().Coins(), coins) << "nothing is sold while the shop closes";
+    _app.Wait(12);
+    EXPECT_TRUE(RewardsData().IsShopBagEmpty());
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleType, Clover);
+    EXPECT_EQ(CharsData().CapsuleSpots()[1].capsuleSpotState, CapsuleSpotState::Empty);
+    ASSERT_EQ(HubData().GetInventoryFoods().size(), 1U);
+    EXPECT_EQ(HubData().GetInventoryFoods()[0].amount, 1);
+    Press("ShopButton");
+    EXPECT_TRUE(IsShown("ShopPopup"));
+}
+
+TEST_F(HubPopupsPlay, AdsPayCoinsEnergyAndMaterials) {
+    Play();
+    Press("ShopButton");
+    Press("BuyCapsule#1");
+    WatchAd();
+    EXPECT_EQ(drive::TextOf("Bars/CoinsBar"), "25");
+    EXPECT_TRUE(IsShown("ShopPopup") && IsShown("TransparentFade") && !IsShown("CoinsAdPopup"));
+    Press("Close");
+
+    Press("ClawButton");
+    WatchAd();
+    EXPECT_EQ(HubData().AccumulatedEnergy(), 3);
+
+    PanTo(The<GiftBox>().GetNode());
+    Press(The<GiftBox>().GetNode());
+    WatchAd();
+    _app.Wait(12);
+    EXPECT_EQ(PlayerData().Materials(), 10);
+    EXPECT_FALSE(IsShown("TransparentFade"));
+}
+
+TEST_F(HubPopupsPlay, WithAdsOffTimeIsSkippedForCoinsAndCoinsAreNotOffered) {
+    TurnAdsOff();
+    PlayerData().SetCoins(15);
+    RewardsData().AddCapsulesToClawRewardsBox(std::vector{Spark});
+    Play();
+    _app.Wait(10);
+    Press("ShopButton");
+    Press("BuyCapsule#2");
+    EXPECT_FALSE(IsShown("CoinsAdPopup"));
+    Press("Close");
+
+    Press("Capsule");
+    EXPECT_EQ(drive::TextOf("SkipTimePopup/Panel/Banner"), "Skip time!");
+    EXPECT_EQ(drive::TextOf("Pay"), "10");
+    Press("Pay");
+    EXPECT_EQ(PlayerData().Coins(), 5);
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].skippedSeconds, 120);
+}
+
+TEST_F(HubPopupsPlay, DarkCardsOfTheCollectionSayWhatIsMissing) {
+    Play();
+    Press("CollectionButton");
+    Press("Card#3");
+    _app.Wait(1.7F);
+    EXPECT_TRUE(IsShown("CollectionHint"));
+    _app.Wait(0.5F);
+    EXPECT_FALSE(IsShown("CollectionHint"));
+
+    const Node& milestone = _app.Until("Progress/MergeProgressBar/Rail/Milestone#5");
+    _app.Tap("Card#5");
+    EXPECT_TRUE(_app.WaitUntil([&] { return milestone.LocalScale().x > 1.05F; }, 1));
+    EXPECT_FALSE(IsShown("CollectionHint"));
+}
+
+TEST_F(HubPopupsPlay, ACardHiddenInItsWaitLeavesTheCollectionsVeilAlone) {
+    Play();
+    int hidden = 0;
+    The<UIManager>().TryShowUnlockedToyPopup({}, [&] { ++hidden; });
+    _app.Tap("CollectionButton");
+    _app.Wait(0.1F);
+    // Shown again while it shrinks, it must still answer a tap.
+    The<UIManager>().TryShowUnlockedToyPopup({}, [&] { ++hidden; });
+    _app.Wait(2);
+    Press(Vec2(900, 500));
+    EXPECT_EQ(hidden, 2);
+    EXPECT_TRUE(IsShown("CollectionPopup") && IsShown("TransparentFade"));
+    Press("Close");
+    EXPECT_FALSE(IsShown("TransparentFade"));
+}
+
+TEST_F(HubPopupsPlay, TheInventoryCountsAndItsFoodLeadsToTheStation) {
+    HubData().AddFoodToInventory(FoodTypes::Donut, 100);
+    Play();
+    for (const PombleType type : {Clover, Spark, Clover}) {
+        HubData().AddCapsuleToInventory(type, 30);
+    }
+    Press("House");
+    EXPECT_EQ(drive::TextOf("Item#1"), "2");
+    EXPECT_EQ(drive::TextOf("Item#2"), "1");
+    EXPECT_EQ(drive::TextOf("Item#3"), "+99");
+    Press("Item#3");
+    _app.Wait(2);
+    EXPECT_FALSE(IsShown("InventoryPopup"));
+    EXPECT_NEAR(The<CameraMove>().GetNode().Position().x, _app.Until("FeedingStation").Position().x, 0.1F);
+}
+
+TEST_F(HubPopupsPlay, FlyingIconsNeverCountPastTheTotal) {
+    Play();
+    BarsManager& bars = The<UIManager>().BarsManager();
+    // The first flight leaves the free trails out of order for the second.
+    for (const int amount : {3, 37}) {
+        const int total = PlayerData().Coins() + amount;
+        const RoutineHandle flight = bars.StartRoutine(bars.GetCoinsSpawnSubroutine(amount, 0.45F, {0, 0, 11}));
+        while (flight) {
+            _app.Step();
+            ASSERT_LE(std::stoi(drive::TextOf("Bars/CoinsBar")), total);
+        }
+        EXPECT_EQ(drive::TextOf("Bars/CoinsBar"), std::to_string(total));
+        PlayerData().SetCoins(total);
+    }
+}
+
+} // namespace
+} // namespace lumbrook::hub
