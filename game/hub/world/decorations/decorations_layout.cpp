@@ -129,7 +129,7 @@ std::vector<DecorationData> DecorationsOf(HubAreaType area) {
     case HubAreaType::Home:
         return {bunting,
                 {Balloon, {Standing(4.3F, 14.5F), Standing(-12.9F, 14.4F, -1), Standing(22.8F, 14.2F)}},
-                {Ball, {Standing(-6.3F, 12.2F), Standing(11.2F, 12.6F, -1), Standing(-22.4F, 12.4F)}},
+                {Ball, {Standing(-6.3F, 12.2F), Standing(9.8F, 12.6F, -1), Standing(-22.4F, 12.4F)}},
                 {Cloud, {Aloft(-4.6F, 2.75F), Aloft(-16.8F, 2.5F), Aloft(18.4F, 2.6F)}},
                 {BubbleMaker, {Standing(-5.8F, 13.9F, -1), Standing(17.6F, 13.8F), Standing(-20.6F, 13.6F)}}};
     case HubAreaType::Yard:
@@ -144,7 +144,7 @@ std::vector<DecorationData> DecorationsOf(HubAreaType area) {
             {Balloon, {Standing(7.4F, 14.3F), Standing(17.6F, 14.4F, -1), Standing(-21.4F, 14.3F)}},
             {Ball, {Standing(-4.9F, 12.4F), Standing(11.2F, 12.6F, -1), Standing(-23.8F, 13)}},
             {Cloud, {Aloft(-3.9F, 2.8F), Aloft(-12.4F, 2.7F), Aloft(20.2F, 2.8F)}},
-            {BubbleMaker, {Standing(8.4F, 13.7F), Standing(-16, 13.6F), Standing(23.4F, 13.2F)}}};
+            {BubbleMaker, {Standing(17.2F, 13.3F), Standing(-16, 13.6F), Standing(23.4F, 13.2F)}}};
 }
 
 } // namespace
