@@ -1,0 +1,25 @@
+#include "maker/club/accounts/authentication_data.hpp"
+
+#include <algorithm>
+
+namespace quillora::subscription {
+
+bool AuthenticationData::IsSynchronized() {
+    return std::ranges::all_of(Flags(), &AuthenticationDataBoolValue::IsSynchronized) && pseudo_id.IsSynchronized() &&
+           display_email.IsSynchronized();
+}
+
+void AuthenticationData::Clear() {
+    for (AuthenticationDataBoolValue* flag : Flags()) {
+        flag->SetValue(false);
+    }
+    pseudo_id.SetValue("");
+    display_email.SetValue("");
+}
+
+AuthenticationData& Account() {
+    static AuthenticationData data;
+    return data;
+}
+
+} // namespace quillora::subscription

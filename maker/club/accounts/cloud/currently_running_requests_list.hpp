@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/event.hpp"
+
+namespace quillora::subscription {
+
+/// The addresses that have a request under way.
+class CurrentlyRunningRequestsList {
+public:
+    bool Contains(const std::string& url) const { return _currentRequests.contains(url); }
+    void Add(const std::string& url) {
+        _currentRequests.insert(url);
+        RunningChanged(url).Raise(true);
+    }
+    void Remove(const std::string& url) {
+        _currentRequests.erase(url);
+        RunningChanged(url).Raise(false);
+    }
+    engine::Event<bool>& RunningChanged(const std::string& url) { return _actions[url]; }
+
+private:
+    std::set<std::string> _currentRequests;
+    std::map<std::string, engine::Event<bool>> _actions;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/log.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/net/url.hpp"
+#include "engine/storage/record.hpp"
+
+namespace quillora::subscription {
+
+using Form = engine::NamedTexts;
+
+struct RequestReply {
+    bool success = false;
+    std::string text;
+
+    /// None after a failure, and for a text that is no such record.
+    template <class Record>
+    std::optional<Record> As() const {
+        // The parser's own message quotes the text, which may hold a token.
+        std::optional<Record> record = success ? engine::ParseRecord<Record>(text) : std::nullopt;
+        if (success && !record) {
+            engine::Log::Error("An account function's reply of {} bytes cannot be read.", text.size());
+        }
+        return record;
+    }
+};
+
+/// The one way to the cloud functions. The loading popup blocks all input until they answer, so nothing here waits
+/// for ever.
+class Request {
+public:
+    static constexpr engine::Seconds TIMEOUT = 15;
+
+    /// An empty address fails at once.
+    static void Post(const std::string& url, const Form& form, std::function<void(const RequestReply&)> callback);
+    /// The same, to be awaited.
+    static engine::Future<RequestReply> Post(const std::string& url, const Form& form);
+
+    // These wait for what a form needs, and give up after the time-out.
+    static engine::Routine WaitForDeviceId();
+    static engine::Routine WaitForCountry();
+    /// "XX" while it is not known.
+    static std::string Country();
+    static std::string Flag(bool flag) { return flag ? "1" : "0"; }
+};
+
+} // namespace quillora::subscription

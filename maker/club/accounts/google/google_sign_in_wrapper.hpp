@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.hpp"
+
+namespace quillora::subscription {
+
+/// Signs in with a Google account: the SDK gives a code, one cloud function a token for it, and another the account.
+/// It reports to `Authentication`. One persistent component runs its routines.
+class GoogleSignInWrapper final : public engine::Component {
+public:
+    static void Init();
+    static void SignIn();
+    static void SignOut();
+    /// Lets the user pick an account again. The callback gets none if any step fails.
+    static void RequestToken(std::function<void(const std::optional<std::string>& token)> callback);
+
+    void OnCreate() override;
+};
+
+} // namespace quillora::subscription
