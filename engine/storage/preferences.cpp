@@ -29,6 +29,14 @@ std::optional<std::string> Preferences::Get(std::string_view key) {
     return value ? std::optional(value->AsString()) : std::nullopt;
 }
 
+std::vector<std::string> Preferences::Keys() {
+    std::vector<std::string> keys;
+    for (const Json::Member& member : TheStore().values.Members()) {
+        keys.push_back(member.key);
+    }
+    return keys;
+}
+
 void Preferences::Set(std::string_view key, std::string_view value) {
     TheStore().values.Set(key, value);
     TheStore().changed = true;

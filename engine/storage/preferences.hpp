@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -10,6 +11,8 @@ namespace engine {
 class Preferences {
 public:
     static std::optional<std::string> Get(std::string_view key);
+    /// In the order in which they were first set.
+    static std::vector<std::string> Keys();
     static void Set(std::string_view key, std::string_view value);
     static void Delete(std::string_view key);
     static void DeleteAll();

@@ -111,6 +111,15 @@ SavedDataFiles LocateFiles() {
     return FilesIn(FilesIn(folder).AnyExists() ? folder : recorded);
 }
 
+/// Otherwise the new files would hold only what changes from now on, and the mirror would stay the one copy of the rest.
+void RebuildFromMirror() {
+    for (const std::string& key : Preferences::Keys()) {
+        if (key != PREFERENCE_DATA_FOLDER && key != PREFERENCE_HAS_MIRROR) {
+            (*TheStore().pairs)[key] = SavedData::GetString(key);
+        }
+    }
+}
+
 void RestoreStatistics() {
     SavedData::player_id = SavedData::GetString(KEY_PLAYER_ID);
     SavedData::session_num = SavedData::GetInt(KEY_SESSION_NUM) + 1;
@@ -192,6 +201,7 @@ void SavedData::Init() {
         RestoreStatistics();
         if (store.pairs->empty()) {
             ReportRecovery(files.AnyExists() ? "file_parse_failed" : "file_does_not_exist");
+            RebuildFromMirror();
         }
     }
     SetInt(KEY_LAST_LAUNCH_VERSION, version_code);

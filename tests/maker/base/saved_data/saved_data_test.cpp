@@ -146,6 +146,8 @@ TEST(SavedData, TheMirrorAnswersWhenEveryFileIsDamagedAndTheDamageIsReported) {
     test::StepFrames(3);
 
     EXPECT_EQ(SavedData::GetInt("Coins"), 42);
+    EXPECT_EQ(Stored(MAIN, "Coins"), "42");
+    EXPECT_EQ(Stored(MAIN, "PlayerPref_has_backup"), "absent");
     EXPECT_EQ(SavedData::session_num, 2);
     const AnalyticsEvent recovered{"saved_data_recovered", {{"error_cause", "file_parse_failed"}}};
     EXPECT_EQ(test::StandIns().analyticsSdk.events, std::vector{recovered});
