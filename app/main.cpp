@@ -1,6 +1,6 @@
 #include <cstdio>
-#include <exception>
 #include <random>
+#include <stdexcept>
 
 #include "app/program.hpp"
 #include "engine/audio/audio.hpp"
@@ -8,10 +8,16 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/image.hpp"
+#include "engine/storage/file_lock.hpp"
 
 int main(int argc, char** argv) {
     try {
         engine::Program program = app::MakeProgram(argc > 1 ? argv[1] : "");
+        // Of two copies, the one that quits last would write its stale save over the other's progress.
+        const engine::FileLock running(engine::paths::Data("running.lock"));
+        if (running.IsRefused()) {
+            throw std::runtime_error("The game is already running.");
+        }
         engine::Window window({.title = app::TITLE});
         if (const auto icon = engine::Image::Load(engine::paths::Content("atlases/icon-0.png"))) {
             window.SetIcon(*icon);

@@ -1,6 +1,7 @@
 #include "engine/storage/files.hpp"
 
 #include "engine/core/paths.hpp"
+#include "engine/storage/file_lock.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -27,6 +28,16 @@ TEST(Files, RivalReplacementsNeverShowAMixtureOrLeaveADraft) {
         }
     }
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(paths::Data())), 1);
+}
+
+TEST(FileLock, HasOneHolderAtATime) {
+    const std::string path = paths::Data("new folder/lock");
+    {
+        const FileLock first(path);
+        EXPECT_FALSE(first.IsRefused());
+        EXPECT_TRUE(FileLock(path).IsRefused());
+    }
+    EXPECT_FALSE(FileLock(path).IsRefused());
 }
 
 } // namespace
