@@ -46,8 +46,14 @@ std::string UrlOn(const std::string& server) {
     return AppConfig::production_app_id == "0" ? url : url + "&production_app_id=" + AppConfig::production_app_id;
 }
 
+/// An error report may be JSON too; taken for a configuration, it would switch everything off and replace the cache.
+bool HoldsNoBlock(std::string_view text) {
+    const std::optional<engine::Json> document = engine::Json::Parse(text);
+    return document && !(*document)["info"].IsObject() && !(*document)["settings"].IsObject();
+}
+
 std::optional<AppConfigData> Parse(std::string_view text) {
-    if (!text.starts_with('{')) {
+    if (!text.starts_with('{') || HoldsNoBlock(text)) {
         return std::nullopt;
     }
     std::string error;

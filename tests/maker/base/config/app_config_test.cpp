@@ -57,7 +57,8 @@ TEST(AppConfig, RubbishFromTheServersLeavesTheCacheToFallBackOn) {
         RunUntilReady();
     });
     const std::string cache = Cached();
-    Server().SetFault("/", Fault::Rubbish);
+    Server().SetFault(PRIMARY_CONFIG, Fault::Rubbish);
+    Server().Route(SECONDARY_CONFIG, [](const auto&) { return standins::Reply{.body = R"({"error": "busy"})"}; });
     RunUntilReady();
     EXPECT_TRUE(test::WasLogged("Config loaded from: cached"));
     EXPECT_EQ(AppConfig::info->country, "LT");
