@@ -41,7 +41,7 @@ EventParameters DownloadParameters(const std::string& url, int time) {
 }
 
 EventParameters AdParameters(const AdEventReport& ad) {
-    return {{"n", ad.network}, {"s", AbsentIfEmpty(ad.source)}, {"f", ad.format}, {"l", ad.location}};
+    return {{"n", ad.network}, {"s", AbsentIfEmpty(ad.source)}, {"f", ad.format}, {"l", AbsentIfEmpty(ad.location)}};
 }
 
 EventParameters ClubParameters(const QuillClubEvent& event) {
