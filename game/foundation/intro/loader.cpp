@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/tracking/tracking_manager.hpp"
+#include "maker/base/indicators/indicator_manager.hpp"
 
 namespace lumbrook {
 namespace {
@@ -26,7 +27,10 @@ void Loader::OnCreate() {
         _progressBarHolder.SetActive(true);
         StartRoutine(LoadIntro());
     });
-    Audio::PlayOnce(AudioClip::Load("logo/Logo"));
+    // It plays past the mixer groups, which the title screen has yet to set from the saved switches.
+    if (quillora::IndicatorManager::GetController(quillora::IndicatorType::Sounds).Value()) {
+        Audio::PlayOnce(AudioClip::Load("logo/Logo"));
+    }
 }
 
 Routine Loader::LoadIntro() {
