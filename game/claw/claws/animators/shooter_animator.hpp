@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/claw/claws/animators/keyframe_tweens.hpp"
+
+#include <cmath>
+
+namespace lumbrook::claw {
+
+struct ShooterAnimationData : ClawAnimationDataBase {
+    float containerHeight = 0;
+    /// Aims at the grab target in place of `rotation`.
+    bool overrideRotation = false;
+    bool ignoreRotation = false;
+
+    ENGINE_RECORD(rotation, height, scale, easeType, time, containerHeight, overrideRotation, ignoreRotation)
+};
+
+/// Aims the balloon shooter, and jolts the balloons in its tank.
+class ShooterAnimator final : public ClawAnimatorBase<ShooterAnimationData> {
+public:
+    ShooterAnimator(ClawAnimatorParts parts, ClawKeyframes<ShooterAnimationData> keyframes, engine::Node& container)
+        : ClawAnimatorBase(std::move(parts), std::move(keyframes)), _container(container) {}
+
+private:
+    engine::Tween PlayTweenSequence(ClawAnimationType, const ShooterAnimationData& keyframe) override {
+        const KeyframeTweens tweens(ResetSequence(), keyframe);
+        const float angle = keyframe.overrideRotation && _target ? TakeAim() : keyframe.rotation;
+        if (!keyframe.ignoreRotation) {
+            tweens.Turning(Pivot(), angle);
+        }
+        return tweens.Placing(Pivot())
+            .With(engine::tween::LocalMoveY(_container, keyframe.containerHeight, keyframe.time))
+            .Sequence();
+    }
+
+    /// 0 is straight down.
+    float TakeAim() {
+        const engine::Vec3 back = Pivot().Position() - std::exchange(_target, nullptr)->Position();
+        return engine::Degrees(std::atan2(back.y, back.x)) - 90;
+    }
+
+    engine::Node& _container;
+};
+
+} // namespace lumbrook::claw

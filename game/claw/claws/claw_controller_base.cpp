@@ -1,0 +1,259 @@
+#include "game/claw/claws/claw_controller_base.hpp"
+
+#include "game/claw/items/item_base.hpp"
+#include "game/foundation/animation/claw/claw_animator_base.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+#include <array>
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr float MIN_ITEM_VELOCITY_MULTIPLIER = 0.1f;
+constexpr Vec2 IGNORED_ITEM_VELOCITY{0, -5};
+constexpr Seconds MAGNET_SOUND_FADE_TIME = 0.45f;
+/// By `ClawType`.
+constexpr std::array GRAB_SOUNDS{ClawSound::UseBasicClaw, ClawSound::UseBigClaw, ClawSound::UserMagnet,
+                                 ClawSound::UseVacuum, ClawSound::UseBalloonShooter};
+
+bool IsItemObtainable(ItemType type) {
+    return type != ItemType::Balloon && type != ItemType::PremiumEnergy;
+}
+
+void SetLocalHeight(Node& node, float height) {
+    node.SetLocalPosition({node.LocalPosition().x, height, node.LocalPosition().z});
+}
+
+} // namespace
+
+ClawControllerBase::ClawControllerBase(const Definition& definition)
+    : _parts(definition), _movement(GetNode(), *definition.animator, definition.moveEase) {
+    GetNode().SetActive(false);
+    _parts.itemsDetector->SetEnabled(false);
+    _parts.itemsDetector->TriggerEntered.Subscribe(this, [this](RigidBody& body) {
+        if (auto* item = body.GetNode().Get<ItemBase>()) {
+            TryDetectItem(*item);
+        }
+    });
+}
+
+void ClawControllerBase::Init(const Services& services) {
+    _services = services;
+    _movement.Init(*services.camera, services.positionBounds);
+    _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : Data().turns;
+    _detectedItemsFilter.emplace(Type(),
+                                 Config().enableDynamicDifficulty ? std::nullopt : std::optional(Config().difficulty),
+                                 Data().maxItemsCapacity);
+}
+
+void ClawControllerBase::UpdateManually() {
+    _movement.UpdateManually();
+    for (IgnoredCollider& ignored : _ignoredColliders) {
+        ignored.delay -= Time::Delta();
+    }
+    SetLocalHeight(*_parts.touchCollider, Animator().Pivot().Position().y + _parts.touchColliderHeightOffset);
+}
+
+bool ClawControllerBase::IsInsidePhysicsBounds(Vec2 position) const {
+    return glm::all(glm::lessThanEqual(glm::abs(position - Vec2(Position())), Data().physicsUpdateBoundsSize / 2.0f));
+}
+
+void ClawControllerBase::Activate(Vec3 position) {
+    GetNode().SetPosition(position);
+    SetLocalHeight(Animator().Pivot(), _parts.heightToHide);
+    GetNode().SetActive(true);
+    Animator().PlayShowUpAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
+    OnTransitionStart();
+}
+
+void ClawControllerBase::Deactivate() {
+    // Items left hanging from the claw would be switched off with it, and so lost from the level.
+    _parts.itemsDetector->SetEnabled(false);
+    for (ItemBase* item : std::exchange(_collectedItems, {})) {
+        PutBack(*item);
+    }
+    Animator().PlayHideAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
+    OnTransitionStart();
+}
+
+void ClawControllerBase::OnTransitionStart() {
+    ToggleColliders(false);
+    _movement.SetTransitioning(true);
+}
+
+void ClawControllerBase::OnTransitionComplete(bool isShown) {
+    if (isShown) {
+        Animator().PlayIdleAnimation();
+        if (_enableItemsCollectingOnTransitionEnd) {
+            ToggleItemsCollection(true);
+        }
+    } else {
+        GetNode().SetActive(false);
+    }
+    _movement.SetTransitioning(false);
+}
+
+void ClawControllerBase::PlayFlashColorAnimation() {
+    Animator().PlayFlashColorAnimation();
+}
+
+void ClawControllerBase::Move(Directions direction) {
+    if (!_isCollectingItems) {
+        _movement.Move(direction);
+    }
+}
+
+void ClawControllerBase::Stop() {
+    _movement.Stop();
+}
+
+void ClawControllerBase::MoveToPosition(Vec3 position) {
+    if (!_isCollectingItems) {
+        _movement.MoveToPosition(position.x);
+    }
+}
+
+void ClawControllerBase::OnBeginDrag(const ui::PointerEvent& event) {
+    if (!_isCollectingItems) {
+        _movement.BeginDrag(event.position);
+    }
+}
+
+void ClawControllerBase::OnDrag(const ui::PointerEvent& event) {
+    _movement.Drag(event.position);
+}
+
+void ClawControllerBase::OnEndDrag(const ui::PointerEvent&) {
+    _movement.EndDrag();
+}
+
+void ClawControllerBase::OnPointerClick(const ui::PointerEvent&) {
+    if (!IsTransitioning() && !_isCollectingItems) {
+        OnGrabState.Raise();
+    }
+}
+
+bool ClawControllerBase::TryGrab(ICollideable& target) {
+    if (_movement.IsMoving() || IsTransitioning() || _isCollectingItems || !GetNode().IsActiveSelf()) {
+        return false;
+    }
+    PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())))
+        .SetFadeInOut(Type() == ClawType::Magnet ? MAGNET_SOUND_FADE_TIME : 0);
+    ToggleColliders(true);
+    ToggleItemsCollection(false);
+    ClearIgnoredColliders();
+    _parts.itemsDetector->SetEnabled(true);
+    Animator().PlayGrabAnimation(&target.GetNode(), [this] {
+        if (IsItemCollectedOnGrabAnimationEnd()) {
+            CollectDetectedItems();
+        }
+    });
+    _movement.Halt();
+    --_remainingTurns;
+    return true;
+}
+
+bool ClawControllerBase::TryDetectItem(ItemBase& item) {
+    if (!_isCollectingItems || IsTransitioning() || item.IsStatic() || IsCollisionIgnored(item.Collider())) {
+        return false;
+    }
+    if (IsItemObtainable(item.Type()) && !TryHold(item)) {
+        return false;
+    }
+    if (item.Type() == ItemType::Balloon) {
+        item.Collect(true);
+    }
+    OnItemDetected.Raise(item);
+    return true;
+}
+
+bool ClawControllerBase::TryHold(ItemBase& item) {
+    if (std::ranges::count(_collectedItems, &item) > 0) {
+        return false;
+    }
+    if (!_detectedItemsFilter->IsItemEligibleForCollection(item.Type(), item.Size(), _collectedItems)) {
+        IgnoreCollision(item.Collider());
+        PushDown(item);
+        return false;
+    }
+    item.GetNode().SetParent(*_parts.pivotPoint);
+    _collectedItems.push_back(&item);
+    return true;
+}
+
+void ClawControllerBase::CollectDetectedItems() {
+    _parts.itemsDetector->SetEnabled(false);
+    std::vector<CollectedItemData> prizes;
+    for (ItemBase* item : std::exchange(_collectedItems, {})) {
+        const bool isWon = IsProperlyGrabbed(*item);
+        PutBack(*item);
+        if (isWon) {
+            item->Collect(true);
+            prizes.push_back({item->Key(), item->Type(), item->Size(), item->Position(), item->GraphicData()});
+        } else {
+            PushDown(*item);
+        }
+    }
+    // After a power-up the claw stays busy until the item has flown to where it acts.
+    ToggleItemsCollection(std::ranges::none_of(prizes, IsItemPowerUp, &CollectedItemData::type));
+    ClearIgnoredColliders();
+    ToggleColliders(false);
+    SortByType(prizes);
+    OnItemsRelease.Raise(prizes);
+    if (!IsTransitioning()) {
+        Animator().PlayIdleAnimation();
+    }
+}
+
+bool ClawControllerBase::IsProperlyGrabbed(const ItemBase& item) const {
+    // What has vanished into the claw already cannot fall back.
+    return item.IsStatic() || glm::distance(item.Position(), Vec2(_parts.itemsDetector->GetNode().Position())) <=
+                                  Data().obtainableItemsDistance;
+}
+
+void ClawControllerBase::PutBack(ItemBase& item) const {
+    item.GetNode().SetParent(ItemsContainer());
+}
+
+void ClawControllerBase::PushDown(ItemBase& item) const {
+    item.SetVelocity(IGNORED_ITEM_VELOCITY * std::max(MIN_ITEM_VELOCITY_MULTIPLIER, Animator().Pivot().Position().y));
+}
+
+void ClawControllerBase::ToggleColliders(bool isEnabled) {
+    for (RigidBody* collider : _parts.colliders) {
+        collider->SetEnabled(isEnabled);
+    }
+}
+
+bool ClawControllerBase::IsCollisionIgnored(const RigidBody& collider) const {
+    return std::ranges::any_of(_ignoredColliders,
+                               [&](const IgnoredCollider& entry) { return entry.collider == &collider; });
+}
+
+void ClawControllerBase::IgnoreCollision(RigidBody& collider, Seconds delay) {
+    if (!IsCollisionIgnored(collider)) {
+        _ignoredColliders.push_back({collider, delay});
+        SetCollisionIgnored(collider, true);
+    }
+}
+
+void ClawControllerBase::SetCollisionIgnored(RigidBody& collider, bool isIgnored) {
+    for (RigidBody* own : _parts.colliders) {
+        own->IgnoreCollision(collider, isIgnored);
+    }
+}
+
+void ClawControllerBase::ClearIgnoredColliders() {
+    for (const IgnoredCollider& entry : std::exchange(_ignoredColliders, {})) {
+        if (entry.collider && entry.delay > 0) {
+            _ignoredColliders.push_back(entry);
+        } else if (entry.collider) {
+            SetCollisionIgnored(*entry.collider, false);
+        }
+    }
+}
+
+} // namespace lumbrook::claw

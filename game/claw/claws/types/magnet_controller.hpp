@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/physics/effector.hpp"
+#include "game/claw/claws/claw_controller_base.hpp"
+
+namespace lumbrook::claw {
+
+/// Stays high up and draws the items to itself, the harder the deeper they lie.
+class MagnetController final : public ClawControllerBase {
+public:
+    MagnetController(const Definition& definition, engine::PointEffector& magnetPhysics)
+        : ClawControllerBase(definition), _magnetPhysics(magnetPhysics) {}
+
+    bool TryGrab(ICollideable& target) override {
+        if (!ClawControllerBase::TryGrab(target)) {
+            return false;
+        }
+        _magnetPhysics.SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) * Config().magnetForce);
+        return true;
+    }
+
+private:
+    static constexpr float FORCE_MAGNITUDE_OFFSET = 3.15f;
+
+    void CollectDetectedItems() override {
+        ClawControllerBase::CollectDetectedItems();
+        _magnetPhysics.SetForceMagnitude(1);
+    }
+
+    engine::PointEffector& _magnetPhysics;
+};
+
+} // namespace lumbrook::claw

@@ -1,0 +1,81 @@
+#include "game/claw/claws/types/shooter_controller.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "game/claw/items/balloon.hpp"
+#include "game/claw/items/items_layout.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr float BALLOON_GRAVITY = 1.15f;
+constexpr Seconds BALLOON_SHOOT_DELAY = 0.25f;
+
+} // namespace
+
+ShooterController::ShooterController(const Definition& definition, Parts parts)
+    : ClawControllerBase(definition), _shooter(std::move(parts)) {}
+
+bool ShooterController::TryGrab(ICollideable& target) {
+    if (_shootRoutine || !ClawControllerBase::TryGrab(target)) {
+        return false;
+    }
+    // Winning the shooter while it is in play gives it turns without another show-up.
+    LoadBalloons(std::max(0, RemainingTurns()) + 1);
+    _shootRoutine = StartRoutine(Shoot(target.Position().y));
+    return true;
+}
+
+void ShooterController::OnTransitionComplete(bool isShown) {
+    ClawControllerBase::OnTransitionComplete(isShown);
+    if (isShown) {
+        LoadBalloons(RemainingTurns());
+        return;
+    }
+    for (Balloon* balloon : std::exchange(_spawnedBalloons, {})) {
+        balloon->GetNode().Destroy();
+    }
+}
+
+bool ShooterController::TryDetectItem(ItemBase& item) {
+    item.OnCollisionEntered.Unsubscribe(this);
+    if (!ClawControllerBase::TryDetectItem(item)) {
+        return false;
+    }
+    CollectDetectedItems();
+    return true;
+}
+
+void ShooterController::LoadBalloons(int count) {
+    Node& container = *_shooter.container;
+    while (std::ssize(_spawnedBalloons) < count) {
+        const ItemTemplate& kind = Random::Pick(_shooter.balloonTemplates);
+        const Vec3 place = container.LocalToWorld({Random::InsideUnitCircle(), 0});
+        auto& balloon = dynamic_cast<Balloon&>(BuildItem(container, kind, place, Config().itemPhysics));
+        // Out of the simulation until it is fired, so that it rides along in the tank.
+        balloon.Collider().SetEnabled(false);
+        balloon.GetNode().SetLocalScale(0);
+        balloon.AnimateScale(1);
+        _spawnedBalloons.push_back(&balloon);
+    }
+}
+
+Routine ShooterController::Shoot(float targetHeight) {
+    co_await WaitSeconds(BALLOON_SHOOT_DELAY);
+    Balloon& balloon = *_spawnedBalloons.front();
+    _spawnedBalloons.pop_front();
+    tween::Kill(balloon.GetNode());
+    balloon.GetNode().SetParent(ItemsContainer());
+    balloon.GetNode().SetPosition(_shooter.shootPoint->Position());
+    balloon.Collider().SetEnabled(true);
+    balloon.SetVelocity(-_shooter.shootPoint->Up() * (Config().shootForce + std::abs(targetHeight)));
+    balloon.SetGravityScale(BALLOON_GRAVITY);
+    balloon.AnimateScale(1);
+    _shooter.shootParticles->Play();
+    // Heard from the start: a contact that was missed would never come again, and the grab would never end.
+    balloon.OnCollisionEntered.Subscribe(this, [this](ItemBase& item) { TryDetectItem(item); });
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,75 @@
+#include "game/claw/claws/types/vacuum_controller.hpp"
+
+#include "engine/particles/particle_system.hpp"
+#include "engine/physics/effector.hpp"
+#include "engine/render/renderers/trail_renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/claw/items/item_base.hpp"
+#include "game/foundation/animation/claw/claw_animator_base.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr float FORCE_MAGNITUDE_OFFSET = 3.85f;
+constexpr float TRAIL_POSITION_Y_OFFSET = -4;
+constexpr Seconds TRAIL_SPEED = 0.5f;
+constexpr Seconds TRAIL_COLOR_UPDATE_DELAY = 0.3f;
+constexpr Seconds TRAIL_COLOR_UPDATE_TIME = 1;
+constexpr Color TRANSPARENT_GREY_COLOR{0.5f, 0.5f, 0.5f, 0};
+
+} // namespace
+
+VacuumController::VacuumController(const Definition& definition, Parts parts)
+    : ClawControllerBase(definition), _vacuum(std::move(parts)) {
+    _vacuum.trailRenderer->GetNode().SetActive(false);
+}
+
+void VacuumController::UpdateManually() {
+    ClawControllerBase::UpdateManually();
+    const float width = _vacuum.trailWidth * Animator().Pivot().LocalScale().x;
+    _vacuum.trailRenderer->SetWidth(2 * width, width);
+}
+
+bool VacuumController::TryGrab(ICollideable& target) {
+    if (!ClawControllerBase::TryGrab(target)) {
+        return false;
+    }
+    SpawnTrail(target.Position().y);
+    _vacuum.vacuumPhysics->SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) *
+                                             Config().suctionForce);
+    return true;
+}
+
+bool VacuumController::TryDetectItem(ItemBase& item) {
+    if (!ClawControllerBase::TryDetectItem(item)) {
+        return false;
+    }
+    item.Collect(true);
+    return true;
+}
+
+void VacuumController::CollectDetectedItems() {
+    ClawControllerBase::CollectDetectedItems();
+    _vacuum.vacuumPhysics->SetForceMagnitude(-1);
+    _vacuum.trailRenderer->GetNode().SetActive(false);
+}
+
+void VacuumController::SpawnTrail(float targetHeight) {
+    TrailRenderer& trail = *_vacuum.trailRenderer;
+    Node& tip = trail.GetNode();
+    trail.Clear();
+    tip.SetPosition(Position() + _vacuum.trailOffset);
+    tip.SetActive(true);
+    tween::MoveY(tip, targetHeight + TRAIL_POSITION_Y_OFFSET, TRAIL_SPEED).SetEase(Ease::InQuart);
+    trail.SetColor(colors::WHITE);
+    tween::Tint(trail, TRANSPARENT_GREY_COLOR, TRAIL_COLOR_UPDATE_TIME)
+        .SetEase(Ease::InQuart)
+        .SetDelay(TRAIL_COLOR_UPDATE_DELAY);
+    for (ParticleSystem* particles : _vacuum.particles) {
+        particles->Play();
+    }
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/claw/claws/claw_controller_base.hpp"
+
+namespace engine {
+class AreaEffector;
+class ParticleSystem;
+class TrailRenderer;
+} // namespace engine
+
+namespace lumbrook::claw {
+
+/// Shoots a rainbow into the pile and sucks up what lies in it. Items vanish as they reach the nozzle.
+class VacuumController final : public ClawControllerBase {
+public:
+    struct Parts {
+        engine::AreaEffector* vacuumPhysics = nullptr;
+        /// The beam, and where it starts relative to the claw.
+        engine::TrailRenderer* trailRenderer = nullptr;
+        engine::Vec3 trailOffset{0};
+        float trailWidth = 1;
+        std::vector<engine::ParticleSystem*> particles{};
+    };
+
+    VacuumController(const Definition& definition, Parts parts);
+
+    void UpdateManually() override;
+    bool TryGrab(ICollideable& target) override;
+
+private:
+    bool TryDetectItem(ItemBase& item) override;
+    void CollectDetectedItems() override;
+    void SpawnTrail(float targetHeight);
+
+    Parts _vacuum;
+};
+
+} // namespace lumbrook::claw

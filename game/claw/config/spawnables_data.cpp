@@ -1,0 +1,31 @@
+#include "game/claw/config/spawnables_data.hpp"
+
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+
+#include <algorithm>
+
+namespace lumbrook::claw {
+namespace {
+
+bool IsFallbackEnabled(std::string_view key) {
+    return key == engine::NameOf(ItemType::Material) && HubData().HasEnoughMaterials();
+}
+
+} // namespace
+
+const ItemTemplate* SpawnablesData::Find(std::string_view key) const {
+    const auto found = std::ranges::find(spawnables, key, &ItemTemplate::key);
+    return found == spawnables.end() ? nullptr : &*found;
+}
+
+const std::string& SpawnablesData::SpriteOf(std::string_view key) const {
+    const ItemTemplate* item = Find(key);
+    return item ? item->sprite : throw std::out_of_range(fmt::format("The spawnables lack {}", key));
+}
+
+const ItemTemplate* SpawnablesData::FindOrFallback(std::string_view key) const {
+    const std::string* fallback = fallbacks.Find(key);
+    return Find(fallback && IsFallbackEnabled(key) ? std::string_view(*fallback) : key);
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,303 @@
+#include "game/claw/game_manager.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/events/event_system.hpp"
+#include "game/claw/claws/types/basic_claw_controller.hpp"
+#include "game/claw/config/claw_resources_loader.hpp"
+#include "game/claw/hud/panel/machine_panel.hpp"
+#include "game/claw/hud/ui_manager.hpp"
+#include "game/claw/level/items_manager.hpp"
+#include "game/claw/machine/background_manager.hpp"
+#include "game/claw/machine/background_touch_listener.hpp"
+#include "game/claw/machine/camera_controller.hpp"
+#include "game/foundation/animation/claw/claw_skin_data.hpp"
+#include "game/foundation/effects/effects_manager.hpp"
+#include "game/foundation/loading/transition_controller.hpp"
+#include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/foundation/sound/sound_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/foundation/sound/soundtrack_data.hpp"
+#include "game/foundation/utils/enum_converter.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+/// From each end of the ground to the end of the rail.
+constexpr float BOUNDS_PADDING = 1.75f;
+constexpr Seconds INITIAL_DELAY_ON_EXIT = 0.45f;
+
+} // namespace
+
+GameManager::GameManager(Definition definition)
+    : _config(std::move(definition.configData)), _gameMode(definition.gameMode), _camera(*definition.cameraController),
+      _ui(*definition.uiManager), _basicClaw(*definition.claws.basic), _claws(std::move(definition.claws.all)),
+      _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager) {
+    // These outlast the deactivation, which the second of them brings about.
+    _sceneLoader.LoadingScreenActivated.Subscribe(this, &GameManager::PrepareForSceneLoad);
+    _sceneLoader.LoadingScreenShown.Subscribe(this, &GameManager::UnloadDataAndSaveLevel);
+    _sceneLoader.SceneTracked.Subscribe(this, &GameManager::SaveCollectedItems);
+}
+
+void GameManager::OnCreate() {
+    const float groundWidth = _background.GroundCollider().Size().x;
+    Time::SetFixedDelta(_config.fixedTimeStep);
+    if (IsDebug()) {
+        HubData().SetEnergy(static_cast<float>(_config.debugInitialEnergy));
+    }
+    InitClaws(groundWidth);
+    _ui.Init(_config, _camera, CurrentArea());
+    _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
+    _effects.Init(_camera.GameCamera());
+    _tutorials.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
+}
+
+void GameManager::OnFirstRun() {
+    const HubAreaType area = CurrentArea();
+    const SpawnablesData spawnables = ClawResourcesLoader::LoadSpawnablesData(area);
+    _basicClaw.SetSkin(ResourcesLoader::LoadClawSkinData(area));
+    _ui.LateInit(_config, spawnables, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
+    _ui.Panel().SetPanelSkin(ClawResourcesLoader::LoadClawUISkinData(area));
+    _ui.Panel().SetPanelWidth({_background.Interior().Min().x, _background.Interior().Max().x});
+    _background.Init(ClawResourcesLoader::LoadClawBackgroundObjects(area), _camera.GetNode());
+    _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
+    _items.CreateLevel(ClawResourcesLoader::LoadLevelData(area, CurrentLevelVariation()), spawnables,
+                       IsDebug() && _config.debugForceItemsRefill);
+    if (const auto carried = _inventory.Entries(); !carried.empty()) {
+        _ui.UpdateInventoryButton(std::vector<CollectedItemData>(carried.begin(), carried.end()));
+        _ui.UpdateInventory(carried);
+    }
+
+    // The pile settles behind the loading screen.
+    if (!TransitionController::Instance().TryHideLoadingScreen(2 * _config.physicsModeUpdateTime,
+                                                               WhileAlive(this, [this] { StartGame(); }))) {
+        StartGame();
+    }
+}
+
+void GameManager::StartGame() {
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->FadeInSfx();
+    }
+    PlayBackgroundTracks(ClawGameSoundtrack(CurrentArea()), 0);
+    _isGameLoaded = true;
+    if (!_currentClaw->GetNode().IsActiveSelf()) {
+        // There was no energy to bring a claw in with.
+        ExitGame(HubScene(), 0, false);
+    }
+}
+
+void GameManager::OnUpdate() {
+    UpdateClaws();
+    _items.UpdateManually(_isGameLoaded);
+    const float clawX = GetClawScreenX();
+    _camera.UpdatePositionX(clawX);
+    _ui.UpdateManually(clawX);
+    _effects.UpdateManually();
+    _background.UpdateManually();
+}
+
+void GameManager::OnActivate() {
+    for (ClawControllerBase* claw : _claws) {
+        WireClaw(*claw);
+    }
+    // A claw that is out of play has no use for the controls.
+    _ui.MoveButtonPressed.Subscribe(_wiring, [this](Directions direction) { _currentClaw->Move(direction); });
+    _ui.MoveButtonReleased.Subscribe(_wiring, [this] { _currentClaw->Stop(); });
+    _background.TouchListener().PressedDown.Subscribe(_wiring,
+                                                      [this](Vec3 place) { _currentClaw->MoveToPosition(place); });
+    _background.TouchListener().Dragged.Subscribe(_wiring, [this](const ui::PointerEvent& event) {
+        ui::EventSystem::HandOverDrag(event, _currentClaw->GetNode());
+    });
+    _items.OnItemCollisionIgnore.Subscribe(
+        _wiring, [this](RigidBody& collider, Seconds delay) { _currentClaw->IgnoreCollision(collider, delay); });
+
+    _ui.GrabButtonClicked.Subscribe(_wiring, [this] { GrabItems(); });
+    _ui.HomeButtonClicked.Subscribe(_wiring, [this] { ExitGameInterrupted(); });
+    _ui.PowerUpButtonClicked.Subscribe(_wiring, [this](ClawType type) { SetPowerUpClawOrResetClaw(type); });
+    _ui.EnergyPopupCloseButtonClicked.Subscribe(_wiring, [this] { _sceneLoader.LoadScene(HubScene(), true); });
+    _ui.EnergyPopupRewardObtained.Subscribe(_wiring, [this](int amount) { RechargeClawAndContinueGame(amount); });
+    _ui.ItemsPopupSequenceCompleted.Subscribe(_wiring, [this](bool isClawAnimated, Vec3 position) {
+        EnableItemsCollectionForClaw(isClawAnimated, position);
+    });
+}
+
+void GameManager::WireClaw(ClawControllerBase& claw) {
+    claw.OnGrabState.Subscribe(_wiring, [this] { GrabItems(); });
+    claw.OnItemDetected.Subscribe(_wiring, [this](ItemBase& item) { ProcessDetectedItemAction(item); });
+    claw.OnItemsRelease.Subscribe(_wiring, [this](std::span<const CollectedItemData> items) { ObtainItems(items); });
+}
+
+void GameManager::OnDeactivate() {
+    _wiring.Renew();
+}
+
+void GameManager::OnDestroy() {
+    Time::SetFixedDelta(_initialFixedTimeStep);
+}
+
+HubAreaType GameManager::CurrentArea() const {
+    return IsDebug() ? _config.debugArea : PlayerData().CurrentArea();
+}
+
+LevelVariation GameManager::CurrentLevelVariation() const {
+    if (IsDebug()) {
+        return _config.levelVariation;
+    }
+    return PlayerData().IsAreaComplete(CurrentArea()) ? LevelVariation::Completed : LevelVariation::Normal;
+}
+
+bool GameManager::IsEnergyAdPopupEnabled() const {
+    return (quillora::SavedData::session_num > 1 || TempDataManager::Instance().CanShowClawGameAdPopup) &&
+           _items.IsAnyItemOfTypeExists(ItemType::Egg);
+}
+
+float GameManager::GetClawScreenX() const {
+    return _camera.GameCamera().WorldToScreen(_currentClaw->Position()).x;
+}
+
+void GameManager::InitClaws(float groundWidth) {
+    _basicClaw.ToggleTrail(CurrentArea() == HubAreaType::Beach);
+    for (ClawControllerBase* claw : _claws) {
+        claw->Init({.config = &_config,
+                    .camera = &_camera.GameCamera(),
+                    .itemsContainer = &_items.ItemsContainer(),
+                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - BOUNDS_PADDING)});
+    }
+    ClawControllerBase& first = IsDebug() ? ClawOfType(_config.debugInitialClawType) : _basicClaw;
+    if (&first != &_basicClaw) {
+        first.SetRemainingTurnsCount(_config.debugInitialClawTurnsAmount);
+    }
+    if (!TrySetClaw(first, true)) {
+        UpdateClawReferences(first);
+        first.ToggleItemsCollection(false);
+    }
+}
+
+ClawControllerBase& GameManager::ClawOfType(ClawType type) const {
+    return **std::ranges::find(_claws, type, &ClawControllerBase::Type);
+}
+
+bool GameManager::TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail) {
+    if (_currentClaw == &claw) {
+        return true;
+    }
+    if (_currentClaw) {
+        _currentClaw->Deactivate();
+    }
+    if (claw.RemainingTurns() <= 0) {
+        if (!suppressErrorOnFail) {
+            Log::Error("Failed to set {0} instance as current claw controller. {0} has {1} turns left.", claw.Type(),
+                       claw.RemainingTurns());
+        }
+        return false;
+    }
+    _previousClaw = _currentClaw;
+    UpdateClawReferences(claw);
+    claw.Activate(_previousClaw ? _previousClaw->Position() : Vec3(0));
+    return true;
+}
+
+void GameManager::UpdateClawReferences(ClawControllerBase& claw) {
+    _currentClaw = &claw;
+    _ui.SetCurrentClaw(claw);
+    _items.SetCurrentClaw(claw);
+}
+
+void GameManager::UpdateClaws() {
+    _currentClaw->UpdateManually();
+    if (_previousClaw && _previousClaw->IsTransitioning()) {
+        _previousClaw->UpdateManually();
+    } else {
+        _previousClaw = nullptr;
+    }
+}
+
+void GameManager::SetPowerUpClawOrResetClaw(ClawType type) {
+    // No power-up turns are ever in store, so a button can only lead back to the basic claw.
+    if (type == ClawType::BasicClaw && _basicClaw.RemainingTurns() > 0 && _currentClaw->RemainingTurns() > 0 &&
+        !_currentClaw->IsCollectingItems()) {
+        TrySetClaw(_basicClaw);
+    }
+}
+
+void GameManager::RechargeClawAndContinueGame(int energyAmount) {
+    _sceneLoadRoutine.Stop();
+    _items.Reinitialize();
+    _background.ToggleTouchListener(true);
+
+    // The claw that ran out has left already.
+    _currentClaw = nullptr;
+    _basicClaw.SetRemainingTurnsCount(energyAmount);
+    _basicClaw.PlayFlashColorAnimation();
+    if (!TrySetClaw(_basicClaw)) {
+        UpdateClawReferences(_basicClaw);
+    }
+    // It stays busy until the energy has flown into the battery.
+    _basicClaw.ToggleItemsCollection(false);
+    _basicClaw.SetEnableItemsCollectingOnTransitionEnd(false);
+
+    _ui.ToggleButtonInteraction(ButtonType::Home, true);
+    _ui.TogglePowerUpButtonsInteraction(true);
+}
+
+void GameManager::ExitGame(Scene scene, Seconds exitDelay, bool isEnergyPopupShown) {
+    if (!_sceneLoadRoutine) {
+        PrepareForSceneLoad();
+        _sceneLoadRoutine = StartRoutine(ExitAfter(scene, exitDelay, isEnergyPopupShown));
+    }
+}
+
+Routine GameManager::ExitAfter(Scene scene, Seconds exitDelay, bool isEnergyPopupShown) {
+    co_await WaitSeconds(exitDelay + INITIAL_DELAY_ON_EXIT);
+    // The loader would not hear the request while the screen that brought this scene in is still fading.
+    while (TransitionController::Instance().ScreenVisible()) {
+        co_await NextFrame();
+    }
+    if (!isEnergyPopupShown || !_ui.TryOpenEnergyPopup()) {
+        _sceneLoader.LoadScene(scene, scene != Scene::ClawMinigame);
+    }
+}
+
+void GameManager::ExitGameInterrupted() {
+    _currentClaw->Deactivate();
+    ExitGame(HubScene(), 0, false);
+}
+
+void GameManager::ReloadGame() {
+    _currentClaw->Deactivate();
+    ExitGame(Scene::ClawMinigame, 0, false);
+}
+
+Scene GameManager::HubScene() const {
+    return EnumConverter::SceneFromHub(CurrentArea());
+}
+
+void GameManager::PrepareForSceneLoad() {
+    _items.ClearState();
+    _background.ToggleTouchListener(false);
+    _ui.ToggleButtonInteraction(ButtonType::Home, false);
+    PlaySound(ClawGameSound::Exit);
+}
+
+void GameManager::UnloadDataAndSaveLevel() {
+    _ui.CreditPendingEnergy();
+    _items.SaveLevelItems();
+    _inventory.KeepForNextScene();
+    GetNode().SetActive(false);
+    _basicClaw.UnloadSkin();
+    _ui.Panel().UnloadPanelSkin();
+    _background.UnloadBackground();
+}
+
+void GameManager::SaveCollectedItems() {
+    _inventory.SaveToRewardsBox();
+    TempDataManager::Instance().ReturnedFromClawGame = true;
+    TempDataManager::Instance().CanShowClawGameAdPopup = true;
+    TrackingManager::TrackClawRewards(CurrentArea());
+}
+
+} // namespace lumbrook::claw

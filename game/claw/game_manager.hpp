@@ -1,0 +1,115 @@
+#pragma once
+
+#include "game/claw/claws/claws_layout.hpp"
+#include "game/claw/config/game_config.hpp"
+#include "game/claw/level/prize_inventory.hpp"
+#include "game/claw/tutorials/claw_tutorials_manager.hpp"
+#include "game/foundation/loading/scene_loader.hpp"
+
+namespace lumbrook {
+class EffectsManager;
+}
+
+namespace lumbrook::claw {
+
+class BackgroundManager;
+class CameraController;
+class ItemBase;
+class ItemsManager;
+
+/// In `Debug` the configuration says where and with what to play, and the machine never refills.
+ENGINE_ENUM(GameMode, Debug, Tutorial, Normal);
+
+/// The root of the claw scene. It sets everything up, drives it each frame, runs each turn (`game_manager_turn.cpp`),
+/// and makes every change of scene: back to the hub, or a reload that refills the machine.
+class GameManager final : public engine::Component {
+public:
+    struct Definition {
+        GameConfig configData{};
+        GameMode gameMode = GameMode::Normal;
+        CameraController* cameraController = nullptr;
+        UIManager* uiManager = nullptr;
+        Claws claws{};
+        ItemsManager* itemsManager = nullptr;
+        BackgroundManager* backgroundController = nullptr;
+        EffectsManager* fxManager = nullptr;
+    };
+
+    explicit GameManager(Definition definition);
+
+    ClawControllerBase& CurrentClaw() const { return *_currentClaw; }
+
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnFirstRun() override;
+    void OnUpdate() override;
+    void OnDeactivate() override;
+    void OnDestroy() override;
+
+private:
+    enum class GrabSequenceEndAction { Exit, ExitWithDelay, Reload, Continue };
+
+    bool IsDebug() const { return _gameMode == GameMode::Debug; }
+    HubAreaType CurrentArea() const;
+    LevelVariation CurrentLevelVariation() const;
+    bool IsEnergyAdPopupEnabled() const;
+    float GetClawScreenX() const;
+    void StartGame();
+    void WireClaw(ClawControllerBase& claw);
+
+    // Claws.
+    void InitClaws(float groundWidth);
+    ClawControllerBase& ClawOfType(ClawType type) const;
+    /// A claw without turns is refused; the current one has left all the same.
+    bool TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail = false);
+    void UpdateClawReferences(ClawControllerBase& claw);
+    void UpdateClaws();
+    void SetPowerUpClawOrResetClaw(ClawType type);
+    void RechargeClawAndContinueGame(int energyAmount);
+
+    // Leaving.
+    void ExitGame(Scene scene, engine::Seconds exitDelay, bool isEnergyPopupShown);
+    engine::Routine ExitAfter(Scene scene, engine::Seconds exitDelay, bool isEnergyPopupShown);
+    void ExitGameInterrupted();
+    void ReloadGame();
+    Scene HubScene() const;
+    void PrepareForSceneLoad();
+    void UnloadDataAndSaveLevel();
+    void SaveCollectedItems();
+
+    // One turn.
+    void GrabItems();
+    void ToggleBackgroundFade(ClawType type, bool isEnabled);
+    void ProcessDetectedItemAction(ItemBase& item);
+    void ObtainItems(std::span<const CollectedItemData> items);
+    void ProcessUniqueItemAction(const CollectedItemData& item);
+    void PlayTrailSequence(int index, const CollectedItemData& item);
+    void ShowNewPrizes();
+    void EnableItemsCollectionForClaw(bool isClawAnimated, engine::Vec3 position);
+    GrabSequenceEndAction GetGrabSequenceEndAction();
+    void ProcessGrabSequenceEndAction();
+
+    const GameConfig _config;
+    const GameMode _gameMode;
+    CameraController& _camera;
+    UIManager& _ui;
+    BasicClawController& _basicClaw;
+    const std::vector<ClawControllerBase*> _claws;
+    ItemsManager& _items;
+    BackgroundManager& _background;
+    EffectsManager& _effects;
+
+    SceneLoader _sceneLoader{Scene::ClawMinigame};
+    PrizeInventory _inventory;
+    std::optional<ClawTutorialsManager> _tutorials;
+    ClawControllerBase* _currentClaw = nullptr;
+    /// Kept while it leaves.
+    ClawControllerBase* _previousClaw = nullptr;
+    engine::RoutineHandle _sceneLoadRoutine;
+    /// Owns the subscriptions that last while this is active.
+    engine::Lifetime _wiring;
+    engine::Seconds _initialFixedTimeStep = engine::Time::FixedDelta();
+    bool _isGameLoaded = false;
+};
+
+} // namespace lumbrook::claw

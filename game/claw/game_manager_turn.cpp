@@ -1,0 +1,180 @@
+#include "engine/render/camera.hpp"
+#include "game/claw/claws/types/basic_claw_controller.hpp"
+#include "game/claw/game_manager.hpp"
+#include "game/claw/hud/ui_manager.hpp"
+#include "game/claw/level/items_manager.hpp"
+#include "game/claw/machine/background_manager.hpp"
+#include "game/claw/machine/camera_controller.hpp"
+#include "game/foundation/effects/effects_manager.hpp"
+#include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+#include <array>
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr float TRAIL_HEIGHT_OFFSET = 0.5f;
+constexpr float RANDOM_TARGET_RANGE = 5.5f;
+constexpr Seconds BASIC_CLAW_DELAY_ON_EXIT = 3;
+constexpr Seconds GRAB_SOUND_COOLDOWN = 0.1f;
+constexpr std::array TRAIL_SCALE_BY_SIZE{0.37f, 0.28f, 0.19f};
+/// Makes a flying prize about as large as it was in the machine.
+constexpr float TRAIL_ART_SCALE = 4.5f;
+
+ClawGameSound GetItemGrabSound(ItemType type) {
+    switch (type) {
+    case ItemType::BonusEnergy:
+    case ItemType::PowerUp:
+    case ItemType::Egg:
+    case ItemType::Diamond: return ClawGameSound::GrabSpecial;
+    case ItemType::Food: return ClawGameSound::GrabFood;
+    case ItemType::Coin: return ClawGameSound::GrabCoin;
+    case ItemType::Balloon: return ClawGameSound::GrabBalloon;
+    default: return ClawGameSound::GrabMaterial;
+    }
+}
+
+/// Under the other claws a balloon bursts harmlessly.
+bool IsPileScatteredByBalloons(ClawType type) {
+    return type == ClawType::BasicClaw || type == ClawType::BalloonShooter;
+}
+
+} // namespace
+
+void GameManager::GrabItems() {
+    const ClawType type = _currentClaw->Type();
+    ICollideable& target = type == ClawType::BalloonShooter ? _items.GetRandomTargetInRange(RANDOM_TARGET_RANGE)
+                                                            : _items.GetTargetAtPosition(_currentClaw->Position().x);
+    // A grab begun during an exit would be cut short after it has been paid for.
+    if (_sceneLoadRoutine || !_currentClaw->TryGrab(target)) {
+        return;
+    }
+    if (type == ClawType::BasicClaw) {
+        _ui.RemoveBatteryBar();
+        ++TempDataManager::Instance().UsedEnergyInClaw;
+    }
+    ToggleBackgroundFade(type, true);
+    _items.TogglePhysicsDelayed(true, 0, _config.GetClawData(type).physicsUpdateDelay);
+    _ui.HideHint();
+    _ui.TryShowPomble(GetClawScreenX(), [this, type] { ToggleBackgroundFade(type, false); });
+    _ui.TogglePowerUpButtonsInteraction(false);
+    _tutorials->ForceCompleteTutorial(ClawTutorials::GrabButtonTutorial);
+}
+
+void GameManager::ToggleBackgroundFade(ClawType type, bool isEnabled) {
+    if (type == ClawType::Magnet || type == ClawType::RainbowVacuum) {
+        _background.ToggleFade(isEnabled, type == ClawType::Magnet ? FadeColor::Blue : FadeColor::Purple);
+    }
+}
+
+void GameManager::ProcessDetectedItemAction(ItemBase& item) {
+    if (item.Type() == ItemType::Balloon) {
+        if (IsPileScatteredByBalloons(_currentClaw->Type())) {
+            _items.AddExplosionForceAtPosition(item.Position(), -_config.physicsModeUpdateTime);
+        }
+        _effects.PlayEffect(item.EffectOnCollision(), item.GetNode().Position());
+    }
+    PlayLimitedSound(GetItemGrabSound(item.Type()), GRAB_SOUND_COOLDOWN);
+}
+
+void GameManager::ObtainItems(std::span<const CollectedItemData> items) {
+    for (int trails = 0; const CollectedItemData& item : items) {
+        ProcessUniqueItemAction(item);
+        if (_inventory.TryAdd(item) && trails < _effects.MaxTrailsCount()) {
+            PlayTrailSequence(trails++, item);
+        }
+    }
+    _ui.ShowItemsPopup(items, false);
+    _ui.UpdateInventory(_inventory.Entries());
+    ProcessGrabSequenceEndAction();
+}
+
+void GameManager::ProcessUniqueItemAction(const CollectedItemData& item) {
+    if (!IsItemUnique(item.size)) {
+        return;
+    }
+    if (item.type == ItemType::BonusEnergy) {
+        _basicClaw.SetRemainingTurnsCount(_basicClaw.RemainingTurns() + _config.bonusEnergyAmount);
+    } else if (const std::optional<ClawType> type = ParseEnum<ClawType>(item.name);
+               type && item.type == ItemType::PowerUp) {
+        ClawOfType(*type).SetRemainingTurnsCount(_config.GetClawData(*type).turns);
+        TrySetClaw(ClawOfType(*type));
+    }
+    _ui.PlayPombleHappyAnimation();
+}
+
+void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
+    const Vec3 button = _camera.GameCamera().ScreenToWorld({_ui.GetButtonScreenPosition(ButtonType::Inventory), 0});
+    const float scale = TRAIL_SCALE_BY_SIZE.at(static_cast<std::size_t>(item.size)) * TRAIL_ART_SCALE;
+    _effects.SpawnTrail(index, scale, {item.position, 0}, Vec3(button.x, button.y + TRAIL_HEIGHT_OFFSET, 0),
+                        EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,
+                        [this](int arrived, Vec3) {
+                            if (arrived == 0) {
+                                ShowNewPrizes();
+                            }
+                        });
+    _effects.Trails().All().at(index)->SetCustomSprite(
+        item.type == ItemType::Egg ? Sprite(fmt::format("portraits/{}_capsule", item.name)) : item.graphicData.sprite);
+}
+
+void GameManager::ShowNewPrizes() {
+    if (const std::vector<CollectedItemData> increased = _inventory.TakeIncreased(); !increased.empty()) {
+        _ui.UpdateInventoryButton(increased);
+        _ui.PlayButtonPulsate(ButtonType::Inventory);
+    }
+}
+
+void GameManager::EnableItemsCollectionForClaw(bool isClawAnimated, Vec3 position) {
+    if (isClawAnimated) {
+        _currentClaw->PlayFlashColorAnimation();
+        _effects.PlayEffect(EffectType::SparklesExplode, position);
+        PlaySound(ClawSound::ActivatePowerUp);
+    }
+    _currentClaw->ToggleItemsCollection(true);
+    _currentClaw->SetEnableItemsCollectingOnTransitionEnd(true);
+}
+
+GameManager::GrabSequenceEndAction GameManager::GetGrabSequenceEndAction() {
+    using enum GrabSequenceEndAction;
+    if (_currentClaw->RemainingTurns() <= 0) {
+        if (HubData().HasRegularEnergy()) {
+            _basicClaw.SetRemainingTurnsCount(HubData().AccumulatedEnergy());
+            TrySetClaw(_basicClaw);
+            return Continue;
+        }
+        if (_currentClaw == &_basicClaw) {
+            return ExitWithDelay;
+        }
+        if (!TrySetClaw(_basicClaw, true)) {
+            return Exit;
+        }
+    }
+    if (IsDebug() || _items.IsAnyItemOfTypeExists(ItemType::Egg)) {
+        return Continue;
+    }
+    return _basicClaw.RemainingTurns() <= 0 ? Exit : Reload;
+}
+
+void GameManager::ProcessGrabSequenceEndAction() {
+    switch (GetGrabSequenceEndAction()) {
+    case GrabSequenceEndAction::Exit: ExitGame(HubScene(), 0, IsEnergyAdPopupEnabled()); break;
+    case GrabSequenceEndAction::ExitWithDelay:
+        _basicClaw.PlayExhaustedAnimation();
+        ExitGame(HubScene(), BASIC_CLAW_DELAY_ON_EXIT, IsEnergyAdPopupEnabled());
+        break;
+    case GrabSequenceEndAction::Reload:
+        HubData().SetClawMinigameRefills(HubData().ClawMinigameRefills() + 1);
+        TrackingManager::TrackClawRefill(CurrentArea());
+        ReloadGame();
+        break;
+    case GrabSequenceEndAction::Continue:
+        _items.TogglePhysics(false, 0);
+        _ui.TogglePowerUpButtonsInteraction(true);
+        break;
+    }
+}
+
+} // namespace lumbrook::claw

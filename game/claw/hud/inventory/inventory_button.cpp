@@ -1,0 +1,54 @@
+#include "game/claw/hud/inventory/inventory_button.hpp"
+
+#include "game/claw/hud/badge.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr float ITEM_ANIM_INIT_HEIGHT = 200;
+constexpr Seconds ITEM_ANIM_TIME = 0.85f;
+constexpr Seconds ITEM_ANIM_DELAY = 0.05f;
+
+} // namespace
+
+InventoryButton::InventoryButton(std::vector<ItemGraphic*> itemSlots, Node& notificationIcon)
+    : _itemSlots(std::move(itemSlots)), _notificationIcon(notificationIcon) {
+    for (const ItemGraphic* slot : _itemSlots) {
+        _targetSlotPositions.push_back(slot->GetNode().LocalPosition());
+        slot->GetNode().SetActive(false);
+    }
+    _notificationIcon.SetActive(false);
+}
+
+void InventoryButton::UpdateItemSlotsDisplay(std::span<const CollectedItemData> items) {
+    std::optional<ItemGraphicData> displaced;
+    for (std::size_t index = 0; index < _itemSlots.size() && (index < items.size() || displaced); ++index) {
+        ItemGraphic& slot = *_itemSlots[index];
+        const ItemGraphicData next = index < items.size() ? items[index].graphicData : *displaced;
+        displaced = slot.GetNode().IsActiveSelf() ? std::optional(slot.Data()) : std::nullopt;
+        slot.SetGraphic(next);
+        DropIn(index);
+    }
+}
+
+void InventoryButton::DropIn(std::size_t slot) {
+    Node& node = _itemSlots[slot]->GetNode();
+    const Vec3 target = _targetSlotPositions[slot];
+    const Seconds delay = static_cast<float>(slot) * ITEM_ANIM_DELAY;
+    tween::Kill(node);
+    node.SetLocalPosition({target.x, ITEM_ANIM_INIT_HEIGHT, target.z});
+    node.SetLocalScale(0);
+    node.SetActive(true);
+    tween::LocalMoveY(node, target.y, ITEM_ANIM_TIME).SetEase(Ease::OutBounce).SetDelay(delay);
+    tween::Scale(node, 1, ITEM_ANIM_TIME / 1.5f).SetEase(Ease::OutBack).SetDelay(delay);
+}
+
+void InventoryButton::ToggleNotificationIcon(bool isEnabled) {
+    if (isEnabled != _notificationIcon.IsActiveSelf()) {
+        isEnabled ? badge::Show(_notificationIcon) : badge::Hide(_notificationIcon);
+    }
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/claw/items/collected_item_data.hpp"
+#include "game/foundation/ui/buttons/base_ui_button.hpp"
+
+#include <span>
+
+namespace lumbrook::claw {
+
+/// Opens the inventory. The latest prizes drop into it, and a dot says that something is new.
+class InventoryButton final : public BaseUIButton {
+public:
+    /// The slots start inactive, at the places that their icons drop to.
+    InventoryButton(std::vector<ItemGraphic*> itemSlots, engine::Node& notificationIcon);
+
+    /// The items take the first slots; each later slot takes over the icon of the one before it.
+    void UpdateItemSlotsDisplay(std::span<const CollectedItemData> items);
+    void ToggleNotificationIcon(bool isEnabled);
+
+private:
+    void DropIn(std::size_t slot);
+
+    std::vector<ItemGraphic*> _itemSlots;
+    std::vector<engine::Vec3> _targetSlotPositions;
+    engine::Node& _notificationIcon;
+};
+
+} // namespace lumbrook::claw

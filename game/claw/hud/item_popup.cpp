@@ -1,0 +1,194 @@
+#include "game/claw/hud/item_popup.hpp"
+
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/renderers/trail_renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/claw/claws/i_claw_properties.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+#include <array>
+#include <memory>
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr int DEFAULT_CANVAS_ORDER = 1;
+/// Beneath the interface, so that the power-up's button can be seen to light up.
+constexpr int POWER_UP_CANVAS_ORDER = -1;
+/// A squared distance.
+constexpr float ITEM_TARGET_MAGNITUDE = 2.5f;
+constexpr Seconds ITEM_SHOW_TIME = 0.75f;
+constexpr Seconds ITEM_SHOW_DELAY = 0.075f;
+constexpr Seconds ITEM_HIDE_TIME = 0.45f;
+constexpr Seconds ITEM_HIDE_DELAY = 0.5f;
+constexpr float ITEM_MOVE_TIME_MODIFIER = 1.8f;
+constexpr float LATER_SLOT_SCALE = 0.85f;
+constexpr float HIDDEN_ITEM_SCALE = 0.8f;
+constexpr float FADE_ALPHA = 0.35f;
+constexpr Seconds FADE_TIME = 0.5f;
+constexpr Seconds SOUND_COOLDOWN = 0.1f;
+constexpr Vec2 BIG_ITEM_SIZE{315, 315};
+constexpr Vec2 MEDIUM_ITEM_SIZE{215, 215};
+constexpr Vec2 SMALL_ITEM_SIZE{490, 260};
+/// The height of each claw's head, by `ClawType`.
+constexpr std::array CLAW_TARGET_Y_OFFSETS{0.0f, 3.5f, 3.2f, 4.3f, 3.9f};
+
+ClawUISound GetItemCollectSound(ItemType type) {
+    switch (type) {
+    case ItemType::BonusEnergy:
+    case ItemType::Egg:
+    case ItemType::Diamond: return ClawUISound::CollectSpecial;
+    case ItemType::PowerUp: return ClawUISound::CollectPowerUp;
+    case ItemType::Food: return ClawUISound::CollectFood;
+    case ItemType::Coin: return ClawUISound::CollectCoins;
+    default: return ClawUISound::CollectMaterial;
+    }
+}
+
+SlotHideAction HideActionOf(ItemType type) {
+    if (type == ItemType::BonusEnergy) {
+        return SlotHideAction::MoveToRegularBattery;
+    }
+    return type == ItemType::PowerUp ? SlotHideAction::MoveToClaw : SlotHideAction::ScaleDown;
+}
+
+void FadeIn(ui::Image& image, float alpha) {
+    tween::Kill(image);
+    image.GetNode().SetActive(true);
+    tween::Fade(image, alpha, FADE_TIME);
+}
+
+void FadeOut(ui::Image& image) {
+    tween::Kill(image);
+    tween::Fade(image, 0, FADE_TIME).OnComplete([&image] { image.GetNode().SetActive(false); });
+}
+
+} // namespace
+
+ItemPopup::ItemPopup(Definition definition) : _parts(std::move(definition)) {
+    for (const ItemGraphic* slot : _parts.itemSlots) {
+        _initialSlotPositions.push_back(slot->GetRect().AnchoredPosition());
+        slot->GetNode().SetActive(false);
+    }
+    _parts.sunEffect->SetAlpha(0);
+    _parts.sunEffect->GetNode().SetActive(false);
+    _parts.trailRenderer->GetNode().SetActive(false);
+}
+
+void ItemPopup::Init(int maxCollectedItems, const Node& batteryTarget) {
+    _maxCollectedItems = maxCollectedItems;
+    _batteryTarget = &batteryTarget;
+}
+
+void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAsReward) {
+    int order = DEFAULT_CANVAS_ORDER;
+    std::size_t shown = 0;
+    for (const CollectedItemData& item : items) {
+        if (item.type == ItemType::PowerUp) {
+            order = POWER_UP_CANVAS_ORDER;
+        }
+        if (item.size == ItemSize::Small) {
+            continue;
+        }
+        const bool isBig = IsItemUnique(item.size);
+        ShowItemSlot(shown++, item.graphicData, isBig ? BIG_ITEM_SIZE : MEDIUM_ITEM_SIZE, HideActionOf(item.type));
+        PlayLimitedSound(GetItemCollectSound(item.type), SOUND_COOLDOWN);
+        if (shown == _parts.itemSlots.size() || (isBig && !isObtainedAsReward)) {
+            break;
+        }
+    }
+    if (shown == 0) {
+        if (2 * std::ssize(items) < _maxCollectedItems) {
+            return;
+        }
+        ShowItemSlot(0, {.sprite = _parts.coinsSprite}, SMALL_ITEM_SIZE, SlotHideAction::ScaleDown);
+    }
+    _parts.canvas->SetSortingOrder(order);
+    ShowBackdrop();
+}
+
+void ItemPopup::ShowBackdrop() {
+    _parts.particles->Play();
+    _parts.sunEffect->GetNode().Parent()->SetLocalPosition({0, 0, 0});
+    FadeIn(*_parts.sunEffect, 1);
+    FadeIn(*_parts.fade, FADE_ALPHA);
+}
+
+void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, Vec2 size, SlotHideAction hideAction) {
+    ItemGraphic& slot = *_parts.itemSlots.at(index);
+    Node& node = slot.GetNode();
+    tween::Kill(node);
+    tween::Kill(slot);
+    slot.SetGraphic(graphic);
+    slot.Graphic().SetColor(colors::WHITE);
+    slot.GetRect().SetSize(size);
+    slot.GetRect().SetAnchoredPosition(_initialSlotPositions.at(index));
+    node.SetLocalScale(0);
+    node.SetActive(true);
+    tween::Scale(node, index == 0 ? 1 : LATER_SLOT_SCALE, ITEM_SHOW_TIME)
+        .SetEase(Ease::OutBack)
+        .SetDelay(static_cast<float>(index) * ITEM_SHOW_DELAY)
+        .OnComplete([this, &slot, hideAction] {
+            hideAction == SlotHideAction::ScaleDown ? ScaleDownItemSlot(slot) : MoveItemSlotToTarget(slot, hideAction);
+        });
+}
+
+void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot) {
+    tween::Scale(slot.GetNode(), 0, ITEM_HIDE_TIME)
+        .SetEase(Ease::InBack)
+        .SetDelay(ITEM_HIDE_DELAY)
+        .OnStart([this] { FadeOut(*_parts.sunEffect); })
+        .OnComplete([this, &slot] {
+            FadeOut(*_parts.fade);
+            ItemSlotSequenceCompleted.Raise(SlotHideAction::ScaleDown, {0, 0, 0});
+            slot.GetNode().SetActive(false);
+        });
+}
+
+void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction) {
+    Node& node = slot.GetNode();
+    const Vec3 target = GetItemSlotTarget(hideAction);
+    _parts.trailRenderer->Clear();
+    _parts.trailRenderer->GetNode().SetActive(hideAction == SlotHideAction::MoveToRegularBattery);
+
+    const auto arrive = [this, hideAction, target, hasArrived = std::make_shared<bool>(false)] {
+        if (!std::exchange(*hasArrived, true)) {
+            ItemSlotSequenceCompleted.Raise(hideAction, target);
+        }
+    };
+    tween::Move(node, target, ITEM_HIDE_TIME * ITEM_MOVE_TIME_MODIFIER)
+        .SetEase(Ease::InOutCubic)
+        .SetDelay(ITEM_HIDE_DELAY)
+        .OnStart([this, &slot, &node] {
+            FadeOut(*_parts.sunEffect);
+            tween::Scale(node, HIDDEN_ITEM_SCALE, 2 * ITEM_HIDE_TIME).SetDelay(0.25f);
+            tween::Value(slot, 1, 0, 2 * ITEM_HIDE_TIME, [&slot](float alpha) { slot.Graphic().SetAlpha(alpha); })
+                .SetDelay(0.4f)
+                .OnComplete([&node] { node.SetActive(false); });
+        })
+        .OnUpdate([this, &node, target, arrive] {
+            if (const Vec3 left = target - node.Position(); glm::dot(left, left) <= ITEM_TARGET_MAGNITUDE) {
+                arrive();
+            }
+            _parts.sunEffect->GetNode().Parent()->SetPosition(node.Position());
+        })
+        .OnComplete([this, arrive] {
+            FadeOut(*_parts.fade);
+            _parts.trailRenderer->GetNode().SetActive(false);
+            arrive();
+        });
+}
+
+Vec3 ItemPopup::GetItemSlotTarget(SlotHideAction hideAction) const {
+    const Vec3 battery = _batteryTarget->Position();
+    if (hideAction == SlotHideAction::MoveToRegularBattery) {
+        return battery;
+    }
+    const Vec3 claw = _claw->Position();
+    return {claw.x, claw.y + CLAW_TARGET_Y_OFFSETS.at(static_cast<std::size_t>(_claw->Type())), battery.z};
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/claw/items/collected_item_data.hpp"
+
+#include <span>
+
+namespace engine {
+class ParticleSystem;
+class TrailRenderer;
+namespace ui {
+class Canvas;
+}
+} // namespace engine
+
+namespace lumbrook::claw {
+
+class IClawProperties;
+
+enum class SlotHideAction { ScaleDown, MoveToRegularBattery, MoveToClaw };
+
+/// Celebrates a catch or a reward over the dimmed screen. Prizes then shrink away; energy flies to the battery and a
+/// power-up to the claw.
+class ItemPopup final : public engine::Component {
+public:
+    struct Definition {
+        engine::ui::Canvas* canvas = nullptr;
+        engine::ui::Image* fade = nullptr;
+        /// The first is the main one.
+        std::vector<ItemGraphic*> itemSlots{};
+        /// Stands for a catch of many small things.
+        engine::Sprite coinsSprite{};
+        /// Its parent follows a flying item.
+        engine::ui::Image* sunEffect = nullptr;
+        engine::ParticleSystem* particles = nullptr;
+        engine::TrailRenderer* trailRenderer = nullptr;
+    };
+
+    /// Once for each slot that was shown: how it left, and where it flew to.
+    engine::Event<SlotHideAction, engine::Vec3> ItemSlotSequenceCompleted;
+
+    explicit ItemPopup(Definition definition);
+
+    /// `maxCollectedItems` is how many small items make a full claw.
+    void Init(int maxCollectedItems, const engine::Node& batteryTarget);
+    void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
+    /// Of a catch it shows no small items, and nothing that comes after the first big one.
+    void Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
+
+private:
+    void ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, engine::Vec2 size, SlotHideAction hideAction);
+    void ScaleDownItemSlot(ItemGraphic& slot);
+    void MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction);
+    engine::Vec3 GetItemSlotTarget(SlotHideAction hideAction) const;
+    void ShowBackdrop();
+
+    Definition _parts;
+    std::vector<engine::Vec2> _initialSlotPositions;
+    const IClawProperties* _claw = nullptr;
+    const engine::Node* _batteryTarget = nullptr;
+    int _maxCollectedItems = 0;
+};
+
+} // namespace lumbrook::claw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/builders.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/claw/config/panel_skin_data.hpp"
+
+namespace lumbrook::claw {
+
+class CameraController;
+
+/// The cabinet around the glass. It is part of the interface, but as wide as the machine, and slides with it.
+class MachinePanel final : public engine::ui::WithRect<> {
+public:
+    /// A skin's sprite over a slowly changing gradient.
+    struct PanelImagePair {
+        engine::ui::Image* graphic = nullptr;
+        engine::ui::Image* gradient = nullptr;
+    };
+
+    struct Definition {
+        PanelImagePair panelImage{};
+        std::vector<PanelImagePair> panelBorderImages{};
+        /// For a skin's extras, in their order.
+        std::vector<engine::ui::Image*> extras{};
+    };
+
+    explicit MachinePanel(Definition definition) : _parts(std::move(definition)) {}
+
+    void SetPanelSkin(const PanelSkinData& skin);
+    void UnloadPanelSkin();
+    /// With the x of the machine's left and right wall.
+    void SetPanelWidth(engine::Vec2 walls) { _walls = walls; }
+    /// Each frame, after the camera has moved.
+    void Follow(const CameraController& camera);
+
+private:
+    void Dress(const PanelImagePair& pair, const std::string& sprite, const PanelSkinData::Colors& colors);
+
+    Definition _parts;
+    engine::Vec2 _walls{0};
+    engine::Lifetime _gradientTweens;
+};
+
+MachinePanel& BuildMachinePanel(engine::ui::Parent canvas);
+
+} // namespace lumbrook::claw

@@ -1,0 +1,93 @@
+#include "game/claw/hud/pop_up_pomble.hpp"
+
+#include "engine/core/screen.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/screen_space.hpp"
+#include "game/claw/claws/i_claw_properties.hpp"
+#include "game/claw/items/item_base.hpp"
+
+#include <algorithm>
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds POMBLE_APPEAR_TIME = 0.75f;
+constexpr Seconds POMBLE_APPEAR_DELAY = 2;
+constexpr Seconds POMBLE_DISAPPEAR_TIME = 0.45f;
+constexpr Seconds POMBLE_DISAPPEAR_DELAY = 0.5f;
+constexpr float POMBLE_POSITION_OFFSET = 150;
+constexpr const char* IDLE_ANIMATION = "Idle";
+constexpr const char* DANCE_ANIMATION = "Dance1";
+
+/// 1 where it stands to the right of the claw, which it does only near the screen's left side, and else -1.
+float SideOf(float clawPositionX) {
+    return clawPositionX <= Screen::Size().x / 6 ? 1 : -1;
+}
+
+} // namespace
+
+PopUpPomble::PopUpPomble(SkeletonRenderer& figure) : _figure(figure) {
+    GetNode().SetActive(false);
+}
+
+void PopUpPomble::SetSkin(std::string_view skin) {
+    _figure.SetSkin(skin);
+}
+
+void PopUpPomble::TryShow(const IClawProperties& claw, float clawPositionX, std::function<void()> onShown) {
+    Node& node = GetNode();
+    tween::Kill(node);
+    node.SetActive(true);
+    node.SetLocalScale(0);
+    _isAnimating = true;
+    tween::Scale(node, {SideOf(clawPositionX), 1, 1}, POMBLE_APPEAR_TIME)
+        .SetEase(Ease::OutBack)
+        .SetDelay(POMBLE_APPEAR_DELAY)
+        .OnStart([this, &node, &claw, onShown = std::move(onShown)] {
+            onShown();
+            if (std::ranges::any_of(claw.CollectedItems(), IsItemUnique, &ItemBase::Size)) {
+                _figure.Tracks().Play(0, IDLE_ANIMATION, true);
+            } else {
+                node.SetActive(false);
+                tween::Kill(node);
+            }
+        })
+        .OnComplete([this] { Disappear(); });
+}
+
+void PopUpPomble::Disappear() {
+    _isAnimating = false;
+    tween::Scale(GetNode(), 0, POMBLE_DISAPPEAR_TIME)
+        .SetEase(Ease::InBack)
+        .SetDelay(POMBLE_DISAPPEAR_DELAY)
+        .OnStart([this] { _isAnimating = true; })
+        .OnComplete([this] {
+            _isAnimating = false;
+            GetNode().SetActive(false);
+        });
+}
+
+void PopUpPomble::UpdatePosition(float clawPositionX) {
+    Node& node = GetNode();
+    if (!node.IsActiveSelf()) {
+        return;
+    }
+    const float side = SideOf(clawPositionX);
+    if (const auto place = ui::ScreenToLocal(*node.Parent(), {clawPositionX + side * POMBLE_POSITION_OFFSET, 0})) {
+        node.SetLocalPosition({place->x, node.LocalPosition().y, 0});
+    }
+    if (!_isAnimating) {
+        node.SetLocalScale({side, 1, 1});
+    }
+}
+
+void PopUpPomble::PlayHappyAnimation() {
+    if (GetNode().IsActiveSelf() && !_figure.Tracks().IsPlaying(0, DANCE_ANIMATION)) {
+        _figure.Tracks().Play(0, DANCE_ANIMATION, true);
+    }
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,46 @@
+#include "game/claw/hud/power_ups/power_up_button.hpp"
+
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "game/claw/hud/badge.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr int MAX_AMOUNT = 99;
+constexpr Seconds DESELECT_TIME = 0.25f;
+
+} // namespace
+
+PowerUpButton::PowerUpButton(ui::Image& icon, ui::Text& amountText, std::vector<Node*> selectionIcons)
+    : _icon(icon), _amountText(amountText), _selectionIcons(std::move(selectionIcons)) {
+    for (Node* piece : _selectionIcons) {
+        piece->SetActive(false);
+    }
+    Clicked.Subscribe(this, [this] { PowerUpSelected.Raise(_isSelected ? ClawType::BasicClaw : _type); });
+}
+
+void PowerUpButton::Init(ClawType type, int amount, Sprite sprite) {
+    _type = type;
+    _amount = amount;
+    _icon.SetSprite(std::move(sprite));
+    _amountText.SetText(std::to_string(std::min(amount, MAX_AMOUNT)));
+    _amountText.GetNode().Parent()->SetActive(amount > 0);
+    ToggleInteraction(true);
+}
+
+void PowerUpButton::SetSelected(bool isSelected) {
+    if (std::exchange(_isSelected, isSelected) == isSelected) {
+        return;
+    }
+    for (Node* piece : _selectionIcons) {
+        isSelected ? badge::Show(*piece) : badge::Hide(*piece, DESELECT_TIME);
+    }
+    const ui::ButtonColors& colors = EngineButton().Colors();
+    Image().SetColor(isSelected ? colors.disabled : colors.normal);
+    ToggleInteraction(true);
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/core/ordered_map.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/ui/builders.hpp"
+#include "game/foundation/shared/enums.hpp"
+
+namespace lumbrook::claw {
+
+class PowerUpButton;
+struct SpawnablesData;
+
+/// The row of power-up buttons.
+class PowerUpPanel final : public engine::Component {
+public:
+    engine::Event<ClawType> PowerUpSelected;
+
+    explicit PowerUpPanel(std::vector<PowerUpButton*> buttons);
+
+    /// Gives the buttons their types in that order. The icons are those of the items named after the types.
+    void Init(const engine::OrderedMap<ClawType, int>& amounts, const SpawnablesData& spawnables);
+    /// The basic claw has no button, so it only clears the highlight.
+    void SelectButton(ClawType type);
+    void ToggleAllButtonsInteraction(bool isEnabled);
+
+private:
+    std::vector<PowerUpButton*> _buttons;
+    bool _isEnabled = false;
+};
+
+/// Four sockets in the middle of the parent's bottom edge.
+PowerUpPanel& BuildPowerUpPanel(engine::ui::Parent parent);
+
+} // namespace lumbrook::claw

@@ -1,0 +1,238 @@
+#include "game/claw/hud/ui_manager.hpp"
+
+#include "engine/core/screen.hpp"
+#include "engine/ui/screen_space.hpp"
+#include "game/claw/claws/i_claw_properties.hpp"
+#include "game/claw/config/game_config.hpp"
+#include "game/claw/config/spawnables_data.hpp"
+#include "game/claw/hud/inventory/inventory.hpp"
+#include "game/claw/hud/inventory/inventory_button.hpp"
+#include "game/claw/hud/panel/machine_panel.hpp"
+#include "game/claw/hud/pop_up_pomble.hpp"
+#include "game/claw/hud/power_ups/power_up_panel.hpp"
+#include "game/claw/machine/camera_controller.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
+#include "game/foundation/shared/characters_data.hpp"
+#include "game/foundation/shared/product_checker.hpp"
+#include "game/foundation/sound/sound_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds BUTTON_HINT_PULSATE_TIME = 0.417f;
+constexpr Vec2 BUTTON_HINT_OFFSET{0, 50};
+// The screen's width over these is where a side's parts have faded out.
+constexpr float LEFT_SCREEN_SIDE_OFFSET = 5.5f;
+constexpr float RIGHT_SCREEN_SIDE_OFFSET = 1.25f;
+constexpr float HIDEABLE_FADE_PIXELS = 100;
+constexpr float HIDEABLE_COMPONENT_ALPHA_THRESHOLD = 0.5f;
+
+void SetSfxVolume(float volume) {
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->SetSFXMixerVolume(volume);
+    }
+}
+
+} // namespace
+
+UIManager::UIManager(const Definition& definition, Parts parts)
+    : UIManagerBase(definition, *parts.popups, *parts.buttons, *parts.bars), _hud(std::move(parts)) {
+    WireButtons();
+    _hud.inventoryWindow->CloseButtonClicked.Subscribe(this, &UIManager::ToggleInventory);
+    _hud.itemPopup->ItemSlotSequenceCompleted.Subscribe(this, &UIManager::OnItemsPopupSlotSequenceCompleted);
+}
+
+void UIManager::WireButtons() {
+    for (const Directions direction : ValuesOf<Directions>()) {
+        BaseUIButton& button = Button(direction == Directions::Left ? ButtonType::MoveLeft : ButtonType::MoveRight);
+        button.PressedDown.Subscribe(this, [this, direction] {
+            MoveButtonPressed.Raise(direction);
+            PlaySound(UISounds::Click);
+        });
+        button.PressedUp.Subscribe(this, [this] { MoveButtonReleased.Raise(); });
+    }
+    Button(ButtonType::Grab).Clicked.Subscribe(this, [this] {
+        GrabButtonClicked.Raise();
+        PlaySound(UISounds::Click);
+    });
+    Button(ButtonType::Home).Clicked.Subscribe(this, [this] {
+        PlaySound(UISounds::Click);
+        HomeButtonClicked.Raise();
+    });
+    Button(ButtonType::Inventory).Clicked.Subscribe(this, &UIManager::ToggleInventory);
+    _hud.powerUpPanel->PowerUpSelected.Subscribe(this, [this](ClawType type) {
+        PowerUpButtonClicked.Raise(type);
+        PlaySound(UISounds::Click);
+    });
+}
+
+void UIManager::Init(const GameConfig& config, CameraController& camera, HubAreaType area) {
+    UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY);
+    BarsManager().Init();
+    _cameraController = &camera;
+    _bonusCollectedEnergyAmount = config.bonusEnergyAmount;
+    _hud.pomble->SetSkin(CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area));
+}
+
+void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnables,
+                         const OrderedMap<ClawType, int>& powerUpClawData) {
+    _hud.powerUpPanel->Init(powerUpClawData, spawnables);
+    _hud.powerUpPanel->SelectButton(_claw->Type());
+    _rewardedEnergy = {.name = fmt::format("Rewarded{}", ItemType::BonusEnergy),
+                       .type = ItemType::BonusEnergy,
+                       .size = ItemSize::Big,
+                       .graphicData = {.sprite = spawnables.SpriteOf(NameOf(ItemType::BonusEnergy))}};
+    _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).maxItemsCapacity.at(ItemSize::Small),
+                         Button(ButtonType::Home).GetNode());
+}
+
+void UIManager::UpdateManually(float clawPositionX) {
+    _hud.panel->Follow(*_cameraController);
+    _hud.pomble->UpdatePosition(clawPositionX);
+    UpdateHideableComponents(clawPositionX);
+}
+
+void UIManager::UpdateHideableComponents(float clawPositionX) {
+    const float width = Screen::Size().x;
+    for (HideableComponent* part : _hud.hideableComponents) {
+        const float clearance = part->PlacementOnScreen() == Directions::Right
+                                    ? width / RIGHT_SCREEN_SIDE_OFFSET - clawPositionX
+                                    : clawPositionX - width / LEFT_SCREEN_SIDE_OFFSET;
+        const float alpha = Clamp01(clearance / HIDEABLE_FADE_PIXELS);
+        part->SetAlpha(alpha);
+        part->ToggleRaycast(alpha >= HIDEABLE_COMPONENT_ALPHA_THRESHOLD);
+    }
+}
+
+void UIManager::SetCurrentClaw(const IClawProperties& claw) {
+    _claw = &claw;
+    _hud.itemPopup->SetCurrentClaw(claw);
+    _hud.powerUpPanel->SelectButton(claw.Type());
+}
+
+Vec2 UIManager::GetButtonScreenPosition(ButtonType type) const {
+    return ui::ScreenPointOf(Button(type).GetNode());
+}
+
+void UIManager::ToggleButtonInteraction(ButtonType type, bool isInteractable) {
+    Button(type).SetInteractable(isInteractable);
+}
+
+void UIManager::TogglePowerUpButtonsInteraction(bool isEnabled) {
+    _hud.powerUpPanel->ToggleAllButtonsInteraction(isEnabled);
+}
+
+void UIManager::PlayButtonPulsate(ButtonType type) {
+    Button(type).PlayPulsateAnimation(0, BaseUIButton::PULSATE_ANIMATION_TIME, false);
+}
+
+void UIManager::ShowHintOverButton(ButtonType type) {
+    _buttonWithHint = type;
+    ShowHint(Button(type).Rect(), BUTTON_HINT_OFFSET);
+    Button(type).PlayPulsateAnimation(BUTTON_HINT_PULSATE_TIME, BUTTON_HINT_PULSATE_TIME, true);
+}
+
+void UIManager::HideHint() {
+    UIManagerCore::HideHint();
+    if (const std::optional<ButtonType> hinted = std::exchange(_buttonWithHint, std::nullopt)) {
+        PlayButtonPulsate(*hinted);
+    }
+}
+
+void UIManager::UpdateInventoryButton(std::span<const CollectedItemData> itemsToDisplay) {
+    _hud.inventoryButton->UpdateItemSlotsDisplay(itemsToDisplay);
+    _hud.inventoryButton->ToggleNotificationIcon(!_isInventoryVisible);
+}
+
+void UIManager::UpdateInventory(std::span<const InventoryItemData> entries) {
+    _hud.inventoryWindow->UpdateItemsData(entries);
+}
+
+void UIManager::ToggleInventory() {
+    PlaySound(UISounds::Click);
+    if (_hud.inventoryWindow->TryToggle(!_isInventoryVisible)) {
+        _hud.inventoryButton->ToggleNotificationIcon(false);
+        _isInventoryVisible = !_isInventoryVisible;
+    }
+    SetSfxVolume(_isInventoryVisible ? SFX_VOLUME_ON_POPUP_OPENED : 1);
+}
+
+void UIManager::ShowItemsPopup(std::span<const CollectedItemData> items, bool isObtainedAsReward) {
+    if (_isInventoryVisible) {
+        ToggleInventory();
+    }
+    if (!isObtainedAsReward && std::ranges::count(items, ItemType::BonusEnergy, &CollectedItemData::type) > 0) {
+        _pendingEnergy += _bonusCollectedEnergyAmount;
+    }
+    _hud.itemPopup->Show(items, isObtainedAsReward);
+}
+
+void UIManager::CreditPendingEnergy() {
+    if (_pendingEnergy > 0) {
+        AddBatteryEnergyAmount(std::exchange(_pendingEnergy, 0));
+    }
+}
+
+void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec3 slotTargetPosition) {
+    if (hideAction == SlotHideAction::ScaleDown) {
+        return;
+    }
+    if (hideAction == SlotHideAction::MoveToRegularBattery) {
+        PlaySound(UISounds::GainEnergy);
+        CreditPendingEnergy();
+    }
+    ItemsPopupSequenceCompleted.Raise(hideAction == SlotHideAction::MoveToClaw, slotTargetPosition);
+}
+
+void UIManager::TryShowPomble(float clawPositionX, std::function<void()> onShown) {
+    _hud.pomble->TryShow(*_claw, clawPositionX, std::move(onShown));
+}
+
+void UIManager::PlayPombleHappyAnimation() {
+    _hud.pomble->PlayHappyAnimation();
+}
+
+ui::RectTransform& UIManager::GetUIElementTransform(UIElement element) {
+    if (element == UIElement::EnergyAdPopup) {
+        return *PopupsManager().GetPopupRect(element);
+    }
+    return element == UIElement::Battery ? GetBatteryRect() : GetTransparentFadeRect();
+}
+
+void UIManager::HandleAdPopupReward(UIElement popupType) {
+    const std::optional<int> amount = PopupsManager().TryGetAdPopupReward(popupType);
+    if (popupType == UIElement::EnergyAdPopup && amount) {
+        _pendingEnergy += *amount;
+        ShowItemsPopup({&_rewardedEnergy, 1}, true);
+        EnergyPopupRewardObtained.Raise(*amount);
+    }
+}
+
+void UIManager::ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled) {
+    UIManagerCore::ProcessActionsOnPopupOpening(popupType, fadeAlpha, isFallbackEnabled);
+    if (popupType == UIElement::EnergyAdPopup && isFallbackEnabled) {
+        BarsManager().UpdateAndShowBar(BarTypes::Coins, PlayerData().Coins(), false);
+    }
+}
+
+void UIManager::ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressedCloseButton, bool isFallbackEnabled) {
+    UIManagerCore::ProcessActionsOnPopupClosed(popupType, hasPressedCloseButton, isFallbackEnabled);
+    if (popupType == UIElement::EnergyAdPopup && hasPressedCloseButton) {
+        EnergyPopupCloseButtonClicked.Raise();
+    }
+    BarsManager().HideBar(BarTypes::Coins);
+    SetSfxVolume(1);
+}
+
+void UIManager::UpdateAssets() {
+    UIManagerCore::UpdateAssets();
+    if (_cameraController) {
+        _cameraController->UpdateBounds();
+    }
+}
+
+} // namespace lumbrook::claw

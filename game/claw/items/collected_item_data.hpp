@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/claw/config/item_template.hpp"
+#include "game/foundation/ui/item_graphic.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace lumbrook::claw {
+
+/// An item that was won.
+struct CollectedItemData {
+    std::string name;
+    ItemType type = ItemType::Coin;
+    ItemSize size = ItemSize::Small;
+    /// Where in the world it was won.
+    engine::Vec2 position{0};
+    ItemGraphicData graphicData{};
+};
+
+inline void SortByType(std::vector<CollectedItemData>& items) {
+    std::ranges::stable_sort(items, {}, &CollectedItemData::type);
+}
+
+/// All the prizes of one name that were won during this visit.
+struct InventoryItemData : CollectedItemData {
+    int totalAmount = 1;
+    /// Since the inventory button last showed it.
+    bool hasAmountIncreased = true;
+};
+
+} // namespace lumbrook::claw

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/claw/config/game_config.hpp"
+#include "game/claw/items/i_collideable.hpp"
+#include "game/foundation/effects/effect_type.hpp"
+#include "game/foundation/ui/item_graphic.hpp"
+
+namespace lumbrook::claw {
+
+/// A round thing that lies in the machine. It starts dynamic; once it is static or inactive it counts as gone.
+class ItemBase : public ICollideable {
+public:
+    /// Its body touched another.
+    engine::Event<ItemBase&> OnCollisionEntered;
+
+    ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData);
+
+    const ItemTemplate& Template() const { return _template; }
+    const std::string& Key() const { return _template.key; }
+    ItemType Type() const { return _template.type; }
+    ItemSize Size() const { return _template.size; }
+    float Radius() const final { return _template.radius; }
+    const ItemGraphicData& GraphicData() const { return _graphicData; }
+    virtual EffectType EffectOnCollision() const { return EffectType::Impact; }
+    engine::RigidBody& Collider() const { return _body; }
+    bool IsStatic() const { return _body.Type() == engine::BodyType::Static; }
+    bool IsDeactivated() const { return IsStatic() || !GetNode().IsActiveInScene(); }
+
+    void SetSortingOrder(int layerId);
+    void SetVelocity(engine::Vec2 velocity) { _body.SetVelocity(velocity); }
+    /// The heavier the item, the less of `scale` it gets.
+    void SetGravityScale(float scale);
+    /// A change stops the item and takes its gravity away, to be regained little by little.
+    void SetPhysicsType(engine::BodyType type);
+    void AddExplosionForce(float force, float radius, engine::Vec2 epicentre);
+    /// Takes it out of play. Without the animation it stays visible, for the caller to hide.
+    void Collect(bool isAnimated);
+    void Hide();
+    void UpdateManually();
+
+private:
+    ItemTemplate _template;
+    ItemPhysicsConfig _physics;
+    ItemGraphicData _graphicData;
+    engine::RigidBody& _body;
+    engine::Seconds _gravityUpdateDelayCounter = 0;
+};
+
+} // namespace lumbrook::claw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/tween/tween.hpp"
+#include "engine/ui/events/pointer_event.hpp"
+#include "game/claw/items/item_base.hpp"
+
+namespace lumbrook::claw {
+
+/// Floats an item up through the machine, again and again, until a tap frees it.
+class ItemBubble final : public engine::Component, public engine::ui::ClickHandler {
+public:
+    /// The listener takes the item over. With no listener, taps are ignored.
+    engine::Event<ItemBase&> BubbleClicked;
+
+    /// `item` is a child of the bubble. It first appears once the machine's fill level is down to `threshold`.
+    void Init(ItemBase& item, engine::Seconds showDelay, float targetHeight, float threshold);
+    void UpdateManually(float currentItemsPercentage);
+
+    /// None once it has been tapped.
+    const ItemBase* Item() const { return _item.Get(); }
+    engine::Seconds Delay() const { return _showDelay; }
+    float BubbleSpawnItemsThreshold() const { return _threshold; }
+    bool IsDeactivated() const { return _currentState == States::Deactivated; }
+
+    void OnPointerClick(const engine::ui::PointerEvent& event) override;
+
+private:
+    enum class States { Waiting, Showing, Hiding, Deactivated };
+
+    void SetState(States state);
+    void ShowUp();
+    void Rise();
+    void Pulsate();
+    void Hide();
+    void UpdateHiding();
+
+    engine::Ref<ItemBase> _item;
+    engine::Seconds _showDelay = 0;
+    float _threshold = 1;
+    float _moveSpeed = 0;
+    float _initialScale = 1;
+    engine::Vec3 _initialPosition{0};
+    engine::Vec3 _targetPosition{0};
+    States _currentState = States::Waiting;
+    engine::Seconds _stateDuration = 0;
+    bool _hasAppeared = false;
+    engine::Tween _pulsateSequence;
+};
+
+} // namespace lumbrook::claw

@@ -1,0 +1,81 @@
+#include "game/claw/items/items_layout.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/input/collider.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "game/claw/items/balloon.hpp"
+#include "game/claw/items/item_bubble.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
+#include "game/foundation/utils/sorting_layers.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr int LAYER = SortingLayerHelper::GetLayerID(SortingLayers::Collectable);
+/// From a capsule's feet to its middle.
+constexpr float CAPSULE_CENTER = 0.56f;
+constexpr Seconds GLOW_TURN_TIME = 9;
+constexpr float MAX_TILT = 40;
+constexpr float BUBBLE_TOUCH_RADIUS = 1.5f;
+constexpr int BUBBLE_ORDER = 10;
+
+/// Bigger things lie in front, and all of them behind a claw.
+int OrderOf(ItemSize size) {
+    return -1 - static_cast<int>(size);
+}
+
+ItemGraphicData AddCapsule(Node& node, const ItemTemplate& item, std::optional<HubAreaType> area) {
+    const std::string skin = CharacterSkinsConfig::GetSkinName(item.key, area);
+    Node& art = node.AddChild("Art", {0, -CAPSULE_CENTER * item.artScale, 0});
+    art.SetLocalScale(item.artScale);
+    auto& capsule = art.Add<SkeletonRenderer>(SkeletonRenderer::Definition{.rig = "cast/capsule", .skin = skin});
+    capsule.SetSlotVisible("shadow", false);
+    capsule.Tracks().Play(0, "Idle01", true).SetTimeScale(Random::Range(0.8f, 1.2f));
+    return {.spineSkinName = skin};
+}
+
+ItemGraphicData AddPicture(Node& node, const ItemTemplate& item) {
+    if (IsItemPowerUp(item.type)) {
+        Node& glow = AddSprite(node, "Glow", {.sprite = "claw/items/glow"}).GetNode();
+        tween::LocalRotate(glow, {0, 0, -360}, GLOW_TURN_TIME, tween::Turn::By)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::FOREVER);
+    }
+    Node& art = AddSprite(node, "Art", {.sprite = item.sprite, .order = 1}).GetNode();
+    art.SetLocalScale(item.artScale);
+    if (!IsItemUnique(item.size)) {
+        art.SetLocalAngle(Random::Range(-MAX_TILT, MAX_TILT));
+    }
+    if (IsItemPowerUp(item.type) || item.type == ItemType::Diamond) {
+        AddParticles(node, "Glint", "claw/glint", {.order = 2});
+    }
+    return {.sprite = item.sprite};
+}
+
+} // namespace
+
+ItemBase& BuildItem(Node& parent, const ItemTemplate& item, Vec3 position, const ItemPhysicsConfig& physics,
+                    std::optional<HubAreaType> areaOverride) {
+    Node& node = parent.AddChild(item.key);
+    node.SetPosition(position);
+    node.Add<SortingGroup>(OrderOf(item.size)).SetSortingLayer(LAYER);
+    const ItemGraphicData graphic =
+        item.type == ItemType::Egg ? AddCapsule(node, item, areaOverride) : AddPicture(node, item);
+    return item.type == ItemType::Balloon ? node.Add<Balloon>(item, physics, graphic)
+                                          : node.Add<ItemBase>(item, physics, graphic);
+}
+
+ItemBubble& BuildItemBubble(Node& parent, std::string_view sprite, Vec3 position) {
+    Node& node = parent.AddChild("Bubble");
+    node.SetPosition(position);
+    node.Add<SortingGroup>(BUBBLE_ORDER).SetSortingLayer(LAYER);
+    AddSprite(node, "Film", {.sprite = sprite, .layer = LAYER});
+    node.Add<SphereCollider>(BUBBLE_TOUCH_RADIUS);
+    return node.Add<ItemBubble>();
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/storage/record.hpp"
+#include "game/foundation/shared/enums.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumbrook::claw {
+
+struct SpawnablesData;
+
+struct SerializableVector2 {
+    float x = 0;
+    float y = 0;
+
+    ENGINE_RECORD(x, y)
+};
+
+/// One item of a level, loose or in a bubble.
+struct SaveableItemData {
+    static constexpr float DEFAULT_SPAWN_DELAY = -1;
+
+    std::string key;
+    /// A bubble's wait before it shows.
+    float spawnDelay = DEFAULT_SPAWN_DELAY;
+    SerializableVector2 position;
+    float bubbleSpawnItemsThreshold = 0;
+
+    bool SpawnedInBubble() const { return spawnDelay > DEFAULT_SPAWN_DELAY; }
+
+    ENGINE_RECORD(key, spawnDelay, position, bubbleSpawnItemsThreshold)
+};
+
+/// What lies in one area's machine. It is kept in a file between visits.
+struct ClawSaveableItemsData {
+    static constexpr std::string_view TYPE_NAME = "ClawSaveableItemsData";
+
+    std::vector<SaveableItemData> savedItems;
+    /// The loose items that the level started with.
+    int initialItemsCount = 0;
+
+    /// None without a readable file, or if no loose egg is left in it: then the level is finished.
+    static std::optional<ClawSaveableItemsData> Load(HubAreaType area, const SpawnablesData& spawnables);
+    void Save(HubAreaType area) const;
+
+    bool HasAnyCapsules(const SpawnablesData& spawnables) const;
+
+    ENGINE_RECORD(savedItems, initialItemsCount)
+};
+
+/// Once for each install: renames the Beach's kinds in a level that an earlier version saved, if there is one.
+void ValidateLevelData(HubAreaType area, ClawSaveableItemsData* saved);
+
+} // namespace lumbrook::claw

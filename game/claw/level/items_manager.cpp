@@ -1,0 +1,253 @@
+#include "game/claw/level/items_manager.hpp"
+
+#include "engine/core/random.hpp"
+#include "game/claw/claws/i_claw_properties.hpp"
+#include "game/claw/config/spawnables_data.hpp"
+#include "game/claw/items/item_bubble.hpp"
+#include "game/claw/items/items_layout.hpp"
+#include "game/claw/level/level_generator.hpp"
+#include "game/claw/machine/background_manager.hpp"
+#include "game/foundation/effects/effects_manager.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
+
+#include <algorithm>
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr float ITEM_IN_BUBBLE_Z_OFFSET = 0.05f;
+constexpr float RESTORED_BUBBLE_HEIGHT = -1;
+constexpr float CLAMPED_ITEMS_PHYSICS_RADIUS = 2;
+constexpr float TARGET_REACH = 1;
+
+SerializableVector2 PlaceOf(const Component& object) {
+    const Vec3 position = object.GetNode().Position();
+    return {position.x, position.y};
+}
+
+} // namespace
+
+ItemsManager::ItemsManager(Node& itemsContainer, Node& itemBubblesContainer)
+    : _itemsContainer(itemsContainer), _itemBubblesContainer(itemBubblesContainer) {}
+
+void ItemsManager::Init(const Services& services) {
+    _services = services;
+    _itemsBounds = services.background->Interior();
+    _timeToUpdatePhysics = -services.config->physicsModeUpdateTime;
+}
+
+void ItemsManager::CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill) {
+    auto saved = forceRefill ? std::nullopt : ClawSaveableItemsData::Load(_services.area, spawnables);
+    ValidateLevelData(_services.area, saved ? &*saved : nullptr);
+    if (saved) {
+        for (SaveableItemData& record : saved->savedItems) {
+            if (record.SpawnedInBubble()) {
+                record.position.y = RESTORED_BUBBLE_HEIGHT;
+            }
+        }
+    }
+    Spawn(saved ? *saved : CreateNewLevel(level, spawnables, _services.background->GroundCollider().Size().x),
+          spawnables);
+    Reinitialize();
+}
+
+void ItemsManager::Spawn(const ClawSaveableItemsData& level, const SpawnablesData& spawnables) {
+    _initialItemsCount = level.initialItemsCount;
+    for (const SaveableItemData& record : level.savedItems) {
+        const ItemTemplate* item = spawnables.FindOrFallback(record.key);
+        if (!item || !std::isfinite(record.position.x + record.position.y)) {
+            continue;
+        }
+        if (record.SpawnedInBubble()) {
+            SpawnBubble(*item, spawnables.bubbleSprite, record);
+        } else {
+            _items.push_back(&SpawnItem(*item, {record.position.x, record.position.y, 0}, _itemsContainer));
+        }
+    }
+}
+
+ItemBase& ItemsManager::SpawnItem(const ItemTemplate& item, Vec3 position, Node& parent) const {
+    return BuildItem(parent, item, position, _services.config->itemPhysics, _services.area);
+}
+
+void ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record) {
+    const Vec3 position{record.position.x, record.position.y, _itemBubblesContainer.Position().z};
+    ItemBubble& bubble = BuildItemBubble(_itemBubblesContainer, sprite, position);
+    ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
+    inside.Collider().SetEnabled(false);
+    inside.SetPhysicsType(BodyType::Kinematic);
+    bubble.Init(inside, record.spawnDelay, _itemsBounds.Max().y, record.bubbleSpawnItemsThreshold);
+    _itemBubbles.push_back(&bubble);
+}
+
+void ItemsManager::SaveLevelItems() const {
+    ClawSaveableItemsData level{.initialItemsCount = _initialItemsCount};
+    for (const ItemBase* item : _items) {
+        if (!item->IsStatic()) {
+            level.savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
+        }
+    }
+    for (const ItemBubble* bubble : _itemBubbles) {
+        if (const ItemBase* item = bubble->Item()) {
+            level.savedItems.push_back(
+                {item->Key(), bubble->Delay(), PlaceOf(*bubble), bubble->BubbleSpawnItemsThreshold()});
+        }
+    }
+    level.Save(_services.area);
+}
+
+void ItemsManager::UpdateManually(bool isGameLoaded) {
+    std::erase_if(_items, std::mem_fn(&ItemBase::IsDeactivated));
+    if (_timeToUpdatePhysics >= _services.config->physicsModeUpdateTime && !_claw->IsCollectingItems()) {
+        for (ItemBase* item : _items) {
+            item->SetPhysicsType(_services.config->defaultPhysicsState);
+        }
+        for (ItemBase* item : _items) {
+            TryFixItemPosition(*item);
+        }
+    }
+    for (ItemBase* item : _items) {
+        item->UpdateManually();
+    }
+    _timeToUpdatePhysics += Time::Delta();
+
+    if (isGameLoaded) {
+        std::erase_if(_itemBubbles, std::mem_fn(&ItemBubble::IsDeactivated));
+        for (ItemBubble* bubble : _itemBubbles) {
+            bubble->UpdateManually(FillPercentage());
+        }
+    }
+}
+
+void ItemsManager::ClearState() {
+    _physicsModeUpdateRoutine.Stop();
+    TogglePhysics(false, 0);
+    _bubbleTaps.Renew();
+}
+
+void ItemsManager::Reinitialize() {
+    _bubbleTaps.Renew();
+    for (ItemBubble* bubble : _itemBubbles) {
+        bubble->BubbleClicked.Subscribe(_bubbleTaps, [this](ItemBase& item) { PopItemBubble(item); });
+    }
+}
+
+void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
+    _timeToUpdatePhysics = timer;
+    if (!isEnabled) {
+        return;
+    }
+    const bool isFieldClaw = _claw->Type() == ClawType::RainbowVacuum || _claw->Type() == ClawType::Magnet;
+    for (ItemBase* item : ActiveItems()) {
+        if (_claw->IsInsidePhysicsBounds(item->Position())) {
+            item->SetPhysicsType(BodyType::Dynamic);
+            if (isFieldClaw) {
+                item->Collider().SetGravityScale(_services.config->itemPhysics.maxGravityScale);
+            }
+        }
+    }
+}
+
+void ItemsManager::TogglePhysicsDelayed(bool isEnabled, Seconds timer, Seconds delay) {
+    _physicsModeUpdateRoutine.Stop();
+    _physicsModeUpdateRoutine = StartRoutine(TogglePhysicsLater(isEnabled, timer, delay));
+}
+
+Routine ItemsManager::TogglePhysicsLater(bool isEnabled, Seconds timer, Seconds delay) {
+    if (delay > 0) {
+        co_await WaitSeconds(delay);
+    }
+    TogglePhysics(isEnabled, timer);
+}
+
+void ItemsManager::AddExplosionForceAtPosition(Vec2 position, Seconds timer) {
+    const GameConfig& config = *_services.config;
+    _timeToUpdatePhysics = timer;
+    for (ItemBase* item : ActiveItems()) {
+        if (std::ranges::count(_claw->CollectedItems(), item) > 0 ||
+            glm::distance(item->Position(), position) > config.explosionRadius) {
+            continue;
+        }
+        item->SetPhysicsType(BodyType::Dynamic);
+        item->AddExplosionForce(config.explosionForce, config.explosionRadius, position);
+        if (item->Type() != ItemType::Balloon) {
+            OnItemCollisionIgnore.Raise(item->Collider(), 0);
+        }
+    }
+}
+
+void ItemsManager::TryFixItemPosition(ItemBase& item) {
+    if (_itemsBounds.Contains(item.Position())) {
+        return;
+    }
+    const ICollideable& target = GetTargetAtPosition(item.Position().x);
+    const Vec2 place = target.Position() + Vec2(0, target.Radius() + item.Radius());
+    item.GetNode().SetPosition({place, 0});
+    _timeToUpdatePhysics = _services.config->physicsModeUpdateTime / 1.5f;
+    for (ItemBase* neighbour : _items) {
+        if (glm::distance(neighbour->Position(), place) < CLAMPED_ITEMS_PHYSICS_RADIUS) {
+            neighbour->SetPhysicsType(BodyType::Dynamic);
+        }
+    }
+    item.Collider().SetGravityScale(_services.config->itemPhysics.maxGravityScale);
+}
+
+void ItemsManager::PopItemBubble(ItemBase& item) {
+    const GameConfig& config = *_services.config;
+    const Vec3 position{item.Position(), 0};
+    _timeToUpdatePhysics = 0;
+    item.GetNode().SetParent(_itemsContainer, Keep::Local);
+    item.GetNode().SetPosition(position);
+    item.GetNode().SetLocalScale(1);
+    item.Collider().SetEnabled(true);
+    item.SetPhysicsType(BodyType::Dynamic);
+    item.AddExplosionForce(config.explosionForce / 2, config.explosionRadius / 3, Vec2(position) + 1.0f);
+    OnItemCollisionIgnore.Raise(item.Collider(), config.ignoredColliderDelay);
+    _services.effects->PlayEffect(EffectType::BubbleExplode, position);
+    PlaySound(ClawGameSound::PopBubble, position);
+    _items.push_back(&item);
+}
+
+ICollideable& ItemsManager::GetTargetAtPosition(float x) const {
+    ICollideable* target = &_services.background->GroundCollider();
+    for (ItemBase* item : _items) {
+        if (IsTargetable(*item) && item->Position().y > target->Position().y &&
+            std::abs(item->Position().x - x) < TARGET_REACH) {
+            target = item;
+        }
+    }
+    return *target;
+}
+
+ICollideable& ItemsManager::GetRandomTargetInRange(float range) const {
+    std::vector<ICollideable*> targets;
+    for (ItemBase* item : _items) {
+        if (IsTargetable(*item) && glm::distance(item->Position(), Vec2(_claw->Position())) <= range) {
+            targets.push_back(item);
+        }
+    }
+    return targets.empty() ? _services.background->GroundCollider() : *Random::Pick(targets);
+}
+
+bool ItemsManager::IsAnyItemOfTypeExists(ItemType type) const {
+    return std::ranges::any_of(ActiveItems(), [type](const ItemBase* item) { return item->Type() == type; });
+}
+
+std::vector<ItemBase*> ItemsManager::ActiveItems() const {
+    std::vector<ItemBase*> active = _items;
+    std::erase_if(active, std::mem_fn(&ItemBase::IsDeactivated));
+    return active;
+}
+
+bool ItemsManager::IsTargetable(const ItemBase& item) const {
+    return !item.IsDeactivated() && _itemsBounds.Contains(item.Position()) &&
+           !_claw->IsCollisionIgnored(item.Collider());
+}
+
+float ItemsManager::FillPercentage() const {
+    return _initialItemsCount > 0 ? static_cast<float>(_items.size()) / static_cast<float>(_initialItemsCount) : 0;
+}
+
+} // namespace lumbrook::claw

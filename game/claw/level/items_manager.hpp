@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/routine.hpp"
+#include "game/claw/items/item_base.hpp"
+#include "game/claw/level/claw_saveable_items_data.hpp"
+
+#include <span>
+
+namespace lumbrook {
+class IEffectsManager;
+}
+
+namespace lumbrook::claw {
+
+class BackgroundManager;
+class IClawProperties;
+class ItemBubble;
+struct LevelData;
+
+/// Everything that lies or floats in the machine. Items rest out of the simulation, and are woken only around a grab,
+/// a burst balloon or a popped bubble; a timer puts them back to rest.
+class ItemsManager final : public engine::Component {
+public:
+    struct Services {
+        const GameConfig* config = nullptr;
+        HubAreaType area = HubAreaType::Home;
+        const BackgroundManager* background = nullptr;
+        IEffectsManager* effects = nullptr;
+    };
+
+    /// Asks the current claw to pass through an item for so many seconds.
+    engine::Event<engine::RigidBody&, engine::Seconds> OnItemCollisionIgnore;
+
+    ItemsManager(engine::Node& itemsContainer, engine::Node& itemBubblesContainer);
+
+    void Init(const Services& services);
+    void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
+    /// The area's saved level, or a new one when that is finished or a refill is forced.
+    void CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill);
+    void SaveLevelItems() const;
+    /// Bubbles wait until the game is loaded.
+    void UpdateManually(bool isGameLoaded);
+    /// Before a change of scene: nothing is woken any more, and bubbles take no taps.
+    void ClearState();
+    /// Undoes that.
+    void Reinitialize();
+
+    engine::Node& ItemsContainer() const { return _itemsContainer; }
+    std::span<ItemBase* const> Items() const { return _items; }
+
+    // `timer` is how much of the time until rest counts as gone already; below 0 it gives extra time.
+    /// Enabled, it also wakes the items around the claw.
+    void TogglePhysics(bool isEnabled, engine::Seconds timer);
+    void TogglePhysicsDelayed(bool isEnabled, engine::Seconds timer, engine::Seconds delay);
+    /// Spares what the claw holds.
+    void AddExplosionForceAtPosition(engine::Vec2 position, engine::Seconds timer);
+
+    /// The highest item near that x, or the ground.
+    ICollideable& GetTargetAtPosition(float x) const;
+    /// Any item within that distance of the claw, or the ground.
+    ICollideable& GetRandomTargetInRange(float range) const;
+    /// Bubbles do not count.
+    bool IsAnyItemOfTypeExists(ItemType type) const;
+
+private:
+    void Spawn(const ClawSaveableItemsData& level, const SpawnablesData& spawnables);
+    ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
+    void SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record);
+    void PopItemBubble(ItemBase& item);
+    engine::Routine TogglePhysicsLater(bool isEnabled, engine::Seconds timer, engine::Seconds delay);
+    void TryFixItemPosition(ItemBase& item);
+    std::vector<ItemBase*> ActiveItems() const;
+    bool IsTargetable(const ItemBase& item) const;
+    float FillPercentage() const;
+
+    engine::Node& _itemsContainer;
+    engine::Node& _itemBubblesContainer;
+    Services _services;
+    const IClawProperties* _claw = nullptr;
+    engine::Rect _itemsBounds;
+    // Their nodes are only ever deactivated, so they last as long as the scene.
+    std::vector<ItemBase*> _items;
+    std::vector<ItemBubble*> _itemBubbles;
+    int _initialItemsCount = 0;
+    engine::Seconds _timeToUpdatePhysics = 0;
+    engine::RoutineHandle _physicsModeUpdateRoutine;
+    engine::Lifetime _bubbleTaps;
+};
+
+} // namespace lumbrook::claw

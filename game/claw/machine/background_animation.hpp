@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/claw/config/loadable_background_objects.hpp"
+
+namespace engine {
+class Node;
+}
+
+namespace lumbrook::claw {
+
+/// Walks a piece of scenery along a straight path, for ever.
+class BackgroundAnimation {
+public:
+    BackgroundAnimation(engine::Node& picture, const LoadableBackgroundObjects::Path& path);
+
+    void UpdateManually();
+
+private:
+    void TurnOrRestart();
+
+    engine::Node* _picture;
+    LoadableBackgroundObjects::Path _path;
+    engine::Vec2 _initialPosition;
+    engine::Vec3 _initialScale;
+    float _progress = 0;
+    bool _hasChangedDirection = false;
+};
+
+} // namespace lumbrook::claw

@@ -1,0 +1,55 @@
+#include "game/claw/machine/background_manager.hpp"
+
+#include "engine/render/renderer.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/claw/machine/background_touch_listener.hpp"
+#include "game/claw/machine/scenery.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds FADE_DURATION = 0.5f;
+
+} // namespace
+
+void BackgroundManager::Init(const LoadableBackgroundObjects& objects, const Node& targetForParallax) {
+    _parts.fadeRenderer->SetColor(_parts.fadeOutColor);
+    _parts.fadeRenderer->SetEnabled(false);
+    _scenery = GetNode().AddChild("Scenery").Add<Scenery>(objects, targetForParallax);
+}
+
+void BackgroundManager::UnloadBackground() {
+    if (_scenery) {
+        _scenery->GetNode().Destroy();
+    }
+}
+
+void BackgroundManager::UpdateManually() {
+    if (_scenery) {
+        _scenery->UpdateManually();
+    }
+}
+
+Rect BackgroundManager::Interior() const {
+    return Rect::FromCorners({_parts.left->Position().x, _parts.ground->Position().y},
+                             {_parts.right->Position().x, _parts.ceiling->Position().y});
+}
+
+void BackgroundManager::ToggleTouchListener(bool isEnabled) {
+    _parts.touchListener->GetNode().SetActive(isEnabled);
+}
+
+void BackgroundManager::ToggleFade(bool isEnabled, FadeColor color) {
+    Renderer& fade = *_parts.fadeRenderer;
+    const Color dimmed = color == FadeColor::Blue ? _parts.fadeInBlue : _parts.fadeInPurple;
+    tween::Kill(fade);
+    fade.SetEnabled(true);
+    fade.SetColor(isEnabled ? _parts.fadeOutColor : dimmed);
+    tween::Tint(fade, isEnabled ? dimmed : _parts.fadeOutColor, FADE_DURATION).OnComplete([&fade, isEnabled] {
+        fade.SetEnabled(isEnabled);
+    });
+}
+
+} // namespace lumbrook::claw

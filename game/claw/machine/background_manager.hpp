@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "game/claw/machine/background_collider.hpp"
+
+namespace engine {
+class Renderer;
+}
+
+namespace lumbrook::claw {
+
+class BackgroundTouchListener;
+class Scenery;
+struct LoadableBackgroundObjects;
+
+enum class FadeColor { Purple, Blue };
+
+/// The inside of the machine: its walls, its scenery, the veil that dims the scenery, and its touch area.
+class BackgroundManager final : public engine::Component {
+public:
+    struct Definition {
+        engine::Renderer* fadeRenderer = nullptr;
+        engine::Color fadeInPurple{};
+        engine::Color fadeInBlue{};
+        engine::Color fadeOutColor{};
+        BackgroundCollider* ground = nullptr;
+        BackgroundCollider* ceiling = nullptr;
+        BackgroundCollider* left = nullptr;
+        BackgroundCollider* right = nullptr;
+        BackgroundTouchListener* touchListener = nullptr;
+    };
+
+    explicit BackgroundManager(const Definition& definition) : _parts(definition) {}
+
+    void Init(const LoadableBackgroundObjects& objects, const engine::Node& targetForParallax);
+    void UnloadBackground();
+    void UpdateManually();
+
+    BackgroundCollider& GroundCollider() const { return *_parts.ground; }
+    /// From the middle of each wall to the middle of the opposite one.
+    engine::Rect Interior() const;
+    BackgroundTouchListener& TouchListener() const { return *_parts.touchListener; }
+    void ToggleTouchListener(bool isEnabled);
+    void ToggleFade(bool isEnabled, FadeColor color);
+
+private:
+    Definition _parts;
+    engine::Ref<Scenery> _scenery;
+};
+
+} // namespace lumbrook::claw

@@ -1,0 +1,45 @@
+#include "game/claw/tutorials/claw_tutorials_manager.hpp"
+
+#include "game/claw/hud/ui_manager.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds HINT_WAIT_TIME = 20;
+
+/// Never finishes by itself: the first grab completes it.
+class GrabButtonTutorial final : public TutorialBase<ClawTutorials> {
+public:
+    explicit GrabButtonTutorial(UIManager& uiManager) : _uiManager(uiManager) {}
+
+    ClawTutorials Tutorial() const override { return ClawTutorials::GrabButtonTutorial; }
+    bool CanExecute() override { return true; }
+    void Clear() override { _waitForHintRoutine.Stop(); }
+
+    bool TryExecute(bool canActivate) override {
+        Clear();
+        if (canActivate) {
+            _waitForHintRoutine = StartAsync(this, WaitForHint());
+        }
+        return false;
+    }
+
+private:
+    Routine WaitForHint() {
+        co_await WaitSeconds(HINT_WAIT_TIME);
+        _uiManager.ShowHintOverButton(ButtonType::Grab);
+    }
+
+    UIManager& _uiManager;
+    RoutineHandle _waitForHintRoutine;
+};
+
+} // namespace
+
+ClawTutorialsManager::ClawTutorialsManager(UIManager& uiManager) {
+    AddTutorial(std::make_unique<GrabButtonTutorial>(uiManager));
+}
+
+} // namespace lumbrook::claw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/foundation/tutorials/tutorials_manager_base.hpp"
+
+namespace lumbrook::claw {
+
+class UIManager;
+
+/// The claw game's one lesson: a player who has never grabbed is shown the grab button.
+class ClawTutorialsManager final : public TutorialsManagerBase<ClawTutorials> {
+public:
+    explicit ClawTutorialsManager(UIManager& uiManager);
+};
+
+} // namespace lumbrook::claw

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/render/camera.hpp"
+#include "engine/scene/scenes.hpp"
+#include "game/claw/claws/claw_controller_base.hpp"
+#include "game/claw/game_manager.hpp"
+#include "game/claw/level/items_manager.hpp"
+#include "game/foundation/loading/transition_controller.hpp"
+#include "tests/play/setup.hpp"
+#include "tools/drive/driver.hpp"
+#include "tools/drive/scene_query.hpp"
+
+#include <gtest/gtest.h>
+
+namespace lumbrook::claw {
+
+/// The whole app, taken straight to the claw machine.
+class ClawGame : public testing::Test {
+protected:
+    explicit ClawGame(const drive::Options& options = {}) : _app((test::WriteSettings(NO_ADS), options)) {
+        _app.Until("PlayButton");
+        _app.Wait(1);
+        _app.Tap("PlayButton");
+        EXPECT_TRUE(Reaches("Home"));
+    }
+
+    /// Saves a level with these things on the floor, each at its x.
+    static void Lay(const std::vector<std::pair<std::string, float>>& things,
+                    std::vector<SaveableItemData> others = {}) {
+        for (const auto& [key, x] : things) {
+            others.push_back({.key = key, .position = {x, -3.5f}});
+        }
+        ClawSaveableItemsData{others, static_cast<int>(things.size())}.Save(PlayerData().CurrentArea());
+    }
+
+    void Enter(float energy, HubAreaType area = HubAreaType::Home) {
+        PlayerData().SetCurrentArea(area);
+        HubData().SetEnergy(energy);
+        _app.Load("ClawMinigame");
+        _app.Wait(3);
+    }
+
+    static bool IsShowing(std::string_view scene) {
+        return engine::Scenes::CurrentName() == scene && !TransitionController::Instance().ScreenVisible();
+    }
+
+    bool Reaches(std::string_view scene) {
+        return _app.WaitUntil([scene] { return IsShowing(scene); });
+    }
+
+    static ClawControllerBase& Claw() { return engine::Scenes::Root().Get<GameManager>()->CurrentClaw(); }
+    static ItemsManager& Items() { return *engine::Scenes::Root().GetInChildren<ItemsManager>(); }
+    static float Energy() {
+        return static_cast<float>(HubData().AccumulatedEnergy()) + HubData().AccumulatedEnergyProgress();
+    }
+
+    /// Until the claw is the player's again and no popup is in the way.
+    bool BecomesReady() {
+        return _app.WaitUntil([] {
+            return IsShowing("ClawMinigame") && Claw().GetNode().IsActiveInScene() && !Claw().IsCollectingItems() &&
+                   !Claw().IsTransitioning() && !drive::FindNode("ItemPopup/TransparentFade");
+        });
+    }
+
+    /// Takes the claw there with a finger, and holds still until it has come to rest.
+    void MoveTo(float x) {
+        _app.Down(*Claw().GetNode().Find("Handle"));
+        for (int pull = 0; pull < 4; ++pull) {
+            const float screenX = engine::Camera::Main()->WorldToScreen({x, 0, 0}).x;
+            _app.Move(engine::Vec2(engine::Clamp(screenX, 10, 1910), 600), 0.3f);
+        }
+        _app.Wait(1);
+        _app.Up();
+        _app.Wait(0.3f);
+    }
+
+    /// Presses the button, and gives the names of the prizes.
+    std::vector<std::string> Grab() {
+        std::optional<std::vector<std::string>> names;
+        const engine::Lifetime listening;
+        Claw().OnItemsRelease.Subscribe(listening, [&](std::span<const CollectedItemData> prizes) {
+            names.emplace();
+            std::ranges::transform(prizes, std::back_inserter(*names), &CollectedItemData::name);
+        });
+        _app.Tap("Grab");
+        EXPECT_TRUE(_app.WaitUntil([&] { return names.has_value(); }, 5)) << "The grab never ended";
+        return names.value_or(std::vector<std::string>());
+    }
+
+    drive::Driver _app;
+
+private:
+    static constexpr std::string_view NO_ADS = R"({"stand_ins": {"ad_loads": "Fail"}})";
+};
+
+} // namespace lumbrook::claw
