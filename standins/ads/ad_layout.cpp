@@ -14,7 +14,7 @@ constexpr int SMALL_AD_ORDER = quillora::overlay_order::NATIVE_VIEWS;
 constexpr int FULL_SCREEN_AD_ORDER = SMALL_AD_ORDER + 500;
 constexpr Color INK = Color::Hex(0x2f6fb5);
 constexpr Color SKY = Color::Hex(0x9fdcff);
-constexpr std::string_view SLOGAN = "Go fly a kite!";
+constexpr std::string_view SLOGAN = "Let's fly a kite!";
 constexpr const char* TAIL_BOWS[] = {"stand_ins/tail_gold", "stand_ins/tail_mint", "stand_ins/tail_lilac",
                                      "stand_ins/tail_rose"};
 
