@@ -65,12 +65,16 @@ void ReadAppConfig() {
     AdServices::SetState(AdServices::STATE_ENABLED);
 }
 
+bool IsAnyBlockerBlocking() {
+    return std::ranges::any_of(initBlockers, &IAdServiceInitBlocker::ShouldBlock);
+}
+
 bool MayReadAppConfig() {
     const bool privacy_settled =
         state == AdServices::STATE_LOADING_CONFIG ||
         (!PrivacySettings::is_privacy_init_locked && PrivacySettings::is_privacy_settings_collected);
     return privacy_settled && AppConfig::State() == AppConfig::STATE_READY &&
-           std::ranges::none_of(initBlockers, &IAdServiceInitBlocker::ShouldBlock);
+           !IsAnyBlockerBlocking();
 }
 
 void Preload(AdData& unit, double step) {
@@ -104,18 +108,13 @@ bool TryShow(AdLocation& location, const AdShowParameters& parameters) {
     }
 }
 
-/// A longer wait that is still running stays.
-void WindUp(double& timeout, int delay) {
-    timeout = std::max<double>(timeout, delay);
-}
-
 void BeginShow(const AdLocation& location, OnAdFinished callback) {
     AdServices::active_service = location.ad->ad_service;
     Log::Info("AdServices.ShowAd, service: {}, no_comp: {}, data: {}", AdServices::active_service->service_id,
               TrueOrFalse(PrivacySettings::age_over_kids_protection_limit),
               TrueOrFalse(PrivacySettings::consent_to_collect_data));
     if (location.keyword == AdLocation::KEYWORD_BRANCH_END.keyword) {
-        WindUp(AdServices::forced_location_branch_end_timeout, AdServices::forced_location_delay);
+        AdServices::ResetForcedLocationBranchEndTimeout();
     }
     pending_callback = std::move(callback);
     adShowingStateTimer = SHOW_WATCHDOG;
@@ -137,7 +136,7 @@ void WatchShow(double step) {
     const bool ended = service.state != AdService::STATE_SHOWING_AD;
     adShowingStateTimer -= step;
     if (ended || adShowingStateTimer <= 0) {
-        WindUp(AdServices::forced_ads_timeout, AdServices::next_ad_delay);
+        AdServices::ResetForcedAdTimeout();
         InvokeAdFinishedCallback(ended && service.ad_completed);
         AdServices::SetState(AdServices::STATE_ENABLED);
     }
@@ -243,6 +242,14 @@ bool AdServices::CanShowForcedAd(std::string_view keyword) {
     const bool own_wait_over =
         keyword != AdLocation::KEYWORD_BRANCH_END.keyword || forced_location_branch_end_timeout < 0;
     return AdLocation::IsLocationForced(keyword) && forced_ads_timeout < 0 && own_wait_over;
+}
+
+void AdServices::ResetForcedAdTimeout() {
+    forced_ads_timeout = std::max<double>(forced_ads_timeout, next_ad_delay);
+}
+
+void AdServices::ResetForcedLocationBranchEndTimeout() {
+    forced_location_branch_end_timeout = std::max<double>(forced_location_branch_end_timeout, forced_location_delay);
 }
 
 bool AdServices::ShowAd(AdLocationKeyword location, engine::Owner owner, OnAdFinished onAdFinishedCallback) {

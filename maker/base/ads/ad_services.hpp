@@ -77,6 +77,9 @@ public:
     /// With `skipNoFill` only a real ad counts.
     static bool CanShowAd(AdLocationKeyword location, bool skipNoFill = false);
     static bool CanShowForcedAd(std::string_view keyword);
+    // Each winds its timeout up to its delay; a longer wait that is still running stays.
+    static void ResetForcedAdTimeout();
+    static void ResetForcedLocationBranchEndTimeout();
 
     /// After true, the callback runs once in a later frame, unless `owner` is gone by then. After false it never runs.
     static bool ShowAd(AdLocationKeyword location, engine::Owner owner, OnAdFinished onAdFinishedCallback);

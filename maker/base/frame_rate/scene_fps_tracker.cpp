@@ -108,7 +108,13 @@ engine::Routine SceneFPSTracker::ShowOnScreen(std::string message) {
     _debugText->SetText(message);
     _debugText->GetNode().SetActive(true);
     co_await engine::WaitSeconds(DEFAULT_TEXT_SHOW_DURATION);
-    _debugText->GetNode().SetActive(false);
+    HideDebugText();
+}
+
+void SceneFPSTracker::HideDebugText() {
+    if (_debugText) {
+        _debugText->GetNode().SetActive(false);
+    }
 }
 
 bool SceneFPSTracker::IsAlreadyTracked() const {

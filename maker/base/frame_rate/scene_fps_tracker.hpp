@@ -23,6 +23,7 @@ public:
     void StartMeasuring(engine::Seconds delay = DEFAULT_DELAY);
     void StartMeasuring(engine::Seconds delay, std::string location);
     void StopMeasuring(bool shouldTrack);
+    void HideDebugText();
     bool IsAlreadyTracked() const;
     std::string GetTrackingLocation() const;
 
