@@ -9,6 +9,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/skeleton/skeleton_phase.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/events/event_system.hpp"
 #include "engine/ui/layout/layout.hpp"
@@ -80,6 +81,7 @@ void Simulate(double elapsed) {
     Routines::Resume(WaitPhase::Update);
     Lifecycle::RunFirstRuns();
     tween::Update();
+    SkeletonPhase::Run();
     Lifecycle::RunLateUpdates();
     Routines::Resume(WaitPhase::EndOfFrame);
     Lifecycle::RunFirstRuns();

@@ -1,13 +1,16 @@
 #include "engine/skeleton/bone_follower.hpp"
 
 #include "engine/scene/node.hpp"
+#include "engine/skeleton/skeleton_phase.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 
 namespace engine {
 
 BoneFollower::BoneFollower(Definition definition)
     : _skeleton(definition.skeleton), _bone(std::move(definition.bone)), _followsRotation(definition.followsRotation),
-      _followsScale(definition.followsScale) {}
+      _followsScale(definition.followsScale) {
+    SkeletonPhase::AddFollower(*this);
+}
 
 void BoneFollower::SetTarget(SkeletonRenderer* skeleton, std::string bone) {
     _skeleton = skeleton;

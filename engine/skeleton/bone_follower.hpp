@@ -8,7 +8,7 @@ namespace engine {
 
 class SkeletonRenderer;
 
-/// Keeps its node on a bone of a rig, late in each frame. The node may be anywhere in the scene.
+/// Keeps its node on a bone of a rig, in each frame before the late updates. The node may be anywhere in the scene.
 class BoneFollower : public Component {
 public:
     struct Definition {
@@ -24,9 +24,6 @@ public:
     void SetTarget(SkeletonRenderer* skeleton, std::string bone);
     /// Moves to the bone at once.
     void Follow();
-
-protected:
-    void OnLateUpdate() override { Follow(); }
 
 private:
     Ref<SkeletonRenderer> _skeleton;

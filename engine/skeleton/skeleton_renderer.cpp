@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/skeleton/skeleton_phase.hpp"
 
 namespace engine {
 namespace {
@@ -95,7 +96,7 @@ std::optional<Bounds> SkeletonRenderer::LocalBounds() const {
 
 void SkeletonRenderer::OnUpdate() {
     _boundsAge += Time::Delta();
-    _skeleton.Advance(Time::Delta());
+    SkeletonPhase::AdvanceThisFrame(*this, _skeleton);
 }
 
 void SkeletonRenderer::OnLateUpdate() {
