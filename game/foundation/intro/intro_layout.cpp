@@ -31,8 +31,8 @@ struct TitleCharacter {
 
 /// Back to front.
 constexpr std::array<TitleCharacter, 5> CHARACTERS{{
-    {"Yard/Blossom", "Dance3", {-570, -470}, 1.6f},
-    {"Beach/Wavie", "Dance5", {600, -470}, 1.6f},
+    {"Yard/Blossom", "Dance3", {-600, -470}, 1.6f},
+    {"Beach/Wavie", "Dance5", {610, -470}, 1.6f},
     {"Home/Clover", "Dance2", {-315, -590}, 1.85f},
     {"Home/Spark", "Dance4", {330, -590}, 1.85f},
     {"Home/PinkyHeart", "Dance1", {0, -690}, 2.2f},
@@ -52,10 +52,10 @@ constexpr std::array<Drifter, 8> DRIFTERS{{
     {"title/puff", {1010, 620}, 330, ui::Horizontal, -0.17f, 80},
     {"title/puff", {-1520, 300}, 280, ui::Horizontal, -0.26f, 50},
     {"title/puff", {1480, 330}, 360, ui::Horizontal, 0.19f, 60},
-    {"title/balloon_rose", {-900, 190}, 300, ui::Vertical, 1.1f, 30},
+    {"title/balloon_rose", {-900, 260}, 300, ui::Vertical, 1.1f, 30},
     {"title/balloon_gold", {-1180, 300}, 230, ui::Vertical, -0.9f, 36},
-    {"title/balloon_sky", {860, 150}, 280, ui::Vertical, 0.8f, 34},
-    {"title/balloon_rose", {1230, 400}, 210, ui::Vertical, -1.2f, 26},
+    {"title/balloon_sky", {860, 260}, 280, ui::Vertical, 0.8f, 34},
+    {"title/balloon_rose", {1330, 400}, 210, ui::Vertical, -1.2f, 26},
 }};
 
 kit::InterfaceCanvas BuildScreen(Node& root) {

@@ -1,5 +1,6 @@
 #include "game/foundation/loading/loading_screen_layout.hpp"
 
+#include "game/foundation/animation/basic_object_animator.hpp"
 #include "game/foundation/loading/layout_base.hpp"
 #include "game/foundation/loading/transition_controller.hpp"
 #include "game/foundation/shared/characters_data.hpp"
@@ -27,6 +28,7 @@ constexpr std::array<AreaColors, 3> AREA_COLORS{{
 }};
 
 constexpr int DOT_COUNT = 4;
+constexpr Seconds BOUNCE_TIME = 0.3f;
 
 /// A sprite with its pivot at `position`.
 ElementFrameData Frame(const std::string& name, Vec2 position, float scale, float rotation = 0) {
@@ -65,11 +67,14 @@ std::vector<LoadingScreenElementData> ClawPictures(HubAreaType area) {
 LayoutBase& BuildLayout(Node& screen, std::string_view name) {
     Node& node = ui::AddRect(screen, {.name = name}).GetNode();
     ui::Text& caption = kit::AddLabel(
-        node, {.name = "Caption", .text = "Loading", .position = {-60, -560}, .fontSize = 128, .hue = kit::Hue::Lilac});
+        node, {.name = "Caption", .text = "Loading", .position = {0, -560}, .fontSize = 128, .hue = kit::Hue::Lilac});
     std::vector<Renderer*> dots;
     for (int index = 0; index < DOT_COUNT; ++index) {
-        dots.push_back(&kit::AddPicture(node, "ui/dot", {230 + 54 * index, -592}, 44));
+        dots.push_back(&kit::AddPicture(node, "ui/dot", {290 + 54 * index, -592}, 44));
     }
+    // The pictures step only between the fades, which a quick load leaves no time for; this keeps them alive anyway.
+    node.Add<BasicObjectAnimator>(BasicObjectAnimator::Definition{
+        .animations = {{BasicObjectAnimator::ActionType::Scale, {0.985f, 1.03f, 1}, BOUNCE_TIME, Ease::InOutSine}}});
     return node.Add<LayoutBase>(caption, dots);
 }
 

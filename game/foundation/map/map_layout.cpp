@@ -18,7 +18,7 @@ namespace {
 using namespace engine;
 using Action = ManualBasicObjectAnimator::ActionType;
 
-enum Order { SKY = -10, CLOUDS, BALLOON, LAND, PLANTS, BUTTERFLY = 20, HINT };
+enum Order { SKY = -10, CLOUDS, BALLOON, LAND, PLANTS, BRIDGE = 20, BUTTERFLY, HINT };
 
 constexpr float CAMERA_SIZE = 5.4f;
 
@@ -38,12 +38,11 @@ constexpr std::array<Prop, 7> CLOUD_PROPS{{
     {"map/puff", {33, 3.6f}, 0.9f},
 }};
 
-constexpr std::array<Prop, 8> PLANT_PROPS{{
+constexpr std::array<Prop, 7> PLANT_PROPS{{
     {"map/apple_tree", {-16, -0.4f}, 0.9f},
     {"map/blossom_tree", {-13.1f, -0.6f}, 0.85f},
     {"map/apple_tree", {-11.3f, -1.7f}, 0.95f},
-    {"map/blossom_tree", {1.9f, -0.5f}, 0.6f},
-    {"map/apple_tree", {3.1f, -0.1f}, 0.45f},
+    {"map/blossom_tree", {1.85f, -1.0f}, 0.45f},
     {"map/sunflower", {2.2f, -2.9f}, 0.6f},
     {"map/sunflower", {2.9f, -3.1f}, 0.5f},
     {"map/palm", {16, -1.2f}, 0.7f},
@@ -72,6 +71,7 @@ void BuildLandscape(Node& scenery) {
         SpriteRenderer& renderer = AddProp(scenery, plant, PLANTS);
         renderer.GetNode().Add<WindEffectController>(renderer, Wind{.timeOffset = plant.position.x});
     }
+    AddProp(scenery, {"map/bridge", {16.6f, -2.92f}, 1}, BRIDGE);
     Swing(AddProp(scenery, {"map/sun", {29.6f, 3.7f}, 1}, CLOUDS), Action::Rotate, {0, 0, 14}, 3);
     Swing(AddProp(scenery, {"map/sailboat", {30.4f, 0.1f}, 1}, PLANTS), Action::Rotate, {0, 0, -7}, 1.8f);
     Swing(AddProp(scenery, {"map/whale", {30.5f, -3.6f}, 1}, PLANTS), Action::Move, {30.4f, -3.45f, 0}, 1.5f);
