@@ -18,7 +18,7 @@ fail() {
 expect_refusal() {
     if "${@:2}" >log 2>&1; then fail "it started although it should have said '$1'"; fi
     grep -q "^pombles: .*$1" log || fail "it did not say '$1'"
-    [[ ! -e data/pombles ]] || fail "it touched the saved data"
+    [[ -z $(find . -path "./data/*" -type f ! -name running.lock) ]] || fail "it touched the saved data"
 }
 
 expect_refusal display "$game"

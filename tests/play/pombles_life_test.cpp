@@ -47,7 +47,8 @@ protected:
                 EXPECT_LT(watch.secondsStill, LONGEST_STAND);
                 EXPECT_LT(watch.secondsAimless, LONGEST_AIMLESS_STAND);
                 EXPECT_EQ(isSeated, one->IsPlacedInOccupiableObject());
-                if (watch.secondsStill > 0 && !one->IsCelebrating()) {
+                // One that has just left its seat may still be crouching there for the jump.
+                if (watch.secondsStill > 1 && !one->IsCelebrating()) {
                     EXPECT_NEAR(one->Position().y, 0, 0.01);
                 }
                 for (int track = 0; track <= CharAnimationTracks::EMOTION; ++track) {

@@ -37,7 +37,8 @@ TEST_F(Effects, EveryEffectShowsSomethingEndsAndIsReused) {
         const ParticleSystem* first = effects.PlayEffect(type, {0, 0, 0});
         Run(5);
         EXPECT_GT(first->ParticleCount(), 0) << NameOf(type);
-        Run(6 * 60);
+        // The longest are those that rain down for a whole party.
+        Run(13 * 60);
         EXPECT_EQ(effects.PlayEffect(type, {1, 0, 0}), first) << NameOf(type);
         EXPECT_NE(effects.PlayEffect(type, {2, 0, 0}), first) << NameOf(type);
     }
