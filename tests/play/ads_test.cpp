@@ -1,3 +1,4 @@
+#include "maker/base/ads/ad_services.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
 #include "tests/play/hub_ui_fixture.hpp"
 #include "tests/play/setup.hpp"
@@ -47,6 +48,14 @@ TEST_F(AdsInTheHub, TheWayToTheMapCarriesASilentAdOnceTheDelayHasPassed) {
     _app.Until("Map");
     _app.Wait(2);
     EXPECT_GT(test::Listen(1).Peak(), AUDIBLE);
+}
+
+TEST_F(AdsInTheHub, TheWayToTheClawGameNeverCarriesOne) {
+    HubData().SetEnergy(3);
+    Play();
+    _app.Wait(40);
+    ASSERT_TRUE(quillora::AdServices::CanShowAd(quillora::AdLocation::KEYWORD_BRANCH_START_END, true));
+    EXPECT_FALSE(AdComesBefore("ClawButton", "ClawMinigame"));
 }
 
 struct AdsSwitchedOff : AdsInTheHub {
