@@ -17,7 +17,7 @@ namespace lumbrook::claw {
 /// The whole app, taken straight to the claw machine.
 class ClawGame : public testing::Test {
 protected:
-    explicit ClawGame(const drive::Options& options = {}) : _app((test::WriteSettings(NO_ADS), options)) {
+    explicit ClawGame(std::string_view settings = NO_ADS) : _app(WithSettings(settings)) {
         _app.Until("PlayButton");
         _app.Wait(1);
         _app.Tap("PlayButton");
@@ -90,6 +90,11 @@ protected:
     drive::Driver _app;
 
 private:
+    static drive::Options WithSettings(std::string_view settings) {
+        test::WriteSettings(settings);
+        return {};
+    }
+
     static constexpr std::string_view NO_ADS = R"({"stand_ins": {"ad_loads": "Fail"}})";
 };
 

@@ -5,7 +5,6 @@
 #include "game/hub/world/house/capsule_spot.hpp"
 #include "standins/stand_ins.hpp"
 #include "tests/play/hub_ui_fixture.hpp"
-#include "tests/support/logs.hpp"
 
 namespace lumbrook::hub {
 namespace {
@@ -69,9 +68,9 @@ TEST_F(HubTutorialsPlay, TheHandAloneLeadsFromAFreshSaveToTheClawGame) {
     _app.Wait(7);
     EXPECT_FALSE(IsShown("TransparentFade"));
     _app.Until("TransparentFade", 3);
-    test::AllowError("There is no scene named 'ClawMinigame'");
     _app.Tap("UIHint");
     EXPECT_TRUE(_app.WaitUntil([] { return IsSaved(ClawButtonTutorial); }));
+    _app.Until("ClawMinigame");
 
     const auto events = standins::StandIns::Get().analyticsService.Events("Gameplay");
     EXPECT_TRUE(std::ranges::any_of(

@@ -216,7 +216,7 @@ ClawControllerBase& BuildShooter(Node& parent) {
     frame.AddPart(frame.pivot, "shooter_tank", FIELD);
     frame.AddPart(frame.pivot, "shooter", BODY);
     Node& tank = frame.pivot.AddChild("Tank");
-    tank.SetLocalScale(0.55f);
+    tank.SetLocalScale(0.6f);
     Node& muzzle = frame.pivot.AddChild("Muzzle", {0, -2, 0});
     auto& animator = frame.AddAnimator<ShooterAnimator, ShooterAnimationData>("animations/shooter.json", tank);
 

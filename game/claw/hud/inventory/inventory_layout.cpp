@@ -13,14 +13,16 @@ namespace {
 using namespace engine;
 
 /// More than any machine has kinds of prizes.
-constexpr int CELL_COUNT = 20;
+constexpr int CELL_COUNT = 15;
 
 ItemGraphic& AddItemGraphic(ui::Parent parent, Vec2 position, float side) {
     return ui::AddRect(parent, {.name = "Item", .position = position, .size = Vec2(side)}).GetNode().Add<ItemGraphic>();
 }
 
 InventoryItem& BuildCell(ui::Parent grid) {
-    ui::Image& card = ui::AddImage(grid, {.name = "Cell", .sprite = "ui/card"});
+    ui::Image& place =
+        ui::AddImage(grid, {.name = "Place", .sprite = "ui/card", .color = colors::WHITE.WithAlpha(0.35f)});
+    ui::Image& card = ui::AddImage(place, {.name = "Cell", .sprite = "ui/card", .anchor = ui::Fill});
     ItemGraphic& graphic = AddItemGraphic(card, {0, 6}, 170);
     ui::Image& plate = kit::AddPicture(card, "ui/round_rose", {84, -82}, 108);
     ui::Text& amount = kit::AddLabel(
@@ -59,7 +61,7 @@ Inventory& BuildInventory(ui::Parent parent) {
     ui::ScrollView& view = ui::AddScrollView(inset, {.anchor = ui::Fill, .margin = 12, .padding = 22});
     parts.content = &view.Content();
     ui::GridLayout& grid =
-        ui::AddGrid(view.Content(), {.cellSize = Vec2(244), .spacing = Vec2(24), .columns = 5, .align = ui::TopLeft});
+        ui::AddGrid(view.Content(), {.cellSize = Vec2(244), .spacing = Vec2(24), .columns = 5, .align = ui::Top});
     for (int index = 0; index < CELL_COUNT; ++index) {
         parts.items.push_back(&BuildCell(grid));
     }

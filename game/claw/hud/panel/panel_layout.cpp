@@ -88,8 +88,8 @@ MachinePanel& BuildMachinePanel(ui::Parent canvas) {
     for (const float side : {-1.0f, 1.0f}) {
         parts.extras.push_back(AddExtra(panel, {.name = "Ornament",
                                                 .anchor = (side < 0 ? ui::BottomLeft : ui::BottomRight).Centered(),
-                                                .position = {-side * 70, 430},
-                                                .size = {260, 400},
+                                                .position = {-side * 62, 800},
+                                                .size = {200, 310},
                                                 .keepsAspect = true}));
     }
     return panel.Add<MachinePanel>(parts);

@@ -1,0 +1,102 @@
+#include "game/claw/claws/detected_items_filter.hpp"
+#include "game/claw/config/claw_resources_loader.hpp"
+#include "game/claw/items/item_base.hpp"
+#include "game/claw/level/level_generator.hpp"
+#include "tests/support/frames.hpp"
+#include "tests/support/logs.hpp"
+
+#include <gtest/gtest.h>
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+using enum ItemSize;
+using enum DifficultyTypes;
+
+ItemBase& AddItem(const ItemTemplate& item) {
+    return test::AddNode().Add<ItemBase>(item, ItemPhysicsConfig{.maxGravityScale = 2}, ItemGraphicData{});
+}
+
+TEST(DetectedItemsFilter, HeldItemsCrowdOthersOutByDifficulty) {
+    struct Case {
+        ClawType claw;
+        DifficultyTypes difficulty;
+        std::vector<ItemSize> held;
+        ItemSize next;
+        bool isEligible;
+    };
+    constexpr ClawType BASIC = ClawType::BasicClaw;
+    for (int row = 0; const Case& test : std::vector<Case>{{BASIC, Easy, {Medium, Small}, Big, true},
+                                                           {BASIC, Easy, {Big}, Big, false},
+                                                           {BASIC, Normal, {Medium}, Big, false},
+                                                           {BASIC, Normal, {Big}, Medium, true},
+                                                           {BASIC, Normal, {Big, Medium}, Medium, false},
+                                                           {BASIC, Normal, {Small, Small, Small}, Medium, true},
+                                                           {BASIC, Easy, {Medium, Medium, Medium}, Small, false},
+                                                           {BASIC, Easy, std::vector(6, Small), Big, false},
+                                                           {BASIC, Hard, {}, Big, true},
+                                                           {BASIC, Hard, {Big}, Small, false},
+                                                           {ClawType::Magnet, Hard, {Big}, Small, true}}) {
+        std::vector<ItemBase*> held;
+        for (const ItemSize size : test.held) {
+            held.push_back(&AddItem({.size = size}));
+        }
+        const DetectedItemsFilter filter(test.claw, test.difficulty, {{Small, 6}, {Medium, 3}, {Big, 1}});
+        EXPECT_EQ(filter.IsItemEligibleForCollection(ItemType::Food, test.next, held), test.isEligible)
+            << "row " << row;
+        ++row;
+    }
+}
+
+TEST(DetectedItemsFilter, OnlyOnePowerUpIsHeldAtATime) {
+    const DetectedItemsFilter filter(ClawType::BigClaws, Easy, {{Small, 9}, {Medium, 9}, {Big, 9}});
+    const std::vector held{&AddItem({.type = ItemType::BonusEnergy, .size = Big})};
+    EXPECT_FALSE(filter.IsItemEligibleForCollection(ItemType::PowerUp, Big, held));
+    EXPECT_TRUE(filter.IsItemEligibleForCollection(ItemType::Egg, Big, held));
+}
+
+TEST(ItemBase, APushWeakensWithDistanceAndHasNoDirectionAtItsCentre) {
+    for (const auto& [distance, speed] : {std::pair(1.0f, 30.0f), std::pair(5.0f, 0.0f), std::pair(0.0f, 0.0f)}) {
+        ItemBase& item = AddItem({});
+        item.AddExplosionForce(10, 4, {-distance, 0});
+        EXPECT_NEAR(item.Collider().Velocity().x, speed, 0.001f) << distance;
+    }
+}
+
+TEST(LevelGenerator, RowsWrapAtTheWallAndAGroupWithoutWeightIsLeftOut) {
+    const SpawnablesData spawnables{.spawnables = {{.key = "Coin", .radius = 0.5f}}};
+    const LevelData level{.spawnData = {{.itemsData = {{"Coin", 1}}, .spawnHeight = 1, .radiusOffset = 1, .count = 4},
+                                        {.groupName = "Broken", .itemsData = {{"Coin", 0}}, .count = 1},
+                                        {.itemsData = {{"Coin", 1}}, .spawnHeight = 3, .count = 1}}};
+    test::ExpectError("'Broken' has no item of positive weight");
+    std::vector<Vec2> places;
+    for (const SaveableItemData& record : CreateNewLevel(level, spawnables, 6).savedItems) {
+        places.emplace_back(record.position.x, record.position.y);
+    }
+    EXPECT_EQ(places, (std::vector<Vec2>{{-2, 1}, {-0.5f, 1}, {1, 1}, {-1.5f, 1.5f}, {0, 3}}));
+}
+
+TEST(ClawContent, EveryLevelHasLooseEggsAndNamesOnlyItemsOfItsArea) {
+    for (const HubAreaType area : ValuesOf<HubAreaType>()) {
+        const SpawnablesData spawnables = ClawResourcesLoader::LoadSpawnablesData(area);
+        for (const LevelVariation variation : ValuesOf<LevelVariation>()) {
+            const LevelData level = ClawResourcesLoader::LoadLevelData(area, variation);
+            bool hasEggGroup = false;
+            for (const auto* groups : {&level.spawnData, &level.bubbleSpawnData}) {
+                for (const ItemsSpawnData& group : *groups) {
+                    bool isAllEggs = groups == &level.spawnData && group.count > 0;
+                    for (const auto& [key, weight] : group.itemsData) {
+                        ASSERT_TRUE(spawnables.Find(key)) << NameOf(area) << " lacks " << key;
+                        isAllEggs &= spawnables.Find(key)->type == ItemType::Egg;
+                    }
+                    hasEggGroup |= isAllEggs;
+                }
+            }
+            EXPECT_TRUE(hasEggGroup) << NameOf(area);
+        }
+    }
+}
+
+} // namespace
+} // namespace lumbrook::claw

@@ -1,0 +1,222 @@
+#include "engine/render/renderer.hpp"
+#include "game/claw/hud/power_ups/power_up_button.hpp"
+#include "game/foundation/shared/temp_data_manager.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "tests/play/claw_fixture.hpp"
+#include "tests/support/logs.hpp"
+#include "tests/support/reports.hpp"
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+using drive::FindNode;
+using Names = std::vector<std::string>;
+
+constexpr std::string_view LEVEL_FILE = "ClawSaveableItemsData_Home_BinaryData";
+/// Out of the way; it keeps the level from counting as finished.
+const std::pair<std::string, float> SPARE_EGG{"Clover", -10};
+
+TEST_F(ClawGame, TheHintShowsTheGrabButtonAndEvenAnEmptyGrabCostsOneUnit) {
+    Lay({SPARE_EGG});
+    Enter(5.4f);
+    _app.Wait(16);
+    EXPECT_FALSE(FindNode("Hud/Hint"));
+    _app.Until("Hud/Hint", 2);
+
+    _app.Down("MoveRight");
+    _app.Wait(0.5f);
+    Claw().OnGrabState.Raise();
+    _app.Up();
+    EXPECT_FLOAT_EQ(Energy(), 5.4f) << "A moving claw must not grab";
+    _app.Wait(1);
+    EXPECT_GT(Claw().Position().x, 0.5f);
+
+    EXPECT_EQ(Grab(), Names{});
+    EXPECT_FLOAT_EQ(Energy(), 4.4f);
+    EXPECT_FALSE(FindNode("Hud/Hint"));
+    EXPECT_NE(quillora::SavedData::GetString("CompletedClawTutorials").find("[0]"), std::string::npos);
+}
+
+TEST_F(ClawGame, ThePileIsKeptBetweenVisitsAndADamagedFileGivesANewOne) {
+    const auto pile = [] {
+        std::vector<std::pair<std::string, Vec2>> items;
+        for (const ItemBase* item : Items().Items()) {
+            items.emplace_back(item->Key(), item->Position());
+        }
+        return items;
+    };
+    Enter(3);
+    const auto before = pile();
+    _app.Tap("HomeButton");
+    ASSERT_TRUE(Reaches("Home"));
+    EXPECT_EQ(Time::FixedDelta(), Time::DEFAULT_FIXED_DELTA);
+    EXPECT_FALSE(test::ReadSavedFile(LEVEL_FILE).empty());
+
+    Enter(3);
+    const auto after = pile();
+    ASSERT_EQ(after.size(), before.size());
+    float drift = 0;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        EXPECT_EQ(after[index].first, before[index].first);
+        drift += glm::distance(after[index].second, before[index].second);
+    }
+    EXPECT_LT(drift / static_cast<float>(after.size()), 0.1f);
+
+    test::WriteSavedFile(LEVEL_FILE, "not a level");
+    test::ExpectError("Error while reading data");
+    Enter(3);
+    EXPECT_EQ(pile().size(), before.size());
+
+    Lay({{"", 0}, {"Teapot", 2}, SPARE_EGG});
+    Enter(3);
+    EXPECT_EQ(pile().size(), 1);
+}
+
+TEST_F(ClawGame, CoinsAndDiamondsGoIntoTheRewardsBoxAndTheHubDeliversThem) {
+    Lay({{"Coin", -6}, {"Coin", -3}, {"Coin", 0}, {"Coin", 3}, {"Coin", 6}, {"Diamond", 9}, SPARE_EGG});
+    Enter(9);
+    const test::Reports reports;
+    for (const float x : {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f, 9.0f}) {
+        ASSERT_TRUE(BecomesReady());
+        MoveTo(x);
+        EXPECT_EQ(Grab().size(), 1) << x;
+    }
+    ASSERT_TRUE(BecomesReady());
+    const int coins = PlayerData().Coins();
+    _app.Tap("HomeButton");
+    _app.Until("Home");
+    EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 7);
+    EXPECT_EQ(std::ranges::count_if(reports.events,
+                                    [](const auto& event) { return event.starts_with("Gameplay|Claw reward"); }),
+              1);
+    EXPECT_TRUE(_app.WaitUntil([coins] { return PlayerData().Coins() == coins + 7; }));
+}
+
+TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
+    for (const ClawType type :
+         {ClawType::BigClaws, ClawType::Magnet, ClawType::RainbowVacuum, ClawType::BalloonShooter}) {
+        SCOPED_TRACE(NameOf(type));
+        Lay({{ToString(type), 0}, {"Apple", 5}, SPARE_EGG});
+        Enter(5);
+        EXPECT_EQ(Grab(), Names{ToString(type)});
+        ASSERT_TRUE(BecomesReady());
+        ASSERT_EQ(Claw().Type(), type);
+        const auto& button = *FindNode(ToString(type) + "Button")->Get<PowerUpButton>();
+        EXPECT_TRUE(button.IsSelected());
+        EXPECT_FALSE(button.Interactable());
+
+        MoveTo(5);
+        Color dimmest = colors::CLEAR;
+        const Lifetime watching;
+        Claw().OnItemDetected.Subscribe(watching, [&] { dimmest = FindNode("Dimmer")->Get<Renderer>()->GetColor(); });
+        EXPECT_EQ(Grab(), type == ClawType::BalloonShooter ? Names{} : Names{"Apple"});
+        EXPECT_EQ(dimmest.a > 0.5f && dimmest.r < dimmest.g, type == ClawType::Magnet);
+        EXPECT_EQ(dimmest.a > 0.5f && dimmest.r > dimmest.g, type == ClawType::RainbowVacuum);
+        while (BecomesReady() && Claw().Type() == type) {
+            Grab();
+        }
+        EXPECT_EQ(Claw().Type(), ClawType::BasicClaw);
+        EXPECT_FALSE(button.IsSelected());
+        EXPECT_FLOAT_EQ(Energy(), 4);
+    }
+}
+
+TEST_F(ClawGame, ATappedBubbleDropsItsItem) {
+    Lay({SPARE_EGG}, {{.key = "Donut", .spawnDelay = 0, .position = {5, 3}, .bubbleSpawnItemsThreshold = 1}});
+    Enter(2);
+    _app.Tap("Bubble");
+    _app.Wait(2);
+    EXPECT_FALSE(FindNode("Bubble"));
+    EXPECT_NEAR(FindNode("Items/Donut")->Position().y, -3.75f, 0.1f);
+}
+
+TEST_F(ClawGame, TheLastEggRefillsTheMachineAndTheLastUnitLeadsHomeWithEveryPrize) {
+    Lay({{"Spark", 0}});
+    Enter(2);
+    EXPECT_EQ(Grab(), Names{"Spark"});
+    ASSERT_TRUE(_app.WaitUntil([] { return Items().Items().size() > 100; }));
+    EXPECT_EQ(HubData().ClawMinigameRefills(), 1);
+    EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 0);
+
+    while (Energy() >= 1 || Claw().RemainingTurns() > 0) {
+        ASSERT_TRUE(BecomesReady());
+        Grab();
+    }
+    _app.Until("Home", 7);
+    EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 1);
+    EXPECT_TRUE(_app.WaitUntil([] { return RewardsData().IsClawRewardsBoxEmpty(); }));
+}
+
+TEST_F(ClawGame, EnergyInFlightIsCreditedOnceWhetherItLandsOrThePlayerLeaves) {
+    Lay({{"BonusEnergy", 0}, {"BonusEnergy", 5}, SPARE_EGG});
+    Enter(1);
+    EXPECT_EQ(Grab(), Names{"BonusEnergy"});
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_FLOAT_EQ(Energy(), 2);
+
+    MoveTo(5);
+    EXPECT_EQ(Grab(), Names{"BonusEnergy"});
+    FindNode("HomeButton")->Get<BaseUIButton>()->Clicked.Raise();
+    _app.Until("Home");
+    EXPECT_FLOAT_EQ(Energy(), 3);
+}
+
+TEST_F(ClawGame, TheShooterCanBeWonWhileItIsInPlay) {
+    Lay({{"BalloonShooter", 0}, SPARE_EGG});
+    Enter(5);
+    Grab();
+    ASSERT_TRUE(BecomesReady());
+    // More turns than it has balloons, as a second shooter item gives it.
+    Claw().SetRemainingTurnsCount(5);
+    for (int shot = 0; shot < 5; ++shot) {
+        ASSERT_TRUE(BecomesReady());
+        ASSERT_EQ(Claw().Type(), ClawType::BalloonShooter);
+        Grab();
+    }
+}
+
+TEST_F(ClawGame, LeavingInTheMiddleOfAGrabKeepsTheHeldItemInTheMachine) {
+    Lay({{"Spark", 0}, SPARE_EGG});
+    Enter(3);
+    _app.Tap("Grab");
+    _app.Wait(2.2f);
+    ASSERT_EQ(Claw().CollectedItems().size(), 1);
+    _app.Tap("HomeButton");
+    ASSERT_TRUE(Reaches("Home"));
+    Enter(3);
+    EXPECT_TRUE(FindNode("Items/Spark"));
+}
+
+TEST_F(ClawGame, WithNoEnergyAtAllItGoesBackToTheHub) {
+    Enter(0.5f);
+    EXPECT_TRUE(Reaches("Home"));
+}
+
+class ClawGameWithAds : public ClawGame {
+protected:
+    ClawGameWithAds() : ClawGame("{}") {}
+};
+
+TEST_F(ClawGameWithAds, AnAdAtTheEndGivesEnergyAndPlayGoesOn) {
+    TempDataManager::Instance().CanShowClawGameAdPopup = true;
+    Lay({SPARE_EGG});
+    Enter(1);
+    Grab();
+    _app.Until("WatchAd", 4);
+    _app.Wait(1);
+    _app.Tap("WatchAd");
+    _app.Until("Done");
+    _app.Tap("CloseAd");
+    ASSERT_TRUE(BecomesReady());
+    const float granted = Energy();
+    EXPECT_GE(granted, 1);
+    EXPECT_EQ(Claw().RemainingTurns(), granted);
+
+    MoveTo(SPARE_EGG.second);
+    EXPECT_EQ(Grab(), Names{SPARE_EGG.first});
+    EXPECT_FLOAT_EQ(Energy(), granted - 1);
+}
+
+} // namespace
+} // namespace lumbrook::claw
