@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/log.hpp"
+
 namespace lumbrook::CharDataValidator {
 namespace {
 
@@ -17,6 +19,15 @@ constexpr std::array<Move, 5> MOVES{{
     {PombleType::Bloom, PombleType::Octo},
     {PombleType::Octo, PombleType::Midnight},
 }};
+
+template <class Enum>
+bool IsMember(Enum value, std::string_view what) {
+    const bool isMember = !engine::NameOf(value).empty();
+    if (!isMember) {
+        engine::Log::Error("The save holds the unknown {} {}, which is left out", what, value);
+    }
+    return isMember;
+}
 
 } // namespace
 
@@ -43,6 +54,14 @@ std::vector<PombleType> GetFixedList(std::vector<PombleType> types) {
         type = GetFixedType(type);
     }
     return types;
+}
+
+bool IsKnown(PombleType type) {
+    return IsMember(type, "kind");
+}
+
+bool IsKnown(FoodTypes food) {
+    return IsMember(food, "food");
 }
 
 } // namespace lumbrook::CharDataValidator

@@ -25,4 +25,8 @@ engine::OrderedMap<PombleType, Value> GetFixedDictionary(const engine::OrderedMa
     return fixed;
 }
 
+/// False, with an error in the log, for a stored number that names no kind or food. No scene could show it.
+bool IsKnown(PombleType type);
+bool IsKnown(FoodTypes food);
+
 } // namespace lumbrook::CharDataValidator

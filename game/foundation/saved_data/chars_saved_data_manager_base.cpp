@@ -90,6 +90,12 @@ CharsSavedDataManagerBase::CharsSavedDataManagerBase(HubAreaType area)
     if (!GetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1))) {
         FixOldCharacterCodes();
     }
+    for (int spotId = 0; spotId < std::ssize(_capsuleSpots); ++spotId) {
+        const CapsuleSpotData& spot = *FindSpot(spotId);
+        if (spot.capsuleSpotState != CapsuleSpotState::Locked && !CharDataValidator::IsKnown(spot.capsuleType)) {
+            ClearCapsuleSpot(spotId);
+        }
+    }
     SeedIfEmpty(_blobs, area);
     SeedIfEmpty(_adults, area);
 }

@@ -45,7 +45,8 @@ HubDataManagerBase::HubDataManagerBase(HubAreaType area) : DataManagerBase(area)
     _toys = GetFromJson<std::vector<ToyType>>(GetSaveKey(SaveDataKeys::Toys));
     _isCoinsShopEnabled = GetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled));
     _foods = GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods)).foodData;
-    std::erase_if(_foods, [](const FoodData& food) { return food.amount < 1; });
+    std::erase_if(_foods,
+                  [](const FoodData& food) { return food.amount < 1 || !CharDataValidator::IsKnown(food.type); });
     _clawMinigameRefills = GetInt(GetSaveKey(SaveDataKeys::MinigameRefills));
     _hasEnoughMaterials = GetBool(GetSaveKey(SaveDataKeys::HasEnoughMaterials));
 }
@@ -65,7 +66,9 @@ void HubDataManagerBase::LoadInventory() {
         }
     }
     for (const auto& [type, timer] : stored) {
-        AddCapsuleToInventoryAndDontSave(isValidated ? type : CharDataValidator::GetFixedType(type), timer);
+        if (CharDataValidator::IsKnown(type)) {
+            AddCapsuleToInventoryAndDontSave(isValidated ? type : CharDataValidator::GetFixedType(type), timer);
+        }
     }
 
     if (!isConverted || !isValidated) {

@@ -35,6 +35,11 @@ RewardsSavedDataManagerBase::RewardsSavedDataManagerBase(HubAreaType area)
         SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
         SetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1), true);
     }
+    const auto isUnknown = [](auto item) { return !CharDataValidator::IsKnown(item); };
+    std::erase_if(_clawRewardsCapsules, isUnknown);
+    std::erase_if(_shopBagCapsules, isUnknown);
+    std::erase_if(_clawRewardsFood, isUnknown);
+    std::erase_if(_shopBagFood, isUnknown);
 }
 
 bool RewardsSavedDataManagerBase::IsClawRewardsBoxEmpty() const {

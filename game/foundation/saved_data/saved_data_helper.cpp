@@ -1,5 +1,8 @@
 #include "game/foundation/saved_data/saved_data_helper.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
@@ -11,6 +14,15 @@ using quillora::SavedData;
 
 constexpr std::string_view AREA_SAVE_KEY_PREFIX = "Area";
 
+/// For a key that gave no number, which is a fault unless it is absent.
+template <class Number>
+Number Defaulted(std::string_view key, Number fallback) {
+    if (!engine::Trim(SavedData::GetString(key)).empty()) {
+        LogUnreadable(key);
+    }
+    return fallback;
+}
+
 } // namespace
 
 std::string AreaSaveKey(std::string_view key, HubAreaType area) {
@@ -18,7 +30,8 @@ std::string AreaSaveKey(std::string_view key, HubAreaType area) {
 }
 
 int GetInt(std::string_view key, int fallback) {
-    return SavedData::GetInt(key, fallback);
+    const std::optional<int> value = engine::ParseInt(SavedData::GetString(key));
+    return value ? *value : Defaulted(key, fallback);
 }
 
 void SetInt(std::string_view key, int value) {
@@ -26,7 +39,8 @@ void SetInt(std::string_view key, int value) {
 }
 
 double GetDouble(std::string_view key, double fallback) {
-    return SavedData::GetDouble(key, fallback);
+    const double value = SavedData::GetDouble(key, std::numeric_limits<double>::quiet_NaN());
+    return std::isnan(value) ? Defaulted(key, fallback) : value;
 }
 
 void SetDouble(std::string_view key, double value) {

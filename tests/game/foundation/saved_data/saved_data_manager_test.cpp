@@ -37,6 +37,7 @@ TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {
     SavedData::SetJSON("Area_Beach_Blobs", R"({"Wavie":2,"Octo":1})");
     SavedData::SetJSON("Area_Beach_ClawRewardsBoxCapsules", "[15,19,3]");
     SavedData::SetJSON("Area_Beach_CapsuleSpot", R"({"CapsuleSpots":[{"CapsuleType":17,"CapsuleStage":2}]})");
+    test::AllowError("unknown kind 3");
     for (int start = 0; start < 2; ++start) {
         const HubDataManagerBase hub(HubAreaType::Beach);
         const RewardsSavedDataManagerBase rewards(HubAreaType::Beach);
@@ -55,16 +56,30 @@ TEST_F(SavedModel, DamagedValuesAreLoggedAndCountAsAbsent) {
     SavedData::SetString("Area_Home_Energy", "1e300");
     SavedData::SetJSON("Area_Home_Adults", "{broken");
     SavedData::SetJSON("Area_Home_Toys", R"({"not":"a list"})");
-    for (const char* key : {"LastSavedArea", "Area_Home_Energy", "Area_Home_Adults", "Area_Home_Toys"}) {
+    for (const char* key : {"LastSavedArea", "Coins", "Area_Home_Energy", "Area_Home_Adults", "Area_Home_Toys"}) {
         test::ExpectError(key);
     }
-    test::AllowError("Coins");
 
     EXPECT_EQ(PlayerData().CurrentArea(), HubAreaType::Home);
     EXPECT_EQ(PlayerData().Coins(), 0);
     EXPECT_EQ(HubData().AccumulatedEnergy(), 0);
     EXPECT_EQ(CharsData().Adults().size(), 5U);
     EXPECT_TRUE(HubData().UnlockedToys().empty());
+}
+
+TEST_F(SavedModel, UnknownKindsAndFoodsAreLeftOutAndTheRestIsKept) {
+    SavedData::SetJSON("Area_Home_InventoryCapsules", "[4,6]");
+    SavedData::SetJSON("Area_Home_ShopBagCapsules", "[4,7]");
+    SavedData::SetJSON("Area_Home_ClawRewardsBoxFood", "[2,1]");
+    SavedData::SetJSON("Area_Home_Foods", R"({"foodData":[{"type":77,"amount":2},{"type":3,"amount":1}]})");
+    SavedData::SetJSON("Area_Home_CapsuleSpot", R"({"CapsuleSpots":[{"CapsuleType":4,"CapsuleSpotState":3}]})");
+    test::AllowError("The save holds the unknown");
+
+    EXPECT_EQ(HubData().InventoryCapsules().at(0)->type, Clover);
+    EXPECT_EQ(HubData().GetInventoryFoods().at(0).type, FoodTypes::Apple);
+    EXPECT_EQ(RewardsData().ShopBagCapsules(), std::vector{Bubbles});
+    EXPECT_EQ(RewardsData().ClawRewardsFood(), std::vector{FoodTypes::Melon});
+    EXPECT_EQ(CharsData().CapsuleSpots().at(0).capsuleSpotState, CapsuleSpotState::Empty);
 }
 
 TEST_F(SavedModel, SpotsKeepTheirAddressAndTheirTimersAndIgnoreBadIds) {
