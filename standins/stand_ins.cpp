@@ -15,6 +15,9 @@ constexpr std::string_view SERVER_FILE = "server.json";
 StandIns::StandIns() {
     AddBaseRoutes(server);
     analyticsService.AddRoutes(server);
+    accountService.AddRoutes(server);
+    AddPageRoute(server, "/terms", "terms.html");
+    AddPageRoute(server, "/privacy_policy", "PrivacyPolicy/PrivacyPolicy.html");
 }
 
 StandIns& StandIns::Get() {
@@ -51,11 +54,14 @@ void StandIns::ServeBasePackage(quillora::BaseSettings& settings) {
 
 void StandIns::ServeClub(quillora::subscription::ClubSettings& settings) {
     quillora::subscription::IAttributionUser::installed = &attributionSdk;
+    quillora::subscription::IGoogleSignInSdk::installed = &googleAccountChooser;
     ServeIfEmpty(settings.service_url);
     ServeIfEmpty(settings.functions_url);
     ServeIfEmpty(settings.site_url);
     ServeIfEmpty(settings.jam_url, "/jam/");
-    AddClubRoutes(server, _clubConfig);
+    engine::Json changes = AccountService::ConfigFor(settings.functions_url);
+    LayOver(changes, _clubConfig);
+    AddClubRoutes(server, changes);
 }
 
 void StandIns::ServeIfEmpty(std::string& address, std::string_view path) {

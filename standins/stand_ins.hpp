@@ -7,11 +7,13 @@
 #include "standins/ads/networks/mediation_sdk.hpp"
 #include "standins/ads/networks/super_awesome_sdk.hpp"
 #include "standins/analytics/analytics_service.hpp"
-#include "standins/sdks/attribution_sdk.hpp"
 #include "standins/browser/browser_plugin.hpp"
+#include "standins/club/accounts/account_service.hpp"
+#include "standins/club/accounts/google_account_chooser.hpp"
 #include "standins/phone/tools_plugin.hpp"
 #include "standins/sdks/ad_quality_sdk.hpp"
 #include "standins/sdks/analytics_sdk.hpp"
+#include "standins/sdks/attribution_sdk.hpp"
 #include "standins/server/server.hpp"
 
 namespace standins {
@@ -37,8 +39,9 @@ struct StandInOptions {
 /// `Get` before the app starts, and look at what they received afterwards.
 class StandIns {
 public:
-    /// Before the server, whose threads call it.
+    /// Before the server, whose threads call them.
     AnalyticsService analyticsService;
+    AccountService accountService;
     Server server;
     ToolsPlugin toolsPlugin;
     BrowserPlugin browser;
@@ -49,6 +52,7 @@ public:
     KidozSdk kidozSdk;
     HouseAdsLibrary houseAdsLibrary{server};
     AttributionSdk attributionSdk;
+    GoogleAccountChooser googleAccountChooser{accountService};
 
     static StandIns& Get();
 

@@ -14,6 +14,7 @@
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/base/system/system_utils.hpp"
+#include "maker/club/accounts/authentication.hpp"
 #include "maker/club/accounts/authentication_config.hpp"
 #include "maker/club/config/club_settings.hpp"
 #include "maker/club/config/subscription_tab.hpp"
@@ -134,6 +135,7 @@ void FinishDownload(const std::string& url, const engine::HttpResponse& response
         if (QuillTools* tools = QuillTools::Instance()) {
             tools->TrackSubscriptionInstall(Config::settings->install_tracker_link);
         }
+        Authentication::SignInSilently();
     }
 }
 

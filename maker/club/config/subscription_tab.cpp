@@ -1,7 +1,9 @@
 #include "maker/club/config/subscription_tab.hpp"
 
 #include "engine/ui/ui.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
+#include "maker/club/accounts/account_console_widgets.hpp"
 #include "maker/club/config/subscription_data_config.hpp"
 
 namespace quillora::subscription {
@@ -58,12 +60,20 @@ void ApplyQaOverrides(AppInfo& info, SubscriptionSettings& settings) {
 }
 
 void BuildSubscriptionTab(engine::Node& tab) {
-    auto& list = ui::AddColumn(tab, {.anchor = ui::TopEdge, .padding = {40, 16}, .spacing = 6, .stretches = true});
+    auto& list = ui::AddScrollView(tab, {.anchor = ui::Fill, .padding = {40, 16}, .spacing = 6}).Content();
     for (const Switch& item : SWITCHES) {
         ui::Button& button = AddRow(list, item.setting_name, "Disabled");
         button.GetNode().Add<SubscriptionTabButtonScript>(item.settings_value, button);
     }
     AddRow(list, "Apply the switches", "Reload").Clicked.Subscribe(tab, SubscriptionDataConfig::ReloadConfig);
+
+    auto& account = ui::AddText(list, {.name = "Account", .fontSize = 30, .align = ui::Left, .isRich = false});
+    account.GetNode().Add<SubscriptionTabTextUpdate>(account);
+    auto& actions = ui::AddRow(list, {.name = "Actions", .spacing = 12, .align = ui::Left});
+    for (const std::string_view action : SubscriptionTabButtonWithAction::ACTIONS) {
+        ui::Button& button = tab::AddButton(actions, action, action, 190);
+        button.GetNode().Add<SubscriptionTabButtonWithAction>(action, button);
+    }
 }
 
 SubscriptionTabButtonScript::SubscriptionTabButtonScript(std::string_view settings_value, ui::Button& btn)

@@ -2,6 +2,9 @@
 
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/debug/package_versions.hpp"
+#include "maker/club/accounts/authentication.hpp"
+#include "maker/club/accounts/cloud/database_connector.hpp"
+#include "maker/club/accounts/google/google_sign_in_wrapper.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
@@ -39,6 +42,9 @@ void SubscriptionPackage::InstallAtProcessStart(const ClubSettings& settings) {
 
 void SubscriptionPackage::AddPersistentObjects(engine::Node& firstScene) {
     firstScene.AddChild("SubscriptionDataConfig").Add<SubscriptionDataConfig>();
+    firstScene.AddChild("Authentication").Add<Authentication>();
+    firstScene.AddChild("DatabaseConnector").Add<DatabaseConnector>();
+    firstScene.AddChild("GoogleSignInWrapper").Add<GoogleSignInWrapper>();
 }
 
 void SubscriptionPackage::StartAfterFirstScene() {

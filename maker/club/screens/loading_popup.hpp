@@ -16,6 +16,16 @@ public:
     /// It hides itself as soon as `isLoaded`, if given, is true, or the time is up.
     static void Open(std::function<bool()> isLoaded = {},
                      engine::Seconds maxLoadTime = std::numeric_limits<float>::max());
+    /// Opens it, and returns a callback for a request. That hides it again, and then hands the answer to `onAnswer`
+    /// if `screen` is still there.
+    template <class Callback>
+    static auto OpenUntil(engine::Owner screen, Callback onAnswer) {
+        Open();
+        return [deliver = engine::WhileAlive(screen, std::move(onAnswer))](const auto&... answer) mutable {
+            Disable();
+            deliver(answer...);
+        };
+    }
     static void Disable();
     static void InstantDisable();
     static bool IsOpened() { return Current && Current->GetNode().IsActiveSelf(); }

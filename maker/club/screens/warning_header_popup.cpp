@@ -19,7 +19,9 @@ WarningHeaderPopup::WarningHeaderPopup(std::string_view message) {
     Holder().SetAnchor(ui::TopEdge);
     Holder().SetSizeDelta({0, HEIGHT});
     Holder().SetAnchoredY(HEIGHT);
-    auto& banner = ui::AddImage(Holder(), {.name = "Banner", .sprite = "club/card", .size = {1000, 170}});
+    auto& banner = ui::AddImage(
+        Holder(),
+        {.name = "Banner", .sprite = "club/card", .size = {1000, 170}, .color = engine::Color::Hex(0xfff0b8)});
     banner.GetNode().Add<SizeDeltaBasedOnAspectRatio>(ByAspect<engine::Vec2>{{1000, 170}, {1400, 170}, 1, 2});
     ui::AddText(banner, {.text = message,
                          .anchor = ui::Fill,

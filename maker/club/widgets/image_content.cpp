@@ -1,7 +1,7 @@
 #include "maker/club/widgets/image_content.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/strings.hpp"
+#include "engine/net/url.hpp"
 #include "engine/render/texture.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"
 #include "maker/club/links/link_opener.hpp"
@@ -10,12 +10,8 @@ namespace quillora::subscription {
 namespace {
 
 bool IsWebAddress(std::string_view link) {
-    const std::vector<std::string> pieces = engine::Split(engine::ToLower(engine::Trim(link)), "://");
-    if (pieces.size() < 2 || (pieces[0] != "http" && pieces[0] != "https")) {
-        return false;
-    }
-    const std::string host = pieces[1].substr(0, pieces[1].find_first_of("/?#"));
-    return !host.empty() && !engine::Contains(host, " ");
+    const auto url = engine::Url::Parse(link);
+    return url && (url->scheme == "http" || url->scheme == "https") && !url->authority.empty();
 }
 
 } // namespace

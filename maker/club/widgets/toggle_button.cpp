@@ -16,7 +16,8 @@ void ToggleButton::OnValueChange(bool value) {
     tween::Tint(_looks.background, CurrentColors().background, _looks.animationDuration);
 }
 
-void ToggleButton::OnActivate() {
+void ToggleButton::SetValue(bool value) {
+    _value = value;
     engine::Node& knob = _looks.knob.GetNode();
     knob.SetLocalPosition({KnobX(), knob.LocalPosition().y, 0});
     _looks.knob.SetColor(CurrentColors().knob);

@@ -27,12 +27,12 @@ public:
     explicit ToggleButton(const Definition& definition) : _looks(definition) {}
 
     bool Value() const { return _value; }
-    /// Raises no event, and shows when the switch is next activated.
-    void SetValue(bool value) { _value = value; }
+    /// With no event and no animation.
+    void SetValue(bool value);
     void OnValueChange(bool value);
     void SwitchValue() { OnValueChange(!_value); }
 
-    void OnActivate() override;
+    void OnActivate() override { SetValue(_value); }
     void OnPointerClick(const engine::ui::PointerEvent&) override { SwitchValue(); }
 
 private:

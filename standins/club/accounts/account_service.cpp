@@ -46,12 +46,13 @@ void AccountService::AddRoutes(Server& server) {
     server.Route(UserPool::CONFIRMATION_PAGE, [this](const Request& request) { return _userPool->Confirm(request); });
 }
 
-Json AccountService::Endpoints(const Server& server) {
+Json AccountService::ConfigFor(const std::string& host) {
     Json endpoints;
     for (const Function& function : FUNCTIONS) {
-        endpoints.Set(function.key, server.Url(function.path));
+        endpoints.Set(function.key, host + function.path);
     }
-    return endpoints;
+    return Json::Object({{"firebase_endpoints", endpoints},
+                         {"app_info", Json::Object({{"google_api_web_client_id", "stand-in-client"}})}});
 }
 
 std::string AccountService::IssueGoogleCode(std::string email) {

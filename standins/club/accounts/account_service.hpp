@@ -10,8 +10,8 @@ namespace standins {
 class AccountService {
 public:
     void AddRoutes(Server& server);
-    /// The `firebase_endpoints` of a club configuration that names this server's functions.
-    static engine::Json Endpoints(const Server& server);
+    /// What the club's configuration says about accounts, when the functions are on this host.
+    static engine::Json ConfigFor(const std::string& host);
 
     /// For the account chooser: a code that can be exchanged for a token once.
     std::string IssueGoogleCode(std::string email);

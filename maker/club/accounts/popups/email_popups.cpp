@@ -1,0 +1,51 @@
+#include "maker/club/accounts/popups/email_popups.hpp"
+
+#include "maker/club/accounts/authentication_data.hpp"
+#include "maker/club/accounts/cloud/database_connector.hpp"
+#include "maker/club/accounts/popups/notice_popups.hpp"
+#include "maker/club/links/subscription_utils.hpp"
+#include "maker/club/screens/loading_popup.hpp"
+#include "maker/club/tracking/subscription_firebase_analytics.hpp"
+
+namespace quillora::subscription {
+
+EmailConsentPopup::EmailConsentPopup() {
+    BuildLayout();
+    _promotionsToggle->SetOn(Account().promotions_consent.Value());
+    _newsletterToggle->SetOn(Account().newsletter_consent.Value());
+}
+
+void EmailConsentPopup::OnSaveClicked() {
+    const bool promotions = _promotionsToggle->IsOn();
+    const bool newsletter = _newsletterToggle->IsOn();
+    if (promotions != Account().promotions_consent.Value() || newsletter != Account().newsletter_consent.Value()) {
+        DatabaseConnector::SetEmailConsent(promotions, newsletter);
+        Account().promotions_consent.SetValue(promotions);
+        Account().newsletter_consent.SetValue(newsletter);
+    }
+    Close();
+}
+
+void FeedbackEmailPopup::Show() {
+    SubscriptionPopup::Show();
+    SubscriptionFirebaseAnalytics::FeedbackEmailPopUpOpened();
+}
+
+void FeedbackEmailPopup::SubmitButtonClicked() {
+    if (!IsComplete()) {
+        return;
+    }
+    DatabaseConnector::AddFeedbackEmail(_inputField->GetText(), LoadingPopup::OpenUntil(this, [this](bool success) {
+                                            if (success) {
+                                                FeedbackEmailConfirmedPopup::Open();
+                                                Account().email_added.SetValue(true);
+                                                Close();
+                                            }
+                                        }));
+}
+
+bool FeedbackEmailPopup::IsComplete() const {
+    return _checkbox->IsOn() && SubscriptionUtils::IsEmailValid(_inputField->GetText());
+}
+
+} // namespace quillora::subscription

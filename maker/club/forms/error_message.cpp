@@ -1,0 +1,22 @@
+#include "maker/club/forms/error_message.hpp"
+
+#include "engine/core/strings.hpp"
+
+namespace quillora::subscription {
+
+void ErrorMessage::ShowError(std::string_view error) {
+    EnableComponents(true);
+    std::string text;
+    for (const std::string& line : engine::Split(error, "\n")) {
+        text += line.empty() ? "" : "<sprite=0, tint=1>" + line + '\n';
+    }
+    _textComponent.SetText(text);
+}
+
+void ErrorMessage::EnableComponents(bool state) {
+    for (engine::Node* node : _enableOnDisplay) {
+        node->SetActive(state);
+    }
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/graphics/text.hpp"
+
+namespace quillora::subscription {
+
+/// The list of errors under a form.
+class ErrorMessage final : public engine::Component {
+public:
+    /// The label's first icon marks each line.
+    ErrorMessage(engine::ui::Text& textComponent, std::vector<engine::Node*> enableOnDisplay)
+        : _textComponent(textComponent), _enableOnDisplay(std::move(enableOnDisplay)) {}
+
+    /// One error on each line.
+    void ShowError(std::string_view error);
+    void Hide() { EnableComponents(false); }
+    void EnableComponents(bool state);
+
+    void OnActivate() override { Hide(); }
+
+private:
+    engine::ui::Text& _textComponent;
+    std::vector<engine::Node*> _enableOnDisplay;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,49 @@
+#include "maker/club/profile/faq_group.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "maker/club/localization/subscription_localization_manager.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+constexpr std::string_view PRICE_MARKERS[] = {"**subscription_price_monthly**", "**subscription_price_yearly**"};
+
+std::vector<std::string> FilledPieces(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces = engine::Split(text, separator);
+    std::erase(pieces, "");
+    return pieces;
+}
+
+std::string FaqText() {
+    std::string text = Translate("faq_body_v4_android");
+    for (const std::string_view marker : PRICE_MARKERS) {
+        text = engine::ReplaceAll(text, marker, "");
+    }
+    return text;
+}
+
+} // namespace
+
+void FAQGroup::UpdateUI() {
+    std::size_t count = 0;
+    for (const std::string& section : FilledPieces(FaqText(), SECTION_SEPARATOR)) {
+        const std::vector<std::string> parts = FilledPieces(section, QUESTION_SEPARATOR);
+        if (parts.size() != 2) {
+            engine::Log::Info(
+                "Translation text format is unsupported. There needs to be a question and an answer, separated by '{}'",
+                QUESTION_SEPARATOR);
+            continue;
+        }
+        if (count == _childViews.size()) {
+            _childViews.push_back(&_addChildView());
+        }
+        _childViews[count++]->Setup(parts[0], parts[1]);
+    }
+    for (; _childViews.size() > count; _childViews.pop_back()) {
+        _childViews.back()->GetNode().Destroy();
+    }
+    _faqHeader.SetActive(count > 0);
+}
+
+} // namespace quillora::subscription
