@@ -78,6 +78,9 @@ TEST(CastTest, EveryPlayedKeyHasItsAnimationOnItsTrack) {
             EXPECT_EQ(AnimationOf(Blob(), name).track, track) << name;
         }
     }
+    for (const std::string name : {"BroomStart", "BroomTransition"}) {
+        EXPECT_EQ(AnimationOf(Adult(), name + "Mirrored").duration, AnimationOf(Adult(), name).duration);
+    }
     for (const char* name : {"Idle01", "Idle02", "Click01", "Click02", "Click03", "Open", "OpenFadeFast"}) {
         EXPECT_TRUE(Rig::Load("cast/capsule").FindAnimation(name)) << name;
     }
@@ -111,8 +114,9 @@ TEST(CastTest, AnimationsKeepTheTimesAndEventsThatTheRulesCountOn) {
 }
 
 TEST(CastTest, LoopsEndWhereTheyStart) {
-    const std::string playedOnce = "Hearts|OnDrop|BroomStart|BroomSweat.*|BroomEnd|Eat.*|BasketballThrow.*|"
-                                   "BumpInto.*|DiscoBallSit01|TryOpenGift.*";
+    const std::string playedOnce =
+        "Hearts|OnDrop|Broom(Start|Transition).*|BroomSweat.*|BroomEnd|Eat.*|BasketballThrow.*|"
+        "BumpInto.*|DiscoBallSit01|TryOpenGift.*";
     for (const Rig* rig : {&Adult(), &Blob()}) {
         for (const Animation& animation : rig->animations) {
             for (const Channel& channel : animation.channels) {

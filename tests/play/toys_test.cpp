@@ -124,6 +124,17 @@ TEST_F(Toys, AnAdultThatIsMergedOnAToyPlaysOnAndAnswersTaps) {
     EXPECT_GT(speaker.AccumulatedEnergyRatio(), 0);
 }
 
+TEST_F(Toys, APlayerWithNothingElseToDoFindsTheBestChargersOnTheToys) {
+    _app.Step(2);
+    HubData().UnlockToy(ToyType::Cactus);
+    HubData().UnlockToy(ToyType::Treadmill);
+    Enter({{PombleType::PinkyHeart, 1}, {PombleType::Clover, 1}, {PombleType::Bubbles, 1}});
+    ASSERT_TRUE(Toy(ToyType::Cactus).IsOccupied() && Toy(ToyType::Treadmill).IsOccupied());
+    EXPECT_EQ(Toy(ToyType::Cactus).TryGetChar(Entry::Main)->PombleType(), PombleType::Bubbles);
+    EXPECT_EQ(Toy(ToyType::Treadmill).TryGetChar(Entry::Main)->PombleType(), PombleType::Clover);
+    EXPECT_TRUE(Live(PombleType::PinkyHeart, Adult).front()->IsCharacterIsFree());
+}
+
 TEST_F(Toys, TheBestToyCountsInFullAndAFullBatteryStopsThemAll) {
     EnterWith({ToyType::Cactus, ToyType::Treadmill}, {Adult, Blob});
     Seat(*Live()[0], ToyType::Cactus);
@@ -184,6 +195,17 @@ TEST_F(Toys, TheCourtPlaysSoloOrARallyWithAVisibleBall) {
     Seat(*Live()[1], ToyType::Volleyball);
     const Vec2 rally = ballReach();
     EXPECT_TRUE(rally.x < -1 && rally.y > 1);
+
+    // Before a header an adult hits sooner, so the flight that is timed is the one to the blob.
+    ASSERT_FALSE(Live()[1]->IsAdult());
+    const auto waitForTurn = [&](VolleyballStates next) {
+        EXPECT_TRUE(_app.WaitUntil([&] { return The<VolleyballCourt>().CustomState() == next; }, 2));
+        return Time::Now();
+    };
+    waitForTurn(VolleyballStates::HitFromLeft);
+    const double served = waitForTurn(VolleyballStates::HitFromRight);
+    EXPECT_NEAR(waitForTurn(VolleyballStates::HitFromLeft) - served, 0.85, 0.05);
+
     Leave(*Live()[0]);
     EXPECT_GT(ballReach().x, 1);
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* INITIAL_SKIN_NAME = "InitialSkin_";
 constexpr const char* CUSTOM_SKIN_NAME = "CustomSkin_";
+constexpr const char* MIRRORED_SUFFIX = "Mirrored";
 
 } // namespace
 
@@ -21,6 +22,16 @@ TrackEntry CharSpineAnimator::PlayAnimation(CharAnimations type, int /*track*/, 
 TrackEntry CharSpineAnimator::QueueAnimation(CharAnimations type, int /*track*/, bool loop, Seconds delay) {
     const Animation* animation = GetAnimation(type);
     return animation ? Tracks().Queue(animation->track, animation->name, loop, delay) : TrackEntry();
+}
+
+TrackEntry CharSpineAnimator::PlayMirrored(CharAnimations type) {
+    const Animation* animation = GetAnimation(type);
+    return animation ? Tracks().Play(animation->track, animation->name + MIRRORED_SUFFIX, false) : TrackEntry();
+}
+
+TrackEntry CharSpineAnimator::QueueMirrored(CharAnimations type) {
+    const Animation* animation = GetAnimation(type);
+    return animation ? Tracks().Queue(animation->track, animation->name + MIRRORED_SUFFIX, false, 0) : TrackEntry();
 }
 
 void CharSpineAnimator::FadeOutBody(Seconds mixDuration) {

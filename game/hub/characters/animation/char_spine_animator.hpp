@@ -21,6 +21,9 @@ public:
                                       engine::Seconds delay = 0) override;
     engine::TrackEntry PlayLoop(CharAnimations type) { return PlayAnimation(type, 0, true); }
     engine::TrackEntry QueueLoop(CharAnimations type) { return QueueAnimation(type, 0, true); }
+    /// The mirror image of an animation that has one key for both sides. The rig has it under the name and "Mirrored".
+    engine::TrackEntry PlayMirrored(CharAnimations type);
+    engine::TrackEntry QueueMirrored(CharAnimations type);
     void FadeOut(int track) { SetEmptyAnimation(track, DEFAULT_MIX); }
     /// Fades out both the pose and the walk.
     void FadeOutBody(engine::Seconds mixDuration = DEFAULT_MIX);

@@ -79,7 +79,8 @@ void BroomIdleIntention::StartCleaning() {
     _character.SetWalkType(CharControllerBase::WalkType::Broom);
     CharSpineAnimator& animator = _character.Animator();
     animator.FadeOutBody(0);
-    animator.PlayAnimation(BroomStart).SetMixDuration(0);
+    const bool isRightHanded = _currentDirection == Directions::Right;
+    (isRightHanded ? animator.PlayAnimation(BroomStart) : animator.PlayMirrored(BroomStart)).SetMixDuration(0);
     animator.QueueLoop(GetIdleAnim());
     _stepTimer = After(START_POSE_TIME, [this] { SetCleanState(CleaningState::Cleaning); });
 }
@@ -122,7 +123,11 @@ void BroomIdleIntention::Sweep(CharAnimations stroke, int strokesLeft) {
 void BroomIdleIntention::SweepOtherSide() {
     _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
     CharSpineAnimator& animator = _character.Animator();
-    animator.QueueAnimation(BroomTransition);
+    if (_currentDirection == Directions::Left) {
+        animator.QueueAnimation(BroomTransition);
+    } else {
+        animator.QueueMirrored(BroomTransition);
+    }
     const CharAnimations stroke = GetBroomingAnim();
     for (int count = 0; count < STROKES_PER_SIDE; ++count) {
         animator.QueueAnimation(stroke).OnStart(Run(),
