@@ -248,7 +248,13 @@ TEST_F(Toys, AGiftBoxOpensOnlyForItsFullPrice) {
 
     EXPECT_EQ(tagWith(speaker.price), "toys/fittings/tag_green");
     _app.Tap("GiftSpeaker");
-    Play(2);
+    int lowestShown = speaker.price;
+    Play(2, [&] {
+        if (drive::FindNode("MaterialsBar")) {
+            lowestShown = std::min(lowestShown, std::stoi(drive::TextOf("MaterialsBar")));
+        }
+    });
+    EXPECT_EQ(lowestShown, 0);
     EXPECT_EQ(drive::TextOf("UnlockedObjectPopup"), "Speaker!");
     Play(4);
     EXPECT_FALSE(drive::FindNode("UnlockedObjectPopup"));

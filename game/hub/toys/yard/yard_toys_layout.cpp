@@ -17,7 +17,7 @@ namespace lumbrook::hub {
 using namespace engine;
 
 ToyBase& BuildSpinner(Node& node) {
-    const ToyPlan plan{ToyType::Spinner, {4.8F, 3}, {-2.2F, 3.3F}, {{0, -0.8F}, {0, 0}}};
+    const ToyPlan plan{ToyType::Spinner, {4.8F, 3}, {2.3F, 3.5F}, {{0, -0.8F}, {0, 0}}};
     RiggedToyDefinition definition = DefineRiggedToy(node, plan, "toys/spinner");
     const std::vector<Slot>& seats = definition.toy.occupiable.entries;
     seats[0].target->Add<BoneFollower>(BoneFollower::Definition{&definition.skeleton, "seatMain"});
