@@ -1,5 +1,6 @@
 #include "standins/browser/browser_layout.hpp"
 
+#include "engine/core/screen.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/ui/widgets/widget_builders.hpp"
 #include "maker/base/startup/overlay_orders.hpp"
@@ -53,8 +54,8 @@ void PageView::AddBlock(const WebPage::Block& block) {
 }
 
 BrowserParts BuildFullScreenBrowser(engine::Node& parent) {
-    auto& sheet = AddSheet(ui::AddCanvas(parent, {.name = "Browser", .order = FULL_SCREEN_ORDER}));
-    auto& scroll = AddPageScroll(sheet, {0, BAR_HEIGHT, 0, 0}, {220, 60});
+    auto& sheet = AddSheet(ui::AddCanvas(parent, {.name = "Browser", .order = FULL_SCREEN_ORDER, .reference = {0, 0}}));
+    auto& scroll = AddPageScroll(sheet, {0, BAR_HEIGHT, 0, 0}, {engine::Screen::IsPortrait() ? 70.0F : 220.0F, 60});
     auto& bar = ui::AddImage(sheet, {.name = "Bar",
                                      .sprite = engine::Sprite::White(),
                                      .anchor = ui::TopEdge,

@@ -4,6 +4,7 @@
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
+#include "maker/club/layout/dynamic_layout_text.hpp"
 #include "maker/club/links/subscription_utils.hpp"
 #include "maker/club/style/club_kit.hpp"
 
@@ -16,7 +17,7 @@ namespace ui = engine::ui;
 constexpr engine::Seconds SHOW_DURATION = 3;
 constexpr engine::Seconds FADE_AFTER = 2;
 constexpr engine::Vec2 PADDING{50, 50};
-constexpr float WIDEST_TEXT = 900;
+constexpr float MAX_WIDTH = 950;
 
 constinit engine::Ref<engine::Node> currentView;
 
@@ -28,9 +29,10 @@ ui::RectTransform& BuildToastMessageView(ui::Parent canvas, std::string_view mes
                                        .blocksTouches = false});
     ui::AddImage(view,
                  {.name = "Outline", .sprite = ui::RoundedFrame(36, 5), .anchor = ui::Fill, .blocksTouches = false});
-    auto& text = ui::AddText(view, {.text = message, .size = {WIDEST_TEXT, 60}, .fontSize = 40});
-    view.GetRect().SetSize(engine::Vec2(std::min(text.PreferredWidth(), WIDEST_TEXT), text.PreferredHeight()) +
-                           PADDING);
+    auto& text = ui::AddText(view, {.anchor = ui::Fill, .margin = {PADDING.x / 2 - 1, 0}, .fontSize = 40});
+    view.GetNode()
+        .Add<DynamicLayoutText>(text, DynamicLayoutText::Options{.maxWidth = MAX_WIDTH, .padding = PADDING})
+        .SetText(message);
     view.GetRect().SetAnchoredY(view.GetRect().Height());
     return view.GetRect();
 }

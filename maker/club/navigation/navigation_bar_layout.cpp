@@ -86,8 +86,8 @@ void AddNavigationButton(ui::Parent group, const Entry& entry) {
 BaseNavigationBar& BuildNavigationBar(engine::Node& canvas) {
     const bool portrait = SubscriptionRoot::PortraitMode();
     const std::string_view side = portrait ? "bottom" : "right";
-    // Just above the views, which would otherwise cut off the Play button's bulge.
-    constexpr int ORDER = SubscriptionUtils::CANVAS_VIEWS_ORDER + 1;
+    // Above both layers of views, which would otherwise cut off the Play button's bulge.
+    constexpr int ORDER = SubscriptionUtils::CANVAS_VIEWS_ORDER + 2;
     engine::Node& bar = ui::AddCanvas(canvas, {.name = "NavigationBar", .order = ORDER}).GetNode();
     // The portrait bar hangs by its top edge, so it shows when lifted by its thickness.
     auto& holder = ui::AddImage(bar, {.name = "Holder",

@@ -9,7 +9,10 @@ namespace ui = engine::ui;
 
 SubscriptionScreen::SubscriptionScreen()
     : _rootCanvas(kit::AddCanvas(GetNode(), 0)), _rootCanvasGroup(_rootCanvas.GetNode().Add<ui::CanvasGroup>()),
-      _holder(ui::AddRect(_rootCanvas, {.name = "Holder", .anchor = ui::Fill})) {}
+      _holder(ui::AddRect(_rootCanvas, {.name = "Holder", .anchor = ui::Fill})) {
+    // Play starts a view's fade and, in the same frame, a scene load that kills the game's tweens.
+    engine::tween::Spare(GetNode());
+}
 
 void SubscriptionScreen::Close() {
     if (_closing) {

@@ -85,7 +85,7 @@ ui::LinearLayout& AddDisplayName(ui::Parent parent) {
     auto& letter = ui::AddText(
         avatar, {.name = "Letter", .anchor = ui::Fill, .margin = {0, 0, 0, 8}, .fontSize = 68, .isRich = false});
     auto& name = ui::AddText(row, {.name = "Name",
-                                   .size = {0, 110},
+                                   .size = {0, 60},
                                    .flex = 1,
                                    .fontSize = 44,
                                    .minFontSize = 22,
