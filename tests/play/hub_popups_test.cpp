@@ -1,9 +1,9 @@
 
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/hub/toys/gift_box.hpp"
-#include "maker/base/saved_data/saved_data.hpp"
 #include "maker/base/config/app_config.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/hub_ui_fixture.hpp"
-
 
 namespace lumbrook::hub {
 namespace {
@@ -162,6 +162,20 @@ TEST_F(HubPopupsPlay, FlyingIconsNeverCountPastTheTotal) {
         EXPECT_EQ(drive::TextOf("Bars/CoinsBar"), std::to_string(total));
         PlayerData().SetCoins(total);
     }
+}
+
+TEST_F(HubPopupsPlay, ASpendThatFindsNoFreeTrailStillEndsOnTheSavedAmount) {
+    PlayerData().SetMaterials(2);
+    Play();
+    auto& effects = The<HubAreaEffectManager>();
+    while (const std::optional<int> trail = effects.TryGetAvailableTrail()) {
+        effects.SpawnCustomTrail(*trail, Vec3(0, 0, 11), 0.3F);
+    }
+    The<UIManager>().BarsManager().PlayCurrencySpendSequence(2, {0, 0, 11});
+    PlayerData().SetMaterials(0);
+    _app.Wait(0.6F);
+    EXPECT_EQ(drive::TextOf("Bars/MaterialsBar"), "2");
+    EXPECT_TRUE(_app.WaitUntil([] { return drive::TextOf("Bars/MaterialsBar") == "0"; }, 3));
 }
 
 } // namespace

@@ -207,6 +207,35 @@ TEST_F(HubWorld, FoodIsDraggedOrEatenOnASeatUntilTheBlindsClose) {
     EXPECT_NEAR(Energy(), rates.at(FoodTypes::Apple) + rates.at(FoodTypes::Donut), 0.001F);
 }
 
+TEST_F(HubWorld, FoodLightsUpAndHoldsWhomItIsOverUntilItLeavesOrIsEaten) {
+    Saved().AddFoodToInventory(FoodTypes::Apple, 1);
+    Enter({{Clover, 1}});
+    const FoodItem& food = *The<FeedingStation>().FoodItems()[0];
+    CharControllerBase& eater = *Live().front();
+    LookAt(food.GetNode().Position().x);
+    Place(eater, CameraX() + 3);
+    const auto isLit = [&eater] { return eater.Animator().SpineRenderer().OverlayColor().a > 0; };
+    const auto holdFoodAt = [this](Vec3 point) {
+        _app.Move(OnScreen(point), 0.1F);
+        _app.Wait(1);
+    };
+
+    const Vec3 counter = food.GetCenterPosition();
+    _app.Down(OnScreen(counter));
+    holdFoodAt(eater.GetCenterPosition());
+    EXPECT_TRUE(isLit() && eater.IsMovementPaused());
+    holdFoodAt(counter);
+    EXPECT_FALSE(isLit() || eater.IsMovementPaused());
+
+    Place(eater, CameraX() + 3);
+    holdFoodAt(eater.GetCenterPosition());
+    _app.Up();
+    _app.Step();
+    ASSERT_TRUE(eater.IsEating());
+    ASSERT_TRUE(_app.WaitUntil([&] { return !eater.IsEating(); }));
+    EXPECT_FALSE(isLit() || eater.IsMovementPaused());
+}
+
 TEST_F(HubWorld, SeatsTakenOnReturningFromTheClawGameReadAsTaken) {
     Saved().AddFoodToInventory(FoodTypes::Apple, 9);
     TempDataManager::Instance().ReturnedFromClawGame = true;
