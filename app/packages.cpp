@@ -6,6 +6,8 @@
 #include "maker/ads/ad_quality/is_ads_quality_sdk_wrapper.hpp"
 #include "maker/ads/ads_package.hpp"
 #include "maker/ads/mediation/iron_source_wrapper.hpp"
+#include "maker/base/debug/console/console_layout.hpp"
+#include "maker/base/debug/console/console_screen.hpp"
 #include "maker/base/deep_links/deep_linking_manager.hpp"
 #include "maker/base/frame_rate/scene_fps_tracker.hpp"
 #include "maker/base/startup/base_package.hpp"
@@ -40,6 +42,7 @@ void AddFpsTracker(const std::string& scene) {
 } // namespace
 
 void InstallPackages(Settings settings, std::string launchLink) {
+    quillora::debug::ConsoleScreen::RegisterLogs();
     launchUrl = std::move(launchLink);
     StandIns& standIns = StandIns::Get();
     if (settings.stand_ins) {
@@ -59,6 +62,7 @@ void InstallPackages(Settings settings, std::string launchLink) {
 
 void BuildPackageObjects(engine::Node& root) {
     quillora::BuildBaseObjects(root);
+    quillora::debug::BuildDebugConsole(root);
     quillora::pulse::BuildAnalyticsObjects(root);
     quillora::ads::BuildAdsObjects(root, StandIns::Get().AdSdks());
     BuildDeepLinks(root);

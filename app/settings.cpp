@@ -6,6 +6,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/files.hpp"
+#include "maker/base/debug/snapshots/snapshot_client.hpp"
 
 namespace app {
 namespace {
@@ -53,6 +54,10 @@ std::string FindFault(const quillora::BaseSettings& base) {
     const std::string& digest = base.console_code_digest;
     if (!digest.empty() && (digest.size() != DIGEST_LENGTH || !IsMadeOf(digest, "0123456789abcdef"))) {
         return "base.console_code_digest must be 128 lower-case hexadecimal digits";
+    }
+    const std::string& server = base.snapshot_server_url;
+    if (!server.empty() && !quillora::debug::SnapshotClient::IsTrustedAddress(server)) {
+        return "base.snapshot_server_url must be https, or http on loopback";
     }
     return {};
 }

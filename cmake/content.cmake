@@ -11,4 +11,6 @@ target_compile_options(baking PRIVATE -O1)
 set_target_properties(baking PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 
 # The bake decides for itself what is out of date.
-add_custom_target(content ALL COMMAND bake ${CMAKE_SOURCE_DIR}/content ${CONTENT_DIR} COMMENT "Baking the content")
+add_custom_target(content ALL COMMAND bake ${CMAKE_SOURCE_DIR}/content ${CONTENT_DIR}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CONTENT_DIR}/build_info.txt -P cmake/build_info.cmake
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} COMMENT "Baking the content")

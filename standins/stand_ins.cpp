@@ -14,6 +14,7 @@ constexpr std::string_view SERVER_FILE = "server.json";
 
 StandIns::StandIns() {
     AddBaseRoutes(server);
+    AddSnapshotRoutes(server, {});
     analyticsService.AddRoutes(server);
     accountService.AddRoutes(server);
     AddPageRoute(server, "/terms", "terms.html");
@@ -27,6 +28,7 @@ StandIns& StandIns::Get() {
 
 void StandIns::Configure(const StandInOptions& options) {
     AddBaseRoutes(server, options.app_config);
+    AddSnapshotRoutes(server, options.snapshot_login);
     analyticsService.AddRoutes(server, options.analytics_config);
     _clubConfig = options.club_config;
     for (const auto& [prefix, fault] : options.server_faults) {
@@ -47,6 +49,7 @@ void StandIns::ServeBasePackage(quillora::BaseSettings& settings) {
     ServeIfEmpty(settings.primary_config_url, base_routes::PRIMARY_CONFIG);
     ServeIfEmpty(settings.secondary_config_url, base_routes::SECONDARY_CONFIG);
     ServeIfEmpty(settings.event_url);
+    ServeIfEmpty(settings.snapshot_server_url);
     for (std::string& page : settings.privacy_policy_urls) {
         ServeIfEmpty(page, base_routes::PRIVACY_POLICY);
     }

@@ -15,6 +15,7 @@
 #include "standins/sdks/analytics_sdk.hpp"
 #include "standins/sdks/attribution_sdk.hpp"
 #include "standins/server/server.hpp"
+#include "standins/snapshots/snapshot_routes.hpp"
 
 namespace standins {
 
@@ -28,11 +29,13 @@ struct StandInOptions {
     engine::Json analytics_config;
     /// By the beginning of the path.
     std::map<std::string, Fault> server_faults;
+    SnapshotLogin snapshot_login;
     Conduct ad_loads = Conduct::Succeed;
     Conduct ad_shows = Conduct::Succeed;
     Conduct ad_quality_start = Conduct::Succeed;
 
-    ENGINE_RECORD(app_config, club_config, analytics_config, server_faults, ad_loads, ad_shows, ad_quality_start)
+    ENGINE_RECORD(app_config, club_config, analytics_config, server_faults, snapshot_login, ad_loads, ad_shows,
+                  ad_quality_start)
 };
 
 /// Everything that a phone, the outside SDKs and the maker's servers would provide. A test may set them up through

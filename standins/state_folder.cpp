@@ -14,26 +14,26 @@ using engine::Files;
 constexpr std::string_view FOLDER = "stand_ins";
 constexpr std::uintmax_t JOURNAL_BYTES = 512 * 1024;
 
-std::string PathOf(std::string_view fileName) {
+} // namespace
+
+std::string StatePath(std::string_view fileName) {
     return engine::paths::Data(fmt::format("{}/{}", FOLDER, fileName));
 }
 
-} // namespace
-
 engine::Json LoadState(std::string_view fileName) {
-    return engine::Json::Parse(Files::Read(PathOf(fileName)).value_or("")).value_or(engine::Json());
+    return engine::Json::Parse(Files::Read(StatePath(fileName)).value_or("")).value_or(engine::Json());
 }
 
 void SaveState(std::string_view fileName, const engine::Json& state) {
     std::string error;
     if (!Files::CreateFolder(engine::paths::Data(FOLDER), &error) ||
-        !Files::Replace(PathOf(fileName), state.Dump(1), &error, engine::FileAccess::OwnerOnly)) {
+        !Files::Replace(StatePath(fileName), state.Dump(1), &error, engine::FileAccess::OwnerOnly)) {
         engine::Log::Error("A stand-in cannot keep its state: {}", error);
     }
 }
 
 void AppendToJournal(std::string_view fileName, const engine::Json& entry) {
-    const std::string path = PathOf(fileName);
+    const std::string path = StatePath(fileName);
     if (std::error_code missing; std::filesystem::file_size(path, missing) >= JOURNAL_BYTES && !missing) {
         Files::Rename(path, path + ".old");
     }

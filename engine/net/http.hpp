@@ -29,6 +29,7 @@ struct HttpRequestDef {
     std::string downloadTo{};
     /// Seconds on the engine's real-time clock; 0 for none.
     double timeout = 0;
+    bool followsRedirects = true;
 };
 
 /// The name's case is ignored; empty if the header is absent.

@@ -48,7 +48,7 @@ public:
         Set(CURLOPT_URL, EscapeInvisible(def.url).c_str());
         Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        Set(CURLOPT_FOLLOWLOCATION, def.headers.empty() ? 1L : 0L);
+        Set(CURLOPT_FOLLOWLOCATION, def.followsRedirects && def.headers.empty() ? 1L : 0L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_NOSIGNAL, 1L);
         // Or dropping the transfer would wait for its name look-up.

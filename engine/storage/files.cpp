@@ -77,6 +77,15 @@ bool Files::Exists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
+std::optional<DateTime> Files::ModifiedAt(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return DateTime::FromUnixSeconds(static_cast<double>(status.st_mtim.tv_sec)) +
+           std::chrono::duration_cast<TimeSpan>(std::chrono::nanoseconds(status.st_mtim.tv_nsec));
+}
+
 std::optional<std::string> Files::Read(const std::string& path, std::string* error) {
     const Descriptor file(path, O_RDONLY);
     std::string bytes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/date_time.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@ enum class FileAccess { Normal, OwnerOnly };
 class Files {
 public:
     static bool Exists(const std::string& path);
+    /// Of a file or a folder.
+    static std::optional<DateTime> ModifiedAt(const std::string& path);
     static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
 
     /// Overwrites in place and syncs. A crash can leave the file cut short: prefer `Replace`.

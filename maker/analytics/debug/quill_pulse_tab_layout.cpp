@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.hpp"
 #include "maker/analytics/debug/quill_pulse_tab_controller.hpp"
+#include "maker/base/debug/logs/log_entry.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 
 namespace quillora::pulse {
@@ -16,12 +17,12 @@ void BuildQuillPulseTab(engine::Node& tabNode) {
     auto& sampling = tab::AddControlRow(tab::AddSection(top, "Sampling number, from 0 to 1", 1));
     auto& percentage = tab::AddField(sampling, "Percentage", "0.5");
     auto& apply = tab::AddButton(sampling, "ApplyPercentage", "Apply");
-    auto& events = ui::AddScrollView(tab::AddSection(page, "Events", 1), {.name = "Events", .flex = 1, .spacing = 24});
+    auto& events = tab::AddList(tab::AddSection(page, "Events", 1), "Events");
 
     auto& controller = page.GetNode().Add<QuillPulseTabController>(QuillPulseTabController::Definition{
         .percentageInputField = percentage,
         .userIDText = *userId.GetNode().GetInChildren<ui::Text>(),
-        .eventEntry = [&events](const std::string& text) { tab::AddLabel(events.Content(), "Event").SetText(text); }});
+        .eventEntry = [&events](const std::string& text) { debug::AddLogEntry(events.Content(), "Event", text); }});
     userId.Clicked.Subscribe(&controller, &QuillPulseTabController::OnClickUserId);
     apply.Clicked.Subscribe(&controller, &QuillPulseTabController::SetCurrentValue);
 }

@@ -31,9 +31,11 @@ struct BaseSettings {
     SharedStorageSecrets shared_storage;
     /// The SHA-512 of the debug console's access code in lower-case hexadecimal. While it is empty no code fits.
     std::string console_code_digest;
+    /// Scheme and host of the server that keeps the console's snapshots.
+    std::string snapshot_server_url;
 
     ENGINE_RECORD(bundle_id, app_version, primary_config_url, secondary_config_url, event_url, privacy_policy_urls,
-                  shared_storage, console_code_digest)
+                  shared_storage, console_code_digest, snapshot_server_url)
 
     static BaseSettings& Current() {
         static BaseSettings settings;

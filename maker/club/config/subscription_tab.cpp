@@ -39,13 +39,9 @@ bool IsOn(const std::string& key) {
 }
 
 ui::Button& AddRow(ui::Parent list, std::string_view title, std::string_view action) {
-    auto& row = ui::AddRow(list, {.name = title, .size = {0, 68}, .spacing = 24});
-    ui::AddText(row, {.text = title, .flex = 1, .fontSize = 34, .align = ui::Left});
-    return ui::AddButton(row, {.sprite = ui::RoundedBox(14),
-                               .text = action,
-                               .size = {240, 64},
-                               .fontSize = 32,
-                               .textColor = engine::colors::BLACK});
+    auto& row = tab::AddListRow(list, title);
+    tab::AddRowLabel(row, title);
+    return tab::AddButton(row, "Button", action, 220);
 }
 
 } // namespace
@@ -59,17 +55,18 @@ void ApplyQaOverrides(AppInfo& info, SubscriptionSettings& settings) {
     }
 }
 
-void BuildSubscriptionTab(engine::Node& tab) {
-    auto& list = ui::AddScrollView(tab, {.anchor = ui::Fill, .padding = {40, 16}, .spacing = 6}).Content();
+void BuildSubscriptionTab(engine::Node& tabNode) {
+    auto& list = tab::AddList(tab::AddPage(tabNode, "Subscription"), "Switches").Content();
     for (const Switch& item : SWITCHES) {
         ui::Button& button = AddRow(list, item.setting_name, "Disabled");
         button.GetNode().Add<SubscriptionTabButtonScript>(item.settings_value, button);
     }
-    AddRow(list, "Apply the switches", "Reload").Clicked.Subscribe(tab, SubscriptionDataConfig::ReloadConfig);
+    AddRow(list, "Apply the switches", "Reload").Clicked.Subscribe(tabNode, SubscriptionDataConfig::ReloadConfig);
 
-    auto& account = ui::AddText(list, {.name = "Account", .fontSize = 30, .align = ui::Left, .isRich = false});
+    auto& section = tab::AddSection(list, "Account");
+    auto& account = tab::AddLabel(section, "Account");
     account.GetNode().Add<SubscriptionTabTextUpdate>(account);
-    auto& actions = ui::AddRow(list, {.name = "Actions", .spacing = 12, .align = ui::Left});
+    auto& actions = tab::AddControlRow(section);
     for (const std::string_view action : SubscriptionTabButtonWithAction::ACTIONS) {
         ui::Button& button = tab::AddButton(actions, action, action, 190);
         button.GetNode().Add<SubscriptionTabButtonWithAction>(action, button);
@@ -88,8 +85,7 @@ void SubscriptionTabButtonScript::Flip() {
 }
 
 void SubscriptionTabButtonScript::ShowState() const {
-    _btn.Label()->SetText(IsOn(_key) ? "Enabled" : "Disabled");
-    _btn.GetImage()->SetColor(IsOn(_key) ? engine::colors::GREEN : engine::colors::RED);
+    tab::ShowSwitch(_btn, IsOn(_key));
 }
 
 } // namespace quillora::subscription

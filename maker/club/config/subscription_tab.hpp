@@ -9,7 +9,7 @@ namespace quillora::subscription {
 void ApplyQaOverrides(AppInfo& info, SubscriptionSettings& settings);
 
 /// The club's tab of the debug console.
-void BuildSubscriptionTab(engine::Node& tab);
+void BuildSubscriptionTab(engine::Node& tabNode);
 
 /// A row of that tab: one saved switch.
 class SubscriptionTabButtonScript final : public engine::Component {

@@ -1,0 +1,15 @@
+#include "maker/base/debug/console/action_button.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/ui/screen_space.hpp"
+
+namespace quillora::debug {
+
+void ActionButton::OnUpdate() {
+    if (engine::Input::PrimaryWentDown()) {
+        const bool isInside = engine::ui::ContainsScreenPoint(GetRect(), engine::Input::PrimaryPosition());
+        _actionsCounted = isInside ? _actionsCounted + 1 : 0;
+    }
+}
+
+} // namespace quillora::debug

@@ -1,0 +1,80 @@
+#include "maker/base/debug/console/console.hpp"
+
+namespace quillora::debug {
+
+using engine::LogLevel;
+using engine::Node;
+
+Console::Console(Definition parts) : _parts(std::move(parts)) {
+    _parts.navigation_menu.SetActive(false);
+    UpdateWarningImage();
+}
+
+Node& Console::AddTab(const std::string& name) {
+    const TabParts made = _parts.buildTab(name);
+    made.tab.SetActive(false);
+    made.button.OnWarningImageUpdate.Subscribe(this, &Console::UpdateWarningImage);
+    made.button.OnClick.Subscribe(this, [this, tab = &made.tab] { ShowCustomTab(tab); });
+    _tabs.push_back({name, &made.tab, &made.button});
+    return made.page;
+}
+
+void Console::RemoveTab(const std::string& name) {
+    if (const auto found = std::ranges::find(_tabs, name, &Tab::name); found != _tabs.end()) {
+        const Tab tab = *found;
+        _tabs.erase(found);
+        tab.node->Destroy();
+        tab.button->GetNode().Destroy();
+    }
+}
+
+ConsoleButton* Console::GetButtonForTab(std::string_view name) const {
+    const auto tab = std::ranges::find(_tabs, name, &Tab::name);
+    return tab == _tabs.end() ? nullptr : tab->button;
+}
+
+void Console::ShowHideButtons() {
+    _parts.navigation_menu.SetActive(!_parts.navigation_menu.IsActiveSelf());
+    ShowCustomTab(nullptr);
+}
+
+void Console::HandleLog(const DebugLog& log) {
+    if (!_logsActive) {
+        return;
+    }
+    if (log.type == LogLevel::Error || log.type == LogLevel::Exception) {
+        _hasErrors = true;
+        GetButtonForTab(LOGS_TAB)->ShowError();
+    } else if (log.type == LogLevel::Warning && !_hasErrors) {
+        GetButtonForTab(LOGS_TAB)->ShowWarning();
+    }
+    content_logs->AddLog(log);
+}
+
+void Console::ClearIndicator() {
+    _hasErrors = false;
+    _parts.warningImage.SetEnabled(false);
+}
+
+void Console::ShowCustomTab(const Node* shown) {
+    // A copy, as a tab's hooks may add or remove tabs.
+    for (const Tab& tab : std::vector(_tabs)) {
+        tab.button->SetSelected(tab.node == shown);
+        tab.node->SetActive(tab.node == shown);
+    }
+}
+
+void Console::UpdateWarningImage() {
+    _parts.warningImage.SetEnabled(false);
+    for (const Tab& tab : _tabs) {
+        if (tab.button->WarningEnabled()) {
+            _parts.warningImage.SetEnabled(true);
+            _parts.warningImage.SetColor(tab.button->WarningColor());
+            if (tab.button->HasError()) {
+                return;
+            }
+        }
+    }
+}
+
+} // namespace quillora::debug

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "maker/base/debug/console/console_button.hpp"
+#include "maker/base/debug/debug_console.hpp"
+#include "maker/base/debug/logs/content_text.hpp"
+
+namespace quillora::debug {
+
+/// The console's tab host: it owns the tabs and their navigation buttons, sums up their marks, and routes log lines.
+class Console final : public engine::Component {
+public:
+    struct TabParts {
+        engine::Node& tab;
+        /// Inside `tab`, for its content.
+        engine::Node& page;
+        ConsoleButton& button;
+    };
+
+    struct Definition {
+        engine::ui::Image& warningImage;
+        /// Holds the navigation buttons.
+        engine::Node& navigation_menu;
+        std::function<TabParts(const std::string& name)> buildTab;
+    };
+
+    static constexpr std::string_view LOGS_TAB = "Logs";
+
+    // Set by whoever adds these tabs.
+    engine::Ref<ContentText> content_versions;
+    engine::Ref<ContentText> content_logs;
+    engine::Ref<ContentText> content_sdk_debugging_logs;
+
+    explicit Console(Definition parts);
+
+    /// Returns the hidden, empty page of the new tab.
+    engine::Node& AddTab(const std::string& name);
+    void RemoveTab(const std::string& name);
+    ConsoleButton* GetButtonForTab(std::string_view name) const;
+    /// Hiding the buttons hides the tab too, which leaves the game free to play.
+    void ShowHideButtons();
+
+    void HandleLog(const DebugLog& log);
+    /// While it is off, log lines are dropped.
+    bool LogsActive() const { return _logsActive; }
+    void ChangePauseState() { _logsActive = !_logsActive; }
+    /// Hides the summary mark until a button's mark changes.
+    void ClearIndicator();
+
+private:
+    struct Tab {
+        std::string name;
+        engine::Node* node;
+        ConsoleButton* button;
+    };
+
+    /// None hides them all.
+    void ShowCustomTab(const engine::Node* shown);
+    void UpdateWarningImage();
+
+    Definition _parts;
+    std::vector<Tab> _tabs;
+    bool _logsActive = true;
+    bool _hasErrors = false;
+};
+
+} // namespace quillora::debug

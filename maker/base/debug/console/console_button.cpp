@@ -1,0 +1,29 @@
+#include "maker/base/debug/console/console_button.hpp"
+
+#include "engine/ui/graphics/text.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
+
+namespace quillora::debug {
+
+namespace colors = engine::colors;
+
+ConsoleButton::ConsoleButton(engine::ui::Button& button, engine::ui::Image& warningImage)
+    : _button(button), _warningImage(warningImage) {
+    button.Clicked.Subscribe(this, [this] { OnClick.Raise(); });
+    HideMark();
+    SetSelected(false);
+}
+
+void ConsoleButton::SetSelected(bool selected) {
+    _button.GetImage()->SetColor(tab::ACCENT.WithAlpha(selected ? 1 : 0.14F));
+    _button.Label()->SetColor(selected ? tab::BACKGROUND : colors::WHITE);
+}
+
+void ConsoleButton::SetMark(bool shown, bool isError) {
+    _hasError = isError;
+    _warningImage.SetEnabled(shown);
+    _warningImage.SetColor(isError ? colors::RED : colors::YELLOW);
+    OnWarningImageUpdate.Raise();
+}
+
+} // namespace quillora::debug

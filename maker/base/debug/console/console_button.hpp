@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/graphics/image.hpp"
+#include "engine/ui/widgets/button.hpp"
+
+namespace quillora::debug {
+
+/// The navigation button of one tab, with a mark for that tab's warnings and errors.
+class ConsoleButton final : public engine::Component {
+public:
+    engine::Event<> OnClick;
+    engine::Event<> OnWarningImageUpdate;
+
+    ConsoleButton(engine::ui::Button& button, engine::ui::Image& warningImage);
+
+    bool WarningEnabled() const { return _warningImage.IsEnabled(); }
+    engine::Color WarningColor() const { return _warningImage.GetColor(); }
+    /// The mark means an error, not a warning.
+    bool HasError() const { return _hasError; }
+
+    void ShowWarning() { SetMark(true, false); }
+    void ShowError() { SetMark(true, true); }
+    void HideMark() { SetMark(false, false); }
+    void SetSelected(bool selected);
+
+private:
+    void SetMark(bool shown, bool isError);
+
+    engine::ui::Button& _button;
+    engine::ui::Image& _warningImage;
+    bool _hasError = false;
+};
+
+} // namespace quillora::debug

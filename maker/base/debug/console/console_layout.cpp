@@ -1,0 +1,182 @@
+#include "maker/base/debug/console/console_layout.hpp"
+
+#include "engine/ui/ui.hpp"
+#include "maker/base/debug/console/console_screen.hpp"
+#include "maker/base/debug/logs/log_export.hpp"
+#include "maker/base/debug/self_tests/content_integration_test.hpp"
+#include "maker/base/debug/self_tests/integration_test_controller.hpp"
+#include "maker/base/debug/snapshots/ui/saved_data_layout.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
+#include "maker/base/debug/tabs/content_ab.hpp"
+#include "maker/base/debug/tabs/content_ads.hpp"
+#include "maker/base/debug/tabs/content_general.hpp"
+#include "maker/base/debug/tabs/content_sdk_debugging.hpp"
+#include "maker/base/debug/tabs/content_stats.hpp"
+#include "maker/base/startup/overlay_orders.hpp"
+
+namespace quillora::debug {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+using engine::Vec2;
+
+/// On the left edge, between the hub's battery and the club's sound switches.
+constexpr ui::RectDefinition HIDDEN_BUTTON{
+    .name = "HiddenButton", .anchor = ui::Left, .position = {0, 60}, .size = {110, 130}};
+
+// The bar is all that covers the game while no tab is shown; it leaves the corners to the game's buttons.
+constexpr Vec2 BAR_SIZE{1060, 88};
+constexpr float MENU_WIDTH = 140;
+constexpr float INFO_WIDTH = 460;
+
+constexpr float TOP_MARGIN = 96;
+constexpr float BOTTOM_MARGIN = 50;
+constexpr float SIDE_MARGIN = 12;
+constexpr float NAVIGATION_WIDTH = 320;
+constexpr float RADIUS = 24;
+constexpr float MARK_RADIUS = 11;
+constexpr std::size_t LOG_ROWS = 300;
+
+ui::Image& AddPanel(ui::Parent parent, std::string_view name, ui::Anchor anchor, Vec2 size, ui::Edges margin = {}) {
+    return ui::AddImage(parent, {.name = name,
+                                 .sprite = ui::RoundedBox(RADIUS),
+                                 .anchor = anchor,
+                                 .size = size,
+                                 .margin = margin,
+                                 .color = tab::BACKGROUND});
+}
+
+ui::Image& AddMark(ui::Parent button, ui::Anchor anchor, Vec2 position) {
+    return ui::AddImage(button, {.name = "Mark",
+                                 .sprite = ui::RoundedBox(MARK_RADIUS),
+                                 .anchor = anchor,
+                                 .position = position,
+                                 .size = Vec2(2 * MARK_RADIUS)});
+}
+
+Console::TabParts BuildTab(Node& tabs, Node& buttons, const std::string& name) {
+    auto& panel = AddPanel(tabs, "Tab-" + name, ui::Fill, {}, {0, TOP_MARGIN, 0, BOTTOM_MARGIN});
+    auto& button = ui::AddButton(buttons, {.name = "Button-" + name,
+                                           .sprite = ui::RoundedBox(14),
+                                           .text = name,
+                                           .size = {NAVIGATION_WIDTH, 58},
+                                           .fontSize = 25});
+    button.Label()->SetAlignment(ui::Left);
+    return {panel.GetNode(), ui::AddRect(panel, {.name = "Page", .anchor = ui::Fill, .margin = 20}).GetNode(),
+            button.GetNode().Add<ConsoleButton>(button, AddMark(button, ui::Right, {-12, 0}))};
+}
+
+Console& BuildTabHost(Node& container, ui::Button& menu) {
+    auto& navigation =
+        AddPanel(container, "Navigation", ui::LeftEdge, {NAVIGATION_WIDTH, 0}, {0, TOP_MARGIN, 0, BOTTOM_MARGIN});
+    navigation.GetRect().SetAnchoredX(SIDE_MARGIN);
+    Node& buttons = ui::AddScrollView(navigation, {.name = "Buttons", .anchor = ui::Fill, .margin = 14, .spacing = 7})
+                        .Content()
+                        .GetNode();
+    Node& tabs = ui::AddRect(container, {.name = "Tabs",
+                                         .anchor = ui::Fill,
+                                         .margin = {NAVIGATION_WIDTH + SIDE_MARGIN + 8, 0, SIDE_MARGIN, 0}})
+                     .GetNode();
+    auto& console = container.Add<Console>(Console::Definition{
+        .warningImage = AddMark(menu, ui::TopRight, {4, 4}),
+        .navigation_menu = navigation.GetNode(),
+        .buildTab = [&tabs, &buttons](const std::string& name) { return BuildTab(tabs, buttons, name); }});
+    menu.Clicked.Subscribe(&console, &Console::ShowHideButtons);
+    return console;
+}
+
+ContentText& AddTextList(ui::Parent page, bool isSDKLogs = false) {
+    return page.node.Add<ContentText>(ContentText::Definition{tab::AddList(page, "Rows"), LOG_ROWS, isSDKLogs});
+}
+
+ui::LinearLayout& AddExportButtons(ui::Parent page, Console& console, bool debug_logs) {
+    auto& row = tab::AddControlRow(page);
+    tab::AddButton(row, "CopyLogs", "Copy Logs", 220).Clicked.Subscribe(console, [&console, debug_logs] {
+        CopyLogs(console, debug_logs);
+    });
+    tab::AddButton(row, "SaveLogs", "Save Logs", 220).Clicked.Subscribe(console, [&console, debug_logs] {
+        SaveLogs(console, debug_logs);
+    });
+    return row;
+}
+
+void AddLogsTab(Console& console) {
+    auto& page = tab::AddPage(console.AddTab(std::string(Console::LOGS_TAB)), "Logs");
+    console.content_logs = AddTextList(page);
+    auto& row = AddExportButtons(page, console, false);
+    auto& pause = tab::AddButton(row, "PauseLogs", "Pause Logs", 260);
+    pause.Clicked.Subscribe(console, [&console, &pause] {
+        console.ChangePauseState();
+        pause.Label()->SetText(console.LogsActive() ? "Pause Logs" : "Continue Logs");
+    });
+    tab::AddButton(row, "ClearIndicator", "Clear Indicator", 260).Clicked.Subscribe(&console, &Console::ClearIndicator);
+}
+
+void AddSdkLogsTab(Console& console) {
+    auto& page = tab::AddPage(console.AddTab("SDK Debugging Logs"), "SdkLogs");
+    console.content_sdk_debugging_logs = AddTextList(page, true);
+    tab::AddRowLabel(AddExportButtons(page, console, true), "Shows the services that are enabled under SDK Debugging.")
+        .SetColor(tab::ACCENT);
+}
+
+void AddIntegrationTestsTab(Console& console, Node& owner) {
+    const std::string name = "Integration tests";
+    Node& page = console.AddTab(name);
+    owner.Add<IntegrationTestController>(page.Add<ContentIntegrationTest>(*console.GetButtonForTab(name)));
+}
+
+ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
+    console.AddTab("Ads").Add<ContentAds>();
+    console.content_versions = AddTextList(tab::AddPage(console.AddTab("Versions"), "Versions"));
+    AddLogsTab(console);
+    console.AddTab("Stats").Add<ContentStats>();
+    console.AddTab("SDK Debugging").Add<ContentSDKDebugging>();
+    AddSdkLogsTab(console);
+    AddIntegrationTestsTab(console, canvas);
+    BuildSavedDataTab(console.AddTab("Saved Data"));
+    auto& general = console.AddTab("General").Add<ContentGeneral>(canvas);
+    console.AddTab("A/B").Add<ContentAB>();
+    return general;
+}
+
+} // namespace
+
+void BuildDebugConsole(Node& root) {
+    Node& canvas = ui::AddCanvas(root, {.name = "DebugConsole", .order = overlay_order::DEBUG_CONSOLE}).GetNode();
+    auto& actionButton = ui::AddRect(canvas, HIDDEN_BUTTON).GetNode().Add<ActionButton>();
+
+    Node& container = ui::AddRect(canvas, {.name = "ConsolePanel", .anchor = ui::Fill}).GetNode();
+    container.SetActive(false);
+    auto& bar = AddPanel(container, "Bar", ui::Top, BAR_SIZE);
+    auto& menu = tab::AddButton(bar, "ConsoleMenu", "Menu", MENU_WIDTH);
+    menu.GetRect().SetAnchor(ui::Left);
+    menu.GetRect().SetAnchoredX(tab::GAP);
+    auto& info = ui::AddText(bar, {.name = "GameInfo",
+                                   .anchor = ui::Right,
+                                   .size = {INFO_WIDTH, BAR_SIZE.y},
+                                   .fontSize = 18,
+                                   .color = tab::ACCENT,
+                                   .align = ui::Left,
+                                   .wraps = false,
+                                   .isRich = false});
+    Console& console = BuildTabHost(container, menu);
+    ContentGeneral& general = AddDefaultTabs(console, canvas);
+
+    auto& field = ui::AddTextField(canvas, {.name = "ConsoleInput",
+                                            .anchor = ui::Top,
+                                            .position = {(MENU_WIDTH + tab::GAP - INFO_WIDTH) / 2, -14},
+                                            .size = {BAR_SIZE.x - MENU_WIDTH - INFO_WIDTH - 3 * tab::GAP, 60},
+                                            .fontSize = 28});
+    field.GetNode().SetActive(false);
+    auto& error = ui::AddText(canvas, {.name = "DebugErrorText",
+                                       .anchor = ui::BottomLeft,
+                                       .position = {SIDE_MARGIN, 0},
+                                       .fontSize = 48,
+                                       .color = engine::colors::RED,
+                                       .outline = {2, engine::colors::BLACK},
+                                       .wraps = false});
+    canvas.Add<ConsoleScreen>(ConsoleScreen::Definition{actionButton, field, container, console, general, info, error});
+}
+
+} // namespace quillora::debug

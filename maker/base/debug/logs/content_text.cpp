@@ -1,0 +1,103 @@
+#include "maker/base/debug/logs/content_text.hpp"
+
+#include "maker/base/debug/tab_widgets.hpp"
+
+#include <ranges>
+
+namespace quillora::debug {
+namespace {
+
+using engine::LogLevel;
+
+constexpr int SCROLL_DOWN_FRAMES = 3;
+
+engine::Color ColorOf(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return engine::colors::WHITE;
+    case LogLevel::Warning: return tab::YELLOW;
+    default: return tab::RED;
+    }
+}
+
+bool IsShown(std::optional<ServiceName> filter) {
+    return !filter || (std::ranges::count(SDKDebug::activated_debug_services, *filter) > 0 &&
+                       SDKDebug::IsServiceInTestMode(*filter));
+}
+
+} // namespace
+
+void ContentText::AddLog(std::string text, engine::Color color, std::optional<ServiceName> filter) {
+    _rows.push_back({std::move(text), color, filter});
+    _hasChanged = true;
+    if (_rows.size() > _parts.rows_limit) {
+        if (const engine::Ref<LogEntry> oldest = _rows.front().entry) {
+            oldest->GetNode().Destroy();
+        }
+        _rows.pop_front();
+    }
+}
+
+void ContentText::AddLog(const DebugLog& log) {
+    std::string text = fmt::format("{}\n{}\n{}\n", log.logString, log.sceneName, FormatLogTime(log.time));
+    auto newestFirst = std::views::reverse(_rows);
+    const auto last = std::ranges::find_if(newestFirst, [](const Row& row) { return row.message.has_value(); });
+    if (last != newestFirst.end() && last->message == log.logString) {
+        last->text = std::move(text);
+        ++last->counter;
+        _hasChanged = true;
+    } else {
+        AddLog(std::move(text), ColorOf(log.type));
+        _rows.back().message = log.logString;
+    }
+}
+
+std::string ContentText::GetContentText() const {
+    std::string content;
+    for (const Row& row : _rows) {
+        content += row.text + "\n";
+    }
+    return content;
+}
+
+void ContentText::OnActivate() {
+    // The test modes may have been switched meanwhile.
+    _hasChanged = true;
+    _shouldScrollDown = SCROLL_DOWN_FRAMES;
+    OnUpdate();
+}
+
+void ContentText::OnUpdate() {
+    if (_parts.isSDKLogs) {
+        FillLogs();
+    }
+    if (std::exchange(_hasChanged, false)) {
+        if (tab::IsAtBottom(_parts.scrollRect) && !_parts.scrollRect.IsDragging()) {
+            _shouldScrollDown = SCROLL_DOWN_FRAMES;
+        }
+        ShowRows();
+    }
+    if (_shouldScrollDown > 0) {
+        --_shouldScrollDown;
+        tab::ScrollToBottom(_parts.scrollRect);
+    }
+}
+
+void ContentText::FillLogs() {
+    for (const SDKLog& line : SDKDebug::TakeLogs()) {
+        AddLog(fmt::format("{}\n{}\n", line.message, FormatLogTime(line.date)), {}, line.service_name);
+    }
+}
+
+void ContentText::ShowRows() {
+    for (Row& row : _rows) {
+        if (!row.entry) {
+            row.entry = AddLogEntry(_parts.scrollRect.Content(), "LogEntry", row.text, row.color);
+        } else if (row.entry->FullText() != row.text) {
+            row.entry->UpdateText(row.text);
+        }
+        row.entry->SetCounter(row.counter);
+        row.entry->GetNode().SetActive(IsShown(row.filter));
+    }
+}
+
+} // namespace quillora::debug

@@ -1,0 +1,69 @@
+#include "maker/base/debug/logs/log_entry.hpp"
+
+#include "engine/core/strings.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/ui/ui.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
+
+namespace quillora::debug {
+namespace {
+
+namespace ui = engine::ui;
+
+constexpr std::size_t SHORT_LENGTH = 100;
+constexpr float FONT_SIZE = 24;
+constexpr engine::Vec2 COPY_SIZE{136, 38};
+
+} // namespace
+
+LogEntry::LogEntry(const Definition& parts) : _parts(parts) {
+    parts.button.Clicked.Subscribe(this, &LogEntry::Toggle);
+    parts.copy_button.Clicked.Subscribe(this, &LogEntry::CopyToClipboard);
+}
+
+std::string LogEntry::ShortTextOf(std::string_view text) {
+    const std::string_view line = text.starts_with('\n') ? text : text.substr(0, text.find('\n'));
+    const std::string start = engine::FirstCharacters(line, SHORT_LENGTH);
+    return engine::DecodeUtf8(start).size() == SHORT_LENGTH ? start + "..." : start;
+}
+
+void LogEntry::UpdateText(std::string text) {
+    _fullText = std::move(text);
+    ShowText();
+}
+
+void LogEntry::SetCounter(int count) {
+    _parts.counter_text.SetText(count > 1 ? std::to_string(count) : "");
+}
+
+void LogEntry::CopyToClipboard() {
+    engine::Device::SetClipboardText(_fullText);
+    tab::Confirm(_parts.copy_button, "Coppied!", "Copy");
+}
+
+void LogEntry::Toggle() {
+    _showFull = !_showFull;
+    ShowText();
+}
+
+void LogEntry::ShowText() {
+    _parts.text.SetText(_showFull ? std::string(engine::Trim(_fullText)) : ShortTextOf(_fullText));
+}
+
+LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color) {
+    engine::Node& row = tab::AddListRow(list, name).GetNode();
+    auto& entry = row.Add<LogEntry>(LogEntry::Definition{
+        .button = row.Add<ui::Button>(),
+        .text = ui::AddText(row, {.flex = 1, .fontSize = FONT_SIZE, .color = color, .align = ui::Left}),
+        .counter_text = ui::AddText(row, {.name = "Counter", .fontSize = FONT_SIZE, .color = tab::ACCENT}),
+        .copy_button = ui::AddButton(row, {.name = "Copy",
+                                           .sprite = ui::RoundedBox(COPY_SIZE.y / 2),
+                                           .text = "Copy",
+                                           .size = COPY_SIZE,
+                                           .color = tab::ACCENT.WithAlpha(0.25F),
+                                           .fontSize = FONT_SIZE})});
+    entry.UpdateText(std::move(text));
+    return entry;
+}
+
+} // namespace quillora::debug

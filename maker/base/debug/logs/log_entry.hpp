@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/builders.hpp"
+
+namespace quillora::debug {
+
+/// A row of text that shows its first line, and all of it after a press.
+class LogEntry final : public engine::Component {
+public:
+    struct Definition {
+        engine::ui::Button& button;
+        engine::ui::Text& text;
+        engine::ui::Text& counter_text;
+        engine::ui::Button& copy_button;
+    };
+
+    explicit LogEntry(const Definition& parts);
+
+    /// The first line, cut to 100 characters.
+    static std::string ShortTextOf(std::string_view text);
+
+    const std::string& FullText() const { return _fullText; }
+    /// An expanded row stays so.
+    void UpdateText(std::string text);
+    /// How often the line came in a row; shown from 2 on.
+    void SetCounter(int count);
+    void CopyToClipboard();
+
+private:
+    void Toggle();
+    void ShowText();
+
+    Definition _parts;
+    std::string _fullText;
+    bool _showFull = false;
+};
+
+LogEntry& AddLogEntry(engine::ui::Parent list, std::string_view name, std::string text, engine::Color color = {});
+
+} // namespace quillora::debug

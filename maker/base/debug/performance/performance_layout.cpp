@@ -1,0 +1,92 @@
+#include "maker/base/debug/performance/performance_layout.hpp"
+
+#include "engine/ui/ui.hpp"
+#include "maker/base/debug/performance/performance_pop_up.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
+
+namespace quillora::debug {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Vec2;
+
+constexpr float WIDTH = 520;
+constexpr float FONT_SIZE = 24;
+constexpr float LEGEND_SIZE = 18;
+constexpr float LIGHT_RADIUS = 11;
+/// Room for the legends.
+constexpr float LEFT_PADDING = 44;
+constexpr float BOTTOM_PADDING = 30;
+constexpr int TIME_LABELS = 4;
+
+GraphVerticalSection Band(int value, int size, engine::Color color) {
+    return {value, size, color.WithAlpha(0.35F), color};
+}
+
+void AddLegend(Graph& graph, const std::string& text, ui::Anchor anchor, Vec2 position) {
+    ui::AddText(graph, {.name = "Legend",
+                        .text = text,
+                        .anchor = anchor,
+                        .position = position,
+                        .fontSize = LEGEND_SIZE,
+                        .color = tab::ACCENT,
+                        .wraps = false});
+}
+
+void AddLegends(Graph& graph) {
+    int top = 0;
+    for (const GraphVerticalSection& section : graph.Sections()) {
+        top += section.size;
+        AddLegend(graph, std::to_string(section.value), ui::BottomLeft.WithPivot({1, 1}), {-8, top});
+    }
+    for (int index = 0; index < TIME_LABELS; ++index) {
+        const float along = static_cast<float>(index) / (TIME_LABELS - 1);
+        const int age = static_cast<int>(graph.SecondsToSave()) * (TIME_LABELS - 1 - index) / (TIME_LABELS - 1);
+        AddLegend(graph, fmt::format("-{}s", age), ui::Anchor{{along, 0}}.WithPivot({along, 1}), {0, -4});
+    }
+}
+
+Indicator AddIndicator(ui::Parent panel, std::string_view name, Graph::Definition definition) {
+    auto& row = ui::AddRow(panel, {.name = name, .size = {0, 32}, .spacing = 12, .align = ui::Left});
+    auto& light =
+        ui::AddImage(row, {.name = "Light", .sprite = ui::RoundedBox(LIGHT_RADIUS), .size = Vec2(2 * LIGHT_RADIUS)});
+    auto& text =
+        ui::AddText(row, {.size = {0, 32}, .flex = 1, .fontSize = FONT_SIZE, .align = ui::Left, .wraps = false});
+    auto& chart = ui::AddRect(panel, {.name = "Chart"});
+    auto& graph = ui::AddRect(chart, {.name = "Graph", .anchor = ui::TopEdge, .margin = {LEFT_PADDING, 0, 0, 0}})
+                      .GetNode()
+                      .Add<Graph>(std::move(definition));
+    chart.SetHeight(graph.GetRect().Height() + BOTTOM_PADDING);
+    AddLegends(graph);
+    return {text, light, graph, chart.GetNode()};
+}
+
+} // namespace
+
+engine::Node& BuildPerformancePopUp(engine::Node& canvas) {
+    auto& panel = ui::AddColumn(canvas, {.name = "PerformancePopUp",
+                                         .sprite = ui::RoundedBox(20),
+                                         .anchor = ui::TopRight,
+                                         .position = {-240, -240},
+                                         .size = {WIDTH, 0},
+                                         .color = engine::Color::Hex(0x120f20, 0.92F),
+                                         .padding = 16,
+                                         .spacing = 8,
+                                         .stretches = true});
+    const Indicator frames = AddIndicator(
+        panel, "Frames",
+        {.sections = {Band(25, 40, tab::RED), Band(45, 40, tab::YELLOW), Band(70, 50, tab::GREEN)}, .startValue = 1});
+    const Indicator memory =
+        AddIndicator(panel, "Memory",
+                     {.sections = {Band(25, 60, tab::GREEN), Band(50, 35, tab::YELLOW), Band(100, 35, tab::RED)},
+                      .useMaxValueForIndicator = true});
+    auto& button = ui::AddButton(panel, {.name = "ExpandCollapse",
+                                         .sprite = ui::RoundedBox(21),
+                                         .text = "Expand",
+                                         .size = {0, 42},
+                                         .color = tab::ACCENT.WithAlpha(0.25F),
+                                         .fontSize = FONT_SIZE});
+    return panel.GetNode().Add<PerformancePopUp>(button, frames, memory).GetNode();
+}
+
+} // namespace quillora::debug

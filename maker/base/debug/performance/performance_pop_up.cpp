@@ -1,0 +1,72 @@
+#include "maker/base/debug/performance/performance_pop_up.hpp"
+
+#include "maker/base/native/quill_tools.hpp"
+
+namespace quillora::debug {
+namespace {
+
+constexpr int FPS_RANGE = 1000;
+constexpr int MEGABYTE_RANGE = 100'000;
+constexpr int PER_MILLE = 1000;
+
+float ShareOf(int used, int total) {
+    return used >= 0 && total > 0 ? static_cast<float>(used) / static_cast<float>(total) : 0;
+}
+
+} // namespace
+
+int CurrentFps() {
+    // A frame of exactly 1/60 s is a hair longer as a float, and must not read as 59.
+    constexpr float ROUNDING = 0.001F;
+    const engine::Seconds frame = engine::Time::UnscaledDelta();
+    return frame > 0 ? static_cast<int>(1 / frame + ROUNDING) : 0;
+}
+
+void Indicator::SetValue(std::string_view line, float value) const {
+    text.SetText(line);
+    graph.AddValue(value);
+    image.SetColor(graph.GetColorForIndicator());
+}
+
+PerformancePopUp::PerformancePopUp(engine::ui::Button& expandCollapseButton, const Indicator& frames,
+                                   const Indicator& memory)
+    : QuillDragableUI(expandCollapseButton), _frameIndicator(frames), _memoryIndicator(memory) {
+    ShowCharts(false);
+}
+
+void PerformancePopUp::WriteFps(std::string& line, int fps) {
+    line.clear();
+    const int shown = fps % FPS_RANGE;
+    fmt::format_to(std::back_inserter(line), "FPS: {}{:02}", shown < 100 ? " " : "", shown);
+}
+
+void PerformancePopUp::WriteMemory(std::string& line, int used, int total) {
+    if (used < 0 || total <= 0) {
+        line = "Memory: _____ MB / _____ MB (__._ %)";
+        return;
+    }
+    line.clear();
+    const int perMille = static_cast<int>(ShareOf(used, total) * PER_MILLE) % PER_MILLE;
+    fmt::format_to(std::back_inserter(line), "Memory: {:5} MB / {:5} MB ({:2}.{} %)", used % MEGABYTE_RANGE,
+                   total % MEGABYTE_RANGE, perMille / 10, perMille % 10);
+}
+
+void PerformancePopUp::OnFirstRun() {
+    _totalMemory = QuillTools::Instance()->GetTotalAvailableMemory();
+}
+
+void PerformancePopUp::OnUpdate() {
+    const int fps = CurrentFps();
+    WriteFps(_line, fps);
+    _frameIndicator.SetValue(_line, static_cast<float>(fps));
+    const int used = QuillTools::Instance()->GetCurrentlyUsedMemory();
+    WriteMemory(_line, used, _totalMemory);
+    _memoryIndicator.SetValue(_line, ShareOf(used, _totalMemory) * 100);
+}
+
+void PerformancePopUp::ShowCharts(bool shown) {
+    _frameIndicator.chart.SetActive(shown);
+    _memoryIndicator.chart.SetActive(shown);
+}
+
+} // namespace quillora::debug

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/widgets/button.hpp"
+
+namespace quillora::debug {
+
+/// A panel on an overlay canvas that follows a finger, and folds at a button. It starts collapsed.
+class QuillDragableUI : public engine::Component, public engine::ui::DragHandler {
+public:
+    explicit QuillDragableUI(engine::ui::Button& expandCollapseButton);
+
+    void ExpandCollapse();
+
+    void OnBeginDrag(const engine::ui::PointerEvent& event) override;
+    void OnDrag(const engine::ui::PointerEvent& event) override;
+
+protected:
+    virtual void OnExpand() {}
+    virtual void OnCollapse() {}
+
+private:
+    engine::ui::Button& _button;
+    /// From the finger to the panel.
+    engine::Vec3 _offset{0};
+    bool _expanded = false;
+};
+
+} // namespace quillora::debug

@@ -1,0 +1,66 @@
+#include "maker/base/debug/self_tests/content_integration_test.hpp"
+
+#include "engine/core/strings.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
+
+namespace quillora::debug {
+namespace {
+
+using Result = IntegrationTestResult::Result;
+
+std::string_view HexOf(Result result) {
+    switch (result) {
+    case Result::Succeeded: return "00FF00FF";
+    case Result::Warning: return "FFEB04FF";
+    default: return "FF0000FF";
+    }
+}
+
+} // namespace
+
+ContentIntegrationTest::ContentIntegrationTest(ConsoleButton& tabButton) : _tabButton(tabButton) {
+    auto& page = tab::AddPage(GetNode(), "IntegrationTests");
+    _status = tab::AddLabel(page, "TestStatus");
+    _status->SetColor(tab::ACCENT);
+    _list = tab::AddList(page, "Results");
+}
+
+void ContentIntegrationTest::UpdateTimer(float seconds) {
+    _timer = seconds;
+    if (seconds <= FINISHED) {
+        _tabButton.HideMark();
+    }
+}
+
+void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestResult>& results) {
+    const IntegrationTestResult& header = results.at(0);
+    if (header.result == Result::Failed) {
+        _tabButton.ShowError();
+    } else if (header.result == Result::Warning && !_tabButton.HasError()) {
+        _tabButton.ShowWarning();
+    }
+    std::string text;
+    for (const IntegrationTestResult& line : results) {
+        text += fmt::format("<color=#{}>{}</color>\n", HexOf(line.result), line.text);
+    }
+    _scrollsDown = _scrollsDown || tab::IsAtBottom(*_list);
+    EntryFor(header.text).UpdateText(std::move(text));
+}
+
+void ContentIntegrationTest::OnUpdate() {
+    _status->SetText(_timer <= FINISHED ? "All integration tests passed"
+                                        : fmt::format("Time till next attempt: {:.2f}", _timer));
+    if (std::exchange(_scrollsDown, false)) {
+        engine::ui::Layout::Rebuild(*GetNode().Get<engine::ui::RectTransform>());
+        tab::ScrollToBottom(*_list);
+    }
+}
+
+LogEntry& ContentIntegrationTest::EntryFor(std::string_view header) {
+    const auto known = std::ranges::find_if(_entries, [header](const LogEntry* entry) {
+        return engine::Contains(LogEntry::ShortTextOf(entry->FullText()), header);
+    });
+    return known != _entries.end() ? **known : *_entries.emplace_back(&AddLogEntry(_list->Content(), "TestEntry", {}));
+}
+
+} // namespace quillora::debug

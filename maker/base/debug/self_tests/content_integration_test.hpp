@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/widgets/scroll_view.hpp"
+#include "maker/base/debug/console/console_button.hpp"
+#include "maker/base/debug/integration_test.hpp"
+#include "maker/base/debug/logs/log_entry.hpp"
+
+namespace quillora::debug {
+
+/// The Integration tests tab: an entry for each test, and the time until they run again. It marks its own button.
+class ContentIntegrationTest final : public engine::Component {
+public:
+    /// For `UpdateTimer`: no run will follow.
+    static constexpr float FINISHED = -1;
+
+    explicit ContentIntegrationTest(ConsoleButton& tabButton);
+
+    void UpdateTimer(float seconds);
+    /// The first line is the header.
+    void UpdateTestResult(const std::vector<IntegrationTestResult>& results);
+
+    void OnActivate() override { _scrollsDown = true; }
+    void OnUpdate() override;
+
+private:
+    LogEntry& EntryFor(std::string_view header);
+
+    ConsoleButton& _tabButton;
+    engine::Ref<engine::ui::Text> _status;
+    engine::Ref<engine::ui::ScrollView> _list;
+    std::vector<LogEntry*> _entries;
+    float _timer = 0;
+    bool _scrollsDown = false;
+};
+
+} // namespace quillora::debug

@@ -1,0 +1,77 @@
+#include "maker/base/debug/self_tests/integration_test_controller.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/storage/files.hpp"
+#include "maker/base/debug/self_tests/built_in_tests.hpp"
+#include "maker/base/debug/self_tests/content_integration_test.hpp"
+#include "maker/base/system/time_utils.hpp"
+
+namespace quillora::debug {
+namespace {
+
+using Result = IntegrationTest::Result;
+using Lines = std::vector<IntegrationTestResult>;
+
+std::vector<std::unique_ptr<IntegrationTest>> GetTests(const std::string& resource) {
+    if (!engine::Files::Exists(engine::paths::Content(resource))) {
+        engine::Log::Info("No test integration data file found!");
+        return {};
+    }
+    const auto root = engine::LoadContent<IntegrationTestDataRoot>(resource);
+    auto tests = MakeBuiltInTests();
+    for (const IntegrationTestData& entry : root.data) {
+        if (entry.enabled && !entry.test_class.empty()) {
+            tests.push_back(IntegrationTest::Create(entry.test_class));
+        }
+    }
+    for (const auto& test : tests) {
+        test->integration_data = root;
+    }
+    return tests;
+}
+
+/// Appends the test's build symbols to `summary`, unless it throws.
+Lines Run(IntegrationTest& test, Lines& summary) {
+    try {
+        Lines lines = test.TestIntegration();
+        std::ranges::copy(test.GetScriptingSymbolsResults(), std::back_inserter(summary));
+        return lines;
+    } catch (const std::exception& error) {
+        return {{test.name.empty() ? "Failed test" : test.name, Result::Failed}, {error.what(), Result::Failed}};
+    }
+}
+
+} // namespace
+
+void IntegrationTestController::OnFirstRun() {
+    RegisterDummyTest();
+    _tests = GetTests(_resource);
+}
+
+void IntegrationTestController::OnUpdate() {
+    _timer -= TimeUtils::CappedUnscaledDeltaTime();
+    if (_timer < 0) {
+        _timer = std::exchange(_nextTimer, 2 * _nextTimer);
+        if (RunTests()) {
+            _timer = ContentIntegrationTest::FINISHED;
+            SetEnabled(false);
+        }
+    }
+    _tab.UpdateTimer(_timer);
+}
+
+bool IntegrationTestController::RunTests() {
+    bool passed = true;
+    Lines summary{{"Scripting Define Symbols"}};
+    for (const auto& test : _tests) {
+        const Lines lines = Run(*test, summary);
+        passed = passed && lines.at(0).result != Result::Failed;
+        _tab.UpdateTestResult(lines);
+    }
+    summary.front().result = std::ranges::max(summary, {}, &IntegrationTestResult::result).result;
+    _tab.UpdateTestResult(summary);
+    return passed;
+}
+
+} // namespace quillora::debug

@@ -1,0 +1,188 @@
+#include "maker/base/debug/snapshots/game_snapshot_controller.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/core/workers.hpp"
+#include "engine/storage/files.hpp"
+#include "maker/base/debug/snapshots/snapshot_client.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/subscription/subscription_facade.hpp"
+
+#include <filesystem>
+
+namespace quillora::debug {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using Controller = GameSnapshotController;
+using enum Controller::Message::Type;
+
+constexpr std::string_view FOLDER_NAME_GAME_SNAPSHOTS = "game_snapshots";
+constexpr std::string_view FILES_EXCLUDE_PATHS[] = {FOLDER_NAME_GAME_SNAPSHOTS,
+                                                    "app_config",
+                                                    "cache/",
+                                                    "GoogleService-Info",
+                                                    "vungle_cache/",
+                                                    "no_backup/",
+                                                    ".DS_Store"};
+
+fs::path SnapshotsFolder() {
+    return engine::paths::Files(FOLDER_NAME_GAME_SNAPSHOTS);
+}
+
+bool IsExcluded(const std::string& relativePath) {
+    const auto isInPath = [&relativePath](std::string_view item) {
+        return !item.empty() && engine::Contains(relativePath, item);
+    };
+    return std::ranges::any_of(FILES_EXCLUDE_PATHS, isInPath) ||
+           isInPath(SubscriptionFacade::ConfigFileName().value_or(""));
+}
+
+/// The files below a folder that count as saved data, relative to it.
+std::vector<fs::path> GetCachedFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path relative = entry.path().lexically_relative(folder);
+        if (entry.is_regular_file() && !IsExcluded(relative)) {
+            files.push_back(relative);
+        }
+    }
+    return files;
+}
+
+void CopyCachedFiles(const fs::path& from, const fs::path& to) {
+    for (const fs::path& file : GetCachedFiles(from)) {
+        fs::create_directories((to / file).parent_path());
+        fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing);
+    }
+}
+
+/// A write that is still queued would be missed by a copy, or land on top of what was restored.
+void FinishQueuedWrites() {
+    engine::Workers::WaitUntilIdle();
+}
+
+bool CheckName(const std::string& name) {
+    if (name.empty()) {
+        Log::Warning("GameSnapshotController::CreateSnapshotLocal Empty game snapshot name provided");
+    } else if (!GameSnapshot::IsValidName(name)) {
+        Log::Warning("GameSnapshotController::CreateSnapshot Invalid game snapshot name provided");
+    }
+    return GameSnapshot::IsValidName(name);
+}
+
+void LoadLocal(const GameSnapshot& snapshot) {
+    const std::optional<GameSnapshot> found = Controller::GetLocalSnapshot(snapshot.name);
+    if (!found) {
+        const std::string text = fmt::format("Failed loading '{}' snapshot. Path doesn't exist.", snapshot.name);
+        Log::Warning("{}", text);
+        Controller::MessageEvent.Raise({text, Warning});
+        return;
+    }
+    Controller::RestoreFrom(found->path);
+    Controller::MessageEvent.Raise({fmt::format("Loaded '{}'", snapshot.name), Success});
+}
+
+void RemoveSnapshotLocal(const GameSnapshot& snapshot) {
+    std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (const std::optional<GameSnapshot> found = Controller::GetLocalSnapshot(snapshot.name)) {
+        fs::remove_all(found->path, error);
+    }
+    if (error) {
+        Log::Info("GameSnapshotController:RemoveSnapshot, Failed removing snapshot directory. Reason: {}",
+                  error.message());
+        Controller::MessageEvent.Raise({"Failed removing snapshot directory. Check console for details.", Error});
+    } else {
+        // A copy, as a listener may destroy the row that holds the record.
+        Controller::OnSnapshotDeletedEvent.Raise(GameSnapshot(snapshot));
+    }
+}
+
+} // namespace
+
+void GameSnapshotController::CreateSnapshot(const std::string& name, SnapshotStorageType storage_type) {
+    if (storage_type == SnapshotStorageType::Local) {
+        CreateSnapshotLocal(name);
+    } else if (CheckName(name)) {
+        engine::StartAsync(SnapshotClient::Upload(name));
+    }
+}
+
+void GameSnapshotController::Load(const GameSnapshot& snapshot) {
+    if (snapshot.storage_type == SnapshotStorageType::Local) {
+        LoadLocal(snapshot);
+    } else {
+        engine::StartAsync(SnapshotClient::Download(snapshot));
+    }
+}
+
+void GameSnapshotController::RemoveSnapshot(const GameSnapshot& snapshot) {
+    if (snapshot.storage_type == SnapshotStorageType::Local) {
+        RemoveSnapshotLocal(snapshot);
+    } else {
+        engine::StartAsync(SnapshotClient::Delete(snapshot));
+    }
+}
+
+engine::Task<std::vector<GameSnapshot>> GameSnapshotController::GetSnapshots(SnapshotStorageType storage_type) {
+    if (storage_type == SnapshotStorageType::Local) {
+        co_return GetLocalSnapshots();
+    }
+    auto listing = SnapshotClient::List();
+    co_return co_await listing;
+}
+
+void GameSnapshotController::ResetSavedData() {
+    FinishQueuedWrites();
+    SavedData::Clear();
+    const fs::path folder = engine::paths::Files();
+    for (const fs::path& file : GetCachedFiles(folder)) {
+        fs::remove(folder / file);
+    }
+    MessageEvent.Raise({"Saved data resetted", Success});
+}
+
+void GameSnapshotController::CreateSnapshotLocal(const std::string& name) {
+    if (!CheckName(name)) {
+        return;
+    }
+    FinishQueuedWrites();
+    const fs::path folder = SnapshotsFolder() / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    CopyCachedFiles(engine::paths::Files(), folder);
+}
+
+std::optional<GameSnapshot> GameSnapshotController::GetLocalSnapshot(const std::string& name) {
+    const fs::path folder = SnapshotsFolder() / name;
+    if (std::error_code error; !GameSnapshot::IsValidName(name) || !fs::is_directory(folder, error)) {
+        return std::nullopt;
+    }
+    // Nothing writes into a snapshot after it was made.
+    const engine::DateTime created = engine::Files::ModifiedAt(folder).value_or(engine::DateTime());
+    return GameSnapshot{SnapshotStorageType::Local, created.ToLocal(), name, folder};
+}
+
+std::vector<GameSnapshot> GameSnapshotController::GetLocalSnapshots() {
+    std::vector<GameSnapshot> snapshots;
+    try {
+        for (const fs::directory_entry& entry : fs::directory_iterator(SnapshotsFolder())) {
+            if (const auto snapshot = GetLocalSnapshot(entry.path().filename())) {
+                snapshots.push_back(*snapshot);
+            }
+        }
+    } catch (const fs::filesystem_error&) {
+        return {};
+    }
+    return snapshots;
+}
+
+void GameSnapshotController::RestoreFrom(const std::string& folder) {
+    ResetSavedData();
+    CopyCachedFiles(folder, engine::paths::Files());
+    SavedData::Init();
+}
+
+} // namespace quillora::debug

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/core/routine.hpp"
+#include "maker/base/debug/snapshots/game_snapshot.hpp"
+
+#include <vector>
+
+namespace quillora::debug {
+
+/// Copies the saved files into named snapshots and back, for QA. Work on the device blocks and may throw; work with the
+/// server (see `SnapshotClient`) returns at once. Both report through the events. After a load or a reset only
+/// `SavedData` is up to date: the game must be restarted.
+class GameSnapshotController {
+public:
+    struct Message {
+        enum class Type { Info, Success, Warning, Error };
+
+        std::string text;
+        Type type = Type::Info;
+    };
+
+    static inline engine::Event<> FailedCommunicatingWithServerEvent;
+    static inline engine::Event<const Message&> NotAuthenticatedActionEvent;
+    static inline engine::Event<const Message&> MessageEvent;
+    static inline engine::Event<const GameSnapshot&> OnSnapshotDeletedEvent;
+
+    /// Replaces a snapshot of the same name. A name that is not valid is refused.
+    static void CreateSnapshot(const std::string& name, SnapshotStorageType storage_type);
+    static void Load(const GameSnapshot& snapshot);
+    static void RemoveSnapshot(const GameSnapshot& snapshot);
+    /// In no particular order.
+    static engine::Task<std::vector<GameSnapshot>> GetSnapshots(SnapshotStorageType storage_type);
+    /// Deletes the saved files, apart from the snapshots and the caches.
+    static void ResetSavedData();
+
+    // The device's half, which the server's half builds on.
+    static void CreateSnapshotLocal(const std::string& name);
+    static std::optional<GameSnapshot> GetLocalSnapshot(const std::string& name);
+    static std::vector<GameSnapshot> GetLocalSnapshots();
+    /// Makes that folder's files the saved files.
+    static void RestoreFrom(const std::string& folder);
+};
+
+} // namespace quillora::debug

@@ -1,0 +1,270 @@
+#include "maker/base/debug/snapshots/snapshot_client.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/paths.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/net/http.hpp"
+#include "engine/storage/crypto.hpp"
+#include "engine/storage/files.hpp"
+#include "maker/base/debug/snapshots/game_snapshot_controller.hpp"
+#include "maker/base/files/zip_utils.hpp"
+#include "maker/base/startup/base_settings.hpp"
+#include "maker/base/system/system_utils.hpp"
+
+#include <filesystem>
+#include <sstream>
+
+namespace quillora::debug {
+namespace {
+
+using engine::EscapeUrlData;
+using engine::HttpResponse;
+using engine::Json;
+using engine::Log;
+using Controller = GameSnapshotController;
+using enum Controller::Message::Type;
+
+constexpr std::string_view CONTENT_TYPE_ZIP = "application/zip";
+constexpr std::string_view CONTENT_TYPE_JSON = "application/json";
+constexpr std::string_view LOOPBACK_HOSTS[] = {"127.0.0.1", "localhost", "[::1]"};
+
+std::string session_token;
+
+/// A folder that goes with everything in it.
+struct ScratchFolder {
+    const std::string path;
+
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+void Report(std::string text, Controller::Message::Type type) {
+    Controller::MessageEvent.Raise({std::move(text), type});
+}
+
+void ReportNotAuthenticated() {
+    Controller::NotAuthenticatedActionEvent.Raise({"Not authenticated", Error});
+}
+
+void ReportTransportFailure(engine::LogLevel level, std::string_view error) {
+    Log::Write(level, error);
+    Controller::FailedCommunicatingWithServerEvent.Raise();
+}
+
+/// For a status other than the one hoped for.
+void ReportRefusal(std::string_view status, std::string failed, std::string unhandled) {
+    if (status == ResponseCodes::STATUS_UNAUTHENTICATED) {
+        ReportNotAuthenticated();
+    } else if (status == ResponseCodes::STATUS_FAILED) {
+        Report(std::move(failed), Error);
+    } else if (!unhandled.empty()) {
+        Report(std::move(unhandled), Error);
+    }
+}
+
+bool RequireSession() {
+    if (session_token.empty()) {
+        ReportNotAuthenticated();
+    }
+    return !session_token.empty();
+}
+
+std::string Endpoint(std::string_view name) {
+    return fmt::format("{}/saved_data_manager/{}", BaseSettings::Current().snapshot_server_url, name);
+}
+
+std::string SessionUrl(std::string_view endpoint) {
+    return fmt::format("{}?{}&bundle_id={}", Endpoint(endpoint), session_token, SystemUtils::GetBundleID());
+}
+
+Json BodyOf(const HttpResponse& response) {
+    return Json::Parse(response.body).value_or(Json());
+}
+
+std::string StatusOf(const HttpResponse& response) {
+    return BodyOf(response)["status"].AsString();
+}
+
+engine::Future<HttpResponse> Send(engine::HttpRequestDef request) {
+    engine::Future<HttpResponse> reply;
+    if (SnapshotClient::IsTrustedAddress(request.url)) {
+        // A redirect could lead to an address that is not trusted.
+        request.followsRedirects = false;
+        engine::Http::Send(std::move(request), reply.Setter());
+    } else {
+        HttpResponse refusal;
+        refusal.result = engine::HttpResult::ConnectionError;
+        refusal.error = "The snapshot server's address is neither https nor on this machine";
+        reply.Set(std::move(refusal));
+    }
+    return reply;
+}
+
+std::vector<GameSnapshot> GetGameSnapshots(const Json& files) {
+    std::vector<GameSnapshot> snapshots;
+    for (const Json& file : files.Items()) {
+        const engine::DateTime created = SystemUtils::DateTimeParse(file["creation_date"].AsString());
+        snapshots.push_back(
+            {SnapshotStorageType::Online, created.ToLocal(), file["name"].AsString(), file["url"].AsString()});
+    }
+    return snapshots;
+}
+
+/// None after a failure, which it reports.
+std::optional<std::string> Zip(const GameSnapshot& temporary, const std::string& name) {
+    const ScratchFolder folder{engine::paths::Files(temporary.name)};
+    const std::string archive = fmt::format("{}/{}.zip", folder.path, name);
+    std::string error;
+    std::optional<std::string> bytes;
+    if (engine::Files::CreateFolder(folder.path, &error)) {
+        if (!ZipUtils::Zip(temporary.path, archive, engine::ZipCompression::Optimal, false)) {
+            Report("Failed zipping snapshot", Error);
+            return std::nullopt;
+        }
+        bytes = engine::Files::Read(archive, &error);
+    }
+    if (!bytes) {
+        Log::Error("Failed creating online snapshot '{}'. Message: {}", name, error);
+        Report("Failed creating snapshot. Check console for details.", Error);
+    }
+    return bytes;
+}
+
+/// The saved files as an archive. Nothing of it stays on the disk, however the upload ends.
+std::optional<std::string> PackSavedFiles(const std::string& name) {
+    const std::string id = engine::crypto::RandomUuid();
+    Controller::CreateSnapshotLocal(id);
+    const std::optional<GameSnapshot> temporary = Controller::GetLocalSnapshot(id);
+    if (!temporary) {
+        Report("Couldn't create local temp snapshot", Error);
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = Zip(*temporary, name);
+    Controller::RemoveSnapshot(*temporary);
+    return bytes;
+}
+
+void Restore(const std::string& archive, const std::string& name) {
+    // Beside the saved files, where the reset does not reach.
+    const ScratchFolder folder{engine::paths::Data(engine::crypto::RandomUuid())};
+    if (std::istringstream stream(archive); ZipUtils::Extract(stream, folder.path)) {
+        Controller::RestoreFrom(folder.path);
+        Report(fmt::format("Loaded '{}' snapshot", name), Success);
+    } else {
+        Report(fmt::format("Failed to load '{}'", name), Error);
+    }
+}
+
+} // namespace
+
+bool SnapshotClient::IsTrustedAddress(std::string_view url) {
+    const std::optional<engine::Url> parts = engine::Url::Parse(url);
+    if (!parts || parts->authority.empty()) {
+        return false;
+    }
+    std::string_view host = parts->authority;
+    if (const std::size_t colon = host.find_last_not_of("0123456789"); colon != host.npos && host[colon] == ':') {
+        host = host.substr(0, colon);
+    }
+    return parts->scheme == "https" || (parts->scheme == "http" && std::ranges::count(LOOPBACK_HOSTS, host) > 0);
+}
+
+bool SnapshotClient::HasSessionToken() {
+    return !session_token.empty();
+}
+
+engine::Task<std::optional<LoginResponse>> SnapshotClient::Authenticate(std::string login_username,
+                                                                        std::string login_password) {
+    auto reply = Send({.url = Endpoint("login"),
+                       .headers = {{"login-username", EscapeUrlData(login_username)},
+                                   {"login-password", EscapeUrlData(login_password)}}});
+    const HttpResponse response = co_await reply;
+    if (!response.Ok()) {
+        ReportTransportFailure(engine::LogLevel::Error, response.error);
+    }
+    const auto login = engine::ParseRecord<LoginResponse>(response.body);
+    if (login) {
+        session_token = login->SID;
+    }
+    co_return login;
+}
+
+engine::Task<std::vector<GameSnapshot>> SnapshotClient::List() {
+    if (!RequireSession()) {
+        co_return {};
+    }
+    auto reply = Send({.url = SessionUrl("get")});
+    const HttpResponse response = co_await reply;
+    if (!response.Ok()) {
+        ReportTransportFailure(engine::LogLevel::Info, response.error);
+    }
+    const std::string status = StatusOf(response);
+    if (status == ResponseCodes::STATUS_SUCCESS) {
+        co_return GetGameSnapshots(BodyOf(response)["files"]);
+    }
+    ReportRefusal(status, "Failed retrieving snapshots from server", {});
+    co_return {};
+}
+
+engine::Routine SnapshotClient::Upload(std::string name) {
+    if (!RequireSession()) {
+        co_return;
+    }
+    Report(fmt::format("Creating '{}' snapshot...", name), Info);
+    std::optional<std::string> archive = PackSavedFiles(name);
+    if (!archive) {
+        co_return;
+    }
+    auto reply = Send({.url = SessionUrl("upload"),
+                       .files = {{name, name + ".zip", std::string(CONTENT_TYPE_ZIP), std::move(*archive)}}});
+    const HttpResponse response = co_await reply;
+    if (!response.Ok()) {
+        ReportTransportFailure(engine::LogLevel::Error, "Failed communicating with server, error: " + response.error);
+    } else if (StatusOf(response) == ResponseCodes::STATUS_SUCCESS) {
+        Report("Successfully uploaded game snapshot to server.", Success);
+    } else {
+        Report("Failed uploading to server", Error);
+    }
+}
+
+engine::Routine SnapshotClient::Download(GameSnapshot snapshot) {
+    if (!RequireSession()) {
+        co_return;
+    }
+    Report(fmt::format("Loading '{}' snapshot...", snapshot.name), Info);
+    auto reply = Send({.url = snapshot.path});
+    const HttpResponse response = co_await reply;
+    const std::string type = response.Header("Content-Type");
+    if (!response.Ok()) {
+        Controller::FailedCommunicatingWithServerEvent.Raise();
+    } else if (type == CONTENT_TYPE_JSON) {
+        ReportRefusal(StatusOf(response), "Server failed to return a snapshot.", "Unhandled response from server.");
+    } else if (type != CONTENT_TYPE_ZIP) {
+        Report("Unknown content-type for received file.", Error);
+    } else if (response.body.empty()) {
+        Report("Server returned an empty file", Warning);
+    } else {
+        Restore(response.body, snapshot.name);
+    }
+}
+
+engine::Routine SnapshotClient::Delete(GameSnapshot snapshot) {
+    if (!RequireSession()) {
+        co_return;
+    }
+    Report(fmt::format("Removing {} snapshot...", snapshot.name), Info);
+    auto reply = Send({.url = SessionUrl("delete") + "&file=" + EscapeUrlData(snapshot.name)});
+    const HttpResponse response = co_await reply;
+    const std::string status = StatusOf(response);
+    if (!response.Ok()) {
+        ReportTransportFailure(engine::LogLevel::Error, response.error);
+    } else if (status == ResponseCodes::STATUS_SUCCESS) {
+        Controller::OnSnapshotDeletedEvent.Raise(snapshot);
+    } else {
+        ReportRefusal(status, "Failed deleting snapshot", "Unhandled response from server");
+    }
+}
+
+} // namespace quillora::debug

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/routine.hpp"
+#include "engine/storage/record.hpp"
+#include "maker/base/debug/snapshots/game_snapshot.hpp"
+
+namespace quillora::debug {
+
+struct ResponseCodes {
+    static constexpr std::string_view STATUS_SUCCESS = "success";
+    static constexpr std::string_view STATUS_FAILED = "failed";
+    static constexpr std::string_view STATUS_UNAUTHENTICATED = "unauthenticated";
+};
+
+struct LoginResponse {
+    std::string status;
+    /// The session id, ready to begin a query.
+    std::string SID;
+
+    ENGINE_RECORD(status, SID)
+};
+
+/// The requests to the maker's snapshot server. Outcomes go to the events of `GameSnapshotController`. The session id
+/// lives in memory only, and neither it nor the password is ever logged.
+class SnapshotClient {
+public:
+    /// Https, or http that stays on this machine. No request goes anywhere else.
+    static bool IsTrustedAddress(std::string_view url);
+
+    static bool HasSessionToken();
+    /// None if no record came back. Any record replaces the session.
+    static engine::Task<std::optional<LoginResponse>> Authenticate(std::string login_username,
+                                                                   std::string login_password);
+
+    // Without a session these send nothing.
+    static engine::Task<std::vector<GameSnapshot>> List();
+    static engine::Routine Upload(std::string name);
+    /// The saved files are only touched once the whole archive has been unpacked.
+    static engine::Routine Download(GameSnapshot snapshot);
+    static engine::Routine Delete(GameSnapshot snapshot);
+};
+
+} // namespace quillora::debug

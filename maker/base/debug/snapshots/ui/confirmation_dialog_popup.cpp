@@ -1,0 +1,28 @@
+#include "maker/base/debug/snapshots/ui/confirmation_dialog_popup.hpp"
+
+#include "engine/core/log.hpp"
+
+namespace quillora::debug {
+
+ConfirmationDialogPopup::ConfirmationDialogPopup(const Definition& parts) : _parts(parts) {
+    parts.cancel_button.Clicked.Subscribe(this, &ConfirmationDialogPopup::Cancel);
+    parts.confirm_button.Clicked.Subscribe(this, &ConfirmationDialogPopup::Confirm);
+}
+
+void ConfirmationDialogPopup::Present(std::string_view label, std::string_view cancel_label,
+                                      std::string_view confirm_label, std::function<void()> on_cancel,
+                                      std::function<void()> on_confirm) {
+    _parts.label.SetText(label);
+    _parts.cancel_button.Label()->SetText(cancel_label);
+    _parts.confirm_button.Label()->SetText(confirm_label);
+    _onCancel = std::move(on_cancel);
+    _onConfirm = std::move(on_confirm);
+    GetNode().SetActive(true);
+}
+
+void ConfirmationDialogPopup::Answer(std::function<void()>& callback) {
+    GetNode().SetActive(false);
+    engine::CallOnce(callback);
+}
+
+} // namespace quillora::debug

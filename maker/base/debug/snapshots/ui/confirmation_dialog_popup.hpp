@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/builders.hpp"
+
+namespace quillora::debug {
+
+/// A question with two answers.
+class ConfirmationDialogPopup final : public engine::Component {
+public:
+    struct Definition {
+        engine::ui::Text& label;
+        engine::ui::Button& cancel_button;
+        engine::ui::Button& confirm_button;
+    };
+
+    explicit ConfirmationDialogPopup(const Definition& parts);
+
+    void Present(std::string_view label, std::string_view cancel_label, std::string_view confirm_label,
+                 std::function<void()> on_cancel, std::function<void()> on_confirm);
+    void Cancel() { Answer(_onCancel); }
+    void Confirm() { Answer(_onConfirm); }
+
+private:
+    void Answer(std::function<void()>& callback);
+
+    Definition _parts;
+    std::function<void()> _onCancel;
+    std::function<void()> _onConfirm;
+};
+
+} // namespace quillora::debug

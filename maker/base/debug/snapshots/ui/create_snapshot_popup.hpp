@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/widgets/button.hpp"
+#include "engine/ui/widgets/text_field.hpp"
+
+namespace quillora::debug {
+
+/// Asks for a snapshot's name. Its layout opens and closes it.
+class CreateSnapshotPopup final : public engine::Component {
+public:
+    struct Definition {
+        engine::ui::TextField& input_field;
+        engine::ui::Button& cancel_button;
+        engine::ui::Button& confirm_button;
+    };
+
+    /// With the name as it was typed.
+    engine::Event<const std::string&> ConfirmedEvent;
+    engine::Event<> CanceledEvent;
+
+    explicit CreateSnapshotPopup(const Definition& parts);
+
+    static bool ValidateInput(std::string_view text);
+
+    void OnActivate() override;
+
+private:
+    void OnInputChanged(const std::string& text);
+    void OnConfirmed();
+
+    Definition _parts;
+};
+
+} // namespace quillora::debug

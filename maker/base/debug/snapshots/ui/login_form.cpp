@@ -1,0 +1,67 @@
+#include "maker/base/debug/snapshots/ui/login_form.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "maker/base/debug/snapshots/snapshot_client.hpp"
+
+namespace quillora::debug {
+namespace {
+
+using enum SnapshotMessage::Type;
+
+constexpr engine::Seconds HIDE_DELAY = 0.5F;
+
+} // namespace
+
+LoginForm::LoginForm(const Definition& parts) : _parts(parts) {
+    const auto submit = [this] { engine::StartAsync(this, OnSubmitForm()); };
+    parts.login_button.Clicked.Subscribe(this, submit);
+    parts.password_input.Submitted.Subscribe(this, submit);
+}
+
+void LoginForm::OnActivate() {
+    GameSnapshotController::NotAuthenticatedActionEvent.Subscribe(this, &LoginForm::SetInfoText);
+    SetInfoText({});
+}
+
+void LoginForm::OnDeactivate() {
+    GameSnapshotController::NotAuthenticatedActionEvent.Unsubscribe(this);
+    ResetInputFields();
+}
+
+engine::Routine LoginForm::OnSubmitForm() {
+    const std::string username = _parts.username_input.GetText();
+    const std::string password = _parts.password_input.GetText();
+    if (engine::Trim(username).empty() || engine::Trim(password).empty()) {
+        SetInfoText({"Username/password cannot be empty.", Error});
+        co_return;
+    }
+    SetInfoText({"Authenticating...", Info});
+    auto authentication = SnapshotClient::Authenticate(username, password);
+    const std::optional<LoginResponse> response = co_await authentication;
+    if (!response) {
+        SetInfoText({"Failed communicating with server.", Error});
+    } else if (response->status == ResponseCodes::STATUS_SUCCESS) {
+        SetInfoText({"Authenticated successfully.", Success});
+        LoggedInEvent.Raise();
+        co_await engine::WaitRealSeconds(HIDE_DELAY);
+        GetNode().SetActive(false);
+    } else if (response->status == ResponseCodes::STATUS_FAILED) {
+        SetInfoText({"Authentication failed.", Error});
+        ResetInputFields();
+    } else {
+        SetInfoText({"Unhandled response from server.", Error});
+        engine::Log::Warning("Unhandled login response with status: {}", response->status);
+    }
+}
+
+void LoginForm::SetInfoText(const SnapshotMessage& message) {
+    ShowMessage(_parts.info_message, message);
+}
+
+void LoginForm::ResetInputFields() {
+    _parts.username_input.SetText("");
+    _parts.password_input.SetText("");
+}
+
+} // namespace quillora::debug

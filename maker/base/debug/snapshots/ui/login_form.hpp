@@ -1,0 +1,32 @@
+#pragma once
+
+#include "maker/base/debug/snapshots/ui/message_text.hpp"
+
+namespace quillora::debug {
+
+/// The login to the snapshot server. What is typed stays in the two fields, which it empties whenever it is hidden.
+class LoginForm final : public engine::Component {
+public:
+    struct Definition {
+        engine::ui::TextField& username_input;
+        engine::ui::TextField& password_input;
+        engine::ui::Button& login_button;
+        engine::ui::Text& info_message;
+    };
+
+    engine::Event<> LoggedInEvent;
+
+    explicit LoginForm(const Definition& parts);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    engine::Routine OnSubmitForm();
+    void SetInfoText(const SnapshotMessage& message);
+    void ResetInputFields();
+
+    Definition _parts;
+};
+
+} // namespace quillora::debug

@@ -1,0 +1,58 @@
+#include "maker/base/debug/tabs/ad_service_data.hpp"
+
+#include "maker/base/ads/ad_service.hpp"
+#include "maker/base/ads/ad_services.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
+#include "maker/base/debug/tabs/short_number.hpp"
+
+namespace quillora::debug {
+namespace {
+
+/// By the unit's state.
+constexpr std::array<std::pair<std::string_view, engine::Color>, 3> STATES{
+    {{"Empty", engine::colors::WHITE}, {"Loading", tab::YELLOW}, {"Loaded", tab::GREEN}}};
+
+std::string NextLoad(const AdData& ad) {
+    if (ad.state != AdData::STATE_EMPTY) {
+        return "0.00s";
+    }
+    return ad.CanLoadAd() ? ShortNumber(ad.preload_timeout) + "s" : "next session";
+}
+
+std::string Describe(const AdData& ad) {
+    const auto count = [&ad](int loads) { return ad.max_attempts < 0 ? "unlimited" : std::to_string(loads); };
+    return fmt::format("{}, type: {}, max load attempts: {}, loads left: {}, next load: {}.", ad.ad_service->title,
+                       ad.type, count(ad.max_attempts), count(ad.max_attempts - std::max(ad.attempt, 0)), NextLoad(ad));
+}
+
+} // namespace
+
+AdServiceData::AdServiceData(AdData& ad_data)
+    : _ad(ad_data), _title(tab::AddRowLabel(GetNode())), _stateButton(tab::AddButton(GetNode(), "ShowAd", "Empty")),
+      _disableButton(tab::AddButton(GetNode(), "SwitchService", "Disable")) {
+    _stateButton.Clicked.Subscribe(this, &AdServiceData::ShowAd);
+    _disableButton.Clicked.Subscribe(this, &AdServiceData::TogleAdService);
+}
+
+void AdServiceData::TogleAdService() {
+    int& state = _ad.ad_service->state;
+    state = state == AdService::STATE_DISABLED ? AdService::STATE_ENABLED : AdService::STATE_DISABLED;
+}
+
+void AdServiceData::ShowAd() {
+    AdService* service = _ad.ad_service;
+    if (_ad.state == AdData::STATE_LOADED && service->ShowAd(_ad)) {
+        AdServices::active_service = service;
+        service->location_showing = _ad.ad_location;
+    }
+}
+
+void AdServiceData::OnUpdate() {
+    _title.SetText(Describe(_ad));
+    const auto& [label, color] = STATES.at(_ad.state);
+    tab::Restyle(_stateButton, label, color);
+    const bool isOn = _ad.ad_service->state != AdService::STATE_DISABLED;
+    tab::Restyle(_disableButton, isOn ? "Disable" : "Enable", isOn ? engine::colors::WHITE : tab::RED);
+}
+
+} // namespace quillora::debug

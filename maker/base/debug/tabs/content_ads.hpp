@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/builders.hpp"
+
+namespace quillora::debug {
+
+/// The Ads tab: how far mediation is, then its units, the privacy flags and the outcome of the last ad.
+class ContentAds final : public engine::Component {
+public:
+    ContentAds();
+
+    void OnUpdate() override;
+
+private:
+    void GenerateAdServicesData();
+
+    engine::Ref<engine::Node> _scrollPanel;
+    engine::Ref<engine::ui::Text> _consentAgeInfo;
+    engine::Ref<engine::ui::Text> _lastAdInfoText;
+    /// None once the rows are built.
+    engine::Ref<engine::ui::Text> _loadingAppConfigText;
+};
+
+} // namespace quillora::debug

@@ -1,0 +1,119 @@
+#include "maker/base/debug/tabs/content_general.hpp"
+
+#include "engine/core/paths.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/ui/ui.hpp"
+#include "maker/base/debug/debug_console.hpp"
+#include "maker/base/debug/performance/performance_layout.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+
+namespace quillora::debug {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+
+constexpr std::string_view SAVED_DATA_KEY = "quill_perfomance_monitor_enabled";
+/// Stamped into the content folder by the build.
+constexpr std::string_view BUILD_INFO_FILE = "build_info.txt";
+constexpr engine::Color HITBOX_COLOR = engine::Color::Hex(0xff2d78, 0.4F);
+
+bool PopUpEnabled() {
+    return SavedData::GetInt(SAVED_DATA_KEY) == 1;
+}
+
+Node& AddHitbox(const ui::Button& button) {
+    const ui::Image* image = button.GetImage();
+    Node& marker = ui::AddImage(button, {.name = "Hitbox",
+                                         .sprite = engine::Sprite::White(),
+                                         .anchor = ui::Fill,
+                                         .margin = image ? -image->TouchMargin() : 0,
+                                         .color = HITBOX_COLOR,
+                                         .blocksTouches = false})
+                       .GetNode();
+    marker.Add<ui::LayoutElement>().SetIgnored(true);
+    return marker;
+}
+
+} // namespace
+
+ContentGeneral::ContentGeneral(Node& consoleCanvas) : _consoleCanvas(consoleCanvas) {
+    auto& page = tab::AddPage(GetNode(), "General");
+    _popUpButton = tab::AddButton(tab::AddControlRow(tab::AddSection(page, "Performance monitor")), "PopUpSwitch",
+                                  "Enable Pop Up", 300);
+    _popUpButton->Clicked.Subscribe(this, &ContentGeneral::OnClick);
+
+    auto& build = tab::AddSection(page, "Build");
+    auto& info =
+        tab::AddLabel(build, "BuildInfo", engine::Files::Read(engine::paths::Content(BUILD_INFO_FILE)).value_or(""));
+    auto& copy = tab::AddButton(tab::AddControlRow(build), "CopyInfo", "Copy Info", 300);
+    copy.Clicked.Subscribe(this, [&info, &copy] {
+        engine::Device::SetClipboardText(info.GetText());
+        tab::Confirm(copy, "Copied!", "Copy Info");
+    });
+
+    auto& areas = tab::AddControlRow(tab::AddSection(page, "Click areas of the game's buttons"));
+    tab::AddButton(areas, "ShowHitboxes", "Show", 300)
+        .Clicked.Subscribe(this, &ContentGeneral::TryShowAllButtonsClickArea);
+    tab::AddButton(areas, "RemoveHitboxes", "Remove", 300).Clicked.Subscribe(this, &ContentGeneral::RemoveAllHitboxes);
+}
+
+void ContentGeneral::Init() {
+    if (PopUpEnabled()) {
+        EnablePopUp();
+    }
+    DebugConsole::AddCommand("performance", "Enables performance graph",
+                             engine::WhileAlive(this, [this](auto&) { EnablePopUp(); }), true);
+}
+
+void ContentGeneral::EnablePopUp() {
+    if (!_popUp) {
+        _popUp = engine::Instantiate([this] { return &BuildPerformancePopUp(_consoleCanvas); });
+    }
+    _popUp->SetActive(true);
+}
+
+void ContentGeneral::DisablePopUp() {
+    if (_popUp) {
+        _popUp->SetActive(false);
+    }
+}
+
+void ContentGeneral::TryShowAllButtonsClickArea() {
+    RemoveAllHitboxes();
+    for (const Node* root : {&engine::Scenes::Root(), &engine::Scenes::PersistentRoot()}) {
+        for (const ui::Button* button : root->GetAllInChildren<ui::Button>()) {
+            if (button->IsActiveAndEnabled() && !button->GetNode().IsInside(_consoleCanvas)) {
+                _hitboxes.emplace_back(AddHitbox(*button));
+            }
+        }
+    }
+}
+
+void ContentGeneral::RemoveAllHitboxes() {
+    for (const engine::Ref<Node>& hitbox : std::exchange(_hitboxes, {})) {
+        if (hitbox) {
+            hitbox->Destroy();
+        }
+    }
+}
+
+void ContentGeneral::OnClick() {
+    const bool enable = !PopUpEnabled();
+    if (enable) {
+        EnablePopUp();
+    } else {
+        DisablePopUp();
+    }
+    SavedData::SetInt(SAVED_DATA_KEY, enable ? 1 : 0);
+    ShowCaption();
+}
+
+void ContentGeneral::ShowCaption() {
+    _popUpButton->Label()->SetText(PopUpEnabled() ? "Disable Pop Up" : "Enable Pop Up");
+}
+
+} // namespace quillora::debug
