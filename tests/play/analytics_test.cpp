@@ -3,11 +3,11 @@
 #include "engine/ui/ui.hpp"
 #include "maker/analytics/quill_pulse_wrapper.hpp"
 #include "maker/base/ads/ad_services.hpp"
-#include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/native/quill_tools.hpp"
-#include "maker/base/startup/overlay_orders.hpp"
 #include "maker/club/tracking/subscription_quill_pulse_analytics.hpp"
+#include "tests/play/console_fixture.hpp"
 #include "tests/play/setup.hpp"
 #include "tests/support/maker_app.hpp"
 #include "tools/drive/driver.hpp"
@@ -26,18 +26,6 @@ std::vector<Json> Events(std::string_view name = {}) {
 
 std::vector<standins::Request> Requests(std::string_view path) {
     return test::StandIns().server.Received(path);
-}
-
-/// Puts a registered tab over the game, and returns its canvas.
-engine::Node& ShowTab(std::string_view name) {
-    auto& canvas = ui::AddCanvas(engine::Scenes::Root(), {.order = overlay_order::DEBUG_TEXT});
-    ui::AddImage(canvas,
-                 {.sprite = engine::Sprite::White(), .anchor = ui::Fill, .color = engine::Color::Hex(0x201c30)});
-    engine::Instantiate([&] {
-        std::ranges::find(DebugConsole::added_tabs, name, &DebugConsoleTab::name)
-            ->build(ui::AddRect(canvas, {.size = {1800, 850}}).GetNode());
-    });
-    return canvas.GetNode();
 }
 
 TEST(Analytics, AnInstallOpensOnceAndKeepsItsIdentity) {
@@ -143,10 +131,12 @@ TEST(Analytics, EachNetworkShowsARewardedAdAndItIsTracked) {
 
 TEST(Analytics, TheConsoleTabsAnswerATester) {
     test::WriteSettings(R"({"stand_ins": {"analytics_config": {"defaultEvents": [{"ev": "fps", "mts": 0}]}}})");
+    test::LeaveConsoleOpen();
     drive::Driver driver;
     driver.Until("Intro");
-    engine::Node& pulseTab = ShowTab("QuillPulse");
-    driver.Step();
+    test::OpenTab(driver, "QuillPulse");
+    driver.Tap("Event#2");
+    driver.Tap("Event#1");
     EXPECT_TRUE(engine::Contains(drive::TextOf("Event#1"), "can be tracked: 0\n"));
     EXPECT_TRUE(engine::Contains(drive::TextOf("Event#2"), "can be tracked: infinite\n"));
     driver.Tap("Percentage");
@@ -159,15 +149,14 @@ TEST(Analytics, TheConsoleTabsAnswerATester) {
     driver.Wait(0.3F);
     EXPECT_EQ(drive::TextOf("UserId"), "User ID: " + engine::Device::ClipboardText());
     driver.Tap("UserId");
-    pulseTab.Destroy();
 
-    ShowTab("QuillAds");
+    test::OpenTab(driver, "QuillAds");
     driver.Wait(1.5F);
     driver.Tap("FilterInput");
     driver.Type("   ");
     driver.Tap("AddFilter");
     EXPECT_EQ(drive::TextOf("ActionMessage"), "Ad Filter cannot be empty.");
-    EXPECT_EQ(drive::FindNode("ActionMessage")->Get<ui::Text>()->GetColor(), engine::Color::Hex(0xff0000));
+    EXPECT_EQ(drive::FindNode("ActionMessage")->Get<ui::Text>()->GetColor(), tab::RED);
     EXPECT_EQ(drive::TextOf("FilterText"), "quillora_subscription\n");
     driver.Tap("CampaignInput");
     driver.Type("42");

@@ -68,7 +68,7 @@ void BuildSubscriptionTab(engine::Node& tabNode) {
     account.GetNode().Add<SubscriptionTabTextUpdate>(account);
     auto& actions = tab::AddControlRow(section);
     for (const std::string_view action : SubscriptionTabButtonWithAction::ACTIONS) {
-        ui::Button& button = tab::AddButton(actions, action, action, 190);
+        ui::Button& button = tab::AddButton(actions, action, action, 250);
         button.GetNode().Add<SubscriptionTabButtonWithAction>(action, button);
     }
 }

@@ -6,15 +6,16 @@
 #include "maker/ads/house/quill_ads_wrapper.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
 
 namespace quillora::ads {
 namespace {
 
 using engine::Color;
 
-constexpr Color SUCCESSFUL_MESSAGE_COLOR = Color::Hex(0x00ff00);
-constexpr Color ERROR_MESSAGE_COLOR = Color::Hex(0xff0000);
-constexpr Color CACHED_COLOR = Color::Hex(0x00ff00);
+constexpr Color SUCCESSFUL_MESSAGE_COLOR = tab::GREEN;
+constexpr Color ERROR_MESSAGE_COLOR = tab::RED;
+constexpr Color CACHED_COLOR = tab::GREEN;
 constexpr std::string_view BLANK_FILTER = "Ad Filter cannot be empty.";
 
 void BindToggle(engine::ui::CheckBox& toggle, HouseAdsSetting setting, bool configured) {

@@ -23,8 +23,15 @@ LogEntry::LogEntry(const Definition& parts) : _parts(parts) {
 
 std::string LogEntry::ShortTextOf(std::string_view text) {
     const std::string_view line = text.starts_with('\n') ? text : text.substr(0, text.find('\n'));
-    const std::string start = engine::FirstCharacters(line, SHORT_LENGTH);
-    return engine::DecodeUtf8(start).size() == SHORT_LENGTH ? start + "..." : start;
+    std::string start = engine::FirstCharacters(line, SHORT_LENGTH);
+    if (engine::DecodeUtf8(start).size() < SHORT_LENGTH) {
+        return start;
+    }
+    // Half a closing tag would show as text.
+    if (const std::size_t tag = start.rfind("</"); tag != start.npos && start.find('>', tag) == start.npos) {
+        start.erase(tag);
+    }
+    return start + "...";
 }
 
 void LogEntry::UpdateText(std::string text) {

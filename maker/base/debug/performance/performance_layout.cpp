@@ -67,9 +67,9 @@ engine::Node& BuildPerformancePopUp(engine::Node& canvas) {
     auto& panel = ui::AddColumn(canvas, {.name = "PerformancePopUp",
                                          .sprite = ui::RoundedBox(20),
                                          .anchor = ui::TopRight,
-                                         .position = {-240, -240},
+                                         .position = {-420, -260},
                                          .size = {WIDTH, 0},
-                                         .color = engine::Color::Hex(0x120f20, 0.92F),
+                                         .color = engine::Color::Hex(0x120f20),
                                          .padding = 16,
                                          .spacing = 8,
                                          .stretches = true});

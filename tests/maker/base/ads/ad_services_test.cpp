@@ -59,7 +59,7 @@ protected:
                     {{"keyword": "branch_start_end", "ad": [{{"ad_network_id": 3, "enabled": true, "type": "interstitial"}}]}},
                     {{"keyword": "in_game", "ad": [{{"ad_network_id": 3, "enabled": true, "type": "in_game"}}]}},
                     {{"keyword": "timed_gift", "ad": [{{"ad_network_id": 3, "type": "banner"}}]}}],
-            "settings": {{"first_ad_delay": 30, "next_ad_delay": 90 {}}}}})",
+            "settings": {{"soomla_app_key": "", "first_ad_delay": 30, "next_ad_delay": 90 {}}}}})",
                                              settings));
         test::StartBasePackage();
         test::StepFrames(3);

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "maker/base/debug/logs/log_entry.hpp"
+#include "maker/base/debug/performance/performance_pop_up.hpp"
+#include "tests/support/frames.hpp"
+
+namespace quillora::debug {
+namespace {
+
+TEST(PerformancePopUp, FiguresKeepTheirPlaces) {
+    std::string line;
+    for (const auto& [fps, text] : {std::pair(9, "FPS:  09"), {60, "FPS:  60"}, {1120, "FPS: 120"}}) {
+        PerformancePopUp::WriteFps(line, fps);
+        EXPECT_EQ(line, text);
+    }
+    PerformancePopUp::WriteMemory(line, 512, 3800);
+    EXPECT_EQ(line, "Memory:   512 MB /  3800 MB (13.4 %)");
+    PerformancePopUp::WriteMemory(line, 3800, 3800);
+    EXPECT_TRUE(line.ends_with("( 0.0 %)"));
+}
+
+TEST(PerformancePopUp, TheGraphKeepsOneSampleAPeriodAndLightsUpForTheWorst) {
+    using namespace engine::colors;
+    auto& graph = test::AddNode().Add<Graph>(Graph::Definition{
+        .sections = {{60, 20, {}, GREEN}, {20, 80, {}, RED}}, .startValue = 1, .secondsToSave = 4, .dataLength = 4});
+    test::StepSeconds(2.1F);
+    graph.AddValue(40);
+    graph.AddValue(0);
+    EXPECT_EQ(graph.GetColorForIndicator(), GREEN);
+    test::StepSeconds(1.1F);
+    graph.AddValue(10);
+    EXPECT_TRUE(std::ranges::equal(graph.Heights(), std::array{100, 90, 90, 40}));
+    EXPECT_EQ(graph.GetColorForIndicator(), RED);
+}
+
+TEST(LogEntry, ShowsTheStartOfTheFirstLine) {
+    const std::string hundred(100, 'x');
+    EXPECT_EQ(LogEntry::ShortTextOf(hundred + "\nmore"), hundred + "...");
+    EXPECT_EQ(LogEntry::ShortTextOf(hundred.substr(1) + "\nmore"), hundred.substr(1));
+    EXPECT_EQ(LogEntry::ShortTextOf("\nall\nof it"), "\nall\nof it");
+}
+
+} // namespace
+} // namespace quillora::debug

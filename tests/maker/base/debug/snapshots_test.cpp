@@ -1,0 +1,129 @@
+#include "engine/core/paths.hpp"
+#include "engine/storage/crypto.hpp"
+#include "engine/storage/files.hpp"
+#include "maker/base/debug/snapshots/game_snapshot_controller.hpp"
+#include "maker/base/debug/snapshots/snapshot_client.hpp"
+#include "maker/base/files/file_wrapper.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "tests/support/maker_app.hpp"
+
+#include <filesystem>
+
+namespace quillora::debug {
+namespace {
+
+using engine::Files;
+using Controller = GameSnapshotController;
+using enum SnapshotStorageType;
+
+std::string Saved(std::string_view name) {
+    return Files::Read(engine::paths::Files(name)).value_or("<none>");
+}
+
+void Put(std::string_view name, std::string_view text) {
+    const std::filesystem::path path = engine::paths::Files(name);
+    Files::CreateFolder(path.parent_path());
+    Files::Write(path, text);
+}
+
+engine::Routine LogIn() {
+    auto login = SnapshotClient::Authenticate("qa", "secret");
+    co_await login;
+}
+
+struct Snapshots : testing::Test {
+    std::string message;
+
+    Snapshots() {
+        // A data folder whose own path holds an excluded word.
+        setenv("XDG_DATA_HOME", (std::string(getenv("XDG_DATA_HOME")) + "/.cache").c_str(), 1);
+        test::StandIns().Configure({.app_config = {},
+                                    .club_config = {},
+                                    .analytics_config = {},
+                                    .server_faults = {},
+                                    .snapshot_login = {"qa", engine::crypto::Sha512Hex("secret")}});
+        test::StartBasePackage();
+        Controller::MessageEvent.Subscribe(engine::Owner::Process(), [this](const auto& sent) { message = sent.text; });
+    }
+};
+
+TEST_F(Snapshots, ALoadRestoresExactlyTheSavedFilesWhateverIsStillQueued) {
+    ASSERT_NE(engine::paths::Files().find("cache/"), std::string::npos);
+    Put("levels/one.bin", "old");
+    Put("cache/picture", "old");
+    Controller::CreateSnapshot("a", Local);
+    EXPECT_EQ(Saved("game_snapshots/a/cache/picture"), "<none>");
+
+    Put("later.txt", "new");
+    Put("cache/picture", "new");
+    SavedData::SetInt("later", 1);
+    for (int write = 0; write < 20; ++write) {
+        FileWrapper::WriteFileAsync(engine::paths::Files("levels/one.bin"), "new");
+    }
+    Controller::Load(Controller::GetLocalSnapshots().at(0));
+    test::StepFrames(2);
+    EXPECT_EQ(Saved("levels/one.bin") + Saved("later.txt") + Saved("cache/picture"), "old<none>new");
+    EXPECT_FALSE(SavedData::HasKey("later"));
+}
+
+TEST_F(Snapshots, NamesThatLeaveTheFolderTouchNothing) {
+    Put("keep.txt", "kept");
+    Controller::CreateSnapshot("a", Local);
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "../..", "a/", "b\\c", {"a\0b", 3}}) {
+        Controller::CreateSnapshot(name, Local);
+        Controller::Load({.storage_type = Local, .creation_date = {}, .name = name, .path = engine::paths::Files()});
+        Controller::RemoveSnapshot(
+            {.storage_type = Local, .creation_date = {}, .name = name, .path = engine::paths::Files()});
+        EXPECT_EQ(Saved("keep.txt") + Saved("game_snapshots/a/keep.txt"), "keptkept") << name;
+    }
+    EXPECT_EQ(Controller::GetLocalSnapshots().size(), 1U);
+}
+
+TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {
+    Put("keep.txt", "kept");
+    engine::StartAsync(LogIn());
+    ASSERT_TRUE(test::StepUntil(SnapshotClient::HasSessionToken));
+    test::ExpectError("Failed unzipping");
+    const std::pair<standins::Reply, std::string> cases[] = {
+        {{200, "application/zip", "not an archive"}, "Failed to load 'x'"},
+        {{200, "application/zip", ""}, "Server returned an empty file"},
+        {{200, "application/zip; v=2", "PK"}, "Unknown content-type for received file."},
+        {{200, "application/json", R"({"status": "failed"})"}, "Server failed to return a snapshot."}};
+    for (const auto& [reply, expected] : cases) {
+        test::StandIns().server.Route("/x", [reply = reply](const auto&) { return reply; });
+        Controller::Load({Online, {}, "x", test::StandIns().server.Url("/x")});
+        test::StepFrames(3);
+        EXPECT_EQ(message, expected);
+        EXPECT_EQ(Saved("keep.txt"), "kept");
+    }
+}
+
+TEST_F(Snapshots, TheServerChecksTheSessionAndTheNames) {
+    const auto ask = [](const std::string& target, std::vector<engine::HttpFilePart> files = {}) {
+        const engine::HttpRequest request({.url = test::StandIns().server.Url("/saved_data_manager/" + target),
+                                           .headers = {{"login-username", "qa"}, {"login-password", "secret"}},
+                                           .files = std::move(files)});
+        test::StepFrames(2);
+        return engine::Json::Parse(request.Response().body).value();
+    };
+    const std::string session = ask("login")["SID"].AsString();
+    EXPECT_EQ(ask("get?SID=guess&bundle_id=app")["status"].AsString(), "unauthenticated");
+    EXPECT_EQ(ask("upload?" + session + "&bundle_id=app", {{"a", "a.zip", "", "x"}})["status"].AsString(), "success");
+    EXPECT_EQ(ask("upload?" + session + "&bundle_id=app", {{"../a", "a.zip", "", "x"}})["status"].AsString(), "failed");
+    EXPECT_EQ(ask("upload?" + session + "&bundle_id=..", {{"a", "a.zip", "", "x"}})["status"].AsString(), "failed");
+    EXPECT_EQ(ask("delete?" + session + "&bundle_id=app&file=../app/a")["status"].AsString(), "failed");
+}
+
+TEST(SnapshotAddress, MustBeHttpsOrLoopback) {
+    for (const char* url :
+         {"https://qa.example.com", "http://127.0.0.1:8080/a", "http://localhost", "http://[::1]:1"}) {
+        EXPECT_TRUE(SnapshotClient::IsTrustedAddress(url)) << url;
+    }
+    for (const char* url : {"", "http://qa.example.com", "http://127.0.0.1.example.com", "file:///etc/passwd",
+                            "http://127.0.0.1:1@example.com", "https:"}) {
+        EXPECT_FALSE(SnapshotClient::IsTrustedAddress(url)) << url;
+    }
+}
+
+} // namespace
+} // namespace quillora::debug

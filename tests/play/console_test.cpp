@@ -1,0 +1,278 @@
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/storage/crypto.hpp"
+#include "engine/ui/screen_space.hpp"
+#include "engine/ui/widgets/widget.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "maker/base/ads/ad_services.hpp"
+#include "maker/base/config/ab_testing.hpp"
+#include "maker/base/debug/debug_console.hpp"
+#include "maker/base/debug/integration_test.hpp"
+#include "maker/base/saved_data/saved_data.hpp"
+#include "tests/play/console_fixture.hpp"
+#include "tests/support/maker_app.hpp"
+
+namespace quillora {
+namespace {
+
+using drive::Driver;
+using drive::FindNode;
+using drive::FindNodes;
+using drive::TextOf;
+using engine::Contains;
+using engine::crypto::Sha512Hex;
+using test::OpenTab;
+using test::TypeInto;
+
+void Knock(Driver& driver, int times = 7) {
+    for (int tap = 0; tap < times; ++tap) {
+        driver.Tap("HiddenButton");
+    }
+}
+
+void Enter(Driver& driver, const std::string& text) {
+    TypeInto(driver, "ConsoleInput", text + "\n");
+}
+
+std::string LastRow() {
+    return TextOf(fmt::format("LogEntry#{}", FindNodes("LogEntry").size()));
+}
+
+void CreateSnapshot(Driver& driver, const std::string& name) {
+    driver.Tap("CreateSnapshot");
+    driver.Type(name);
+    driver.Tap("Confirm");
+    driver.Wait(1.5F);
+}
+
+TEST(Console, OpensOnlyForTheGestureAndTheCodeAndStaysOpen) {
+    test::WriteSettings(fmt::format(R"({{"base": {{"console_code_digest": "{}"}}}})", Sha512Hex("open up")));
+    test::InEarlierRun([] {
+        Driver driver;
+        driver.Until("Intro");
+        Knock(driver, 6);
+        driver.Tap("900,600");
+        Knock(driver, 1);
+        EXPECT_FALSE(FindNode("ConsoleInput"));
+        Knock(driver, 6);
+        TypeInto(driver, "ConsoleInput", "open up");
+        driver.Wait(14);
+        EXPECT_TRUE(FindNode("ConsoleInput"));
+        driver.Wait(1);
+        EXPECT_FALSE(FindNode("ConsoleInput") || DebugConsole::console_open) << "A code that was not submitted counts.";
+
+        for (const char* wrong : {"open up ", "add_coins"}) {
+            Knock(driver);
+            Enter(driver, wrong);
+            EXPECT_FALSE(FindNode("ConsoleInput") || DebugConsole::console_open) << wrong;
+        }
+        Knock(driver);
+        Enter(driver, "performance");
+        EXPECT_TRUE(FindNode("PerformancePopUp") && !DebugConsole::console_open);
+        Enter(driver, "open up");
+        OpenTab(driver, "Logs");
+        EXPECT_TRUE(TextOf("LogEntry#1").starts_with("Bundle ID: ")) << TextOf("LogEntry#1");
+        Enter(driver, "Help");
+        EXPECT_EQ(LastRow(), "Command 'Help' not found, use 'help' to get all commands");
+        Enter(driver, "help me");
+        EXPECT_EQ(LastRow(), "List of all available commands:");
+        OpenTab(driver, "Versions");
+        EXPECT_EQ(TextOf("LogEntry#1"), "Quillora Base: 2.0.160 June 21, 2024");
+        OpenTab(driver, "General");
+        driver.Tap("PopUpSwitch");
+    });
+
+    Driver driver;
+    driver.Until("Intro");
+    EXPECT_TRUE(FindNode("ConsoleMenu") && FindNode("PerformancePopUp"));
+    Enter(driver, "close");
+    EXPECT_FALSE(FindNode("ConsoleMenu") || FindNode("ConsoleInput"));
+    EXPECT_EQ(SavedData::GetInt("debug_console_enabled", -1), 0);
+}
+
+TEST(Console, TheHiddenButtonIsClearOfEveryScenesButtons) {
+    Driver driver;
+    driver.Until("Intro");
+    const engine::Rect hidden = engine::ui::ScreenRectOf(*FindNode("HiddenButton")->Get<engine::ui::RectTransform>());
+    for (const char* scene : {"Intro", "Home", "Map", "ClawMinigame"}) {
+        driver.Load(scene);
+        driver.Wait(2);
+        for (const engine::Node* root : {&engine::Scenes::Root(), &engine::Scenes::PersistentRoot()}) {
+            for (const auto* widget : root->GetAllInChildren<engine::ui::Widget>()) {
+                const engine::Rect rect = engine::ui::ScreenRectOf(widget->GetRect());
+                const bool isBackdrop = rect.Size().y >= 1080;
+                const bool overlaps =
+                    glm::all(glm::lessThan(glm::max(rect.Min(), hidden.Min()), glm::min(rect.Max(), hidden.Max())));
+                EXPECT_FALSE(widget->IsActiveAndEnabled() && overlaps && !isBackdrop)
+                    << scene << ": " << widget->GetNode().Path();
+            }
+        }
+    }
+}
+
+TEST(Console, TheLogFoldsRepeatsKeepsTheNewestAndReportsAFailedSave) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    OpenTab(driver, "Logs");
+    for (int line = 0; line < 5000; ++line) {
+        engine::Log::Info("line {}", std::min(line, 4995));
+    }
+    driver.Tap("PauseLogs");
+    engine::Log::Info("dropped");
+    driver.Tap("PauseLogs");
+    EXPECT_EQ(FindNodes("LogEntry").size(), 300U);
+    EXPECT_EQ(LastRow(), "line 4995");
+    EXPECT_EQ(TextOf("LogEntry/Counter#300"), "5");
+
+    driver.Tap("CopyLogs");
+    const std::string copied = engine::Device::ClipboardText();
+    EXPECT_TRUE(copied.starts_with("Quillora Base") && Contains(copied, "AdServices.state: 3\n"));
+    driver.Tap("SaveLogs");
+    driver.Step(2);
+    EXPECT_EQ(test::CountLogged("Logs were saved in: "), 1);
+
+    BaseSettings::Current().bundle_id = "no/folder";
+    test::ExpectError("Logs could not be saved");
+    driver.Tap("SaveLogs");
+    driver.Step(2);
+    EXPECT_EQ(test::CountLogged("Logs were saved in: "), 1);
+}
+
+TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
+    static std::vector<int> runs;
+    struct SlowToPass : IntegrationTest {
+        SlowToPass() : IntegrationTest("Slow") {}
+        Result CheckIfPackagesInitialised() override {
+            runs.push_back(engine::RoundToInt(engine::Time::Now()));
+            return runs.size() == 1 ? throw std::runtime_error("broken") : SucceededIf(runs.size() == 3);
+        }
+    };
+    test::LeaveConsoleOpen();
+    Driver driver;
+    IntegrationTest::Register<SlowToPass>("Quillora.KidozTest");
+    driver.Until("Intro");
+    OpenTab(driver, "Integration tests");
+    driver.Wait(20);
+    EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
+    const std::size_t entries = FindNodes("TestEntry").size();
+    driver.Wait(60);
+    EXPECT_EQ(runs, (std::vector{5, 15, 35}));
+    EXPECT_EQ(TextOf("TestStatus"), "All integration tests passed");
+    EXPECT_EQ(FindNodes("TestEntry").size(), entries);
+}
+
+TEST(Console, TheAdsTabShowsAUnitAndSwitchesItsNetworkOff) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    OpenTab(driver, "Ads");
+    driver.Wait(2);
+    driver.Tap("ShowAd#1");
+    driver.Until("Countdown/Done");
+    driver.Tap("CloseAd");
+    driver.Wait(1);
+    EXPECT_TRUE(TextOf("LastAdInfo").ends_with("IronSource\nAd type: video\nReward given: True"));
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_TRUE(AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON, true));
+        driver.Tap(fmt::format("SwitchService#{}", row));
+    }
+    EXPECT_FALSE(AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON, true));
+    EXPECT_EQ(TextOf("SwitchService#5"), "Enable");
+}
+
+TEST(Console, TheTabsFollowTheConfiguration) {
+    test::WriteSettings(R"({"stand_ins": {"app_config": {"settings": {"ads_enabled": false, "ab_tests": {"tests": [
+        {"test_id": 5, "variants": [{"variant_id": 1}, {"variant_id": 2, "parameters": "fast"}]}]}}}}})");
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    OpenTab(driver, "Ads");
+    driver.Wait(1);
+    EXPECT_EQ(TextOf("AdsStatus"), "Ad services are disabled.");
+
+    OpenTab(driver, "A/B");
+    driver.Tap("ExpandTest");
+    driver.Tap("AssignVariant#2");
+    EXPECT_EQ(TextOf("CurrentTest") + TextOf("CurrentVariant") + ABTesting::variant_parameters, "52fast");
+    TypeInto(driver, "CustomTest", "7");
+    TypeInto(driver, "CustomVariant", "x");
+    driver.Tap("AssignCustom");
+    EXPECT_EQ(SavedData::GetInt("ab_test_id"), 5);
+    TypeInto(driver, "CustomVariant", "\b3");
+    driver.Tap("AssignCustom");
+    EXPECT_EQ(SavedData::GetInt("ab_test_id"), 7);
+}
+
+TEST(Console, ALocalSnapshotBringsTheOldCoinsBackAfterARestart) {
+    test::LeaveConsoleOpen();
+    test::InEarlierRun([] {
+        Driver driver;
+        driver.Until("Intro");
+        Enter(driver, "add_coins 40");
+        OpenTab(driver, "Saved Data");
+        driver.Wait(1.5F);
+        CreateSnapshot(driver, " .. ");
+        EXPECT_TRUE(FindNode("CreateSnapshotPopup"));
+        driver.Tap("Cancel");
+        CreateSnapshot(driver, " a ");
+        EXPECT_NE(test::ReadSavedFile("game_snapshots/a/saved_data.json"), "");
+        EXPECT_EQ(test::ReadSavedFile("game_snapshots/a/app_config.json"), "");
+        Enter(driver, "add_coins");
+        EXPECT_EQ(lumbrook::PlayerData().Coins(), 1040);
+        driver.Tap("LoadSnapshot");
+        EXPECT_EQ(TextOf("SnapshotInfo"), "Loaded 'a'");
+    });
+
+    Driver driver;
+    driver.Until("Intro");
+    EXPECT_EQ(lumbrook::PlayerData().Coins(), 40);
+    OpenTab(driver, "Saved Data");
+    driver.Tap("DeleteSnapshot");
+    EXPECT_EQ(TextOf("Question"), "Delete 'a' snapshot?");
+    driver.Tap("Confirm");
+    EXPECT_EQ(TextOf("SnapshotInfo"), "Deleted 'a' snapshot");
+    EXPECT_FALSE(FindNode("SavedDataSnapshotEntry"));
+}
+
+TEST(Console, ASnapshotGoesToTheServerAndBackAfterALogin) {
+    const std::string password = "pässword &1";
+    test::WriteSettings(
+        fmt::format(R"({{"stand_ins": {{"snapshot_login": {{"username": "qa", "password_digest": "{}"}}}}}})",
+                    Sha512Hex(password)));
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    OpenTab(driver, "Saved Data");
+    driver.Tap("ShowOnline");
+    const auto logIn = [&driver](const std::string& attempt) {
+        TypeInto(driver, "Username", "qa");
+        TypeInto(driver, "Password", attempt);
+        driver.Tap("LogIn");
+        driver.Wait(1);
+    };
+    logIn("wrong");
+    EXPECT_EQ(TextOf("LoginInfo"), "Authentication failed.");
+    logIn(password);
+
+    SavedData::SetInt("marker", 1);
+    SavedData::Save();
+    CreateSnapshot(driver, "run 1.5 & more");
+    EXPECT_EQ(TextOf("SnapshotInfo"), "Successfully uploaded game snapshot to server.");
+    EXPECT_TRUE(TextOf("SavedDataSnapshotEntry").ends_with(" run 1.5 & more"));
+    SavedData::SetInt("marker", 2);
+    driver.Tap("LoadSnapshot");
+    driver.Wait(0.2F);
+    EXPECT_EQ(TextOf("SnapshotInfo"), "Loaded 'run 1.5 & more' snapshot");
+    EXPECT_EQ(SavedData::GetInt("marker"), 1);
+    driver.Tap("DeleteSnapshot");
+    driver.Tap("Confirm");
+    driver.Wait(0.2F);
+    EXPECT_EQ(TextOf("SnapshotInfo"), "Deleted 'run 1.5 & more' snapshot");
+    EXPECT_FALSE(FindNode("SavedDataSnapshotEntry"));
+    EXPECT_FALSE(test::WasLogged("SID") || test::WasLogged("ssword"));
+}
+
+} // namespace
+} // namespace quillora
