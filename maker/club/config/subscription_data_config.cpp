@@ -19,6 +19,7 @@
 #include "maker/club/config/club_settings.hpp"
 #include "maker/club/config/subscription_tab.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
+#include "maker/club/media/subscription_assets.hpp"
 
 namespace quillora::subscription {
 namespace {
@@ -116,6 +117,9 @@ void InitData(const Document& downloaded, const std::string& downloadedText) {
     }
     if (chosen) {
         Apply(*chosen);
+        if (downloaded) {
+            SubscriptionAssets::Init(*chosen);
+        }
         Config::onLoad.Raise();
     }
 }

@@ -1,5 +1,6 @@
 #include "maker/club/links/link_opener.hpp"
 
+#include "engine/net/url.hpp"
 #include "engine/platform/device.hpp"
 #include "maker/base/browser/quill_in_app_browser.hpp"
 
@@ -11,6 +12,11 @@ void LinkOpener::TryOpen(const std::string& link, bool forceOpenExternally) {
     } else {
         QuillInAppBrowser::Instance().OpenURL(link);
     }
+}
+
+bool LinkOpener::IsWebAddress(std::string_view link) {
+    const auto url = engine::Url::Parse(link);
+    return url && (url->scheme == "http" || url->scheme == "https") && !url->authority.empty();
 }
 
 } // namespace quillora::subscription

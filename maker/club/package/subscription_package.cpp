@@ -8,6 +8,7 @@
 #include "maker/club/audio/subscription_sound_manager.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
+#include "maker/club/media/subscription_assets.hpp"
 #include "maker/club/package/base_package_connector.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 #include "maker/club/tracking/subscription_ab_testing.hpp"
@@ -51,6 +52,7 @@ void SubscriptionPackage::StartAfterFirstScene() {
     SubscriptionRoot::AutoInit();
     SubscriptionABTesting::AutoInit();
     SubscriptionSoundManager::AutoInit();
+    SubscriptionAssets::AutoInit();
     SafeAreaHelper::AutoInit();
 }
 

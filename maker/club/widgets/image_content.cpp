@@ -1,20 +1,11 @@
 #include "maker/club/widgets/image_content.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/net/url.hpp"
 #include "engine/render/texture.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"
 #include "maker/club/links/link_opener.hpp"
 
 namespace quillora::subscription {
-namespace {
-
-bool IsWebAddress(std::string_view link) {
-    const auto url = engine::Url::Parse(link);
-    return url && (url->scheme == "http" || url->scheme == "https") && !url->authority.empty();
-}
-
-} // namespace
 
 void ImageContent::Setup(std::shared_ptr<engine::Texture> texture, std::string urlLink, bool dynamicSize) {
     Dispose();
@@ -39,7 +30,7 @@ void ImageContent::OnUpdate() {
 }
 
 void ImageContent::OnPointerClick(const engine::ui::PointerEvent&) {
-    if (!IsWebAddress(_link)) {
+    if (!LinkOpener::IsWebAddress(_link)) {
         engine::Log::Info("Image was clicked but url '{}' was invalid.", _link);
         return;
     }

@@ -1,0 +1,80 @@
+#include "maker/club/games/carousel/games_tab_image_carousel_view.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "maker/club/widgets/basic_button.hpp"
+
+namespace quillora::subscription {
+
+GamesTabImageCarouselView::GamesTabImageCarouselView(const Definition& definition)
+    : _parts(definition),
+      _pictures([this]() -> ImageCarouselChildView& { return _parts.childViewPrefab(_parts.contentHolder.GetNode()); }) {
+    _parts.closeButton.OnClick.Subscribe(this, [this] { GetNode().SetActive(false); });
+    _parts.swipeDetector.OnSwiped.Subscribe(this, &GamesTabImageCarouselView::OnSwiped);
+}
+
+void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screenshots, int initialIndex) {
+    Dispose();
+    GetNode().SetActive(!screenshots.empty());
+    if (screenshots.empty()) {
+        return;
+    }
+    const float maxWidth = _parts.dynamicContainer.Width() - 2 * _parts.horizontalPadding;
+    float x = 0;
+    for (const SharedTexture& screenshot : screenshots) {
+        ImageCarouselChildView& view = _pictures.GetView();
+        view.Setup(screenshot, _parts.contentHolder.Height(), maxWidth);
+        const float reach = (view.GetRect().Width() + _parts.spacing) / 2;
+        x += _pictures.Views().size() > 1 ? reach : 0;
+        view.GetNode().SetLocalPosition({x, 0, 0});
+        x += reach;
+    }
+    _focusedViewID = initialIndex;
+    TryCancelScrollToAnimation();
+    _parts.contentHolder.SetWidth(x);
+    _parts.contentHolder.SetAnchoredX(-Picture(_focusedViewID).LocalPosition().x);
+}
+
+void GamesTabImageCarouselView::TryScrollTo(int newIndex) {
+    const int next = std::clamp(newIndex, 0, static_cast<int>(_pictures.Views().size()) - 1);
+    const int previous = std::exchange(_focusedViewID, next);
+    if (next == previous) {
+        return;
+    }
+    TryCancelScrollToAnimation();
+    const float start = _parts.contentHolder.AnchoredPosition().x;
+    const float target = -Picture(next).LocalPosition().x;
+    const auto show = [=, this](float t) {
+        _parts.contentHolder.SetAnchoredX(engine::Lerp(start, target, engine::Evaluate(engine::Ease::InOutCubic, t)));
+        SetFocus(next, t);
+        SetFocus(previous, 1 - t);
+    };
+    show(0);
+    _scrollToPos = engine::tween::Value(this, 0, 1, _parts.animTime, show).SetEase(engine::Ease::Linear);
+}
+
+void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
+    if (direction == SwipeDirection::Right) {
+        TryScrollTo(_focusedViewID + 1);
+    } else if (direction == SwipeDirection::Left) {
+        TryScrollTo(_focusedViewID - 1);
+    }
+}
+
+void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
+    _scrollToPos.Kill();
+    for (int index = 0; index < std::ssize(_pictures.Views()); ++index) {
+        SetFocus(index, index == _focusedViewID ? 1 : 0);
+    }
+}
+
+void GamesTabImageCarouselView::Dispose() {
+    _scrollToPos.Kill();
+    _pictures.ReleaseAll();
+}
+
+void GamesTabImageCarouselView::SetFocus(int index, float share) const {
+    const float scale = engine::Lerp(_parts.unfocusedViewScale, _parts.focusedViewScale, share);
+    Picture(index).SetLocalScale({scale, scale, 1});
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/tween/tween.hpp"
+#include "maker/club/games/carousel/image_carousel_child_view.hpp"
+#include "maker/club/games/carousel/swipe_detector.hpp"
+#include "maker/club/games/view_pool.hpp"
+
+namespace quillora::subscription {
+
+/// Shows screenshots large, one in the middle and its neighbours smaller beside it, and steps through them on swipes.
+class GamesTabImageCarouselView final : public engine::Component {
+public:
+    struct Definition {
+        BasicButton& closeButton;
+        ImageCarouselChildView& (*childViewPrefab)(engine::Node& parent);
+        /// Its width limits a picture's.
+        engine::ui::RectTransform& dynamicContainer;
+        /// Its pivot is at its left edge, and its parent's origin is where the focused picture sits.
+        engine::ui::RectTransform& contentHolder;
+        SwipeDetector& swipeDetector;
+        float horizontalPadding = 150;
+        float focusedViewScale = 1;
+        float unfocusedViewScale = 0.8F;
+        float spacing = 40;
+        engine::Seconds animTime = 0.5F;
+    };
+
+    explicit GamesTabImageCarouselView(const Definition& definition);
+
+    /// With no screenshots it stays hidden.
+    void Setup(const std::vector<SharedTexture>& screenshots, int initialIndex);
+    void TryScrollTo(int newIndex);
+
+    void OnDeactivate() override { Dispose(); }
+
+private:
+    void OnSwiped(SwipeDirection direction);
+    /// Leaves the pictures where they are, at their final scales.
+    void TryCancelScrollToAnimation();
+    void Dispose();
+    engine::Node& Picture(int index) const { return _pictures.Views().at(static_cast<std::size_t>(index))->GetNode(); }
+    void SetFocus(int index, float share) const;
+
+    Definition _parts;
+    ViewPool<ImageCarouselChildView> _pictures;
+    engine::Tween _scrollToPos;
+    int _focusedViewID = 0;
+};
+
+} // namespace quillora::subscription

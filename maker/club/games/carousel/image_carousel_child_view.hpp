@@ -1,0 +1,24 @@
+#pragma once
+
+#include "maker/club/games/groups/base_game_view.hpp"
+
+namespace quillora::subscription {
+
+/// One picture of the carousel.
+class ImageCarouselChildView final : public engine::ui::WithRect<> {
+public:
+    explicit ImageCarouselChildView(engine::ui::Image& image) : _image(image) {}
+
+    /// A picture that would be too wide shrinks, keeping its shape.
+    void Setup(const SharedTexture& texture, float preferredHeight, float maxWidth) {
+        const float width = std::min(AspectOf(*texture) * preferredHeight, maxWidth);
+        GetRect().SetSize({width, width / AspectOf(*texture)});
+        ShowTexture(_image, texture);
+    }
+    void Dispose() { ShowTexture(_image, nullptr); }
+
+private:
+    engine::ui::Image& _image;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,42 @@
+#include "maker/club/games/details/games_tab_details_view.hpp"
+
+#include "maker/club/games/details/details_view_download_group.hpp"
+#include "maker/club/games/details/details_view_new_content_group.hpp"
+#include "maker/club/games/details/details_view_screenshot_group.hpp"
+#include "maker/club/games/groups/base_games_group.hpp"
+#include "maker/club/games/main/games_tab_main_view.hpp"
+#include "maker/club/media/games_tab_assets.hpp"
+
+namespace quillora::subscription {
+
+GamesTabDetailsView::GamesTabDetailsView(const Definition& definition)
+    : GamesTabSubview(definition.rootScrollRect, definition.backButton), _parts(definition),
+      _scrolling(_rootScrollRect) {
+    _parts.recommendedGamesGroup.GameClicked.Subscribe(this, [this](const SharedGame& game) { GameClicked.Raise(game); });
+    _parts.screenshotGroup.ScreenshotClicked.Subscribe(this, [this](const GameScreenshotView& view) {
+        ScreenshotClicked.Raise({_parts.screenshotGroup.GetCurrentScreenshots(), view.Screenshot()});
+    });
+    _scrolling.AddRow(_parts.recommendedGamesGroup.ScrollRect());
+    _scrolling.AddRow(_parts.screenshotGroup.ScrollRect());
+}
+
+void GamesTabDetailsView::Setup(const GamesTabAssets& assets, const SharedGame& game) {
+    Dispose();
+    GetNode().SetActive(true);
+    _parts.downloadGroup.Setup(game);
+    _parts.newContentGroup.Setup(game, HeaderOfGroup(GamesTabGroupType::Updated));
+    GameList similar = assets.GetGamesFromIDs(game->similar_games);
+    std::erase(similar, game);
+    _parts.recommendedGamesGroup.Setup(similar, HeaderOfGroup(GamesTabGroupType::Recommended));
+    _parts.screenshotGroup.Setup(game, assets.ScreenshotAssets());
+    engine::ui::Layout::Rebuild(_rootScrollRect.Content());
+}
+
+void GamesTabDetailsView::DisposeContent() {
+    _parts.downloadGroup.Dispose();
+    _parts.screenshotGroup.Dispose();
+    _parts.newContentGroup.Dispose();
+    _parts.recommendedGamesGroup.Dispose();
+}
+
+} // namespace quillora::subscription

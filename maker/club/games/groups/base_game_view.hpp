@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/graphics/image.hpp"
+#include "maker/club/media/games_tab_game.hpp"
+
+namespace quillora::subscription {
+
+class BasicButton;
+
+/// Shows a texture; with none, the image is hidden.
+void ShowTexture(engine::ui::Image& image, SharedTexture texture);
+/// Width over height.
+float AspectOf(const engine::Texture& texture);
+
+/// A card that shows one game and reports taps.
+class BaseGameView : public engine::ui::WithRect<> {
+public:
+    engine::Event<BaseGameView&> Clicked;
+
+    const SharedGame& Game() const { return _game; }
+    virtual void Setup(const SharedGame& game) { _game = game; }
+    /// Lets go of the pictures.
+    virtual void Dispose() {}
+    virtual engine::Vec2 PreferredSize() const { return GetRect().Size(); }
+
+protected:
+    explicit BaseGameView(BasicButton& basicButton);
+
+private:
+    SharedGame _game;
+};
+
+/// How to make one kind of card.
+struct GameViewPrefab {
+    engine::Vec2 size;
+    BaseGameView& (*build)(engine::ui::RectTransform& root);
+
+    /// Adds a card that hangs by its top left corner.
+    BaseGameView& AddTo(engine::Node& parent) const;
+};
+
+} // namespace quillora::subscription

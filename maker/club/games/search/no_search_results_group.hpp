@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/strings.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "maker/club/localization/subscription_localization_manager.hpp"
+
+namespace quillora::subscription {
+
+/// Says that nothing matches, quoting the query.
+class NoSearchResultsGroup final : public engine::Component {
+public:
+    static constexpr std::string_view SEARCH_STRING_TEMPLATE = "*SEARCH_STRING*";
+
+    explicit NoSearchResultsGroup(engine::ui::Text& noResultsText) : _noResultsText(noResultsText) {}
+
+    void Setup(std::string_view searchString) {
+        _noResultsText.SetText(engine::ReplaceAll(Translate("no_results_label"), SEARCH_STRING_TEMPLATE, searchString));
+    }
+
+private:
+    engine::ui::Text& _noResultsText;
+};
+
+} // namespace quillora::subscription

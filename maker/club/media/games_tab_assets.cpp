@@ -1,0 +1,215 @@
+#include "maker/club/media/games_tab_assets.hpp"
+
+#include "engine/core/log.hpp"
+#include "maker/base/system/system_utils.hpp"
+#include "maker/club/config/subscription_data_config.hpp"
+#include "maker/club/media/catalogue_text.hpp"
+#include "maker/club/media/media_paths.hpp"
+
+namespace quillora::subscription {
+namespace {
+
+using PageAssets = GamesTabAssets::PageAssets;
+
+constexpr int TITLE_SCORE = 10;
+constexpr int SUBTITLE_SCORE = 1;
+
+/// Each game's icon, and its picture of that type.
+void AddPictures(PageAssets& page, const GameList& games, GamesTabAssetType type = GamesTabAssetType::Icon) {
+    for (const SharedGame& game : games) {
+        page.push_back({game, GamesTabAssetType::Icon});
+        if (type != GamesTabAssetType::Icon) {
+            page.push_back({game, type});
+        }
+    }
+}
+
+int ScoreOf(const GamesTabGame& game, const std::vector<std::string>& words) {
+    int score = 0;
+    for (const std::string& word : words) {
+        score += engine::Contains(engine::ToLower(game.title), word) ? TITLE_SCORE : 0;
+        score += engine::Contains(engine::ToLower(game.subtitle), word) ? SUBTITLE_SCORE : 0;
+    }
+    return score;
+}
+
+void RemoveThisApp(std::vector<GamesTabGame>& apps) {
+    const auto& settings = SubscriptionDataConfig::settings;
+    const auto last = std::ranges::find(apps.rbegin(), apps.rend(), SystemUtils::GetBundleID(), &GamesTabGame::bundle_id);
+    if (last != apps.rend() && !(settings && settings->show_current_game_in_games_tab)) {
+        apps.erase(std::prev(last.base()));
+    }
+}
+
+} // namespace
+
+std::shared_ptr<GamesTabAssets> GamesTabAssets::ManualConstructor(std::string root, std::string_view text,
+                                                                  GameScreenshotAssets store) {
+    auto assets = std::make_shared<GamesTabAssets>();
+    const engine::Json json = engine::Json::Parse(text).value_or(engine::Json());
+    std::vector<GamesTabGame> apps;
+    if (!engine::FromJson(json, assets->_lists) || !(json["apps"].IsNull() || engine::FromJson(json["apps"], apps))) {
+        engine::Log::Warning("[GAMES TAB ASSETS] There is no readable catalogue in '{}'.", root);
+        return nullptr;
+    }
+    RemoveThisApp(apps);
+    for (GamesTabGame& game : apps) {
+        assets->_apps.push_back(std::make_shared<GamesTabGame>(std::move(game)));
+    }
+    assets->_dataRootPath = std::move(root);
+    assets->_screenshotAssets = std::move(store);
+    return assets;
+}
+
+SharedGame GamesTabAssets::GetGameByID(int id) const {
+    const auto found = std::ranges::find(_apps, id, &GamesTabGame::id);
+    return found == _apps.end() ? nullptr : *found;
+}
+
+GameList GamesTabAssets::GetGamesFromIDs(const std::vector<int>& ids) const {
+    GameList games;
+    for (const int id : ids) {
+        if (SharedGame game = GetGameByID(id)) {
+            games.push_back(std::move(game));
+        }
+    }
+    return games;
+}
+
+const std::vector<int>& GamesTabAssets::GetGameIDsForGroupType(GamesTabGroupType type, ListLength length) const {
+    const bool full = length == ListLength::Full;
+    switch (type) {
+    case GamesTabGroupType::All:
+        return full ? _lists.all_quillclub_games_full : _lists.all_quillclub_games_short;
+    case GamesTabGroupType::Top:
+        return full ? _lists.top_games_full : _lists.top_games_short;
+    case GamesTabGroupType::New:
+        return full ? _lists.new_games_full : _lists.new_games_short;
+    case GamesTabGroupType::Recommended:
+        return full ? _lists.recommended_for_you_full : _lists.recommended_for_you_short;
+    default:
+        return _lists.new_content;
+    }
+}
+
+GameList GamesTabAssets::GamesOfGroup(GamesTabGroupType type, ListLength length) const {
+    return GetGamesFromIDs(GetGameIDsForGroupType(type, length));
+}
+
+GameList GamesTabAssets::GetSearchedGameResults(std::string_view text) const {
+    const std::string query = engine::ToLower(text);
+    const std::vector<std::string> words = SearchWordsOf(query);
+    GameList found;
+    std::map<SharedGame, std::tuple<int, bool, float>> ranks;
+    for (const SharedGame& game : _apps) {
+        if (const int score = ScoreOf(*game, words); score > 0) {
+            const bool isFeatured = std::ranges::count(_lists.top_games_full, game->id) > 0 ||
+                                    std::ranges::count(_lists.new_games_full, game->id) > 0;
+            ranks[game] = {score, isFeatured, CalculateStringSimilarity(game->title, query)};
+            found.push_back(game);
+        }
+    }
+    std::ranges::stable_sort(found, std::greater{}, [&ranks](const SharedGame& game) { return ranks.at(game); });
+    return found;
+}
+
+PageAssets GamesTabAssets::MainPageAssets() const {
+    using enum GamesTabGroupType;
+    PageAssets page;
+    for (const GamesTabGroupType group : {All, Recommended, Updated, Top, New}) {
+        AddPictures(page, GamesOfGroup(group), PictureOfGroup(group));
+    }
+    return page;
+}
+
+PageAssets GamesTabAssets::MoreGamesViewAssets(GamesTabGroupType type) const {
+    PageAssets page;
+    AddPictures(page, GamesOfGroup(type, ListLength::Full), PictureOfGroup(type));
+    return page;
+}
+
+PageAssets GamesTabAssets::SearchViewGameAssets() const {
+    PageAssets page;
+    AddPictures(page, _apps);
+    return page;
+}
+
+PageAssets GamesTabAssets::GameDetailsViewAssets(const SharedGame& game) const {
+    PageAssets page;
+    AddPictures(page, {game}, GamesTabAssetType::Updated);
+    AddPictures(page, GetGamesFromIDs(game->similar_games));
+    return page;
+}
+
+void GamesTabAssets::Load(const PageAssets& page) {
+    for (const Picture& picture : page) {
+        TryLoadAsset(picture);
+    }
+}
+
+void GamesTabAssets::Unload(const PageAssets& page) {
+    for (const Picture& picture : page) {
+        TryUnloadAsset(picture);
+    }
+}
+
+bool GamesTabAssets::IsLoading() const {
+    return std::ranges::any_of(_references, [](const auto& entry) { return !entry.second.waiting.empty(); });
+}
+
+engine::Routine GamesTabAssets::ResolveAssets() const {
+    const auto self = shared_from_this();
+    while (IsLoading()) {
+        co_await engine::WaitRealSeconds(SubscriptionAssetLoader::POLL_INTERVAL);
+    }
+}
+
+void GamesTabAssets::TryLoadAsset(const Picture& picture) {
+    const std::string& relative = picture.game->GetAssetPathForType(picture.type);
+    if (IsBlank(relative)) {
+        return;
+    }
+    // Every path that leaves the folder becomes the empty one, which fails to load.
+    const auto [entry, isNew] = _references.try_emplace(media_paths::PathInside(_dataRootPath, relative));
+    Reference& reference = entry->second;
+    ++reference.count;
+    if (isNew || !reference.waiting.empty()) {
+        reference.waiting.push_back(picture);
+    } else {
+        picture.game->SetAssetForType(picture.type, reference.texture);
+    }
+    if (isNew) {
+        engine::StartAsync(LoadReference(shared_from_this(), entry->first));
+    }
+}
+
+engine::Routine GamesTabAssets::LoadReference(std::shared_ptr<GamesTabAssets> self, std::string path) {
+    auto load = SubscriptionAssetLoader::LoadTextureAsync(path);
+    const SharedTexture texture = co_await load;
+    Reference& reference = self->_references.at(path);
+    reference.texture = texture;
+    for (const Picture& holder : std::exchange(reference.waiting, {})) {
+        holder.game->SetAssetForType(holder.type, texture);
+    }
+    if (reference.count <= 0) {
+        self->_references.erase(path);
+    }
+}
+
+void GamesTabAssets::TryUnloadAsset(const Picture& picture) {
+    const std::string& relative = picture.game->GetAssetPathForType(picture.type);
+    if (IsBlank(relative)) {
+        return;
+    }
+    const auto entry = _references.find(media_paths::PathInside(_dataRootPath, relative));
+    if (entry == _references.end()) {
+        return engine::Log::Info(
+            "[GAMES TAB ASSETS] Tried unloading asset '{}' which is not in references list. Aborting...", relative);
+    }
+    // An entry that is still loading is removed when its load ends.
+    if (--entry->second.count <= 0 && entry->second.waiting.empty()) {
+        _references.erase(entry);
+    }
+}
+
+} // namespace quillora::subscription

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+
+#include "maker/club/media/game_screenshot_assets.hpp"
+
+namespace quillora::subscription {
+
+/// The catalogue of the maker's games. It loads each picture once, for as long as some page holds it.
+class GamesTabAssets : public std::enable_shared_from_this<GamesTabAssets> {
+public:
+    struct Picture {
+        SharedGame game;
+        GamesTabAssetType type;
+    };
+    /// The pictures of a page. Whoever loads a set unloads the same set.
+    using PageAssets = std::vector<Picture>;
+    enum class ListLength { Short, Full };
+
+    /// Reads the text of a "config.json" that lies in `root`. None, with a warning, if it is no catalogue.
+    static std::shared_ptr<GamesTabAssets> ManualConstructor(std::string root, std::string_view text,
+                                                             GameScreenshotAssets store);
+
+    const GameScreenshotAssets& ScreenshotAssets() const { return _screenshotAssets; }
+    SharedGame GetGameByID(int id) const;
+    /// Ids that name no game are passed over.
+    GameList GetGamesFromIDs(const std::vector<int>& ids) const;
+    const std::vector<int>& GetGameIDsForGroupType(GamesTabGroupType type, ListLength length) const;
+    GameList GamesOfGroup(GamesTabGroupType type, ListLength length = ListLength::Short) const;
+    /// The best match first.
+    GameList GetSearchedGameResults(std::string_view text) const;
+
+    PageAssets MainPageAssets() const;
+    PageAssets MoreGamesViewAssets(GamesTabGroupType type) const;
+    PageAssets SearchViewGameAssets() const;
+    PageAssets GameDetailsViewAssets(const SharedGame& game) const;
+
+    /// Starts the loads; `ResolveAssets` waits for them.
+    void Load(const PageAssets& page);
+    void Unload(const PageAssets& page);
+    bool IsLoading() const;
+    /// Ends when no picture of any page is loading.
+    engine::Routine ResolveAssets() const;
+
+private:
+    struct Lists {
+        std::vector<int> all_quillclub_games_short, all_quillclub_games_full;
+        std::vector<int> top_games_short, top_games_full;
+        std::vector<int> new_games_short, new_games_full;
+        std::vector<int> recommended_for_you_short, recommended_for_you_full;
+        std::vector<int> new_content;
+
+        ENGINE_RECORD(all_quillclub_games_short, all_quillclub_games_full, top_games_short, top_games_full,
+                      new_games_short, new_games_full, recommended_for_you_short, recommended_for_you_full, new_content)
+    };
+    struct Reference {
+        /// None while it loads, and after a failed load.
+        SharedTexture texture;
+        int count = 0;
+        /// The holders that still wait for the texture.
+        PageAssets waiting;
+    };
+
+    void TryLoadAsset(const Picture& picture);
+    void TryUnloadAsset(const Picture& picture);
+    static engine::Routine LoadReference(std::shared_ptr<GamesTabAssets> self, std::string path);
+
+    std::string _dataRootPath;
+    GameScreenshotAssets _screenshotAssets;
+    GameList _apps;
+    Lists _lists;
+    /// By full path.
+    std::map<std::string, Reference> _references;
+};
+
+} // namespace quillora::subscription

@@ -1,0 +1,118 @@
+#include "maker/club/media/media_paths.hpp"
+
+#include <filesystem>
+
+#include "engine/core/strings.hpp"
+#include "engine/net/url.hpp"
+
+namespace quillora::subscription::media_paths {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> NamesIn(const std::string& folder, bool wantsFolders) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (std::error_code ignored; entry->is_directory(ignored) == wantsFolders) {
+            names.push_back(entry->path().filename());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string_view LastStep(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string BaseName(std::string_view name) {
+    return WithoutExtension(GetFileNameWithoutVersion(name));
+}
+
+} // namespace
+
+bool IsPlainName(std::string_view name) {
+    constexpr std::string_view FORBIDDEN("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(FORBIDDEN) == std::string_view::npos;
+}
+
+std::string PathInside(const std::string& folder, const std::string& relative) {
+    const std::string path = (fs::path(folder) / relative).lexically_normal();
+    const std::string root = (fs::path(folder) / "").lexically_normal();
+    return path.starts_with(root) && relative.find('\0') == std::string::npos ? path : "";
+}
+
+std::string WithoutExtension(std::string_view name) {
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    return NamesIn(folder, false);
+}
+
+std::vector<std::string> FoldersIn(const std::string& folder) {
+    return NamesIn(folder, true);
+}
+
+void DeleteFolder(const std::string& path) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+void DeleteAllDirsExcept(const std::string& keptPath, const std::string& folder) {
+    for (const std::string& name : FoldersIn(folder)) {
+        if (const std::string path = folder + "/" + name; path != keptPath) {
+            DeleteFolder(path);
+        }
+    }
+}
+
+std::string GetFileNameFromLink(std::string_view link) {
+    const std::optional<engine::Url> url = engine::Url::Parse(link);
+    return url ? engine::UnescapeUrlData(LastStep(url->path)) : std::string(LastStep(link));
+}
+
+int GetFileVersion(std::string_view name) {
+    for (const std::string& part : engine::Split(WithoutExtension(LastStep(name)), "_")) {
+        if (const int number = engine::ParseInt(part).value_or(NO_VERSION); number != NO_VERSION) {
+            return number;
+        }
+    }
+    return NO_VERSION;
+}
+
+std::string GetFileNameWithoutVersion(std::string_view name) {
+    return engine::ReplaceAll(name, std::to_string(GetFileVersion(name)), "");
+}
+
+std::string WithVersion(std::string_view name, int version) {
+    return engine::ReplaceAll(name, std::to_string(GetFileVersion(name)), std::to_string(version));
+}
+
+int GetHighestLocalFileVersion(const std::string& folder, std::string_view fileName) {
+    int highest = NOTHING_STORED;
+    for (const std::string& stored : FilesIn(folder)) {
+        if (BaseName(stored) == BaseName(fileName)) {
+            highest = std::max(highest, GetFileVersion(stored));
+        }
+    }
+    return highest;
+}
+
+int GetHighestLocalDirectoryVersion(const std::string& folder) {
+    int highest = NOTHING_STORED;
+    for (const std::string& stored : FoldersIn(folder)) {
+        if (std::error_code error; !fs::is_empty(fs::path(folder) / stored, error) && !error) {
+            highest = std::max(highest, GetFileVersion(stored));
+        }
+    }
+    return highest;
+}
+
+std::string GetHighestVersionFilePath(std::string_view link, const std::string& folder) {
+    const std::string name = GetFileNameFromLink(link);
+    return IsPlainName(name) ? folder + "/" + WithVersion(name, GetHighestLocalFileVersion(folder, name)) : "";
+}
+
+} // namespace quillora::subscription::media_paths

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "maker/club/style/club_kit.hpp"
+
+namespace quillora::subscription {
+
+/// A video's controls, which fade in and out and take touches only while they are meant to show.
+class VideoControlsBar final : public engine::Component {
+public:
+    bool Shown() const { return _canvasGroup.Alpha() > 0; }
+
+    void Show(bool show) {
+        _fade.Kill();
+        _fade = engine::tween::Fade(_canvasGroup, show ? 1 : 0, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
+        _canvasGroup.SetInteractable(show);
+        _canvasGroup.SetBlocksTouches(show);
+    }
+
+private:
+    engine::ui::CanvasGroup& _canvasGroup = GetNode().Add<engine::ui::CanvasGroup>();
+    engine::Tween _fade;
+};
+
+} // namespace quillora::subscription
