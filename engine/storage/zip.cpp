@@ -37,8 +37,7 @@ ArchiveHandle OpenFile(const std::string& path, int flags) {
     return archive;
 }
 
-void AddFile(zip_t* archive, const fs::path& file, const std::string& name, ZipCompression compression) {
-    zip_source_t* source = zip_source_file(archive, file.c_str(), 0, 0);
+void AddFile(zip_t* archive, zip_source_t* source, const std::string& name, ZipCompression compression) {
     Require(source != nullptr, archive);
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
@@ -48,6 +47,12 @@ void AddFile(zip_t* archive, const fs::path& file, const std::string& name, ZipC
     const zip_int32_t method = compression == ZipCompression::NoCompression ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     const zip_uint32_t level = compression == ZipCompression::Fastest ? 1 : 0;
     Require(zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, level) == 0, archive);
+}
+
+void Close(ArchiveHandle archive) {
+    Require(zip_close(archive.get()) == 0, archive.get());
+    // A successful close has freed it.
+    static_cast<void>(archive.release());
 }
 
 /// The library writes no file for an archive without entries.
@@ -127,12 +132,34 @@ void ZipFolder(const std::string& folder, const std::string& archivePath, ZipCom
         if (fs::is_directory(path)) {
             Require(zip_dir_add(archive.get(), name.c_str(), ZIP_FL_ENC_UTF_8) >= 0, archive.get());
         } else {
-            AddFile(archive.get(), path, name, compression);
+            AddFile(archive.get(), zip_source_file(archive.get(), path.c_str(), 0, 0), name, compression);
         }
     }
-    Require(zip_close(archive.get()) == 0, archive.get());
-    // A successful close has freed it.
-    static_cast<void>(archive.release());
+    Close(std::move(archive));
+}
+
+std::string ZipInMemory(const std::vector<ZipFile>& files) {
+    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
+        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+    ArchiveHandle archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+    if (!archive) {
+        throw std::runtime_error("An archive could not be made in memory");
+    }
+    // Closing the archive would free it otherwise.
+    zip_source_keep(memory.get());
+    for (const auto& [name, bytes] : files) {
+        AddFile(archive.get(), zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0), name,
+                ZipCompression::NoCompression);
+    }
+    Close(std::move(archive));
+    zip_stat_t facts;
+    if (zip_source_stat(memory.get(), &facts) != 0 || zip_source_open(memory.get()) != 0) {
+        throw std::runtime_error("An archive without files has no bytes");
+    }
+    std::string packed(facts.size, '\0');
+    zip_source_read(memory.get(), packed.data(), packed.size());
+    zip_source_close(memory.get());
+    return packed;
 }
 
 } // namespace engine

@@ -42,4 +42,12 @@ private:
 void ZipFolder(const std::string& folder, const std::string& archivePath, ZipCompression compression,
                const std::string& prefix = {});
 
+struct ZipFile {
+    std::string name;
+    std::string bytes;
+};
+
+/// The bytes of an uncompressed archive of at least one file. Throws `std::runtime_error` on failure.
+std::string ZipInMemory(const std::vector<ZipFile>& files);
+
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/storage/record.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
+#include "standins/club/club_media.hpp"
 #include "standins/server/base_routes.hpp"
 #include "standins/server/server.hpp"
 
@@ -21,8 +22,10 @@ Json ServedDocument() {
 } // namespace
 
 void AddClubRoutes(Server& server, const Json& changes) {
-    server.Route("/api/v2/get_data", [changes](const Request&) {
+    AddClubMediaRoutes(server);
+    server.Route("/api/v2/get_data", [&server, changes](const Request&) {
         Json document = ServedDocument();
+        LayOver(document, ClubMediaMembers(server));
         LayOver(document, changes);
         return Reply::Json(document);
     });

@@ -1,4 +1,5 @@
 #include "tools/bake/documents.hpp"
+#include "tools/bake/media/media_step.hpp"
 #include "tools/bake/rigs/frame_sheets.hpp"
 #include "tools/bake/rigs/rigs.hpp"
 #include "tools/bake/sound/sound_step.hpp"
@@ -28,6 +29,7 @@ const Step STEPS[] = {
     {"sprites", {"art"}, BakeSprites},
     {"rigs", {"rigs", "art"}, BakeRigs},
     {"sounds", {"sound"}, BakeSounds},
+    {"media", {"art", "rigs", "web/club"}, BakeServedMedia},
 };
 
 const Command COMMANDS[] = {

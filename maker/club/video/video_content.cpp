@@ -53,7 +53,7 @@ void VideoContent::OnActivate() {
         audioListenerPausedFromGame = Audio::IsListenerPaused();
     }
     enabledViews.push_back(this);
-    _mutedManually = !IndicatorManager::GetController(IndicatorType::Sounds).IsEnabled();
+    _mutedManually = !IndicatorManager::GetController(IndicatorType::Sounds).Value();
     ShowControlsBar();
     OnUpdate();
     PlayVideo();

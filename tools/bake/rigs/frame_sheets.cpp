@@ -1,8 +1,7 @@
 #include "tools/bake/rigs/frame_sheets.hpp"
 
 #include "engine/skeleton/format/rig_parser.hpp"
-#include "engine/skeleton/skeleton.hpp"
-#include "tools/bake/sprites/picture.hpp"
+#include "tools/bake/rigs/pose_painter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,17 +20,11 @@ using engine::Vec2;
 constexpr int SHEET_WIDTH = 1900;
 constexpr int LABEL_HEIGHT = 16;
 constexpr int STRIP_FRAMES = 14;
-constexpr float STEP = 1.0f / 120;
 constexpr float LARGEST_ZOOM = 1.5f;
 
 struct Frame {
-    struct Part {
-        Skeleton::Piece piece;
-        std::string sprite;
-    };
-
     std::string label;
-    std::vector<Part> parts;
+    Pose pose;
 };
 
 bool Matches(const std::string& pattern, const std::string& name) {
@@ -64,52 +57,20 @@ std::vector<Skin> Combinations(const Rig& rig, const std::string& patterns) {
     return combinations;
 }
 
-Frame Capture(Skeleton& skeleton, std::string label) {
-    Frame frame{std::move(label), {}};
-    for (const Skeleton::Piece& piece : skeleton.Pieces()) {
-        frame.parts.push_back({piece, skeleton.AttachmentOf(piece.picture).sprite});
-    }
-    return frame;
-}
-
-/// Goes in small steps, posing each, so that the trailing bones move as they do in the game.
-void PlayFor(Skeleton& skeleton, float seconds) {
-    for (; seconds > 0; seconds -= STEP) {
-        skeleton.Advance(std::min(seconds, STEP));
-        skeleton.Pieces();
-    }
-}
-
-Picture Tinted(Picture picture, engine::Color color) {
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (std::uint32_t& pixel : std::span(picture.Row(y), static_cast<std::size_t>(picture.Width()))) {
-            const auto scaled = [&](int shift, float factor) {
-                return static_cast<std::uint32_t>(static_cast<float>(pixel >> shift & 0xff) * factor * color.a)
-                       << shift;
-            };
-            pixel = scaled(24, 1) | scaled(16, color.r) | scaled(8, color.g) | scaled(0, color.b);
-        }
-    }
-    return picture;
-}
-
 /// Lays frames out in a grid of equal cells, all at one zoom and with their origins in the same place.
 class FrameSheet {
 public:
     explicit FrameSheet(std::vector<Frame> frames) : _frames(std::move(frames)) {
-        const ArtLibrary art(Oven("content", {}));
-        for (Frame& frame : _frames) {
-            std::erase_if(frame.parts, [&](const Frame::Part& part) { return !art.Sprites().contains(part.sprite); });
-            for (const Frame::Part& part : frame.parts) {
-                if (!_renderings.contains(part.sprite)) {
-                    _renderings[part.sprite] = Render(Compose(art, part.sprite));
+        for (const Frame& frame : _frames) {
+            for (const PosedPart& part : frame.pose) {
+                if (const Rendering* rendering = _painter.RenderingOf(part.sprite)) {
+                    Include(part, *rendering);
                 }
-                Include(part);
             }
         }
     }
 
-    void Write(const std::string& file, int columns) const {
+    void Write(const std::string& file, int columns) {
         const float zoom = std::min(LARGEST_ZOOM, static_cast<float>(SHEET_WIDTH / columns) / (_max.x - _min.x));
         const int width = static_cast<int>((_max.x - _min.x) * zoom) + 1;
         const int height = static_cast<int>((_max.y - _min.y) * zoom) + LABEL_HEIGHT;
@@ -128,16 +89,14 @@ public:
             cairo_show_text(canvas, _frames[index].label.c_str());
             cairo_scale(canvas, zoom, -zoom);
             cairo_translate(canvas, -_min.x, -_max.y);
-            for (const Frame::Part& part : _frames[index].parts) {
-                Draw(canvas, part);
-            }
+            _painter.Draw(canvas, _frames[index].pose);
         }
         WriteFile(file, sheet.ToPng());
     }
 
 private:
-    void Include(const Frame::Part& part) {
-        const auto [left, top, width, height] = _renderings.at(part.sprite).box;
+    void Include(const PosedPart& part, const Rendering& rendering) {
+        const auto [left, top, width, height] = rendering.box;
         // The middles of the edges: the corners of a round, turned sprite lie far outside its ink.
         for (const Vec2 share : {Vec2(0, 0.5), Vec2(1, 0.5), Vec2(0.5, 0), Vec2(0.5, 1)}) {
             const Vec2 point = part.piece.matrix * glm::vec3(left + share.x * width, -top - share.y * height, 1);
@@ -146,26 +105,9 @@ private:
         }
     }
 
-    void Draw(cairo_t* canvas, const Frame::Part& part) const {
-        const glm::mat3& m = part.piece.matrix;
-        if (std::abs(m[0].x * m[1].y - m[0].y * m[1].x) < 1e-4f) {
-            return;
-        }
-        const auto& [original, box] = _renderings.at(part.sprite);
-        Picture picture = Tinted(original, part.piece.color);
-        const cairo_matrix_t matrix{m[0].x, m[0].y, -m[1].x, -m[1].y, m[2].x, m[2].y};
-        cairo_save(canvas);
-        cairo_transform(canvas, &matrix);
-        cairo_translate(canvas, box[0], box[1]);
-        cairo_scale(canvas, box[2] / picture.Width(), box[3] / picture.Height());
-        cairo_set_operator(canvas, part.piece.additive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
-        cairo_set_source_surface(canvas, cairo_get_target(picture.Canvas().get()), 0, 0);
-        cairo_paint(canvas);
-        cairo_restore(canvas);
-    }
-
     std::vector<Frame> _frames;
-    std::map<std::string, Rendering> _renderings;
+    ArtLibrary _art{Oven("content", {})};
+    PosePainter _painter{_art};
     Vec2 _min{-1, -1};
     Vec2 _max{1, 1};
 };
@@ -175,7 +117,7 @@ void AddStrip(std::vector<Frame>& frames, const Rig& rig, const Skin& skin, cons
     skeleton.SetSkin(skin);
     skeleton.Tracks().Play(0, animation.name, false);
     for (int index = 0; index < STRIP_FRAMES; ++index) {
-        frames.push_back(Capture(skeleton, index == 0 ? animation.name : ""));
+        frames.push_back({index == 0 ? animation.name : "", CapturePose(skeleton)});
         PlayFor(skeleton, animation.duration / (STRIP_FRAMES - 1));
     }
 }
@@ -210,7 +152,7 @@ void WriteSkinSheet(std::span<const std::string> arguments) {
         if (arguments.size() > 3) {
             PlayFor(skeleton, skeleton.Tracks().Play(0, arguments[2], false).Duration() / 3);
         }
-        frames.push_back(Capture(skeleton, skin.name));
+        frames.push_back({skin.name, CapturePose(skeleton)});
     }
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(frames.size()) * 1.6)));
     FrameSheet(std::move(frames)).Write(arguments.back(), columns);

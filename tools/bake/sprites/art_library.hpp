@@ -6,6 +6,9 @@
 
 namespace bake {
 
+/// The sprites in this folder are pictures for the stand-in server, and go into no atlas.
+inline constexpr std::string_view SERVED_SPRITES = "served/";
+
 struct Sheet;
 
 /// An element with an id, together with the table row that gave it that id.

@@ -117,10 +117,7 @@ Blobs BakeFolder(const Oven& oven, const ArtLibrary& library, const std::vector<
     std::vector<Drawing> drawings;
     std::string recipe = fmt::format("sprites {}", REVISION);
     for (const std::string& name : sprites) {
-        const Drawing& drawing = drawings.emplace_back(Compose(library, name));
-        const std::array<double, 4> none{};
-        recipe += fmt::format("\n{} {} {} {} {}", name, drawing.scale, fmt::join(drawing.box.value_or(none), ","),
-                              fmt::join(drawing.slice.value_or(none), ","), drawing.markup);
+        recipe += "\n" + drawings.emplace_back(Compose(library, name)).Recipe();
     }
     return oven.Cached(recipe, [&] { return DrawPages(drawings); });
 }
@@ -131,7 +128,9 @@ void BakeSprites(Oven& oven) {
     const ArtLibrary library(oven);
     std::map<std::string, std::vector<std::string>> byFolder;
     for (const auto& [name, definition] : library.Sprites()) {
-        byFolder[name.substr(0, name.rfind('/'))].push_back(name);
+        if (!name.starts_with(SERVED_SPRITES)) {
+            byFolder[name.substr(0, name.rfind('/'))].push_back(name);
+        }
     }
     const std::vector<std::pair<std::string, std::vector<std::string>>> folders(byFolder.begin(), byFolder.end());
     std::vector<Blobs> atlases(folders.size());

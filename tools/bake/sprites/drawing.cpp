@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace bake {
 namespace {
@@ -184,6 +184,12 @@ private:
 };
 
 } // namespace
+
+std::string Drawing::Recipe() const {
+    const std::array<double, 4> none{};
+    return fmt::format("{} {} {} {} {}", name, scale, fmt::join(box.value_or(none), ","),
+                       fmt::join(slice.value_or(none), ","), markup);
+}
 
 Drawing Compose(const ArtLibrary& library, const std::string& spriteName) {
     const Definition& sprite = library.Sprites().at(spriteName);

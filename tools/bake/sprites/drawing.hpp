@@ -17,6 +17,9 @@ struct Drawing {
     std::optional<std::array<double, 4>> slice;
     /// Pixels for each SVG unit.
     double scale = 1;
+
+    /// All that its pixels depend on, for the cache.
+    std::string Recipe() const;
 };
 
 Drawing Compose(const ArtLibrary& library, const std::string& spriteName);
