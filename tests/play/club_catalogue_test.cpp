@@ -5,6 +5,7 @@
 #include "engine/ui/ui.hpp"
 #include "engine/video/video_player.hpp"
 #include "maker/club/games/groups/base_game_view.hpp"
+#include "maker/club/media/games_tab_assets.hpp"
 #include "maker/club/media/media_paths.hpp"
 #include "maker/club/media/subscription_assets.hpp"
 #include "maker/club/widgets/basic_button.hpp"
@@ -46,8 +47,8 @@ Names TitlesIn(std::string_view name) {
     return titles;
 }
 
-bool LastClubEventHas(std::initializer_list<std::string_view> texts) {
-    const std::string event = standins::StandIns::Get().analyticsService.Events("qcl_a").back().Dump();
+bool LastEventHas(std::string_view name, std::initializer_list<std::string_view> texts) {
+    const std::string event = standins::StandIns::Get().analyticsService.Events(name).back().Dump();
     return std::ranges::all_of(texts, [&](auto text) { return event.find(fmt::format("\"{}\"", text)) != event.npos; });
 }
 
@@ -65,7 +66,7 @@ TEST(ClubCatalogue, TheMainPageGlidesScrollsAndJumps) {
     driver.Drag(Vec2(600, 400), Vec2(450, 800), 0.5F);
     EXPECT_EQ(Offset(TOP_ROW).x, 0);
     EXPECT_GT(Offset(PAGE).y, 300);
-    driver.Drag(Vec2(600, 100), Vec2(600, 1050), 0.3F);
+    driver.Drag(Vec2(600, 1050), Vec2(600, 100), 0.3F);
     driver.Wait(2);
     driver.Drag(Vec2(900, 500), Vec2(500, 650), 0.5F);
     EXPECT_LT(Offset(TOP_ROW).x, -300);
@@ -74,7 +75,7 @@ TEST(ClubCatalogue, TheMainPageGlidesScrollsAndJumps) {
     driver.Tap("TopShortcut");
     driver.Wait(0.6F);
     EXPECT_NEAR(Offset(PAGE).y, -Offset("TopGroup").y - 40, 0.1F);
-    EXPECT_TRUE(LastClubEventHas({"category_selected", "Top"}));
+    EXPECT_TRUE(LastEventHas("qcl_a", {"category_selected", "Top"}));
 }
 
 TEST(ClubCatalogue, AGamesPageFetchesItsScreenshotsAndLeadsToTheStore) {
@@ -109,7 +110,7 @@ TEST(ClubCatalogue, AGamesPageFetchesItsScreenshotsAndLeadsToTheStore) {
 
     driver.Tap("Download");
     driver.Wait(0.5F);
-    EXPECT_TRUE(LastClubEventHas({"clicked_download", "96"}));
+    EXPECT_TRUE(LastEventHas("qcl", {"clicked_download", "96"}));
     EXPECT_EQ(server.Received("/store/").at(0).path, "/store/com.quillora.app.rocket");
 }
 
@@ -118,6 +119,7 @@ TEST(ClubCatalogue, ScreenshotsIgnoreTapsWhenTheSettingIsOff) {
         R"({"stand_ins": {"club_config": {"settings": {"game_details_view_large_screenshots_enabled": false}}}})");
     drive::Driver driver;
     OpenTab(driver, "GamesButton", "TopGroup");
+    driver.Wait(2);
     driver.Tap(ROCKET_CARD);
     driver.Wait(1.5F);
     driver.Tap("Screenshot#2");

@@ -1,7 +1,6 @@
 #include "maker/club/games/games_kit.hpp"
 
 #include "engine/ui/ui.hpp"
-#include "maker/club/panel/subscription_root.hpp"
 #include "maker/club/style/club_kit.hpp"
 #include "maker/club/widgets/basic_button.hpp"
 
@@ -15,7 +14,7 @@ constexpr engine::Color EMPTY_PICTURE = engine::Color::Hex(0xe2d8f8);
 } // namespace
 
 ui::Edges Margins(float top, float bottom) {
-    return {48, top, SubscriptionRoot::PortraitMode() ? 48.0F : 116.0F, bottom};
+    return {48, top, 48, bottom};
 }
 
 engine::Node& AddView(engine::Node& tab, std::string_view name) {

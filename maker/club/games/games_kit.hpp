@@ -9,7 +9,7 @@ namespace quillora::subscription::games_kit {
 inline constexpr float BAR_HEIGHT = 164;
 inline constexpr float CARD_GAP = 32;
 
-/// What a page keeps free at its sides, and above and below. In landscape the Play button bulges in from the right.
+/// What a page keeps free at its sides, and above and below.
 engine::ui::Edges Margins(float top = 0, float bottom = 0);
 
 /// Fills the tab with an opaque page.

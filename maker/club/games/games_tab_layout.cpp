@@ -28,8 +28,9 @@ GameShortcutsGroup& AddShortcuts(ui::Parent head) {
     using enum GamesTabGroupType;
     const float flex = SubscriptionRoot::PortraitMode() ? 0 : 1;
     auto& row = ui::AddRow(head, {.name = "Shortcuts", .size = {10, PILL_HEIGHT}, .flex = flex, .spacing = PILL_GAP});
-    for (const auto& [type, key] : {std::pair(Top, "btn_shortcut_top"), std::pair(New, "btn_shortcut_new"),
-                                    std::pair(Recommended, "btn_shortcut_recommended"), std::pair(All, "btn_shortcut_all")}) {
+    for (const auto& [type, key] :
+         {std::pair(Top, "btn_shortcut_top"), std::pair(New, "btn_shortcut_new"),
+          std::pair(Recommended, "btn_shortcut_recommended"), std::pair(All, "btn_shortcut_all")}) {
         const std::string name = fmt::format("{}Shortcut", type);
         auto& pill = ui::AddRow(row, {.name = name,
                                       .sprite = "club/pill_white",
@@ -37,16 +38,17 @@ GameShortcutsGroup& AddShortcuts(ui::Parent head) {
                                       .flex = 1,
                                       .padding = {0, 0, 4, 10},
                                       .spacing = 8});
-        ui::AddImage(pill, {.name = "Icon", .sprite = IconOfGroup(type), .size = {54, 54}});
+        ui::AddImage(pill, {.name = "Icon", .sprite = IconOfGroup(type), .size = {48, 48}});
         ui::Text& label = kit::AddLabel(pill, key, {.color = kit::INK, .wraps = false});
-        label.GetNode().Add<TMProTextFontSizeBasedOnAspectRatio>(label, DynamicSize{32, 44});
+        label.GetNode().Add<TMProTextFontSizeBasedOnAspectRatio>(label, DynamicSize{28, 40});
         pill.GetNode().Add<GamesGroupShortcutButton>(type);
     }
     return row.GetNode().Add<GameShortcutsGroup>();
 }
 
 BasicButton& AddSearchButton(ui::Parent head) {
-    auto& field = ui::AddImage(head, {.name = "SearchButton", .sprite = "club/search_field", .size = {10, PILL_HEIGHT}});
+    auto& field =
+        ui::AddImage(head, {.name = "SearchButton", .sprite = "club/search_field", .size = {10, PILL_HEIGHT}});
     ui::AddImage(field, {.name = "Icon", .sprite = "club/search", .anchor = ui::Left, .position = {30, 0}});
     kit::AddLabel(field, "search_game_text",
                   {.anchor = ui::Fill,
@@ -64,12 +66,13 @@ GamesTabMainView& BuildMainView(Node& tab) {
     Node& view = AddView(tab, "MainView");
     auto& scroll = ui::AddScrollView(view, {.name = "Scroll", .anchor = ui::Fill, .stacks = false});
     ui::RectTransform& page = scroll.Content();
-    auto& head = (portrait ? ui::AddColumn : ui::AddRow)(page, {.name = "Head",
-                                                                .anchor = ui::TopEdge,
-                                                                .size = {0, portrait ? 2 * PILL_HEIGHT + 24 : PILL_HEIGHT},
-                                                                .padding = {48, 0},
-                                                                .spacing = 24,
-                                                                .stretches = true});
+    auto& head =
+        (portrait ? ui::AddColumn : ui::AddRow)(page, {.name = "Head",
+                                                       .anchor = ui::TopEdge,
+                                                       .size = {0, portrait ? 2 * PILL_HEIGHT + 24 : PILL_HEIGHT},
+                                                       .padding = Margins(),
+                                                       .spacing = 24,
+                                                       .stretches = true});
     BasicButton& search = AddSearchButton(head);
     const GamesTabMainView::Definition definition{
         .rootScrollRect = scroll,
@@ -108,18 +111,18 @@ GamesTabImageCarouselView& BuildCarousel(Node& tab) {
     shade.GetNode().Add<ui::Mask>();
     auto& swipeArea = ui::AddTouchArea(shade, {.name = "SwipeArea", .anchor = ui::Fill});
     return shade.GetNode().Add<GamesTabImageCarouselView>(GamesTabImageCarouselView::Definition{
-        .closeButton = ui::AddImage(shade, {.name = "Close",
-                                            .sprite = "club/close",
-                                            .anchor = ui::TopRight.Centered(),
-                                            .position = {-90, -90}})
-                           .GetNode()
-                           .Add<BasicButton>(),
+        .closeButton =
+            ui::AddImage(
+                shade,
+                {.name = "Close", .sprite = "club/close", .anchor = ui::TopRight.Centered(), .position = {-90, -90}})
+                .GetNode()
+                .Add<BasicButton>(),
         .childViewPrefab = BuildCarouselPicture,
         .dynamicContainer = swipeArea.GetRect(),
         .contentHolder =
             ui::AddRect(swipeArea, {.name = "Slides", .anchor = ui::Center.WithPivot({0, 0.5F}), .size = {0, 680}}),
         .swipeDetector = swipeArea.GetNode().Add<SwipeDetector>(),
-        .horizontalPadding = SubscriptionRoot::PortraitMode() ? 60.0F : 150.0F});
+        .horizontalPadding = SubscriptionRoot::PortraitMode() ? 130.0F : 170.0F});
 }
 
 } // namespace

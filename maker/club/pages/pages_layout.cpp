@@ -1,6 +1,7 @@
 #include "maker/club/pages/pages_layout.hpp"
 
 #include "engine/ui/ui.hpp"
+#include "maker/club/accounts/views/account_views_layout.hpp"
 #include "maker/club/games/games_kit.hpp"
 #include "maker/club/layout/simple_layouts.hpp"
 #include "maker/club/links/quill_jam_native_controller.hpp"
@@ -51,19 +52,20 @@ ImageContent& AddBenefitsCard(ui::Parent page) {
     auto& card = (portrait ? ui::AddColumn : ui::AddRow)(
         page, {.name = "BenefitsCard", .padding = {44, 36}, .spacing = 30, .stretches = portrait});
     games_kit::AddPlate(card);
-    auto& lines = ui::AddColumn(card, {.size = {10, 0}, .flex = portrait ? 0.0F : 1.0F, .spacing = 10, .stretches = true});
-    kit::AddLabel(lines, "benefits_header", {.size = {0, 84}, .fontSize = 56, .minFontSize = 30, .color = kit::ACCENT, .align = ui::Left});
+    auto& lines =
+        ui::AddColumn(card, {.size = {10, 0}, .flex = portrait ? 0.0F : 1.0F, .spacing = 10, .stretches = true});
+    kit::AddLabel(lines, "benefits_header",
+                  {.size = {0, 84}, .fontSize = 56, .minFontSize = 30, .color = kit::ACCENT, .align = ui::Left});
     AddBenefitLines(lines);
-    const float side = SubscriptionRoot::TabletMode() ? 380 : 560;
-    return AddImageBanner(card, {.name = "BenefitsImage", .size = portrait ? engine::Vec2(896, 336) : engine::Vec2(side)});
+    const float side = SubscriptionRoot::TabletMode() ? 300 : 560;
+    return AddImageBanner(card,
+                          {.name = "BenefitsImage", .size = portrait ? engine::Vec2(896, 336) : engine::Vec2(side)});
 }
 
 Node& AddWebView(Node& tab) {
     Node& holder = ui::AddRect(tab, {.name = "JamPage", .anchor = ui::Fill}).GetNode();
     holder.SetActive(false);
-    // The browser lies above everything, so it keeps clear of the Play button.
-    const ui::Edges margin = games_kit::Margins(48, SubscriptionRoot::PortraitMode() ? 130 : 48);
-    auto& frame = ui::AddRect(holder, {.name = "Frame", .anchor = ui::Fill, .margin = margin});
+    auto& frame = ui::AddRect(holder, {.name = "Frame", .anchor = ui::Fill, .margin = 48});
     games_kit::AddPlate(frame);
     auto& view = ui::AddRect(frame, {.name = "WebView", .anchor = ui::Fill, .margin = 14}).GetNode().Add<UIWebView>();
     holder.Add<QuillJamNativeController>(view);
@@ -84,10 +86,12 @@ ui::RectTransform& AddJamInfo(ui::Parent page) {
 
 void BuildQuillclubTab(Node& tab) {
     auto& scroll = ui::AddScrollView(
-        kit::AddPage(tab), {.name = "Scroll", .anchor = ui::Fill, .padding = games_kit::Margins(44, 130), .spacing = 44});
+        kit::AddPage(tab),
+        {.name = "Scroll", .anchor = ui::Fill, .padding = games_kit::Margins(44, 130), .spacing = 44});
     ImageOrVideoContent& top = AddImageOrVideo(scroll.Content(), "TopContent");
     ImageContent& benefits = AddBenefitsCard(scroll.Content());
     ImageOrVideoContent& middle = AddImageOrVideo(scroll.Content(), "MiddleContent");
+    AddSignInInvitation(scroll.Content(), 0);
     AddAllGamesPill(scroll.Content()).Add<CheckAllGamesButton>();
     tab.Add<QuillclubTab>(QuillclubTab::Definition{scroll, top, middle, benefits});
 }

@@ -69,7 +69,8 @@ BaseGameView& BuildIconCard(ui::RectTransform& root) {
     BasicButton& face = AddFace(root);
     const float side = root.Width() - 32;
     auto& icon = AddPicture(face, {.name = "Icon", .anchor = ui::Top, .position = {0, -16}, .size = {side, side}}, 28);
-    auto& texts = ui::AddRect(face, {.anchor = ui::BottomEdge, .position = {0, 14}, .size = {0, 88}, .margin = {14, 0}});
+    auto& texts =
+        ui::AddRect(face, {.anchor = ui::BottomEdge, .position = {0, 14}, .size = {0, 88}, .margin = {14, 0}});
     return root.GetNode().Add<StandardGameView>(face, AddBadgeTexts(icon, texts, ui::Center, kit::INK, kit::SOFT_INK));
 }
 
@@ -100,7 +101,8 @@ BaseGameView& BuildNewsCard(ui::RectTransform& root) {
                                          .stretches = true});
     const NewContentGameView::News news{
         AddPlainText(note, {.name = "NewsTitle", .fontSize = 38, .color = kit::INK, .align = ui::Left}),
-        AddPlainText(note, {.fontSize = 28, .color = kit::INK, .align = ui::Left, .weight = engine::FontWeight::Medium}),
+        AddPlainText(note,
+                     {.fontSize = 28, .color = kit::INK, .align = ui::Left, .weight = engine::FontWeight::Medium}),
         AddBandBackground(picture, kit::ACCENT)};
     const GameBadge badge = AddBadgeBand(face, BAND_HEIGHT, engine::colors::WHITE, engine::colors::WHITE);
     return root.GetNode().Add<NewContentGameView>(face, badge, picture, news);
@@ -108,16 +110,11 @@ BaseGameView& BuildNewsCard(ui::RectTransform& root) {
 
 GameViewPrefab PrefabOf(GamesTabGroupType type) {
     switch (type) {
-    case GamesTabGroupType::Top:
-        return {{640, 360 + BAND_HEIGHT}, BuildPictureCard<TopGameView>};
-    case GamesTabGroupType::New:
-        return {{440, 330 + BAND_HEIGHT}, BuildPictureCard<NewGameView>};
-    case GamesTabGroupType::Updated:
-        return {{760, 380 + BAND_HEIGHT}, BuildNewsCard};
-    case GamesTabGroupType::Recommended:
-        return {{300, 394}, BuildIconCard};
-    default:
-        return ListCardPrefab();
+    case GamesTabGroupType::Top: return {{640, 360 + BAND_HEIGHT}, BuildPictureCard<TopGameView>};
+    case GamesTabGroupType::New: return {{440, 330 + BAND_HEIGHT}, BuildPictureCard<NewGameView>};
+    case GamesTabGroupType::Updated: return {{760, 380 + BAND_HEIGHT}, BuildNewsCard};
+    case GamesTabGroupType::Recommended: return {{284, 378}, BuildIconCard};
+    default: return ListCardPrefab();
     }
 }
 
