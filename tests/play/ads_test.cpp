@@ -1,5 +1,7 @@
 #include "maker/base/ads/ad_services.hpp"
+#include "maker/base/debug/console/console_screen.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
+#include "tests/play/console_fixture.hpp"
 #include "tests/play/hub_ui_fixture.hpp"
 #include "tests/play/setup.hpp"
 #include "tests/support/listening.hpp"
@@ -48,6 +50,25 @@ TEST_F(AdsInTheHub, TheWayToTheMapCarriesASilentAdOnceTheDelayHasPassed) {
     _app.Until("Map");
     _app.Wait(2);
     EXPECT_GT(test::Listen(1).Peak(), AUDIBLE);
+}
+
+TEST_F(AdsInTheHub, TheConsolesShortenedTimersBringATestAdThatHoldsTheLoad) {
+    Play();
+    engine::Scenes::PersistentRoot().GetInChildren<quillora::debug::ConsoleScreen>()->Show();
+    test::OpenTab(_app, "Stats");
+    _app.Tap("ShortenTimers");
+    EXPECT_EQ(drive::TextOf("ShortenTimers"), "Restore Timers");
+    _app.Tap("ConsoleMenu");
+    _app.Wait(5.1F);
+    _app.Tap("MapButton");
+    _app.Until("TestAd");
+    _app.Wait(10);
+    EXPECT_EQ(engine::Scenes::CurrentName(), "Home");
+    _app.Tap("CloseCompleted");
+    _app.Until("Map");
+    _app.Step(2);
+    const engine::Json event = test::StandIns().analyticsService.Events("Monetization").at(0)["ep"];
+    EXPECT_EQ(event["c"].AsString() + " / " + event["a"].AsString(), "Interstitial ads / HubEnd Home") << event.Dump();
 }
 
 TEST_F(AdsInTheHub, TheWayToTheClawGameNeverCarriesOne) {

@@ -2,8 +2,8 @@
 #include "engine/core/strings.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/storage/crypto.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_space.hpp"
-#include "engine/ui/widgets/widget.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/ab_testing.hpp"
@@ -91,24 +91,33 @@ TEST(Console, OpensOnlyForTheGestureAndTheCodeAndStaysOpen) {
     EXPECT_EQ(SavedData::GetInt("debug_console_enabled", -1), 0);
 }
 
-TEST(Console, TheHiddenButtonIsClearOfEveryScenesButtons) {
+TEST(Console, TheHiddenButtonIsClearOfEveryScenesClickAreas) {
+    const auto rectOf = [](const engine::Node* node) {
+        return engine::ui::ScreenRectOf(*node->Get<engine::ui::RectTransform>());
+    };
+    test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
-    const engine::Rect hidden = engine::ui::ScreenRectOf(*FindNode("HiddenButton")->Get<engine::ui::RectTransform>());
-    for (const char* scene : {"Intro", "Home", "Map", "ClawMinigame"}) {
+    lumbrook::PlayerData().SetMapEnabled(true);
+    const engine::Rect hidden = rectOf(FindNode("HiddenButton"));
+    OpenTab(driver, "General");
+    for (const std::string scene : {"Intro", "Home", "Map", "ClawMinigame"}) {
+        lumbrook::HubData().SetEnergy(5);
         driver.Load(scene);
         driver.Wait(2);
-        for (const engine::Node* root : {&engine::Scenes::Root(), &engine::Scenes::PersistentRoot()}) {
-            for (const auto* widget : root->GetAllInChildren<engine::ui::Widget>()) {
-                const engine::Rect rect = engine::ui::ScreenRectOf(widget->GetRect());
-                const bool isBackdrop = rect.Size().y >= 1080;
-                const bool overlaps =
-                    glm::all(glm::lessThan(glm::max(rect.Min(), hidden.Min()), glm::min(rect.Max(), hidden.Max())));
-                EXPECT_FALSE(widget->IsActiveAndEnabled() && overlaps && !isBackdrop)
-                    << scene << ": " << widget->GetNode().Path();
-            }
+        driver.Tap("ShowHitboxes");
+        ASSERT_EQ(engine::Scenes::CurrentName(), scene);
+        ASSERT_TRUE(FindNode("Hitbox"));
+        for (const engine::Node* hitbox : FindNodes("Hitbox")) {
+            const engine::Rect rect = rectOf(hitbox);
+            const bool isBackdrop = rect.Size().y >= hidden.Size().y * 6;
+            const bool overlaps =
+                glm::all(glm::lessThan(glm::max(rect.Min(), hidden.Min()), glm::min(rect.Max(), hidden.Max())));
+            EXPECT_FALSE(overlaps && !isBackdrop) << scene << ": " << hitbox->Path();
         }
     }
+    driver.Tap("RemoveHitboxes");
+    EXPECT_FALSE(FindNode("Hitbox"));
 }
 
 TEST(Console, TheLogFoldsRepeatsKeepsTheNewestAndReportsAFailedSave) {
@@ -220,6 +229,8 @@ TEST(Console, ALocalSnapshotBringsTheOldCoinsBackAfterARestart) {
         EXPECT_NE(test::ReadSavedFile("game_snapshots/a/saved_data.json"), "");
         EXPECT_EQ(test::ReadSavedFile("game_snapshots/a/app_config.json"), "");
         Enter(driver, "add_coins");
+        Enter(driver, "add_coins abc");
+        EXPECT_TRUE(test::WasLogged("Incorrect coins format, expected argument of type int"));
         EXPECT_EQ(lumbrook::PlayerData().Coins(), 1040);
         driver.Tap("LoadSnapshot");
         EXPECT_EQ(TextOf("SnapshotInfo"), "Loaded 'a'");

@@ -25,8 +25,12 @@ bool PopUpEnabled() {
     return SavedData::GetInt(SAVED_DATA_KEY) == 1;
 }
 
-Node& AddHitbox(const ui::Button& button) {
-    const ui::Image* image = button.GetImage();
+bool IsButton(const Node& node) {
+    return node.IsActiveInScene() && (node.Get<ui::PressHandler>() || node.Get<ui::ClickHandler>());
+}
+
+Node& AddHitbox(Node& button) {
+    const auto* image = button.Get<ui::Image>();
     Node& marker = ui::AddImage(button, {.name = "Hitbox",
                                          .sprite = engine::Sprite::White(),
                                          .anchor = ui::Fill,
@@ -85,9 +89,9 @@ void ContentGeneral::DisablePopUp() {
 void ContentGeneral::TryShowAllButtonsClickArea() {
     RemoveAllHitboxes();
     for (const Node* root : {&engine::Scenes::Root(), &engine::Scenes::PersistentRoot()}) {
-        for (const ui::Button* button : root->GetAllInChildren<ui::Button>()) {
-            if (button->IsActiveAndEnabled() && !button->GetNode().IsInside(_consoleCanvas)) {
-                _hitboxes.emplace_back(AddHitbox(*button));
+        for (const auto* rect : root->GetAllInChildren<ui::RectTransform>()) {
+            if (Node& node = rect->GetNode(); IsButton(node) && !node.IsInside(_consoleCanvas)) {
+                _hitboxes.emplace_back(AddHitbox(node));
             }
         }
     }
