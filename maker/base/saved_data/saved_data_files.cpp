@@ -20,21 +20,27 @@ constexpr std::string_view READ_ORDER[] = {SAVED_DATA_FILE, SAVED_DATA_FILE_TEMP
 constexpr std::size_t PADDED_LENGTH = 100'000;
 
 struct SavedDataParserPair {
-    std::string k;
-    std::string v;
+    std::optional<std::string> k;
+    std::optional<std::string> v;
 
     ENGINE_RECORD(k, v)
 };
 
 struct SavedDataParserPairs {
-    std::vector<SavedDataParserPair> pairs;
+    std::optional<std::vector<SavedDataParserPair>> pairs;
 
     ENGINE_RECORD(pairs)
 };
 
 std::optional<SavedDataParserPairs> ReadFile(const std::string& path, std::string& error) {
     const std::optional<std::string> text = Files::Read(path, &error);
-    return text ? engine::ParseRecord<SavedDataParserPairs>(*text, &error) : std::nullopt;
+    auto file = text ? engine::ParseRecord<SavedDataParserPairs>(*text, &error) : std::nullopt;
+    // Damage to a member's name leaves well-formed JSON, which must not pass for a store with less in it.
+    if (file && (!file->pairs || std::ranges::any_of(*file->pairs, [](const auto& p) { return !p.k || !p.v; }))) {
+        error = "a member is missing";
+        return std::nullopt;
+    }
+    return file;
 }
 
 std::string FileText(const SavedPairs& pairs) {
@@ -66,8 +72,8 @@ SavedPairs SavedDataFiles::Read() const {
         std::string error;
         if (std::optional<SavedDataParserPairs> file = ReadFile(path, error)) {
             SavedPairs pairs;
-            for (auto& [key, value] : file->pairs) {
-                pairs.emplace_back(std::move(key), std::move(value));
+            for (auto& [key, value] : *file->pairs) {
+                pairs.emplace_back(std::move(*key), std::move(*value));
             }
             return pairs;
         }
