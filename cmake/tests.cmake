@@ -16,7 +16,8 @@ function(add_tests name folder)
         target_link_libraries(${name} PRIVATE test_support ${ARGN})
         target_precompile_headers(${name} REUSE_FROM precompiled_tests)
         add_dependencies(${name} content)
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES LABELS ${name})
     endif()
 endfunction()
 
