@@ -8,6 +8,8 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/storage/file_lock.hpp"
 
 int main(int argc, char** argv) {
@@ -19,8 +21,8 @@ int main(int argc, char** argv) {
             throw std::runtime_error("The game is already running.");
         }
         engine::Window window({.title = app::TITLE});
-        if (const auto icon = engine::Image::Load(engine::paths::Content("atlases/icon-0.png"))) {
-            window.SetIcon(*icon);
+        if (const engine::Sprite icon = "icon/app") {
+            window.SetIcon(icon.GetTexture()->ReadBaked());
         }
         engine::Audio::OpenDevice();
         engine::Random::Seed(std::random_device{}());

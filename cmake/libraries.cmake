@@ -6,7 +6,7 @@ find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
-pkg_check_modules(WINDOW REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2)
+pkg_check_modules(WINDOW REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 libzstd)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(VIDEO REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.hpp"
 
+#include "engine/render/atlas.hpp"
 #include "engine/render/polygon_clip.hpp"
 #include "engine/render/sprite.hpp"
 
@@ -131,10 +132,12 @@ void DrawList::PushClipBelow(float worldY) {
 void DrawList::PushMask(const Texture* texture, const Mesh& shape) {
     const Bounds bounds = shape.GetBounds();
     PushClip(Vec2(bounds.min), Vec2(bounds.max));
-    Mask& mask = _masks.emplace_back(Mask{texture, {}, glm::cross(Vec3(_transform[0]), Vec3(_transform[1]))});
+    const Atlas::Place place = Atlas::PlaceOf(texture);
+    Mask& mask = _masks.emplace_back(Mask{place.page, {}, glm::cross(Vec3(_transform[0]), Vec3(_transform[1]))});
     for (const std::uint16_t index : shape.indices) {
         Vertex& corner = mask.corners.emplace_back(shape.vertices[index]);
         corner.position = Apply(_transform, corner.position);
+        corner.uv = place.offset + corner.uv * place.scale;
     }
 }
 
@@ -159,13 +162,25 @@ void DrawList::Append(Batch kind, std::span<const Vertex> vertices, std::span<co
     if (_alpha * _paint.tint.a <= 0 || std::ranges::all_of(vertices, isClear)) {
         return;
     }
+    const Atlas::Place place = Atlas::PlaceOf(kind.texture);
     const std::size_t first = _vertices.size();
+    PackedVertex next{};
+    const Color* packedColor = nullptr;
     for (const Vertex& vertex : vertices) {
-        _vertices.push_back(Pack(vertex, blend));
-        if (kind.isGlyphs) {
-            _vertices.back().dark = {ToByte(edge.threshold), ToByte(edge.softness), 0, 0};
+        // Most shapes have one colour, which is then worked out once.
+        if (_gradient || !packedColor || vertex.color != *packedColor) {
+            next = Pack(vertex, blend);
+            packedColor = &vertex.color;
+            if (kind.isGlyphs) {
+                next.dark = {ToByte(edge.threshold), ToByte(edge.softness), 0, 0};
+            }
+        } else {
+            next.position = Apply(_transform, vertex.position);
         }
+        next.uv = place.offset + vertex.uv * place.scale;
+        _vertices.push_back(next);
     }
+    kind.texture = place.page;
     kind.usesDark = !kind.isGlyphs && (_paint.overlay.a > 0 || _paint.darkTint.a > 0);
     kind.mask = _masks.empty() ? nullptr : _masks.back().texture;
     kind.firstIndex = static_cast<std::uint32_t>(_indices.size());

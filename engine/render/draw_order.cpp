@@ -5,8 +5,9 @@
 #include "engine/scene/node.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
-#include <unordered_map>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -21,28 +22,47 @@ struct Entry {
     const Sortable* group = nullptr;
     float depth = 0;
     std::size_t age = 0;
+    int layer = sortable->SortingLayer();
+    int order = sortable->SortingOrder();
 
-    auto Rank() const { return std::tuple(group, sortable->SortingLayer(), sortable->SortingOrder()); }
+    auto Rank() const { return std::tuple(group, layer, order); }
 };
 
 /// What a node does to the renderers on and beneath it.
 struct Owner {
+    const Node* node = nullptr;
     const Sortable* group = nullptr;
     const Renderer* canvas = nullptr;
 };
 
-using Owners = std::unordered_map<const Node*, Owner>;
+/// Owners by node. It is refilled for every view, so it is one flat table that keeps its memory.
+class Owners {
+public:
+    void Reset(std::size_t most) { _slots.assign(std::bit_ceil(most + 1), {}); }
+    Owner& Add(const Node& node) {
+        Owner& owner = Find(node);
+        owner.node = &node;
+        return owner;
+    }
+    /// An empty one for a node that owns nothing.
+    Owner& Find(const Node& node) {
+        const std::size_t mask = _slots.size() - 1;
+        std::size_t slot = reinterpret_cast<std::uintptr_t>(&node) / alignof(std::max_align_t) & mask;
+        while (_slots[slot].node && _slots[slot].node != &node) {
+            slot = (slot + 1) & mask;
+        }
+        return _slots[slot];
+    }
+
+private:
+    std::vector<Owner> _slots;
+};
 
 /// Returns false for an entry that a canvas draws.
-bool FindGroup(Entry& entry, const Owners& owners) {
-    const bool standsAlone = entry.renderer && entry.renderer->IsSortedAlone();
+bool FindGroup(Entry& entry, Owners& owners) {
     for (const Node* node = &entry.sortable->GetNode(); node; node = node->Parent()) {
-        const auto found = owners.find(node);
-        if (found == owners.end()) {
-            continue;
-        }
-        const Owner& owner = found->second;
-        if (owner.canvas && owner.canvas != entry.sortable && !standsAlone) {
+        const Owner& owner = owners.Find(*node);
+        if (owner.canvas && owner.canvas != entry.sortable && !(entry.renderer && entry.renderer->IsSortedAlone())) {
             return false;
         }
         // A group answers only to groups above its own node.
@@ -53,33 +73,35 @@ bool FindGroup(Entry& entry, const Owners& owners) {
     return true;
 }
 
-/// The shown sorting groups, and the shown renderers that `accepts` takes, less those that a canvas draws.
-template <class Accepts>
-std::vector<Entry> Gather(Accepts accepts) {
-    std::vector<Entry> candidates;
-    Owners owners;
+/// The shown sorting groups, and the shown renderers of the overlay or of the world, less those that a canvas draws.
+std::vector<Entry>& Gather(bool overlay) {
+    static std::vector<Entry> entries;
+    static Owners owners;
+    entries.clear();
+    owners.Reset(Sortable::All().size());
     for (Sortable* sortable : Sortable::All()) {
         if (!sortable->GetNode().IsActiveInScene()) {
             continue;
         }
-        auto* renderer = dynamic_cast<Renderer*>(sortable);
+        Renderer* renderer = AsRenderer(*sortable);
         if (renderer && renderer->DrawsDescendants()) {
-            owners[&renderer->GetNode()].canvas = renderer;
+            owners.Add(renderer->GetNode()).canvas = renderer;
         }
-        if (!sortable->IsActiveAndEnabled()) {
+        if (!sortable->IsActiveAndEnabled() || (renderer && renderer->IsOverlay() != overlay)) {
             continue;
         }
         if (!renderer) {
-            owners[&sortable->GetNode()].group = sortable;
+            owners.Add(sortable->GetNode()).group = sortable;
         }
-        candidates.push_back({.sortable = sortable, .renderer = renderer, .age = candidates.size()});
+        entries.push_back({.sortable = sortable, .renderer = renderer, .age = entries.size()});
     }
-    std::vector<Entry> entries;
-    for (Entry& entry : candidates) {
-        if (FindGroup(entry, owners) && (!entry.renderer || accepts(*entry.renderer))) {
-            entries.push_back(entry);
+    auto kept = entries.begin();
+    for (Entry& entry : entries) {
+        if (FindGroup(entry, owners)) {
+            *kept++ = entry;
         }
     }
+    entries.erase(kept, entries.end());
     return entries;
 }
 
@@ -106,29 +128,36 @@ void AppendMembers(std::vector<Renderer*>& order, const std::vector<Entry>& sort
     }
 }
 
-std::vector<Renderer*> Flatten(std::vector<Entry> entries) {
+const std::vector<Renderer*>& Flatten(std::vector<Entry>& entries) {
+    static std::vector<Renderer*> order;
+    order.clear();
     Sort(entries);
-    std::vector<Renderer*> order;
     AppendMembers(order, entries, nullptr);
     return order;
 }
 
 } // namespace
 
-std::vector<Renderer*> DrawOrderOf(const Camera& camera) {
+Renderer* AsRenderer(Sortable& sortable) {
+    // There are only these two kinds, and this is asked thousands of times a frame: a dynamic cast is too slow.
+    return typeid(sortable) == typeid(SortingGroup) ? nullptr : static_cast<Renderer*>(&sortable);
+}
+
+const std::vector<Renderer*>& DrawOrderOf(const Camera& camera) {
     const Mat4 worldToClip = camera.WorldToClip();
-    std::vector<Entry> entries =
-        Gather([&](const Renderer& renderer) { return !renderer.IsOverlay() && renderer.IsInView(worldToClip); });
+    std::vector<Entry>& entries = Gather(false);
+    std::erase_if(entries,
+                  [&](const Entry& entry) { return entry.renderer && !entry.renderer->IsInView(worldToClip); });
     const Vec3 forward = camera.GetNode().Rotation() * Vec3(0, 0, 1);
     for (Entry& entry : entries) {
         const float depth = glm::dot(entry.sortable->GetNode().Position(), forward);
         entry.depth = std::isfinite(depth) ? depth : 0;
     }
-    return Flatten(std::move(entries));
+    return Flatten(entries);
 }
 
-std::vector<Renderer*> OverlayDrawOrder() {
-    return Flatten(Gather([](const Renderer& renderer) { return renderer.IsOverlay(); }));
+const std::vector<Renderer*>& OverlayDrawOrder() {
+    return Flatten(Gather(true));
 }
 
 } // namespace engine

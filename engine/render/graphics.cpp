@@ -2,49 +2,68 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/gl/device.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
 
 namespace engine {
 namespace {
 
-struct State {
-    gl::Device device;
+/// What one camera, or the overlay, has to draw.
+struct View {
     DrawList list;
+    Mat4 worldToClip{1};
+    /// None for the screen.
+    const Texture* target = nullptr;
+    /// None to draw over what is there.
+    std::optional<Color> background;
+};
+
+struct State {
+    State() {
+        Scenes::Loaded().Subscribe(lifetime, [](const std::string&) { Atlas::Clear(); });
+    }
+
+    Lifetime lifetime;
+    /// Exists from the first `Submit` on.
+    std::optional<gl::Device> device;
+    /// The first `viewCount` are this frame's; the others only keep their memory.
+    std::vector<View> views;
+    std::size_t viewCount = 0;
     GraphicsStats stats;
 };
 
-/// Exists from the first `Draw` to `Shutdown`.
-std::optional<State>& CurrentState() {
+State& CurrentState() {
     // Never freed: at exit the context is already gone.
-    static auto* state = new std::optional<State>;
+    static auto* state = new State;
     return *state;
 }
 
-void DrawView(State& state, const std::vector<Renderer*>& order, const DrawList::ViewAxes& axes,
-              const Mat4& worldToClip) {
-    DrawList& list = state.list;
-    list.Reset(axes);
+View& AddView(const std::vector<Renderer*>& order, const DrawList::ViewAxes& axes, const Mat4& worldToClip) {
+    State& state = CurrentState();
+    if (state.viewCount == state.views.size()) {
+        state.views.emplace_back();
+    }
+    View& view = state.views[state.viewCount++];
+    view.worldToClip = worldToClip;
+    view.target = nullptr;
+    view.background.reset();
+    view.list.Reset(axes);
     for (Renderer* renderer : order) {
-        renderer->Draw(list);
+        renderer->Draw(view.list);
     }
-    if (list.Batches().empty()) {
-        return;
-    }
-    state.device.Upload(list);
-    state.device.Draw(list.Batches(), worldToClip);
-    state.stats.drawCalls += static_cast<int>(list.Batches().size());
-    state.stats.triangles += static_cast<int>(list.Indices().size() / 3);
-    state.stats.vertices += static_cast<int>(list.Vertices().size());
+    return view;
 }
 
-void DrawCamera(State& state, const Camera& camera) {
+void AddView(const Camera& camera) {
     const Quat rotation = camera.GetNode().Rotation();
     const DrawList::ViewAxes axes{rotation * Vec3(1, 0, 0), rotation * Vec3(0, 1, 0), rotation * Vec3(0, 0, 1)};
-    DrawView(state, DrawOrderOf(camera), axes, camera.WorldToClip());
+    View& view = AddView(DrawOrderOf(camera), axes, camera.WorldToClip());
+    view.target = camera.Target().get();
+    view.background = camera.Background();
 }
 
 Mat4 PixelsToClip() {
@@ -57,7 +76,7 @@ Mat4 PixelsToClip() {
 void Graphics::Cull() {
     // By index: a listener may make new renderers, while destroyed ones last until the frame's end.
     for (std::size_t i = 0; i < Sortable::All().size(); ++i) {
-        auto* renderer = dynamic_cast<Renderer*>(Sortable::All()[i]);
+        Renderer* renderer = AsRenderer(*Sortable::All()[i]);
         if (renderer && (renderer->BecameVisible.HasSubscribers() || renderer->BecameInvisible.HasSubscribers())) {
             renderer->UpdateVisibility();
         }
@@ -65,24 +84,53 @@ void Graphics::Cull() {
 }
 
 void Graphics::Draw(int pixelWidth, int pixelHeight) {
-    State& state = CurrentState() ? *CurrentState() : CurrentState().emplace();
-    state.stats = {};
+    Gather();
+    Submit(pixelWidth, pixelHeight);
+}
+
+void Graphics::Gather() {
+    CurrentState().viewCount = 0;
     for (const Camera* camera : Camera::Active()) {
         if (camera->Target()) {
-            state.device.BeginTexture(*camera->Target(), camera->Background());
-            DrawCamera(state, *camera);
+            AddView(*camera);
         }
     }
     const Camera* main = Camera::Main();
-    state.device.BeginScreen(pixelWidth, pixelHeight, main ? main->Background() : Color{0, 0, 0, 1});
     if (main) {
-        DrawCamera(state, *main);
+        AddView(*main);
     }
-    DrawView(state, OverlayDrawOrder(), {}, PixelsToClip());
+    View& overlay = AddView(OverlayDrawOrder(), {}, PixelsToClip());
+    if (!main) {
+        overlay.background = Color{0, 0, 0, 1};
+    }
+}
+
+void Graphics::Submit(int pixelWidth, int pixelHeight) {
+    State& state = CurrentState();
+    gl::Device& device = state.device ? *state.device : state.device.emplace();
+    state.stats = {};
+    for (const View& view : std::span(state.views).first(state.viewCount)) {
+        if (view.target) {
+            device.BeginTexture(*view.target, *view.background);
+        } else if (view.background) {
+            device.BeginScreen(pixelWidth, pixelHeight, *view.background);
+        }
+        device.Upload(view.list);
+        device.Draw(view.list.Batches(), view.worldToClip);
+        state.stats.drawCalls += static_cast<int>(view.list.Batches().size());
+        state.stats.triangles += static_cast<int>(view.list.Indices().size() / 3);
+        state.stats.vertices += static_cast<int>(view.list.Vertices().size());
+    }
+}
+
+void Graphics::Finish() {
+    if (CurrentState().device) {
+        CurrentState().device->Finish();
+    }
 }
 
 Image Graphics::ReadPixels() {
-    return CurrentState() ? CurrentState()->device.ReadScreen() : Image{};
+    return CurrentState().device ? CurrentState().device->ReadScreen() : Image{};
 }
 
 bool Graphics::SaveScreenshot(const std::string& path) {
@@ -94,11 +142,14 @@ bool Graphics::SaveScreenshot(const std::string& path) {
 }
 
 GraphicsStats Graphics::Stats() {
-    return CurrentState() ? CurrentState()->stats : GraphicsStats{};
+    return CurrentState().stats;
 }
 
 void Graphics::Shutdown() {
-    CurrentState().reset();
+    State& state = CurrentState();
+    state.device.reset();
+    state.viewCount = 0;
+    state.stats = {};
 }
 
 } // namespace engine

@@ -20,6 +20,12 @@ public:
     static void Cull();
     /// Draws the cameras with a target, the main camera, and then the overlays.
     static void Draw(int pixelWidth, int pixelHeight);
+    /// The first half of `Draw`: turns the scene into triangles. It needs no context.
+    static void Gather();
+    /// The second half: hands them to the graphics driver.
+    static void Submit(int pixelWidth, int pixelHeight);
+    /// Waits until the driver has drawn everything.
+    static void Finish();
     /// The picture of the last `Draw`; read it before the buffers are swapped.
     static Image ReadPixels();
     /// Writes that picture as a PNG. Logs an error and returns false if it cannot.

@@ -1,13 +1,16 @@
 #include "engine/render/image.hpp"
 
 #include <SDL_image.h>
+#include <zstd.h>
 
+#include <cstring>
 #include <memory>
 
 namespace engine {
 namespace {
 
 constexpr int CHANNELS = 4;
+constexpr int COMPRESSION_LEVEL = 5;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -52,6 +55,18 @@ bool Image::SavePng(const std::string& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
+std::string Image::Compress() const {
+    std::string bytes(ZSTD_compressBound(pixels.size()), '\0');
+    bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), pixels.size(), COMPRESSION_LEVEL));
+    return bytes;
+}
+
+std::optional<Image> Image::Decompress(std::string_view bytes, int width, int height) {
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * CHANNELS))};
+    const std::size_t size = ZSTD_decompress(image.pixels.data(), image.pixels.size(), bytes.data(), bytes.size());
+    return size == image.pixels.size() ? std::optional(std::move(image)) : std::nullopt;
+}
+
 Color Image::At(int x, int y) const {
     const auto channel = [&](int offset) {
         return static_cast<float>(pixels.at(static_cast<std::size_t>((y * width + x) * CHANNELS + offset))) / 255;
@@ -65,6 +80,32 @@ void Image::Premultiply() {
             pixels[i] = static_cast<std::uint8_t>((pixels[i] * pixels[pixel + 3] + 127) / 255);
         }
     }
+}
+
+Image Image::Halved() const {
+    // A pixel's channels are spread over 16 bits each, so that one addition sums all four.
+    constexpr std::uint64_t CHANNEL_BITS = 0x00ff00ff00ff00ff;
+    constexpr std::uint64_t ROUNDING = 0x0002000200020002;
+    const auto spread = [](const std::uint8_t* bytes) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, bytes, CHANNELS);
+        return (pixel | std::uint64_t{pixel} << 24) & CHANNEL_BITS;
+    };
+    Image half{width / 2, height / 2, {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width * half.height * CHANNELS));
+    const std::ptrdiff_t row = std::ptrdiff_t{width} * CHANNELS;
+    std::uint8_t* to = half.pixels.data();
+    for (std::ptrdiff_t y = 0; y < half.height; ++y) {
+        const std::uint8_t* from = pixels.data() + 2 * y * row;
+        for (int left = half.width; left > 0; --left, from += std::ptrdiff_t{2} * CHANNELS, to += CHANNELS) {
+            const std::uint64_t sum =
+                spread(from) + spread(from + CHANNELS) + spread(from + row) + spread(from + row + CHANNELS);
+            const std::uint64_t mean = (sum + ROUNDING) >> 2 & CHANNEL_BITS;
+            const auto pixel = static_cast<std::uint32_t>(mean | mean >> 24);
+            std::memcpy(to, &pixel, CHANNELS);
+        }
+    }
+    return half;
 }
 
 } // namespace engine

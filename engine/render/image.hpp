@@ -20,9 +20,14 @@ struct Image {
     static std::optional<Image> Decode(std::string_view bytes);
     static std::optional<Image> Load(const std::string& path);
     bool SavePng(const std::string& path) const;
+    /// The bare pixels, packed so that unpacking takes a fraction of a PNG's time.
+    std::string Compress() const;
+    static std::optional<Image> Decompress(std::string_view bytes, int width, int height);
 
     Color At(int x, int y) const;
     void Premultiply();
+    /// Half as wide and high, each pixel the mean of four.
+    Image Halved() const;
 };
 
 } // namespace engine

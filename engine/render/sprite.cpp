@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/json.hpp"
@@ -23,19 +24,22 @@ Vec4 ReadFour(const Json& list) {
     return numbers;
 }
 
-/// The index has y down, both for the page's pixels and for the art's box.
-Sprite ReadSprite(const std::string& name, const Json& entry, const std::shared_ptr<Texture>& page) {
-    const Vec2 pageSize(page->Width(), page->Height());
-    const Vec4 rect = ReadFour(entry["rect"]);
+/// The index has y down, both for the picture's pixels and for the art's box.
+Sprite ReadSprite(const std::string& name, const Json& entry) {
+    const Vec4 size = ReadFour(entry["size"]);
+    const Vec2 inner(size.x, size.y);
+    const Vec2 padded(size.z, size.w);
     const Vec4 box = ReadFour(entry["box"]);
     const Vec4 slice = ReadFour(entry["slice"]);
-    return Sprite(Sprite::Definition{.name = name,
-                                     .texture = page,
-                                     .uvMin = Vec2(rect.x, rect.y + rect.w) / pageSize,
-                                     .uvMax = Vec2(rect.x + rect.z, rect.y) / pageSize,
-                                     .min = {box.x, -(box.y + box.w)},
-                                     .max = {box.x + box.z, -box.y},
-                                     .border = {slice.x, slice.y, slice.z, slice.w}});
+    Texture::Source source{paths::Content(entry["file"].AsString()), entry["offset"].AsInt(), entry["length"].AsInt()};
+    return Sprite(
+        Sprite::Definition{.name = name,
+                           .texture = Texture::FromBake(std::move(source), RoundToInt(padded.x), RoundToInt(padded.y)),
+                           .uvMin = (Vec2(Atlas::PADDING) + Vec2(0, inner.y)) / padded,
+                           .uvMax = (Vec2(Atlas::PADDING) + Vec2(inner.x, 0)) / padded,
+                           .min = {box.x, -(box.y + box.w)},
+                           .max = {box.x + box.z, -box.y},
+                           .border = {slice.x, slice.y, slice.z, slice.w}});
 }
 
 SpriteIndex ReadIndex() {
@@ -45,16 +49,9 @@ SpriteIndex ReadIndex() {
         Log::Error("Cannot read the sprite index {}", path);
         return {};
     }
-    std::vector<std::shared_ptr<Texture>> pages;
-    for (const Json& page : (*document)["pages"].Items()) {
-        pages.push_back(Texture::FromAtlasPage(paths::Content(page["file"].AsString()), page["width"].AsInt(),
-                                               page["height"].AsInt()));
-    }
     SpriteIndex index;
     for (const auto& [name, entry] : (*document)["sprites"].Members()) {
-        if (const auto page = static_cast<std::size_t>(entry["page"].AsInt(-1)); page < pages.size()) {
-            index.emplace(name, ReadSprite(name, entry, pages[page]));
-        }
+        index.emplace(name, ReadSprite(name, entry));
     }
     return index;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/image.hpp"
 
 #include <algorithm>
+#include <fstream>
 
 namespace engine {
 
@@ -13,9 +14,14 @@ Texture::Texture(int width, int height, PixelFormat format)
 
 Texture::~Texture() = default;
 
-std::shared_ptr<Texture> Texture::FromAtlasPage(std::string path, int width, int height) {
+std::shared_ptr<Texture> Texture::FromBake(Source source, int width, int height) {
     std::shared_ptr<Texture> texture(new Texture(width, height, PixelFormat::Rgba));
-    texture->_path = std::move(path);
+    texture->_source = std::move(source);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreatePage(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, PixelFormat::Rgba));
     texture->_hasMipmaps = true;
     return texture;
 }
@@ -56,6 +62,31 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     }
     _staleTop = _staleTop == _staleBottom ? y : std::min(_staleTop, y);
     _staleBottom = std::max(_staleBottom, y + height);
+}
+
+Image Texture::ReadBaked() const {
+    std::string bytes(static_cast<std::size_t>(std::max(_source.length, 0)), '\0');
+    std::ifstream(_source.path, std::ios::binary).seekg(_source.offset).read(bytes.data(), std::ssize(bytes));
+    if (std::optional<Image> image = Image::Decompress(bytes, _width, _height)) {
+        return std::move(*image);
+    }
+    Log::Error("Cannot read the picture at {} in {}", _source.offset, _source.path);
+    return {_width, _height, std::vector<std::uint8_t>(static_cast<std::size_t>(_width * _height * BytesPerPixel()))};
+}
+
+void Texture::Host(const Texture& picture, int x, int y) {
+    picture._page = this;
+    picture._pageX = x;
+    picture._pageY = y;
+    _guests.push_back(&picture);
+}
+
+void Texture::Vacate() {
+    for (const Texture* guest : _guests) {
+        guest->_page = nullptr;
+    }
+    _guests.clear();
+    _sentGuests = 0;
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct Image;
+
 namespace gl {
 class TextureObject;
 }
@@ -24,8 +26,16 @@ enum class PixelFormat {
 /// It reaches the graphics card when it is first drawn, so making one needs no graphics context.
 class Texture {
 public:
-    /// An atlas page: a premultiplied PNG that is not read until it is drawn.
-    static std::shared_ptr<Texture> FromAtlasPage(std::string path, int width, int height);
+    /// Where the bake stored a picture: `Image::Compress`ed and premultiplied, in a part of a file.
+    struct Source {
+        std::string path;
+        int offset = 0;
+        int length = 0;
+    };
+
+    /// A baked picture. It is not read until it is drawn, which happens from a page of the `Atlas`.
+    static std::shared_ptr<Texture> FromBake(Source source, int width, int height);
+    static std::shared_ptr<Texture> CreatePage(int width, int height);
     /// Decodes the bytes of a PNG or JPEG file; none if they are neither. May be called on any thread.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     /// A texture to `Update` or for a camera to draw into. It is transparent when no pixels are given.
@@ -40,6 +50,20 @@ public:
     void Update(std::span<const std::uint8_t> pixels) { Update(0, 0, _width, _height, pixels); }
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
+    // A baked picture.
+    bool IsBaked() const { return !_source.path.empty(); }
+    /// Logs an error and gives a transparent picture if the file cannot be read.
+    Image ReadBaked() const;
+    /// The page that hosts it now, if any, and its top left corner there.
+    const Texture* Page() const { return _page; }
+    int PageX() const { return _pageX; }
+    int PageY() const { return _pageY; }
+
+    // A page.
+    /// The picture must live until `Vacate`.
+    void Host(const Texture& picture, int x, int y);
+    void Vacate();
+
 private:
     friend class gl::TextureObject;
 
@@ -50,7 +74,13 @@ private:
     int _height;
     PixelFormat _format;
     bool _hasMipmaps = false;
-    std::string _path;
+    Source _source;
+    mutable const Texture* _page = nullptr;
+    mutable int _pageX = 0;
+    mutable int _pageY = 0;
+    std::vector<const Texture*> _guests;
+    /// How many of them have been sent to the card.
+    mutable std::size_t _sentGuests = 0;
     std::vector<std::uint8_t> _pixels;
     // The rows that changed since they were last sent to the card.
     mutable int _staleTop = 0;

@@ -1,6 +1,5 @@
 #include "engine/skeleton/skeleton_phase.hpp"
 
-#include <utility>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -30,11 +29,12 @@ void SkeletonPhase::AddFollower(BoneFollower& follower) {
 }
 
 void SkeletonPhase::Run() {
-    for (const DueRig& rig : std::exchange(dueRigs, {})) {
+    for (const DueRig& rig : dueRigs) {
         if (rig.owner && rig.owner->IsActiveAndEnabled()) {
             Guarded([&] { rig.skeleton->Advance(Time::Delta()); });
         }
     }
+    dueRigs.clear();
     std::erase(followers, nullptr);
     for (const Ref<BoneFollower>& follower : followers) {
         if (follower->IsActiveAndEnabled()) {

@@ -1,5 +1,7 @@
 #include "tools/bench/benchmarks.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,23 +16,34 @@ struct Benchmark {
 };
 
 constexpr Benchmark BENCHMARKS[] = {
-    {"crowd", RunCrowd},
+    {"crowd", RunCrowd}, {"hub", RunHub},         {"population", RunPopulation},
+    {"claw", RunClaw},   {"startup", RunStartup}, {"trips", RunTrips},
 };
 
 } // namespace
 
 void Report(std::string_view key, double value) {
     fmt::print("{} {:g}\n", key, value);
+    std::fflush(stdout);
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(static_cast<double>(samples.size()) * share));
 }
 
 double Median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples.at(samples.size() / 2);
+    return Percentile(std::move(samples), 0.5);
 }
 
 } // namespace bench
 
 int main(int argc, char** argv) try {
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view message) {
+        if (level >= engine::LogLevel::Error) {
+            fmt::print(stderr, "{}\n", message);
+        }
+    });
     for (const bench::Benchmark& benchmark : bench::BENCHMARKS) {
         if (argc == 2 && benchmark.name == argv[1]) {
             benchmark.run();

@@ -1,6 +1,5 @@
 #include "engine/render/gl/texture_object.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/texture.hpp"
 
@@ -22,14 +21,6 @@ GLenum LayoutOf(PixelFormat format) {
     return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
 }
 
-Image ReadPage(const std::string& path) {
-    if (std::optional<Image> page = Image::Load(path)) {
-        return std::move(*page);
-    }
-    Log::Error("Cannot read the atlas page {}", path);
-    return {1, 1, {0, 0, 0, 0}};
-}
-
 } // namespace
 
 TextureObject& TextureObject::Bind(const Texture& texture) {
@@ -39,6 +30,7 @@ TextureObject& TextureObject::Bind(const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, texture._object->_name);
         texture._object->UploadStaleRows();
     }
+    texture._object->UploadNewGuests();
     texture._staleTop = texture._staleBottom = 0;
     return *texture._object;
 }
@@ -77,20 +69,31 @@ unsigned TextureObject::Framebuffer() {
 }
 
 void TextureObject::UploadWhole() {
-    const auto upload = [&](int width, int height, const std::vector<std::uint8_t>& pixels) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, _texture._format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, width, height, 0,
-                     LayoutOf(_texture._format), GL_UNSIGNED_BYTE, pixels.data());
-    };
-    if (_texture._path.empty()) {
-        upload(_texture._width, _texture._height, _texture._pixels);
-    } else {
-        const Image page = ReadPage(_texture._path);
-        upload(page.width, page.height, page.pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (_texture._pixels.empty()) {
+        glTexStorage2D(GL_TEXTURE_2D, MAX_MIPMAP_LEVEL + 1, GL_RGBA8, _texture._width, _texture._height);
+        _texture._sentGuests = 0;
+        return;
     }
+    glTexImage2D(GL_TEXTURE_2D, 0, _texture._format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _texture._width,
+                 _texture._height, 0, LayoutOf(_texture._format), GL_UNSIGNED_BYTE, _texture._pixels.data());
     if (_texture._hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+}
+
+void TextureObject::UploadNewGuests() {
+    for (const Texture* guest : std::span(_texture._guests).subspan(_texture._sentGuests)) {
+        Image image = guest->ReadBaked();
+        for (int level = 0; level <= MAX_MIPMAP_LEVEL; ++level) {
+            if (level > 0) {
+                image = image.Halved();
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, level, guest->PageX() >> level, guest->PageY() >> level, image.width,
+                            image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        }
+    }
+    _texture._sentGuests = _texture._guests.size();
 }
 
 void TextureObject::UploadStaleRows() {

@@ -24,6 +24,7 @@ public:
 
 private:
     void UploadWhole();
+    void UploadNewGuests();
     void UploadStaleRows();
 
     const Texture& _texture;

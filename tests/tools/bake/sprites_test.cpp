@@ -1,5 +1,6 @@
 #include "engine/core/paths.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/storage/json.hpp"
 #include "tools/bake/sprites/atlas.hpp"
 #include "tools/bake/step.hpp"
@@ -42,10 +43,11 @@ TEST_F(SpriteBake, VariantsAreFittedAndStoredPremultiplied) {
 
     const engine::Json index = engine::Json::Parse(ReadFile(_output / "sprites.json")).value();
     EXPECT_EQ(index["sprites"]["ui/bar20"]["box"].Dump(), "[-13,-3,26,16]");
-    const engine::Json& rect = index["sprites"]["ui/bar40"]["rect"];
-    EXPECT_EQ(rect[2].AsInt(), 92);
-    const engine::Image page = engine::Image::Load(_output / index["pages"].Items().at(0)["file"].AsString()).value();
-    const engine::Color middle = page.At(rect.Items()[0].AsInt() + 46, rect.Items()[1].AsInt() + 16);
+    const engine::Json& bar = index["sprites"]["ui/bar40"];
+    EXPECT_EQ(bar["size"].Dump(), "[92,32,100,40]");
+    const engine::Texture::Source source{_output / bar["file"].AsString(), bar["offset"].AsInt(),
+                                         bar["length"].AsInt()};
+    const engine::Color middle = engine::Texture::FromBake(source, 100, 40)->ReadBaked().At(50, 20);
     EXPECT_NEAR(middle.a, 0.5, 0.01);
     EXPECT_NEAR(middle.r, 0.5, 0.01);
     EXPECT_EQ(middle.b, 0);
@@ -59,8 +61,8 @@ TEST_F(SpriteBake, RunsOnlyAfterAChangeAndRemovesWhatIsGone) {
 
     fs::rename(_content / "art/old", _content / "art/new");
     Bake();
-    EXPECT_TRUE(fs::exists(_output / "atlases/new-0.png"));
-    EXPECT_FALSE(fs::exists(_output / "atlases/old-0.png"));
+    EXPECT_TRUE(fs::exists(_output / "art/new.pictures"));
+    EXPECT_FALSE(fs::exists(_output / "art/old.pictures"));
 }
 
 TEST_F(SpriteBake, ABrokenSheetFailsWithItsPlaceAndTheReason) {

@@ -4,7 +4,7 @@
 
 namespace bake {
 
-/// Renders every symbol under `art/`, packs each folder into pages and lists them all in `sprites.json`.
+/// Renders every symbol under `art/`, stores each folder's pictures in one file and lists them all in `sprites.json`.
 void BakeSprites(Oven& oven);
 
 } // namespace bake
