@@ -1,5 +1,6 @@
 #include "maker/club/media/game_screenshot_assets.hpp"
 
+#include "engine/core/log.hpp"
 #include "maker/club/media/catalogue_text.hpp"
 #include "maker/club/media/media_paths.hpp"
 
@@ -26,6 +27,9 @@ engine::Task<bool> FetchArchive(GameScreenshotAssets store, std::string name) {
                                         "[SCREENSHOT ASSETS] Game screenshot GET method failed from url:");
     const std::optional<std::string> body = co_await question;
     const auto answer = engine::ParseRecord<GameZipGETResponse>(body.value_or(""));
+    if (body && !answer) {
+        engine::Log::Warning("[SCREENSHOT ASSETS] The answer about '{}' could not be read.", name);
+    }
     if (!answer || !answer->success || IsBlank(answer->url)) {
         co_return false;
     }
