@@ -31,7 +31,8 @@ Container OpenContainer(const std::string& url, std::atomic<bool>& isCancelled) 
     av_dict_set(&options, "rw_timeout", STALL_MICROSECONDS, 0);
     av_dict_set(&options, "tls_verify", "1", 0);
     AVFormatContext* opened = avformat_alloc_context();
-    opened->interrupt_callback = {[](void* flag) -> int { return *static_cast<std::atomic<bool>*>(flag); }, &isCancelled};
+    opened->interrupt_callback = {[](void* flag) -> int { return *static_cast<std::atomic<bool>*>(flag); },
+                                  &isCancelled};
     const int result = avformat_open_input(&opened, (isWeb ? url : "file:" + url).c_str(), nullptr, &options);
     av_dict_free(&options);
     Container container(opened);
@@ -69,15 +70,15 @@ struct Track {
 
 struct VideoDecoder::Source {
     Container container;
+    /// When this pass through the video began, and how far its pictures have come.
+    double passStart = 0;
+    double reached = passStart;
     Track pictures{*container, AVMEDIA_TYPE_VIDEO};
     Track sound{*container, AVMEDIA_TYPE_AUDIO};
     Owned<AVPacket> packet{av_packet_alloc()};
     Owned<AVFrame> frame{av_frame_alloc()};
     Owned<SwsContext> scaler{};
     Owned<SwrContext> resampler{};
-    /// When the present pass through the video began, and how far the pictures have come.
-    double passStart = 0;
-    double reached = 0;
 
     /// False at the end of the video.
     bool ReadPacket(DecodedVideo& into) {
@@ -137,16 +138,6 @@ struct VideoDecoder::Source {
             into.sounds.push_back({passStart + time, {samples, samples + static_cast<int>(count) * CHANNELS}});
         }
     }
-
-    void Rewind() {
-        Check(av_seek_frame(container.get(), -1, 0, AVSEEK_FLAG_BACKWARD));
-        for (const Track* track : {&pictures, &sound}) {
-            if (track->codec) {
-                avcodec_flush_buffers(track->codec.get());
-            }
-        }
-        passStart = reached;
-    }
 };
 
 VideoDecoder::VideoDecoder(std::string url) : _url(std::move(url)) {}
@@ -164,7 +155,11 @@ DecodedVideo VideoDecoder::Decode(std::size_t pictureCount, bool loops) {
         while (decoded.pictures.size() < pictureCount && !decoded.hasEnded && !_isCancelled) {
             if (!_source->ReadPacket(decoded)) {
                 Check(_source->reached > _source->passStart ? 0 : AVERROR_INVALIDDATA);
-                loops ? _source->Rewind() : void(decoded.hasEnded = true);
+                decoded.hasEnded = !loops;
+                if (loops) {
+                    // Opened anew, as a seek would miss the sound's lead-in and leave a gap at the seam.
+                    _source.reset(new Source{OpenContainer(_url, _isCancelled), _source->reached});
+                }
             }
         }
         decoded.reached = _source->reached;
