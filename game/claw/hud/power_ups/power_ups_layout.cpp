@@ -14,7 +14,7 @@ PowerUpButton& BuildButton(ui::Parent panel, float x) {
     button.SetColors({.disabled = colors::WHITE});
     Node& halo = kit::AddPicture(button, "claw/hud/halo", {0, 0}, 290).GetNode();
     halo.SetName("Highlight");
-    ui::Image& icon = kit::AddPicture(button, {}, {0, 0}, 124);
+    ui::Image& icon = kit::AddPicture(button, {}, {0, 0}, 146);
     AddParticles(halo, "Sparkles", "shared/reward_sparkles").GetNode().SetLocalScale(0.45f);
     ui::Text& amount = kit::AddLabel(kit::AddPicture(button, "ui/round_rose", {56, -52}, 72),
                                      {.name = "Amount", .size = {50, 54}, .fontSize = 42, .hue = kit::Hue::Rose});
@@ -27,7 +27,7 @@ PowerUpPanel& BuildPowerUpPanel(ui::Parent parent) {
     ui::Image& tray = ui::AddImage(parent, {.name = "PowerUpPanel",
                                             .sprite = "claw/hud/tray",
                                             .anchor = ui::Bottom.Centered(),
-                                            .position = {70, 100},
+                                            .position = {70, 104},
                                             .size = {760, 186}});
     std::vector<PowerUpButton*> buttons;
     for (const float x : {-279.0f, -93.0f, 93.0f, 279.0f}) {
