@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/events/event_system.hpp"
+#include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/claws/types/basic_claw_controller.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
 #include "game/claw/hud/panel/machine_panel.hpp"
@@ -33,9 +34,9 @@ constexpr Seconds INITIAL_DELAY_ON_EXIT = 0.45f;
 } // namespace
 
 GameManager::GameManager(Definition definition)
-    : _config(std::move(definition.configData)), _gameMode(definition.gameMode), _camera(*definition.cameraController),
-      _ui(*definition.uiManager), _basicClaw(*definition.claws.basic), _claws(std::move(definition.claws.all)),
-      _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager) {
+    : _config(std::move(definition.configData)), _camera(*definition.cameraController), _ui(*definition.uiManager),
+      _basicClaw(*definition.claws.basic), _claws(std::move(definition.claws.all)), _items(*definition.itemsManager),
+      _background(*definition.backgroundController), _effects(*definition.fxManager) {
     // These outlast the deactivation, which the second of them brings about.
     _sceneLoader.LoadingScreenActivated.Subscribe(this, &GameManager::PrepareForSceneLoad);
     _sceneLoader.LoadingScreenShown.Subscribe(this, &GameManager::UnloadDataAndSaveLevel);
@@ -53,6 +54,7 @@ void GameManager::OnCreate() {
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
     _tutorials.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
+    DynamicDifficultyManager::SetEnabled(_config.enableDynamicDifficulty);
 }
 
 void GameManager::OnFirstRun() {
@@ -93,7 +95,7 @@ void GameManager::StartGame() {
 void GameManager::OnUpdate() {
     UpdateClaws();
     _items.UpdateManually(_isGameLoaded);
-    const float clawX = GetClawScreenX();
+    const float clawX = GetClawScreenPosition().x;
     _camera.UpdatePositionX(clawX);
     _ui.UpdateManually(clawX);
     _effects.UpdateManually();
@@ -109,16 +111,15 @@ void GameManager::OnActivate() {
     _ui.MoveButtonReleased.Subscribe(_wiring, [this] { _currentClaw->Stop(); });
     _background.TouchListener().PressedDown.Subscribe(_wiring,
                                                       [this](Vec3 place) { _currentClaw->MoveToPosition(place); });
-    _background.TouchListener().Dragged.Subscribe(_wiring, [this](const ui::PointerEvent& event) {
-        ui::EventSystem::HandOverDrag(event, _currentClaw->GetNode());
-    });
+    _background.TouchListener().Dragged.Subscribe(
+        _wiring, [this](const ui::PointerEvent& event) { ExecuteClawBeginDragEvent(event); });
     _items.OnItemCollisionIgnore.Subscribe(
-        _wiring, [this](RigidBody& collider, Seconds delay) { _currentClaw->IgnoreCollision(collider, delay); });
+        _wiring, [this](RigidBody& collider, Seconds delay) { AddIgnoredColliderToClaw(collider, delay); });
 
     _ui.GrabButtonClicked.Subscribe(_wiring, [this] { GrabItems(); });
     _ui.HomeButtonClicked.Subscribe(_wiring, [this] { ExitGameInterrupted(); });
     _ui.PowerUpButtonClicked.Subscribe(_wiring, [this](ClawType type) { SetPowerUpClawOrResetClaw(type); });
-    _ui.EnergyPopupCloseButtonClicked.Subscribe(_wiring, [this] { _sceneLoader.LoadScene(HubScene(), true); });
+    _ui.EnergyPopupCloseButtonClicked.Subscribe(_wiring, [this] { LoadHubScene(); });
     _ui.EnergyPopupRewardObtained.Subscribe(_wiring, [this](int amount) { RechargeClawAndContinueGame(amount); });
     _ui.ItemsPopupSequenceCompleted.Subscribe(_wiring, [this](bool isClawAnimated, Vec3 position) {
         EnableItemsCollectionForClaw(isClawAnimated, position);
@@ -131,12 +132,28 @@ void GameManager::WireClaw(ClawControllerBase& claw) {
     claw.OnItemsRelease.Subscribe(_wiring, [this](std::span<const CollectedItemData> items) { ObtainItems(items); });
 }
 
+void GameManager::ExecuteClawBeginDragEvent(const ui::PointerEvent& event) {
+    ui::EventSystem::HandOverDrag(event, _currentClaw->GetNode());
+}
+
 void GameManager::OnDeactivate() {
     _wiring.Renew();
 }
 
 void GameManager::OnDestroy() {
     Time::SetFixedDelta(_initialFixedTimeStep);
+}
+
+bool GameManager::IsCurrentClawBasic() const {
+    return _currentClaw == &_basicClaw;
+}
+
+bool GameManager::HasBasicClawEnergyDrainedOut() const {
+    return _basicClaw.RemainingTurns() <= 0;
+}
+
+bool GameManager::HasCurrentClawEnergyDrainedOut() const {
+    return _currentClaw->RemainingTurns() <= 0;
 }
 
 HubAreaType GameManager::CurrentArea() const {
@@ -155,8 +172,8 @@ bool GameManager::IsEnergyAdPopupEnabled() const {
            _items.IsAnyItemOfTypeExists(ItemType::Egg);
 }
 
-float GameManager::GetClawScreenX() const {
-    return _camera.GameCamera().WorldToScreen(_currentClaw->Position()).x;
+Vec2 GameManager::GetClawScreenPosition() const {
+    return _camera.GameCamera().WorldToScreen(_currentClaw->Position());
 }
 
 void GameManager::InitClaws(float groundWidth) {
@@ -218,16 +235,13 @@ void GameManager::UpdateClaws() {
 
 void GameManager::SetPowerUpClawOrResetClaw(ClawType type) {
     // No power-up turns are ever in store, so a button can only lead back to the basic claw.
-    if (type == ClawType::BasicClaw && _basicClaw.RemainingTurns() > 0 && _currentClaw->RemainingTurns() > 0 &&
+    if (type == ClawType::BasicClaw && !HasBasicClawEnergyDrainedOut() && !HasCurrentClawEnergyDrainedOut() &&
         !_currentClaw->IsCollectingItems()) {
         TrySetClaw(_basicClaw);
     }
 }
 
-void GameManager::RechargeClawAndContinueGame(int energyAmount) {
-    _sceneLoadRoutine.Stop();
-    _items.Reinitialize();
-    _background.ToggleTouchListener(true);
+void GameManager::RechargeBasicClaw(int energyAmount) {
 
     // The claw that ran out has left already.
     _currentClaw = nullptr;
@@ -236,9 +250,20 @@ void GameManager::RechargeClawAndContinueGame(int energyAmount) {
     if (!TrySetClaw(_basicClaw)) {
         UpdateClawReferences(_basicClaw);
     }
-    // It stays busy until the energy has flown into the battery.
     _basicClaw.ToggleItemsCollection(false);
     _basicClaw.SetEnableItemsCollectingOnTransitionEnd(false);
+}
+
+void GameManager::RechargeBasicClawWithRegularEnergy(int energyAmount) {
+    _basicClaw.SetRemainingTurnsCount(energyAmount);
+    TrySetClaw(_basicClaw);
+}
+
+void GameManager::RechargeClawAndContinueGame(int energyAmount) {
+    _sceneLoadRoutine.Stop();
+    _items.Reinitialize();
+    _background.ToggleTouchListener(true);
+    RechargeBasicClaw(energyAmount);
 
     _ui.ToggleButtonInteraction(ButtonType::Home, true);
     _ui.TogglePowerUpButtonsInteraction(true);
@@ -263,13 +288,30 @@ Routine GameManager::ExitAfter(Scene scene, Seconds exitDelay, bool isEnergyPopu
 }
 
 void GameManager::ExitGameInterrupted() {
+    KeepSwallowedItems();
     _currentClaw->Deactivate();
     ExitGame(HubScene(), 0, false);
+}
+
+void GameManager::KeepSwallowedItems() {
+    for (const ItemBase* item : _currentClaw->CollectedItems()) {
+        if (!item->IsStatic()) {
+            continue;
+        }
+        if (item->Type() == ItemType::BonusEnergy) {
+            _ui.AddBatteryEnergyAmount(_config.bonusEnergyAmount);
+        }
+        _inventory.TryUpdateInventoryData(item->AsPrize());
+    }
 }
 
 void GameManager::ReloadGame() {
     _currentClaw->Deactivate();
     ExitGame(Scene::ClawMinigame, 0, false);
+}
+
+void GameManager::LoadHubScene() {
+    _sceneLoader.LoadScene(HubScene(), true);
 }
 
 Scene GameManager::HubScene() const {
@@ -288,13 +330,17 @@ void GameManager::UnloadDataAndSaveLevel() {
     _items.SaveLevelItems();
     _inventory.KeepForNextScene();
     GetNode().SetActive(false);
+    UnloadResources();
+}
+
+void GameManager::UnloadResources() {
     _basicClaw.UnloadSkin();
     _ui.Panel().UnloadPanelSkin();
     _background.UnloadBackground();
 }
 
 void GameManager::SaveCollectedItems() {
-    _inventory.SaveToRewardsBox();
+    _inventory.SaveCollectedItems();
     TempDataManager::Instance().ReturnedFromClawGame = true;
     TempDataManager::Instance().CanShowClawGameAdPopup = true;
     TrackingManager::TrackClawRewards(CurrentArea());

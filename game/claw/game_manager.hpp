@@ -6,6 +6,10 @@
 #include "game/claw/tutorials/claw_tutorials_manager.hpp"
 #include "game/foundation/loading/scene_loader.hpp"
 
+namespace engine::ui {
+struct PointerEvent;
+}
+
 namespace lumbrook {
 class EffectsManager;
 }
@@ -17,16 +21,12 @@ class CameraController;
 class ItemBase;
 class ItemsManager;
 
-/// In `Debug` the configuration says where and with what to play, and the machine never refills.
-ENGINE_ENUM(GameMode, Debug, Tutorial, Normal);
-
 /// The root of the claw scene. It sets everything up, drives it each frame, runs each turn (`game_manager_turn.cpp`),
 /// and makes every change of scene: back to the hub, or a reload that refills the machine.
 class GameManager final : public engine::Component {
 public:
     struct Definition {
         GameConfig configData{};
-        GameMode gameMode = GameMode::Normal;
         CameraController* cameraController = nullptr;
         UIManager* uiManager = nullptr;
         Claws claws{};
@@ -49,13 +49,17 @@ public:
 private:
     enum class GrabSequenceEndAction { Exit, ExitWithDelay, Reload, Continue };
 
-    bool IsDebug() const { return _gameMode == GameMode::Debug; }
+    bool IsDebug() const { return _config.gameMode == GameMode::Debug; }
+    bool IsCurrentClawBasic() const;
+    bool HasBasicClawEnergyDrainedOut() const;
+    bool HasCurrentClawEnergyDrainedOut() const;
     HubAreaType CurrentArea() const;
     LevelVariation CurrentLevelVariation() const;
     bool IsEnergyAdPopupEnabled() const;
-    float GetClawScreenX() const;
+    engine::Vec2 GetClawScreenPosition() const;
     void StartGame();
     void WireClaw(ClawControllerBase& claw);
+    void ExecuteClawBeginDragEvent(const engine::ui::PointerEvent& event);
 
     // Claws.
     void InitClaws(float groundWidth);
@@ -65,16 +69,23 @@ private:
     void UpdateClawReferences(ClawControllerBase& claw);
     void UpdateClaws();
     void SetPowerUpClawOrResetClaw(ClawType type);
+    /// It stays busy until the energy has flown into the battery.
+    void RechargeBasicClaw(int energyAmount);
+    void RechargeBasicClawWithRegularEnergy(int energyAmount);
     void RechargeClawAndContinueGame(int energyAmount);
 
     // Leaving.
     void ExitGame(Scene scene, engine::Seconds exitDelay, bool isEnergyPopupShown);
     engine::Routine ExitAfter(Scene scene, engine::Seconds exitDelay, bool isEnergyPopupShown);
     void ExitGameInterrupted();
+    /// What the vacuum has swallowed cannot drop back when its grab is cut short, so it counts as won.
+    void KeepSwallowedItems();
     void ReloadGame();
+    void LoadHubScene();
     Scene HubScene() const;
     void PrepareForSceneLoad();
     void UnloadDataAndSaveLevel();
+    void UnloadResources();
     void SaveCollectedItems();
 
     // One turn.
@@ -84,13 +95,13 @@ private:
     void ObtainItems(std::span<const CollectedItemData> items);
     void ProcessUniqueItemAction(const CollectedItemData& item);
     void PlayTrailSequence(int index, const CollectedItemData& item);
-    void ShowNewPrizes();
+    void OnTrailSequenceComplete(int index);
+    void AddIgnoredColliderToClaw(engine::RigidBody& collider, engine::Seconds delay);
     void EnableItemsCollectionForClaw(bool isClawAnimated, engine::Vec3 position);
     GrabSequenceEndAction GetGrabSequenceEndAction();
     void ProcessGrabSequenceEndAction();
 
     const GameConfig _config;
-    const GameMode _gameMode;
     CameraController& _camera;
     UIManager& _ui;
     BasicClawController& _basicClaw;

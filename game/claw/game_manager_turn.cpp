@@ -59,7 +59,7 @@ void GameManager::GrabItems() {
     ToggleBackgroundFade(type, true);
     _items.TogglePhysicsDelayed(true, 0, _config.GetClawData(type).physicsUpdateDelay);
     _ui.HideHint();
-    _ui.TryShowPomble(GetClawScreenX(), [this, type] { ToggleBackgroundFade(type, false); });
+    _ui.TryShowPomble(GetClawScreenPosition().x, [this, type] { ToggleBackgroundFade(type, false); });
     _ui.TogglePowerUpButtonsInteraction(false);
     _tutorials->ForceCompleteTutorial(ClawTutorials::GrabButtonTutorial);
 }
@@ -83,7 +83,7 @@ void GameManager::ProcessDetectedItemAction(ItemBase& item) {
 void GameManager::ObtainItems(std::span<const CollectedItemData> items) {
     for (int trails = 0; const CollectedItemData& item : items) {
         ProcessUniqueItemAction(item);
-        if (_inventory.TryAdd(item) && trails < _effects.MaxTrailsCount()) {
+        if (_inventory.TryUpdateInventoryData(item) && trails < _effects.MaxTrailsCount()) {
             PlayTrailSequence(trails++, item);
         }
     }
@@ -111,20 +111,24 @@ void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
     const float scale = TRAIL_SCALE_BY_SIZE.at(static_cast<std::size_t>(item.size)) * TRAIL_ART_SCALE;
     _effects.SpawnTrail(index, scale, {item.position, 0}, Vec3(button.x, button.y + TRAIL_HEIGHT_OFFSET, 0),
                         EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,
-                        [this](int arrived, Vec3) {
-                            if (arrived == 0) {
-                                ShowNewPrizes();
-                            }
-                        });
+                        [this](int arrived, Vec3) { OnTrailSequenceComplete(arrived); });
     _effects.Trails().All().at(index)->SetCustomSprite(
         item.type == ItemType::Egg ? Sprite(fmt::format("portraits/{}_capsule", item.name)) : item.graphicData.sprite);
 }
 
-void GameManager::ShowNewPrizes() {
+void GameManager::OnTrailSequenceComplete(int index) {
+    // The first to arrive announces the whole catch.
+    if (index != 0) {
+        return;
+    }
     if (const std::vector<CollectedItemData> increased = _inventory.TakeIncreased(); !increased.empty()) {
         _ui.UpdateInventoryButton(increased);
         _ui.PlayButtonPulsate(ButtonType::Inventory);
     }
+}
+
+void GameManager::AddIgnoredColliderToClaw(RigidBody& collider, Seconds delay) {
+    _currentClaw->IgnoreCollision(collider, delay);
 }
 
 void GameManager::EnableItemsCollectionForClaw(bool isClawAnimated, Vec3 position) {
@@ -139,13 +143,12 @@ void GameManager::EnableItemsCollectionForClaw(bool isClawAnimated, Vec3 positio
 
 GameManager::GrabSequenceEndAction GameManager::GetGrabSequenceEndAction() {
     using enum GrabSequenceEndAction;
-    if (_currentClaw->RemainingTurns() <= 0) {
+    if (HasCurrentClawEnergyDrainedOut()) {
         if (HubData().HasRegularEnergy()) {
-            _basicClaw.SetRemainingTurnsCount(HubData().AccumulatedEnergy());
-            TrySetClaw(_basicClaw);
+            RechargeBasicClawWithRegularEnergy(HubData().AccumulatedEnergy());
             return Continue;
         }
-        if (_currentClaw == &_basicClaw) {
+        if (IsCurrentClawBasic()) {
             return ExitWithDelay;
         }
         if (!TrySetClaw(_basicClaw, true)) {
@@ -155,7 +158,7 @@ GameManager::GrabSequenceEndAction GameManager::GetGrabSequenceEndAction() {
     if (IsDebug() || _items.IsAnyItemOfTypeExists(ItemType::Egg)) {
         return Continue;
     }
-    return _basicClaw.RemainingTurns() <= 0 ? Exit : Reload;
+    return HasBasicClawEnergyDrainedOut() ? Exit : Reload;
 }
 
 void GameManager::ProcessGrabSequenceEndAction() {

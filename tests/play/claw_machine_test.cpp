@@ -1,6 +1,8 @@
 #include "engine/render/renderer.hpp"
+#include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
+#include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/claw_fixture.hpp"
 #include "tests/support/logs.hpp"
@@ -191,6 +193,66 @@ TEST_F(ClawGame, LeavingInTheMiddleOfAGrabKeepsTheHeldItemInTheMachine) {
 TEST_F(ClawGame, WithNoEnergyAtAllItGoesBackToTheHub) {
     Enter(0.5f);
     EXPECT_TRUE(Reaches("Home"));
+}
+
+TEST_F(ClawGame, LeavingInTheMiddleOfAVacuumGrabKeepsWhatItHasSwallowed) {
+    Lay({{"RainbowVacuum", 0}, {"Spark", 5}, SPARE_EGG});
+    Enter(3);
+    Grab();
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(5);
+    _app.Tap("Grab");
+    ASSERT_TRUE(_app.WaitUntil([] { return !Claw().CollectedItems().empty(); }, 3));
+    _app.Tap("HomeButton");
+    _app.Until("Home");
+    EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 1);
+}
+
+TEST_F(ClawGame, TheGameGetsEasierAsTheEnergyRunsOut) {
+    Lay({SPARE_EGG});
+    Enter(3);
+    using enum DifficultyTypes;
+    for (const auto& [energy, difficulty] : {std::pair(4.0f, Hard), std::pair(3.9f, Normal), std::pair(2.99f, Easy)}) {
+        HubData().SetEnergy(energy);
+        EXPECT_EQ(DynamicDifficultyManager::TryGetDifficulty(), difficulty) << energy;
+    }
+}
+
+TEST_F(ClawGame, AnOldBeachLevelHasItsKindsRenamedOnlyOnce) {
+    PlayerData().SetCurrentArea(HubAreaType::Beach);
+    Lay({{"Palmie", -5}, {"Octo", 5}});
+    for (int visit = 0; visit < 2; ++visit) {
+        Enter(3, HubAreaType::Beach);
+        ASSERT_EQ(Items().Items().size(), 2);
+        EXPECT_EQ(Items().Items()[0]->Key(), "Wavie");
+        EXPECT_EQ(Items().Items()[1]->Key(), "Midnight");
+    }
+}
+
+TEST_F(ClawGame, WithoutAdsCoinsBuyMoreEnergyAndClosingTheOfferLeadsHome) {
+    TempDataManager::Instance().CanShowClawGameAdPopup = true;
+    quillora::AppConfig::settings->rewarded_ads_enabled = false;
+    PlayerData().SetCoins(1000);
+    Lay({SPARE_EGG});
+    Enter(1);
+    Grab();
+    _app.Until("Pay", 4);
+    _app.Wait(1);
+    const int price = std::stoi(drive::TextOf("Pay"));
+    _app.Tap("Pay");
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_EQ(PlayerData().Coins(), 1000 - price);
+    ASSERT_GE(Energy(), 1);
+
+    while (Energy() >= 1) {
+        ASSERT_TRUE(BecomesReady());
+        Grab();
+    }
+    _app.Until("Pay", 4);
+    _app.Wait(1);
+    _app.Tap("EnergyAdPopup/Panel/Close");
+    EXPECT_TRUE(Reaches("Home"));
+    EXPECT_EQ(PlayerData().Coins(), 1000 - price);
 }
 
 class ClawGameWithAds : public ClawGame {

@@ -44,16 +44,12 @@ void ClawControllerBase::Init(const Services& services) {
     _services = services;
     _movement.Init(*services.camera, services.positionBounds);
     _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : Data().turns;
-    _detectedItemsFilter.emplace(Type(),
-                                 Config().enableDynamicDifficulty ? std::nullopt : std::optional(Config().difficulty),
-                                 Data().maxItemsCapacity);
+    _detectedItemsFilter.emplace(Type(), Config().difficulty, Data().maxItemsCapacity);
 }
 
 void ClawControllerBase::UpdateManually() {
     _movement.UpdateManually();
-    for (IgnoredCollider& ignored : _ignoredColliders) {
-        ignored.delay -= Time::Delta();
-    }
+    ProcessIgnoredColliders();
     SetLocalHeight(*_parts.touchCollider, Animator().Pivot().Position().y + _parts.touchColliderHeightOffset);
 }
 
@@ -137,7 +133,7 @@ void ClawControllerBase::OnPointerClick(const ui::PointerEvent&) {
 }
 
 bool ClawControllerBase::TryGrab(ICollideable& target) {
-    if (_movement.IsMoving() || IsTransitioning() || _isCollectingItems || !GetNode().IsActiveSelf()) {
+    if (IsMovingOrPlayingSequence() || !GetNode().IsActiveSelf()) {
         return false;
     }
     PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())))
@@ -176,7 +172,7 @@ bool ClawControllerBase::TryHold(ItemBase& item) {
     }
     if (!_detectedItemsFilter->IsItemEligibleForCollection(item.Type(), item.Size(), _collectedItems)) {
         IgnoreCollision(item.Collider());
-        PushDown(item);
+        UpdateIgnoredItemVelocity(item);
         return false;
     }
     item.GetNode().SetParent(*_parts.pivotPoint);
@@ -192,9 +188,9 @@ void ClawControllerBase::CollectDetectedItems() {
         PutBack(*item);
         if (isWon) {
             item->Collect(true);
-            prizes.push_back({item->Key(), item->Type(), item->Size(), item->Position(), item->GraphicData()});
+            prizes.push_back(item->AsPrize());
         } else {
-            PushDown(*item);
+            UpdateIgnoredItemVelocity(*item);
         }
     }
     // After a power-up the claw stays busy until the item has flown to where it acts.
@@ -218,7 +214,7 @@ void ClawControllerBase::PutBack(ItemBase& item) const {
     item.GetNode().SetParent(ItemsContainer());
 }
 
-void ClawControllerBase::PushDown(ItemBase& item) const {
+void ClawControllerBase::UpdateIgnoredItemVelocity(ItemBase& item) const {
     item.SetVelocity(IGNORED_ITEM_VELOCITY * std::max(MIN_ITEM_VELOCITY_MULTIPLIER, Animator().Pivot().Position().y));
 }
 
@@ -243,6 +239,12 @@ void ClawControllerBase::IgnoreCollision(RigidBody& collider, Seconds delay) {
 void ClawControllerBase::SetCollisionIgnored(RigidBody& collider, bool isIgnored) {
     for (RigidBody* own : _parts.colliders) {
         own->IgnoreCollision(collider, isIgnored);
+    }
+}
+
+void ClawControllerBase::ProcessIgnoredColliders() {
+    for (IgnoredCollider& ignored : _ignoredColliders) {
+        ignored.delay -= Time::Delta();
     }
 }
 

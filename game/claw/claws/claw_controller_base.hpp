@@ -108,11 +108,14 @@ private:
     };
 
     const ClawData& Data() const { return Config().GetClawData(Type()); }
+    bool IsMovingOrPlayingSequence() const { return _movement.IsMoving() || IsTransitioning() || _isCollectingItems; }
     void ToggleColliders(bool isEnabled);
     void SetCollisionIgnored(engine::RigidBody& collider, bool isIgnored);
+    void ProcessIgnoredColliders();
     void ClearIgnoredColliders();
     bool TryHold(ItemBase& item);
-    void PushDown(ItemBase& item) const;
+    /// Pushes it down, back to the pile.
+    void UpdateIgnoredItemVelocity(ItemBase& item) const;
     void PutBack(ItemBase& item) const;
 
     Definition _parts;

@@ -1,7 +1,7 @@
 #include "game/claw/claws/detected_items_filter.hpp"
 
+#include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/items/item_base.hpp"
-#include "game/foundation/saved_data/saved_data_manager.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,28 +9,17 @@
 namespace lumbrook::claw {
 namespace {
 
-constexpr int HARD_MODE_ENERGY_THRESHOLD = 4;
-constexpr int NORMAL_MODE_ENERGY_THRESHOLD = 3;
-
 /// The places that each crowding item takes away, by difficulty and then by the size that is crowded.
 constexpr std::array<std::array<int, 3>, 3> CROWDING_COST{{{0, 1, 2}, {3, 2, 2}, {4, 3, 2}}};
 
 } // namespace
 
-DifficultyTypes DynamicDifficultyFor(int wholeEnergy) {
-    if (wholeEnergy >= HARD_MODE_ENERGY_THRESHOLD) {
-        return DifficultyTypes::Hard;
-    }
-    return wholeEnergy >= NORMAL_MODE_ENERGY_THRESHOLD ? DifficultyTypes::Normal : DifficultyTypes::Easy;
-}
-
-DetectedItemsFilter::DetectedItemsFilter(ClawType clawType, std::optional<DifficultyTypes> difficulty,
-                                         ItemsCapacityData capacity)
+DetectedItemsFilter::DetectedItemsFilter(ClawType clawType, DifficultyTypes difficulty, ItemsCapacityData capacity)
     : _clawType(clawType), _difficulty(difficulty), _capacity(std::move(capacity)) {}
 
 bool DetectedItemsFilter::IsItemEligibleForCollection(ItemType type, ItemSize size,
                                                       std::span<ItemBase* const> held) const {
-    const DifficultyTypes difficulty = _difficulty ? *_difficulty : DynamicDifficultyFor(HubData().AccumulatedEnergy());
+    const DifficultyTypes difficulty = DynamicDifficultyManager::TryGetDifficulty().value_or(_difficulty);
     const auto heldOfSize = [held](ItemSize wanted) { return std::ranges::count(held, wanted, &ItemBase::Size); };
 
     const bool takesBigItemsAlone = _clawType == ClawType::BasicClaw && difficulty == DifficultyTypes::Hard;

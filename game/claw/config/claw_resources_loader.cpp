@@ -7,6 +7,17 @@ namespace {
 
 using engine::LoadContent;
 
+constexpr std::string_view CLAW_RESOURCES = "ClawMinigame/";
+constexpr std::string_view CLAW_SPAWNABLES_LOAD_PATH = "ClawMinigame/Spawnables/";
+constexpr std::string_view CLAW_BACKGROUND_LOAD_PATH = "ClawMinigame/Backgrounds/";
+constexpr std::string_view CLAW_UI_LOAD_PATH = "ClawMinigame/UI/";
+
+template <class Asset>
+Asset LoadClawLevelAsset(HubAreaType area, std::string_view typeName, std::string_view variation = "") {
+    return LoadContent<Asset>(
+        fmt::format("{0}{1}/{1}{2}{3}.json", CLAW_SPAWNABLES_LOAD_PATH, area, typeName, variation));
+}
+
 /// Items that differ only in their key, which replaces "{}" in the sprite's name.
 struct ItemFamily {
     std::vector<std::string> keys;
@@ -26,12 +37,13 @@ struct SpawnablesFile {
 } // namespace
 
 GameConfig LoadGameConfig() {
-    return LoadContent<GameConfig>("ClawMinigame/GameConfig.json");
+    return LoadContent<GameConfig>(fmt::format("{}GameConfig.json", CLAW_RESOURCES));
 }
 
 std::vector<ItemTemplate> LoadItemTemplates() {
     std::vector<ItemTemplate> templates;
-    for (const ItemFamily& family : LoadContent<std::vector<ItemFamily>>("ClawMinigame/ItemTemplates.json")) {
+    const std::string path = fmt::format("{}ItemTemplates.json", CLAW_RESOURCES);
+    for (const ItemFamily& family : LoadContent<std::vector<ItemFamily>>(path)) {
         for (const std::string& key : family.keys) {
             ItemTemplate& item = templates.emplace_back(family.item);
             item.key = key;
@@ -42,12 +54,11 @@ std::vector<ItemTemplate> LoadItemTemplates() {
 }
 
 LevelData LoadLevelData(HubAreaType area, LevelVariation variation) {
-    return LoadContent<LevelData>(fmt::format("ClawMinigame/Spawnables/{0}/{0}LevelData{1}.json", area, variation));
+    return LoadClawLevelAsset<LevelData>(area, "LevelData", engine::NameOf(variation));
 }
 
 SpawnablesData LoadSpawnablesData(HubAreaType area) {
-    const auto file =
-        LoadContent<SpawnablesFile>(fmt::format("ClawMinigame/Spawnables/{0}/{0}SpawnablesData.json", area));
+    const auto file = LoadClawLevelAsset<SpawnablesFile>(area, "SpawnablesData");
     std::vector<ItemTemplate> templates = LoadItemTemplates();
     std::erase_if(templates,
                   [&](const ItemTemplate& item) { return std::ranges::count(file.spawnables, item.key) == 0; });
@@ -55,12 +66,12 @@ SpawnablesData LoadSpawnablesData(HubAreaType area) {
 }
 
 PanelSkinData LoadClawUISkinData(HubAreaType area) {
-    return LoadContent<PanelSkinData>(fmt::format("ClawMinigame/UI/{}PanelSkinData.json", area));
+    return LoadContent<PanelSkinData>(fmt::format("{}{}PanelSkinData.json", CLAW_UI_LOAD_PATH, area));
 }
 
 LoadableBackgroundObjects LoadClawBackgroundObjects(HubAreaType area) {
     return LoadContent<LoadableBackgroundObjects>(
-        fmt::format("ClawMinigame/Backgrounds/{}LoadableBackgroundObjects.json", area));
+        fmt::format("{}{}LoadableBackgroundObjects.json", CLAW_BACKGROUND_LOAD_PATH, area));
 }
 
 } // namespace lumbrook::claw::ClawResourcesLoader

@@ -7,6 +7,8 @@
 
 namespace lumbrook::claw {
 
+/// In `Debug` the configuration says where and with what to play, and the machine never refills.
+ENGINE_ENUM(GameMode, Debug, Tutorial, Normal);
 ENGINE_ENUM(DifficultyTypes, Easy, Normal, Hard);
 ENGINE_ENUM(LevelVariation, Normal, Completed);
 
@@ -58,6 +60,7 @@ struct GameConfig {
     int bonusEnergyAmount = 0;
     engine::OrderedMap<ClawType, ClawData> clawsData;
 
+    GameMode gameMode = GameMode::Normal;
     // Only for `GameMode::Debug`.
     int debugInitialEnergy = 10;
     int debugInitialClawTurnsAmount = 10;
@@ -70,8 +73,8 @@ struct GameConfig {
 
     ENGINE_RECORD(fixedTimeStep, itemPhysics, shootForce, magnetForce, suctionForce, explosionForce, explosionRadius,
                   physicsModeUpdateTime, ignoredColliderDelay, defaultPhysicsState, enableDynamicDifficulty, difficulty,
-                  bonusEnergyAmount, clawsData, debugInitialEnergy, debugInitialClawTurnsAmount, debugInitialClawType,
-                  debugArea, levelVariation, debugForceItemsRefill)
+                  bonusEnergyAmount, clawsData, gameMode, debugInitialEnergy, debugInitialClawTurnsAmount,
+                  debugInitialClawType, debugArea, levelVariation, debugForceItemsRefill)
 };
 
 } // namespace lumbrook::claw

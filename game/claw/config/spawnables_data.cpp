@@ -5,13 +5,13 @@
 #include <algorithm>
 
 namespace lumbrook::claw {
-namespace {
+namespace ItemFallbackHandler {
 
-bool IsFallbackEnabled(std::string_view key) {
+static bool IsFallbackEnabled(std::string_view key) {
     return key == engine::NameOf(ItemType::Material) && HubData().HasEnoughMaterials();
 }
 
-} // namespace
+} // namespace ItemFallbackHandler
 
 const ItemTemplate* SpawnablesData::Find(std::string_view key) const {
     const auto found = std::ranges::find(spawnables, key, &ItemTemplate::key);
@@ -25,7 +25,7 @@ const std::string& SpawnablesData::SpriteOf(std::string_view key) const {
 
 const ItemTemplate* SpawnablesData::FindOrFallback(std::string_view key) const {
     const std::string* fallback = fallbacks.Find(key);
-    return Find(fallback && IsFallbackEnabled(key) ? std::string_view(*fallback) : key);
+    return Find(fallback && ItemFallbackHandler::IsFallbackEnabled(key) ? std::string_view(*fallback) : key);
 }
 
 } // namespace lumbrook::claw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/claw/config/game_config.hpp"
+#include "game/claw/items/collected_item_data.hpp"
 #include "game/claw/items/i_collideable.hpp"
 #include "game/foundation/effects/effect_type.hpp"
 #include "game/foundation/ui/item_graphic.hpp"
@@ -15,12 +16,12 @@ public:
 
     ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData);
 
-    const ItemTemplate& Template() const { return _template; }
     const std::string& Key() const { return _template.key; }
     ItemType Type() const { return _template.type; }
     ItemSize Size() const { return _template.size; }
     float Radius() const final { return _template.radius; }
     const ItemGraphicData& GraphicData() const { return _graphicData; }
+    CollectedItemData AsPrize() const { return {Key(), Type(), Size(), Position(), GraphicData()}; }
     virtual EffectType EffectOnCollision() const { return EffectType::Impact; }
     engine::RigidBody& Collider() const { return _body; }
     bool IsStatic() const { return _body.Type() == engine::BodyType::Static; }

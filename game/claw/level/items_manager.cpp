@@ -39,18 +39,26 @@ void ItemsManager::Init(const Services& services) {
 }
 
 void ItemsManager::CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill) {
-    auto saved = forceRefill ? std::nullopt : ClawSaveableItemsData::Load(_services.area, spawnables);
-    ValidateLevelData(_services.area, saved ? &*saved : nullptr);
-    if (saved) {
-        for (SaveableItemData& record : saved->savedItems) {
-            if (record.SpawnedInBubble()) {
-                record.position.y = RESTORED_BUBBLE_HEIGHT;
-            }
+    if (forceRefill || !TryLoadSavedLevel(spawnables)) {
+        Spawn(CreateNewLevel(level, spawnables, _services.background->GroundCollider().Size().x), spawnables);
+        ValidateLevelData(_services.area, nullptr);
+    }
+    Reinitialize();
+}
+
+bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
+    std::optional<ClawSaveableItemsData> saved = ClawSaveableItemsData::Load(_services.area, spawnables);
+    if (!saved) {
+        return false;
+    }
+    ValidateLevelData(_services.area, &*saved);
+    for (SaveableItemData& record : saved->savedItems) {
+        if (record.SpawnedInBubble()) {
+            record.position.y = RESTORED_BUBBLE_HEIGHT;
         }
     }
-    Spawn(saved ? *saved : CreateNewLevel(level, spawnables, _services.background->GroundCollider().Size().x),
-          spawnables);
-    Reinitialize();
+    Spawn(*saved, spawnables);
+    return true;
 }
 
 void ItemsManager::Spawn(const ClawSaveableItemsData& level, const SpawnablesData& spawnables) {
@@ -162,6 +170,15 @@ Routine ItemsManager::TogglePhysicsLater(bool isEnabled, Seconds timer, Seconds 
     TogglePhysics(isEnabled, timer);
 }
 
+void ItemsManager::TogglePhysicsAtPosition(Vec2 position, float radius, Seconds timer) {
+    _timeToUpdatePhysics = timer;
+    for (ItemBase* item : ActiveItems()) {
+        if (glm::distance(item->Position(), position) < radius) {
+            item->SetPhysicsType(BodyType::Dynamic);
+        }
+    }
+}
+
 void ItemsManager::AddExplosionForceAtPosition(Vec2 position, Seconds timer) {
     const GameConfig& config = *_services.config;
     _timeToUpdatePhysics = timer;
@@ -185,12 +202,7 @@ void ItemsManager::TryFixItemPosition(ItemBase& item) {
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
     const Vec2 place = target.Position() + Vec2(0, target.Radius() + item.Radius());
     item.GetNode().SetPosition({place, 0});
-    _timeToUpdatePhysics = _services.config->physicsModeUpdateTime / 1.5f;
-    for (ItemBase* neighbour : _items) {
-        if (glm::distance(neighbour->Position(), place) < CLAMPED_ITEMS_PHYSICS_RADIUS) {
-            neighbour->SetPhysicsType(BodyType::Dynamic);
-        }
-    }
+    TogglePhysicsAtPosition(place, CLAMPED_ITEMS_PHYSICS_RADIUS, _services.config->physicsModeUpdateTime / 1.5f);
     item.Collider().SetGravityScale(_services.config->itemPhysics.maxGravityScale);
 }
 

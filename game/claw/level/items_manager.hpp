@@ -63,11 +63,13 @@ public:
     bool IsAnyItemOfTypeExists(ItemType type) const;
 
 private:
+    bool TryLoadSavedLevel(const SpawnablesData& spawnables);
     void Spawn(const ClawSaveableItemsData& level, const SpawnablesData& spawnables);
     ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
     void SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record);
     void PopItemBubble(ItemBase& item);
     engine::Routine TogglePhysicsLater(bool isEnabled, engine::Seconds timer, engine::Seconds delay);
+    void TogglePhysicsAtPosition(engine::Vec2 position, float radius, engine::Seconds timer);
     void TryFixItemPosition(ItemBase& item);
     std::vector<ItemBase*> ActiveItems() const;
     bool IsTargetable(const ItemBase& item) const;

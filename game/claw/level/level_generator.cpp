@@ -35,7 +35,7 @@ float TotalWeight(const ItemsSpawnData& group) {
 }
 
 /// The total weight must be positive.
-const std::string& GetRandomItemKey(const ItemsSpawnData& group) {
+const std::string& GetRandomItemData(const ItemsSpawnData& group) {
     // Only rounding lets a draw pass every entry.
     while (true) {
         float draw = Random::Range(0.0f, TotalWeight(group));
@@ -61,7 +61,7 @@ public:
         }
         _position = {Clamp(_position.x, -_reach, _reach), group.spawnHeight};
         for (int index = 0; index < group.count; ++index) {
-            const std::string& key = GetRandomItemKey(group);
+            const std::string& key = GetRandomItemData(group);
             if (const ItemTemplate* item = _spawnables.FindOrFallback(key)) {
                 records.push_back(RecordOf(*item, group));
                 Advance(item->radius, group.radiusOffset);

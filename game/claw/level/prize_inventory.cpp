@@ -25,7 +25,7 @@ void AppendKind(std::vector<Kind>& kinds, const InventoryItemData& entry) {
 
 PrizeInventory::PrizeInventory() : _entries(InventoryItemsTracker()) {}
 
-bool PrizeInventory::TryAdd(const CollectedItemData& item) {
+bool PrizeInventory::TryUpdateInventoryData(const CollectedItemData& item) {
     if (IsItemPowerUp(item.type)) {
         return false;
     }
@@ -54,7 +54,7 @@ void PrizeInventory::KeepForNextScene() const {
     InventoryItemsTracker() = _entries;
 }
 
-void PrizeInventory::SaveToRewardsBox() const {
+void PrizeInventory::SaveCollectedItems() const {
     InventoryItemsTracker().clear();
     RewardsSavedDataManagerBase& box = RewardsData();
     std::vector<PombleType> capsules;
@@ -68,7 +68,7 @@ void PrizeInventory::SaveToRewardsBox() const {
             box.AddCoinsToClawRewardsBox(RewardsSavedDataManagerBase::DIAMOND_COINS_VALUE * entry.totalAmount);
             break;
         case ItemType::Coin: box.AddCoinsToClawRewardsBox(entry.totalAmount); break;
-        default: engine::Log::Warning("There is no reward for the item type {}", entry.type);
+        default: engine::Log::Warning("Reward type is not implemented: {}", entry.type);
         }
     }
     box.AddCapsulesToClawRewardsBox(capsules);

@@ -15,14 +15,14 @@ public:
 
     std::span<const InventoryItemData> Entries() const { return _entries; }
     /// False for what acts at once instead of being kept.
-    bool TryAdd(const CollectedItemData& item);
+    bool TryUpdateInventoryData(const CollectedItemData& item);
     /// The entries that have grown since the last call, sorted.
     std::vector<CollectedItemData> TakeIncreased();
 
     /// Carries the prizes over a refill, which reloads the scene.
     void KeepForNextScene() const;
     /// Ends the visit: the prizes go into the current area's rewards box.
-    void SaveToRewardsBox() const;
+    void SaveCollectedItems() const;
 
 private:
     std::vector<InventoryItemData> _entries;

@@ -18,11 +18,11 @@ constexpr Seconds PANEL_GRADIENT_ANIM_TIME = 3.5f;
 } // namespace
 
 void MachinePanel::SetPanelSkin(const PanelSkinData& skin) {
-    Dress(_parts.panelImage, skin.panel, skin.colors);
+    AnimatePanelGradient(_parts.panelImage, skin.panel, skin.colors);
     for (const PanelImagePair& border : _parts.panelBorderImages) {
         const auto& colors =
             &border == &_parts.panelBorderImages.front() ? skin.colorsOverrideLB : skin.colorsOverrideRB;
-        Dress(border, skin.panelBorder, colors.empty() ? skin.colors : colors);
+        AnimatePanelGradient(border, skin.panelBorder, colors.empty() ? skin.colors : colors);
     }
     for (std::size_t index = 0; index < std::min(_parts.extras.size(), skin.extras.size()); ++index) {
         _parts.extras[index]->SetSprite(skin.extras[index]);
@@ -30,14 +30,19 @@ void MachinePanel::SetPanelSkin(const PanelSkinData& skin) {
     }
 }
 
-void MachinePanel::Dress(const PanelImagePair& pair, const std::string& sprite, const PanelSkinData::Colors& colors) {
+void MachinePanel::AnimatePanelGradient(const PanelImagePair& pair, const std::string& sprite,
+                                        const PanelSkinData::Colors& colors) {
     pair.graphic->SetSprite(sprite);
+    AnimatePanelGradient(*pair.gradient, colors);
+}
+
+void MachinePanel::AnimatePanelGradient(ui::Image& image, const PanelSkinData::Colors& colors) {
     if (colors.size() < 2) {
         Log::Error("Gradient colors list must contain at least 2 items!");
         return;
     }
-    const auto blend = [image = pair.gradient, from = colors[0], to = colors[1]](float t) {
-        image->SetVerticalGradient(Lerp(from.value1, to.value1, t), Lerp(from.value2, to.value2, t));
+    const auto blend = [&image, from = colors[0], to = colors[1]](float t) {
+        image.SetVerticalGradient(Lerp(from.value1, to.value1, t), Lerp(from.value2, to.value2, t));
     };
     blend(0);
     tween::Value(_gradientTweens, 0, 1, PANEL_GRADIENT_ANIM_TIME, blend)

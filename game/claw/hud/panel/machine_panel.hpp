@@ -34,7 +34,9 @@ public:
     void Follow(const CameraController& camera);
 
 private:
-    void Dress(const PanelImagePair& pair, const std::string& sprite, const PanelSkinData::Colors& colors);
+    void AnimatePanelGradient(const PanelImagePair& pair, const std::string& sprite,
+                              const PanelSkinData::Colors& colors);
+    void AnimatePanelGradient(engine::ui::Image& image, const PanelSkinData::Colors& colors);
 
     Definition _parts;
     engine::Vec2 _walls{0};

@@ -38,8 +38,12 @@ void PowerUpButton::SetSelected(bool isSelected) {
     for (Node* piece : _selectionIcons) {
         isSelected ? badge::Show(*piece) : badge::Hide(*piece, DESELECT_TIME);
     }
+    UpdateState();
+}
+
+void PowerUpButton::UpdateState() {
     const ui::ButtonColors& colors = EngineButton().Colors();
-    Image().SetColor(isSelected ? colors.disabled : colors.normal);
+    Image().SetColor(_isSelected ? colors.disabled : colors.normal);
     ToggleInteraction(true);
 }
 

@@ -26,6 +26,8 @@ public:
     void ToggleInteraction(bool isEnabled) { SetInteractable(isEnabled && _amount > 0); }
 
 private:
+    void UpdateState();
+
     engine::ui::Image& _icon;
     engine::ui::Text& _amountText;
     std::vector<engine::Node*> _selectionIcons;
