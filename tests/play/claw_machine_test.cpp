@@ -1,3 +1,4 @@
+#include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
@@ -28,7 +29,16 @@ TEST_F(ClawGame, TheHintShowsTheGrabButtonAndEvenAnEmptyGrabCostsOneUnit) {
 
     _app.Down("MoveRight");
     _app.Wait(0.5f);
-    Claw().OnGrabState.Raise();
+    constexpr long SECOND_FINGER = 7;
+    const Vec2 grabButton = drive::Target("Grab").Point();
+    bool wasGrabPressed = false;
+    const Lifetime watching;
+    FindNode("Grab")->Get<BaseUIButton>()->Clicked.Subscribe(watching, [&] { wasGrabPressed = true; });
+    Input::FeedDown(SECOND_FINGER, grabButton);
+    _app.Step(2);
+    Input::FeedUp(SECOND_FINGER, grabButton);
+    _app.Step(2);
+    EXPECT_TRUE(wasGrabPressed);
     _app.Up();
     EXPECT_FLOAT_EQ(Energy(), 5.4f) << "A moving claw must not grab";
     _app.Wait(1);
