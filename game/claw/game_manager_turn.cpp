@@ -22,7 +22,7 @@ constexpr Seconds BASIC_CLAW_DELAY_ON_EXIT = 3;
 constexpr Seconds GRAB_SOUND_COOLDOWN = 0.1f;
 constexpr std::array TRAIL_SCALE_BY_SIZE{0.37f, 0.28f, 0.19f};
 /// Makes a flying prize about as large as it was in the machine.
-constexpr float TRAIL_ART_SCALE = 4.5f;
+constexpr float TRAIL_ART_SCALE = 3.2f;
 
 ClawGameSound GetItemGrabSound(ItemType type) {
     switch (type) {

@@ -16,7 +16,7 @@ namespace lumbrook::kit {
 /// Of numbers and words on white.
 inline constexpr engine::Color INK = engine::Color::Hex(0x6950b8);
 /// Of the veil behind popups.
-inline constexpr engine::Color DUSK = engine::Color::Hex(0x3a1f80);
+inline constexpr engine::Color DUSK = engine::Color::Hex(0x2a10b4);
 
 /// The colours that buttons come in.
 ENGINE_ENUM(Hue, Rose, Red, Orange, Gold, Green, Teal, Sky, Lilac, Silver);

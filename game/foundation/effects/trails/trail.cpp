@@ -25,15 +25,16 @@ constexpr Seconds DELAY_PER_INDEX = 0.03f;
 constexpr float TARGET_DEPTH = 10;
 
 constexpr const char* DEFAULT_SPRITE = "icons/energy";
-// The longer side of the picture, in world units.
-constexpr float DEFAULT_SPRITE_SIZE = 0.55f;
-constexpr float CUSTOM_SPRITE_SIZE = 0.7f;
+// The longer side of the picture, in world units at scale 1. Energy flies at about a quarter of that scale.
+constexpr float DEFAULT_SPRITE_SIZE = 2.4f;
+constexpr float CUSTOM_SPRITE_SIZE = 1;
+constexpr float GLOW_PER_SPRITE_SIZE = 1.5f;
 
 RibbonStyle StreakStyle() {
     return {.sprite = "effects/streak",
             .startWidth = 0.36f,
             .endWidth = 0.04f,
-            .colors = Gradient::Between(Color::Hex(0xfff3a0), Color::Hex(0xffb03a, 0))};
+            .colors = Gradient::Between(colors::WHITE, Color::Hex(0xff8fc0, 0))};
 }
 
 /// Even trails arc upwards and odd ones downwards, so that a batch fans out.
@@ -46,8 +47,7 @@ float DrawArcHeight(int index) {
 
 Trail::Trail()
     : _streak(GetNode().Add<TrailRenderer>(StreakStyle(), DEFAULT_TRAIL_TIME)),
-      _glow(AddSprite(GetNode(), "Glow",
-                      {.sprite = "particles/glow", .color = Color::Hex(0xfff08a), .size = Vec2(1.3f)})),
+      _glow(AddSprite(GetNode(), "Glow", {.sprite = "particles/glow", .color = Color::Hex(0xfff08a)})),
       _main(AddSprite(GetNode(), "Picture", {})) {
     int order = TRAILS_SORTING_ORDER;
     for (Renderer* renderer : std::initializer_list<Renderer*>{&_streak, &_glow, &_main}) {
@@ -109,6 +109,7 @@ void Trail::ShowSprite(Sprite sprite, float size) {
     const Vec2 natural = sprite.Size();
     _main.SetSize(natural * (size / std::max({natural.x, natural.y, 1.0f})));
     _main.SetSprite(std::move(sprite));
+    _glow.SetSize(Vec2(size * GLOW_PER_SPRITE_SIZE));
 }
 
 void Trail::SetScale(float scale) {

@@ -22,11 +22,14 @@ constexpr float BAR_X = 250;
 
 /// A card that pops up in an empty well.
 InventoryItem& BuildCell(Node& panel, Vec2 position) {
-    ui::Image& well = ui::AddImage(panel, {.name = "Well", .sprite = "ui/inset", .position = position, .size = CELL_SIZE});
+    ui::Image& well =
+        ui::AddImage(panel, {.name = "Well", .sprite = "ui/inset", .position = position, .size = CELL_SIZE});
+    kit::AddPicture(well, "hub_ui/empty_well", {0, -4}, 160);
     Node& cell = ui::AddRect(well, {.name = "Item", .anchor = ui::Fill}).GetNode();
     auto& button = ui::AddButton(cell, {.sprite = "ui/card", .size = CELL_SIZE}).GetNode().Add<BaseUIButton>();
     kit::AddPicture(button, "hub_ui/goods_halo", {0, 8}, 204);
-    auto& graphic = ui::AddRect(button, {.name = "Graphic", .position = {0, 14}, .size = Vec2(176)}).GetNode().Add<ItemGraphic>();
+    auto& graphic =
+        ui::AddRect(button, {.name = "Graphic", .position = {0, 14}, .size = Vec2(176)}).GetNode().Add<ItemGraphic>();
     ui::Image& badge =
         ui::AddImage(button, {.name = "Badge", .sprite = "ui/pill_lilac", .position = {58, -92}, .size = {136, 92}});
     ui::Text& amount = kit::AddLabel(
@@ -49,7 +52,8 @@ InventoryPopup& BuildInventoryPopup(ui::Parent parent) {
     const BarsManagerBase::Definition bars = BuildCurrencyBars(frame.node);
     bars.coinsBar->GetRect().SetAnchoredX(-BAR_X);
     bars.materialsBar->GetRect().SetAnchoredX(BAR_X);
-    return frame.node.Add<InventoryPopup>(frame.popup, CollectionInventoryContext(cells, *bars.coinsBar, *bars.materialsBar));
+    return frame.node.Add<InventoryPopup>(frame.popup,
+                                          CollectionInventoryContext(cells, *bars.coinsBar, *bars.materialsBar));
 }
 
 } // namespace lumbrook::hub

@@ -14,11 +14,12 @@ namespace {
 constexpr Color PRICE_ENOUGH_COLOR = Color::Hex(0x2f9e54);
 constexpr Color PRICE_NOT_ENOUGH_COLOR = Color::Hex(0xee4a5e);
 /// How far the materials icon is painted over while the price is out of reach.
-constexpr float REPAINT_AMOUNT = 0.6F;
+constexpr float REPAINT_AMOUNT = 0.25F;
 
 } // namespace
 
-CapsuleSpot::CapsuleSpot(const Definition& definition) : InteractableWorldObject(definition.object), _parts(definition) {}
+CapsuleSpot::CapsuleSpot(const Definition& definition)
+    : InteractableWorldObject(definition.object), _parts(definition) {}
 
 void CapsuleSpot::Init(int spotId, CapsuleSpotState state, int price) {
     _spotId = spotId;

@@ -25,7 +25,7 @@ const AreaPlan& PlanOf(HubAreaType area) {
         {.centerX = 0,
          .feedingStation = {14.2F, 13.8F},
          .vendingMachine = {10.3F, 14.3F},
-         .toyPlots = {{{6.3F, 11.8F}, {20, 12}, {-12.5F, 13}, {-19.3F, 11.9F}}},
+         .toyPlots = {{{6.9F, 11.8F}, {20, 12}, {-12.5F, 13}, {-19.3F, 11.9F}}},
          .djBooth = Vec2(-7, 13.9F),
          .pool = Vec2(-9, 10.2F)},
     }};

@@ -13,6 +13,9 @@ namespace {
 /// The overlay hangs just before the lens, where it covers the view at any aspect and pan.
 constexpr float OVERLAY_DEPTH = 2;
 constexpr Vec3 OVERLAY_SCALE{8, 1.32F, 1};
+/// Nearly pure blues: half of any duller shade turns the yellow floors and the lawn grey.
+constexpr Color MOONLIGHT = Color::Hex(0x1c04d4);
+constexpr Color PARTY_NIGHT = Color::Hex(0x2c00d4);
 
 } // namespace
 
@@ -29,8 +32,8 @@ WorldFade& BuildWorldFade(Node& parent, const CameraMove& camera) {
     return parent.AddChild("WorldFade", {0, 0, stage::BACKDROP_Z})
         .Add<WorldFade>(
             WorldFade::Definition{.fadeRenderer = overlay,
-                                  .fillVisual = {Sprite::White(), Color::Hex(0x43168f), OVERLAY_SCALE},
-                                  .gradientVisual = {"hub/props/fade_gradient", Color::Hex(0x35109a), OVERLAY_SCALE}});
+                                  .fillVisual = {Sprite::White(), MOONLIGHT, OVERLAY_SCALE},
+                                  .gradientVisual = {"hub/props/fade_gradient", PARTY_NIGHT, OVERLAY_SCALE}});
 }
 
 } // namespace lumbrook::hub
