@@ -1,6 +1,7 @@
 #include "standins/snapshots/snapshot_routes.hpp"
 
 #include "engine/storage/crypto.hpp"
+#include "engine/storage/file_name.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/debug/snapshots/snapshot_client.hpp"
 #include "standins/server/server.hpp"
@@ -16,7 +17,6 @@ namespace fs = std::filesystem;
 namespace crypto = engine::crypto;
 using engine::Files;
 using engine::Json;
-using quillora::debug::GameSnapshot;
 using quillora::debug::ResponseCodes;
 
 constexpr std::string_view PREFIX = "/saved_data_manager/";
@@ -43,7 +43,7 @@ public:
         if (!_sessions.contains(request.Param("SID"))) {
             return Status(ResponseCodes::STATUS_UNAUTHENTICATED);
         }
-        if (!GameSnapshot::IsValidName(request.Param("bundle_id"))) {
+        if (!engine::IsPlainFileName(request.Param("bundle_id"))) {
             return Outcome(false);
         }
         const fs::path folder = StatePath("snapshots/" + request.Param("bundle_id"));
@@ -53,7 +53,7 @@ public:
         if (action == "upload") {
             return Outcome(request.files.size() == 1 && Store(request.files.front(), folder));
         }
-        if (!GameSnapshot::IsValidName(request.Param("file"))) {
+        if (!engine::IsPlainFileName(request.Param("file"))) {
             return Outcome(false);
         }
         const fs::path archive = folder / request.Param("file").append(EXTENSION);
@@ -90,7 +90,7 @@ private:
     }
 
     static bool Store(const engine::HttpFilePart& file, const fs::path& folder) {
-        return GameSnapshot::IsValidName(file.field) && Files::CreateFolder(folder) &&
+        return engine::IsPlainFileName(file.field) && Files::CreateFolder(folder) &&
                Files::Replace(folder / (file.field + std::string(EXTENSION)), file.bytes, nullptr,
                               engine::FileAccess::OwnerOnly);
     }

@@ -4,6 +4,7 @@
 #include "engine/storage/files.hpp"
 #include "engine/ui/ui.hpp"
 #include "engine/video/video_player.hpp"
+#include "maker/base/debug/snapshots/game_snapshot_controller.hpp"
 #include "maker/club/games/groups/base_game_view.hpp"
 #include "maker/club/media/games_tab_assets.hpp"
 #include "maker/club/media/media_paths.hpp"
@@ -11,6 +12,7 @@
 #include "maker/club/widgets/basic_button.hpp"
 #include "standins/stand_ins.hpp"
 #include "tests/play/setup.hpp"
+#include "tests/support/maker_app.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/scene_query.hpp"
 
@@ -112,6 +114,23 @@ TEST(ClubCatalogue, AGamesPageFetchesItsScreenshotsAndLeadsToTheStore) {
     driver.Wait(0.5F);
     EXPECT_TRUE(LastEventHas("qcl", {"clicked_download", "96"}));
     EXPECT_EQ(server.Received("/store/").at(0).path, "/store/com.quillora.app.rocket");
+}
+
+TEST(ClubCatalogue, TheMediaAreFetchedAgainAfterAResetOfTheSavedData) {
+    const auto openRocket = [](drive::Driver& driver) {
+        OpenTab(driver, "GamesButton", "TopGroup");
+        driver.Wait(2);
+        driver.Tap(ROCKET_CARD);
+        driver.Wait(1.5F);
+        EXPECT_EQ(FindNodes("Screenshot").size(), 4U);
+    };
+    test::InEarlierRun([&] {
+        drive::Driver driver;
+        openRocket(driver);
+        debug::GameSnapshotController::ResetSavedData();
+    });
+    drive::Driver driver;
+    openRocket(driver);
 }
 
 TEST(ClubCatalogue, ScreenshotsIgnoreTapsWhenTheSettingIsOff) {

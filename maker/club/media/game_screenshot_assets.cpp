@@ -81,7 +81,7 @@ std::string GameScreenshotAssets::GetDownloadedZipData(int id) const {
 }
 
 std::string GameScreenshotAssets::GetSavedZipData(int id) const {
-    const std::vector<std::string> names = NamesOfGame(media_paths::FoldersIn(ScreenshotsPath), id);
+    const std::vector<std::string> names = NamesOfGame(media_paths::FilledFoldersIn(ScreenshotsPath), id);
     return names.empty() ? "" : *std::ranges::max_element(names, {}, GetZipDataVersion);
 }
 

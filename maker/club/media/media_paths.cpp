@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.hpp"
 #include "engine/net/url.hpp"
+#include "engine/storage/file_name.hpp"
 
 namespace quillora::subscription::media_paths {
 namespace {
@@ -22,6 +23,11 @@ std::vector<std::string> NamesIn(const std::string& folder, bool wantsFolders) {
     return names;
 }
 
+bool HoldsAFile(const std::string& folder) {
+    return !FilesIn(folder).empty() ||
+           std::ranges::any_of(FoldersIn(folder), [&](const auto& name) { return HoldsAFile(folder + "/" + name); });
+}
+
 std::string_view LastStep(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
 }
@@ -31,11 +37,6 @@ std::string BaseName(std::string_view name) {
 }
 
 } // namespace
-
-bool IsPlainName(std::string_view name) {
-    constexpr std::string_view FORBIDDEN("/\\\0", 3);
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(FORBIDDEN) == std::string_view::npos;
-}
 
 std::string PathInside(const std::string& folder, const std::string& relative) {
     const std::string path = (fs::path(folder) / relative).lexically_normal();
@@ -53,6 +54,12 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 
 std::vector<std::string> FoldersIn(const std::string& folder) {
     return NamesIn(folder, true);
+}
+
+std::vector<std::string> FilledFoldersIn(const std::string& folder) {
+    std::vector<std::string> names = FoldersIn(folder);
+    std::erase_if(names, [&](const std::string& name) { return !HoldsAFile(folder + "/" + name); });
+    return names;
 }
 
 void DeleteFolder(const std::string& path) {
@@ -102,17 +109,16 @@ int GetHighestLocalFileVersion(const std::string& folder, std::string_view fileN
 
 int GetHighestLocalDirectoryVersion(const std::string& folder) {
     int highest = NOTHING_STORED;
-    for (const std::string& stored : FoldersIn(folder)) {
-        if (std::error_code error; !fs::is_empty(fs::path(folder) / stored, error) && !error) {
-            highest = std::max(highest, GetFileVersion(stored));
-        }
+    for (const std::string& stored : FilledFoldersIn(folder)) {
+        highest = std::max(highest, GetFileVersion(stored));
     }
     return highest;
 }
 
 std::string GetHighestVersionFilePath(std::string_view link, const std::string& folder) {
     const std::string name = GetFileNameFromLink(link);
-    return IsPlainName(name) ? folder + "/" + WithVersion(name, GetHighestLocalFileVersion(folder, name)) : "";
+    return engine::IsPlainFileName(name) ? folder + "/" + WithVersion(name, GetHighestLocalFileVersion(folder, name))
+                                         : "";
 }
 
 } // namespace quillora::subscription::media_paths

@@ -14,15 +14,15 @@ inline constexpr int NO_VERSION = -1;
 /// The highest version where nothing is stored.
 inline constexpr int NOTHING_STORED = std::numeric_limits<int>::min();
 
-/// One step of a path, which stays inside its folder.
-bool IsPlainName(std::string_view name);
 /// Empty unless `relative` stays inside the folder.
 std::string PathInside(const std::string& folder, const std::string& relative);
 std::string WithoutExtension(std::string_view name);
 
-// Both give names, sorted; none for a missing folder.
+// These give names, sorted; none for a missing folder.
 std::vector<std::string> FilesIn(const std::string& folder);
 std::vector<std::string> FoldersIn(const std::string& folder);
+/// Those with a file somewhere inside. A reset of the saved data deletes the files and leaves their folders.
+std::vector<std::string> FilledFoldersIn(const std::string& folder);
 void DeleteFolder(const std::string& path);
 void DeleteAllDirsExcept(const std::string& keptPath, const std::string& folder);
 
@@ -33,7 +33,7 @@ int GetFileVersion(std::string_view name);
 std::string GetFileNameWithoutVersion(std::string_view name);
 std::string WithVersion(std::string_view name, int version);
 int GetHighestLocalFileVersion(const std::string& folder, std::string_view fileName);
-/// Empty folders do not count.
+/// Folders without any file do not count.
 int GetHighestLocalDirectoryVersion(const std::string& folder);
 /// Where the newest stored copy of a link's file is. With none stored, the path names no file.
 std::string GetHighestVersionFilePath(std::string_view link, const std::string& folder);

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/storage/file_name.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/files/zip_utils.hpp"
 #include "maker/club/media/media_paths.hpp"
@@ -27,8 +28,12 @@ bool ExtractMedia(std::string bytes, const std::string& folder, const std::strin
     const std::string unfinished = fmt::format("{}-{}.part", folder, media_paths::GetFileNameFromLink(path));
     media_paths::DeleteFolder(unfinished);
     std::istringstream stream(std::move(bytes));
-    const bool extracted =
-        ZipUtils::Extract(stream, unfinished) && Files::CreateFolder(folder) && Files::Rename(unfinished, path);
+    bool extracted = ZipUtils::Extract(stream, unfinished) && Files::CreateFolder(folder);
+    if (extracted) {
+        // The emptied folders of an earlier copy would be in the way.
+        media_paths::DeleteFolder(path);
+        extracted = Files::Rename(unfinished, path);
+    }
     media_paths::DeleteFolder(unfinished);
     return extracted;
 }
@@ -69,7 +74,7 @@ void SubscriptionAssetLoader::PreloadAsset(const std::string& link, const std::s
 
 std::string SubscriptionAssetLoader::GetFilePath(const std::string& link, const std::string& folder) {
     const std::string name = media_paths::GetFileNameFromLink(link);
-    return media_paths::IsPlainName(name) ? folder + "/" + name : "";
+    return engine::IsPlainFileName(name) ? folder + "/" + name : "";
 }
 
 bool SubscriptionAssetLoader::IsValidImage(const std::string& path) {
@@ -116,7 +121,7 @@ engine::Task<SharedTexture> SubscriptionAssetLoader::LoadTextureAsync(std::strin
 
 std::string SubscriptionAssetLoader::GetPathForMediaExtraction(const std::string& name, const std::string& folder) {
     const std::string stem = media_paths::WithoutExtension(name);
-    return media_paths::IsPlainName(name) && media_paths::IsPlainName(stem) ? folder + "/" + stem : "";
+    return engine::IsPlainFileName(name) && engine::IsPlainFileName(stem) ? folder + "/" + stem : "";
 }
 
 engine::Task<std::optional<std::string>>

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
+#include "engine/storage/file_name.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/club/config/subscription_data_config.hpp"
 #include "maker/club/media/catalogue_text.hpp"
@@ -123,7 +124,7 @@ engine::Routine SubscriptionAssets::TryLoadGamesTabAssetsAsync(std::string url) 
 }
 
 void SubscriptionAssets::LoadFirstFoundGamesTabConfig() {
-    std::vector<std::string> stored = FoldersIn(GamesPath());
+    std::vector<std::string> stored = FilledFoldersIn(GamesPath());
     if (stored.empty()) {
         Log::Info("[SUBSCRIPTION ASSETS] No cached subscription assets exist. Cached config was not loaded...");
     }
@@ -147,7 +148,7 @@ void SubscriptionAssets::TryLoadQuillclubTabAssets() {
     std::vector<std::string> wanted;
     for (const std::string& link : BannerLinks(*quillclubTab)) {
         const std::string name = GetFileNameFromLink(link);
-        if (!IsPlainName(name)) {
+        if (!engine::IsPlainFileName(name)) {
             WarnOfName(name);
         } else if (const int local = GetHighestLocalFileVersion(QuillclubPath(), name); local < GetFileVersion(name)) {
             kept.insert(name);

@@ -4,6 +4,7 @@
 #include "engine/core/paths.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/workers.hpp"
+#include "engine/storage/file_name.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/debug/snapshots/snapshot_client.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
@@ -67,10 +68,10 @@ void FinishQueuedWrites() {
 bool CheckName(const std::string& name) {
     if (name.empty()) {
         Log::Warning("GameSnapshotController::CreateSnapshotLocal Empty game snapshot name provided");
-    } else if (!GameSnapshot::IsValidName(name)) {
+    } else if (!engine::IsPlainFileName(name)) {
         Log::Warning("GameSnapshotController::CreateSnapshot Invalid game snapshot name provided");
     }
-    return GameSnapshot::IsValidName(name);
+    return engine::IsPlainFileName(name);
 }
 
 void LoadLocal(const GameSnapshot& snapshot) {
@@ -157,7 +158,7 @@ void GameSnapshotController::CreateSnapshotLocal(const std::string& name) {
 
 std::optional<GameSnapshot> GameSnapshotController::GetLocalSnapshot(const std::string& name) {
     const fs::path folder = SnapshotsFolder() / name;
-    if (std::error_code error; !GameSnapshot::IsValidName(name) || !fs::is_directory(folder, error)) {
+    if (std::error_code error; !engine::IsPlainFileName(name) || !fs::is_directory(folder, error)) {
         return std::nullopt;
     }
     // Nothing writes into a snapshot after it was made.

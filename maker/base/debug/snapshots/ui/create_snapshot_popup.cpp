@@ -1,6 +1,7 @@
 #include "maker/base/debug/snapshots/ui/create_snapshot_popup.hpp"
 
 #include "engine/core/strings.hpp"
+#include "engine/storage/file_name.hpp"
 #include "maker/base/debug/snapshots/game_snapshot.hpp"
 
 namespace quillora::debug {
@@ -13,7 +14,7 @@ CreateSnapshotPopup::CreateSnapshotPopup(const Definition& parts) : _parts(parts
 }
 
 bool CreateSnapshotPopup::ValidateInput(std::string_view text) {
-    return GameSnapshot::IsValidName(engine::Trim(text));
+    return engine::IsPlainFileName(engine::Trim(text));
 }
 
 void CreateSnapshotPopup::OnActivate() {
