@@ -175,6 +175,20 @@ TEST(ClubAccounts, SigningInSavesTheAccountButNoSecret) {
     ExpectKeptSecret(Authentication::access_token);
 }
 
+TEST(ClubAccounts, TheClubTabsInvitationIsGatedAndGoesOnceSignedIn) {
+    Parent parent;
+    parent.Press({"QuillClubButton"});
+    parent.Until("SignInButton");
+    parent.ScrollToFooter();
+    parent.Press({"SignInButton", "Key2", "Key0", "Key2", "Key0"});
+    EXPECT_FALSE(FindNode("SignInQuillclubView"));
+    parent.Press({"SignInButton"});
+    parent.PassGate();
+    parent.Press({"Google", "ChooseAccount"});
+    EXPECT_TRUE(Account().signed_in.Value());
+    EXPECT_FALSE(FindNode("SignInButton"));
+}
+
 TEST(ClubAccounts, APasswordCanBeChangedAndReset) {
     test::ExpectError("CodeMismatchException");
     Parent parent;
