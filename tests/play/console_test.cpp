@@ -9,6 +9,7 @@
 #include "maker/base/config/ab_testing.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
+#include "maker/base/debug/performance/performance_monitor.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/console_fixture.hpp"
 #include "tests/support/maker_app.hpp"
@@ -101,7 +102,7 @@ TEST(Console, TheHiddenButtonIsClearOfEveryScenesClickAreas) {
     lumbrook::PlayerData().SetMapEnabled(true);
     const engine::Rect hidden = rectOf(FindNode("HiddenButton"));
     OpenTab(driver, "General");
-    for (const std::string scene : {"Intro", "Home", "Map", "ClawMinigame"}) {
+    for (const std::string scene : {"Intro", "Home", "Yard", "Beach", "Map", "ClawMinigame"}) {
         lumbrook::HubData().SetEnergy(5);
         driver.Load(scene);
         driver.Wait(2);
@@ -212,6 +213,33 @@ TEST(Console, TheTabsFollowTheConfiguration) {
     TypeInto(driver, "CustomVariant", "\b3");
     driver.Tap("AssignCustom");
     EXPECT_EQ(SavedData::GetInt("ab_test_id"), 7);
+}
+
+TEST(Console, TheErrorLabelNeedsAnOpenConsoleButOutlastsIt) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    DebugConsole::ShowErrorText("First");
+    Enter(driver, "close");
+    DebugConsole::ShowErrorText("Second");
+    driver.Step();
+    EXPECT_EQ(TextOf("DebugErrorText"), "First");
+    DebugConsole::CloseErrorText();
+    driver.Step();
+    EXPECT_EQ(TextOf("DebugErrorText"), "");
+}
+
+TEST(Console, TheFrameStripIsInstalledOnceAndOutlivesItsScene) {
+    Driver driver;
+    driver.Until("Intro");
+    for (int copy = 0; copy < 2; ++copy) {
+        engine::Scenes::Root().AddChild("Monitor").Add<debug::PerformanceMonitor>();
+    }
+    driver.Step(2);
+    driver.Load("Map");
+    driver.Wait(1.5F);
+    EXPECT_EQ(FindNodes("FrameStrip").size(), 1U);
+    EXPECT_EQ(TextOf("FrameRate"), "60.0 fps");
 }
 
 TEST(Console, ALocalSnapshotBringsTheOldCoinsBackAfterARestart) {

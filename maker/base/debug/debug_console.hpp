@@ -63,6 +63,7 @@ public:
     static void UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given);
     /// Ignored unless the console is open.
     static void ShowErrorText(std::string text);
+    static void CloseErrorText() { error_text.clear(); }
 };
 
 } // namespace quillora

@@ -84,6 +84,8 @@ void ConsoleScreen::OnFirstRun() {
 void ConsoleScreen::OnUpdate() {
     if (DebugConsole::console_open) {
         UpdateGameInfo();
+    }
+    if (_parts.labelError.GetText() != DebugConsole::error_text) {
         _parts.labelError.SetText(DebugConsole::error_text);
     }
     TryShow();

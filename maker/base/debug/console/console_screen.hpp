@@ -20,7 +20,7 @@ public:
         Console& console;
         ContentGeneral& content_general;
         engine::ui::Text& txtGameInfo;
-        /// Outside the container: once shown, it stays.
+        /// Outside the container: it stays when the console closes.
         engine::ui::Text& labelError;
     };
 
