@@ -22,6 +22,7 @@ ItemGraphic& AddItemGraphic(ui::Parent parent, Vec2 position, float side) {
 InventoryItem& BuildCell(ui::Parent grid) {
     ui::Image& place =
         ui::AddImage(grid, {.name = "Place", .sprite = "ui/card", .color = colors::WHITE.WithAlpha(0.35f)});
+    kit::AddPicture(place, "ui/empty_well", {0, 0}, 150);
     ui::Image& card = ui::AddImage(place, {.name = "Cell", .sprite = "ui/card", .anchor = ui::Fill});
     ItemGraphic& graphic = AddItemGraphic(card, {0, 6}, 170);
     ui::Image& plate = kit::AddPicture(card, "ui/round_rose", {84, -82}, 108);

@@ -25,7 +25,7 @@ VolleyballCourt::Side DefineCourtSide(const Node& court, float side) {
 } // namespace
 
 ToyBase& BuildHammock(Node& node) {
-    const ToyPlan plan{ToyType::Hammock, {4.8F, 3}, {-0.2F, 3.3F}, {{0, 0.98F}}};
+    const ToyPlan plan{ToyType::Hammock, {4.8F, 3}, {-2.8F, 4.4F}, {{0, 0.98F}}};
     return node.Add<Hammock>(DefineJumpingToy(node, plan, "toys/hammock", {1.6F, 2.1F}), InFrontOf(node, {0, 0.76F}));
 }
 

@@ -24,7 +24,7 @@ constexpr float BAR_X = 250;
 InventoryItem& BuildCell(Node& panel, Vec2 position) {
     ui::Image& well =
         ui::AddImage(panel, {.name = "Well", .sprite = "ui/inset", .position = position, .size = CELL_SIZE});
-    kit::AddPicture(well, "hub_ui/empty_well", {0, -4}, 160);
+    kit::AddPicture(well, "ui/empty_well", {0, -4}, 160);
     Node& cell = ui::AddRect(well, {.name = "Item", .anchor = ui::Fill}).GetNode();
     auto& button = ui::AddButton(cell, {.sprite = "ui/card", .size = CELL_SIZE}).GetNode().Add<BaseUIButton>();
     kit::AddPicture(button, "hub_ui/goods_halo", {0, 8}, 204);
