@@ -89,6 +89,9 @@ void Audio::SetSuspended(bool suspended) {
     Mixer::Get().suspended = suspended;
     // No frame follows while the program is in the background.
     Update(0);
+    if (Output* output = Mixer::Get().output.get()) {
+        output->SetAsleep(suspended);
+    }
 }
 
 void Audio::PlayOnce(const AudioClip* clip, float volume) {

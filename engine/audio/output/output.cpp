@@ -65,6 +65,12 @@ bool Output::IsConnected() const {
     return connected != ALC_FALSE;
 }
 
+void Output::SetAsleep(bool asleep) {
+    if (!_recording) {
+        (asleep ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(DeviceOf(_context));
+    }
+}
+
 void Output::EndFrame(float seconds) {
     if (_recording) {
         _recordedSeconds += seconds;

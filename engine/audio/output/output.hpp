@@ -21,6 +21,8 @@ public:
     bool IsConnected() const;
     bool IsRecording() const { return _recording; }
     std::vector<std::int16_t> TakeRecording() { return std::move(_recorded); }
+    /// Stops the thread that mixes for a device, or starts it again.
+    void SetAsleep(bool asleep);
     /// Mixes the frame, if this is a recording.
     void EndFrame(float seconds);
     /// How far the device has played since `EndFrame`.
