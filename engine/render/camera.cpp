@@ -38,10 +38,8 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::Active() {
-    std::vector<Camera*> active;
-    std::ranges::copy_if(Registry(), std::back_inserter(active), &Camera::IsActiveAndEnabled);
-    return active;
+const std::vector<Camera*>& Camera::All() {
+    return Registry();
 }
 
 Vec2 Camera::PixelSize() const {

@@ -35,8 +35,8 @@ public:
 
     /// The newest active camera without a target: the one that the screen shows. None if there is none.
     static Camera* Main();
-    /// The active cameras, oldest first.
-    static std::vector<Camera*> Active();
+    /// All that exist, active or not, oldest first.
+    static const std::vector<Camera*>& All();
 
     bool IsOrthographic() const { return _definition.projection == Projection::Orthographic; }
     float FieldOfView() const { return _definition.fieldOfView; }

@@ -90,8 +90,8 @@ void Graphics::Draw(int pixelWidth, int pixelHeight) {
 
 void Graphics::Gather() {
     CurrentState().viewCount = 0;
-    for (const Camera* camera : Camera::Active()) {
-        if (camera->Target()) {
+    for (const Camera* camera : Camera::All()) {
+        if (camera->IsActiveAndEnabled() && camera->Target()) {
             AddView(*camera);
         }
     }

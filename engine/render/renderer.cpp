@@ -13,7 +13,7 @@ Bounds Renderer::WorldBounds() const {
 
 bool Renderer::IsVisible() const {
     return IsActiveAndEnabled() &&
-           std::ranges::any_of(Camera::Active(), [&](const Camera* camera) { return IsInView(camera->WorldToClip()); });
+           std::ranges::any_of(Camera::All(), [&](const Camera* camera) { return camera->IsActiveAndEnabled() && IsInView(camera->WorldToClip()); });
 }
 
 bool Renderer::IsInView(const Mat4& worldToClip) const {

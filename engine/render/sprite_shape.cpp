@@ -73,7 +73,7 @@ void AddQuadsInside(Mesh& mesh, const Mesh& quads, std::initializer_list<Vec4> p
     const auto mix = [](const Vertex& a, const Vertex& b, float t) {
         return Vertex{glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), a.color};
     };
-    std::vector<Vertex> polygon;
+    static std::vector<Vertex> polygon;
     for (auto quad = quads.vertices.begin(); quad != quads.vertices.end(); quad += 4) {
         polygon.assign(quad, quad + 4);
         for (const Vec4 plane : planes) {
@@ -108,7 +108,8 @@ void AddSpriteShape(Mesh& mesh, const Sprite& sprite, Vec2 min, Vec2 max, const 
     if (!(shape.fillAmount > 0)) {
         return;
     }
-    Mesh quads;
+    static Mesh quads;
+    quads.Clear();
     AddWhole(quads, sprite, min, max, shape, color);
     const Vec3 fromMin(glm::mix(min, max, shape.fillAmount), 0);
     const Vec3 fromMax(glm::mix(max, min, shape.fillAmount), 0);

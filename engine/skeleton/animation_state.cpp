@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace engine {
 namespace {
@@ -87,14 +88,17 @@ void ApplyOwn(const TrackPlayback& playback, Pose& pose) {
     }
 }
 
-void ApplyFaded(const TrackPlayback& playback, Pose& pose) {
+void ApplyFaded(const TrackPlayback& playback, Pose& pose, std::size_t depth = 0) {
     if (!playback.fadingOut || playback.mixTime >= playback.mixDuration) {
         ApplyOwn(playback, pose);
         return;
     }
-    Pose own = pose;
+    // One for each fade within a fade; they keep their memory.
+    static std::deque<Pose> scratch;
+    Pose& own = depth < scratch.size() ? scratch[depth] : scratch.emplace_back();
+    own = pose;
     ApplyOwn(playback, own);
-    ApplyFaded(*playback.fadingOut, pose);
+    ApplyFaded(*playback.fadingOut, pose, depth + 1);
     pose.BlendTowards(own, playback.mixTime / playback.mixDuration);
 }
 

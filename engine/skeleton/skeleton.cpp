@@ -165,8 +165,11 @@ void Skeleton::CollectPieces() {
                            .additive = slot.additive,
                            .order = static_cast<float>(index) + shift + std::clamp(shift, -0.5f, 0.5f)});
     }
-    if (!std::ranges::is_sorted(_pieces, {}, &Piece::order)) {
-        std::ranges::stable_sort(_pieces, {}, &Piece::order);
+    // An insertion sort: few pieces are out of place, and it needs no memory.
+    for (auto piece = _pieces.begin(); piece != _pieces.end(); ++piece) {
+        if (piece != _pieces.begin() && piece->order < piece[-1].order) {
+            std::rotate(std::ranges::upper_bound(_pieces.begin(), piece, piece->order, {}, &Piece::order), piece, piece + 1);
+        }
     }
 }
 

@@ -4,6 +4,7 @@ namespace quillora::pulse {
 
 std::vector<EventConfig*> QuillPulseConfig::AllEvents() {
     std::vector<EventConfig*> events;
+    events.reserve((defaultEvents ? defaultEvents->size() : 0) + customEvents.size());
     const auto add = [&events](std::vector<EventConfig>& list) {
         for (EventConfig& event : list) {
             events.push_back(&event);
