@@ -6,6 +6,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/paths.hpp"
 #include "engine/core/random.hpp"
+#include "engine/platform/heap.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/sprite.hpp"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     try {
+        engine::PrepareHeap();
         engine::Program program = app::MakeProgram(argc > 1 ? argv[1] : "");
         // Of two copies, the one that quits last would write its stale save over the other's progress.
         const engine::FileLock running(engine::paths::Data("running.lock"));

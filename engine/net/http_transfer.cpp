@@ -53,7 +53,8 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         // Or dropping the transfer would wait for its name look-up.
         Set(CURLOPT_QUICK_EXIT, 1L);
-        Set(CURLOPT_ACCEPT_ENCODING, "");
+        // The denser encodings take a server tens of milliseconds for a small answer.
+        Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
         if (IsLoopback(def.url)) {
             Set(CURLOPT_PROXY, "");
         }

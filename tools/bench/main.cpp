@@ -1,6 +1,7 @@
 #include "tools/bench/benchmarks.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/heap.hpp"
 
 #include <fmt/format.h>
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) try {
     });
     for (const bench::Benchmark& benchmark : bench::BENCHMARKS) {
         if (argc == 2 && benchmark.name == argv[1]) {
+            engine::PrepareHeap();
             benchmark.run();
             return 0;
         }

@@ -1,5 +1,6 @@
 #include "tools/bench/benchmarks.hpp"
 
+#include "engine/platform/application.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/claw/claws/claw_controller_base.hpp"
@@ -181,7 +182,10 @@ void RunStartup() {
             PlayerData().SetCurrentArea(*area);
         }
         const double time = MillisecondsOf([&] {
-            session.App().Load(scene);
+            // Unlike the driver's steps, these do not wait for the servers.
+            Scenes::Load(scene);
+            Application::Step();
+            Application::Step();
             session.Show();
         });
         Report(fmt::format("load_ms_{}", scene), time);

@@ -37,7 +37,7 @@ ScratchHome::~ScratchHome() {
 
 Session::Session() : _app(OPTIONS) {
     Audio::OpenDevice();
-    _app.Step();
+    Application::Step();
     Show();
 }
 
