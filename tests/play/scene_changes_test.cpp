@@ -13,6 +13,7 @@
 #include "game/foundation/ui/ui_kit.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
+#include "tests/play/navigation.hpp"
 #include "tests/play/setup.hpp"
 #include "tests/support/maker_app.hpp"
 #include "tests/support/reports.hpp"
@@ -28,15 +29,11 @@ using drive::FindNode;
 using quillora::SavedData;
 
 void WaitForScene(Driver& driver, std::string_view scene) {
-    ASSERT_TRUE(driver.WaitUntil([scene] {
-        return Scenes::CurrentName() == scene && !TransitionController::Instance().ScreenVisible();
-    })) << scene;
+    ASSERT_TRUE(test::Reaches(driver, scene)) << scene;
 }
 
 void Play(Driver& driver, std::string_view hub = "Home") {
-    driver.Until("PlayButton");
-    driver.Wait(1);
-    driver.Tap("PlayButton");
+    test::PressPlay(driver);
     WaitForScene(driver, hub);
 }
 

@@ -23,9 +23,13 @@ inline standins::StandIns& StandIns() {
     return standins::StandIns::Get();
 }
 
+inline standins::Server& Server() {
+    return StandIns().server;
+}
+
 /// Has the server lay these changes over the built-in app configuration.
 inline void ServeConfigChanges(std::string_view json) {
-    standins::AddBaseRoutes(StandIns().server, engine::Json::Parse(json).value());
+    standins::AddBaseRoutes(Server(), engine::Json::Parse(json).value());
 }
 
 /// Starts the base package and the two ad adapters over the stand-ins, in an otherwise empty scene.
@@ -39,7 +43,7 @@ inline void StartBasePackage(quillora::BaseSettings settings = {}) {
     engine::Scenes::Register("First", quillora::BuildBaseObjects);
     engine::Application::Start({.firstScene = "First",
                                 .afterFirstScene = {quillora::MainThreadExecutor::Init},
-                                .shutdown = {[] { StandIns().server.Stop(); }}});
+                                .shutdown = {[] { Server().Stop(); }}});
 }
 
 /// Plays an earlier run of the app, to its normal quit, in a child process that shares the test's folders. The statics

@@ -63,7 +63,7 @@ protected:
     /// The tracker's calls, without those about loads.
     static Texts Tracked() {
         Texts calls;
-        for (const standins::Request& call : test::StandIns().server.Received(standins::base_routes::AD_TRACKER)) {
+        for (const standins::Request& call : test::Server().Received(standins::base_routes::AD_TRACKER)) {
             if (call.Param("action") != "load") {
                 calls.push_back(call.target.substr(call.target.find('?') + 1));
             }

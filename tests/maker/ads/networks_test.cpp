@@ -153,7 +153,7 @@ TEST_F(AdNetworks, TheHouseLibraryGetsItsSettingsAndTheCampaignFollowsTheClub) {
     Club::SignInSuccess();
     Club::SignInSuccess();
     test::StepFrames(2);
-    const auto links = test::StandIns().server.Received(standins::HouseAdsLibrary::CONVERSION_PATH);
+    const auto links = test::Server().Received(standins::HouseAdsLibrary::CONVERSION_PATH);
     ASSERT_EQ(links.size(), 2U);
     EXPECT_TRUE(links[1].path.ends_with("/signed_in"));
 }

@@ -19,7 +19,7 @@ using Results = std::vector<SendResult>;
 class AnalyticsClient : public testing::Test {
 protected:
     static void Start(std::string_view changes = "{}") {
-        test::StandIns().analyticsService.AddRoutes(test::StandIns().server, Json::Parse(changes).value());
+        test::StandIns().analyticsService.AddRoutes(test::Server(), Json::Parse(changes).value());
         AnalyticsSettings settings;
         test::StandIns().ServeIfEmpty(settings.service_url);
         InstallAnalyticsPackage(settings);
@@ -97,7 +97,7 @@ TEST_F(AnalyticsClient, TheCacheGoesInOneBatchWhereTheNewestWinAndCallbacksMayTr
     EXPECT_EQ(Received("two"), (std::vector<std::string>{R"({"l":"second"})", R"({"l":"third"})"}));
     EXPECT_EQ(Received("echo"), std::vector<std::string>{"null"});
 
-    const auto posts = test::StandIns().server.Received(AnalyticsService::TRACKING_PATH);
+    const auto posts = test::Server().Received(AnalyticsService::TRACKING_PATH);
     ASSERT_EQ(posts.size(), 2U);
     const std::string batch = std::ranges::max(posts, {}, [](const auto& post) { return post.body.size(); }).body;
     EXPECT_TRUE(batch.starts_with(R"({"value_schema": "s","records": [{"value":{"t":"1000","it":")")) << batch;
@@ -154,8 +154,8 @@ TEST_F(AnalyticsClient, FrameRatesAreDueInTheOrderOfTheList) {
 
 TEST_F(AnalyticsClient, WithoutAUsableConfigurationNothingIsSentOrAskedAgain) {
     const std::function<void()> faults[] = {
-        [] { test::StandIns().server.SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::Fail), Start(); },
-        [] { test::StandIns().server.SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::Rubbish), Start(); },
+        [] { test::Server().SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::Fail), Start(); },
+        [] { test::Server().SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::Rubbish), Start(); },
         [] { Start(R"({"trackingEndpoint": ""})"); },
         [] { Start(R"({"defaultEvents": null})"); },
     };
@@ -164,7 +164,7 @@ TEST_F(AnalyticsClient, WithoutAUsableConfigurationNothingIsSentOrAskedAgain) {
             start();
             test::StepSeconds(40);
             EXPECT_FALSE(QuillPulseWrapper::IsInitialized());
-            EXPECT_EQ(test::StandIns().server.Received("/api/v1/").size(), 1U);
+            EXPECT_EQ(test::Server().Received("/api/v1/").size(), 1U);
         });
     }
 }

@@ -12,6 +12,7 @@
 #include "standins/server/server.hpp"
 #include "tests/support/frames.hpp"
 #include "tests/support/logs.hpp"
+#include "tests/support/saved_files.hpp"
 
 namespace quillora::subscription {
 namespace {
@@ -23,11 +24,6 @@ using namespace media_paths;
 
 std::string Picture() {
     return Files::Read(engine::paths::Content("web/club/media/rocket_icon.jpg")).value();
-}
-
-void Store(const std::string& path, std::string_view bytes) {
-    Files::CreateFolder(path.substr(0, path.rfind('/')));
-    Files::Write(path, bytes);
 }
 
 std::string CatalogueOf(std::string_view title) {
@@ -77,7 +73,7 @@ TEST(MediaNames, CarryTheirVersion) {
 }
 
 TEST_F(ClubMedia, OnlyANewerArchiveIsFetchedAndItReplacesTheStoredOne) {
-    Store(Assets::GamesPath() + "/app_assets_12/config.json", CatalogueOf("Stored"));
+    test::WriteFile(Assets::GamesPath() + "/app_assets_12/config.json", CatalogueOf("Stored"));
     Files::CreateFolder(Assets::GamesPath() + "/app_assets_20");
     Serve("/", engine::ZipInMemory({{"config.json", CatalogueOf("Fetched")}}));
 
@@ -94,7 +90,7 @@ TEST_F(ClubMedia, OnlyANewerArchiveIsFetchedAndItReplacesTheStoredOne) {
 
 TEST_F(ClubMedia, ABadArchiveLeavesTheStoreAsItWas) {
     test::ExpectError("Failed unzipping");
-    Store(Assets::GamesPath() + "/app_assets_1/config.json", CatalogueOf("Stored"));
+    test::WriteFile(Assets::GamesPath() + "/app_assets_1/config.json", CatalogueOf("Stored"));
     Serve("/app_assets_2.zip", "no archive");
     Serve("/app_assets_3.zip", engine::ZipInMemory({{"config.json", CatalogueOf("Half")}, {"../escaped", "x"}}));
     for (const char* path : {"/app_assets_2.zip", "/app_assets_3.zip"}) {
@@ -110,7 +106,7 @@ TEST_F(ClubMedia, ABadArchiveLeavesTheStoreAsItWas) {
 
 TEST_F(ClubMedia, KeepsTheNewestCopyOfEachBannerAndNothingElse) {
     for (const char* name : {"top_2.png", "mid_4.png", "other_1.png"}) {
-        Store(Assets::QuillclubPath() + "/" + name, Picture());
+        test::WriteFile(Assets::QuillclubPath() + "/" + name, Picture());
     }
     Serve("/", Picture());
     ApplyBanners("/top_3.png", "/mid_3.png", "/..%2Fescaped_1.png");
@@ -127,11 +123,12 @@ TEST_F(ClubMedia, KeepsTheNewestCopyOfEachBannerAndNothingElse) {
 
 TEST_F(ClubMedia, APictureLivesWhileAnyPageHoldsItAndEveryHolderGetsIt) {
     const std::string root = Assets::GamesPath() + "/app_assets_1";
-    Store(root + "/icon.jpg", Picture());
-    Store(Assets::GamesPath() + "/outside.jpg", Picture());
+    test::WriteFile(root + "/icon.jpg", Picture());
+    test::WriteFile(Assets::GamesPath() + "/outside.jpg", Picture());
     const auto assets = GamesTabAssets::ManualConstructor(root, R"({"top_games_short": [1], "apps": [
         {"id": 1, "large_icon": "icon.jpg", "top_games_image": "icon.jpg"}, {"id": 2, "large_icon": "icon.jpg"},
-        {"id": 3, "large_icon": "../outside.jpg"}]})", {});
+        {"id": 3, "large_icon": "../outside.jpg"}]})",
+                                                          {});
     const auto loaded = [&] { return test::StepUntil([&] { return !assets->IsLoading(); }); };
 
     assets->Load(assets->MainPageAssets());
@@ -156,7 +153,8 @@ TEST(GameSearch, RanksByScoreThenFeaturedThenLikeness) {
     const auto assets = GamesTabAssets::ManualConstructor("", R"({"top_games_full": [5], "apps": [
         {"id": 1, "title": "Woods", "subtitle": "A puzzle"}, {"id": 2, "title": "Puzzle Time Two"},
         {"id": 3, "title": "Puzzle B"}, {"id": 4, "title": "Puzzle A"}, {"id": 5, "title": "The Long Puzzle Road"},
-        {"id": 6, "title": "Cakes"}]})", {});
+        {"id": 6, "title": "Cakes"}]})",
+                                                          {});
     EXPECT_EQ(Titles(assets->GetSearchedGameResults("PUZ-zle")),
               (Names{"The Long Puzzle Road", "Puzzle B", "Puzzle A", "Puzzle Time Two", "Woods"}));
     EXPECT_EQ(Titles(assets->GetSearchedGameResults("time puzzle")).front(), "Puzzle Time Two");

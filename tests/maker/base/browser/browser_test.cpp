@@ -26,7 +26,7 @@ TEST(PrivacyPolicy, ShowsTheServedPageUntilItIsClosed) {
     PrivacyPolicyController::Show();
     test::StepFrames(5);
     EXPECT_EQ(Heading(), "Your child's privacy");
-    EXPECT_EQ(test::StandIns().server.Received(standins::base_routes::PRIVACY_POLICY).size(), 1U);
+    EXPECT_EQ(test::Server().Received(standins::base_routes::PRIVACY_POLICY).size(), 1U);
 
     Shown("CloseBrowser")->Get<ui::Button>()->Clicked.Raise();
     test::StepFrames();

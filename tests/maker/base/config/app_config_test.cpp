@@ -7,11 +7,13 @@
 #include "maker/base/privacy/privacy_settings.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/support/maker_app.hpp"
+#include "tests/support/saved_files.hpp"
 
 namespace quillora {
 namespace {
 
 using standins::Fault;
+using test::Server;
 using namespace standins::base_routes;
 
 constexpr const char* ONE_TEST = R"({"settings": {"ab_tests": {"tests": [
@@ -19,18 +21,13 @@ constexpr const char* ONE_TEST = R"({"settings": {"ab_tests": {"tests": [
     {"test_id": 8, "percentage": 1.0},
     {"test_id": 1, "percentage": 1.0, "enabled_countries": "ALL", "variants": [{"variant_id": 2, "parameters": "p"}]}]}}})";
 
-standins::Server& Server() {
-    return test::StandIns().server;
-}
-
 void RunUntilReady() {
     test::StartBasePackage();
     ASSERT_TRUE(test::StepUntil([] { return AppConfig::State() == AppConfig::STATE_READY; }));
 }
 
 std::string Cached(const char* file = "app_config.json") {
-    engine::Workers::WaitUntilIdle();
-    return engine::Files::Read(engine::paths::Files(file)).value_or("");
+    return test::ReadSavedFile(file);
 }
 
 TEST(AppConfig, AsksTheSecondaryServerWhenThePrimaryFailsAndCachesItsReply) {

@@ -6,6 +6,7 @@
 #include "maker/base/files/file_wrapper.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/support/maker_app.hpp"
+#include "tests/support/saved_files.hpp"
 
 #include <filesystem>
 
@@ -17,13 +18,7 @@ using Controller = GameSnapshotController;
 using enum SnapshotStorageType;
 
 std::string Saved(std::string_view name) {
-    return Files::Read(engine::paths::Files(name)).value_or("<none>");
-}
-
-void Put(std::string_view name, std::string_view text) {
-    const std::filesystem::path path = engine::paths::Files(name);
-    Files::CreateFolder(path.parent_path());
-    Files::Write(path, text);
+    return test::ReadSavedFile(name, "<none>");
 }
 
 engine::Routine LogIn() {
@@ -49,13 +44,13 @@ struct Snapshots : testing::Test {
 
 TEST_F(Snapshots, ALoadRestoresExactlyTheSavedFilesWhateverIsStillQueued) {
     ASSERT_NE(engine::paths::Files().find("cache/"), std::string::npos);
-    Put("levels/one.bin", "old");
-    Put("cache/picture", "old");
+    test::WriteSavedFile("levels/one.bin", "old");
+    test::WriteSavedFile("cache/picture", "old");
     Controller::CreateSnapshot("a", Local);
     EXPECT_EQ(Saved("game_snapshots/a/cache/picture"), "<none>");
 
-    Put("later.txt", "new");
-    Put("cache/picture", "new");
+    test::WriteSavedFile("later.txt", "new");
+    test::WriteSavedFile("cache/picture", "new");
     SavedData::SetInt("later", 1);
     for (int write = 0; write < 20; ++write) {
         FileWrapper::WriteFileAsync(engine::paths::Files("levels/one.bin"), "new");
@@ -67,7 +62,7 @@ TEST_F(Snapshots, ALoadRestoresExactlyTheSavedFilesWhateverIsStillQueued) {
 }
 
 TEST_F(Snapshots, NamesThatLeaveTheFolderTouchNothing) {
-    Put("keep.txt", "kept");
+    test::WriteSavedFile("keep.txt", "kept");
     Controller::CreateSnapshot("a", Local);
     for (const std::string& name : std::vector<std::string>{"", ".", "..", "../..", "a/", "b\\c", {"a\0b", 3}}) {
         Controller::CreateSnapshot(name, Local);
@@ -80,7 +75,7 @@ TEST_F(Snapshots, NamesThatLeaveTheFolderTouchNothing) {
 }
 
 TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {
-    Put("keep.txt", "kept");
+    test::WriteSavedFile("keep.txt", "kept");
     engine::StartAsync(LogIn());
     ASSERT_TRUE(test::StepUntil(SnapshotClient::HasSessionToken));
     test::ExpectError("Failed unzipping");
@@ -90,8 +85,8 @@ TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {
         {{200, "application/zip; v=2", "PK"}, "Unknown content-type for received file."},
         {{200, "application/json", R"({"status": "failed"})"}, "Server failed to return a snapshot."}};
     for (const auto& [reply, expected] : cases) {
-        test::StandIns().server.Route("/x", [reply = reply](const auto&) { return reply; });
-        Controller::Load({Online, {}, "x", test::StandIns().server.Url("/x")});
+        test::Server().Route("/x", [reply = reply](const auto&) { return reply; });
+        Controller::Load({Online, {}, "x", test::Server().Url("/x")});
         test::StepFrames(3);
         EXPECT_EQ(message, expected);
         EXPECT_EQ(Saved("keep.txt"), "kept");
@@ -100,7 +95,7 @@ TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {
 
 TEST_F(Snapshots, TheServerChecksTheSessionAndTheNames) {
     const auto ask = [](const std::string& target, std::vector<engine::HttpFilePart> files = {}) {
-        const engine::HttpRequest request({.url = test::StandIns().server.Url("/saved_data_manager/" + target),
+        const engine::HttpRequest request({.url = test::Server().Url("/saved_data_manager/" + target),
                                            .headers = {{"login-username", "qa"}, {"login-password", "secret"}},
                                            .files = std::move(files)});
         test::StepFrames(2);

@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
 #include "tests/support/maker_app.hpp"
+#include "tests/support/saved_files.hpp"
 
 #include <filesystem>
 
@@ -18,24 +19,14 @@ constexpr const char* MAIN = "saved_data.json";
 constexpr const char* TEMP = "saved_data_temp.json";
 constexpr const char* BACKUP = "saved_data_backup.json";
 
-std::string TextOf(const char* file) {
-    engine::Workers::WaitUntilIdle();
-    return Files::Read(engine::paths::Files(file)).value_or("");
-}
-
 std::string Stored(const char* file, std::string_view key) {
-    const engine::Json document = engine::Json::Parse(TextOf(file)).value_or(engine::Json());
+    const engine::Json document = engine::Json::Parse(test::ReadSavedFile(file)).value_or(engine::Json());
     for (const engine::Json& pair : document["pairs"].Items()) {
         if (pair["k"].AsString() == key) {
             return pair["v"].AsString();
         }
     }
     return "absent";
-}
-
-void Put(const char* file, const std::string& text) {
-    Files::CreateFolder(engine::paths::Files());
-    ASSERT_TRUE(Files::Write(engine::paths::Files(file), text));
 }
 
 std::string FileWithCoins(int coins) {
@@ -49,8 +40,8 @@ TEST(SavedData, FirstRunWritesThePaddedFileAndTheNextRunCountsOn) {
         EXPECT_TRUE(SavedData::first_run);
         IndicatorManager::GetController(IndicatorType::Music).SetValue(false);
     });
-    EXPECT_EQ(TextOf(MAIN).size(), 100'000U);
-    EXPECT_TRUE(TextOf(MAIN).starts_with(
+    EXPECT_EQ(test::ReadSavedFile(MAIN).size(), 100'000U);
+    EXPECT_TRUE(test::ReadSavedFile(MAIN).starts_with(
         "{\n\t\"pairs\":[\n\t\t{\n\t\t\t\"k\":\"last_launch_version_code\",\n\t\t\t\"v\":\"1000000\"\n\t\t},\n"));
     EXPECT_EQ(Stored(MAIN, "session_num"), "1");
     EXPECT_EQ(Stored(MAIN, "AdsPerMinute"), "1|0|0|0|0");
@@ -93,8 +84,8 @@ TEST(SavedData, AnyTextSurvivesARestartInTheFileAlone) {
     SavedData::SetJSON("plain", R"({"a":1})");
     SavedData::SetDouble("third", 1.0 / 3);
     SavedData::Save();
-    EXPECT_TRUE(engine::Contains(TextOf(MAIN), R"("v":"{\"a\":1}")"));
-    EXPECT_EQ(engine::DecodeUtf8(TextOf(MAIN)).size(), 100'000U);
+    EXPECT_TRUE(engine::Contains(test::ReadSavedFile(MAIN), R"("v":"{\"a\":1}")"));
+    EXPECT_EQ(engine::DecodeUtf8(test::ReadSavedFile(MAIN)).size(), 100'000U);
 
     engine::Preferences::DeleteAll();
     SavedData::Init();
@@ -124,7 +115,7 @@ TEST(SavedData, ReadsTheFirstWholeFile) {
         SavedData::Clear();
         for (const auto& [file, text] : {std::pair(MAIN, each.main), {TEMP, each.temp}, {BACKUP, each.backup}}) {
             if (text) {
-                Put(file, *text);
+                test::WriteSavedFile(file, *text);
             }
         }
         SavedData::Init();
@@ -139,7 +130,7 @@ TEST(SavedData, TheMirrorAnswersWhenEveryFileIsDamagedAndTheDamageIsReported) {
         SavedData::SetInt("Coins", 42);
     });
     for (const char* file : {MAIN, TEMP, BACKUP}) {
-        Put(file, "{\"pairs\":[{");
+        test::WriteSavedFile(file, "{\"pairs\":[{");
     }
     test::ExpectError("Failed To read");
     test::StartBasePackage();
@@ -151,7 +142,7 @@ TEST(SavedData, TheMirrorAnswersWhenEveryFileIsDamagedAndTheDamageIsReported) {
     EXPECT_EQ(SavedData::session_num, 2);
     const AnalyticsEvent recovered{"saved_data_recovered", {{"error_cause", "file_parse_failed"}}};
     EXPECT_EQ(test::StandIns().analyticsSdk.events, std::vector{recovered});
-    const auto reports = test::StandIns().server.Received(standins::base_routes::ERROR_REPORT);
+    const auto reports = test::Server().Received(standins::base_routes::ERROR_REPORT);
     ASSERT_EQ(reports.size(), 3U);
     EXPECT_TRUE(engine::Contains(reports[0].target, "?title=test&bundle_id=com.quillora.app.pombles&param1=saved_data_"
                                                     "error_v2&param2=error_message&event_data=SavedData"));
@@ -181,7 +172,7 @@ TEST(SavedData, PendingWritesDoNotUndoAReset) {
         SavedData::Save();
     }
     SavedData::Clear();
-    EXPECT_EQ(TextOf(MAIN) + TextOf(TEMP) + TextOf(BACKUP), "");
+    EXPECT_EQ(test::ReadSavedFile(MAIN) + test::ReadSavedFile(TEMP) + test::ReadSavedFile(BACKUP), "");
     SavedData::Init();
     EXPECT_TRUE(SavedData::first_run);
     EXPECT_FALSE(SavedData::HasKey("Coins"));

@@ -3,7 +3,7 @@
 #include "game/hub/toys/toy_data.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_helper.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
-#include "tests/play/pombles_fixture.hpp"
+#include "tests/play/hub/pombles_fixture.hpp"
 #include "tools/drive/scene_query.hpp"
 
 #include <set>

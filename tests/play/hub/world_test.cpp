@@ -14,8 +14,8 @@
 #include "game/hub/world/stage/area_plan.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
-#include "standins/stand_ins.hpp"
-#include "tests/play/pombles_fixture.hpp"
+#include "tests/play/hub/gameplay_events.hpp"
+#include "tests/play/hub/pombles_fixture.hpp"
 #include "tools/drive/scene_query.hpp"
 
 namespace lumbrook::hub {
@@ -26,7 +26,7 @@ using enum PombleType;
 
 std::vector<std::string> ReportedActions(std::string_view category) {
     std::vector<std::string> actions;
-    for (const Json& event : standins::StandIns::Get().analyticsService.Events("Gameplay")) {
+    for (const Json& event : test::GameplayEvents()) {
         if (event["ep"]["c"].AsString() == category) {
             actions.push_back(event["ep"]["a"].AsString());
         }

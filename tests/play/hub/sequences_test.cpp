@@ -1,5 +1,5 @@
 #include "game/hub/toys/sequences/sequence_manager.hpp"
-#include "tests/play/pombles_fixture.hpp"
+#include "tests/play/hub/pombles_fixture.hpp"
 #include "tools/drive/scene_query.hpp"
 
 namespace lumbrook::hub {

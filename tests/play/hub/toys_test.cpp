@@ -5,7 +5,7 @@
 #include "game/hub/toys/yard/sakura_tree.hpp"
 #include "game/hub/world/occupancy/hub_objects_manager.hpp"
 #include "standins/stand_ins.hpp"
-#include "tests/play/toys_fixture.hpp"
+#include "tests/play/hub/toys_fixture.hpp"
 #include "tools/drive/scene_query.hpp"
 
 namespace lumbrook::hub {

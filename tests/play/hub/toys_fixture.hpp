@@ -2,7 +2,7 @@
 
 #include "game/hub/toys/toys_manager.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
-#include "tests/play/pombles_fixture.hpp"
+#include "tests/play/hub/pombles_fixture.hpp"
 
 namespace lumbrook::hub {
 

@@ -3,8 +3,8 @@
 #include "game/hub/world/food/seat_spot.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
-#include "standins/stand_ins.hpp"
-#include "tests/play/hub_ui_fixture.hpp"
+#include "tests/play/hub/gameplay_events.hpp"
+#include "tests/play/hub/hub_ui_fixture.hpp"
 
 namespace lumbrook::hub {
 namespace {
@@ -72,9 +72,7 @@ TEST_F(HubTutorialsPlay, TheHandAloneLeadsFromAFreshSaveToTheClawGame) {
     EXPECT_TRUE(_app.WaitUntil([] { return IsSaved(ClawButtonTutorial); }));
     _app.Until("ClawMinigame");
 
-    const auto events = standins::StandIns::Get().analyticsService.Events("Gameplay");
-    EXPECT_TRUE(std::ranges::any_of(
-        events, [](const Json& event) { return event.Dump().find("HatchTutorial Home") != std::string::npos; }));
+    EXPECT_TRUE(test::WasReported("HatchTutorial Home"));
 }
 
 TEST_F(HubTutorialsPlay, TheYardStartsWithEnergyAndThenTeachesBuyingASpot) {

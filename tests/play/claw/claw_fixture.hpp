@@ -5,7 +5,7 @@
 #include "game/claw/claws/claw_controller_base.hpp"
 #include "game/claw/game_manager.hpp"
 #include "game/claw/level/items_manager.hpp"
-#include "game/foundation/loading/transition_controller.hpp"
+#include "tests/play/navigation.hpp"
 #include "tests/play/setup.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/scene_query.hpp"
@@ -18,9 +18,7 @@ namespace lumbrook::claw {
 class ClawGame : public testing::Test {
 protected:
     explicit ClawGame(std::string_view settings = NO_ADS) : _app(WithSettings(settings)) {
-        _app.Until("PlayButton");
-        _app.Wait(1);
-        _app.Tap("PlayButton");
+        test::PressPlay(_app);
         EXPECT_TRUE(Reaches("Home"));
     }
 
@@ -40,13 +38,7 @@ protected:
         _app.Wait(3);
     }
 
-    static bool IsShowing(std::string_view scene) {
-        return engine::Scenes::CurrentName() == scene && !TransitionController::Instance().ScreenVisible();
-    }
-
-    bool Reaches(std::string_view scene) {
-        return _app.WaitUntil([scene] { return IsShowing(scene); });
-    }
+    bool Reaches(std::string_view scene) { return test::Reaches(_app, scene); }
 
     static ClawControllerBase& Claw() { return engine::Scenes::Root().Get<GameManager>()->CurrentClaw(); }
     static ItemsManager& Items() { return *engine::Scenes::Root().GetInChildren<ItemsManager>(); }
@@ -57,8 +49,9 @@ protected:
     /// Until the claw is the player's again and no popup is in the way.
     bool BecomesReady() {
         return _app.WaitUntil([] {
-            return IsShowing("ClawMinigame") && Claw().GetNode().IsActiveInScene() && !Claw().IsCollectingItems() &&
-                   !Claw().IsTransitioning() && !drive::FindNode("ItemPopup/TransparentFade");
+            return test::IsShowing("ClawMinigame") && Claw().GetNode().IsActiveInScene() &&
+                   !Claw().IsCollectingItems() && !Claw().IsTransitioning() &&
+                   !drive::FindNode("ItemPopup/TransparentFade");
         });
     }
 

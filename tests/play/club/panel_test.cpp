@@ -5,9 +5,9 @@
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/club/config/subscription_data_config.hpp"
 #include "maker/club/panel/subscription_root.hpp"
-#include "standins/stand_ins.hpp"
 #include "tests/play/setup.hpp"
 #include "tests/support/logs.hpp"
+#include "tests/support/maker_app.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/scene_query.hpp"
 
@@ -15,14 +15,11 @@ namespace quillora::subscription {
 namespace {
 
 using standins::Fault;
+using test::Server;
 using Config = SubscriptionDataConfig;
 
 constexpr const char* ROUTE = "/api/v2/get_data";
 constexpr std::string_view CACHED = R"({"version": "1.4", "app_info": {"bundle": "cached", "rew": true}})";
-
-standins::Server& Server() {
-    return standins::StandIns::Get().server;
-}
 
 struct Download {
     const char* name;

@@ -3,7 +3,7 @@
 #include "game/hub/toys/gift_box.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
-#include "tests/play/hub_ui_fixture.hpp"
+#include "tests/play/hub/hub_ui_fixture.hpp"
 
 namespace lumbrook::hub {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
-#include "tests/play/claw_fixture.hpp"
+#include "tests/play/claw/claw_fixture.hpp"
 #include "tests/support/logs.hpp"
 #include "tests/support/reports.hpp"
 

@@ -7,7 +7,7 @@
 #include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/tracking/subscription_quill_pulse_analytics.hpp"
-#include "tests/play/console_fixture.hpp"
+#include "tests/play/packages/console_fixture.hpp"
 #include "tests/play/setup.hpp"
 #include "tests/support/maker_app.hpp"
 #include "tools/drive/driver.hpp"
@@ -25,16 +25,11 @@ std::vector<Json> Events(std::string_view name = {}) {
 }
 
 std::vector<standins::Request> Requests(std::string_view path) {
-    return test::StandIns().server.Received(path);
+    return test::Server().Received(path);
 }
 
 TEST(Analytics, AnInstallOpensOnceAndKeepsItsIdentity) {
-    const pid_t child = fork();
-    if (child == 0) {
-        drive::Driver().Wait(1);
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
+    test::InEarlierRun([] { drive::Driver().Wait(1); });
     const Json batch =
         Json::Parse(engine::Split(test::ReadSavedFile("../stand_ins/analytics_batches.jsonl"), "\n")[0]).value();
     const Json& first = batch["records"][0]["value"];

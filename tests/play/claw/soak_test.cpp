@@ -1,6 +1,6 @@
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
-#include "tests/play/claw_fixture.hpp"
+#include "tests/play/claw/claw_fixture.hpp"
 
 #include <cstdlib>
 #include <iostream>

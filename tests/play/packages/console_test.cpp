@@ -11,7 +11,7 @@
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/debug/performance/performance_monitor.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
-#include "tests/play/console_fixture.hpp"
+#include "tests/play/packages/console_fixture.hpp"
 #include "tests/support/maker_app.hpp"
 
 namespace quillora {

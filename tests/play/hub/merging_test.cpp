@@ -1,7 +1,7 @@
 #include "game/hub/world/energy/energy_accumulation_data_holder.hpp"
 #include "game/hub/world/input/input_manager.hpp"
-#include "standins/stand_ins.hpp"
-#include "tests/play/pombles_fixture.hpp"
+#include "tests/play/hub/gameplay_events.hpp"
+#include "tests/play/hub/pombles_fixture.hpp"
 #include "tools/drive/scene_query.hpp"
 
 namespace lumbrook::hub {
@@ -9,11 +9,6 @@ namespace {
 
 using enum PombleType;
 using Merging = PomblesFixture;
-
-bool WasReported(std::string_view text) {
-    return std::ranges::any_of(standins::StandIns::Get().analyticsService.Events("Gameplay"),
-                               [&](const engine::Json& event) { return event.Dump().find(text) != std::string::npos; });
-}
 
 bool IsDressedUp(CharControllerBase* character) {
     return character->Animator().SpineRenderer().GetSkin().name.starts_with("CustomSkin_PartyClothes/");
@@ -48,7 +43,7 @@ TEST_F(Merging, TwoBlobsBecomeAnAdult) {
         The<PomblesManager>().EnergyUpdateHandler().EnergyAccumulationData().chargeRatesByPombles.at(PinkyHeart);
     EXPECT_NEAR(HubData().AccumulatedEnergyProgress() - energy, rate * 0.1F, 1e-4);
     EXPECT_TRUE(drive::FindNode("Flags"));
-    EXPECT_TRUE(WasReported("PinkyHeart Adult Merge"));
+    EXPECT_TRUE(test::WasReported("PinkyHeart Adult Merge"));
 }
 
 TEST_F(Merging, TwoAdultsGiveABlobOfTheNextKind) {
@@ -64,7 +59,7 @@ TEST_F(Merging, TwoAdultsGiveABlobOfTheNextKind) {
     EXPECT_EQ(CharsData().CharStates().at(Clover), CharProgressState::Blob);
     EXPECT_EQ(Live(PinkyHeart, CharType::Adult), PombleList{pair[1]});
     EXPECT_EQ(Live(Clover, CharType::Blob).size(), 1);
-    EXPECT_TRUE(WasReported("Clover Blob Merge"));
+    EXPECT_TRUE(test::WasReported("Clover Blob Merge"));
 }
 
 TEST_F(Merging, ADropOnAnotherKindStartsAMeetingThatEndsByItself) {

@@ -3,7 +3,7 @@
 #include "game/hub/ui/hint.hpp"
 #include "game/hub/ui/ui_manager.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
-#include "tests/play/pombles_fixture.hpp"
+#include "tests/play/hub/pombles_fixture.hpp"
 #include "tools/drive/scene_query.hpp"
 
 namespace lumbrook::hub {

@@ -27,12 +27,9 @@ namespace {
 using drive::FindNode;
 using engine::Json;
 using standins::Fault;
+using test::Server;
 
 constexpr const char* USER_POOL = "/awsAuthentication";
-
-standins::Server& Server() {
-    return test::StandIns().server;
-}
 
 std::string LastForm(std::string_view path) {
     const auto requests = Server().Received(path);
