@@ -20,9 +20,7 @@ namespace {
 struct AppState {
     Program program;
     std::function<void(Seconds)> suspendedStep;
-    Event<bool> pauseChanged;
     Event<bool> focusChanged;
-    Event<> quitting;
     bool inBackground = false;
     bool paused = false;
     bool quitRequested = false;
@@ -51,7 +49,6 @@ void AnnouncePause() {
     Audio::SetSuspended(paused);
     state.focusChanged.Raise(!paused);
     Lifecycle::NotifyPause(paused);
-    state.pauseChanged.Raise(paused);
 }
 
 void ReadInput() {
@@ -137,7 +134,6 @@ void Application::Shutdown() {
     AppState& state = State();
     state.quitRequested = true;
     Lifecycle::NotifyQuit();
-    state.quitting.Raise();
     Routines::Shutdown();
     Scenes::Shutdown();
     tween::Shutdown();
@@ -178,16 +174,8 @@ bool Application::IsSuspended() {
     return static_cast<bool>(State().suspendedStep);
 }
 
-Event<bool>& Application::PauseChanged() {
-    return State().pauseChanged;
-}
-
 Event<bool>& Application::FocusChanged() {
     return State().focusChanged;
-}
-
-Event<>& Application::Quitting() {
-    return State().quitting;
 }
 
 } // namespace engine

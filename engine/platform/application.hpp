@@ -50,12 +50,9 @@ public:
     static void Resume();
     static bool IsSuspended();
 
-    /// Raised with true when the program is in the background or suspended, and with false when it is neither any more;
-    /// after the components' `OnPause`.
-    static Event<bool>& PauseChanged();
+    /// Raised with false when the program is in the background or suspended, and with true when it is neither any more;
+    /// before the components' `OnPause`.
     static Event<bool>& FocusChanged();
-    /// Raised after the components' `OnQuit`.
-    static Event<>& Quitting();
 };
 
 } // namespace engine
