@@ -20,7 +20,7 @@ Json ServedConfig(const Server& server, const Json& changes) {
 }
 
 Reply Acknowledge(const Request& /*request*/) {
-    return Reply::Json(Json::Object({{"status", "success"}}));
+    return Reply::Status("success");
 }
 
 } // namespace

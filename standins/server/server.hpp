@@ -34,6 +34,10 @@ struct Reply {
     std::string body{};
 
     static Reply Json(const engine::Json& value, int status = 200) { return {.status = status, .body = value.Dump()}; }
+    /// `{"status": text}`.
+    static Reply Status(std::string_view text, int status = 200) {
+        return Json(engine::Json::Object({{"status", text}}), status);
+    }
     static Reply Html(std::string page) { return {.contentType = "text/html", .body = std::move(page)}; }
 };
 

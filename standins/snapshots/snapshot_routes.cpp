@@ -23,12 +23,8 @@ constexpr std::string_view PREFIX = "/saved_data_manager/";
 constexpr std::string_view EXTENSION = ".zip";
 constexpr std::size_t SESSION_BYTES = 16;
 
-Reply Status(std::string_view status) {
-    return Reply::Json(Json::Object({{"status", status}}));
-}
-
 Reply Outcome(bool succeeded) {
-    return Status(succeeded ? ResponseCodes::STATUS_SUCCESS : ResponseCodes::STATUS_FAILED);
+    return Reply::Status(succeeded ? ResponseCodes::STATUS_SUCCESS : ResponseCodes::STATUS_FAILED);
 }
 
 class SnapshotService {
@@ -41,7 +37,7 @@ public:
             return LogIn(request);
         }
         if (!_sessions.contains(request.Param("SID"))) {
-            return Status(ResponseCodes::STATUS_UNAUTHENTICATED);
+            return Reply::Status(ResponseCodes::STATUS_UNAUTHENTICATED);
         }
         if (!engine::IsPlainFileName(request.Param("bundle_id"))) {
             return Outcome(false);

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/json.hpp"
 #include "maker/base/native/installs/install_referer_data.hpp"
+#include "maker/base/system/short_number.hpp"
 
 namespace quillora::pulse {
 namespace {
@@ -97,12 +98,7 @@ std::optional<std::string> AbsentIfEmpty(std::string text) {
 }
 
 std::string FormatDouble(double value) {
-    std::string text = fmt::format("{:.10f}", value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
+    return ShortNumber(value, 10);
 }
 
 } // namespace quillora::pulse

@@ -8,12 +8,8 @@ namespace {
 
 using engine::Json;
 
-Reply Status(std::string_view text, int status = 200) {
-    return Reply::Json(Json::Object({{"status", text}}), status);
-}
-
 Reply Unauthorized() {
-    return Status("Unauthorized", 401);
+    return Reply::Status("Unauthorized", 401);
 }
 
 Json Describe(const StoredAccount& account) {
@@ -94,7 +90,7 @@ Reply AccountService::DeleteUser(const Request& request) {
     }
     _store.Remove(*account);
     _store.Save();
-    return Status("OK");
+    return Reply::Status("OK");
 }
 
 Reply AccountService::SilentSignIn(const Request& request) {
@@ -112,18 +108,18 @@ Reply AccountService::SetContactByEmailConsent(const Request& request) {
     account->promotions = request.Param("promotions") == "1";
     account->newsletter = request.Param("newsletter") == "1";
     _store.Save();
-    return Status("OK");
+    return Reply::Status("OK");
 }
 
 Reply AccountService::AddFeedbackEmail(const Request& request) {
     if (!quillora::subscription::SubscriptionUtils::IsEmailValid(request.Param("emailToAdd"))) {
-        return Status("Bad address", 400);
+        return Reply::Status("Bad address", 400);
     }
     if (StoredAccount* account = Caller(request)) {
         account->emailAdded = true;
         _store.Save();
     }
-    return Status("OK");
+    return Reply::Status("OK");
 }
 
 StoredAccount* AccountService::Caller(const Request& request) {

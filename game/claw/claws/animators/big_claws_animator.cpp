@@ -21,18 +21,12 @@ void BigClawsAnimator::PlayIdleAnimation() {
 }
 
 Tween BigClawsAnimator::PlayTweenSequence(ClawAnimationType, const BigClawsAnimationData& keyframe) {
+    const float height =
+        keyframe.overrideHeight ? TakeGrabHeight(GRAB_ANIM_HEIGHT_OFFSET, MIN_CLAW_HEIGHT) : keyframe.height;
     return KeyframeTweens(ResetSequence(), keyframe)
-        .With(tween::MoveY(Pivot(), keyframe.overrideHeight ? TakeTargetHeight() : keyframe.height, keyframe.time))
+        .With(tween::MoveY(Pivot(), height, keyframe.time))
         .Playing(_rig, NameOf(keyframe.clawsAnimation), keyframe.loopClawsAnimations)
         .Sequence();
-}
-
-float BigClawsAnimator::TakeTargetHeight() {
-    const float wanted = _target ? _target->Position().y + GRAB_ANIM_HEIGHT_OFFSET : _heightOverride;
-    const float height = std::max(wanted, MIN_CLAW_HEIGHT);
-    _heightOverride = height - GRAB_ANIMATION_DEPTH;
-    _target = nullptr;
-    return height;
 }
 
 } // namespace lumbrook::claw

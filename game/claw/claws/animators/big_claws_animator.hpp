@@ -31,7 +31,6 @@ public:
 
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType type, const BigClawsAnimationData& keyframe) override;
-    float TakeTargetHeight();
 
     engine::SkeletonRenderer& _rig;
 };

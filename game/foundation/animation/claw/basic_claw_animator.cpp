@@ -93,22 +93,13 @@ Tween BasicClawAnimator::PlayTweenSequence(ClawAnimationType, const ClawAnimatio
     sequence.Append(tween::Rotate(Pivot(), WithRoll(Pivot(), keyframe.rotation), time).SetEase(Ease::Linear));
     sequence.Join(tween::Scale(Pivot(), keyframe.scale, time).SetEase(Ease::Linear));
     if (!keyframe.ignoreHeight) {
-        sequence.Join(tween::MoveY(Pivot(), TakeHeight(keyframe), time).SetEase(Ease::Linear));
+        const float height =
+            keyframe.overrideHeight ? TakeGrabHeight(GRAB_ANIM_HEIGHT_OFFSET, MIN_CLAW_HEIGHT) : keyframe.height;
+        sequence.Join(tween::MoveY(Pivot(), height, time).SetEase(Ease::Linear));
     }
     JoinArm(sequence, _leftClaw, BasePoseData().left + keyframe.left + keyframe.rotation, time);
     JoinArm(sequence, _rightClaw, BasePoseData().right + keyframe.right + keyframe.rotation, time);
     return sequence.SetEase(keyframe.easeType);
-}
-
-float BasicClawAnimator::TakeHeight(const ClawAnimationData& keyframe) {
-    if (!keyframe.overrideHeight) {
-        return keyframe.height;
-    }
-    const float wanted = _target ? _target->Position().y + GRAB_ANIM_HEIGHT_OFFSET : _heightOverride;
-    const float height = std::max(wanted, MIN_CLAW_HEIGHT);
-    _heightOverride = height - GRAB_ANIMATION_DEPTH;
-    _target = nullptr;
-    return height;
 }
 
 void BasicClawAnimator::OnColorOverlayUpdate(Color color) {

@@ -63,7 +63,6 @@ public:
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType type, const ClawAnimationData& keyframe) override;
     void OnColorOverlayUpdate(engine::Color color) override;
-    float TakeHeight(const ClawAnimationData& keyframe);
 
     AnimatableClaw _leftClaw;
     AnimatableClaw _rightClaw;

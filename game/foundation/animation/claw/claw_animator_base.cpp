@@ -108,6 +108,13 @@ Tween ClawAnimator::AnimateColorOverlayEffect(Color color, Seconds time) {
     return _colorTween;
 }
 
+float ClawAnimator::TakeGrabHeight(float offsetFromTarget, float lowest) {
+    const float height = std::max(_target ? _target->Position().y + offsetFromTarget : _heightOverride, lowest);
+    _heightOverride = height - GRAB_ANIMATION_DEPTH;
+    _target = nullptr;
+    return height;
+}
+
 void ClawAnimator::OnColorOverlayUpdate(Color color) {
     for (Renderer* renderer : _parts.renderers) {
         renderer->SetOverlayColor(color);

@@ -87,6 +87,8 @@ protected:
     /// From the clear colour; it replaces a running overlay tween.
     engine::Tween AnimateColorOverlayEffect(engine::Color color, engine::Seconds time);
     virtual void OnColorOverlayUpdate(engine::Color color);
+    /// The height for a keyframe of a grab: by the target at first, and each time after that a little deeper.
+    float TakeGrabHeight(float offsetFromTarget, float lowest);
 
     /// What is being grabbed, and what a derived animator carries from one keyframe to the next.
     engine::Ref<engine::Node> _target;

@@ -9,6 +9,7 @@
 #include "game/hub/world/decorations/cloud_animator.hpp"
 #include "game/hub/world/decorations/disco_ball_animator.hpp"
 #include "game/hub/world/decorations/room_decorations_manager.hpp"
+#include "game/hub/world/props/props_layout.hpp"
 #include "game/hub/world/stage/area_plan.hpp"
 #include "game/hub/world/stage/stage.hpp"
 
@@ -18,12 +19,8 @@ using namespace engine;
 
 namespace {
 
-std::string SpriteOf(std::string_view thing, HubAreaType area) {
-    return fmt::format("hub/props/{}_{}", thing, area);
-}
-
 Decoration& BuildFlags(Node& node, Node& pivot, HubAreaType area) {
-    AddSprite(pivot, "Flags", {.sprite = SpriteOf("flags", area)})
+    AddSprite(pivot, "Flags", {.sprite = PropSprite("flags", area)})
         .SetWind(Wind{.strength = 0.05F, .speed = 1.8F, .hangs = true});
     return node.Add<Decoration>(node.Add<FlagsAnimator>(pivot), Vec3(0, -0.6F, 0));
 }
@@ -34,7 +31,7 @@ Decoration& BuildBalloons(Node& node, Node& pivot, HubAreaType area) {
         Node& string = pivot.AddChild("String", {0, height, 0});
         string.SetLocalAngle(lean);
         Node& balloon =
-            AddSprite(string, "Balloon", {.sprite = fmt::format("{}_{}", SpriteOf("balloon", area), variant)})
+            AddSprite(string, "Balloon", {.sprite = fmt::format("{}_{}", PropSprite("balloon", area), variant)})
                 .GetNode();
         balloons.push_back(&balloon.Add<BalloonAnimator>(balloon, 0.07F, Vec2(2, 3.2F)));
     }
@@ -44,12 +41,12 @@ Decoration& BuildBalloons(Node& node, Node& pivot, HubAreaType area) {
 
 Decoration& BuildBall(Node& node, Node& pivot, HubAreaType area) {
     Node& shadow = AddSprite(pivot, "Shadow", {.sprite = "hub/props/ground_shadow"}).GetNode();
-    Node& ball = AddSprite(pivot, "Ball", {.sprite = SpriteOf("ball", area), .order = 1}).GetNode();
+    Node& ball = AddSprite(pivot, "Ball", {.sprite = PropSprite("ball", area), .order = 1}).GetNode();
     return node.Add<Decoration>(node.Add<BallAnimator>(pivot, ball, shadow), Vec3(0, 0.45F, 0));
 }
 
 Decoration& BuildCloud(Node& node, Node& pivot, HubAreaType area) {
-    Node& cloud = AddSprite(pivot, "Cloud", {.sprite = SpriteOf("cloud", area)}, {0, 0.5F, 0}).GetNode();
+    Node& cloud = AddSprite(pivot, "Cloud", {.sprite = PropSprite("cloud", area)}, {0, 0.5F, 0}).GetNode();
     return node.Add<Decoration>(node.Add<CloudAnimator>(pivot, cloud), Vec3(0, 0.5F, 0));
 }
 

@@ -4,6 +4,7 @@
 #include "game/hub/world/food/food_item.hpp"
 #include "game/hub/world/food/seat_spot.hpp"
 #include "game/hub/world/objects/touch_kind.hpp"
+#include "game/hub/world/props/props_layout.hpp"
 #include "game/hub/world/stage/area_plan.hpp"
 #include "game/hub/world/stage/stage.hpp"
 #include <fmt/core.h>
@@ -19,10 +20,6 @@ constexpr float COUNTER_HEIGHT = 1.06F;
 /// From the station to each of its stools.
 constexpr Vec2 SEAT_OFFSET{1.5F, -1.7F};
 
-std::string SpriteOf(std::string_view thing, HubAreaType area) {
-    return fmt::format("hub/props/{}_{}", thing, NameOf(area));
-}
-
 FoodItem& BuildFoodItem(Node& counter, float x) {
     Node& node = counter.AddChild("Food", {x, 0.48F, -0.05F});
     Node& visual = node.AddChild("Visual");
@@ -37,7 +34,7 @@ FoodItem& BuildFoodItem(Node& counter, float x) {
 SeatSpot& BuildSeat(Node& parent, HubAreaType area, Vec2 place) {
     Node& node = stage::Stand(parent, "Seat", stage::OnGround(place));
     node.SetActive(false);
-    Node& visual = AddSprite(node, "Stool", {.sprite = SpriteOf("stool", area)}, {0, -0.12F, 0}).GetNode();
+    Node& visual = AddSprite(node, "Stool", {.sprite = PropSprite("stool", area)}, {0, -0.12F, 0}).GetNode();
     // On the ground, a little nearer than the stool, so that the sitter is drawn over it.
     Node& target = node.AddChild("Target", {0, -0.14F, -0.14F});
     return node.Add<SeatSpot>(
@@ -54,11 +51,11 @@ FeedingStation& BuildFeedingStation(Node& parent, HubAreaType area, const Camera
 
     // The food stays outside the stall's sorting group, so that it can be dragged in front of characters.
     Node& stall = visual.AddChild("Stall");
-    AddSprite(stall, "Back", {.sprite = SpriteOf("stall_back", area)});
+    AddSprite(stall, "Back", {.sprite = PropSprite("stall_back", area)});
     Node& blinds =
-        AddSprite(stall, "Blinds", {.sprite = SpriteOf("stall_blinds", area), .order = 3}, {0, COUNTER_HEIGHT, 0})
+        AddSprite(stall, "Blinds", {.sprite = PropSprite("stall_blinds", area), .order = 3}, {0, COUNTER_HEIGHT, 0})
             .GetNode();
-    AddSprite(stall, "Front", {.sprite = SpriteOf("stall_front", area), .order = 4});
+    AddSprite(stall, "Front", {.sprite = PropSprite("stall_front", area), .order = 4});
 
     FeedingStation::Definition station{.object = {AddTouchBox(node, touch::FEEDING_STATION, {0, 1.7F}, {4.7F, 3.8F}),
                                                   visual,

@@ -40,4 +40,8 @@ VendingMachineController& BuildVendingMachine(Node& parent, Vec2 place, std::vec
         .itemSprites = std::move(goods)});
 }
 
+std::string PropSprite(std::string_view thing, HubAreaType area) {
+    return fmt::format("hub/props/{}_{}", thing, NameOf(area));
+}
+
 } // namespace lumbrook::hub

@@ -3,7 +3,7 @@
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
-#include "maker/base/debug/tabs/short_number.hpp"
+#include "maker/base/system/short_number.hpp"
 
 namespace quillora::debug {
 namespace {
