@@ -1,5 +1,6 @@
 #include "app/settings.hpp"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "engine/core/paths.hpp"
@@ -33,7 +34,7 @@ std::string FindUnknownKey(const Json& given, const Json& understood) {
             return key;
         }
         if (const std::string inner = FindUnknownKey(value, understood[key]); !inner.empty()) {
-            return key + "." + inner;
+            return fmt::format("{}.{}", key, inner);
         }
     }
     return {};

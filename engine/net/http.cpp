@@ -33,7 +33,7 @@ HttpResponse ConnectionError(HttpFailure failure, std::string error) {
 
 std::shared_ptr<HttpTransfer> Start(HttpRequestDef def) {
     Client& client = TheClient();
-    const auto transfer = std::make_shared<HttpTransfer>();
+    auto transfer = std::make_shared<HttpTransfer>();
     transfer->def = std::move(def);
     transfer->sentAt = Time::RealNow();
     transfer->stalledAt = std::chrono::steady_clock::now() + STALL_LIMIT;

@@ -18,6 +18,7 @@ Simulation& Simulation::Instance() {
 }
 
 RigidBody& Simulation::OwnerOf(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer as an integer.
     return *reinterpret_cast<RigidBody*>(fixture.GetBody()->GetUserData().pointer);
 }
 

@@ -34,9 +34,9 @@ public:
             _x = _y = _rowHeight = 0;
         }
         _pages.back()->Update(_x, _y, field.width, field.height, field.pixels);
-        const GlyphPicture picture{.texture = _pages.back().get(),
-                                   .uvMin = Vec2(_x, _y + field.height) / float{PAGE_SIZE},
-                                   .uvMax = Vec2(_x + field.width, _y) / float{PAGE_SIZE}};
+        GlyphPicture picture{.texture = _pages.back().get(),
+                             .uvMin = Vec2(_x, _y + field.height) / float{PAGE_SIZE},
+                             .uvMax = Vec2(_x + field.width, _y) / float{PAGE_SIZE}};
         _x += field.width + 1;
         _rowHeight = std::max(_rowHeight, field.height + 1);
         return picture;

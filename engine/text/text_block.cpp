@@ -207,7 +207,7 @@ const TextBlock::Layout& TextBlock::GetLayout() const {
         return *_layout;
     }
     const ShapedText& shaped = Shaped();
-    Layout& layout = _layout.emplace();
+    Layout& layout = _layout.emplace(Layout{});
     const float em = layout.fontSize = FitFontSize();
     const auto lines = LinesAt(em);
     const Vec2 size{WidestOf(lines) * em, HeightOf(lines.size(), em)};

@@ -240,7 +240,7 @@ std::vector<std::string> NamesOf(const std::string& word) {
     }
     std::vector<std::string> names = Split(word.substr(open + 1, close - open - 1), "|");
     for (std::string& name : names) {
-        name = word.substr(0, open) + name + word.substr(close + 1);
+        name.insert(0, word.substr(0, open)).append(word.substr(close + 1));
     }
     return names;
 }

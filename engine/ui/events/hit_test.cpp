@@ -31,7 +31,7 @@ struct CanvasProbe {
             Node& child = node.Child(index);
             const auto* group = child.Get<CanvasGroup>();
             if (child.IsActiveSelf() && !child.Get<Canvas>() && (!group || group->BlocksTouches())) {
-                if (const PointerHit hit = Search(child); hit.IsValid()) {
+                if (PointerHit hit = Search(child); hit.IsValid()) {
                     return hit;
                 }
             }
@@ -70,7 +70,7 @@ PointerHit HitTest(Vec2 screen) {
     });
     std::ranges::stable_sort(canvases, {}, DrawingRank);
     for (const Canvas* canvas : canvases | std::views::reverse) {
-        if (const PointerHit hit = CanvasProbe{*canvas, screen}.Search(canvas->GetNode()); hit.IsValid()) {
+        if (PointerHit hit = CanvasProbe{*canvas, screen}.Search(canvas->GetNode()); hit.IsValid()) {
             return hit;
         }
     }

@@ -9,20 +9,20 @@
 
 namespace lumbrook::claw {
 
+/// A walk from a prop's place to a target.
+struct PropPath {
+    engine::Vec2 targetPoint{0};
+    /// Walks a second.
+    float speed = 0.05f;
+    bool swing = false;
+    /// It turns and walks back, rather than jumping back.
+    bool pingPong = false;
+
+    ENGINE_RECORD(targetPoint, speed, swing, pingPong)
+};
+
 /// The scenery behind one area's pile, from back to front.
 struct LoadableBackgroundObjects {
-    /// A walk from a prop's place to a target.
-    struct Path {
-        engine::Vec2 targetPoint{0};
-        /// Walks a second.
-        float speed = 0.05f;
-        bool swing = false;
-        /// It turns and walks back, rather than jumping back.
-        bool pingPong = false;
-
-        ENGINE_RECORD(targetPoint, speed, swing, pingPong)
-    };
-
     /// A sprite or a particle effect, once at each of the places.
     struct Prop {
         std::string sprite;
@@ -36,7 +36,7 @@ struct LoadableBackgroundObjects {
         float wind = 0;
         /// Degrees a second.
         float spin = 0;
-        std::optional<Path> path;
+        std::optional<PropPath> path;
 
         ENGINE_RECORD(sprite, effect, at, size, tiled, wind, spin, path)
     };

@@ -16,7 +16,7 @@ constexpr float SWING_ROTATION_OFFSET = -2.5f;
 
 } // namespace
 
-BackgroundAnimation::BackgroundAnimation(Node& picture, const LoadableBackgroundObjects::Path& path)
+BackgroundAnimation::BackgroundAnimation(Node& picture, const PropPath& path)
     : _picture(&picture), _path(path), _initialPosition(picture.LocalPosition()), _initialScale(picture.LocalScale()) {}
 
 void BackgroundAnimation::UpdateManually() {

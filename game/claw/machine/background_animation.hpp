@@ -11,7 +11,7 @@ namespace lumbrook::claw {
 /// Walks a piece of scenery along a straight path, for ever.
 class BackgroundAnimation {
 public:
-    BackgroundAnimation(engine::Node& picture, const LoadableBackgroundObjects::Path& path);
+    BackgroundAnimation(engine::Node& picture, const PropPath& path);
 
     void UpdateManually();
 
@@ -19,7 +19,7 @@ private:
     void TurnOrRestart();
 
     engine::Node* _picture;
-    LoadableBackgroundObjects::Path _path;
+    PropPath _path;
     engine::Vec2 _initialPosition;
     engine::Vec3 _initialScale;
     float _progress = 0;

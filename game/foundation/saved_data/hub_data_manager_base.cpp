@@ -147,7 +147,7 @@ void HubDataManagerBase::UpdateFoodAmount(FoodTypes food, int change) {
         if (change > 0) {
             _foods.push_back({food, change});
         }
-    } else if ((entry->amount += change) <= 0) {
+    } else if (entry->amount += change; entry->amount <= 0) {
         _foods.erase(entry);
     }
     SetAsJson(GetSaveKey(SaveDataKeys::Foods), FoodDataContainer{_foods});

@@ -98,8 +98,9 @@ DateTime SystemUtils::DateTimeParse(std::string_view text, DateTime fallback) {
     std::optional<DateTime> date = DateTime::Parse(trimmed);
     date = date ? date : ParseRegionalDate(trimmed, current_culture);
     for (const std::string_view pattern : DATE_PATTERNS) {
-        if (!date && (date = ParseRegionalDate(trimmed, pattern))) {
-            current_culture = pattern;
+        if (!date) {
+            date = ParseRegionalDate(trimmed, pattern);
+            current_culture = date ? pattern : current_culture;
         }
     }
     if (!date) {

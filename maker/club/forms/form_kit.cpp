@@ -13,7 +13,6 @@ namespace form {
 namespace {
 
 namespace ui = engine::ui;
-using engine::FontWeight;
 
 constexpr float FIELD_HEIGHT = 96;
 constexpr float FIELD_FONT = 38;

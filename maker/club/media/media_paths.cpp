@@ -1,6 +1,7 @@
 #include "maker/club/media/media_paths.hpp"
 
 #include <filesystem>
+#include <fmt/format.h>
 
 #include "engine/core/strings.hpp"
 #include "engine/net/url.hpp"
@@ -69,7 +70,7 @@ void DeleteFolder(const std::string& path) {
 
 void DeleteAllDirsExcept(const std::string& keptPath, const std::string& folder) {
     for (const std::string& name : FoldersIn(folder)) {
-        if (const std::string path = folder + "/" + name; path != keptPath) {
+        if (const std::string path = fmt::format("{}/{}", folder, name); path != keptPath) {
             DeleteFolder(path);
         }
     }

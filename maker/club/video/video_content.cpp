@@ -89,9 +89,12 @@ void VideoContent::UpdateControls(bool isPlaying) {
     const bool isShown = _parts.videoControlsBar.Shown();
     if (!isPlaying && !isShown) {
         ShowControlsBar();
-    } else if (isPlaying && isShown && (_videoControlsBarShowTimer -= engine::Time::Delta()) <= 0) {
-        _parts.videoControlsBar.Show(false);
-        _videoControlsBarShowTimer = std::numeric_limits<float>::max();
+    } else if (isPlaying && isShown) {
+        _videoControlsBarShowTimer -= engine::Time::Delta();
+        if (_videoControlsBarShowTimer <= 0) {
+            _parts.videoControlsBar.Show(false);
+            _videoControlsBarShowTimer = std::numeric_limits<float>::max();
+        }
     }
 }
 

@@ -88,14 +88,15 @@ std::string MakeTrailer(const Oven& oven, const ArtLibrary& library) {
     if (!script || !library.Sprites().contains(script->stage)) {
         throw SourceError(SCRIPT, script ? "there is no sprite " + script->stage : reason);
     }
-    std::string recipe = fmt::format("trailer {}\n{}{}", REVISION, oven.Read(SCRIPT), Compose(library, script->stage).Recipe());
+    std::string recipe =
+        fmt::format("trailer {}\n{}{}", REVISION, oven.Read(SCRIPT), Compose(library, script->stage).Recipe());
     for (const char* folder : {"rigs/cast", "art/cast"}) {
         for (const std::string& source : oven.Sources(folder)) {
             recipe += oven.Read(source);
         }
     }
     const sound::Score score = sound::Score::Read(script->score, [&](const std::string& name) {
-        const std::string text = oven.Read(name + ".score");
+        std::string text = oven.Read(name + ".score");
         recipe += text;
         return text;
     });

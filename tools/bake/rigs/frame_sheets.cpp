@@ -71,7 +71,8 @@ public:
     }
 
     void Write(const std::string& file, int columns) {
-        const float zoom = std::min(LARGEST_ZOOM, static_cast<float>(SHEET_WIDTH / columns) / (_max.x - _min.x));
+        const int widestCell = SHEET_WIDTH / columns;
+        const float zoom = std::min(LARGEST_ZOOM, static_cast<float>(widestCell) / (_max.x - _min.x));
         const int width = static_cast<int>((_max.x - _min.x) * zoom) + 1;
         const int height = static_cast<int>((_max.y - _min.y) * zoom) + LABEL_HEIGHT;
         const int count = static_cast<int>(_frames.size());
@@ -83,7 +84,8 @@ public:
         cairo_set_font_size(canvas, 13);
         for (int index = 0; index < count; ++index) {
             cairo_identity_matrix(canvas);
-            cairo_translate(canvas, index % columns * width, index / columns * height + LABEL_HEIGHT);
+            const int row = index / columns;
+            cairo_translate(canvas, index % columns * width, row * height + LABEL_HEIGHT);
             cairo_set_source_rgb(canvas, 0.2, 0.15, 0.3);
             cairo_move_to(canvas, 4, -2);
             cairo_show_text(canvas, _frames[index].label.c_str());

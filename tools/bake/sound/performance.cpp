@@ -1,5 +1,7 @@
 #include "tools/bake/sound/performance.hpp"
 
+#include "engine/core/strings.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -132,7 +134,7 @@ private:
             return keys;
         }
         std::vector<int> keys;
-        for (const std::string& word : Split(step, '+')) {
+        for (const std::string& word : engine::Split(step, "+")) {
             const std::optional<int> degree = Degree(word, chord, _player.low);
             keys.push_back(degree ? *degree : _player.instrument.Key(word, line));
         }

@@ -1,5 +1,6 @@
 #include "tools/bake/sound/recipe.hpp"
 
+#include "engine/core/strings.hpp"
 #include "tools/bake/sound/instrument.hpp"
 #include "tools/bake/sound/synthesiser.hpp"
 
@@ -48,8 +49,8 @@ Signal PlayPhrase(Statement& layer, double transpose) {
     const int shift = instrument.IsDrums() ? 0 : static_cast<int>(std::lround(transpose));
     std::vector<Note> notes;
     double start = 0;
-    for (const std::string& chord : Split(layer.Option("notes").value_or(""), ',')) {
-        for (const std::string& word : Split(chord, '+')) {
+    for (const std::string& chord : engine::Split(layer.Option("notes").value_or(""), ",")) {
+        for (const std::string& word : engine::Split(chord, "+")) {
             if (word != ".") {
                 notes.push_back({start, length, instrument.Key(word, layer) + shift, NOTE_VELOCITY});
             }

@@ -24,7 +24,7 @@ std::string NameOf(const std::string& source) {
 void BakeScore(Oven& oven, const std::string& name) {
     std::string texts(REVISION);
     const Score score = Score::Read(name, [&](const std::string& wanted) {
-        const std::string text = oven.Read(fmt::format("{}{}.score", FOLDER, wanted));
+        std::string text = oven.Read(fmt::format("{}{}.score", FOLDER, wanted));
         texts += text;
         return text;
     });

@@ -1,5 +1,6 @@
 #include "tools/bake/sound/statement.hpp"
 
+#include "engine/core/strings.hpp"
 #include "tools/bake/oven.hpp"
 
 #include <charconv>
@@ -46,7 +47,7 @@ double Statement::Number(const std::string& name, double fallback) {
 std::vector<double> Statement::Numbers(const std::string& name) {
     std::vector<double> numbers;
     if (const std::optional<std::string> value = Option(name)) {
-        for (const std::string& word : Split(*value, ',')) {
+        for (const std::string& word : engine::Split(*value, ",")) {
             numbers.push_back(ToNumber(word));
         }
     }
@@ -81,7 +82,7 @@ int Statement::ToKey(const std::string& word) const {
 std::vector<Statement> ReadStatements(const std::string& file, const std::string& text) {
     std::vector<Statement> statements;
     int number = 0;
-    for (const std::string& line : Split(text, '\n')) {
+    for (const std::string& line : engine::Split(text, "\n")) {
         ++number;
         const std::size_t start = line.find_first_not_of(" \t\r");
         if (start != std::string::npos && line[start] != '#') {
@@ -89,18 +90,6 @@ std::vector<Statement> ReadStatements(const std::string& file, const std::string
         }
     }
     return statements;
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char letter : text) {
-        if (letter == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += letter;
-        }
-    }
-    return pieces;
 }
 
 std::optional<int> TakePitchClass(std::string_view& text) {

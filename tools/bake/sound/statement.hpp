@@ -39,7 +39,6 @@ private:
 
 /// Leaves out blank lines and those that start with '#'.
 std::vector<Statement> ReadStatements(const std::string& file, const std::string& text);
-std::vector<std::string> Split(std::string_view text, char separator);
 /// Takes a note's letter and accidental off the front of `text`, giving semitones above C.
 std::optional<int> TakePitchClass(std::string_view& text);
 

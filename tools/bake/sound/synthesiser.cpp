@@ -1,5 +1,7 @@
 #include "tools/bake/sound/synthesiser.hpp"
 
+#include "engine/core/strings.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -114,14 +116,14 @@ Gesture::Wobble Gesture::ReadWobble(Statement& line, const std::string& name) {
 }
 
 void Gesture::ReadPitches(Statement& line) {
-    for (const std::string& word : Split(line.Option("pitch").value_or(""), '>')) {
+    for (const std::string& word : engine::Split(line.Option("pitch").value_or(""), ">")) {
         const bool inHertz = word[0] >= '1' && word[0] <= '9';
         _keys.push_back(inHertz ? 69 + 12 * std::log2(line.ToNumber(word) / 440) : line.ToKey(word));
     }
 }
 
 void Gesture::ReadVowels(Statement& line) {
-    for (const std::string& word : Split(line.Option("vowels").value_or("a"), '>')) {
+    for (const std::string& word : engine::Split(line.Option("vowels").value_or("a"), ">")) {
         const auto* vowel = std::ranges::find(VOWELS, word, &Vowel::name);
         if (vowel == std::end(VOWELS)) {
             line.Fail(fmt::format("there is no vowel '{}'", word));

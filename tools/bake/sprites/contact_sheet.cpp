@@ -49,7 +49,9 @@ void DrawCell(cairo_t* canvas, Drawing drawing, int size) {
     const auto [left, top, width, height] = drawing.box ? *drawing.box : Render(drawing).box;
     drawing.scale = std::min(LARGEST_ZOOM, (size - 2 * MARGIN) / std::max(width, height));
     Picture picture = Render(drawing).picture;
-    cairo_translate(canvas, (size - picture.Width()) / 2, (size - picture.Height()) / 2);
+    const int x = (size - picture.Width()) / 2;
+    const int y = (size - picture.Height()) / 2;
+    cairo_translate(canvas, x, y);
     cairo_set_source_rgb(canvas, 0.82, 0.82, 0.89);
     cairo_rectangle(canvas, 0, 0, picture.Width(), picture.Height());
     cairo_fill(canvas);
@@ -77,7 +79,8 @@ void WriteContactSheet(std::span<const std::string> arguments) {
     cairo_set_font_size(canvas.get(), 13);
     for (int index = 0; index < count; ++index) {
         cairo_save(canvas.get());
-        cairo_translate(canvas.get(), index % columns * size, index / columns * rowHeight);
+        const int row = index / columns;
+        cairo_translate(canvas.get(), index % columns * size, row * rowHeight);
         DrawCell(canvas.get(), drawings[static_cast<std::size_t>(index)], size);
         cairo_restore(canvas.get());
     }

@@ -141,7 +141,8 @@ HouseController& BuildHouse(Node& parent, HubAreaType area, ClawController& claw
         .spotsData = spots,
         .inventoryVisual = chest};
     for (int spotId = 0; spotId < SPOT_COUNT; ++spotId) {
-        const Vec3 position{plan.centerX + SPOT_SPACING * static_cast<float>(spotId - SPOT_COUNT / 2), 0, SPOT_Z};
+        const int fromMiddle = spotId - SPOT_COUNT / 2;
+        const Vec3 position{plan.centerX + SPOT_SPACING * static_cast<float>(fromMiddle), 0, SPOT_Z};
         house.capsuleSpots.push_back(&BuildSpot(estate, FolderOf(area), position));
         house.capsules.push_back(&BuildCapsule(estate, spotId, position));
     }
