@@ -65,7 +65,7 @@ TEST(Audio, EndsOnTimeWithoutAnOutput) {
     EXPECT_TRUE(normal.IsPlaying());
     test::StepFrames(2);
     EXPECT_FALSE(normal.IsPlaying());
-    EXPECT_NEAR(loop.TimeSamples(), Audio::SAMPLE_RATE / 60, 1);
+    EXPECT_NEAR(loop.TimeSamples(), Audio::SAMPLE_RATE / 60.0, 1);
     loop.GetNode().SetActive(false);
     EXPECT_FALSE(loop.IsPlaying());
 }
@@ -110,7 +110,7 @@ TEST(Audio, ListenerPauseHoldsSourcesButNotDirectAudio) {
     EXPECT_NEAR(test::Heard{Audio::StopRecording()}.Peak(), TONE_LEVEL, 0.01f);
 
     Audio::SetListenerPaused(false);
-    EXPECT_NEAR(Cycles(test::Listen(1)), TONE_HERTZ / 2, 2);
+    EXPECT_NEAR(Cycles(test::Listen(1)), TONE_HERTZ / 2.0, 2);
 }
 
 TEST(Audio, AStreamSeeksToTheVerySampleOfAnother) {
