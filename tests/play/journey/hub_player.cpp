@@ -86,6 +86,11 @@ bool IsAreaComplete() {
     return PlayerData().IsAreaComplete(PlayerData().CurrentArea());
 }
 
+/// One that has taken the world for itself.
+bool IsLessonShown() {
+    return Find<Hint>()->IsShown() && Find<CameraMove>()->IsLocked();
+}
+
 bool IsStanding(const Pomble& pomble) {
     return !pomble.IsPlacedInOccupiableObject() && !pomble.IsEating() && !pomble.IsTalking();
 }
@@ -98,20 +103,17 @@ bool IsWaiting(const CapsuleController& capsule) {
     return capsule.Timer().IsActive();
 }
 
-/// The furthest kind that the shop sells.
-const CharacterData* BestOnSale() {
-    const CharacterData* best = nullptr;
-    for (const CharacterData& kind : Kinds().Characters()) {
-        if (CharsData().AdultCount(kind.type) == 0) {
-            break;
+/// The further of the two furthest kinds on sale that the coins are enough for. Lesser ones are not worth a trip.
+const CharacterData* CapsuleToBuy() {
+    const std::vector<CharacterData>& kinds = Kinds().Characters();
+    const auto notOnSale =
+        std::ranges::find(kinds, 0, [](const CharacterData& kind) { return CharsData().AdultCount(kind.type); });
+    for (auto kind = notOnSale; kind != kinds.begin() && notOnSale - kind < 2;) {
+        if ((--kind)->price <= PlayerData().Coins()) {
+            return &*kind;
         }
-        best = &kind;
     }
-    return best;
-}
-
-bool CanAffordACapsule() {
-    return BestOnSale() && BestOnSale()->price <= PlayerData().Coins();
+    return nullptr;
 }
 
 bool CanAffordATreat() {
@@ -156,11 +158,11 @@ bool HubPlayer::FollowTheLesson() {
         }
         return true;
     }
-    const Hint& hand = *Find<Hint>();
-    if (!hand.IsShown() || !Find<CameraMove>()->IsLocked()) {
+    if (!IsLessonShown()) {
         return false;
     }
     _finger.Ponder();
+    const Hint& hand = *Find<Hint>();
     if (hand.IsTargetOfType<CapsuleController>()) {
         return Hatch();
     }
@@ -181,7 +183,11 @@ bool HubPlayer::GoToTheMap() {
 }
 
 bool HubPlayer::Hatch() {
-    const CapsuleController* capsule = _finger.AnyOf(Those<CapsuleController>(IsReady));
+    // The reminder to hatch comes to whoever returns to a ready capsule, so one is left until it has come.
+    const bool isSavingOne = _progress.HasLearnt(HubTutorials::FoodTutorial) && !IsLessonShown() &&
+                             !_progress.HasLearnt(HubTutorials::RecurrentHatchTutorial);
+    const std::vector<CapsuleController*> ready = Those<CapsuleController>(IsReady);
+    const CapsuleController* capsule = isSavingOne && ready.size() == 1 ? nullptr : _finger.AnyOf(ready);
     return capsule && _reach.Approach(*capsule) && Crack(*capsule);
 }
 
@@ -204,7 +210,7 @@ bool HubPlayer::Crack(const CapsuleController& capsule) {
 
 bool HubPlayer::IsMergeWanted(int rank) const {
     // The lesson on adults comes only while the first two are alone.
-    return rank == 0 || _progress.HasLearnt(HubTutorials::MergeAdultTutorial) || Find<CameraMove>()->IsLocked();
+    return rank == 0 || _progress.HasLearnt(HubTutorials::MergeAdultTutorial) || IsLessonShown();
 }
 
 bool HubPlayer::Merge() {
@@ -260,7 +266,7 @@ bool HubPlayer::GoShopping() {
         BuyATreat();
         return true;
     }
-    if (IsAreaComplete() || !CanAffordACapsule() || !_finger.TryPress("ShopButton")) {
+    if (IsAreaComplete() || !CapsuleToBuy() || !_finger.TryPress("ShopButton")) {
         return false;
     }
     BuyCapsules();
@@ -269,9 +275,9 @@ bool HubPlayer::GoShopping() {
 
 void HubPlayer::BuyCapsules() {
     _finger.TryPress("CapsulesTab");
-    while (CanAffordACapsule()) {
+    while (const CharacterData* kind = CapsuleToBuy()) {
         const int coins = PlayerData().Coins();
-        _finger.TryPress(fmt::format("BuyCapsule#{}", RankOf(BestOnSale()->type) + 1));
+        _finger.TryPress(fmt::format("BuyCapsule#{}", RankOf(kind->type) + 1));
         if (PlayerData().Coins() == coins) {
             break;
         }
@@ -293,11 +299,12 @@ bool HubPlayer::GoToTheClaw() {
         _finger.Ponder();
         return true;
     }
-    // Whoever leaves a capsule to ripen is reminded of it on coming back.
-    const bool isImpatient =
-        !_progress.HasLearnt(HubTutorials::RecurrentHatchTutorial) && !Those<CapsuleController>(IsWaiting).empty();
-    return HubData().HasRegularEnergy() && (IsBatteryFull() || isImpatient || IsPointedAt("ClawButton")) &&
-           _finger.TryPress("ClawButton");
+    const bool isTime = HubData().HasRegularEnergy() && (IsBatteryFull() || IsPointedAt("ClawButton"));
+    if (!isTime || !_finger.TryPress("ClawButton")) {
+        return false;
+    }
+    _diary.Count("trip to the claw");
+    return true;
 }
 
 bool HubPlayer::AskForAnOffer() {

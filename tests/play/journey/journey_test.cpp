@@ -43,15 +43,15 @@ protected:
     void PlayToTheEnd() {
         PlayUntil("Beach: complete");
         ExpectAQuickStart();
-        const double home = TimeIn("Home");
-        EXPECT_GE(home, 30 * MINUTES);
-        EXPECT_LE(home, 60 * MINUTES);
-        EXPECT_GT((TimeIn("Yard") + TimeIn("Beach")) / 2, home);
-        EXPECT_LE(std::max(TimeIn("Yard"), TimeIn("Beach")), 80 * MINUTES);
+        ExpectMinutesIn("Home", 30, 60);
+        ExpectMinutesIn("Yard", 35, 70);
+        ExpectMinutesIn("Beach", 35, 75);
     }
 
-    double TimeIn(const std::string& area) const {
-        return _diary.TimeOf(area + ": complete") - _diary.TimeOf(area + ": arrival");
+    void ExpectMinutesIn(const std::string& area, double least, double most) const {
+        const double minutes = (_diary.TimeOf(area + ": complete") - _diary.TimeOf(area + ": arrival")) / MINUTES;
+        EXPECT_GE(minutes, least) << area;
+        EXPECT_LE(minutes, most) << area;
     }
 };
 
