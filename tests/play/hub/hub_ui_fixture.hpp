@@ -20,6 +20,11 @@ protected:
         return Lessons().IsCompletedHubTutorials(tutorial, type);
     }
 
+    /// Of a capsule in the current area's shop.
+    static int PriceOf(PombleType kind) {
+        return CharactersData::Of(PlayerData().CurrentArea()).CharactersMap().at(kind).price;
+    }
+
     /// From the title screen into the current area.
     void Play() {
         _app.Tap("PlayButton");

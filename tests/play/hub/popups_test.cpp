@@ -24,6 +24,8 @@ protected:
 
     static void TurnAdsOff() { quillora::AppConfig::settings->rewarded_ads_enabled = false; }
 
+    static int RewardOf(UIElement popup) { return The<UIManager>().PopupsManager().TryGetAdPopupReward(popup).value(); }
+
     void WatchAd() {
         Press("WatchAd");
         _app.Until("Countdown/Done");
@@ -33,19 +35,20 @@ protected:
 };
 
 TEST_F(HubPopupsPlay, BoughtGoodsAreSavedAtOnceAndDeliveredOnce) {
-    PlayerData().SetCoins(60);
+    const int purse = PriceOf(Bubbles) + PriceOf(Clover);
+    PlayerData().SetCoins(purse);
     Play();
     Press("ShopButton");
     Press("BuyCapsule#3");
-    EXPECT_EQ(PlayerData().Coins(), 60) << "a kind without an adult is not for sale";
+    EXPECT_EQ(PlayerData().Coins(), purse) << "a kind without an adult is not for sale";
     _app.Tap("BuyCapsule#2");
     Press("BuyCapsule#1");
-    EXPECT_EQ(PlayerData().Coins(), 35) << "the second touch came while the first good was flying";
+    EXPECT_EQ(PlayerData().Coins(), purse - PriceOf(Clover)) << "the second touch came while the first good was flying";
     EXPECT_EQ(quillora::SavedData::GetString("Area_Home_ShopBagCapsules"), "[6]");
     Press("FoodTab");
     Press("BuyFood#1");
     const int coins = PlayerData().Coins();
-    EXPECT_LT(coins, 35);
+    EXPECT_LT(coins, purse - PriceOf(Clover));
 
     const Vec2 shelf = drive::Target("BuyFood#2").Point();
     _app.Tap("BagButton");
@@ -66,19 +69,19 @@ TEST_F(HubPopupsPlay, AdsPayCoinsEnergyAndMaterials) {
     Press("ShopButton");
     Press("BuyCapsule#1");
     WatchAd();
-    EXPECT_EQ(drive::TextOf("Bars/CoinsBar"), "25");
+    EXPECT_EQ(drive::TextOf("Bars/CoinsBar"), std::to_string(RewardOf(UIElement::CoinsAdPopup)));
     EXPECT_TRUE(IsShown("ShopPopup") && IsShown("TransparentFade") && !IsShown("CoinsAdPopup"));
     Press("Close");
 
     Press("ClawButton");
     WatchAd();
-    EXPECT_EQ(HubData().AccumulatedEnergy(), 3);
+    EXPECT_EQ(HubData().AccumulatedEnergy(), RewardOf(UIElement::EnergyAdPopup));
 
     PanTo(The<GiftBox>().GetNode());
     Press(The<GiftBox>().GetNode());
     WatchAd();
     _app.Wait(12);
-    EXPECT_EQ(PlayerData().Materials(), 10);
+    EXPECT_EQ(PlayerData().Materials(), RewardOf(UIElement::MaterialAdPopup));
     EXPECT_FALSE(IsShown("TransparentFade"));
 }
 

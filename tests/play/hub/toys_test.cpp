@@ -4,6 +4,7 @@
 #include "game/hub/toys/home/cactus.hpp"
 #include "game/hub/toys/yard/sakura_tree.hpp"
 #include "game/hub/world/occupancy/hub_objects_manager.hpp"
+#include "game/hub/world/root/area_balance.hpp"
 #include "standins/stand_ins.hpp"
 #include "tests/play/hub/toys_fixture.hpp"
 #include "tools/drive/scene_query.hpp"
@@ -143,7 +144,8 @@ TEST_F(Toys, TheBestToyCountsInFullAndAFullBatteryStopsThemAll) {
     Play(2);
     const auto [least, most] = std::minmax(
         {Toy(ToyType::Cactus).RemappedAcceleratedEnergy(), Toy(ToyType::Treadmill).RemappedAcceleratedEnergy()});
-    EXPECT_FLOAT_EQ(gains.back(), most + 0.35F * least);
+    const float share = BalanceOf(HubAreaType::Home).energy.Active().chargeRatesByArea.at(HubAreaType::Home).chargeRate;
+    EXPECT_FLOAT_EQ(gains.back(), most + share * least);
 
     HubData().SetEnergy(5);
     const std::size_t ticks = gains.size();

@@ -174,7 +174,7 @@ TEST_F(HubTutorialsPlay, TheShopLessonOpensTheShop) {
     LeaveOnlyTutorials({ShopUnlock});
     Give(PinkyHeart, 1);
     Give(Clover, 0, 1);
-    PlayerData().SetCoins(10);
+    PlayerData().SetCoins(PriceOf(PinkyHeart));
     Play();
     EXPECT_FALSE(IsShown("ShopButton"));
     TapAtInterfaceHand();

@@ -33,8 +33,10 @@ using namespace lumbrook::hub;
 using Pomble = CharControllerBase;
 
 constexpr int TAPS_IN_A_ROW = 10;
-/// Long enough for a lesson that waits for an idle player.
-constexpr Seconds DAWDLE_TIME = 20;
+/// After so long of mere charging, the child plays with the energy that there is.
+constexpr Seconds PATIENCE = 150;
+constexpr Seconds LOOKING_TIME = 10;
+constexpr Seconds DELIVERY_TIME = 10;
 
 /// Those of a type that no lesson has dimmed and that pass the test.
 template <class T, class Test>
@@ -126,7 +128,7 @@ bool CanAffordATreat() {
 void HubPlayer::Act() {
     using Self = HubPlayer;
     for (const auto activity :
-         {&Self::WatchTheShow, &Self::FollowTheLesson, &Self::GoToTheMap, &Self::Hatch, &Self::Merge, &Self::Build,
+         {&Self::WatchTheShow, &Self::FollowTheLesson, &Self::GoToTheMap, &Self::Hatch, &Self::Merge, &Self::Build, &Self::LookAround,
           &Self::GoShopping, &Self::GoToTheClaw, &Self::AskForAnOffer, &Self::Feed, &Self::PutSomeoneOnAToy,
           &Self::PlayWithAToy}) {
         if ((this->*activity)()) {
@@ -253,6 +255,16 @@ bool HubPlayer::Build() {
     return true;
 }
 
+bool HubPlayer::LookAround() {
+    // Once after each brood. It is also what lets the lessons show that wait for idle hands.
+    const int hatches = _diary.CountOf("hatch");
+    if (!CharsData().AllCapsulesSpotsAreEmpty() || std::exchange(_hatchesAtLastLook, hatches) == hatches) {
+        return false;
+    }
+    _finger.Wait(LOOKING_TIME);
+    return true;
+}
+
 bool HubPlayer::GoShopping() {
     if (!HubData().IsCoinsShopEnabled() || !HubData().InventoryCapsules().empty()) {
         return false;
@@ -290,7 +302,7 @@ void HubPlayer::BuyATreat() {
     _finger.TryPress("FoodTab");
     _finger.TryPress("BuyFood#1");
     _finger.TryPress("BagButton");
-    _finger.Wait(DAWDLE_TIME);
+    _finger.Wait(DELIVERY_TIME + LOOKING_TIME);
 }
 
 bool HubPlayer::GoToTheClaw() {
@@ -299,8 +311,8 @@ bool HubPlayer::GoToTheClaw() {
         _finger.Ponder();
         return true;
     }
-    const bool isTime = HubData().HasRegularEnergy() && (IsBatteryFull() || IsPointedAt("ClawButton"));
-    if (!isTime || !_finger.TryPress("ClawButton")) {
+    const bool isTime = IsBatteryFull() || IsPointedAt("ClawButton") || _diary.SinceLastReward() > PATIENCE;
+    if (!isTime || !HubData().HasRegularEnergy() || !_finger.TryPress("ClawButton")) {
         return false;
     }
     _diary.Count("trip to the claw");

@@ -30,6 +30,7 @@ private:
     bool Hatch();
     bool Merge();
     bool Build();
+    bool LookAround();
     bool GoShopping();
     bool GoToTheClaw();
     bool AskForAnOffer();
@@ -47,6 +48,7 @@ private:
     Diary& _diary;
     const Progress& _progress;
     Offers& _offers;
+    int _hatchesAtLastLook = 0;
 };
 
 } // namespace journey

@@ -44,7 +44,7 @@ protected:
         PlayUntil("Beach: complete");
         ExpectAQuickStart();
         ExpectMinutesIn("Home", 30, 60);
-        ExpectMinutesIn("Yard", 35, 70);
+        ExpectMinutesIn("Yard", 35, 75);
         ExpectMinutesIn("Beach", 35, 75);
     }
 
