@@ -1,5 +1,6 @@
 #include "game/foundation/saved_data/char_data_validator.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/log.hpp"
@@ -20,13 +21,20 @@ constexpr std::array<Move, 5> MOVES{{
     {PombleType::Octo, PombleType::Midnight},
 }};
 
-template <class Enum>
-bool IsMember(Enum value, std::string_view what) {
-    const bool isMember = !engine::NameOf(value).empty();
-    if (!isMember) {
+/// The kinds that each area counts, by `HubAreaType`.
+constexpr std::array<std::array<PombleType, 5>, 3> KINDS{{
+    {PombleType::PinkyHeart, PombleType::Clover, PombleType::Bubbles, PombleType::Scientist, PombleType::Spark},
+    {PombleType::Cloudy, PombleType::Bounce, PombleType::Blossom, PombleType::Acorn, PombleType::Firefly},
+    {PombleType::Wavie, PombleType::Fin, PombleType::Bloom, PombleType::Octo, PombleType::Midnight},
+}};
+
+constexpr int LARGEST_COUNT = 100'000;
+
+bool Accept(bool isUsable, std::string_view what, auto value) {
+    if (!isUsable) {
         engine::Log::Error("The save holds the unknown {} {}, which is left out", what, value);
     }
-    return isMember;
+    return isUsable;
 }
 
 } // namespace
@@ -56,12 +64,20 @@ std::vector<PombleType> GetFixedList(std::vector<PombleType> types) {
     return types;
 }
 
-bool IsKnown(PombleType type) {
-    return IsMember(type, "kind");
+std::span<const PombleType> KindsOf(HubAreaType area) {
+    return KINDS.at(static_cast<std::size_t>(area));
+}
+
+bool LivesIn(HubAreaType area, PombleType type) {
+    return Accept(std::ranges::count(KindsOf(area), type) > 0, "kind", type);
 }
 
 bool IsKnown(FoodTypes food) {
-    return IsMember(food, "food");
+    return Accept(!engine::NameOf(food).empty(), "food", food);
+}
+
+int PlausibleCount(int count) {
+    return Accept(count >= 0 && count <= LARGEST_COUNT, "count", count) ? count : 0;
 }
 
 } // namespace lumbrook::CharDataValidator

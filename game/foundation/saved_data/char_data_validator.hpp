@@ -3,6 +3,7 @@
 #include "engine/core/ordered_map.hpp"
 #include "game/foundation/shared/enums.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,12 @@ engine::OrderedMap<PombleType, Value> GetFixedDictionary(const engine::OrderedMa
     return fixed;
 }
 
-/// False, with an error in the log, for a stored number that names no kind or food. No scene could show it.
-bool IsKnown(PombleType type);
+std::span<const PombleType> KindsOf(HubAreaType area);
+
+// Checks of stored numbers, which log an error for one that the area's scene could not show.
+bool LivesIn(HubAreaType area, PombleType type);
 bool IsKnown(FoodTypes food);
+/// 0 for a count of things that is negative, or beyond any that play can reach.
+int PlausibleCount(int count);
 
 } // namespace lumbrook::CharDataValidator

@@ -4,7 +4,6 @@
 #include "game/foundation/saved_data/char_data_validator.hpp"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace lumbrook {
@@ -14,13 +13,6 @@ using namespace SavedDataHelper;
 using Counts = CharsSavedDataManagerBase::Counts;
 
 ENGINE_ENUM(SaveDataKeys, Adults, Blobs, CapsuleSpot, CharStates, IsCharsDataValidated_V1);
-
-/// The kinds that each area counts, by `HubAreaType`.
-constexpr std::array<std::array<PombleType, 5>, 3> SEEDS{{
-    {PombleType::PinkyHeart, PombleType::Clover, PombleType::Bubbles, PombleType::Scientist, PombleType::Spark},
-    {PombleType::Cloudy, PombleType::Bounce, PombleType::Blossom, PombleType::Acorn, PombleType::Firefly},
-    {PombleType::Wavie, PombleType::Fin, PombleType::Bloom, PombleType::Octo, PombleType::Midnight},
-}};
 
 /// A spot as the file holds it.
 struct StoredSpot {
@@ -52,7 +44,7 @@ struct CapsulesSpotData {
 
 void SeedIfEmpty(Counts& counts, HubAreaType area) {
     if (counts.empty()) {
-        for (const PombleType type : SEEDS.at(static_cast<std::size_t>(area))) {
+        for (const PombleType type : CharDataValidator::KindsOf(area)) {
             counts[type] = 0;
         }
     }
@@ -92,12 +84,17 @@ CharsSavedDataManagerBase::CharsSavedDataManagerBase(HubAreaType area)
     }
     for (int spotId = 0; spotId < std::ssize(_capsuleSpots); ++spotId) {
         const CapsuleSpotData& spot = *FindSpot(spotId);
-        if (spot.capsuleSpotState != CapsuleSpotState::Locked && !CharDataValidator::IsKnown(spot.capsuleType)) {
+        if (spot.capsuleSpotState == CapsuleSpotState::Occupied &&
+            !CharDataValidator::LivesIn(area, spot.capsuleType)) {
             ClearCapsuleSpot(spotId);
         }
     }
-    SeedIfEmpty(_blobs, area);
-    SeedIfEmpty(_adults, area);
+    for (Counts* counts : {&_blobs, &_adults}) {
+        SeedIfEmpty(*counts, area);
+        for (auto& [type, count] : *counts) {
+            count = CharDataValidator::PlausibleCount(count);
+        }
+    }
 }
 
 void CharsSavedDataManagerBase::FixOldCharacterCodes() {

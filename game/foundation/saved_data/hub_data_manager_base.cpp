@@ -45,8 +45,9 @@ HubDataManagerBase::HubDataManagerBase(HubAreaType area) : DataManagerBase(area)
     _toys = GetFromJson<std::vector<ToyType>>(GetSaveKey(SaveDataKeys::Toys));
     _isCoinsShopEnabled = GetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled));
     _foods = GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods)).foodData;
-    std::erase_if(_foods,
-                  [](const FoodData& food) { return food.amount < 1 || !CharDataValidator::IsKnown(food.type); });
+    std::erase_if(_foods, [](const FoodData& food) {
+        return CharDataValidator::PlausibleCount(food.amount) == 0 || !CharDataValidator::IsKnown(food.type);
+    });
     _clawMinigameRefills = GetInt(GetSaveKey(SaveDataKeys::MinigameRefills));
     _hasEnoughMaterials = GetBool(GetSaveKey(SaveDataKeys::HasEnoughMaterials));
 }
@@ -66,8 +67,9 @@ void HubDataManagerBase::LoadInventory() {
         }
     }
     for (const auto& [type, timer] : stored) {
-        if (CharDataValidator::IsKnown(type)) {
-            AddCapsuleToInventoryAndDontSave(isValidated ? type : CharDataValidator::GetFixedType(type), timer);
+        const PombleType kind = isValidated ? type : CharDataValidator::GetFixedType(type);
+        if (CharDataValidator::LivesIn(HubType(), kind)) {
+            AddCapsuleToInventoryAndDontSave(kind, timer);
         }
     }
 

@@ -13,6 +13,12 @@ using engine::NameOf;
 ENGINE_ENUM(SaveDataKeys, LastSavedArea, AreaStateData, SfxEnabled, MusicEnabled, Coins, Materials, IsMapEnabled,
             IsClawGameDataValidated_V1);
 
+/// Leaves room for any sum of rewards.
+int ReadBalance(SaveDataKeys key) {
+    constexpr int LARGEST = 1'000'000'000;
+    return std::clamp(GetInt(NameOf(key)), -LARGEST, LARGEST);
+}
+
 HubAreaType ReadCurrentArea() {
     if (const auto area = engine::EnumFromInt<HubAreaType>(GetInt(NameOf(SaveDataKeys::LastSavedArea)))) {
         return *area;
@@ -24,8 +30,8 @@ HubAreaType ReadCurrentArea() {
 } // namespace
 
 PlayerDataManager::PlayerDataManager()
-    : _currentArea(ReadCurrentArea()), _coins(GetInt(NameOf(SaveDataKeys::Coins))),
-      _materials(GetInt(NameOf(SaveDataKeys::Materials))), _isMapEnabled(GetBool(NameOf(SaveDataKeys::IsMapEnabled))),
+    : _currentArea(ReadCurrentArea()), _coins(ReadBalance(SaveDataKeys::Coins)),
+      _materials(ReadBalance(SaveDataKeys::Materials)), _isMapEnabled(GetBool(NameOf(SaveDataKeys::IsMapEnabled))),
       _isClawGameDataValidated(GetBool(NameOf(SaveDataKeys::IsClawGameDataValidated_V1))),
       _dataCollection(GetFromJson(NameOf(SaveDataKeys::AreaStateData),
                                   HubAreaStateDataCollection{{{.AreaType = HubAreaType::Home, .IsUnlocked = true}}})) {}

@@ -1,5 +1,7 @@
 #include "game/foundation/saved_data/rewards_saved_data_manager_base.hpp"
 
+#include <algorithm>
+
 #include "game/foundation/saved_data/char_data_validator.hpp"
 
 namespace lumbrook {
@@ -35,9 +37,12 @@ RewardsSavedDataManagerBase::RewardsSavedDataManagerBase(HubAreaType area)
         SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
         SetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1), true);
     }
-    const auto isUnknown = [](auto item) { return !CharDataValidator::IsKnown(item); };
-    std::erase_if(_clawRewardsCapsules, isUnknown);
-    std::erase_if(_shopBagCapsules, isUnknown);
+    _clawRewardsBoxCoins = CharDataValidator::PlausibleCount(_clawRewardsBoxCoins);
+    _clawRewardsBoxMaterials = CharDataValidator::PlausibleCount(_clawRewardsBoxMaterials);
+    const auto isStranger = [area](PombleType type) { return !CharDataValidator::LivesIn(area, type); };
+    const auto isUnknown = [](FoodTypes food) { return !CharDataValidator::IsKnown(food); };
+    std::erase_if(_clawRewardsCapsules, isStranger);
+    std::erase_if(_shopBagCapsules, isStranger);
     std::erase_if(_clawRewardsFood, isUnknown);
     std::erase_if(_shopBagFood, isUnknown);
 }
