@@ -1,5 +1,6 @@
 #include "engine/core/paths.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
@@ -200,6 +201,35 @@ TEST_F(PixelsTest, ADecodedPictureBlendsByItsAlpha) {
     Show(Sprite::FromTexture(Texture::Decode(Files::Read(path).value())), {2, 2});
 
     EXPECT_TRUE(Shows({{{0, 0}, {0.5, 0, 0}}}));
+}
+
+TEST_F(PixelsTest, BakedPicturesShareAtlasPagesAndComeBackAfterAClearing) {
+    // More than one page holds, and shrunk so far that they are drawn from their mipmaps.
+    constexpr int COUNT = 20;
+    constexpr int SIZE = 700;
+    std::filesystem::create_directories(paths::Data());
+    std::vector<std::pair<Vec2, Color>> expected;
+    std::vector<Ref<SpriteRenderer>> shown;
+    for (int index = 0; index < COUNT; ++index) {
+        Image image{SIZE, SIZE, std::vector<std::uint8_t>(std::size_t{SIZE} * SIZE * 4, 255)};
+        for (std::size_t red = 0; red < image.pixels.size(); red += 4) {
+            image.pixels[red] = static_cast<std::uint8_t>(index * 13);
+        }
+        const std::string bytes = image.Compress();
+        const Texture::Source source{paths::Data(std::to_string(index)), 0, static_cast<int>(bytes.size())};
+        ASSERT_TRUE(Files::Write(source.path, bytes));
+        const Vec2 place(index % 5 * 2 - 4, index / 5 * 2 - 4);
+        shown.emplace_back(Show(Sprite::FromTexture(Texture::FromBake(source, SIZE, SIZE)), {2, 2}, {place, 0}));
+        expected.emplace_back(place, image.At(0, 0));
+    }
+    EXPECT_TRUE(Shows(expected));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+
+    Atlas::Clear();
+    shown.front()->SetEnabled(false);
+    expected.front().second = BLACK;
+    EXPECT_TRUE(Shows(expected));
+    Atlas::Clear();
 }
 
 TEST_F(PixelsTest, ACameraDrawsIntoATextureTheRightWayUp) {
