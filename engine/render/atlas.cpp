@@ -10,6 +10,8 @@ namespace {
 
 /// Just short of a power of two, at which the rows would compete for the same lines of the processor's cache.
 constexpr Vec2i PAGE_SIZE{4080, 2560};
+/// Further pages are made in the middle of play, so they are small enough to make within a frame or two.
+constexpr Vec2i FURTHER_PAGE_SIZE{2032, 1024};
 /// A picture of more pixels has a page to itself: it would crowd out hundreds of others.
 constexpr int LARGEST_SHARED_AREA = 600'000;
 
@@ -68,7 +70,8 @@ void FindRoom(const Texture& picture) {
     }
     for (std::size_t index = 0; !picture.Page(); ++index) {
         if (index == pages.shared.size()) {
-            pages.shared.push_back({Texture::CreatePage(PAGE_SIZE.x, PAGE_SIZE.y), Skyline(PAGE_SIZE)});
+            const Vec2i pageSize = index == 0 ? PAGE_SIZE : glm::max(FURTHER_PAGE_SIZE, size);
+            pages.shared.push_back({Texture::CreatePage(pageSize.x, pageSize.y), Skyline(pageSize)});
         }
         if (const std::optional<Vec2i> corner = pages.shared[index].room.Take(size)) {
             pages.shared[index].texture->Host(picture, corner->x, corner->y);
