@@ -12,8 +12,9 @@ Bounds Renderer::WorldBounds() const {
 }
 
 bool Renderer::IsVisible() const {
-    return IsActiveAndEnabled() &&
-           std::ranges::any_of(Camera::All(), [&](const Camera* camera) { return camera->IsActiveAndEnabled() && IsInView(camera->WorldToClip()); });
+    return IsActiveAndEnabled() && std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
+               return camera->IsActiveAndEnabled() && IsInView(camera->WorldToClip());
+           });
 }
 
 bool Renderer::IsInView(const Mat4& worldToClip) const {

@@ -168,7 +168,8 @@ void Skeleton::CollectPieces() {
     // An insertion sort: few pieces are out of place, and it needs no memory.
     for (auto piece = _pieces.begin(); piece != _pieces.end(); ++piece) {
         if (piece != _pieces.begin() && piece->order < piece[-1].order) {
-            std::rotate(std::ranges::upper_bound(_pieces.begin(), piece, piece->order, {}, &Piece::order), piece, piece + 1);
+            std::rotate(std::ranges::upper_bound(_pieces.begin(), piece, piece->order, {}, &Piece::order), piece,
+                        piece + 1);
         }
     }
 }

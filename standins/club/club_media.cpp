@@ -54,8 +54,9 @@ Reply CatalogueArchive(const Server& server) {
     std::vector<engine::ZipFile> files;
     for (Json game : catalogue["apps"].Items()) {
         game.Set("store_url", server.Url(STORE + game["bundle_id"].AsString()));
-        for (const auto& [field, kind] : {std::pair("large_icon", "icon"), std::pair("top_games_image", "top"),
-                                          std::pair("new_games_image", "new"), std::pair("new_content_image", "news")}) {
+        for (const auto& [field, kind] :
+             {std::pair("large_icon", "icon"), std::pair("top_games_image", "top"), std::pair("new_games_image", "new"),
+              std::pair("new_content_image", "news")}) {
             const std::string name = fmt::format("{}_{}.jpg", NameOf(game), kind);
             if (std::optional<std::string> bytes = engine::Files::Read(MediaPath(name))) {
                 game.Set(field, files.emplace_back(engine::ZipFile{"images/" + name, std::move(*bytes)}).name);
@@ -148,7 +149,8 @@ Json ClubMediaMembers(const Server& server) {
         screenshots.Push(ScreenshotArchiveOf(game, catalogue));
     }
     return Json::Object(
-        {{"media_files", Json::Object({{"app_assets", server.Url(fmt::format("{}app_assets_{}.zip", CATALOGUE, version))}})},
+        {{"media_files",
+          Json::Object({{"app_assets", server.Url(fmt::format("{}app_assets_{}.zip", CATALOGUE, version))}})},
          {"quillclub_main_page", Json::Object({{"landscape", BannersFor(server, "landscape", version)},
                                                {"portrait", BannersFor(server, "portrait", version)}})},
          {"R2_url_endpoint", server.Url(LINK_GENERATOR)},

@@ -3,7 +3,7 @@
 namespace engine {
 class Camera;
 class Node;
-}
+} // namespace engine
 
 namespace lumbrook::hub {
 

@@ -21,8 +21,8 @@ std::vector<IntegrationTestResult> SingularTest::TestIntegration() {
     const int account = AppConfig::account;
     const bool isKnown = account >= 0 && account < std::ssize(ACCOUNT_NAMES);
     const bool isAllowed = isKnown && account <= LAST_ALLOWED_ACCOUNT;
-    lines.push_back({fmt::format("Package added to {} game", ACCOUNT_NAMES[isKnown ? account : 0]),
-                     SucceededIf(isAllowed)});
+    lines.push_back(
+        {fmt::format("Package added to {} game", ACCOUNT_NAMES[isKnown ? account : 0]), SucceededIf(isAllowed)});
     lines.front().result = SucceededIf(isAllowed && lines.front().result == Result::Succeeded);
     return lines;
 }

@@ -174,9 +174,7 @@ void QuillAdsWrapper::OnReport(HouseAdKind kind, HouseAdReport report, const std
         TrackEvent(EVENT_LOADED, location_showing, type);
         return TrackQuillpulseAdLoadEvent(type);
     case HouseAdReport::Cached: return MarkStock(&AdService::SetAdCached, kind);
-    case HouseAdReport::NoFill:
-        SetAdEmpty(ANY_KEY, type);
-        return TrackQuillpulseAdLoadEvent(type, "nofill");
+    case HouseAdReport::NoFill: SetAdEmpty(ANY_KEY, type); return TrackQuillpulseAdLoadEvent(type, "nofill");
     case HouseAdReport::Error: return OnError(kind, message);
     case HouseAdReport::Opened:
         AdStarted();
@@ -186,9 +184,7 @@ void QuillAdsWrapper::OnReport(HouseAdKind kind, HouseAdReport report, const std
     case HouseAdReport::Clicked:
     case HouseAdReport::Click: return TrackEvent(EVENT_CLICK, location_showing, type);
     case HouseAdReport::Completed: _completed = true; return;
-    case HouseAdReport::Closed:
-        AdCompleted(_completed);
-        return TrackEvent(EVENT_FINISHED, location_showing, type);
+    case HouseAdReport::Closed: AdCompleted(_completed); return TrackEvent(EVENT_FINISHED, location_showing, type);
     }
 }
 

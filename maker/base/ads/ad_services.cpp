@@ -73,8 +73,7 @@ bool MayReadAppConfig() {
     const bool privacy_settled =
         state == AdServices::STATE_LOADING_CONFIG ||
         (!PrivacySettings::is_privacy_init_locked && PrivacySettings::is_privacy_settings_collected);
-    return privacy_settled && AppConfig::State() == AppConfig::STATE_READY &&
-           !IsAnyBlockerBlocking();
+    return privacy_settled && AppConfig::State() == AppConfig::STATE_READY && !IsAnyBlockerBlocking();
 }
 
 void Preload(AdData& unit, double step) {

@@ -111,7 +111,8 @@ SavedDataFiles LocateFiles() {
     return FilesIn(FilesIn(folder).AnyExists() ? folder : recorded);
 }
 
-/// Otherwise the new files would hold only what changes from now on, and the mirror would stay the one copy of the rest.
+/// Otherwise the new files would hold only what changes from now on, and the mirror would stay the one copy of the
+/// rest.
 void RebuildFromMirror() {
     for (const std::string& key : Preferences::Keys()) {
         if (key != PREFERENCE_DATA_FOLDER && key != PREFERENCE_HAS_MIRROR) {

@@ -35,7 +35,8 @@ int ScoreOf(const GamesTabGame& game, const std::vector<std::string>& words) {
 
 void RemoveThisApp(std::vector<GamesTabGame>& apps) {
     const auto& settings = SubscriptionDataConfig::settings;
-    const auto last = std::ranges::find(apps.rbegin(), apps.rend(), SystemUtils::GetBundleID(), &GamesTabGame::bundle_id);
+    const auto last =
+        std::ranges::find(apps.rbegin(), apps.rend(), SystemUtils::GetBundleID(), &GamesTabGame::bundle_id);
     if (last != apps.rend() && !(settings && settings->show_current_game_in_games_tab)) {
         apps.erase(std::prev(last.base()));
     }
@@ -79,16 +80,12 @@ GameList GamesTabAssets::GetGamesFromIDs(const std::vector<int>& ids) const {
 const std::vector<int>& GamesTabAssets::GetGameIDsForGroupType(GamesTabGroupType type, ListLength length) const {
     const bool full = length == ListLength::Full;
     switch (type) {
-    case GamesTabGroupType::All:
-        return full ? _lists.all_quillclub_games_full : _lists.all_quillclub_games_short;
-    case GamesTabGroupType::Top:
-        return full ? _lists.top_games_full : _lists.top_games_short;
-    case GamesTabGroupType::New:
-        return full ? _lists.new_games_full : _lists.new_games_short;
+    case GamesTabGroupType::All: return full ? _lists.all_quillclub_games_full : _lists.all_quillclub_games_short;
+    case GamesTabGroupType::Top: return full ? _lists.top_games_full : _lists.top_games_short;
+    case GamesTabGroupType::New: return full ? _lists.new_games_full : _lists.new_games_short;
     case GamesTabGroupType::Recommended:
         return full ? _lists.recommended_for_you_full : _lists.recommended_for_you_short;
-    default:
-        return _lists.new_content;
+    default: return _lists.new_content;
     }
 }
 

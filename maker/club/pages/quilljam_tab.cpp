@@ -20,7 +20,8 @@ void QuilljamTab::OnUpdate() {
     if (height != _parts.infoGroupRoot.Height()) {
         _parts.infoGroupRoot.SetHeight(height);
     }
-    _parts.bottomComingSoonImage.SetActive(SubscriptionRoot::ScreenAspectRatio() <= _parts.bottomImageAppearAspectFloor);
+    _parts.bottomComingSoonImage.SetActive(SubscriptionRoot::ScreenAspectRatio() <=
+                                           _parts.bottomImageAppearAspectFloor);
 }
 
 } // namespace quillora::subscription

@@ -1,11 +1,11 @@
 #include "maker/club/panel/content_tabs.hpp"
 
 #include "maker/club/config/subscription_data_config.hpp"
-#include "maker/club/profile/profile_tab.hpp"
 #include "maker/club/games/games_tab.hpp"
 #include "maker/club/games/games_tab_layout.hpp"
 #include "maker/club/pages/pages_layout.hpp"
 #include "maker/club/pages/quillclub_tab.hpp"
+#include "maker/club/profile/profile_tab.hpp"
 
 namespace quillora::subscription {
 

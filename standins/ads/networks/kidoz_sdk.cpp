@@ -27,9 +27,9 @@ void KidozSdk::Show(Format format) {
         events.Closed.Raise("");
     };
     Present(TakeSlot(static_cast<int>(format)),
-            {.screen = {.rewarded = isRewarded, .onClosed = onClosed},
-             .onOpened = onOpened,
-             .onFailed = [&events] { events.FailedToShow.Raise("The ad could not be shown"); }});
+            {.screen = {.rewarded = isRewarded, .onClosed = onClosed}, .onOpened = onOpened, .onFailed = [&events] {
+                 events.FailedToShow.Raise("The ad could not be shown");
+             }});
 }
 
 } // namespace standins

@@ -60,10 +60,11 @@ void MediationSdk::Show(Format format, const std::string& placement) {
         events.Closed.Raise();
     };
     const auto onFailed = [&events] { events.ShowFailed.Raise({SHOW_FAILED_CODE, "The ad could not be shown"}); };
-    Present(TakeSlot(static_cast<int>(format)),
-            {.screen = {.rewarded = isRewarded, .onClicked = [&events] { events.Clicked.Raise(); }, .onClosed = onClosed},
-             .onOpened = onOpened,
-             .onFailed = onFailed});
+    Present(
+        TakeSlot(static_cast<int>(format)),
+        {.screen = {.rewarded = isRewarded, .onClicked = [&events] { events.Clicked.Raise(); }, .onClosed = onClosed},
+         .onOpened = onOpened,
+         .onFailed = onFailed});
 }
 
 void MediationSdk::ReportImpression(std::string_view adUnit, const std::string& placement) {

@@ -13,9 +13,8 @@ int SlotOf(SuperAwesomeSdk::Format format, int placementId) {
 
 void SuperAwesomeSdk::Load(Format format, int placementId) {
     const auto success = HasAdAvailable(format, placementId) ? AlreadyLoaded : Loaded;
-    LoadSlot(SlotOf(format, placementId), [=, this](bool filled) {
-        setups.at(format).callback(placementId, filled ? success : Empty);
-    });
+    LoadSlot(SlotOf(format, placementId),
+             [=, this](bool filled) { setups.at(format).callback(placementId, filled ? success : Empty); });
 }
 
 bool SuperAwesomeSdk::HasAdAvailable(Format format, int placementId) const {

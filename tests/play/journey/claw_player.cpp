@@ -1,7 +1,7 @@
 #include "tests/play/journey/claw_player.hpp"
 
-#include "game/claw/game_manager.hpp"
 #include "game/claw/claws/claw_controller_base.hpp"
+#include "game/claw/game_manager.hpp"
 #include "game/claw/level/items_manager.hpp"
 #include "tests/play/journey/diary.hpp"
 #include "tests/play/journey/finger.hpp"

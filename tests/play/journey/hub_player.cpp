@@ -127,10 +127,9 @@ bool CanAffordATreat() {
 
 void HubPlayer::Act() {
     using Self = HubPlayer;
-    for (const auto activity :
-         {&Self::WatchTheShow, &Self::FollowTheLesson, &Self::GoToTheMap, &Self::Hatch, &Self::Merge, &Self::Build, &Self::LookAround,
-          &Self::GoShopping, &Self::GoToTheClaw, &Self::AskForAnOffer, &Self::Feed, &Self::PutSomeoneOnAToy,
-          &Self::PlayWithAToy}) {
+    for (const auto activity : {&Self::WatchTheShow, &Self::FollowTheLesson, &Self::GoToTheMap, &Self::Hatch,
+                                &Self::Merge, &Self::Build, &Self::LookAround, &Self::GoShopping, &Self::GoToTheClaw,
+                                &Self::AskForAnOffer, &Self::Feed, &Self::PutSomeoneOnAToy, &Self::PlayWithAToy}) {
         if ((this->*activity)()) {
             return;
         }
@@ -222,8 +221,8 @@ bool HubPlayer::Merge() {
     const auto hasTwin = [](const Pomble& one) {
         return (one.IsAdult() ? AdultsOf(one) : CharsData().BlobCount(one.PombleType())) >= 2;
     };
-    const Pomble* one = _finger.AnyOf(
-        Those<Pomble>([&](const Pomble& pomble) { return hasTwin(pomble) && IsMergeWanted(RankOf(pomble.PombleType())); }));
+    const Pomble* one = _finger.AnyOf(Those<Pomble>(
+        [&](const Pomble& pomble) { return hasTwin(pomble) && IsMergeWanted(RankOf(pomble.PombleType())); }));
     const Pomble* other = one ? Nearest(partnersOf(*one), one->Position().x) : nullptr;
     if (!other) {
         return false;

@@ -21,23 +21,23 @@ Picture Tinted(Picture picture, engine::Color color) {
     return picture;
 }
 
-    void DrawPart(cairo_t* canvas, const PosedPart& part, const Rendering& rendering) {
-        const glm::mat3& m = part.piece.matrix;
-        if (std::abs(m[0].x * m[1].y - m[0].y * m[1].x) < 1e-4f) {
-            return;
-        }
-        const auto& [original, box] = rendering;
-        Picture picture = Tinted(original, part.piece.color);
-        const cairo_matrix_t matrix{m[0].x, m[0].y, -m[1].x, -m[1].y, m[2].x, m[2].y};
-        cairo_save(canvas);
-        cairo_transform(canvas, &matrix);
-        cairo_translate(canvas, box[0], box[1]);
-        cairo_scale(canvas, box[2] / picture.Width(), box[3] / picture.Height());
-        cairo_set_operator(canvas, part.piece.additive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
-        cairo_set_source_surface(canvas, cairo_get_target(picture.Canvas().get()), 0, 0);
-        cairo_paint(canvas);
-        cairo_restore(canvas);
+void DrawPart(cairo_t* canvas, const PosedPart& part, const Rendering& rendering) {
+    const glm::mat3& m = part.piece.matrix;
+    if (std::abs(m[0].x * m[1].y - m[0].y * m[1].x) < 1e-4f) {
+        return;
     }
+    const auto& [original, box] = rendering;
+    Picture picture = Tinted(original, part.piece.color);
+    const cairo_matrix_t matrix{m[0].x, m[0].y, -m[1].x, -m[1].y, m[2].x, m[2].y};
+    cairo_save(canvas);
+    cairo_transform(canvas, &matrix);
+    cairo_translate(canvas, box[0], box[1]);
+    cairo_scale(canvas, box[2] / picture.Width(), box[3] / picture.Height());
+    cairo_set_operator(canvas, part.piece.additive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(canvas, cairo_get_target(picture.Canvas().get()), 0, 0);
+    cairo_paint(canvas);
+    cairo_restore(canvas);
+}
 
 } // namespace
 

@@ -5,7 +5,7 @@
 namespace lumbrook {
 class HubAreaEffectManager;
 class TrailCustomization;
-}
+} // namespace lumbrook
 
 namespace lumbrook::hub {
 

@@ -25,7 +25,8 @@ Tween ScaleUpButton(Node& button) {
 } // namespace
 
 void ButtonsManager::SetAllButtonsInteractable(bool interactable) const {
-    for (BaseUIButton* button : {static_cast<BaseUIButton*>(&ClawButton()), &ShopButton(), &CollectionButton(), &MapButton()}) {
+    for (BaseUIButton* button :
+         {static_cast<BaseUIButton*>(&ClawButton()), &ShopButton(), &CollectionButton(), &MapButton()}) {
         button->SetInteractable(interactable);
     }
 }

@@ -45,18 +45,18 @@ CollectionMilestone& BuildCard(Node& grid, Vec2 position) {
         ui::AddImage(card, {.name = "NamePanel", .sprite = "ui/plate", .position = {0, -172}, .size = {340, 84}});
     ui::Text& name = kit::AddLabel(namePanel, {.name = "Name", .position = {0, 3}, .size = {290, 66}, .fontSize = 50});
 
-    return cell.Add<CollectionMilestone>(
-        CollectionMilestone::Definition{.stars = AddStars(card),
-                                        .hintPoint = cell.AddChild("HintPoint", {0, 60, 0}),
-                                        .button = button,
-                                        .background = button.Image(),
-                                        .backgroundMask = shine,
-                                        .pombleOutline = halo,
-                                        .namePanel = namePanel,
-                                        .nameLabel = name,
-                                        .unavailableMark = kit::AddPicture(card, "ui/icon_question", {0, -5}, 130).GetNode(),
-                                        .unavailableColor = UNAVAILABLE_COLOR,
-                                        .pombleGraphic = figure});
+    return cell.Add<CollectionMilestone>(CollectionMilestone::Definition{
+        .stars = AddStars(card),
+        .hintPoint = cell.AddChild("HintPoint", {0, 60, 0}),
+        .button = button,
+        .background = button.Image(),
+        .backgroundMask = shine,
+        .pombleOutline = halo,
+        .namePanel = namePanel,
+        .nameLabel = name,
+        .unavailableMark = kit::AddPicture(card, "ui/icon_question", {0, -5}, 130).GetNode(),
+        .unavailableColor = UNAVAILABLE_COLOR,
+        .pombleGraphic = figure});
 }
 
 /// Its node is the tip of the bubble's tail.

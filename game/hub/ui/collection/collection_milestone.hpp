@@ -16,12 +16,12 @@ class SkeletonRenderer;
 namespace engine::ui {
 class Image;
 class Text;
-}
+} // namespace engine::ui
 
 namespace lumbrook {
 class BaseUIButton;
 struct CharacterData;
-}
+} // namespace lumbrook
 
 namespace lumbrook::hub {
 

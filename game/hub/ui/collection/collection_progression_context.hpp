@@ -7,7 +7,7 @@ namespace lumbrook {
 class CharactersData;
 class IMergeProgressData;
 class MergeProgressBar;
-}
+} // namespace lumbrook
 
 namespace lumbrook::hub {
 

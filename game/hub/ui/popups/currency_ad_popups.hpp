@@ -12,7 +12,9 @@ public:
     bool IsAvailableToOpen() const override { return IsAdAvailable(); }
 
 private:
-    quillora::AdLocationKeyword LocationKeyword() const override { return quillora::AdLocation::KEYWORD_WATCH_AD_BUTTON; }
+    quillora::AdLocationKeyword LocationKeyword() const override {
+        return quillora::AdLocation::KEYWORD_WATCH_AD_BUTTON;
+    }
     RewardedAdPlacement Placement() const override { return RewardedAdPlacement::GetCoins; }
 };
 
@@ -22,7 +24,9 @@ public:
     using CurrencyAdPopupBase::CurrencyAdPopupBase;
 
 private:
-    quillora::AdLocationKeyword LocationKeyword() const override { return quillora::AdLocation::KEYWORD_WATCH_AD_BUTTON; }
+    quillora::AdLocationKeyword LocationKeyword() const override {
+        return quillora::AdLocation::KEYWORD_WATCH_AD_BUTTON;
+    }
     RewardedAdPlacement Placement() const override { return RewardedAdPlacement::GetMaterials; }
 };
 

@@ -22,11 +22,14 @@ namespace {
 
 SkipTimePopup::Preview AddTimerPreview(Node& stage, std::string_view name, std::string_view animation, float x) {
     ui::Image& dial = ui::AddImage(stage, {.name = name, .sprite = "hub_ui/timer_dial", .position = {x, 30}});
-    ui::Image& ring = ui::AddImage(dial, {.name = "Progress", .sprite = "hub_ui/timer_ring", .fillMethod = FillMethod::Clockwise});
+    ui::Image& ring =
+        ui::AddImage(dial, {.name = "Progress", .sprite = "hub_ui/timer_ring", .fillMethod = FillMethod::Clockwise});
     SkeletonRenderer& capsule =
         kit::AddFigure(dial, {.rig = "cast/capsule", .animation = animation, .position = {0, -100}, .scale = 1.7F});
-    ui::Image& plate = ui::AddImage(dial, {.name = "Plate", .sprite = "ui/plate", .position = {0, -190}, .size = {280, 112}});
-    return {capsule, kit::AddLabel(plate, {.name = "Time", .position = {0, 4}, .size = {220, 90}, .fontSize = 74}), ring};
+    ui::Image& plate =
+        ui::AddImage(dial, {.name = "Plate", .sprite = "ui/plate", .position = {0, -190}, .size = {280, 112}});
+    return {capsule, kit::AddLabel(plate, {.name = "Time", .position = {0, 4}, .size = {220, 90}, .fontSize = 74}),
+            ring};
 }
 
 SkipTimePopup& BuildSkipTimePopup(Node& parent) {

@@ -33,7 +33,9 @@ public:
     void SetTitleText(std::string_view text) override;
 
 private:
-    quillora::AdLocationKeyword LocationKeyword() const override { return quillora::AdLocation::KEYWORD_WATCH_AD_BUTTON; }
+    quillora::AdLocationKeyword LocationKeyword() const override {
+        return quillora::AdLocation::KEYWORD_WATCH_AD_BUTTON;
+    }
     RewardedAdPlacement Placement() const override { return RewardedAdPlacement::SkipTime; }
 
     Preview _preSkip;

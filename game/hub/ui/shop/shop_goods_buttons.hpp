@@ -47,7 +47,8 @@ enum class ShopCapsuleState { Active, Inactive, Unavailable, Disabled };
 /// A capsule. It wobbles while it can be bought, and is a dark shape under a lock until its kind has had an adult.
 class ShopCapsuleButton final : public ShopGoodsButton {
 public:
-    ShopCapsuleButton(const Definition& definition, engine::Node& unavailableMark, engine::Color unavailableCapsuleColor)
+    ShopCapsuleButton(const Definition& definition, engine::Node& unavailableMark,
+                      engine::Color unavailableCapsuleColor)
         : ShopGoodsButton(definition), _unavailableMark(unavailableMark),
           _unavailableCapsuleColor(unavailableCapsuleColor) {}
 

@@ -41,7 +41,8 @@ int TutorialBase::AdultTotal() {
 }
 
 int TutorialBase::KindsIn(const CharsSavedDataManagerBase::Counts& counts) {
-    return static_cast<int>(std::count_if(counts.begin(), counts.end(), [](const auto& kind) { return kind.second > 0; }));
+    return static_cast<int>(
+        std::count_if(counts.begin(), counts.end(), [](const auto& kind) { return kind.second > 0; }));
 }
 
 void TutorialBase::ZoomAndLock(float zoom, float offsetY) const {

@@ -7,17 +7,17 @@
 namespace engine {
 class BoneFollower;
 class SkeletonRenderer;
-}
+} // namespace engine
 
 namespace engine::ui {
 class Image;
 class RectTransform;
-}
+} // namespace engine::ui
 
 namespace lumbrook {
 class CharactersData;
 class IMergeProgressData;
-}
+} // namespace lumbrook
 
 namespace lumbrook::hub {
 

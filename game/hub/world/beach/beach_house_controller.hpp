@@ -17,7 +17,8 @@ struct DJShow {
 /// The Beach's house, whose DJ now and then plays a set, and goes wild for every celebration.
 class BeachHouseController final : public HouseController {
 public:
-    BeachHouseController(const Definition& definition, DJShow show) : HouseController(definition), _show(std::move(show)) {}
+    BeachHouseController(const Definition& definition, DJShow show)
+        : HouseController(definition), _show(std::move(show)) {}
 
     DJState DjState() const { return _djState; }
 

@@ -13,7 +13,8 @@ constexpr int BLINK_TRACK = 2;
 constexpr float BLINK_THRESHOLD = 0.9F;
 constexpr Seconds BLINK_COOLDOWN = 0.25F;
 constexpr Vec2 HIDDEN_TIME_RANGE{2, 5};
-constexpr std::array DANCES{CrabAnimations::Dance01, CrabAnimations::Dance02, CrabAnimations::Dance03, CrabAnimations::Dance04, CrabAnimations::Dance05};
+constexpr std::array DANCES{CrabAnimations::Dance01, CrabAnimations::Dance02, CrabAnimations::Dance03,
+                            CrabAnimations::Dance04, CrabAnimations::Dance05};
 
 } // namespace
 

@@ -4,7 +4,8 @@
 
 namespace lumbrook::hub {
 
-ENGINE_ENUM(CrabAnimations, WalkLeft, WalkRight, Blink, Idle, IdleLeft, IdleRight, Dance01, Dance02, Dance03, Dance04, Dance05, Hide, Hidden, Appear);
+ENGINE_ENUM(CrabAnimations, WalkLeft, WalkRight, Blink, Idle, IdleLeft, IdleRight, Dance01, Dance02, Dance03, Dance04,
+            Dance05, Hide, Hidden, Appear);
 
 using CrabAnimator = SpineSkeletonAnimatorBase<CrabAnimations>;
 

@@ -29,7 +29,14 @@ Cat& BuildCat(Node& parent, Vec2 place) {
 Crab& BuildCrab(Node& parent, Vec2 place, Vec2 turningPoints, Seconds period) {
     Node& node = stage::Stand(parent, "Crab", stage::OnGround(place));
     const Seconds half = period / 2;
-    Curve blinks = Curve::Linear({{0, 0}, {half - 0.1F, 0}, {half, 1}, {half + 0.1F, 1}, {half + 0.2F, 0}, {period - 0.5F, 0}, {period - 0.4F, 1}, {period, 1}});
+    Curve blinks = Curve::Linear({{0, 0},
+                                  {half - 0.1F, 0},
+                                  {half, 1},
+                                  {half + 0.1F, 1},
+                                  {half + 0.2F, 0},
+                                  {period - 0.5F, 0},
+                                  {period - 0.4F, 1},
+                                  {period, 1}});
     return node.Add<Crab>(Crab::Stroll{.walkSpeed = 0.55F, .minMaxXPositions = turningPoints},
                           AddRigged<CrabAnimator>(node.AddChild("Body"), "hub/crab"), std::move(blinks));
 }
@@ -45,7 +52,8 @@ DJShow BuildDJShow(Node& parent, const AreaPlan& plan) {
 
     Node& floor = stage::Lay(show, "DiscoFloor", {plan.centerX, 0, stage::GATHERING_Z - 0.1F});
     floor.Add<SortingGroup>(stage::RUG_ORDER);
-    return {.djBoothParts = {part("Booth", "hub/dj_booth", {0, 0}), part("BoothSpeaker", "hub/dj_speaker", {-1.7F, 0.05F}),
+    return {.djBoothParts = {part("Booth", "hub/dj_booth", {0, 0}),
+                             part("BoothSpeaker", "hub/dj_speaker", {-1.7F, 0.05F}),
                              part("BoothSpeaker", "hub/dj_speaker", {1.7F, 0.05F})},
             .nonInteractableChars = {&BuildCat(show, booth + Vec2(0, 0.68F)),
                                      &BuildCrab(show, booth + Vec2(-1.4F, -0.75F), {-1, 0.6F}, 7),

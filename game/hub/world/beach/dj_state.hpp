@@ -23,6 +23,7 @@ public:
 };
 
 using HouseSpinePart = DJScenery<DJBoothAnimations::idle, DJBoothAnimations::active, DJBoothAnimations::party>;
-using DiscoFloor = DJScenery<DiscoFloorAnimations::idle, DiscoFloorAnimations::active01, DiscoFloorAnimations::active02>;
+using DiscoFloor =
+    DJScenery<DiscoFloorAnimations::idle, DiscoFloorAnimations::active01, DiscoFloorAnimations::active02>;
 
 } // namespace lumbrook::hub

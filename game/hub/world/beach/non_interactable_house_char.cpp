@@ -58,7 +58,9 @@ void NonInteractableHouseChar::WalkTo(float x, std::function<void()> onComplete)
         return;
     }
     GetNode().SetLocalScale({-Sign(way), 1, 1});
-    _moveTween = tween::MoveX(GetNode(), x, std::abs(way) / _stroll.walkSpeed).SetEase(Ease::Linear).OnComplete(std::move(onComplete));
+    _moveTween = tween::MoveX(GetNode(), x, std::abs(way) / _stroll.walkSpeed)
+                     .SetEase(Ease::Linear)
+                     .OnComplete(std::move(onComplete));
 }
 
 void NonInteractableHouseChar::WalkToDefaultPosition(std::function<void()> onComplete) {

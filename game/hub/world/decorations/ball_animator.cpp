@@ -42,7 +42,9 @@ void BallAnimator::Squash() {
     tween::LocalMoveY(_ball, SQUASH_POSITION_Y, SQUASH_DURATION)
         .SetEase(Ease::Linear)
         .SetLoops(2, LoopType::Yoyo)
-        .OnUpdate([this] { _shadow.SetLocalScale(Lerp(1.0F, SHADOW_SCALE_ON_SQUASH, SQUASH_SCALE.x + 1 - _ball.LocalScale().x)); })
+        .OnUpdate([this] {
+            _shadow.SetLocalScale(Lerp(1.0F, SHADOW_SCALE_ON_SQUASH, SQUASH_SCALE.x + 1 - _ball.LocalScale().x));
+        })
         .OnComplete([this] { PlayIdleAnimation(); });
 }
 

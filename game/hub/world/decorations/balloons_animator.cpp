@@ -23,7 +23,9 @@ void BalloonAnimator::PlayIdleAnimation() {
         AnimatableTransform().SetLocalPosition(Lerp(AnimatableTransform().LocalPosition(), rest + offset, pull));
         _sinceLoopStart += Time::Delta();
     };
-    tween::ShakeOffset(this, duration, shake, trail).SetLoops(Tween::FOREVER, LoopType::Yoyo).OnStepComplete([this] { _sinceLoopStart = 0; });
+    tween::ShakeOffset(this, duration, shake, trail).SetLoops(Tween::FOREVER, LoopType::Yoyo).OnStepComplete([this] {
+        _sinceLoopStart = 0;
+    });
 }
 
 void BalloonsAnimator::PlayIdleAnimation() {

@@ -15,7 +15,9 @@ constexpr Seconds APPEAR_ANIMATION_TIME = 0.45F;
 void DecorationAnimatorBase::PlayAppearAnimation() {
     tween::Kill(_animatableTransform);
     _animatableTransform.SetLocalScale(0);
-    tween::Scale(_animatableTransform, 1.0F, APPEAR_ANIMATION_TIME).SetEase(Ease::OutBack).OnComplete([this] { PlayIdleAnimation(); });
+    tween::Scale(_animatableTransform, 1.0F, APPEAR_ANIMATION_TIME).SetEase(Ease::OutBack).OnComplete([this] {
+        PlayIdleAnimation();
+    });
 }
 
 } // namespace lumbrook::hub

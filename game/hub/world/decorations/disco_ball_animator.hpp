@@ -10,7 +10,8 @@ class ParticleSystem;
 
 namespace lumbrook::hub {
 
-ENGINE_ENUM(DiscoBallAnimation, Appear, Hide, Idle, ColorPattern1, ColorPattern2, ColorPattern3, ColorPattern4, ColorPattern5);
+ENGINE_ENUM(DiscoBallAnimation, Appear, Hide, Idle, ColorPattern1, ColorPattern2, ColorPattern3, ColorPattern4,
+            ColorPattern5);
 
 using DiscoBallSpineAnimator = SpineSkeletonAnimatorBase<DiscoBallAnimation>;
 

@@ -51,7 +51,8 @@ bool RoomDecorationsManager::IsDecorationUnlocked(DecorationType type) const {
            _progressData->IsTypeUnlocked(kinds[index], CharProgressState::Adult);
 }
 
-Decoration& RoomDecorationsManager::Place(DecorationType type, const DecorationItemData& placement, bool isSequenceShown) {
+Decoration& RoomDecorationsManager::Place(DecorationType type, const DecorationItemData& placement,
+                                          bool isSequenceShown) {
     Node& node = stage::Stand(GetNode(), NameOf(type), placement.position);
     node.SetLocalScale(placement.scale);
     Decoration& decoration = _builder(node, type);

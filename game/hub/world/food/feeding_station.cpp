@@ -15,7 +15,8 @@ constexpr Seconds BLINDS_TIME = 0.9F;
 } // namespace
 
 FeedingStation::FeedingStation(const Definition& definition, Node& blinds, Vec3 blindsHidePoint)
-    : FeedingStationBase(definition), _blinds(blinds), _blindsHidePoint(blindsHidePoint), _initialBlindsPosition(blinds.LocalPosition()) {}
+    : FeedingStationBase(definition), _blinds(blinds), _blindsHidePoint(blindsHidePoint),
+      _initialBlindsPosition(blinds.LocalPosition()) {}
 
 void FeedingStation::UpdateState() {
     const bool isInUse = _isOpened && std::ranges::any_of(Seats(), &SeatSpot::IsOccupied);

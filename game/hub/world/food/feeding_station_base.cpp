@@ -31,9 +31,11 @@ constexpr float DRAG_DEPTH_OFFSET = 0.25F;
 } // namespace
 
 FeedingStationBase::FeedingStationBase(const Definition& definition)
-    : InteractableWorldObject(definition.object), _gameCamera(definition.gameCamera), _foodItems(definition.foodItems), _seats(definition.seats) {}
+    : InteractableWorldObject(definition.object), _gameCamera(definition.gameCamera), _foodItems(definition.foodItems),
+      _seats(definition.seats) {}
 
-void FeedingStationBase::Init(const FoodItemsData& foodItemsData, HubAreaEffectManager& fxManager, EnergyUpdateHandler& energyHandler) {
+void FeedingStationBase::Init(const FoodItemsData& foodItemsData, HubAreaEffectManager& fxManager,
+                              EnergyUpdateHandler& energyHandler) {
     _foodItemsData = &foodItemsData;
     _fxManager = &fxManager;
     _energyUpdateHandler = &energyHandler;
@@ -47,7 +49,8 @@ void FeedingStationBase::OnEnableManual(FoodDragModule& drags) {
     drags.FoodDragStarted.Subscribe(_wiring, std::bind_front(&FeedingStationBase::OnFoodDragStart, this));
     drags.FoodDragged.Subscribe(_wiring, std::bind_front(&FeedingStationBase::OnFoodDrag, this));
     drags.FoodDragEnded.Subscribe(_wiring, [](FoodItem& item) { item.ReturnToInitialPosition(); });
-    drags.FoodDragOverlapStarted.Subscribe(_wiring, [](FoodItem&, CharControllerBase& eater) { eater.OnFoodHoverBegin(); });
+    drags.FoodDragOverlapStarted.Subscribe(_wiring,
+                                           [](FoodItem&, CharControllerBase& eater) { eater.OnFoodHoverBegin(); });
     drags.FoodDragOverlapEnded.Subscribe(_wiring, [](FoodItem&, CharControllerBase& eater) { eater.OnFoodHoverEnd(); });
     drags.FoodDraggedOnChar.Subscribe(_wiring, std::bind_front(&FeedingStationBase::OnFoodEndDragOnChar, this));
     for (SeatSpot* seat : _seats) {

@@ -18,7 +18,8 @@ std::vector<Vec2> DragBounds::GetPathPositions(int resolution) const {
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
         const float u = 1 - t;
-        points.push_back(u * u * u * start + 3 * u * u * t * startControl + 3 * u * t * t * endControl + t * t * t * end);
+        points.push_back(u * u * u * start + 3 * u * u * t * startControl + 3 * u * t * t * endControl +
+                         t * t * t * end);
     }
     return points;
 }

@@ -68,7 +68,9 @@ int Estimate(const Cell& from, const Cell& target) {
 std::optional<std::vector<const Cell*>> FindPath(std::span<const Cell> cells, const Cell& start, const Cell& target,
                                                  CellType forbiddenTypes) {
     std::vector<Visit> visits(cells.size());
-    const auto visitOf = [&](const Cell& cell) -> Visit& { return visits[static_cast<std::size_t>(&cell - cells.data())]; };
+    const auto visitOf = [&](const Cell& cell) -> Visit& {
+        return visits[static_cast<std::size_t>(&cell - cells.data())];
+    };
 
     OpenSet open;
     open.Add(start);

@@ -52,7 +52,9 @@ void HouseController::RestoreSpot(int spotId) {
     const bool wasReserved = saved.capsuleSpotState == CapsuleSpotState::Reserved;
     spot.Init(spotId, wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState, initial.price);
     if (spot.State() == CapsuleSpotState::Occupied) {
-        SetCapsule(spot, {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}}, false);
+        SetCapsule(spot,
+                   {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}},
+                   false);
     }
 }
 
@@ -162,7 +164,8 @@ void HouseController::PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int ha
 void HouseController::SetCapsule(CapsuleSpot& spot, const CapsuleContent& content, bool startTimer) {
     CapsuleController& capsule = *_capsules[spot.SpotId()];
     spot.AddCapsule(capsule);
-    CharsData().SetCapsuleSpotTimerData(spot.SpotId(), content.times.start, content.times.end, content.times.skippedSeconds);
+    CharsData().SetCapsuleSpotTimerData(spot.SpotId(), content.times.start, content.times.end,
+                                        content.times.skippedSeconds);
 
     const bool showAdIcon = _services->hatchTimesData.canShowSkipTimerAd && _services->isSkipTimePopupAvailable() &&
                             quillora::AdServices::RewardedAdsEnabled();
@@ -236,9 +239,10 @@ int HouseController::GetLockedSpotsTotalCost() const {
 
 void HouseController::TryPlayHouseAddAnimations() {
     if (!_addTween) {
-        _addTween = tween::Scale(_inventoryVisual, _inventoryVisual.LocalScale() * INVENTORY_PULSE_SCALE, INVENTORY_PULSE_TIME)
-                        .SetLoops(2, LoopType::Yoyo)
-                        .SetEase(Ease::OutCubic);
+        _addTween =
+            tween::Scale(_inventoryVisual, _inventoryVisual.LocalScale() * INVENTORY_PULSE_SCALE, INVENTORY_PULSE_TIME)
+                .SetLoops(2, LoopType::Yoyo)
+                .SetEase(Ease::OutCubic);
     }
 }
 

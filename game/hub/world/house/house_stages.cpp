@@ -25,12 +25,13 @@ ClawActionInfo ErrandFor(ClawActionType type, const HouseUpgradeObject& part) {
             .offset = part.clawOffset + GRIP_DEPTH,
             .started = [shadow](Node&) { shadow->SetShadowActive(true); },
             .completed = [shadow](Node&) { shadow->SetShadowActive(false); },
-            .placedOnGround = [shadow, type](Node& carried) {
-                if (type == ClawActionType::Place) {
-                    shadow->SetShadowActive(false);
-                    tween::PunchScale(carried, {0.08F, -0.08F, 0}, 0.5F, 6, 2);
-                }
-            }};
+            .placedOnGround =
+                [shadow, type](Node& carried) {
+                    if (type == ClawActionType::Place) {
+                        shadow->SetShadowActive(false);
+                        tween::PunchScale(carried, {0.08F, -0.08F, 0}, 0.5F, 6, 2);
+                    }
+                }};
 }
 
 } // namespace

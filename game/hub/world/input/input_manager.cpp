@@ -53,12 +53,14 @@ struct InputManager::Handlers {
     TouchableCharHandler character{detector, charDrag.DragHandler(), occupiableObject};
 
     /// In the order in which a press is offered to them.
-    std::array<TouchableObjectHandlerBase*, 9> all{&character, &food, &rewardBox, &giftBox, &occupiableObject,
-                                                   &capsuleSpot, &house, &vendingMachine, &feedingStation};
+    std::array<TouchableObjectHandlerBase*, 9> all{&character,        &food,        &rewardBox, &giftBox,
+                                                   &occupiableObject, &capsuleSpot, &house,     &vendingMachine,
+                                                   &feedingStation};
 };
 
 InputManager::InputManager(CameraMove& mainCamera, const ui::Canvas& mainCanvas, const WorldFade& worldFade)
-    : _mainCamera(mainCamera), _mainCanvas(mainCanvas), _handlers(std::make_unique<Handlers>(mainCamera.Camera(), worldFade)) {}
+    : _mainCamera(mainCamera), _mainCanvas(mainCanvas),
+      _handlers(std::make_unique<Handlers>(mainCamera.Camera(), worldFade)) {}
 
 InputManager::~InputManager() = default;
 
@@ -107,22 +109,15 @@ void InputManager::UpdateManually() {
 
 void InputManager::UpdateState(bool pressed, const Touch& touch) {
     switch (_state) {
-    case InputState::Disabled:
-        break;
+    case InputState::Disabled: break;
     case InputState::Normal:
         if (pressed) {
             UpdateNormalState(touch);
         }
         break;
-    case InputState::DragChar:
-        _handlers->character.UpdateObjectDrag(pressed, touch.position);
-        break;
-    case InputState::DragFood:
-        _handlers->food.UpdateObjectDrag(pressed, touch.position);
-        break;
-    case InputState::DragCamera:
-        pressed ? UpdateCameraDrag(touch.position) : EndCameraDrag();
-        break;
+    case InputState::DragChar: _handlers->character.UpdateObjectDrag(pressed, touch.position); break;
+    case InputState::DragFood: _handlers->food.UpdateObjectDrag(pressed, touch.position); break;
+    case InputState::DragCamera: pressed ? UpdateCameraDrag(touch.position) : EndCameraDrag(); break;
     }
 }
 
@@ -159,7 +154,8 @@ void InputManager::UpdateCameraOnObjectDrag(Vec2 position) {
     const Camera& camera = _mainCamera.Camera();
     const float x = camera.ScreenToViewport(position).x;
     if (x < SCROLL_EDGE || x > 1 - SCROLL_EDGE) {
-        _mainCamera.TryUpdateCameraPos(Sign(x - 0.5F) * SCROLL_SPEED_WITH_PICKUP * camera.Aspect() * Time::SmoothDelta());
+        _mainCamera.TryUpdateCameraPos(Sign(x - 0.5F) * SCROLL_SPEED_WITH_PICKUP * camera.Aspect() *
+                                       Time::SmoothDelta());
     }
 }
 
@@ -219,22 +215,40 @@ void InputManager::TrackTouch(const Touch& touch) {
     }
 }
 
-CharDragModule& InputManager::CharDragModule() const { return _handlers->charDrag; }
+CharDragModule& InputManager::CharDragModule() const {
+    return _handlers->charDrag;
+}
 
-FoodDragModule& InputManager::FoodDragModule() const { return _handlers->foodDrag; }
+FoodDragModule& InputManager::FoodDragModule() const {
+    return _handlers->foodDrag;
+}
 
-TouchableCharHandler& InputManager::CharHandler() const { return _handlers->character; }
+TouchableCharHandler& InputManager::CharHandler() const {
+    return _handlers->character;
+}
 
-TouchableGiftBoxHandler& InputManager::GiftBoxHandler() const { return _handlers->giftBox; }
+TouchableGiftBoxHandler& InputManager::GiftBoxHandler() const {
+    return _handlers->giftBox;
+}
 
-TouchableOccupiableObjectHandler& InputManager::OccupiableObjectHandler() const { return _handlers->occupiableObject; }
+TouchableOccupiableObjectHandler& InputManager::OccupiableObjectHandler() const {
+    return _handlers->occupiableObject;
+}
 
-TouchableCapsuleSpotHandler& InputManager::CapsuleSpotHandler() const { return _handlers->capsuleSpot; }
+TouchableCapsuleSpotHandler& InputManager::CapsuleSpotHandler() const {
+    return _handlers->capsuleSpot;
+}
 
-TouchableHouseHandler& InputManager::HouseHandler() const { return _handlers->house; }
+TouchableHouseHandler& InputManager::HouseHandler() const {
+    return _handlers->house;
+}
 
-TouchableVendingMachineHandler& InputManager::VendingMachineHandler() const { return _handlers->vendingMachine; }
+TouchableVendingMachineHandler& InputManager::VendingMachineHandler() const {
+    return _handlers->vendingMachine;
+}
 
-TouchableFeedingStationHandler& InputManager::FeedingStationHandler() const { return _handlers->feedingStation; }
+TouchableFeedingStationHandler& InputManager::FeedingStationHandler() const {
+    return _handlers->feedingStation;
+}
 
 } // namespace lumbrook::hub

@@ -7,7 +7,8 @@ namespace lumbrook::hub {
 using namespace engine;
 
 InteractableWorldObject::InteractableWorldObject(const WorldObjectDefinition& definition)
-    : TouchableObjectBase(definition.collider, definition.renderers), _scalableTransform(definition.scalableTransform) {}
+    : TouchableObjectBase(definition.collider, definition.renderers), _scalableTransform(definition.scalableTransform) {
+}
 
 void InteractableWorldObject::PlayScaleUpAnimation() {
     tween::Kill(_scalableTransform);

@@ -1,6 +1,5 @@
 #include "game/hub/world/objects/rendered_object_base.hpp"
 
-
 namespace lumbrook::hub {
 
 using namespace engine;

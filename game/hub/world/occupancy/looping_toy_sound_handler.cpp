@@ -1,12 +1,12 @@
 #include "game/hub/world/occupancy/looping_toy_sound_handler.hpp"
 
-
 namespace lumbrook::hub {
 
 using namespace engine;
 
 LoopingToySoundHandler::LoopingToySoundHandler(Vec3 soundPosition, float minSoundVolume, float maxSoundVolume)
-    : ToySoundHandlerBase(soundPosition), _minLoopingSoundVolume(minSoundVolume), _maxLoopingSoundVolume(maxSoundVolume), _soundVolume(minSoundVolume) {}
+    : ToySoundHandlerBase(soundPosition), _minLoopingSoundVolume(minSoundVolume),
+      _maxLoopingSoundVolume(maxSoundVolume), _soundVolume(minSoundVolume) {}
 
 void LoopingToySoundHandler::Adopt(const CustomizableSound& sound, std::optional<float> volume) {
     // A loop that nobody holds could never be stopped.

@@ -46,14 +46,16 @@ auto HeldBy(const InteractableCharBase& character) {
 } // namespace
 
 OccupiableObject::OccupiableObject(const OccupiableDefinition& definition)
-    : InteractableWorldObject(definition.object), _entries(definition.entries), _usesLoopingSound(definition.usesLoopingSound) {}
+    : InteractableWorldObject(definition.object), _entries(definition.entries),
+      _usesLoopingSound(definition.usesLoopingSound) {}
 
 OccupiableObject::~OccupiableObject() = default;
 
 void OccupiableObject::Init() {
     const Vec3 position = GetNode().Position();
     if (_usesLoopingSound) {
-        SetSoundHandler(std::make_unique<LoopingToySoundHandler>(position, TOY_LOOPING_SOUND_LEVEL_BASE, TOY_LOOPING_SOUND_LEVEL_MAX));
+        SetSoundHandler(std::make_unique<LoopingToySoundHandler>(position, TOY_LOOPING_SOUND_LEVEL_BASE,
+                                                                 TOY_LOOPING_SOUND_LEVEL_MAX));
     } else {
         SetSoundHandler(std::make_unique<OneShotToySoundHandler>(position));
     }

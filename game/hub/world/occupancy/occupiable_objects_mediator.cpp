@@ -21,10 +21,12 @@ ToyBase* OccupiableObjectsMediator::TryGetOccupiableToyByChar(const CharControll
 }
 
 OccupiableObject* OccupiableObjectsMediator::GetRandomOccupiableObject() const {
-    return Random::Chance(0.5F) ? _toysManager.GetRandomOccupiableObject() : _hubObjectsManager.GetRandomOccupiableObject();
+    return Random::Chance(0.5F) ? _toysManager.GetRandomOccupiableObject()
+                                : _hubObjectsManager.GetRandomOccupiableObject();
 }
 
-void OccupiableObjectsMediator::BeginOccupiableObjectInteraction(CharControllerBase& character, OccupiableObject& object) {
+void OccupiableObjectsMediator::BeginOccupiableObjectInteraction(CharControllerBase& character,
+                                                                 OccupiableObject& object) {
     if (auto* toy = dynamic_cast<ToyBase*>(&object)) {
         _toysManager.BeginToyInteraction(character, *toy);
     } else {

@@ -1,6 +1,5 @@
 #include "game/hub/world/occupancy/toy_sound_handler_base.hpp"
 
-
 namespace lumbrook::hub {
 
 void ToySoundHandlerBase::PlaySound(PackSound sound, std::optional<float> volume) {

@@ -42,7 +42,9 @@ public:
     using ToySoundHandlerBase::ToySoundHandlerBase;
 
 private:
-    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override { sound.SetVolume(volume.value_or(1)); }
+    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override {
+        sound.SetVolume(volume.value_or(1));
+    }
 };
 
 } // namespace lumbrook::hub

@@ -1,8 +1,8 @@
 #include "game/hub/world/props/vending_machine_controller.hpp"
 
+#include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/effects/effects_manager.hpp"
-#include "engine/core/random.hpp"
 
 namespace lumbrook::hub {
 
@@ -24,7 +24,8 @@ constexpr int CLICK_TRACK = 2;
 } // namespace
 
 VendingMachineController::VendingMachineController(const Definition& definition)
-    : InteractableWorldObject(definition.object), _animator(definition.animator), _itemSprites(definition.itemSprites) {}
+    : InteractableWorldObject(definition.object), _animator(definition.animator), _itemSprites(definition.itemSprites) {
+}
 
 void VendingMachineController::Init(IEffectsManager& fxManager) {
     Node& node = GetNode();

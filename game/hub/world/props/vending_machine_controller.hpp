@@ -9,7 +9,8 @@ class IEffectsManager;
 
 namespace lumbrook::hub {
 
-ENGINE_ENUM(VendingMachineAnimations, Idle01, Idle02, IdleActive01, IdleActive02, ItemAppear, ItemHide, OnClick01, OnClick02);
+ENGINE_ENUM(VendingMachineAnimations, Idle01, Idle02, IdleActive01, IdleActive02, ItemAppear, ItemHide, OnClick01,
+            OnClick02);
 
 using VendingMachineAnimator = SpineSkeletonAnimatorBase<VendingMachineAnimations>;
 

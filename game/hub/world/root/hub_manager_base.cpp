@@ -11,10 +11,10 @@
 #include "game/hub/characters/pombles_manager.hpp"
 #include "game/hub/toys/sequences/sequence_manager.hpp"
 #include "game/hub/ui/hint.hpp"
-#include "game/hub/ui/ui_manager.hpp"
 #include "game/hub/ui/tutorials/i_tutorial_factory.hpp"
 #include "game/hub/ui/tutorials/tutorial_services.hpp"
 #include "game/hub/ui/tutorials/tutorials_manager.hpp"
+#include "game/hub/ui/ui_manager.hpp"
 #include "game/hub/world/decorations/room_decorations_manager.hpp"
 #include "game/hub/world/food/feeding_station.hpp"
 #include "game/hub/world/grid/grid_system.hpp"
@@ -63,7 +63,8 @@ float HubManagerBase::CameraStartingPosition() const {
 
 void HubManagerBase::OnCreate() {
     _mergeProgressData.emplace(ActiveCharactersData().CharacterTypes(), _scene.areaType);
-    const TutorialServices services{_scene.gameCamera, _scene.uiManager, House(), _scene.worldFade, _scene.hint, _scene.pomblesManager,
+    const TutorialServices services{_scene.gameCamera,          _scene.uiManager,    House(),
+                                    _scene.worldFade,           _scene.hint,         _scene.pomblesManager,
                                     _occupiableObjectsMediator, _scene.inputManager, _scene.sequencesManager};
     _tutorialsManager = std::make_unique<TutorialsManager>(*TutorialFactory(services));
     InitManagers();
@@ -86,9 +87,10 @@ void HubManagerBase::InitManagers() {
                                   {ActiveCharactersData(), _scene.fxManager, ActiveHatchTimeData(),
                                    [&ui] { return ui.IsSkipTimePopupAvailable(); }});
     _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager);
-    _scene.sequencesManager.Init({_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager, ui.BarsManager(),
-                                  _scene.gameCamera, _scene.worldFade, FoodCatalogue(),
-                                  HubSoundtrack(EnumConverter::SceneFromHub(_scene.areaType)), CameraStartingPosition()});
+    _scene.sequencesManager.Init({_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager,
+                                  ui.BarsManager(), _scene.gameCamera, _scene.worldFade, FoodCatalogue(),
+                                  HubSoundtrack(EnumConverter::SceneFromHub(_scene.areaType)),
+                                  CameraStartingPosition()});
 }
 
 void HubManagerBase::OnFirstRun() {
@@ -99,7 +101,8 @@ void HubManagerBase::OnFirstRun() {
     _scene.pomblesManager.SpawnPombles();
     _scene.decorationsManager.SpawnDecorations();
     EnableInput();
-    _scene.uiManager.LateInit(ActiveCharactersData(), FoodCatalogue(), BalanceOf(_scene.areaType).availableFoods, *_mergeProgressData);
+    _scene.uiManager.LateInit(ActiveCharactersData(), FoodCatalogue(), BalanceOf(_scene.areaType).availableFoods,
+                              *_mergeProgressData);
     TryFillToys();
 
     TempDataManager& run = TempDataManager::Instance();
@@ -117,9 +120,11 @@ void HubManagerBase::OnFirstRun() {
 void HubManagerBase::TryFillToys() {
     const EnergyAccumulationDataHolder& energy = ActiveEnergyAccumulationData();
     const PomblesManager& pombles = _scene.pomblesManager;
-    const int missing = RoundToInt(energy.maxEnergyAccumulationInHub - static_cast<float>(lumbrook::HubData().AccumulatedEnergy()));
+    const int missing =
+        RoundToInt(energy.maxEnergyAccumulationInHub - static_cast<float>(lumbrook::HubData().AccumulatedEnergy()));
     // Only for a player with nothing else to do.
-    if (missing <= 0 || House().IsAnyCapsuleSpotOccupied() || pombles.IsAllAdultsUnlocked() || pombles.HasAnyMergableChars()) {
+    if (missing <= 0 || House().IsAnyCapsuleSpotOccupied() || pombles.IsAllAdultsUnlocked() ||
+        pombles.HasAnyMergableChars()) {
         return;
     }
     PombleList chargers = pombles.Pombles();
@@ -210,7 +215,8 @@ void HubManagerBase::WireWorld() {
     Wire(sequences.CelebrationSequenceEnded, &HubManagerBase::EndPomblesCelebrationInArea);
     Wire(sequences.ClawRewardSpawnStarting, &HubManagerBase::DisableInput);
 
-    _scene.hubObjectsManager.FeedingStation().SeatedCharAte.Subscribe(_wiring, [this] { _tutorialsManager->OnCharEatFood(); });
+    _scene.hubObjectsManager.FeedingStation().SeatedCharAte.Subscribe(_wiring,
+                                                                      [this] { _tutorialsManager->OnCharEatFood(); });
 }
 
 void HubManagerBase::WireHouse() {

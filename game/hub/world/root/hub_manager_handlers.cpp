@@ -10,8 +10,8 @@
 #include "game/hub/toys/gift_box_base.hpp"
 #include "game/hub/toys/sequences/sequence_manager.hpp"
 #include "game/hub/ui/hint.hpp"
-#include "game/hub/ui/ui_manager.hpp"
 #include "game/hub/ui/tutorials/tutorials_manager.hpp"
+#include "game/hub/ui/ui_manager.hpp"
 #include "game/hub/world/decorations/room_decorations_manager.hpp"
 #include "game/hub/world/food/feeding_station.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
@@ -70,11 +70,12 @@ void HubManagerBase::TryShowMergeProgressBar() {
         return;
     }
     _scene.uiManager.TryShowMergeProgressBar(!isLearningToHatch);
-    _scene.uiManager.TryShowUnlockedCharacterPopup([this] { DisableInput(); }, [this] {
-        if (!TryPlayPartySequence()) {
-            EnableInput();
-        }
-    });
+    _scene.uiManager.TryShowUnlockedCharacterPopup([this] { DisableInput(); },
+                                                   [this] {
+                                                       if (!TryPlayPartySequence()) {
+                                                           EnableInput();
+                                                       }
+                                                   });
 }
 
 void HubManagerBase::TryHatchCapsule(CapsuleController& capsule) {
@@ -171,7 +172,8 @@ void HubManagerBase::UpdateHubObjectsPriceTag() {
 }
 
 void HubManagerBase::UpdateWorldObjectsState(bool isVendingMachineInteractable, bool isHouseInteractable) {
-    _scene.hubObjectsManager.UpdateVendingMachineState(isVendingMachineInteractable, _scene.uiManager.IsAnyCapsulePurchasableInShop());
+    _scene.hubObjectsManager.UpdateVendingMachineState(isVendingMachineInteractable,
+                                                       _scene.uiManager.IsAnyCapsulePurchasableInShop());
     House().ToggleInteractableCollider(isHouseInteractable);
 }
 

@@ -37,7 +37,9 @@ void SetInMotion(SpriteRenderer& renderer, const IdleMotion& motion) {
         ThereAndBack(tween::LocalRotate(node, {0, 0, motion.swingDegrees}, motion.time));
     }
     if (motion.spins) {
-        tween::LocalRotate(node, {0, 0, -360}, motion.time, tween::Turn::By).SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
+        tween::LocalRotate(node, {0, 0, -360}, motion.time, tween::Turn::By)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::FOREVER);
     }
     if (motion.squeeze != Vec2(1)) {
         // Wings beat far faster than their owner travels.

@@ -8,10 +8,8 @@ namespace {
 using enum NativeHandle;
 
 constexpr std::pair<HouseAdKind, const char*> REGISTRATIONS[] = {
-    {HouseAdKind::Interstitial, "setStaticEvents"},
-    {HouseAdKind::InterstitialVideo, "setVideoInterstitialEvents"},
-    {HouseAdKind::RewardedVideo, "setVideoEvents"},
-    {HouseAdKind::Playable, "setPlayableEvents"},
+    {HouseAdKind::Interstitial, "setStaticEvents"}, {HouseAdKind::InterstitialVideo, "setVideoInterstitialEvents"},
+    {HouseAdKind::RewardedVideo, "setVideoEvents"}, {HouseAdKind::Playable, "setPlayableEvents"},
     {HouseAdKind::Panel, "setPanelEvents"},
 };
 

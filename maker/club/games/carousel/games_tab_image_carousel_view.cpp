@@ -6,8 +6,9 @@
 namespace quillora::subscription {
 
 GamesTabImageCarouselView::GamesTabImageCarouselView(const Definition& definition)
-    : _parts(definition),
-      _pictures([this]() -> ImageCarouselChildView& { return _parts.childViewPrefab(_parts.contentHolder.GetNode()); }) {
+    : _parts(definition), _pictures([this]() -> ImageCarouselChildView& {
+          return _parts.childViewPrefab(_parts.contentHolder.GetNode());
+      }) {
     _parts.closeButton.OnClick.Subscribe(this, [this] { GetNode().SetActive(false); });
     _parts.swipeDetector.OnSwiped.Subscribe(this, &GamesTabImageCarouselView::OnSwiped);
 }

@@ -75,14 +75,16 @@ DetailsViewScreenshotGroup& AddScreenshotGroup(ui::Parent page) {
 
 DetailsViewNewContentGroup& AddNewContentGroup(ui::Parent page) {
     const bool portrait = SubscriptionRoot::PortraitMode();
-    auto& block = ui::AddColumn(page, {.name = "NewContentGroup", .padding = Margins(), .spacing = 30, .stretches = true});
+    auto& block =
+        ui::AddColumn(page, {.name = "NewContentGroup", .padding = Margins(), .spacing = 30, .stretches = true});
     auto& head = ui::AddRow(block, {.spacing = 18});
     ui::AddImage(head, {.name = "Icon", .sprite = IconOfGroup(GamesTabGroupType::Updated)});
     auto& card = (portrait ? ui::AddColumn : ui::AddRow)(block, {.padding = 32, .spacing = 32, .stretches = portrait});
     AddPlate(card);
     const float height = portrait ? 460 : SubscriptionRoot::GetDynamicSize(240, 440);
     ui::Image& image = AddPicture(card, {.name = "Picture", .size = NEWS_PICTURE_SHAPE * height}, 28);
-    auto& texts = ui::AddColumn(card, {.size = {10, 0}, .flex = portrait ? 0.0F : 1.0F, .spacing = 8, .stretches = true});
+    auto& texts =
+        ui::AddColumn(card, {.size = {10, 0}, .flex = portrait ? 0.0F : 1.0F, .spacing = 8, .stretches = true});
     return block.GetNode().Add<DetailsViewNewContentGroup>(
         DetailsViewNewContentGroup::Definition{.groupHeader = AddHeading(head),
                                                .image = image,
@@ -95,19 +97,20 @@ DetailsViewNewContentGroup& AddNewContentGroup(ui::Parent page) {
 
 GamesTabDetailsView& BuildDetailsView(Node& tab) {
     Node& view = AddView(tab, "DetailsView");
-    auto& scroll = ui::AddScrollView(
-        view,
-        {.name = "Scroll", .anchor = ui::Fill, .margin = {0, BAR_HEIGHT, 0, 0}, .padding = {0, 40, 0, 90}, .spacing = 26});
+    auto& scroll = ui::AddScrollView(view, {.name = "Scroll",
+                                            .anchor = ui::Fill,
+                                            .margin = {0, BAR_HEIGHT, 0, 0},
+                                            .padding = {0, 40, 0, 90},
+                                            .spacing = 26});
     const Bar bar = AddBar(view);
     kit::AddLabel(bar.row, "games_upper_text", {.fontSize = 56, .color = kit::INK});
-    return view.Add<GamesTabDetailsView>(
-        GamesTabDetailsView::Definition{.rootScrollRect = scroll,
-                                        .backButton = bar.backButton,
-                                        .downloadGroup = AddDownloadGroup(scroll.Content()),
-                                        .screenshotGroup = AddScreenshotGroup(scroll.Content()),
-                                        .newContentGroup = AddNewContentGroup(scroll.Content()),
-                                        .recommendedGamesGroup =
-                                            AddGamesGroup(scroll.Content(), GamesTabGroupType::Recommended)});
+    return view.Add<GamesTabDetailsView>(GamesTabDetailsView::Definition{
+        .rootScrollRect = scroll,
+        .backButton = bar.backButton,
+        .downloadGroup = AddDownloadGroup(scroll.Content()),
+        .screenshotGroup = AddScreenshotGroup(scroll.Content()),
+        .newContentGroup = AddNewContentGroup(scroll.Content()),
+        .recommendedGamesGroup = AddGamesGroup(scroll.Content(), GamesTabGroupType::Recommended)});
 }
 
 } // namespace quillora::subscription

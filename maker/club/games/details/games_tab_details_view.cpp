@@ -12,7 +12,8 @@ namespace quillora::subscription {
 GamesTabDetailsView::GamesTabDetailsView(const Definition& definition)
     : GamesTabSubview(definition.rootScrollRect, definition.backButton), _parts(definition),
       _scrolling(_rootScrollRect) {
-    _parts.recommendedGamesGroup.GameClicked.Subscribe(this, [this](const SharedGame& game) { GameClicked.Raise(game); });
+    _parts.recommendedGamesGroup.GameClicked.Subscribe(this,
+                                                       [this](const SharedGame& game) { GameClicked.Raise(game); });
     _parts.screenshotGroup.ScreenshotClicked.Subscribe(this, [this](const GameScreenshotView& view) {
         ScreenshotClicked.Raise({_parts.screenshotGroup.GetCurrentScreenshots(), view.Screenshot()});
     });

@@ -63,7 +63,8 @@ void GamesTabMainView::Connect(BaseGamesGroup& group) {
 
 void GamesTabMainView::ShortcutClicked(GamesTabGroupType type) {
     SubscriptionQuillPulseAnalytics::CategorySelected(engine::ToString(type));
-    if (const auto group = std::ranges::find(_parts.groups, type, &BaseGamesGroup::Type); group != _parts.groups.end()) {
+    if (const auto group = std::ranges::find(_parts.groups, type, &BaseGamesGroup::Type);
+        group != _parts.groups.end()) {
         TryInitiateScrollToPosAnimation((*group)->GetRect().AnchoredPosition().y);
     }
 }

@@ -33,14 +33,18 @@ ui::TextField& AddSearchField(ui::Parent bar) {
 }
 
 SearchedGamesGroup& AddResults(ui::Parent page) {
-    auto& grid = ui::AddGrid(
-        page, {.name = "Results", .anchor = ui::TopEdge, .padding = Margins(), .spacing = engine::Vec2(CARD_GAP), .align = ui::TopLeft});
+    auto& grid = ui::AddGrid(page, {.name = "Results",
+                                    .anchor = ui::TopEdge,
+                                    .padding = Margins(),
+                                    .spacing = engine::Vec2(CARD_GAP),
+                                    .align = ui::TopLeft});
     grid.GetNode().Add<ui::SizeFitter>(false, true);
     return grid.GetNode().Add<SearchedGamesGroup>(grid, ListCardPrefab());
 }
 
 NoSearchResultsGroup& AddNoResults(ui::Parent page) {
-    auto& row = ui::AddRow(page, {.name = "NoResults", .anchor = ui::TopEdge, .size = {0, 230}, .padding = Margins(), .spacing = 30});
+    auto& row = ui::AddRow(
+        page, {.name = "NoResults", .anchor = ui::TopEdge, .size = {0, 230}, .padding = Margins(), .spacing = 30});
     ui::AddImage(row, {.sprite = "club/not_found"});
     auto& texts = ui::AddColumn(row, {.size = {10, 0}, .flex = 1, .spacing = 8, .stretches = true});
     auto& label = AddPlainText(

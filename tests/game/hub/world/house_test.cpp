@@ -40,7 +40,8 @@ protected:
         effects.Init(BuildCamera(*scene, 0).Camera());
         claw = &BuildHubClaw(*scene);
         claw->Init();
-        house = &BuildHouse(*scene, area, *claw, {{.isLocked = false}, {.isLocked = false}, {THIRD_SPOT_PRICE}, {9}, {20}});
+        house =
+            &BuildHouse(*scene, area, *claw, {{.isLocked = false}, {.isLocked = false}, {THIRD_SPOT_PRICE}, {9}, {20}});
         house->Init({kinds, effects, hatchTimes, [] { return false; }});
         house->InitializeCapsuleSpots();
     }
@@ -64,7 +65,11 @@ protected:
         return timers;
     }
 
-    const CharactersData kinds{{{.name = "", .type = KIND, .capsuleHatchTapCount = 5, .timerDurationFromShop = 100, .timerDurationFromMinigame = 600}}};
+    const CharactersData kinds{{{.name = "",
+                                 .type = KIND,
+                                 .capsuleHatchTapCount = 5,
+                                 .timerDurationFromShop = 100,
+                                 .timerDurationFromMinigame = 600}}};
     const HatchTimesData hatchTimes{{}, true, 30};
     Node* scene = nullptr;
     ClawController* claw = nullptr;
@@ -73,7 +78,8 @@ protected:
 
 TEST_F(HubHouse, ATimerCountsOnlyFromItsStartAndSurvivesARestart) {
     Enter();
-    ASSERT_TRUE(house->TryAddLockedCapsule(KIND, house->TryReserveCapsuleSpot()->spotId, RewardContainerType::ClawGift));
+    ASSERT_TRUE(
+        house->TryAddLockedCapsule(KIND, house->TryReserveCapsuleSpot()->spotId, RewardContainerType::ClawGift));
     EXPECT_FALSE(house->TryAddLockedCapsule(KIND, 0, RewardContainerType::ClawGift));
     EXPECT_FALSE(house->TryAddLockedCapsule(KIND, 2, RewardContainerType::ClawGift));
     Timer& timer = CapsuleAt(0).Timer();
@@ -116,7 +122,8 @@ TEST_F(HubHouse, HatchingFreesTheSpotForTheNextCapsuleOfTheInventory) {
 
     Run(3);
     EXPECT_EQ(InventoryTimers(), std::vector{70});
-    EXPECT_TRUE(capsule.GetNode().IsActiveInScene() && capsule.IsInteractableColliderEnabled() && capsule.Timer().IsActive());
+    EXPECT_TRUE(capsule.GetNode().IsActiveInScene() && capsule.IsInteractableColliderEnabled() &&
+                capsule.Timer().IsActive());
     EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleStage, 0);
 }
 
@@ -166,7 +173,11 @@ TEST_F(HubHouse, TheClawServesRequestsInTurnAndQueuedOnesAtOrderOne) {
     std::string log;
     const auto request = [&](char name) {
         const auto note = [&log, name](char step) { return [&log, name, step](Node&) { log += {name, step, ' '}; }; };
-        return claw->TryUseClawBase({.actionObject = test::AddNode(), .started = note('S'), .completed = note('C'), .placedOnGround = note('G')}, 3);
+        return claw->TryUseClawBase({.actionObject = test::AddNode(),
+                                     .started = note('S'),
+                                     .completed = note('C'),
+                                     .placedOnGround = note('G')},
+                                    3);
     };
     EXPECT_TRUE(request('a'));
     EXPECT_FALSE(request('b'));
@@ -193,8 +204,14 @@ TEST_F(HubHouse, TheBeachAnimalsComeBackToDanceAndThePartyOutlastsTheCountdown) 
     EXPECT_EQ(beach.DjState(), DJState::Party);
     EXPECT_FLOAT_EQ(cat.Position().x, boothX);
     EXPECT_TRUE(cat.GetInChildren<SkeletonRenderer>()->Tracks().IsPlaying(0, "CatDJParty01"));
-    EXPECT_TRUE(scene->FindDeep("Crab")->GetInChildren<SkeletonRenderer>()->Tracks().Current(0).GetAnimation()->name.starts_with("Dance"));
-    EXPECT_TRUE(scene->FindDeep("DiscoFloor")->Get<DiscoFloor>()->IsAnimationPlayedOnTrack(DiscoFloorAnimations::active02, 0));
+    EXPECT_TRUE(scene->FindDeep("Crab")
+                    ->GetInChildren<SkeletonRenderer>()
+                    ->Tracks()
+                    .Current(0)
+                    .GetAnimation()
+                    ->name.starts_with("Dance"));
+    EXPECT_TRUE(
+        scene->FindDeep("DiscoFloor")->Get<DiscoFloor>()->IsAnimationPlayedOnTrack(DiscoFloorAnimations::active02, 0));
     house->CelebrationEnded();
     EXPECT_EQ(beach.DjState(), DJState::Idle);
 }

@@ -18,7 +18,9 @@ protected:
     float X() const { return camera.GetNode().Position().x; }
     /// Where the right edge of the screen meets the nearest ground.
     float RightEdge() const { return camera.Camera().ViewportToWorld({1, 0, 12.7F}).x; }
-    static RenderedObjectBase& AddObject(float z) { return stage::Stand(test::AddNode(), "Object", {0, 0, z}).Add<RenderedObjectBase>(); }
+    static RenderedObjectBase& AddObject(float z) {
+        return stage::Stand(test::AddNode(), "Object", {0, 0, z}).Add<RenderedObjectBase>();
+    }
 
     CameraMove& camera = BuildCamera(test::AddNode(), 0);
     WorldFade& fade = BuildWorldFade(test::AddNode(), camera);

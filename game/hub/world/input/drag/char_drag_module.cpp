@@ -1,8 +1,8 @@
 #include "game/hub/world/input/drag/char_drag_module.hpp"
 
 #include "game/hub/characters/char_controller_base.hpp"
-#include "game/hub/toys/gift_box_base.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
+#include "game/hub/toys/gift_box_base.hpp"
 #include "game/hub/world/food/feeding_station_base.hpp"
 #include "game/hub/world/input/drag/object_drag_handler_base.hpp"
 #include "game/hub/world/input/drag/object_overlap_object_collision.hpp"
@@ -21,14 +21,18 @@ public:
     CharDragHandler(CharDragModule& module, const TouchableDetector& detector)
         : ObjectDragHandlerBase({module.CharDragStarted, module.CharDragged, module.CharDragEnded}), _module(module),
           _detector(detector),
-          _onChar(Collision::Of<CharControllerBase>(detector, touch::CHARACTER, [this](CharControllerBase& other) {
-              return other.IsCharacterIsFree() || other.CanMergePombles(DraggedObject());
-          })),
-          _onObject(Collision::Of<OccupiableObject>(detector, touch::OCCUPIABLE_OBJECT, [](OccupiableObject& object) {
-              return !object.IsOccupied() || object.IsOccupiable();
-          })),
-          _onStation(Collision::Of<FeedingStationBase>(detector, touch::FEEDING_STATION, &FeedingStationBase::CanManuallyOccupyAnySeat)),
-          _onGiftBox(Collision::Of<GiftBoxBase>(detector, touch::GIFT_BOX, [](GiftBoxBase& box) { return !box.IsOpened(); })),
+          _onChar(Collision::Of<CharControllerBase>(detector, touch::CHARACTER,
+                                                    [this](CharControllerBase& other) {
+                                                        return other.IsCharacterIsFree() ||
+                                                               other.CanMergePombles(DraggedObject());
+                                                    })),
+          _onObject(Collision::Of<OccupiableObject>(
+              detector, touch::OCCUPIABLE_OBJECT,
+              [](OccupiableObject& object) { return !object.IsOccupied() || object.IsOccupiable(); })),
+          _onStation(Collision::Of<FeedingStationBase>(detector, touch::FEEDING_STATION,
+                                                       &FeedingStationBase::CanManuallyOccupyAnySeat)),
+          _onGiftBox(
+              Collision::Of<GiftBoxBase>(detector, touch::GIFT_BOX, [](GiftBoxBase& box) { return !box.IsOpened(); })),
           _onHouse(Collision::Of<InteractableWorldObject>(detector, touch::HOUSE)) {
         _onChar.DragOverlapStarted.Subscribe(this, [this](TouchableObjectBase& other) {
             _module.CharDragOverlapStarted.Raise(DraggedObject(), static_cast<CharControllerBase&>(other));
@@ -54,8 +58,10 @@ private:
 
     void ProcessOnEndDragState(CharControllerBase& dragged, bool hasCameraMoved) override {
         if (auto* other = static_cast<CharControllerBase*>(_onChar.TakeForDrop())) {
-            const CharStageChangeCallback onStageChange = WhileAlive(
-                this, [this](CharControllerBase& oldChar, CharControllerBase& newChar) { _module.CharStageChanged.Raise(oldChar, newChar); });
+            const CharStageChangeCallback onStageChange =
+                WhileAlive(this, [this](CharControllerBase& oldChar, CharControllerBase& newChar) {
+                    _module.CharStageChanged.Raise(oldChar, newChar);
+                });
             _module.CharDraggedOnChar.Raise(dragged, *other, onStageChange);
         } else if (auto* object = static_cast<OccupiableObject*>(_onObject.TakeForDrop())) {
             DropOnObject(dragged, *object);

@@ -24,7 +24,8 @@ public:
                                            TouchableDetector::Precondition<T> precondition = {}) {
         return ObjectOverlapObjectCollision([&detector, kind, precondition](const OverlapProbe& probe) {
             T* found = detector.TryGetTouchable(probe.screenPosition, kind, precondition);
-            return found ? found : detector.TryGetOverlappingTouchable(probe.worldPosition, probe.radius, kind, precondition);
+            return found ? found
+                         : detector.TryGetOverlappingTouchable(probe.worldPosition, probe.radius, kind, precondition);
         });
     }
 

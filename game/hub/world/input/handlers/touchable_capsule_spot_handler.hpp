@@ -15,7 +15,9 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::CAPSULE_SPOT) {}
 
 private:
-    void HandleTap(TouchableObjectBase& spot) override { CapsuleSpotTouchEnded.Raise(static_cast<CapsuleSpot&>(spot).SpotId()); }
+    void HandleTap(TouchableObjectBase& spot) override {
+        CapsuleSpotTouchEnded.Raise(static_cast<CapsuleSpot&>(spot).SpotId());
+    }
 };
 
 } // namespace lumbrook::hub

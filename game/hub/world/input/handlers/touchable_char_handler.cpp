@@ -18,7 +18,8 @@ bool TouchableCharHandler::ProcessInput(InputType inputType, Vec2 position) {
     auto* touched = TryGetTouchable<InteractableCharBase>(position);
     if (auto* capsule = dynamic_cast<CapsuleController*>(touched); capsule && inputType == InputType::Clicked) {
         CapsuleTouchStarted.Raise(*capsule);
-    } else if (auto* character = dynamic_cast<CharControllerBase*>(touched); character && inputType != InputType::None) {
+    } else if (auto* character = dynamic_cast<CharControllerBase*>(touched);
+               character && inputType != InputType::None) {
         if (inputType == InputType::Clicked && character->IsPlacedInOccupiableObject()) {
             _occupiableObjectHandler.ProcessInputOfOccupiedObjectByChar(position, *character);
         } else {

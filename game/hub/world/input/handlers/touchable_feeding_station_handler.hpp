@@ -15,7 +15,9 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::FEEDING_STATION) {}
 
 private:
-    void HandlePress(FeedingStationBase& station, engine::Vec3 worldPosition) override { FeedingStationTouchStarted.Raise(station, worldPosition); }
+    void HandlePress(FeedingStationBase& station, engine::Vec3 worldPosition) override {
+        FeedingStationTouchStarted.Raise(station, worldPosition);
+    }
 };
 
 } // namespace lumbrook::hub

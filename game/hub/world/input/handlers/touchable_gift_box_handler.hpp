@@ -17,7 +17,9 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::GIFT_BOX) {}
 
 private:
-    void HandlePress(GiftBoxBase& box, engine::Vec3 worldPosition) override { GiftTouchStarted.Raise(box, worldPosition); }
+    void HandlePress(GiftBoxBase& box, engine::Vec3 worldPosition) override {
+        GiftTouchStarted.Raise(box, worldPosition);
+    }
     void HandleTap(TouchableObjectBase& box) override { GiftTouchEnded.Raise(static_cast<GiftBoxBase&>(box)); }
 };
 

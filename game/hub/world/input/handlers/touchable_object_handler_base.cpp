@@ -32,7 +32,8 @@ void TouchableObjectHandlerBase::UnselectCurrentTouchableObject() {
 }
 
 Vec3 TouchableObjectHandlerBase::CalculateWorldPosition(const TouchableObjectBase& object, Vec2 position) const {
-    return _touchableDetector.GetScreenToWorldPosition({position, object.GetNode().Position().z + CAMERA_CLIP_PLANE_OFFSET});
+    return _touchableDetector.GetScreenToWorldPosition(
+        {position, object.GetNode().Position().z + CAMERA_CLIP_PLANE_OFFSET});
 }
 
 } // namespace lumbrook::hub

@@ -6,7 +6,8 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-void TouchableOccupiableObjectHandler::ProcessInputOfOccupiedObjectByChar(Vec2 position, const InteractableCharBase& character) {
+void TouchableOccupiableObjectHandler::ProcessInputOfOccupiedObjectByChar(Vec2 position,
+                                                                          const InteractableCharBase& character) {
     auto* object = TryGetTouchable<OccupiableObject>(position, &OccupiableObject::IsOccupied);
     if (object && object->IsOccupiedByChar(character)) {
         HandleSelectedOccupiableObject(*object, position);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hub/world/objects/interactable_world_object.hpp"
 #include "game/hub/world/input/handlers/touchable_object_handler_base.hpp"
+#include "game/hub/world/objects/interactable_world_object.hpp"
 
 namespace lumbrook::hub {
 
