@@ -223,7 +223,7 @@ TEST_F(PixelsTest, BakedPicturesShareAtlasPagesAndComeBackAfterAClearing) {
         expected.emplace_back(place, image.At(0, 0));
     }
     EXPECT_TRUE(Shows(expected));
-    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 4) << "fifteen fill the first page, and two each further one";
 
     Atlas::Clear();
     shown.front()->SetEnabled(false);
