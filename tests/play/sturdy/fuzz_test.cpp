@@ -35,9 +35,9 @@ TEST(Sturdy, TheReadersOfOutsideInputTakeAnyBytes) {
     test::AllowError("");
     drive::Driver driver;
     driver.Until("PlayButton");
-    const std::string archive = paths::Data("web.zip");
+    const std::string archive = paths::Data("documents.zip");
     const std::string target = paths::Data("fuzz/inside");
-    ASSERT_TRUE(quillora::ZipUtils::Zip(paths::Content("web"), archive, engine::ZipCompression::Optimal, true));
+    ASSERT_TRUE(quillora::ZipUtils::Zip(paths::Content("config"), archive, engine::ZipCompression::Optimal, true));
     auto& label =
         engine::ui::AddText(engine::ui::AddCanvas(engine::Scenes::Root()), {.size = {300, 200}, .minFontSize = 10});
     const Json level = engine::ToJson(lumbrook::claw::ClawSaveableItemsData{{{"Coin"}, {"Egg", 2}}, 2});
