@@ -15,6 +15,18 @@
 #include "tests/support/maker_app.hpp"
 
 namespace quillora {
+namespace console_traces {
+
+// Outside the unnamed namespace, so that their names reach the stack trace.
+[[gnu::noinline]] void FailHere() {
+    engine::Log::Error("broken");
+}
+
+[[gnu::noinline]] void FailThere() {
+    engine::Log::Error("broken");
+}
+
+} // namespace console_traces
 namespace {
 
 using drive::Driver;
@@ -148,6 +160,30 @@ TEST(Console, TheLogFoldsRepeatsKeepsTheNewestAndReportsAFailedSave) {
     driver.Tap("SaveLogs");
     driver.Step(2);
     EXPECT_EQ(test::CountLogged("Logs were saved in: "), 1);
+}
+
+TEST(Console, AnErrorRowShowsItsTraceAndFoldsOnlyRepeatsFromOnePlace) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    OpenTab(driver, "Logs");
+    test::ExpectError("broken");
+    // Not unrolled, so that both calls come from one place.
+    volatile int repeats = 2;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        console_traces::FailHere();
+    }
+    console_traces::FailThere();
+    engine::Log::Info("plain");
+    driver.Step();
+    const std::size_t rows = FindNodes("LogEntry").size();
+    EXPECT_EQ(TextOf(fmt::format("LogEntry/Counter#{}", rows - 2)), "2");
+    EXPECT_EQ(TextOf(fmt::format("LogEntry#{}", rows - 1)), "broken");
+
+    driver.Tap(fmt::format("LogEntry#{}", rows - 1));
+    const std::string error = TextOf(fmt::format("LogEntry#{}", rows - 1));
+    EXPECT_TRUE(error.starts_with("broken\nquillora::console_traces::FailThere() +0x")) << error;
+    EXPECT_TRUE(Contains(error, "testing::Test::Run() +0x") && Contains(error, "\nIntro\n")) << error;
 }
 
 TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {

@@ -1,0 +1,80 @@
+#include "engine/core/stack_trace.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <execinfo.h>
+#include <memory>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+constexpr int MAX_FRAMES = 32;
+/// Template and lambda names can run to thousands of characters.
+constexpr std::size_t MAX_NAME_LENGTH = 200;
+/// The log's own frames say nothing about the caller.
+constexpr std::array<std::string_view, 2> SKIPPED_PREFIXES = {"engine::CaptureStackTrace", "engine::Log::"};
+
+std::string Demangled(const std::string& name) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain(
+        abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), &std::free);
+    std::string result = status == 0 && plain ? plain.get() : name;
+    if (result.size() > MAX_NAME_LENGTH) {
+        result.resize(MAX_NAME_LENGTH);
+        result += "...";
+    }
+    return result;
+}
+
+/// From "module(name+0x1f) [0x7f00]" or "module(+0x1f) [0x7f00]".
+std::string Describe(std::string_view symbol) {
+    const std::size_t open = symbol.find('(');
+    const std::size_t plus = symbol.find('+', open);
+    const std::size_t close = symbol.find(')', plus);
+    if (open == std::string_view::npos || plus == std::string_view::npos || close == std::string_view::npos) {
+        return std::string(symbol);
+    }
+    const std::string_view offset = symbol.substr(plus + 1, close - plus - 1);
+    if (plus == open + 1) {
+        const std::string_view module = symbol.substr(0, open);
+        return fmt::format("{}(+{})", module.substr(module.rfind('/') + 1), offset);
+    }
+    return fmt::format("{} +{}", Demangled(std::string(symbol.substr(open + 1, plus - open - 1))), offset);
+}
+
+/// The name of a template begins with its return type.
+bool IsSkipped(std::string_view line) {
+    const std::string_view name = line.substr(0, line.find('('));
+    return std::ranges::any_of(SKIPPED_PREFIXES, [&](std::string_view prefix) {
+        const std::size_t at = name.find(prefix);
+        return at == 0 || (at != std::string_view::npos && name[at - 1] == ' ');
+    });
+}
+
+} // namespace
+
+std::string CaptureStackTrace() {
+    std::array<void*, MAX_FRAMES> frames{};
+    const int count = backtrace(frames.data(), MAX_FRAMES);
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count), &std::free);
+    if (!symbols) {
+        return {};
+    }
+    std::string trace;
+    bool inside = true;
+    for (int frame = 0; frame < count; ++frame) {
+        const std::string line = Describe(symbols.get()[frame]);
+        inside = inside && IsSkipped(line);
+        if (!inside) {
+            trace += line + "\n";
+        }
+    }
+    return trace;
+}
+
+} // namespace engine
