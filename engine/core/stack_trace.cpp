@@ -19,11 +19,15 @@ constexpr std::size_t MAX_NAME_LENGTH = 200;
 /// The log's own frames say nothing about the caller.
 constexpr std::array<std::string_view, 2> SKIPPED_PREFIXES = {"engine::CaptureStackTrace", "engine::Log::"};
 
-std::string Demangled(const std::string& name) {
+std::string Demangled(const char* name) {
     int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> plain(
-        abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), &std::free);
-    std::string result = status == 0 && plain ? plain.get() : name;
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                            &std::free);
+    return status == 0 && plain ? plain.get() : name;
+}
+
+std::string ShortDemangled(const std::string& name) {
+    std::string result = Demangled(name.c_str());
     if (result.size() > MAX_NAME_LENGTH) {
         result.resize(MAX_NAME_LENGTH);
         result += "...";
@@ -44,7 +48,7 @@ std::string Describe(std::string_view symbol) {
         const std::string_view module = symbol.substr(0, open);
         return fmt::format("{}(+{})", module.substr(module.rfind('/') + 1), offset);
     }
-    return fmt::format("{} +{}", Demangled(std::string(symbol.substr(open + 1, plus - open - 1))), offset);
+    return fmt::format("{} +{}", ShortDemangled(std::string(symbol.substr(open + 1, plus - open - 1))), offset);
 }
 
 /// The name of a template begins with its return type.
@@ -75,6 +79,10 @@ std::string CaptureStackTrace() {
         }
     }
     return trace;
+}
+
+std::string TypeName(const std::type_info& type) {
+    return Demangled(type.name());
 }
 
 } // namespace engine

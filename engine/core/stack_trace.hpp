@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -8,5 +9,8 @@ namespace engine {
 /// of a program or library without exported names reads "module(+0xoffset)". Costs some microseconds per frame, so
 /// it is taken for errors and exceptions only.
 std::string CaptureStackTrace();
+
+/// The type's name as it is written in the source, "std::runtime_error" for example.
+std::string TypeName(const std::type_info& type);
 
 } // namespace engine

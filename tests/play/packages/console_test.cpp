@@ -200,7 +200,19 @@ TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
     IntegrationTest::Register<SlowToPass>("Quillora.KidozTest");
     driver.Until("Intro");
     OpenTab(driver, "Integration tests");
-    driver.Wait(20);
+    driver.Wait(6);
+    std::string slow;
+    for (std::size_t entry = 1; entry <= FindNodes("TestEntry").size(); ++entry) {
+        const std::string name = fmt::format("TestEntry#{}", entry);
+        slow = TextOf(name) == "Slow" ? name : slow;
+    }
+    ASSERT_FALSE(slow.empty());
+    driver.Tap(slow);
+    // The exception's type, its message and where it was caught.
+    EXPECT_TRUE(Contains(TextOf(slow), "\nstd::runtime_error: broken\n") &&
+                Contains(TextOf(slow), "IntegrationTestController::OnUpdate() +0x"))
+        << TextOf(slow);
+    driver.Wait(14);
     EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
     const std::size_t entries = FindNodes("TestEntry").size();
     driver.Wait(60);
