@@ -14,6 +14,8 @@
 #include "engine/ui/events/event_system.hpp"
 #include "engine/ui/layout/layout.hpp"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 
@@ -21,10 +23,12 @@ struct AppState {
     Program program;
     std::function<void(Seconds)> suspendedStep;
     Event<bool> focusChanged;
-    bool inBackground = false;
     bool paused = false;
     bool quitRequested = false;
 };
+
+/// Outside the state, as other threads ask for it too.
+std::atomic<bool> in_background = false;
 
 AppState& State() {
     static auto* state = new AppState;
@@ -39,7 +43,7 @@ void RunAll(const Program::Hooks& hooks) {
 
 void AnnouncePause() {
     AppState& state = State();
-    const bool paused = state.inBackground || state.suspendedStep;
+    const bool paused = in_background || state.suspendedStep;
     if (std::exchange(state.paused, paused) == paused) {
         return;
     }
@@ -143,6 +147,7 @@ void Application::Shutdown() {
     Workers::Shutdown();
     Audio::Close();
     state = {};
+    in_background = false;
 }
 
 void Application::Quit() {
@@ -154,12 +159,12 @@ bool Application::IsQuitting() {
 }
 
 void Application::SetInBackground(bool inBackground) {
-    State().inBackground = inBackground;
+    in_background = inBackground;
     AnnouncePause();
 }
 
 bool Application::IsInBackground() {
-    return State().inBackground;
+    return in_background;
 }
 
 void Application::Suspend(std::function<void(Seconds)> step) {

@@ -42,6 +42,7 @@ public:
 
     /// The program was put in the background, or came back. No frames run meanwhile.
     static void SetInBackground(bool inBackground);
+    /// Any thread may ask.
     static bool IsInBackground();
 
     /// From the next frame on, something outside the game covers the screen, as a phone's ad does. The game gets a

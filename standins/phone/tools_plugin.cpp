@@ -1,8 +1,14 @@
 #include "standins/phone/tools_plugin.hpp"
 
+#include "engine/platform/application.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/storage/crypto.hpp"
+#include "maker/base/startup/main_thread_executor.hpp"
 #include "standins/state_folder.hpp"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace standins {
 namespace {
@@ -10,6 +16,19 @@ namespace {
 using quillora::QuillToolsAsyncData;
 using quillora::QuillToolsEventData;
 using Secrets = quillora::SharedStorageSecrets;
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds WATCHDOG_POLL{50};
+constexpr std::chrono::milliseconds WATCHDOG_PAUSE{500};
+/// Returns at once when the thread is asked to stop; false then.
+bool Sleep(const std::stop_token& stop, std::chrono::milliseconds time) {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    std::unique_lock lock(mutex);
+    woken.wait_for(lock, stop, time, [] { return false; });
+    return !stop.stop_requested();
+}
 
 constexpr std::string_view STORAGE_FILE = "shared_storage.json";
 constexpr std::string_view SECRETS_FILE = "shared_storage_secrets.json";
@@ -58,6 +77,36 @@ void ToolsPlugin::Send(std::string_view key, Text value) {
 void ToolsPlugin::Answer(std::string_view operation, Text key, Text value) {
     const QuillToolsAsyncData answer{std::string(operation), key, value};
     Send(QuillToolsEventData::EVENT_ON_RECEIVED_VALUE_ASYNC, engine::ToJson(answer).Dump());
+}
+
+void ToolsPlugin::initAnrWatchdog(int milliseconds) {
+    _watchdog = std::jthread([this, timeout = std::chrono::milliseconds(milliseconds)](const std::stop_token& stop) {
+        WatchMainThread(stop, timeout);
+    });
+}
+
+void ToolsPlugin::WatchMainThread(const std::stop_token& stop, std::chrono::milliseconds timeout) {
+    // Nothing runs before the executor exists, so the watch begins with its first answer.
+    bool started = false;
+    while (!stop.stop_requested()) {
+        const auto answered = std::make_shared<std::atomic<bool>>(false);
+        quillora::MainThreadExecutor::Execute([answered] { *answered = true; });
+        auto asked = Clock::now();
+        bool reported = false;
+        while (!*answered && Sleep(stop, WATCHDOG_POLL)) {
+            // An app in the background is not drawn, and does not have to answer.
+            asked = engine::Application::IsInBackground() ? Clock::now() : asked;
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+            if (started && !reported && waited >= timeout) {
+                Send(QuillToolsEventData::EVENT_ON_RECEIVED_ANR,
+                     fmt::format("Application Not Responding: the main thread has been blocked for {} ms",
+                                 waited.count()));
+                reported = true;
+            }
+        }
+        started = *answered;
+        Sleep(stop, WATCHDOG_PAUSE);
+    }
 }
 
 void ToolsPlugin::setValue(Text key, Text value) {

@@ -6,6 +6,7 @@
 #include "maker/base/startup/base_settings.hpp"
 
 #include <map>
+#include <thread>
 
 namespace standins {
 
@@ -31,7 +32,8 @@ public:
     void setEventObjectName(Text /*name*/) override {}
     void setEventDispatcherListener(quillora::IEngineListener listener) override { _listener = std::move(listener); }
     void init() override {}
-    void initAnrWatchdog(int /*milliseconds*/) override {}
+    /// Reports each time that the main thread has run nothing handed to it for that long, while the app is in front.
+    void initAnrWatchdog(int milliseconds) override;
     void setDebugMode(bool enabled) override { debugMode = enabled; }
     void setProductionAppId(Text /*id*/) override {}
     void setPlatformName(Text /*name*/) override {}
@@ -74,10 +76,13 @@ private:
     void Persist();
     void RemoveTrackersIf(const std::function<bool(const Tracker&)>& condition);
     void Answer(std::string_view operation, Text key, Text value);
+    void WatchMainThread(const std::stop_token& stop, std::chrono::milliseconds timeout);
 
     std::optional<Storage> _storage;
     quillora::IEngineListener _listener;
     engine::SerialQueue _thread;
+    /// Last, so that it stops before the rest goes.
+    std::jthread _watchdog;
 };
 
 } // namespace standins
