@@ -6,7 +6,9 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -60,19 +62,26 @@ bool IsSkipped(std::string_view line) {
     });
 }
 
+/// Return addresses repeat from one trace to the next, and naming one takes a search of the symbol tables.
+const std::string& DescribeFrame(void* address) {
+    thread_local std::unordered_map<void*, std::string> described;
+    auto [known, isNew] = described.try_emplace(address);
+    if (isNew) {
+        const std::unique_ptr<char*, decltype(&std::free)> symbol(backtrace_symbols(&address, 1), &std::free);
+        known->second = symbol ? Describe(*symbol) : fmt::format("{}", address);
+    }
+    return known->second;
+}
+
 } // namespace
 
 std::string CaptureStackTrace() {
     std::array<void*, MAX_FRAMES> frames{};
     const int count = backtrace(frames.data(), MAX_FRAMES);
-    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count), &std::free);
-    if (!symbols) {
-        return {};
-    }
     std::string trace;
     bool inside = true;
-    for (int frame = 0; frame < count; ++frame) {
-        const std::string line = Describe(symbols.get()[frame]);
+    for (void* frame : std::span(frames).first(static_cast<std::size_t>(count))) {
+        const std::string& line = DescribeFrame(frame);
         inside = inside && IsSkipped(line);
         if (!inside) {
             trace += line + "\n";
