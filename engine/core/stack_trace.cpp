@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -78,14 +79,17 @@ const std::string& DescribeFrame(void* address) {
 std::string CaptureStackTrace() {
     std::array<void*, MAX_FRAMES> frames{};
     const int count = backtrace(frames.data(), MAX_FRAMES);
-    std::string trace;
-    bool inside = true;
+    std::vector<const std::string*> lines;
     for (void* frame : std::span(frames).first(static_cast<std::size_t>(count))) {
-        const std::string& line = DescribeFrame(frame);
-        inside = inside && IsSkipped(line);
-        if (!inside) {
-            trace += line + "\n";
-        }
+        lines.push_back(&DescribeFrame(frame));
+    }
+    // The log's frames may lie under those of an interceptor of the unwinder, as in sanitized builds.
+    const auto caller = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const std::string* line) {
+                            return IsSkipped(*line);
+                        }).base();
+    std::string trace;
+    for (const std::string* line : std::ranges::subrange(caller, lines.end())) {
+        trace += *line + "\n";
     }
     return trace;
 }
