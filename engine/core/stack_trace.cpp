@@ -1,5 +1,7 @@
 #include "engine/core/stack_trace.hpp"
 
+#include "engine/core/program_symbols.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -67,7 +69,13 @@ bool IsSkipped(std::string_view line) {
 const std::string& DescribeFrame(void* address) {
     thread_local std::unordered_map<void*, std::string> described;
     auto [known, isNew] = described.try_emplace(address);
-    if (isNew) {
+    if (!isNew) {
+        return known->second;
+    }
+    // The program's own functions are named even where they are not exported; those of libraries by the loader.
+    if (const auto function = ProgramSymbols::Get().Find(address)) {
+        known->second = fmt::format("{} +{:#x}", ShortDemangled(function->first), function->second);
+    } else {
         const std::unique_ptr<char*, decltype(&std::free)> symbol(backtrace_symbols(&address, 1), &std::free);
         known->second = symbol ? Describe(*symbol) : fmt::format("{}", address);
     }

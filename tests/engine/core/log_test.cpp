@@ -4,7 +4,8 @@
 
 #include "tests/support/logs.hpp"
 
-namespace engine::log_test {
+namespace engine {
+namespace {
 
 struct Heard {
     LogLevel level;
@@ -20,6 +21,7 @@ std::string FirstLines(const std::string& text, int count) {
     return text.substr(0, end);
 }
 
+// The trace names functions that are not exported too.
 [[gnu::noinline]] void FailDeepInside() {
     Log::Error("deep failure");
 }
@@ -48,7 +50,8 @@ TEST(Log, ErrorsAndExceptionsCarryTheTraceOfTheirWriterAndPlainLinesNone) {
          {std::pair(heard[2], "FailDeepInside"), std::pair(heard[3], "ThrowDeepInside")}) {
         SCOPED_TRACE(written.message);
         // Innermost first, without the log's own frames, and one call to a line.
-        EXPECT_NE(FirstLines(written.stackTrace, 2).find(std::string("engine::log_test::") + caller), std::string::npos)
+        EXPECT_NE(FirstLines(written.stackTrace, 2).find(std::string("engine::(anonymous namespace)::") + caller),
+                  std::string::npos)
             << written.stackTrace;
         EXPECT_EQ(written.stackTrace.find("engine::Log::"), std::string::npos) << written.stackTrace;
         EXPECT_TRUE(written.stackTrace.ends_with("\n"));
@@ -56,4 +59,5 @@ TEST(Log, ErrorsAndExceptionsCarryTheTraceOfTheirWriterAndPlainLinesNone) {
     }
 }
 
-} // namespace engine::log_test
+} // namespace
+} // namespace engine

@@ -131,7 +131,7 @@ TEST_F(AnalyticsClient, AnEarlyCrashAndAQuotedReferrerArriveIntact) {
     ASSERT_EQ(Received("crash").size(), 1U);
     const Json crash = Json::Parse(Received("crash").at(0)).value();
     const std::string text = crash["e"].AsString();
-    EXPECT_TRUE(text.starts_with("\"lost\"\n") && text.size() > 20 && text.find("testing::") != std::string::npos)
+    EXPECT_TRUE(text.starts_with("\"lost\"\n") && text.size() > 20 && text.find("TestBody() +0x") != std::string::npos)
         << text;
     EXPECT_EQ(crash["s"], Json("First"));
     EXPECT_EQ(Json::Parse(Received("crosspromo_install").at(0)).value()["r"], Json(R"({"s":"a\b"})"));

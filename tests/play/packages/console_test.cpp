@@ -15,18 +15,6 @@
 #include "tests/support/maker_app.hpp"
 
 namespace quillora {
-namespace console_traces {
-
-// Outside the unnamed namespace, so that their names reach the stack trace.
-[[gnu::noinline]] void FailHere() {
-    engine::Log::Error("broken");
-}
-
-[[gnu::noinline]] void FailThere() {
-    engine::Log::Error("broken");
-}
-
-} // namespace console_traces
 namespace {
 
 using drive::Driver;
@@ -50,6 +38,15 @@ void Enter(Driver& driver, const std::string& text) {
 
 std::string LastRow() {
     return TextOf(fmt::format("LogEntry#{}", FindNodes("LogEntry").size()));
+}
+
+[[gnu::noinline]] void FailHere() {
+    engine::Log::Error("broken");
+}
+
+// Written otherwise than the one above, so that the compiler does not fold the two into one.
+[[gnu::noinline]] void FailThere() {
+    engine::Log::Error("{}", "broken");
 }
 
 void CreateSnapshot(Driver& driver, const std::string& name) {
@@ -171,9 +168,9 @@ TEST(Console, AnErrorRowShowsItsTraceAndFoldsOnlyRepeatsFromOnePlace) {
     // Not unrolled, so that both calls come from one place.
     volatile int repeats = 2;
     for (int repeat = 0; repeat < repeats; ++repeat) {
-        console_traces::FailHere();
+        FailHere();
     }
-    console_traces::FailThere();
+    FailThere();
     engine::Log::Info("plain");
     driver.Step();
     const std::size_t rows = FindNodes("LogEntry").size();
@@ -182,8 +179,10 @@ TEST(Console, AnErrorRowShowsItsTraceAndFoldsOnlyRepeatsFromOnePlace) {
 
     driver.Tap(fmt::format("LogEntry#{}", rows - 1));
     const std::string error = TextOf(fmt::format("LogEntry#{}", rows - 1));
-    EXPECT_TRUE(error.starts_with("broken\nquillora::console_traces::FailThere() +0x")) << error;
-    EXPECT_TRUE(Contains(error, "testing::Test::Run() +0x") && Contains(error, "\nIntro\n")) << error;
+    EXPECT_TRUE(error.starts_with("broken\nquillora::(anonymous namespace)::FailThere() +0x")) << error;
+    EXPECT_TRUE(Contains(error, "_AnErrorRowShowsItsTraceAndFoldsOnlyRepeatsFromOnePlace_Test::TestBody() +0x") &&
+                Contains(error, "\nIntro\n"))
+        << error;
 }
 
 TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
