@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 
+/// The running program; a relative path to it would change with the working folder.
 constexpr const char* PROGRAM_FILE = "/proc/self/exe";
 
 template <class T>
@@ -16,8 +17,10 @@ bool ReadAt(std::ifstream& file, std::uint64_t offset, T& value) {
     return static_cast<bool>(file.read(reinterpret_cast<char*>(&value), sizeof(T)));
 }
 
-/// Marks the program's own file for `dladdr`.
-void Anchor() {}
+/// Marks the file that holds this code for `dladdr`, and shows that the table read is that file's.
+[[gnu::noinline]] void Anchor() {
+    asm volatile("");
+}
 
 } // namespace
 
@@ -27,15 +30,28 @@ const ProgramSymbols& ProgramSymbols::Get() {
 }
 
 ProgramSymbols::ProgramSymbols() {
-    std::ifstream file(PROGRAM_FILE, std::ios::binary);
-    Elf64_Ehdr header{};
     Dl_info loaded{};
+    if (dladdr(reinterpret_cast<void*>(&Anchor), &loaded) == 0) {
+        return;
+    }
+    // The engine may also be a library loaded by another program, whose path is then given in full.
+    _path = loaded.dli_fname && loaded.dli_fname[0] == '/' ? loaded.dli_fname : PROGRAM_FILE;
+    ReadTable(reinterpret_cast<std::uintptr_t>(loaded.dli_fbase));
+    const auto anchor = Find(reinterpret_cast<const char*>(&Anchor) + 1);
+    if (!anchor || anchor->first.find("Anchor") == std::string::npos) {
+        _functions.clear();
+    }
+}
+
+void ProgramSymbols::ReadTable(std::uintptr_t loadedAt) {
+    std::ifstream file(_path, std::ios::binary);
+    Elf64_Ehdr header{};
     if (!ReadAt(file, 0, header) || std::string_view(reinterpret_cast<char*>(header.e_ident), SELFMAG) != ELFMAG ||
-        header.e_ident[EI_CLASS] != ELFCLASS64 || dladdr(reinterpret_cast<void*>(&Anchor), &loaded) == 0) {
+        header.e_ident[EI_CLASS] != ELFCLASS64) {
         return;
     }
     // A position-independent program is placed anywhere; a fixed one at the addresses of its file.
-    _base = header.e_type == ET_DYN ? reinterpret_cast<std::uintptr_t>(loaded.dli_fbase) : 0;
+    _base = header.e_type == ET_DYN ? loadedAt : 0;
     std::vector<Elf64_Shdr> sections(header.e_shnum);
     for (std::size_t index = 0; index < sections.size(); ++index) {
         if (!ReadAt(file, header.e_shoff + index * sizeof(Elf64_Shdr), sections[index])) {
@@ -69,7 +85,7 @@ std::optional<std::pair<std::string, std::uint64_t>> ProgramSymbols::Find(const 
         return std::nullopt;
     }
     const Function& function = *std::prev(after);
-    std::ifstream file(PROGRAM_FILE, std::ios::binary);
+    std::ifstream file(_path, std::ios::binary);
     file.seekg(static_cast<std::streamoff>(_names + function.name));
     std::string name;
     if (!std::getline(file, name, '\0')) {

@@ -7,15 +7,15 @@
 
 namespace engine {
 
-/// The functions of the running program's own file, from its full symbol table, which also lists those that are not
-/// exported (unnamed namespaces, lambdas, templates). The table is read once, on first use, and costs 16 bytes a
-/// function; a name is read from the file when it is asked for.
+/// The functions of the file that holds the engine (the program, or a library of it), from its full symbol table,
+/// which also lists those that are not exported (unnamed namespaces, lambdas, templates). The table is read once, on
+/// first use, and costs 16 bytes a function; a name is read from the file when it is asked for.
 class ProgramSymbols {
 public:
     static const ProgramSymbols& Get();
 
     /// The mangled name of the function that holds the code address, and the address's offset in it. None outside
-    /// the program's file, or when the file carries no symbol table.
+    /// that file, or when it carries no symbol table.
     std::optional<std::pair<std::string, std::uint64_t>> Find(const void* address) const;
 
 private:
@@ -27,7 +27,9 @@ private:
     };
 
     ProgramSymbols();
+    void ReadTable(std::uintptr_t loadedAt);
 
+    std::string _path;
     std::vector<Function> _functions;
     /// Where the table of names starts in the file.
     std::uint64_t _names = 0;
