@@ -1,6 +1,7 @@
 #include "maker/base/files/zip_utils.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/stack_trace.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -14,13 +15,15 @@ using engine::ZipReader;
 
 constexpr std::string_view EXTRACT_FAILURE = "ZipUtils::Extract, Failed unzipping archive with message: ";
 
+/// With `withStack`, the failure also names the calls that led to it.
 template <class Work>
-bool Succeeds(std::string_view failure, Work work) {
+bool Succeeds(std::string_view failure, Work work, bool withStack = false) {
     try {
         work();
         return true;
     } catch (const std::exception& error) {
-        engine::Log::Error("{}{}", failure, error.what());
+        const std::string stack = withStack ? ", Stack: " + engine::CaptureStackTrace() : "";
+        engine::Log::Error("{}{}{}", failure, error.what(), stack);
         return false;
     }
 }
@@ -64,8 +67,8 @@ bool ZipUtils::Zip(const std::string& source_folder_path, const std::string& des
 }
 
 bool ZipUtils::Extract(const std::string& archive_path, const std::string& destination_folder) {
-    return Succeeds(EXTRACT_FAILURE,
-                    [&] { ExtractToDirectory(ZipReader::FromFile(archive_path), destination_folder); });
+    return Succeeds(
+        EXTRACT_FAILURE, [&] { ExtractToDirectory(ZipReader::FromFile(archive_path), destination_folder); }, true);
 }
 
 bool ZipUtils::Extract(std::istream& stream, const std::string& destination_folder) {

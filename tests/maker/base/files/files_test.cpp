@@ -60,6 +60,9 @@ TEST(ZipUtils, ATreeComesBackButNeverOverItself) {
 
     test::ExpectError("already exists");
     EXPECT_FALSE(ZipUtils::Extract(Data("tree.zip"), Data("out")));
+    // An archive from a file also tells where it failed.
+    EXPECT_EQ(test::CountLogged("already exists, Stack: "), 1);
+    EXPECT_EQ(test::CountLogged("quillora::ZipUtils::Extract("), 1);
 }
 
 TEST(ZipUtils, RefusesEntriesThatLeadOutsideAndArchivesThatAreNone) {
