@@ -14,6 +14,8 @@
 #include "engine/ui/events/event_system.hpp"
 #include "engine/ui/layout/layout.hpp"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 
@@ -24,6 +26,19 @@ struct AppState {
     bool inBackground = false;
     bool paused = false;
     bool quitRequested = false;
+};
+
+/// Of the steady clock; 0 between frames.
+std::atomic<Application::Clock::rep> frameStart = 0;
+
+/// Marks a frame as in progress for as long as it lives.
+struct FrameMark {
+    FrameMark() {
+        frameStart = std::max<Application::Clock::rep>(Application::Clock::now().time_since_epoch().count(), 1);
+    }
+    ~FrameMark() { frameStart = 0; }
+    FrameMark(const FrameMark&) = delete;
+    FrameMark& operator=(const FrameMark&) = delete;
 };
 
 AppState& State() {
@@ -114,6 +129,7 @@ void Application::Step(double elapsed, const std::function<void()>& draw) {
         Time::PassSuspended(elapsed);
         return;
     }
+    const FrameMark mark;
     const bool suspended = IsSuspended();
     Guarded([&] { suspended ? SimulateSuspended(elapsed) : Simulate(elapsed); });
     if (draw) {
@@ -151,6 +167,11 @@ void Application::Quit() {
 
 bool Application::IsQuitting() {
     return State().quitRequested;
+}
+
+std::optional<Application::Clock::time_point> Application::FrameStartedAt() {
+    const Clock::rep start = frameStart;
+    return start == 0 ? std::nullopt : std::optional(Clock::time_point(Clock::duration(start)));
 }
 
 void Application::SetInBackground(bool inBackground) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ public:
     /// Asks the main loop to end after this frame.
     static void Quit();
     static bool IsQuitting();
+
+    using Clock = std::chrono::steady_clock;
+    /// When the frame in progress began, or none between frames. Any thread may ask, as a watchdog does that looks
+    /// for a main thread stuck in one frame.
+    static std::optional<Clock::time_point> FrameStartedAt();
 
     /// The program was put in the background, or came back. No frames run meanwhile.
     static void SetInBackground(bool inBackground);

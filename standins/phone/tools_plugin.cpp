@@ -1,8 +1,14 @@
 #include "standins/phone/tools_plugin.hpp"
 
+#include "engine/platform/application.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/storage/crypto.hpp"
 #include "standins/state_folder.hpp"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <condition_variable>
 
 namespace standins {
 namespace {
@@ -49,9 +55,44 @@ void ToolsPlugin::Persist() {
 }
 
 void ToolsPlugin::Send(std::string_view key, Text value) {
+    const std::scoped_lock lock(_listenerMutex);
     if (!stalls && _listener.sendToEngine) {
         const std::string data = engine::ToJson(QuillToolsEventData{std::string(key), value}).Dump();
         _thread.Run([listener = _listener, data] { listener.sendToEngine(data); });
+    }
+}
+
+void ToolsPlugin::setEventDispatcherListener(quillora::IEngineListener listener) {
+    const std::scoped_lock lock(_listenerMutex);
+    _listener = std::move(listener);
+}
+
+void ToolsPlugin::initAnrWatchdog(int milliseconds) {
+    if (_watchdogProcess != getpid()) {
+        // The parent's thread is not ours to stop.
+        (void)_watchdog.release();
+        _watchdogProcess = getpid();
+    }
+    _watchdog = nullptr;
+    _watchdog = std::make_unique<std::jthread>(
+        [this, limit = std::chrono::milliseconds(milliseconds)](const std::stop_token& stop) { Watch(stop, limit); });
+}
+
+void ToolsPlugin::Watch(const std::stop_token& stop, std::chrono::milliseconds limit) {
+    using Clock = engine::Application::Clock;
+    // A tenth of the limit between looks makes a report at most 10 % late.
+    const auto interval = std::max(limit / 10, std::chrono::milliseconds(1));
+    std::optional<Clock::time_point> reported;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!wake.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) {
+        const std::optional<Clock::time_point> started = engine::Application::FrameStartedAt();
+        if (started && started != reported && Clock::now() - *started >= limit) {
+            reported = started;
+            Send(QuillToolsEventData::EVENT_ON_RECEIVED_ANR,
+                 fmt::format("The main thread has not finished a frame for {} ms.", limit.count()));
+        }
     }
 }
 
