@@ -9,6 +9,8 @@
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
 #include "game/hub/world/house/house_controller.hpp"
+#include "game/hub/world/input/handlers/touchable_char_handler.hpp"
+#include "game/hub/world/input/input_manager.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_mediator.hpp"
 #include "game/hub/world/root/area_balance.hpp"
 #include "game/hub/world/stage/area_plan.hpp"
@@ -158,6 +160,27 @@ TEST_F(HubWorld, OnlyTapsThatAreApartHatchACapsuleAndARunningOneOffersASkip) {
     EXPECT_TRUE(IsOpen(UIElement::SkipTimePopup));
     The<UIManager>().SkipTimePopupRewardObtained.Raise(90);
     EXPECT_EQ(CharsData().CapsuleSpots()[1].skippedSeconds, 90);
+}
+
+TEST_F(HubWorld, ACapsuleWhoseTimerHasNotStartedHatchesOnlyOnceItsTimeIsUp) {
+    Enter({});
+    HouseController& house = The<HouseController>();
+    const int spotId = house.TryReserveCapsuleSpot()->spotId;
+    ASSERT_TRUE(house.TryAddLockedCapsule(PinkyHeart, spotId, RewardContainerType::ClawGift));
+    CapsuleController& capsule = *house.CapsuleSpots()[spotId]->Capsule();
+    const auto tapUntilOpen = [&] {
+        for (int tap = 0; tap < 10 && !capsule.IsCapsuleBeingOpened(); ++tap) {
+            The<InputManager>().CharHandler().CapsuleTouchStarted.Raise(capsule);
+        }
+    };
+    tapUntilOpen();
+    EXPECT_EQ(capsule.Stage(), 0);
+    EXPECT_FALSE(capsule.IsCapsuleBeingOpened());
+
+    DateTime::SetUtcNow(DateTime::UtcNow().AddSeconds(3600));
+    tapUntilOpen();
+    EXPECT_TRUE(capsule.IsCapsuleBeingOpened());
+    EXPECT_EQ(CharsData().BlobCount(PinkyHeart), 1);
 }
 
 TEST_F(HubWorld, ALockedSpotIsBoughtWithATapOrElseOffersMaterials) {
