@@ -135,6 +135,42 @@ TEST_F(HubWorld, ACharacterHeldAtTheEdgeScrollsAndOneDroppedOnTheHouseOpensTheIn
     EXPECT_TRUE(IsOpen(UIElement::InventoryPopup));
 }
 
+TEST_F(HubWorld, InputTurnedOffByADropOrMidDragEndsTheDragOnceAndResolvesItsDrop) {
+    Enter({{Clover, 0, 1}});
+    CharControllerBase& character = *Live().front();
+    InputManager& input = The<InputManager>();
+    const Vec3 house = The<HouseController>().GetCenterPosition();
+    int ends = 0;
+    int drops = 0;
+    Lifetime counting;
+    input.CharDragModule().CharDragEnded.Subscribe(counting, [&](CharControllerBase&) { ++ends; });
+    input.CharDragModule().HouseInteractionBegun.Subscribe(counting, [&] {
+        ++drops;
+        input.ToggleInput(false);
+    });
+
+    for (const bool isCutShort : {false, true}) {
+        SCOPED_TRACE(isCutShort ? "mid-drag" : "by the drop");
+        ends = drops = 0;
+        The<UIManager>().PopupsManager().CloseAllPopups();
+        _app.Wait(0.5F);
+        input.ToggleInput(true);
+        LookAt(0);
+        LineUp({&character});
+        CarryTo(character, house);
+        ASSERT_EQ(input.State(), InputState::DragChar);
+        if (isCutShort) {
+            input.ToggleInput(false);
+        }
+        _app.Up();
+        _app.Step(2);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(drops, 1);
+        EXPECT_EQ(input.State(), InputState::Disabled);
+        EXPECT_NE(character.CurrentState(), CharState::Drag);
+    }
+}
+
 TEST_F(HubWorld, OnlyTapsThatAreApartHatchACapsuleAndARunningOneOffersASkip) {
     Saved().AddCapsuleToInventory(PinkyHeart, 0);
     Saved().AddCapsuleToInventory(PinkyHeart, 600);
