@@ -295,6 +295,27 @@ TEST_F(HubWorld, FoodLightsUpAndHoldsWhomItIsOverUntilItLeavesOrIsEaten) {
     EXPECT_FALSE(isLit() || eater.IsMovementPaused());
 }
 
+TEST_F(HubWorld, FoodIsNotFedToOneWhoSatDownWhileItWasHeldOver) {
+    Saved().AddFoodToInventory(FoodTypes::Apple, 1);
+    Saved().UnlockToy(ToyType::Cactus);
+    Enter({{Clover, 1}});
+    const FoodItem& food = *The<FeedingStation>().FoodItems()[0];
+    CharControllerBase& eater = *Live().front();
+    ToyBase& toy = The<ToyBase>();
+    LookAt(food.GetNode().Position().x);
+    Place(eater, CameraX() + 3);
+    _app.Down(OnScreen(food.GetCenterPosition()));
+    _app.Move(OnScreen(eater.GetCenterPosition()), 0.1F);
+    _app.Wait(1);
+    The<ToysManager>().BeginToyInteraction(eater, toy);
+    _app.Up();
+    _app.Wait(1);
+    EXPECT_TRUE(eater.IsPlacedInOccupiableObject() && toy.IsOccupiedByChar(eater));
+    EXPECT_FALSE(eater.IsEating());
+    EXPECT_EQ(eater.Animator().SpineRenderer().OverlayColor().a, 0);
+    EXPECT_EQ(Saved().GetInventoryFoods().at(0).amount, 1);
+}
+
 TEST_F(HubWorld, SeatsTakenOnReturningFromTheClawGameReadAsTaken) {
     Saved().AddFoodToInventory(FoodTypes::Apple, 9);
     TempDataManager::Instance().ReturnedFromClawGame = true;
