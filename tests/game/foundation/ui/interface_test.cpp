@@ -78,6 +78,8 @@ TEST_F(Interface, TheBatteryShowsAndSavesEveryWholeUnitUpToItsCap) {
     Start(3.4f);
     EXPECT_EQ(battery->ActiveBarsCount(), 3);
     EXPECT_NEAR(battery->FillAmount(), 0.4f, 1e-4f);
+    manager->SetBatteryType(BatteryType::Regular);
+    EXPECT_EQ(battery->ActiveBarsCount(), 3);
 
     manager->RemoveBatteryBar();
     EXPECT_EQ(battery->ActiveBarsCount(), 2);
