@@ -203,7 +203,7 @@ TEST_F(Interface, TheHintStaysOnItsTargetWhenTheScreenChanges) {
     manager->ShowHint(button->Rect());
     int refits = 0;
     manager->AspectChanged.Subscribe(root, [&] { ++refits; });
-    Screen::FitToWindow(1280, 1024);
+    Screen::FitToWindow(1440, 1080);
     test::StepFrames(5);
     EXPECT_EQ(refits, 1);
     EXPECT_LT(glm::distance(PointOf("Hint"), PointOf("Button")), 1);
