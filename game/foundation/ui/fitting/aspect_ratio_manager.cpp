@@ -41,10 +41,12 @@ Routine AspectRatioManager::WatchScreen() {
 }
 
 void AspectRatioManager::TryUpdateAssets() {
-    if (Screen::Size() == _lastScreenSize && Screen::SafeArea() == _lastSafeArea) {
+    if (Screen::Size() == _lastScreenSize && Screen::GetOrientation() == _lastScreenOrientation &&
+        Screen::SafeArea() == _lastSafeArea) {
         return;
     }
     _lastScreenSize = Screen::Size();
+    _lastScreenOrientation = Screen::GetOrientation();
     _lastSafeArea = Screen::SafeArea();
     _currentAspect = MainCamera().Aspect();
     UpdateAssets();

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/scene/component.hpp"
 
 #include <vector>
@@ -72,6 +73,7 @@ private:
     std::vector<SpriteBackground> _sprites;
     engine::RoutineHandle _listener;
     engine::Vec2 _lastScreenSize{0};
+    engine::Orientation _lastScreenOrientation = engine::Orientation::LandscapeLeft;
     engine::Rect _lastSafeArea;
     float _currentAspect = 0;
 };

@@ -207,6 +207,9 @@ TEST_F(Interface, TheHintStaysOnItsTargetWhenTheScreenChanges) {
     test::StepFrames(5);
     EXPECT_EQ(refits, 1);
     EXPECT_LT(glm::distance(PointOf("Hint"), PointOf("Button")), 1);
+    Screen::SetFlipped(true);
+    test::StepFrames(5);
+    EXPECT_EQ(refits, 2) << "turning the device round is a change of its own";
 }
 
 } // namespace
