@@ -40,17 +40,23 @@ Routine AspectRatioManager::WatchScreen() {
     }
 }
 
-void AspectRatioManager::TryUpdateAssets() {
+bool AspectRatioManager::TryUpdateAspect() {
     if (Screen::Size() == _lastScreenSize && Screen::GetOrientation() == _lastScreenOrientation &&
         Screen::SafeArea() == _lastSafeArea) {
-        return;
+        return false;
     }
     _lastScreenSize = Screen::Size();
     _lastScreenOrientation = Screen::GetOrientation();
     _lastSafeArea = Screen::SafeArea();
     _currentAspect = MainCamera().Aspect();
-    UpdateAssets();
-    AspectChanged.Raise(_currentAspect);
+    return true;
+}
+
+void AspectRatioManager::TryUpdateAssets() {
+    if (TryUpdateAspect()) {
+        UpdateAssets();
+        AspectChanged.Raise(_currentAspect);
+    }
 }
 
 void AspectRatioManager::UpdateAssets() {

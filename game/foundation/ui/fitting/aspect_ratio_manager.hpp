@@ -64,6 +64,8 @@ private:
     };
 
     engine::Routine WatchScreen();
+    /// Notes the screen as it is now; false if nothing changed since the last time.
+    bool TryUpdateAspect();
     void TryUpdateAssets();
     void FillCameraWidth(const ImageBackground& background) const;
     void FillCameraWidth(const SpriteBackground& background) const;
