@@ -5,10 +5,17 @@
 #include "engine/ui/ui.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/accounts/authentication_data_value.hpp"
+#include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/forms/form_kit.hpp"
+#include "maker/club/layout/matchers.hpp"
 #include "maker/club/layout/min_max_rect_size_based_on_targets.hpp"
+#include "maker/club/layout/on_rect_transform_dimensions_changed.hpp"
+#include "maker/club/layout/rotate_z.hpp"
 #include "maker/club/layout/simple_layouts.hpp"
 #include "maker/club/layout/toggle_height.hpp"
+#include "maker/club/widgets/actions.hpp"
+#include "maker/club/widgets/conditions.hpp"
+#include "maker/club/widgets/disable_on_subscription_disabled.hpp"
 #include "maker/club/widgets/image_content.hpp"
 #include "maker/club/widgets/time_formatter.hpp"
 #include "tests/support/maker_app.hpp"
@@ -43,6 +50,109 @@ TEST(ClubLayout, AColumnAndAFrameFollowWhatIsThere) {
     StepFrames();
     EXPECT_EQ(third.GetNode().LocalPosition().y, -80);
     EXPECT_EQ(frame.Height(), 200);
+}
+
+TEST(ClubLayout, ARowSkipsWhatIsHiddenAndAnEmptyOneKeepsItsPaddings) {
+    auto& row = ui::AddRect(AddCanvas(), {.anchor = ui::Left});
+    auto& first = ui::AddRect(row, {.anchor = ui::Left, .size = {100, 10}});
+    auto& second = ui::AddRect(row, {.anchor = ui::Left, .size = {50, 10}});
+    row.GetNode().Add<SimpleHorizontalLayout>(
+        SimpleHorizontalLayout::Options{.spacing = 20, .leftPadding = 10, .rightPadding = 30, .updateWidth = {row}});
+    StepFrames();
+    EXPECT_EQ(second.GetNode().LocalPosition().x, 130);
+    EXPECT_EQ(row.Width(), 210);
+    first.GetNode().SetActive(false);
+    StepFrames();
+    EXPECT_EQ(second.GetNode().LocalPosition().x, 10);
+    EXPECT_EQ(row.Width(), 90);
+    second.GetNode().SetActive(false);
+    StepFrames();
+    EXPECT_EQ(row.Width(), 20);
+}
+
+TEST(ClubLayout, MatchersCopyWhatTheyAreToldAndNothingOnceItIsGone) {
+    ui::Canvas& canvas = AddCanvas();
+    auto& reference = ui::AddRect(canvas, {.position = {40, 60}, .size = {300, 200}});
+    reference.GetNode().SetLocalScale(engine::Vec3(2, 0.5F, 1));
+    auto& narrow = ui::AddRect(canvas, {.size = {80, 10}});
+    auto& height = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<MatchHeight>(reference);
+    auto& width = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<MatchWidth>(reference);
+    auto& sizeDelta = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<MatchSizeDelta>(reference);
+    auto& widest = ui::AddRect(canvas, {.size = {10, 10}})
+                       .GetNode()
+                       .Add<MatchWidestTarget>(std::vector<engine::Ref<ui::RectTransform>>{narrow, reference});
+    auto& rest = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<FitRemainingSpace>(narrow, reference);
+    auto& scale = test::AddNode().Add<MatchLocalScale>(reference.GetNode());
+    auto& place = test::AddNode().Add<MatchPosition>(reference.GetNode());
+    StepFrames();
+    EXPECT_EQ(height.GetRect().Height(), 100);
+    EXPECT_EQ(width.GetRect().Width(), 150);
+    EXPECT_EQ(sizeDelta.GetRect().Size(), engine::Vec2(10, 10)) << "it waits to be told";
+    sizeDelta.Execute();
+    EXPECT_EQ(sizeDelta.GetRect().Size(), engine::Vec2(300, 200));
+    EXPECT_EQ(widest.GetRect().Width(), 300);
+    EXPECT_EQ(rest.GetRect().Size(), engine::Vec2(10, 190));
+    EXPECT_EQ(scale.GetNode().LocalScale(), reference.GetNode().LocalScale());
+    EXPECT_EQ(place.GetNode().Position(), reference.GetNode().Position());
+
+    // The height follows every frame only once the safe area has changed.
+    reference.SetHeight(400);
+    StepFrames();
+    EXPECT_EQ(height.GetRect().Height(), 100);
+    SafeAreaHelper::OnSafeAreaChanged.Raise();
+    reference.SetHeight(600);
+    StepFrames();
+    EXPECT_EQ(height.GetRect().Height(), 300);
+
+    reference.GetNode().Destroy();
+    StepFrames(2);
+    EXPECT_EQ(height.GetRect().Height(), 300);
+    EXPECT_EQ(widest.GetRect().Width(), 80);
+    EXPECT_EQ(rest.GetRect().Size(), engine::Vec2(10, 590));
+}
+
+TEST(ClubLayout, SizeChangesAreReportedAndASpinnerTurnsWithTime) {
+    auto& rect = ui::AddRect(AddCanvas(), {.size = {10, 10}});
+    int changes = 0;
+    auto& watcher = rect.GetNode().Add<OnRectTransformDimensionsChanged>();
+    watcher.onChanged.Subscribe(watcher, [&changes] { ++changes; });
+    rect.SetHeight(20);
+    rect.GetNode().SetActive(false);
+    rect.SetHeight(30);
+    rect.GetNode().SetActive(true);
+    rect.SetWidth(40);
+    EXPECT_EQ(changes, 2);
+
+    auto& spinner = test::AddNode().Add<RotateZ>(90.0F);
+    test::StepSeconds(1);
+    EXPECT_NEAR(spinner.GetNode().LocalAngle(), 90, 2);
+}
+
+TEST(ClubWidgets, ConditionsAndActionsAnswerOnEveryActivation) {
+    engine::Node& node = test::AddNode();
+    std::vector<std::string> heard;
+    const auto& android = node.Add<IsAndroidCondition>();
+    auto& onAndroid = node.Add<EvaluateCondition>(android);
+    auto& onIos = node.Add<EvaluateCondition>(node.Add<IsIOSCondition>());
+    onAndroid.conditionTrue.Subscribe(node, [&heard] { heard.emplace_back("android"); });
+    onIos.conditionFalse.Subscribe(node, [&heard] { heard.emplace_back("not ios"); });
+    node.Add<ActionOnEnable>([&heard] { heard.emplace_back("on"); });
+    node.Add<ActionOnDisable>([&heard] { heard.emplace_back("off"); });
+    StepFrames();
+    heard.clear();
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"off", "android", "not ios", "on"}));
+    node.Destroy();
+
+    engine::Node& shown = test::AddNode();
+    test::AddNode().Add<DisableOnSubscriptionDisabled>(shown);
+    StepFrames();
+    EXPECT_EQ(shown.IsActiveSelf(), SubscriptionDataConfig::SubscriptionEnabledOnPlatform());
+    SubscriptionDataConfig::SubscriptionEnabledChanged.Raise(true);
+    EXPECT_TRUE(shown.IsActiveSelf());
+    SubscriptionDataConfig::SubscriptionEnabledChanged.Raise(false);
+    EXPECT_FALSE(shown.IsActiveSelf());
 }
 
 TEST(ClubLayout, AHeightThatIsToggledHalfwayTurnsBack) {
