@@ -17,6 +17,7 @@
 #include "maker/club/widgets/conditions.hpp"
 #include "maker/club/widgets/disable_on_subscription_disabled.hpp"
 #include "maker/club/widgets/image_content.hpp"
+#include "maker/club/widgets/image_gradient.hpp"
 #include "maker/club/widgets/time_formatter.hpp"
 #include "tests/support/maker_app.hpp"
 
@@ -178,6 +179,30 @@ TEST(ClubWidgets, ABannerTakesItsPicturesShapeAndOpensOnlyWebLinks) {
     StepFrames();
     EXPECT_EQ(banner.GetRect().Height(), 400);
     EXPECT_EQ(test::CountLogged("was invalid."), 3);
+}
+
+TEST(ClubWidgets, AGradientPaintsTheCornersWhileItIsActive) {
+    using engine::Color;
+    auto& image = ui::AddImage(AddCanvas(), {.size = {100, 50}});
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    const Color grey{0.5F, 0.5F, 0.5F, 1};
+    auto& gradient = image.GetNode().Add<ImageGradient>(
+        ImageGradient::Corners{.topLeft = red, .topRight = green, .bottomLeft = blue, .bottomRight = grey});
+    StepFrames();
+    const auto cornerColors = [&image] {
+        std::vector<Color> colors;
+        for (const engine::Vertex& vertex : image.BuildMesh().vertices) {
+            colors.push_back(vertex.color);
+        }
+        return colors;
+    };
+    // A quad's corners run bottom left, top left, top right, bottom right.
+    EXPECT_EQ(cornerColors(), (std::vector<Color>{blue, red, green, grey}));
+    gradient.SetEnabled(false);
+    StepFrames();
+    EXPECT_EQ(cornerColors(), std::vector<Color>(4, engine::colors::WHITE));
 }
 
 TEST(ClubWidgets, TimesShowTheirTwoLargestUnits) {
