@@ -5,6 +5,7 @@
 #include "engine/ui/ui.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/accounts/authentication_data_value.hpp"
+#include "maker/club/fitting/rotated_rt_fitter.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/forms/form_kit.hpp"
 #include "maker/club/layout/matchers.hpp"
@@ -18,6 +19,7 @@
 #include "maker/club/widgets/disable_on_subscription_disabled.hpp"
 #include "maker/club/widgets/image_content.hpp"
 #include "maker/club/widgets/image_gradient.hpp"
+#include "maker/club/widgets/radio_button_controller.hpp"
 #include "maker/club/widgets/time_formatter.hpp"
 #include "tests/support/maker_app.hpp"
 
@@ -203,6 +205,43 @@ TEST(ClubWidgets, AGradientPaintsTheCornersWhileItIsActive) {
     gradient.SetEnabled(false);
     StepFrames();
     EXPECT_EQ(cornerColors(), std::vector<Color>(4, engine::colors::WHITE));
+}
+
+TEST(ClubWidgets, ARadioGroupMarksTheTappedChoiceAndHidesThoseWithoutAText) {
+    ui::Canvas& canvas = AddCanvas();
+    std::vector<RadioButtonSelection*> choices;
+    for (const float x : {-200.0F, 0.0F, 200.0F}) {
+        auto& background = ui::AddRect(canvas, {.position = {x, 0}, .size = {150, 80}});
+        choices.push_back(
+            &background.GetNode().Add<RadioButtonSelection>(ui::AddText(background, {}), background.GetNode()));
+    }
+    engine::Node& marker = ui::AddRect(canvas, {}).GetNode();
+    auto& group = test::AddNode().Add<RadioButtonController>(choices, marker);
+    StepFrames();
+    EXPECT_FALSE(marker.IsActiveSelf());
+    EXPECT_EQ(group.CurrentlySelectedValue(), std::nullopt);
+
+    const std::vector<std::string> reasons = {"Too hard", "Too easy"};
+    group.SetValues(reasons);
+    choices[1]->OnPointerClick({});
+    EXPECT_TRUE(marker.IsActiveSelf());
+    EXPECT_EQ(marker.Position(), choices[1]->GetNode().Position());
+    EXPECT_EQ(group.CurrentlySelectedValue(), "Too easy");
+    EXPECT_FALSE(choices[2]->GetNode().IsActiveSelf());
+
+    const std::vector<std::string> tooMany = {"a", "b", "c", "d"};
+    group.SetValues(tooMany);
+    EXPECT_TRUE(test::WasLogged("There are less buttons than reasons"));
+    group.OnSelectionChange(-1);
+    EXPECT_FALSE(marker.IsActiveSelf());
+    EXPECT_EQ(group.CurrentlySelectedIndex(), 1) << "none shown, but the choice stays";
+}
+
+TEST(ClubWidgets, AQuarterTurnedRectangleCoversItsCanvas) {
+    ui::Canvas& canvas = AddCanvas();
+    auto& fitter = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<RotatedRTFitter>();
+    StepFrames();
+    EXPECT_EQ(fitter.GetRect().Size(), engine::Vec2(canvas.GetRect().Height(), canvas.GetRect().Width()));
 }
 
 TEST(ClubWidgets, TimesShowTheirTwoLargestUnits) {
