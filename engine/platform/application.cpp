@@ -23,12 +23,23 @@ struct AppState {
     Program program;
     std::function<void(Seconds)> suspendedStep;
     Event<bool> focusChanged;
+    bool inBackground = false;
     bool paused = false;
     bool quitRequested = false;
 };
 
-/// Outside the state, as other threads ask for it too.
-std::atomic<bool> in_background = false;
+/// Of the steady clock; 0 between frames.
+std::atomic<Application::Clock::rep> frameStart = 0;
+
+/// Marks a frame as in progress for as long as it lives.
+struct FrameMark {
+    FrameMark() {
+        frameStart = std::max<Application::Clock::rep>(Application::Clock::now().time_since_epoch().count(), 1);
+    }
+    ~FrameMark() { frameStart = 0; }
+    FrameMark(const FrameMark&) = delete;
+    FrameMark& operator=(const FrameMark&) = delete;
+};
 
 AppState& State() {
     static auto* state = new AppState;
@@ -43,7 +54,7 @@ void RunAll(const Program::Hooks& hooks) {
 
 void AnnouncePause() {
     AppState& state = State();
-    const bool paused = in_background || state.suspendedStep;
+    const bool paused = state.inBackground || state.suspendedStep;
     if (std::exchange(state.paused, paused) == paused) {
         return;
     }
@@ -118,6 +129,7 @@ void Application::Step(double elapsed, const std::function<void()>& draw) {
         Time::PassSuspended(elapsed);
         return;
     }
+    const FrameMark mark;
     const bool suspended = IsSuspended();
     Guarded([&] { suspended ? SimulateSuspended(elapsed) : Simulate(elapsed); });
     if (draw) {
@@ -147,7 +159,6 @@ void Application::Shutdown() {
     Workers::Shutdown();
     Audio::Close();
     state = {};
-    in_background = false;
 }
 
 void Application::Quit() {
@@ -158,13 +169,18 @@ bool Application::IsQuitting() {
     return State().quitRequested;
 }
 
+std::optional<Application::Clock::time_point> Application::FrameStartedAt() {
+    const Clock::rep start = frameStart;
+    return start == 0 ? std::nullopt : std::optional(Clock::time_point(Clock::duration(start)));
+}
+
 void Application::SetInBackground(bool inBackground) {
-    in_background = inBackground;
+    State().inBackground = inBackground;
     AnnouncePause();
 }
 
 bool Application::IsInBackground() {
-    return in_background;
+    return State().inBackground;
 }
 
 void Application::Suspend(std::function<void(Seconds)> step) {

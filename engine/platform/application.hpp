@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,13 @@ public:
     static void Quit();
     static bool IsQuitting();
 
+    using Clock = std::chrono::steady_clock;
+    /// When the frame in progress began, or none between frames. Any thread may ask, as a watchdog does that looks
+    /// for a main thread stuck in one frame.
+    static std::optional<Clock::time_point> FrameStartedAt();
+
     /// The program was put in the background, or came back. No frames run meanwhile.
     static void SetInBackground(bool inBackground);
-    /// Any thread may ask.
     static bool IsInBackground();
 
     /// From the next frame on, something outside the game covers the screen, as a phone's ad does. The game gets a

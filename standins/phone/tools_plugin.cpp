@@ -3,12 +3,12 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/storage/crypto.hpp"
-#include "maker/base/startup/main_thread_executor.hpp"
 #include "standins/state_folder.hpp"
 
-#include <atomic>
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <condition_variable>
-#include <mutex>
 
 namespace standins {
 namespace {
@@ -16,19 +16,6 @@ namespace {
 using quillora::QuillToolsAsyncData;
 using quillora::QuillToolsEventData;
 using Secrets = quillora::SharedStorageSecrets;
-
-using Clock = std::chrono::steady_clock;
-
-constexpr std::chrono::milliseconds WATCHDOG_POLL{50};
-constexpr std::chrono::milliseconds WATCHDOG_PAUSE{500};
-/// Returns at once when the thread is asked to stop; false then.
-bool Sleep(const std::stop_token& stop, std::chrono::milliseconds time) {
-    std::mutex mutex;
-    std::condition_variable_any woken;
-    std::unique_lock lock(mutex);
-    woken.wait_for(lock, stop, time, [] { return false; });
-    return !stop.stop_requested();
-}
 
 constexpr std::string_view STORAGE_FILE = "shared_storage.json";
 constexpr std::string_view SECRETS_FILE = "shared_storage_secrets.json";
@@ -68,45 +55,50 @@ void ToolsPlugin::Persist() {
 }
 
 void ToolsPlugin::Send(std::string_view key, Text value) {
+    const std::scoped_lock lock(_listenerMutex);
     if (!stalls && _listener.sendToEngine) {
         const std::string data = engine::ToJson(QuillToolsEventData{std::string(key), value}).Dump();
         _thread.Run([listener = _listener, data] { listener.sendToEngine(data); });
     }
 }
 
-void ToolsPlugin::Answer(std::string_view operation, Text key, Text value) {
-    const QuillToolsAsyncData answer{std::string(operation), key, value};
-    Send(QuillToolsEventData::EVENT_ON_RECEIVED_VALUE_ASYNC, engine::ToJson(answer).Dump());
+void ToolsPlugin::setEventDispatcherListener(quillora::IEngineListener listener) {
+    const std::scoped_lock lock(_listenerMutex);
+    _listener = std::move(listener);
 }
 
 void ToolsPlugin::initAnrWatchdog(int milliseconds) {
-    _watchdog = std::jthread([this, timeout = std::chrono::milliseconds(milliseconds)](const std::stop_token& stop) {
-        WatchMainThread(stop, timeout);
-    });
+    if (_watchdogProcess != getpid()) {
+        // The parent's thread is not ours to stop.
+        (void)_watchdog.release();
+        _watchdogProcess = getpid();
+    }
+    _watchdog = nullptr;
+    _watchdog = std::make_unique<std::jthread>(
+        [this, limit = std::chrono::milliseconds(milliseconds)](const std::stop_token& stop) { Watch(stop, limit); });
 }
 
-void ToolsPlugin::WatchMainThread(const std::stop_token& stop, std::chrono::milliseconds timeout) {
-    // Nothing runs before the executor exists, so the watch begins with its first answer.
-    bool started = false;
-    while (!stop.stop_requested()) {
-        const auto answered = std::make_shared<std::atomic<bool>>(false);
-        quillora::MainThreadExecutor::Execute([answered] { *answered = true; });
-        auto asked = Clock::now();
-        bool reported = false;
-        while (!*answered && Sleep(stop, WATCHDOG_POLL)) {
-            // An app in the background is not drawn, and does not have to answer.
-            asked = engine::Application::IsInBackground() ? Clock::now() : asked;
-            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
-            if (started && !reported && waited >= timeout) {
-                Send(QuillToolsEventData::EVENT_ON_RECEIVED_ANR,
-                     fmt::format("Application Not Responding: the main thread has been blocked for {} ms",
-                                 waited.count()));
-                reported = true;
-            }
+void ToolsPlugin::Watch(const std::stop_token& stop, std::chrono::milliseconds limit) {
+    using Clock = engine::Application::Clock;
+    // A tenth of the limit between looks makes a report at most 10 % late.
+    const auto interval = std::max(limit / 10, std::chrono::milliseconds(1));
+    std::optional<Clock::time_point> reported;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!wake.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) {
+        const std::optional<Clock::time_point> started = engine::Application::FrameStartedAt();
+        if (started && started != reported && Clock::now() - *started >= limit) {
+            reported = started;
+            Send(QuillToolsEventData::EVENT_ON_RECEIVED_ANR,
+                 fmt::format("The main thread has not finished a frame for {} ms.", limit.count()));
         }
-        started = *answered;
-        Sleep(stop, WATCHDOG_PAUSE);
     }
+}
+
+void ToolsPlugin::Answer(std::string_view operation, Text key, Text value) {
+    const QuillToolsAsyncData answer{std::string(operation), key, value};
+    Send(QuillToolsEventData::EVENT_ON_RECEIVED_VALUE_ASYNC, engine::ToJson(answer).Dump());
 }
 
 void ToolsPlugin::setValue(Text key, Text value) {

@@ -5,7 +5,10 @@
 #include "maker/base/native/tools_plugin.hpp"
 #include "maker/base/startup/base_settings.hpp"
 
+#include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace standins {
@@ -17,7 +20,7 @@ public:
     using Text = const std::string&;
 
     /// While it is set, requests are carried out but never answered.
-    bool stalls = false;
+    std::atomic<bool> stalls = false;
     std::string installReferrer = "utm_source=desktop&utm_medium=organic";
     std::vector<std::string> packageEntries;
     bool debugMode = false;
@@ -30,9 +33,10 @@ public:
     void Send(std::string_view key, Text value);
 
     void setEventObjectName(Text /*name*/) override {}
-    void setEventDispatcherListener(quillora::IEngineListener listener) override { _listener = std::move(listener); }
+    void setEventDispatcherListener(quillora::IEngineListener listener) override;
     void init() override {}
-    /// Reports each time that the main thread has run nothing handed to it for that long, while the app is in front.
+    /// From now on, a frame that has run this long is reported once as not responding, as a phone does. Calling it
+    /// again replaces the limit.
     void initAnrWatchdog(int milliseconds) override;
     void setDebugMode(bool enabled) override { debugMode = enabled; }
     void setProductionAppId(Text /*id*/) override {}
@@ -76,13 +80,16 @@ private:
     void Persist();
     void RemoveTrackersIf(const std::function<bool(const Tracker&)>& condition);
     void Answer(std::string_view operation, Text key, Text value);
-    void WatchMainThread(const std::stop_token& stop, std::chrono::milliseconds timeout);
+    void Watch(const std::stop_token& stop, std::chrono::milliseconds limit);
 
     std::optional<Storage> _storage;
+    /// The watchdog sends from its own thread.
+    std::mutex _listenerMutex;
     quillora::IEngineListener _listener;
     engine::SerialQueue _thread;
-    /// Last, so that it stops before the rest goes.
-    std::jthread _watchdog;
+    /// Last, so that it stops before the rest goes. A forked copy of the process has the handle but not the thread.
+    std::unique_ptr<std::jthread> _watchdog;
+    int _watchdogProcess = 0;
 };
 
 } // namespace standins

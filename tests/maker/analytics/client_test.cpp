@@ -1,5 +1,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/core/workers.hpp"
 #include "maker/analytics/analytics_package.hpp"
 #include "maker/analytics/client/install_identity.hpp"
 #include "maker/analytics/events/default_events.hpp"
@@ -7,6 +8,8 @@
 #include "maker/base/analytics/quill_pulse.hpp"
 #include "maker/base/native/installs/install_tracker_data.hpp"
 #include "tests/support/maker_app.hpp"
+
+#include <thread>
 
 namespace quillora::pulse {
 namespace {
@@ -173,6 +176,21 @@ TEST_F(AnalyticsClient, WithoutAUsableConfigurationNothingIsSentOrAskedAgain) {
             EXPECT_EQ(test::Server().Received("/api/v1/").size(), 1U);
         });
     }
+}
+
+TEST_F(AnalyticsClient, AFrameThatHangsIsReportedOnceAsNotResponding) {
+    using namespace std::chrono_literals;
+    Start();
+    AwaitInitialized();
+    test::StandIns().toolsPlugin.initAnrWatchdog(100);
+    // Between frames the game is idle, not stuck.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(Received("anr").empty());
+
+    engine::Workers::PostToMain([] { std::this_thread::sleep_for(400ms); });
+    ASSERT_TRUE(test::StepUntil([] { return !test::StandIns().analyticsService.Events("anr").empty(); }));
+    test::StepFrames(5);
+    EXPECT_EQ(Received("anr"), std::vector<std::string>{"null"});
 }
 
 TEST(AnalyticsIdentity, VersionCodes) {

@@ -188,6 +188,42 @@ TEST_F(ClawGame, TheShooterCanBeWonWhileItIsInPlay) {
     }
 }
 
+TEST_F(ClawGame, TheShooterScattersAFullPile) {
+    Enter(5);
+    std::vector<SaveableItemData> pile;
+    for (const ItemBase* item : Items().Items()) {
+        pile.push_back({.key = std::string(item->Key()), .position = {item->Position().x, item->Position().y}});
+    }
+    const int count = static_cast<int>(pile.size());
+    ASSERT_GT(count, 80);
+    SaveableItemData& top = *std::ranges::max_element(pile, {}, [](const SaveableItemData& item) {
+        return std::abs(item.position.x) < 1 ? item.position.y : -100.0f;
+    });
+    top.key = "BalloonShooter";
+    _app.Tap("HomeButton");
+    ASSERT_TRUE(Reaches("Home"));
+    pile.push_back({.key = SPARE_EGG.first, .position = {SPARE_EGG.second, -3.5f}});
+    ClawSaveableItemsData{pile, count}.Save(HubAreaType::Home);
+    Enter(5);
+    MoveTo(top.position.x);
+    Grab();
+
+    int moved = 0;
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(BecomesReady());
+        ASSERT_EQ(Claw().Type(), ClawType::BalloonShooter);
+        std::vector<Vec2> before;
+        std::ranges::transform(Items().Items(), std::back_inserter(before), &ItemBase::Position);
+        EXPECT_EQ(Grab(), Names{});
+        _app.Wait(3);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            moved += glm::distance(before[i], Items().Items()[i]->Position()) > 0.3f ? 1 : 0;
+        }
+    }
+    // Three bursts, each into the pile near the claw, shift a good part of it.
+    EXPECT_GT(moved, 60);
+}
+
 TEST_F(ClawGame, LeavingInTheMiddleOfAGrabKeepsTheHeldItemInTheMachine) {
     Lay({{"Spark", 0}, SPARE_EGG});
     Enter(3);

@@ -13,8 +13,6 @@
 #include "tools/drive/driver.hpp"
 #include "tools/drive/scene_query.hpp"
 
-#include <thread>
-
 namespace quillora {
 namespace {
 
@@ -124,28 +122,6 @@ TEST(Analytics, EachNetworkShowsARewardedAdAndItIsTracked) {
         const auto lines = IntegrationTest::Create(fmt::format("Quillora.{}Test", name))->TestIntegration();
         EXPECT_EQ(lines.front().result, IntegrationTest::Result::Succeeded) << name;
     }
-}
-
-TEST(Analytics, AMainThreadThatHangsForSecondsIsReportedOnce) {
-    const engine::Lifetime listening;
-    std::vector<std::string> reports;
-    QuillTools::onReceivedANR.Subscribe(listening, [&](const std::string& report) { reports.push_back(report); });
-    drive::Driver driver;
-    driver.Until("Intro");
-    driver.Wait(10);
-    EXPECT_TRUE(reports.empty());
-
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    for (int frame = 0; frame < 100 && reports.empty(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        driver.Step();
-    }
-    ASSERT_EQ(reports.size(), 1U);
-    EXPECT_TRUE(reports[0].starts_with("Application Not Responding: the main thread has been blocked for 3"))
-        << reports[0];
-    driver.Wait(10);
-    EXPECT_EQ(reports.size(), 1U);
-    EXPECT_EQ(Events("anr").size(), 1U);
 }
 
 TEST(Analytics, TheConsoleTabsAnswerATester) {
