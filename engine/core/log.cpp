@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/core/stack_trace.hpp"
 #include "engine/core/workers.hpp"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace {
 struct LogState {
     std::recursive_mutex mutex;
     Log::Sink sink = Log::Print;
-    Event<LogLevel, std::string_view> received;
+    Event<LogLevel, std::string_view, std::string_view> received;
     bool notifying = false;
     std::atomic<int> exceptions = 0;
 };
@@ -35,7 +36,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     if (Workers::IsMainThread() && !state.notifying) {
         state.notifying = true;
-        state.received.Raise(level, message);
+        const bool traced = state.received.HasSubscribers() &&
+                            (level == LogLevel::Error || level == LogLevel::Exception || level == LogLevel::Assert);
+        state.received.Raise(level, message, traced ? CaptureStackTrace() : std::string());
         state.notifying = false;
     }
 }
@@ -50,7 +53,7 @@ void Log::CurrentException() {
     }
 }
 
-Event<LogLevel, std::string_view>& Log::Received() {
+Event<LogLevel, std::string_view, std::string_view>& Log::Received() {
     return State().received;
 }
 

@@ -34,8 +34,10 @@ public:
     /// Logs the exception that is being handled; call it inside a `catch`.
     static void CurrentException();
 
-    /// Raised for each line written on the main thread, except lines written by its own handlers.
-    static Event<LogLevel, std::string_view>& Received();
+    /// Raised for each line written on the main thread, except lines written by its own handlers, with the line and
+    /// the stack trace of its writer. Only errors and exceptions carry a trace; that of an exception is the place
+    /// where it was caught.
+    static Event<LogLevel, std::string_view, std::string_view>& Received();
     /// Replaces printing to standard output. The sink gets the lines of all threads, one at a time.
     static void SetSink(Sink sink);
     static void Print(LogLevel level, std::string_view message);

@@ -7,6 +7,8 @@ constinit int width = 1920;
 constinit int height = Screen::SHORT_SIDE;
 constinit bool isFlipped = false;
 constinit Vec4 safeInsets{0, 0, 0, 0};
+constinit int windowShortSide = Screen::SHORT_SIDE;
+constinit float displayDpi = 0;
 
 } // namespace
 
@@ -41,9 +43,14 @@ Rect Screen::SafeArea() {
     return Rect::FromCorners({safeInsets.x, safeInsets.y}, Size() - Vec2(safeInsets.z, safeInsets.w));
 }
 
+float Screen::Dpi() {
+    return displayDpi * static_cast<float>(SHORT_SIDE) / static_cast<float>(windowShortSide);
+}
+
 void Screen::FitToWindow(int pixelWidth, int pixelHeight) {
     if (pixelWidth > 0 && pixelHeight > 0) {
-        const double scale = static_cast<double>(SHORT_SIDE) / std::min(pixelWidth, pixelHeight);
+        windowShortSide = std::min(pixelWidth, pixelHeight);
+        const double scale = static_cast<double>(SHORT_SIDE) / windowShortSide;
         width = RoundToInt(pixelWidth * scale);
         height = RoundToInt(pixelHeight * scale);
     }
@@ -55,6 +62,10 @@ void Screen::SetFlipped(bool flipped) {
 
 void Screen::SetSafeInsets(Vec4 insets) {
     safeInsets = insets;
+}
+
+void Screen::SetDisplayDpi(float pixelsPerInch) {
+    displayDpi = std::max(0.0f, pixelsPerInch);
 }
 
 } // namespace engine

@@ -20,6 +20,8 @@ public:
     static Orientation GetOrientation();
     /// The part that no notch or rounded corner covers.
     static Rect SafeArea();
+    /// How many of the game's pixels make an inch; 0 where the platform does not say.
+    static float Dpi();
 
     // The platform's side.
     static void FitToWindow(int pixelWidth, int pixelHeight);
@@ -27,6 +29,8 @@ public:
     static void SetFlipped(bool flipped);
     /// Left, bottom, right and top.
     static void SetSafeInsets(Vec4 insets);
+    /// The display's own pixels per inch.
+    static void SetDisplayDpi(float pixelsPerInch);
 };
 
 } // namespace engine

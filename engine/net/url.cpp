@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view LOOPBACK_HOSTS[] = {"127.0.0.1", "localhost", "[::1]"};
+
 bool IsAlphanumericOr(char c, std::string_view others) {
     return std::isalnum(static_cast<unsigned char>(c)) || others.find(c) != std::string_view::npos;
 }
@@ -42,6 +44,18 @@ std::optional<Url> Url::Parse(std::string_view text) {
     url.path = TakeUntil(text, "?#");
     url.query = TakeUntil(text, "#");
     return url;
+}
+
+bool IsHttpsOrLoopback(std::string_view url) {
+    const std::optional<Url> parts = Url::Parse(url);
+    if (!parts || parts->authority.empty()) {
+        return false;
+    }
+    std::string_view host = parts->authority;
+    if (const std::size_t colon = host.find_last_not_of("0123456789"); colon != host.npos && host[colon] == ':') {
+        host = host.substr(0, colon);
+    }
+    return parts->scheme == "https" || (parts->scheme == "http" && std::ranges::count(LOOPBACK_HOSTS, host) > 0);
 }
 
 std::string EscapeUrlData(std::string_view text) {

@@ -22,6 +22,9 @@ struct Url {
     static std::optional<Url> Parse(std::string_view text);
 };
 
+/// Whether what is sent to this address stays private: https, or http to this machine.
+bool IsHttpsOrLoopback(std::string_view url);
+
 /// Percent-escapes every byte but letters, digits and "-._~".
 std::string EscapeUrlData(std::string_view text);
 /// A "%" without two hexadecimal digits stays as it is, and so does "+".

@@ -97,6 +97,10 @@ Window::Window(const WindowDef& def) {
     if (!def.offscreen) {
         SDL_SetWindowMinimumSize(_window, SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
         SDL_GL_SetSwapInterval(1);
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0) {
+            Screen::SetDisplayDpi(dpi);
+        }
     }
     Screen::FitToWindow(PixelSize().x, PixelSize().y);
 }

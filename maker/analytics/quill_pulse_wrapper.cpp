@@ -65,7 +65,7 @@ void OnConfigDownloaded(const std::string& link, const engine::HttpResponse& res
 void RaiseInitialized() {
     // The event catches what its subscribers throw and hands it to the engine's log.
     const engine::Lifetime raising;
-    engine::Log::Received().Subscribe(raising, [](LogLevel level, std::string_view text) {
+    engine::Log::Received().Subscribe(raising, [](LogLevel level, std::string_view text, std::string_view) {
         if (level == LogLevel::Exception) {
             LogApplying(Logger::LogError, fmt::format("OnLoad Exception\n{}", text));
         }
@@ -85,10 +85,9 @@ engine::Routine TrackExceptionOnceInitialized(std::string text) {
     DefaultEvents::TrackException(text, engine::Scenes::CurrentName());
 }
 
-void HandleLog(LogLevel level, std::string_view logString) {
+void HandleLog(LogLevel level, std::string_view logString, std::string_view stackTrace) {
     if (level == LogLevel::Exception) {
-        // The service expects a stack trace from the second line on; a C++ exception carries none.
-        engine::StartAsync(TrackExceptionOnceInitialized(fmt::format("{}\n", logString)));
+        engine::StartAsync(TrackExceptionOnceInitialized(fmt::format("{}\n{}", logString, stackTrace)));
     }
 }
 

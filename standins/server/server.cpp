@@ -100,6 +100,9 @@ Server::Server() : _state(std::make_unique<State>()) {
     const auto serve = [state = _state.get()](const httplib::Request& request, httplib::Response& response) {
         const Reply reply = state->Serve(Convert(request));
         response.status = reply.status;
+        for (const auto& [name, value] : reply.headers) {
+            response.set_header(name, value);
+        }
         response.set_content(reply.body, reply.contentType);
     };
     httplib::Server& http = _state->http;

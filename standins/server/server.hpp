@@ -32,6 +32,7 @@ struct Reply {
     int status = 200;
     std::string contentType = "application/json";
     std::string body{};
+    engine::NamedTexts headers{};
 
     static Reply Json(const engine::Json& value, int status = 200) { return {.status = status, .body = value.Dump()}; }
     /// `{"status": text}`.

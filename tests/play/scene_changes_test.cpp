@@ -102,6 +102,23 @@ TEST(SceneChanges, TheMapLeadsToTheYardWhichIsWhereTheNextRunBegins) {
     EXPECT_EQ(SavedData::GetJSON("CompletedMapTutorials"), R"({"CompletedTutorials":[0]})");
 }
 
+TEST(SceneChanges, AMapTapOnHomeLocksTheOtherTilesAndKeepsTheFirstUseLesson) {
+    Driver driver;
+    Play(driver);
+    driver.Load("Map");
+    driver.Until("Hint", 2);
+    driver.Drag(Vec2(100, 1000), Vec2(1900, 1000), 0.3f);
+    driver.Wait(0.5f);
+    const Vec3 home = Camera::Main()->WorldToScreen(FindNode("HomeTile")->Position());
+
+    const test::Reports reports;
+    driver.Tap(Vec2(home.x, 540));
+    driver.Tap(Vec2(1880, 540));
+    WaitForScene(driver, "Home");
+    EXPECT_EQ(reports.pages, test::Lines{"Map"});
+    EXPECT_EQ(SavedData::GetJSON("CompletedMapTutorials"), "");
+}
+
 TEST(SceneChanges, SwitchedOffSoundsStayOffWhileTheMusicGoesOn) {
     Driver driver;
     driver.Until("PlayButton");

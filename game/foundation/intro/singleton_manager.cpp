@@ -8,6 +8,7 @@
 #include "game/foundation/tracking/playtime_tracker.hpp"
 #include "game/foundation/ui/global_message.hpp"
 #include "game/foundation/ui/ui_kit.hpp"
+#include "game/foundation/utils/drag_threshold.hpp"
 
 namespace lumbrook {
 namespace {
@@ -44,6 +45,7 @@ void BuildPersistentCarrier(Node& root) {
     carrier.Add<SoundManager>();
     carrier.Add<VolumeSettingsHandler>();
     carrier.Add<InputHelper>();
+    carrier.Add<DragThreshold>();
     carrier.Add<PlaytimeTracker>();
     carrier.Add<DebugCommandController>();
     BuildGlobalMessage(carrier);

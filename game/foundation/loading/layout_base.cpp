@@ -13,11 +13,12 @@ constexpr int MAX_STEPS = 4;
 LayoutBase::LayoutBase(engine::Renderer& loadingImage, std::vector<engine::Renderer*> loadingDots)
     : _loadingImage(loadingImage), _loadingDots(std::move(loadingDots)),
       _elementsPool({
-          .create = [this]() -> auto& { return GetNode().AddChild("Element").Add<LoadingScreenElement>();
-} // namespace lumbrook
-, .onGet = [](LoadingScreenElement& element) { element.GetNode().SetActive(true); },
-  .onRelease = [](LoadingScreenElement& element) { element.GetNode().SetActive(false); },
-}) {}
+          .create = [this]() -> LoadingScreenElement& {
+              return GetNode().AddChild("Element").Add<LoadingScreenElement>();
+          },
+          .onGet = [](LoadingScreenElement& element) { element.GetNode().SetActive(true); },
+          .onRelease = [](LoadingScreenElement& element) { element.GetNode().SetActive(false); },
+      }) {}
 
 void LayoutBase::ApplyData(const LoadingScreenData& data) {
     _stepCounter = -1;

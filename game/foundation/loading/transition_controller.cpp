@@ -10,6 +10,8 @@
 #include "game/foundation/ui/global_message.hpp"
 #include "game/foundation/utils/enum_converter.hpp"
 
+#include <algorithm>
+
 namespace lumbrook {
 namespace {
 
@@ -17,7 +19,10 @@ using namespace engine;
 
 constexpr Seconds FADE_TIME = 0.55f;
 constexpr Seconds ANIMATION_INTERVAL = 0.45f;
-constexpr Seconds UPDATE_INTERVAL = 1.0f / Screen::REFRESH_RATE;
+constexpr Seconds MIN_UPDATE_INTERVAL = 0.00834f;
+constexpr Seconds MAX_UPDATE_INTERVAL = 0.1f;
+/// Every fade advances by this much a frame, however long the frame took.
+constexpr Seconds UPDATE_INTERVAL = std::clamp(1.0f / Screen::REFRESH_RATE, MIN_UPDATE_INTERVAL, MAX_UPDATE_INTERVAL);
 
 constinit Ref<TransitionController> instance;
 

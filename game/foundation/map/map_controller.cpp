@@ -27,8 +27,8 @@ MapController::MapController(Definition fitting, std::vector<MapAreaBase*> mapAr
     InputHelper::Instance()->ApplicationInputLoss.Subscribe(this, [this] { _inputController.CancelTouch(); });
     for (MapAreaBase* tile : _mapAreas) {
         tile->Click.Subscribe(this, &MapController::OnAreaClick);
-        tile->AreaTouch.Subscribe(this, [this](HubAreaType area) { LockAreas(true, area); });
-        tile->AreaRelease.Subscribe(this, [this](HubAreaType area) { LockAreas(false, area); });
+        tile->AreaTouch.Subscribe(this, [this](HubAreaType area) { ToggleAreasInput(true, area); });
+        tile->AreaRelease.Subscribe(this, [this](HubAreaType area) { ToggleAreasInput(false, area); });
     }
 }
 
@@ -37,7 +37,7 @@ void MapController::OnFirstRun() {
         tile->Init();
     }
     _cameraController.SetToPosition(GetMapArea(PlayerData().CurrentArea()).GetNode().Position().x);
-    LockAreas(true);
+    ToggleAreasInput(true);
     PlayBackgroundTracks(SceneSoundtrack(Scene::Map));
     if (!TransitionController::Instance().TryHideLoadingScreen(0, {},
                                                                WhileAlive(this, [this] { OnScreenUncovered(); }))) {
@@ -47,7 +47,7 @@ void MapController::OnFirstRun() {
 
 void MapController::OnScreenUncovered() {
     SoundManager::Instance()->FadeInSfx();
-    LockAreas(false);
+    ToggleAreasInput(false);
     _tutorialsManager.CheckAndTryExecuteTutorial(MapTutorials::FirstUseTutorial);
 }
 
@@ -80,7 +80,7 @@ MapAreaBase& MapController::GetMapArea(HubAreaType area) const {
     return **std::ranges::find(_mapAreas, area, &MapAreaBase::AreaType);
 }
 
-void MapController::LockAreas(bool isLocked, std::optional<HubAreaType> except) const {
+void MapController::ToggleAreasInput(bool isLocked, std::optional<HubAreaType> except) const {
     for (MapAreaBase* tile : _mapAreas) {
         if (tile->AreaType() != except) {
             tile->ToggleInputLock(isLocked);
@@ -92,7 +92,7 @@ void MapController::OnAreaClick(HubAreaType area) {
     if (!GetMapArea(area).IsUnlocked()) {
         return;
     }
-    LockAreas(true);
+    ToggleAreasInput(true);
     MoveCameraToArea(area, [this] { _cameraController.ZoomTo(CAMERA_ZOOM_TARGET, CAMERA_ZOOM_TIME); });
     tween::Delay(this, TRANSITION_FADE_DELAY,
                  [this, area] { _sceneLoader.LoadScene(EnumConverter::SceneFromHub(area), true); });

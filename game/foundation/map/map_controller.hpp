@@ -32,7 +32,8 @@ public:
 private:
     void UpdateAssets() override;
     MapAreaBase& GetMapArea(HubAreaType area) const;
-    void LockAreas(bool isLocked, std::optional<HubAreaType> except = {}) const;
+    /// True locks the tiles: all of them, or all but one.
+    void ToggleAreasInput(bool isLocked, std::optional<HubAreaType> except = {}) const;
     void OnScreenUncovered();
     void OnAreaClick(HubAreaType area);
 

@@ -13,15 +13,15 @@ std::string GetSkinName(std::string_view typeName, std::optional<HubAreaType> ar
 }
 
 std::string GetFoodSkinName(FoodTypes food) {
-    return fmt::format("Food/{}", food);
+    return fmt::format("{}{}", FOOD_SKINS, food);
 }
 
 std::string GetItemSkinName(ItemTypes item) {
-    return fmt::format("Items/{}", item);
+    return fmt::format("{}{}", ITEM_SKINS, item);
 }
 
 std::string GetPartyClothSkinName(CharPartyCloth cloth) {
-    return fmt::format("PartyClothes/{}", cloth);
+    return fmt::format("{}{}", PARTY_SKINS, cloth);
 }
 
 } // namespace lumbrook::CharacterSkinsConfig

@@ -9,6 +9,10 @@
 /// The names of the skins of the adult, blob and capsule rigs.
 namespace lumbrook::CharacterSkinsConfig {
 
+inline constexpr std::string_view FOOD_SKINS = "Food/";
+inline constexpr std::string_view ITEM_SKINS = "Items/";
+inline constexpr std::string_view PARTY_SKINS = "PartyClothes/";
+
 /// "Area/Kind"; without an area, the player's current one.
 std::string GetSkinName(PombleType type, std::optional<HubAreaType> area = {});
 std::string GetSkinName(std::string_view typeName, std::optional<HubAreaType> area = {});

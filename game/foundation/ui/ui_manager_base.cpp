@@ -122,6 +122,10 @@ void UIManagerCore::ToggleBattery(bool isOn) {
     _parts.battery->GetNode().SetActive(isOn);
 }
 
+void UIManagerCore::SetBatteryType(BatteryType type) {
+    _parts.battery->SetBatteryType(type);
+}
+
 void UIManagerCore::SetBatteryEnergyAmount(int energyAmount) {
     _parts.battery->SetEnergyAmount(energyAmount);
 }

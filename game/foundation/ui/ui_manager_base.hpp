@@ -21,6 +21,7 @@ class HintUI;
 class IBatteryHandler {
 public:
     virtual void ToggleBattery(bool isOn) = 0;
+    virtual void SetBatteryType(BatteryType type) = 0;
     virtual void SetBatteryEnergyAmount(int energyAmount) = 0;
     virtual void AddBatteryEnergyAmount(int energyAmount) = 0;
     virtual void RemoveBatteryBar() = 0;
@@ -69,6 +70,7 @@ public:
     bool IsBatteryVisible() const;
     engine::ui::RectTransform& GetBatteryRect() const { return _parts.battery->GetRect(); }
     void ToggleBattery(bool isOn) final;
+    void SetBatteryType(BatteryType type) final;
     void SetBatteryEnergyAmount(int energyAmount) final;
     void AddBatteryEnergyAmount(int energyAmount) final;
     void RemoveBatteryBar() final;

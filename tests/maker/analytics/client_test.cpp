@@ -130,7 +130,13 @@ TEST_F(AnalyticsClient, AnEarlyCrashAndAQuotedReferrerArriveIntact) {
     engine::Log::Error("no crash");
     DefaultEvents::TrackInstall({.timestamp = 5, .referrer = R"({"s":"a\b"})"});
     AwaitInitialized();
-    EXPECT_EQ(Received("crash"), std::vector<std::string>{R"({"e":"\"lost\"\n","s":"First"})"});
+    // The message, then the trace of the place that caught it.
+    ASSERT_EQ(Received("crash").size(), 1U);
+    const Json crash = Json::Parse(Received("crash").at(0)).value();
+    const std::string text = crash["e"].AsString();
+    EXPECT_TRUE(text.starts_with("\"lost\"\n") && text.size() > 20 && text.find("testing::") != std::string::npos)
+        << text;
+    EXPECT_EQ(crash["s"], Json("First"));
     EXPECT_EQ(Json::Parse(Received("crosspromo_install").at(0)).value()["r"], Json(R"({"s":"a\b"})"));
 
     DefaultEvents::TrackException(std::string(500, 'x'), "");

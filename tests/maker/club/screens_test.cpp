@@ -3,12 +3,14 @@
 #include "engine/core/date_time.hpp"
 #include "engine/core/screen.hpp"
 #include "maker/club/feedback/toast_system.hpp"
+#include "maker/club/fitting/safe_area_follower.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/gate/subscription_parental_gate_popup.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 #include "maker/club/screens/loading_popup.hpp"
 #include "maker/club/screens/tab_unavailable_view.hpp"
 #include "maker/club/screens/warning_header_popup.hpp"
+#include "maker/club/style/club_kit.hpp"
 #include "tests/support/frames.hpp"
 
 namespace quillora::subscription {
@@ -89,6 +91,23 @@ TEST(ClubScreens, OnlyTheCameraEdgeCountsAsANotch) {
     engine::Screen::SetFlipped(true);
     EXPECT_EQ(SafeAreaHelper::TopNotchSize(), 0);
     EXPECT_EQ(SafeAreaHelper::BottomNotchSize(), 60);
+}
+
+TEST(ClubScreens, ElementsStepAwayFromTheNotchesFromWhereTheyWerePlaced) {
+    engine::Screen::FitToWindow(720, 1280);
+    SubscriptionRoot::AutoInit();
+    engine::ui::Canvas& canvas = kit::AddCanvas(test::AddNode(), 0);
+    auto& title = engine::ui::AddRect(canvas, {.position = {0, -50}}).GetNode().Add<ReactToTopNotch>();
+    auto& footer = engine::ui::AddRect(canvas, {.position = {0, 20}}).GetNode().Add<ReactToBottomNotch>();
+    engine::Screen::SetSafeInsets({0, 60, 0, 100});
+    SafeAreaHelper::OnSafeAreaChanged.Raise();
+    EXPECT_EQ(title.GetRect().AnchoredPosition().y, -150);
+    EXPECT_EQ(footer.GetRect().AnchoredPosition().y, 20);
+    // Turned over, the camera is at the bottom.
+    engine::Screen::SetFlipped(true);
+    SafeAreaHelper::OnSafeAreaChanged.Raise();
+    EXPECT_EQ(title.GetRect().AnchoredPosition().y, -50);
+    EXPECT_EQ(footer.GetRect().AnchoredPosition().y, 50);
 }
 
 } // namespace

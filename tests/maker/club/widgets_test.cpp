@@ -5,11 +5,21 @@
 #include "engine/ui/ui.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/accounts/authentication_data_value.hpp"
+#include "maker/club/fitting/rotated_rt_fitter.hpp"
+#include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/forms/form_kit.hpp"
+#include "maker/club/layout/matchers.hpp"
 #include "maker/club/layout/min_max_rect_size_based_on_targets.hpp"
+#include "maker/club/layout/on_rect_transform_dimensions_changed.hpp"
+#include "maker/club/layout/rotate_z.hpp"
 #include "maker/club/layout/simple_layouts.hpp"
 #include "maker/club/layout/toggle_height.hpp"
+#include "maker/club/widgets/actions.hpp"
+#include "maker/club/widgets/conditions.hpp"
+#include "maker/club/widgets/disable_on_subscription_disabled.hpp"
 #include "maker/club/widgets/image_content.hpp"
+#include "maker/club/widgets/image_gradient.hpp"
+#include "maker/club/widgets/radio_button_controller.hpp"
 #include "maker/club/widgets/time_formatter.hpp"
 #include "tests/support/maker_app.hpp"
 
@@ -45,6 +55,109 @@ TEST(ClubLayout, AColumnAndAFrameFollowWhatIsThere) {
     EXPECT_EQ(frame.Height(), 200);
 }
 
+TEST(ClubLayout, ARowSkipsWhatIsHiddenAndAnEmptyOneKeepsItsPaddings) {
+    auto& row = ui::AddRect(AddCanvas(), {.anchor = ui::Left});
+    auto& first = ui::AddRect(row, {.anchor = ui::Left, .size = {100, 10}});
+    auto& second = ui::AddRect(row, {.anchor = ui::Left, .size = {50, 10}});
+    row.GetNode().Add<SimpleHorizontalLayout>(
+        SimpleHorizontalLayout::Options{.spacing = 20, .leftPadding = 10, .rightPadding = 30, .updateWidth = {row}});
+    StepFrames();
+    EXPECT_EQ(second.GetNode().LocalPosition().x, 130);
+    EXPECT_EQ(row.Width(), 210);
+    first.GetNode().SetActive(false);
+    StepFrames();
+    EXPECT_EQ(second.GetNode().LocalPosition().x, 10);
+    EXPECT_EQ(row.Width(), 90);
+    second.GetNode().SetActive(false);
+    StepFrames();
+    EXPECT_EQ(row.Width(), 20);
+}
+
+TEST(ClubLayout, MatchersCopyWhatTheyAreToldAndNothingOnceItIsGone) {
+    ui::Canvas& canvas = AddCanvas();
+    auto& reference = ui::AddRect(canvas, {.position = {40, 60}, .size = {300, 200}});
+    reference.GetNode().SetLocalScale(engine::Vec3(2, 0.5F, 1));
+    auto& narrow = ui::AddRect(canvas, {.size = {80, 10}});
+    auto& height = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<MatchHeight>(reference);
+    auto& width = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<MatchWidth>(reference);
+    auto& sizeDelta = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<MatchSizeDelta>(reference);
+    auto& widest = ui::AddRect(canvas, {.size = {10, 10}})
+                       .GetNode()
+                       .Add<MatchWidestTarget>(std::vector<engine::Ref<ui::RectTransform>>{narrow, reference});
+    auto& rest = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<FitRemainingSpace>(narrow, reference);
+    auto& scale = test::AddNode().Add<MatchLocalScale>(reference.GetNode());
+    auto& place = test::AddNode().Add<MatchPosition>(reference.GetNode());
+    StepFrames();
+    EXPECT_EQ(height.GetRect().Height(), 100);
+    EXPECT_EQ(width.GetRect().Width(), 150);
+    EXPECT_EQ(sizeDelta.GetRect().Size(), engine::Vec2(10, 10)) << "it waits to be told";
+    sizeDelta.Execute();
+    EXPECT_EQ(sizeDelta.GetRect().Size(), engine::Vec2(300, 200));
+    EXPECT_EQ(widest.GetRect().Width(), 300);
+    EXPECT_EQ(rest.GetRect().Size(), engine::Vec2(10, 190));
+    EXPECT_EQ(scale.GetNode().LocalScale(), reference.GetNode().LocalScale());
+    EXPECT_EQ(place.GetNode().Position(), reference.GetNode().Position());
+
+    // The height follows every frame only once the safe area has changed.
+    reference.SetHeight(400);
+    StepFrames();
+    EXPECT_EQ(height.GetRect().Height(), 100);
+    SafeAreaHelper::OnSafeAreaChanged.Raise();
+    reference.SetHeight(600);
+    StepFrames();
+    EXPECT_EQ(height.GetRect().Height(), 300);
+
+    reference.GetNode().Destroy();
+    StepFrames(2);
+    EXPECT_EQ(height.GetRect().Height(), 300);
+    EXPECT_EQ(widest.GetRect().Width(), 80);
+    EXPECT_EQ(rest.GetRect().Size(), engine::Vec2(10, 590));
+}
+
+TEST(ClubLayout, SizeChangesAreReportedAndASpinnerTurnsWithTime) {
+    auto& rect = ui::AddRect(AddCanvas(), {.size = {10, 10}});
+    int changes = 0;
+    auto& watcher = rect.GetNode().Add<OnRectTransformDimensionsChanged>();
+    watcher.onChanged.Subscribe(watcher, [&changes] { ++changes; });
+    rect.SetHeight(20);
+    rect.GetNode().SetActive(false);
+    rect.SetHeight(30);
+    rect.GetNode().SetActive(true);
+    rect.SetWidth(40);
+    EXPECT_EQ(changes, 2);
+
+    auto& spinner = test::AddNode().Add<RotateZ>(90.0F);
+    test::StepSeconds(1);
+    EXPECT_NEAR(spinner.GetNode().LocalAngle(), 90, 2);
+}
+
+TEST(ClubWidgets, ConditionsAndActionsAnswerOnEveryActivation) {
+    engine::Node& node = test::AddNode();
+    std::vector<std::string> heard;
+    const auto& android = node.Add<IsAndroidCondition>();
+    auto& onAndroid = node.Add<EvaluateCondition>(android);
+    auto& onIos = node.Add<EvaluateCondition>(node.Add<IsIOSCondition>());
+    onAndroid.conditionTrue.Subscribe(node, [&heard] { heard.emplace_back("android"); });
+    onIos.conditionFalse.Subscribe(node, [&heard] { heard.emplace_back("not ios"); });
+    node.Add<ActionOnEnable>([&heard] { heard.emplace_back("on"); });
+    node.Add<ActionOnDisable>([&heard] { heard.emplace_back("off"); });
+    StepFrames();
+    heard.clear();
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"off", "android", "not ios", "on"}));
+    node.Destroy();
+
+    engine::Node& shown = test::AddNode();
+    test::AddNode().Add<DisableOnSubscriptionDisabled>(shown);
+    StepFrames();
+    EXPECT_EQ(shown.IsActiveSelf(), SubscriptionDataConfig::SubscriptionEnabledOnPlatform());
+    SubscriptionDataConfig::SubscriptionEnabledChanged.Raise(true);
+    EXPECT_TRUE(shown.IsActiveSelf());
+    SubscriptionDataConfig::SubscriptionEnabledChanged.Raise(false);
+    EXPECT_FALSE(shown.IsActiveSelf());
+}
+
 TEST(ClubLayout, AHeightThatIsToggledHalfwayTurnsBack) {
     auto& toggle = ui::AddRect(AddCanvas(), {.size = {10, 100}}).GetNode().Add<ToggleHeight>(100.0F, 300.0F);
     std::vector<bool> ends;
@@ -68,6 +181,67 @@ TEST(ClubWidgets, ABannerTakesItsPicturesShapeAndOpensOnlyWebLinks) {
     StepFrames();
     EXPECT_EQ(banner.GetRect().Height(), 400);
     EXPECT_EQ(test::CountLogged("was invalid."), 3);
+}
+
+TEST(ClubWidgets, AGradientPaintsTheCornersWhileItIsActive) {
+    using engine::Color;
+    auto& image = ui::AddImage(AddCanvas(), {.size = {100, 50}});
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    const Color grey{0.5F, 0.5F, 0.5F, 1};
+    auto& gradient = image.GetNode().Add<ImageGradient>(
+        ImageGradient::Corners{.topLeft = red, .topRight = green, .bottomLeft = blue, .bottomRight = grey});
+    StepFrames();
+    const auto cornerColors = [&image] {
+        std::vector<Color> colors;
+        for (const engine::Vertex& vertex : image.BuildMesh().vertices) {
+            colors.push_back(vertex.color);
+        }
+        return colors;
+    };
+    // A quad's corners run bottom left, top left, top right, bottom right.
+    EXPECT_EQ(cornerColors(), (std::vector<Color>{blue, red, green, grey}));
+    gradient.SetEnabled(false);
+    StepFrames();
+    EXPECT_EQ(cornerColors(), std::vector<Color>(4, engine::colors::WHITE));
+}
+
+TEST(ClubWidgets, ARadioGroupMarksTheTappedChoiceAndHidesThoseWithoutAText) {
+    ui::Canvas& canvas = AddCanvas();
+    std::vector<RadioButtonSelection*> choices;
+    for (const float x : {-200.0F, 0.0F, 200.0F}) {
+        auto& background = ui::AddRect(canvas, {.position = {x, 0}, .size = {150, 80}});
+        choices.push_back(
+            &background.GetNode().Add<RadioButtonSelection>(ui::AddText(background, {}), background.GetNode()));
+    }
+    engine::Node& marker = ui::AddRect(canvas, {}).GetNode();
+    auto& group = test::AddNode().Add<RadioButtonController>(choices, marker);
+    StepFrames();
+    EXPECT_FALSE(marker.IsActiveSelf());
+    EXPECT_EQ(group.CurrentlySelectedValue(), std::nullopt);
+
+    const std::vector<std::string> reasons = {"Too hard", "Too easy"};
+    group.SetValues(reasons);
+    choices[1]->OnPointerClick({});
+    EXPECT_TRUE(marker.IsActiveSelf());
+    EXPECT_EQ(marker.Position(), choices[1]->GetNode().Position());
+    EXPECT_EQ(group.CurrentlySelectedValue(), "Too easy");
+    EXPECT_FALSE(choices[2]->GetNode().IsActiveSelf());
+
+    const std::vector<std::string> tooMany = {"a", "b", "c", "d"};
+    group.SetValues(tooMany);
+    EXPECT_TRUE(test::WasLogged("There are less buttons than reasons"));
+    group.OnSelectionChange(-1);
+    EXPECT_FALSE(marker.IsActiveSelf());
+    EXPECT_EQ(group.CurrentlySelectedIndex(), 1) << "none shown, but the choice stays";
+}
+
+TEST(ClubWidgets, AQuarterTurnedRectangleCoversItsCanvas) {
+    ui::Canvas& canvas = AddCanvas();
+    auto& fitter = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<RotatedRTFitter>();
+    StepFrames();
+    EXPECT_EQ(fitter.GetRect().Size(), engine::Vec2(canvas.GetRect().Height(), canvas.GetRect().Width()));
 }
 
 TEST(ClubWidgets, TimesShowTheirTwoLargestUnits) {

@@ -12,6 +12,7 @@
 #include "maker/club/accounts/authentication_config.hpp"
 #include "maker/club/accounts/authentication_data.hpp"
 #include "maker/club/accounts/cloud/database_connector.hpp"
+#include "maker/club/accounts/cloud/request.hpp"
 #include "maker/club/accounts/user_pool/aws_cognito_wrapper.hpp"
 #include "maker/club/accounts/user_pool/cognito_manager.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
@@ -355,6 +356,24 @@ TEST(ClubAccounts, RequestsToOneAddressGoOneAtATime) {
                                                                           {"platform", "android"},
                                                                           {"publicKey", "pombles"},
                                                                           {"pseudoId", Account().pseudo_id.Value()}}));
+}
+
+TEST(ClubAccounts, FormsGoOnlyToPrivateAddressesAndNeverOnToAnother) {
+    test::AllowError("is refused");
+    Parent parent;
+    const std::string elsewhere = Server().Url("/elsewhere");
+    Server().Route("/moved", [elsewhere](const standins::Request&) {
+        return standins::Reply{.status = 307, .headers = {{"Location", elsewhere}}};
+    });
+    std::vector<bool> answers;
+    for (const std::string& url : {Server().Url("/moved"), std::string("http://accounts.example.com/silentSignIn")}) {
+        Request::Post(url, {{"token", "Secr3t"}}, [&](const RequestReply& reply) { answers.push_back(reply.success); });
+    }
+    parent.Wait(1);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(Server().Received("/moved").size(), 1U);
+    EXPECT_TRUE(Server().Received("/elsewhere").empty());
+    EXPECT_TRUE(test::WasLogged("http://accounts.example.com/silentSignIn is refused"));
 }
 
 TEST(ClubProfile, SwitchesLastAndFeedbackHidesItsRow) {

@@ -5,6 +5,7 @@
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/club/config/subscription_data_config.hpp"
 #include "maker/club/panel/subscription_root.hpp"
+#include "standins/stand_ins.hpp"
 #include "tests/play/setup.hpp"
 #include "tests/support/logs.hpp"
 #include "tests/support/maker_app.hpp"
@@ -90,6 +91,44 @@ TEST(ClubPanel, WithEveryServerDownATabGivesUpAndPlayStillWorks) {
     driver.Tap("PlayButton");
     driver.Until("Home");
     EXPECT_FALSE(SubscriptionRoot::IsOpen());
+}
+
+TEST(ClubPanel, EachOpenedTabIsTaggedWithWhereThePanelWasOpened) {
+    const auto lastTabOpened = [](std::string_view tab, std::string_view placement, std::string_view subPlacement) {
+        const auto events = standins::StandIns::Get().analyticsService.Events("qcl_a");
+        ASSERT_FALSE(events.empty());
+        const engine::Json& fields = events.back()["ep"];
+        EXPECT_EQ(fields["a"].AsString(), "tab_opened");
+        EXPECT_EQ(fields["c"].AsString(), tab);
+        EXPECT_EQ(fields["p"].AsString(), placement);
+        EXPECT_EQ(fields["sp"].AsString(), subPlacement);
+    };
+    drive::Driver driver;
+    driver.Until("GamesButton");
+    driver.Wait(1);
+    driver.Tap("GamesButton");
+    driver.Until("TopGroup");
+    driver.Wait(1);
+    lastTabOpened("Games", "intro", "Intro");
+
+    driver.Tap("PlayButton");
+    driver.Until("SubscriptionMenuButton", 60);
+    driver.Wait(2);
+    driver.Tap("SubscriptionMenuButton");
+    driver.Wait(1);
+    driver.Tap("QuillClubButton");
+    driver.Until("CheckAllGames");
+    driver.Wait(1);
+    lastTabOpened("QuillClub", "intro", "rootButton");
+
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        driver.Drag("800,200", "800,1000", 0.3F);
+        driver.Wait(1);
+    }
+    driver.Tap("CheckAllGames");
+    driver.Until("TopGroup");
+    driver.Wait(1);
+    lastTabOpened("Games", "none", "CheckAllGamesButton");
 }
 
 } // namespace

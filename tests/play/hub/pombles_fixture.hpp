@@ -107,7 +107,13 @@ protected:
         return engine::Camera::Main()->WorldToScreen(character.Position());
     }
 
-    drive::Driver _app;
+    /// `--gtest_random_seed=N` gives these tests another run.
+    static std::uint64_t Seed() {
+        const auto seed = static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed));
+        return seed == 0 ? 1 : seed;
+    }
+
+    drive::Driver _app{{.seed = Seed()}};
 };
 
 } // namespace lumbrook::hub

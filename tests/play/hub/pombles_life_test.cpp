@@ -1,5 +1,6 @@
 #include "engine/platform/device.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
+#include "game/hub/toys/gift_box.hpp"
 #include "game/hub/toys/toy_data.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_helper.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
@@ -139,9 +140,52 @@ TEST_F(PomblesLife, OneWithNoWayOffABlockedCellStaysIdleUntilThereIsOne) {
     setRing(true);
     trapped.ChangeState(CharState::Idle);
     EXPECT_TRUE(trapped.IsIdle());
+    // It holds the place where it stands, so nobody else is sent there.
+    EXPECT_TRUE(grid.TryGetCell(cell)->isOccupied);
 
     setRing(false);
     EXPECT_TRUE(_app.WaitUntil([&] { return !trapped.IsCurrentCellNonWalkable(); }, 15));
+}
+
+TEST_P(PomblesInEachArea, OneWhoTriedAGiftBoxCanLeaveWhileTheBoxsOtherSideIsTaken) {
+    Enter({{.type = CharactersData::Of(GetParam()).CharacterTypes().front(), .adults = 1}}, GetParam());
+    CharControllerBase& visitor = *Live().at(0);
+    IGridSystem& grid = The<GridSystem>();
+    const std::vector<GiftBox*> boxes = engine::Scenes::Root().GetAllInChildren<GiftBox>();
+    ASSERT_FALSE(boxes.empty());
+    for (GiftBox* box : boxes) {
+        const Vec3 middle = box->GetNode().Position() * Vec3(1, 0, 1);
+        std::vector<Vec2i> sides;
+        for (const float side : {-1.0F, 1.0F}) {
+            sides.push_back(grid.GetCellPosition(middle + Normalized(Vec3(side, 0, 1))));
+        }
+        std::set<Vec2i, decltype([](Vec2i a, Vec2i b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); })> triedFrom;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            SCOPED_TRACE(fmt::format("box at {}, {}, attempt {}", middle.x, middle.z, attempt));
+            Place(visitor, middle.x, middle.z - 2);
+            visitor.IntentionsManager().TryOpenGiftBoxIdle(box, true);
+            ASSERT_TRUE(_app.WaitUntil([&] { return !visitor.HasIntention(); }, 10));
+            const Vec2i standing = grid.GetCellPosition(visitor.Position());
+            if (std::ranges::count(sides, standing) == 0) {
+                continue;
+            }
+            triedFrom.insert(standing);
+            // Somebody else heads for the place on the other side.
+            for (const Vec2i other : sides) {
+                if (other != standing) {
+                    grid.TrySetCellState(other, true);
+                }
+            }
+            EXPECT_TRUE(visitor.TryForceWalk());
+            EXPECT_TRUE(visitor.IsWalking());
+            for (const Vec2i other : sides) {
+                if (other != standing) {
+                    grid.TrySetCellState(other, false);
+                }
+            }
+        }
+        EXPECT_FALSE(triedFrom.empty());
+    }
 }
 
 TEST_F(PomblesLife, AJumpCutShortEndsOnTheGroundAndATakenToyIsGivenUp) {

@@ -1,4 +1,5 @@
 
+#include "game/claw/config/claw_resources_loader.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/hub/toys/gift_box.hpp"
 #include "maker/base/config/app_config.hpp"
@@ -102,6 +103,31 @@ TEST_F(HubPopupsPlay, WithAdsOffTimeIsSkippedForCoinsAndCoinsAreNotOffered) {
     Press("Pay");
     EXPECT_EQ(PlayerData().Coins(), 5);
     EXPECT_EQ(CharsData().CapsuleSpots()[0].skippedSeconds, 120);
+}
+
+// Once the materials have covered every locked price, the claw gives coins in their place for good. Spent on
+// another area's toys, they must still be within reach of the player who has no ads.
+TEST_F(HubPopupsPlay, WithAdsOffMaterialsAreSoldForCoinsOnceTheClawGivesNoMore) {
+    TurnAdsOff();
+    HubData().SetHasEnoughMaterials(true);
+    PlayerData().SetMaterials(0);
+    PlayerData().SetCoins(100);
+    ASSERT_EQ(claw::ClawResourcesLoader::LoadSpawnablesData(HubAreaType::Home).FindOrFallback("Material")->key,
+              "Diamond");
+    Play();
+    const GiftBox& box = The<GiftBox>();
+    PanTo(box.GetNode());
+    Press(box.GetNode());
+    ASSERT_TRUE(IsShown("MaterialAdPopup"));
+    const int price = std::stoi(drive::TextOf("Pay"));
+    Press("Pay");
+    _app.Wait(12);
+    EXPECT_EQ(PlayerData().Coins(), 100 - price);
+    EXPECT_EQ(PlayerData().Materials(), RewardOf(UIElement::MaterialAdPopup));
+    EXPECT_TRUE(HubData().HasEnoughMaterials());
+    ASSERT_LE(box.Price(), PlayerData().Materials());
+    Press(box.GetNode());
+    EXPECT_TRUE(box.IsOpened());
 }
 
 TEST_F(HubPopupsPlay, DarkCardsOfTheCollectionSayWhatIsMissing) {

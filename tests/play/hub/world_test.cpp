@@ -9,6 +9,8 @@
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
 #include "game/hub/world/house/house_controller.hpp"
+#include "game/hub/world/input/handlers/touchable_char_handler.hpp"
+#include "game/hub/world/input/input_manager.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_mediator.hpp"
 #include "game/hub/world/root/area_balance.hpp"
 #include "game/hub/world/stage/area_plan.hpp"
@@ -133,6 +135,42 @@ TEST_F(HubWorld, ACharacterHeldAtTheEdgeScrollsAndOneDroppedOnTheHouseOpensTheIn
     EXPECT_TRUE(IsOpen(UIElement::InventoryPopup));
 }
 
+TEST_F(HubWorld, InputTurnedOffByADropOrMidDragEndsTheDragOnceAndResolvesItsDrop) {
+    Enter({{Clover, 0, 1}});
+    CharControllerBase& character = *Live().front();
+    InputManager& input = The<InputManager>();
+    const Vec3 house = The<HouseController>().GetCenterPosition();
+    int ends = 0;
+    int drops = 0;
+    Lifetime counting;
+    input.CharDragModule().CharDragEnded.Subscribe(counting, [&](CharControllerBase&) { ++ends; });
+    input.CharDragModule().HouseInteractionBegun.Subscribe(counting, [&] {
+        ++drops;
+        input.ToggleInput(false);
+    });
+
+    for (const bool isCutShort : {false, true}) {
+        SCOPED_TRACE(isCutShort ? "mid-drag" : "by the drop");
+        ends = drops = 0;
+        The<UIManager>().PopupsManager().CloseAllPopups();
+        _app.Wait(0.5F);
+        input.ToggleInput(true);
+        LookAt(0);
+        LineUp({&character});
+        CarryTo(character, house);
+        ASSERT_EQ(input.State(), InputState::DragChar);
+        if (isCutShort) {
+            input.ToggleInput(false);
+        }
+        _app.Up();
+        _app.Step(2);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(drops, 1);
+        EXPECT_EQ(input.State(), InputState::Disabled);
+        EXPECT_NE(character.CurrentState(), CharState::Drag);
+    }
+}
+
 TEST_F(HubWorld, OnlyTapsThatAreApartHatchACapsuleAndARunningOneOffersASkip) {
     Saved().AddCapsuleToInventory(PinkyHeart, 0);
     Saved().AddCapsuleToInventory(PinkyHeart, 600);
@@ -158,6 +196,27 @@ TEST_F(HubWorld, OnlyTapsThatAreApartHatchACapsuleAndARunningOneOffersASkip) {
     EXPECT_TRUE(IsOpen(UIElement::SkipTimePopup));
     The<UIManager>().SkipTimePopupRewardObtained.Raise(90);
     EXPECT_EQ(CharsData().CapsuleSpots()[1].skippedSeconds, 90);
+}
+
+TEST_F(HubWorld, ACapsuleWhoseTimerHasNotStartedHatchesOnlyOnceItsTimeIsUp) {
+    Enter({});
+    HouseController& house = The<HouseController>();
+    const int spotId = house.TryReserveCapsuleSpot()->spotId;
+    ASSERT_TRUE(house.TryAddLockedCapsule(PinkyHeart, spotId, RewardContainerType::ClawGift));
+    CapsuleController& capsule = *house.CapsuleSpots()[spotId]->Capsule();
+    const auto tapUntilOpen = [&] {
+        for (int tap = 0; tap < 10 && !capsule.IsCapsuleBeingOpened(); ++tap) {
+            The<InputManager>().CharHandler().CapsuleTouchStarted.Raise(capsule);
+        }
+    };
+    tapUntilOpen();
+    EXPECT_EQ(capsule.Stage(), 0);
+    EXPECT_FALSE(capsule.IsCapsuleBeingOpened());
+
+    DateTime::SetUtcNow(DateTime::UtcNow().AddSeconds(3600));
+    tapUntilOpen();
+    EXPECT_TRUE(capsule.IsCapsuleBeingOpened());
+    EXPECT_EQ(CharsData().BlobCount(PinkyHeart), 1);
 }
 
 TEST_F(HubWorld, ALockedSpotIsBoughtWithATapOrElseOffersMaterials) {
@@ -234,6 +293,27 @@ TEST_F(HubWorld, FoodLightsUpAndHoldsWhomItIsOverUntilItLeavesOrIsEaten) {
     ASSERT_TRUE(eater.IsEating());
     ASSERT_TRUE(_app.WaitUntil([&] { return !eater.IsEating(); }));
     EXPECT_FALSE(isLit() || eater.IsMovementPaused());
+}
+
+TEST_F(HubWorld, FoodIsNotFedToOneWhoSatDownWhileItWasHeldOver) {
+    Saved().AddFoodToInventory(FoodTypes::Apple, 1);
+    Saved().UnlockToy(ToyType::Cactus);
+    Enter({{Clover, 1}});
+    const FoodItem& food = *The<FeedingStation>().FoodItems()[0];
+    CharControllerBase& eater = *Live().front();
+    ToyBase& toy = The<ToyBase>();
+    LookAt(food.GetNode().Position().x);
+    Place(eater, CameraX() + 3);
+    _app.Down(OnScreen(food.GetCenterPosition()));
+    _app.Move(OnScreen(eater.GetCenterPosition()), 0.1F);
+    _app.Wait(1);
+    The<ToysManager>().BeginToyInteraction(eater, toy);
+    _app.Up();
+    _app.Wait(1);
+    EXPECT_TRUE(eater.IsPlacedInOccupiableObject() && toy.IsOccupiedByChar(eater));
+    EXPECT_FALSE(eater.IsEating());
+    EXPECT_EQ(eater.Animator().SpineRenderer().OverlayColor().a, 0);
+    EXPECT_EQ(Saved().GetInventoryFoods().at(0).amount, 1);
 }
 
 TEST_F(HubWorld, SeatsTakenOnReturningFromTheClawGameReadAsTaken) {

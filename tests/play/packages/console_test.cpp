@@ -15,6 +15,18 @@
 #include "tests/support/maker_app.hpp"
 
 namespace quillora {
+namespace console_traces {
+
+// Outside the unnamed namespace, so that their names reach the stack trace.
+[[gnu::noinline]] void FailHere() {
+    engine::Log::Error("broken");
+}
+
+[[gnu::noinline]] void FailThere() {
+    engine::Log::Error("broken");
+}
+
+} // namespace console_traces
 namespace {
 
 using drive::Driver;
@@ -150,6 +162,30 @@ TEST(Console, TheLogFoldsRepeatsKeepsTheNewestAndReportsAFailedSave) {
     EXPECT_EQ(test::CountLogged("Logs were saved in: "), 1);
 }
 
+TEST(Console, AnErrorRowShowsItsTraceAndFoldsOnlyRepeatsFromOnePlace) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    OpenTab(driver, "Logs");
+    test::ExpectError("broken");
+    // Not unrolled, so that both calls come from one place.
+    volatile int repeats = 2;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        console_traces::FailHere();
+    }
+    console_traces::FailThere();
+    engine::Log::Info("plain");
+    driver.Step();
+    const std::size_t rows = FindNodes("LogEntry").size();
+    EXPECT_EQ(TextOf(fmt::format("LogEntry/Counter#{}", rows - 2)), "2");
+    EXPECT_EQ(TextOf(fmt::format("LogEntry#{}", rows - 1)), "broken");
+
+    driver.Tap(fmt::format("LogEntry#{}", rows - 1));
+    const std::string error = TextOf(fmt::format("LogEntry#{}", rows - 1));
+    EXPECT_TRUE(error.starts_with("broken\nquillora::console_traces::FailThere() +0x")) << error;
+    EXPECT_TRUE(Contains(error, "testing::Test::Run() +0x") && Contains(error, "\nIntro\n")) << error;
+}
+
 TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
     static std::vector<int> runs;
     struct SlowToPass : IntegrationTest {
@@ -164,7 +200,19 @@ TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
     IntegrationTest::Register<SlowToPass>("Quillora.KidozTest");
     driver.Until("Intro");
     OpenTab(driver, "Integration tests");
-    driver.Wait(20);
+    driver.Wait(6);
+    std::string slow;
+    for (std::size_t entry = 1; entry <= FindNodes("TestEntry").size(); ++entry) {
+        const std::string name = fmt::format("TestEntry#{}", entry);
+        slow = TextOf(name) == "Slow" ? name : slow;
+    }
+    ASSERT_FALSE(slow.empty());
+    driver.Tap(slow);
+    // The exception's type, its message and where it was caught.
+    EXPECT_TRUE(Contains(TextOf(slow), "\nstd::runtime_error: broken\n") &&
+                Contains(TextOf(slow), "IntegrationTestController::OnUpdate() +0x"))
+        << TextOf(slow);
+    driver.Wait(14);
     EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
     const std::size_t entries = FindNodes("TestEntry").size();
     driver.Wait(60);

@@ -4,6 +4,8 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/graphics/image.hpp"
 
+#include <stdexcept>
+
 namespace lumbrook {
 namespace {
 
@@ -31,8 +33,24 @@ float Battery::FillAmount() const {
 }
 
 void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate) {
+    for (const BatteryType type : ValuesOf<BatteryType>()) {
+        if (std::ranges::count(_parts.batteryTypeData, type, &BatteryTypeData::batteryType) != 1) {
+            throw std::logic_error(fmt::format("The battery needs one look for the type {}", type));
+        }
+    }
     _module.emplace(_parts.module, static_cast<float>(accumulatedEnergy) + accumulatedEnergyProgress,
                     maxAccumulatedEnergyOnUpdate);
+    _batteryType.reset();
+    SetBatteryType(BatteryType::Regular);
+}
+
+void Battery::SetBatteryType(BatteryType type) {
+    if (_batteryType == type) {
+        return;
+    }
+    // With the regular module the only one, there is never another to switch off first.
+    _batteryType = type;
+    _module.value().Activate(*std::ranges::find(_parts.batteryTypeData, type, &BatteryTypeData::batteryType));
 }
 
 void Battery::OnActivate() {

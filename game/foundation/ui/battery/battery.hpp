@@ -19,6 +19,8 @@ class Battery final : public Hideable {
 public:
     struct Definition {
         RegularBatteryModule::Parts module{};
+        /// One for each type, the regular one among them.
+        std::vector<BatteryTypeData> batteryTypeData{};
         /// Holds the glow and the outline, and is active only while they flash.
         engine::Node* fxParent = nullptr;
         engine::ui::Image* glowFX = nullptr;
@@ -34,8 +36,10 @@ public:
     int ActiveBarsCount() const { return _module ? _module->ActiveBarsCount() : 0; }
     float FillAmount() const;
 
-    /// Must come before any of the energy operations.
+    /// Must come before any of the energy operations. Shows the regular battery.
     void Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate);
+    /// Does nothing for the type already shown.
+    void SetBatteryType(BatteryType type);
     void UpdateEnergyProgress(float progress);
     /// The one change that is not saved.
     void SetEnergyAmount(int amount);
@@ -50,6 +54,7 @@ private:
 
     Definition _parts;
     std::optional<RegularBatteryModule> _module;
+    std::optional<BatteryType> _batteryType;
 };
 
 } // namespace lumbrook

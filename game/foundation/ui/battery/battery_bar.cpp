@@ -15,13 +15,17 @@ constexpr float FLASH_STRENGTH = 0.8f;
 
 } // namespace
 
-BatteryBar::BatteryBar()
+BatteryBar::BatteryBar(Sprite icon)
     : _icon(ui::AddImage(GetNode(),
-                         {.name = "Icon", .sprite = "ui/battery_bar", .anchor = ui::Fill, .blocksTouches = false})),
+                         {.name = "Icon", .sprite = std::move(icon), .anchor = ui::Fill, .blocksTouches = false})),
       _highlight(ui::AddImage(
           _icon,
           {.name = "Highlight", .sprite = "ui/battery_gleam", .anchor = ui::FullWidth, .blocksTouches = false})) {
     _highlight.GetNode().SetActive(false);
+}
+
+void BatteryBar::SetIcon(Sprite icon) {
+    _icon.SetSprite(std::move(icon));
 }
 
 void BatteryBar::PlayScaleToAnimation(float scaleTo, Ease ease, Seconds delay, bool resetScale) {

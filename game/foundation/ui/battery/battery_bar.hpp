@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ease.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
@@ -12,7 +13,9 @@ namespace lumbrook {
 /// One whole unit of energy in the battery. It draws itself over its node's rectangle.
 class BatteryBar final : public engine::ui::WithRect<> {
 public:
-    BatteryBar();
+    explicit BatteryBar(engine::Sprite icon);
+
+    void SetIcon(engine::Sprite icon);
 
     /// The light sweeps over it at once, whatever the delay.
     void PlayScaleToAnimation(float scaleTo, engine::Ease ease, engine::Seconds delay, bool resetScale);

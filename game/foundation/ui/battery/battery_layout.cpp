@@ -18,8 +18,14 @@ ui::Image& AddCover(ui::Parent parent, std::string_view name, Sprite sprite, ui:
         {.name = name, .sprite = std::move(sprite), .anchor = ui::Fill, .margin = margin, .blocksTouches = false});
 }
 
-ui::Image& BuildDial(Node& battery) {
-    ui::Image& dial = AddCover(battery, "Dial", "ui/battery_dial");
+BatteryTypeData RegularLook() {
+    return {.batteryType = BatteryType::Regular,
+            .barIcon = "ui/battery_bar",
+            .batterySprite = "ui/battery_body",
+            .buttonBackground = "ui/battery_dial"};
+}
+
+ui::Image& BuildRing(ui::Image& dial) {
     ui::Image& ring = AddCover(dial, "EnergyProgress", "ui/battery_ring");
     ring.SetFillMethod(FillMethod::Clockwise);
     ring.SetFillAmount(0);
@@ -50,19 +56,27 @@ Battery& BuildBattery(ui::Parent parent, ui::Anchor anchor, Vec2 position, float
     ui::Image& glow = AddCover(fx, "Glow", "ui/battery_glow", {-30, -35, -25, -35});
     ui::Image& outline = AddCover(fx, "Outline", "ui/battery_outline", {0, -6, -6, -6});
 
-    ui::Image& body = AddCover(hull, "Body", "ui/battery_body");
+    // The pictures come with the battery's type; these show until it has one.
+    const BatteryTypeData regular = RegularLook();
+    ui::Image& dial = AddCover(node, "Dial", regular.buttonBackground);
+    ui::Image& body = AddCover(hull, "Body", regular.batterySprite);
     ui::LinearLayout& row =
         ui::AddRow(body, {.name = "Bars", .anchor = ui::Fill, .padding = {92, 0, 45, 0}, .align = ui::Left});
     auto& resizer = node.Add<LayoutGroupResizer>(hull, row, true);
 
-    return node.Add<Battery>(Battery::Definition{
-        .module = {.barsParent = &row, .layoutResizer = &resizer, .energyProgress = &BuildDial(node)},
-        .fxParent = &fx,
-        .glowFX = &glow,
-        .outlineFX = &outline,
-        .electricFX = BuildSparks(body),
-        .placementOnScreen = anchor.min.x > 0.5f ? Directions::Right : Directions::Left,
-        .minAlpha = minAlpha});
+    return node.Add<Battery>(
+        Battery::Definition{.module = {.batteryImage = &body,
+                                       .buttonBackground = &dial,
+                                       .barsParent = &row,
+                                       .layoutResizer = &resizer,
+                                       .energyProgress = &BuildRing(dial)},
+                            .batteryTypeData = {regular},
+                            .fxParent = &fx,
+                            .glowFX = &glow,
+                            .outlineFX = &outline,
+                            .electricFX = BuildSparks(body),
+                            .placementOnScreen = anchor.min.x > 0.5f ? Directions::Right : Directions::Left,
+                            .minAlpha = minAlpha});
 }
 
 } // namespace lumbrook

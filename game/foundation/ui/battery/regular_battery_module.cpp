@@ -24,9 +24,15 @@ constexpr float MAX_ROW_LENGTH = 700;
 } // namespace
 
 RegularBatteryModule::RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate)
-    : _parts(parts), _accumulatedEnergy(energy), _maxAccumulatedEnergyOnUpdate(std::max(maxEnergyOnUpdate, energy)) {
+    : _parts(parts), _accumulatedEnergy(energy), _maxAccumulatedEnergyOnUpdate(std::max(maxEnergyOnUpdate, energy)) {}
+
+void RegularBatteryModule::Activate(const BatteryTypeData& data) {
+    _parts.batteryImage->SetSprite(data.batterySprite);
+    _parts.buttonBackground->SetSprite(data.buttonBackground);
+    _barIcon = data.barIcon;
     _parts.layoutResizer->SetNewBaseWidth(DEFAULT_BAR_LENGTH);
-    AddEnergyAmount(FloorToInt(energy), FIRST_BARS_DELAY);
+    AddEnergyAmount(FloorToInt(_accumulatedEnergy), FIRST_BARS_DELAY);
+    _parts.energyProgress->GetNode().SetActive(true);
     UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress(), false);
 }
 
@@ -77,10 +83,13 @@ void RegularBatteryModule::AddEnergyAmount(int amount, Seconds barScaleDelay) {
 
 BatteryBar& RegularBatteryModule::TakeBar() {
     if (_removedBars.empty()) {
-        return ui::AddRect(*_parts.barsParent, {.name = "BatteryBar", .size = BAR_SIZE}).GetNode().Add<BatteryBar>();
+        return ui::AddRect(*_parts.barsParent, {.name = "BatteryBar", .size = BAR_SIZE})
+            .GetNode()
+            .Add<BatteryBar>(_barIcon);
     }
     BatteryBar& bar = *_removedBars.back();
     _removedBars.pop_back();
+    bar.SetIcon(_barIcon);
     bar.CancelTweenAnimation();
     bar.GetNode().SetActive(true);
     return bar;

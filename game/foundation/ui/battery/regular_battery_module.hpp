@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/time.hpp"
+#include "game/foundation/ui/battery/battery_type.hpp"
 
 #include <vector>
 
@@ -21,14 +22,20 @@ public:
     static constexpr float DEFAULT_BAR_LENGTH = 557;
 
     struct Parts {
+        /// The body around the bars, and the dial behind the battery's button.
+        engine::ui::Image* batteryImage = nullptr;
+        engine::ui::Image* buttonBackground = nullptr;
         engine::ui::LayoutGroup* barsParent = nullptr;
         LayoutGroupResizer* layoutResizer = nullptr;
         /// Its parent swells a little with each charge.
         engine::ui::Image* energyProgress = nullptr;
     };
 
-    /// Pops the bars in. Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more.
+    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more.
     RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate);
+
+    /// Dresses the battery in the type's pictures and pops the bars in.
+    void Activate(const BatteryTypeData& data);
 
     int ActiveBarsCount() const { return static_cast<int>(_activeBars.size()); }
     bool IsFull() const { return _accumulatedEnergy >= _maxAccumulatedEnergyOnUpdate; }
@@ -50,6 +57,7 @@ private:
     void AnimateGain();
 
     Parts _parts;
+    engine::Sprite _barIcon;
     std::vector<BatteryBar*> _activeBars;
     std::vector<BatteryBar*> _removedBars;
     float _accumulatedEnergy;

@@ -40,15 +40,23 @@ Routine AspectRatioManager::WatchScreen() {
     }
 }
 
-void AspectRatioManager::TryUpdateAssets() {
-    if (Screen::Size() == _lastScreenSize && Screen::SafeArea() == _lastSafeArea) {
-        return;
+bool AspectRatioManager::TryUpdateAspect() {
+    if (Screen::Size() == _lastScreenSize && Screen::GetOrientation() == _lastScreenOrientation &&
+        Screen::SafeArea() == _lastSafeArea) {
+        return false;
     }
     _lastScreenSize = Screen::Size();
+    _lastScreenOrientation = Screen::GetOrientation();
     _lastSafeArea = Screen::SafeArea();
     _currentAspect = MainCamera().Aspect();
-    UpdateAssets();
-    AspectChanged.Raise(_currentAspect);
+    return true;
+}
+
+void AspectRatioManager::TryUpdateAssets() {
+    if (TryUpdateAspect()) {
+        UpdateAssets();
+        AspectChanged.Raise(_currentAspect);
+    }
 }
 
 void AspectRatioManager::UpdateAssets() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/scene/component.hpp"
 
 #include <vector>
@@ -63,6 +64,8 @@ private:
     };
 
     engine::Routine WatchScreen();
+    /// Notes the screen as it is now; false if nothing changed since the last time.
+    bool TryUpdateAspect();
     void TryUpdateAssets();
     void FillCameraWidth(const ImageBackground& background) const;
     void FillCameraWidth(const SpriteBackground& background) const;
@@ -72,6 +75,7 @@ private:
     std::vector<SpriteBackground> _sprites;
     engine::RoutineHandle _listener;
     engine::Vec2 _lastScreenSize{0};
+    engine::Orientation _lastScreenOrientation = engine::Orientation::LandscapeLeft;
     engine::Rect _lastSafeArea;
     float _currentAspect = 0;
 };

@@ -9,6 +9,11 @@
 #include <stdexcept>
 
 namespace lumbrook {
+namespace {
+
+constexpr const char* POPUP_NOT_FOUND_ERROR = "popup was not found in popups dictionary!";
+
+} // namespace
 
 PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups)
     : _rewardsData(BalanceVariants<AdPopupDataHolder>::Load("balance/ad_popups.json")) {
@@ -104,7 +109,7 @@ PopupBase* PopupsManagerBase::FindPopup(UIElement type) const {
     if (PopupBase* const* popup = _popups.Find(type)) {
         return *popup;
     }
-    engine::Log::Error("{} popup was not found in popups dictionary!", type);
+    engine::Log::Error("{} {}", type, POPUP_NOT_FOUND_ERROR);
     return nullptr;
 }
 

@@ -14,9 +14,12 @@ class IProductChecker;
 class PopupsManagerBase : public engine::Component {
 public:
     /// Before the popup becomes active: its type, its fade alpha, and whether it offers a coin price.
-    engine::Event<UIElement, float, bool> PopupOpening;
+    using PopupOpeningCallback = engine::Event<UIElement, float, bool>;
     /// As it starts to close: its type, whether its close button was pressed, and whether it offers a coin price.
-    engine::Event<UIElement, bool, bool> PopupClosed;
+    using PopupClosedCallback = engine::Event<UIElement, bool, bool>;
+
+    PopupOpeningCallback PopupOpening;
+    PopupClosedCallback PopupClosed;
     /// Passed on from all the ad popups.
     engine::Event<UIElement> AdRewardObtained;
 

@@ -38,19 +38,37 @@ void TryOpenGiftIdleIntention::OnStateChange() {
 }
 
 void TryOpenGiftIdleIntention::GoToGift() {
-    const float side = _selectedDirection == Directions::Right ? 1 : -1;
-    const Vec3 place = _value->GetNode().Position() * Vec3(1, 0, 1) + DISTANCE_FROM_GIFT * Normalized(Vec3(side, 0, 1));
-    const Cell* cell = _gridSystem.TryGetCell(_gridSystem.GetCellPosition(place));
-    if (!cell || cell->isOccupied) {
+    std::optional<Vec3> place = TryGetPlace(_selectedDirection);
+    if (!place) {
+        const Directions otherSide = _selectedDirection == Directions::Right ? Directions::Left : Directions::Right;
+        if ((place = TryGetPlace(otherSide))) {
+            _selectedDirection = otherSide;
+        }
+    }
+    if (!place) {
         Finish();
         return;
     }
-    _posAtGift = place;
+    _posAtGift = *place;
     if (_isInstant) {
-        _character.SetPos(place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
+        _character.SetPos(*place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
     } else {
-        _character.TryWalkTo(place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
+        _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
     }
+}
+
+std::optional<Vec3> TryOpenGiftIdleIntention::TryGetPlace(Directions side) const {
+    const float sign = side == Directions::Right ? 1 : -1;
+    const Vec3 place = _value->GetNode().Position() * Vec3(1, 0, 1) + DISTANCE_FROM_GIFT * Normalized(Vec3(sign, 0, 1));
+    const Cell* cell = _gridSystem.TryGetCell(_gridSystem.GetCellPosition(place));
+    if (!cell || cell->isOccupied) {
+        return std::nullopt;
+    }
+    // Beside a box that stands in a corner, a place may be reached only across the place on the box's other side.
+    // Whoever heads for that one reserves it for the whole of its walk and walls in whoever stands here.
+    const bool isOnOpenFloor = std::ranges::any_of(
+        cell->neighbours, [](const Cell* neighbour) { return neighbour->cellType == CellType::Walkable; });
+    return isOnOpenFloor ? std::optional(place) : std::nullopt;
 }
 
 void TryOpenGiftIdleIntention::StartAnimation() {

@@ -20,6 +20,8 @@ public:
 
 private:
     void GoToGift();
+    /// The place beside the box on that side, if it is free and leads back onto open floor.
+    std::optional<engine::Vec3> TryGetPlace(Directions side) const;
     void StartAnimation();
 
     engine::Vec3 _posAtGift{0};

@@ -96,6 +96,11 @@ void WalkState::GiveUp() {
               text(_character.Position()), text(*_character.TargetPos()));
     _character.SetTargetPos({});
     _movePath.clear();
+    // It stays where it stands, and holds that place like anyone who stands, so that nobody is sent onto it.
+    const Vec2i here = _gridSystem.GetCellPosition(_character.Position());
+    if (const Cell* cell = _gridSystem.TryGetCell(here); cell && !cell->isOccupied) {
+        _character.SetTargetGridPos(here);
+    }
     if (_character.HasIntention()) {
         // Losing its intention makes a walking character idle.
         _character.SetCurrentIntention(IntentionType::None);

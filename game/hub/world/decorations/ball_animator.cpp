@@ -13,9 +13,14 @@ constexpr Vec2 RANDOM_JUMP_DELAY{4, 10};
 constexpr float JUMP_POSITION_Y = 0.8F;
 constexpr Seconds JUMP_DURATION = 0.15F;
 constexpr Vec3 JUMP_SCALE{-0.3F, 0.3F, 0};
+constexpr int JUMP_VIBRATO = 5;
+constexpr float JUMP_ELASTICITY = 0.5F;
 constexpr float SQUASH_POSITION_Y = -0.085F;
 constexpr Seconds SQUASH_DURATION = 0.1F;
 constexpr Vec3 SQUASH_SCALE{0.25F, -0.25F, 0};
+constexpr Seconds SQUASH_PUNCH_DURATION = 0.25F;
+constexpr int SQUASH_VIBRATO = 1;
+constexpr float SQUASH_ELASTICITY = 0.15F;
 constexpr float SHADOW_SCALE_ON_JUMP = 1.0F / 3;
 constexpr float SHADOW_SCALE_ON_SQUASH = 1.55F;
 
@@ -28,7 +33,7 @@ void BallAnimator::PlayIdleAnimation() {
     _shadow.SetLocalScale(1);
 
     const Seconds delay = Random::Range(RANDOM_JUMP_DELAY.x, RANDOM_JUMP_DELAY.y);
-    tween::PunchScale(_ball, JUMP_SCALE, 2 * JUMP_DURATION, 5, 0.5F).SetDelay(delay);
+    tween::PunchScale(_ball, JUMP_SCALE, 2 * JUMP_DURATION, JUMP_VIBRATO, JUMP_ELASTICITY).SetDelay(delay);
     tween::LocalMoveY(_ball, JUMP_POSITION_Y, JUMP_DURATION)
         .SetDelay(delay)
         .SetEase(Ease::InOutQuad)
@@ -38,7 +43,7 @@ void BallAnimator::PlayIdleAnimation() {
 }
 
 void BallAnimator::Squash() {
-    tween::PunchScale(_ball, SQUASH_SCALE, 0.25F, 1, 0.15F);
+    tween::PunchScale(_ball, SQUASH_SCALE, SQUASH_PUNCH_DURATION, SQUASH_VIBRATO, SQUASH_ELASTICITY);
     tween::LocalMoveY(_ball, SQUASH_POSITION_Y, SQUASH_DURATION)
         .SetEase(Ease::Linear)
         .SetLoops(2, LoopType::Yoyo)

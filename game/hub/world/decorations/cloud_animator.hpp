@@ -13,13 +13,16 @@ public:
         : DecorationAnimatorBase(pivot), _cloudTransform(cloudTransform) {}
 
     void PlayIdleAnimation() override {
-        engine::tween::LocalMoveY(_cloudTransform, FLOAT_Y_POSITION, engine::Random::Range(1.75F, 2.85F))
+        engine::tween::LocalMoveY(_cloudTransform, FLOAT_Y_POSITION,
+                                  engine::Random::Range(RANDOM_DURATION_RANGE.x, RANDOM_DURATION_RANGE.y))
             .SetEase(engine::Ease::InOutSine)
             .SetLoops(engine::Tween::FOREVER, engine::LoopType::Yoyo);
     }
 
 private:
     static constexpr float FLOAT_Y_POSITION = 0.82F;
+    /// Seconds of one way up or down.
+    static constexpr engine::Vec2 RANDOM_DURATION_RANGE{1.75F, 2.85F};
 
     engine::Node& _cloudTransform;
 };

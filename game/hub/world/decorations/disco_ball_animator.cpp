@@ -14,8 +14,8 @@ namespace {
 using enum DiscoBallAnimation;
 
 constexpr Seconds GLOW_ANIM_TIME = 0.65F;
-/// Each round shows all five patterns once.
-constexpr int COLOR_PATTERN_ROUNDS = 4;
+/// In rounds that show all five patterns once each.
+constexpr std::size_t COLOR_PATTERN_VARIATIONS = 20;
 constexpr int COLOR_TRACK = 1;
 
 } // namespace
@@ -30,7 +30,7 @@ void DiscoBallAnimator::PlayAppearAnimation() {
     tween::Scale(_parts.glow, 1.0F, GLOW_ANIM_TIME).SetEase(Ease::OutBounce);
 
     std::array patterns{ColorPattern1, ColorPattern2, ColorPattern3, ColorPattern4, ColorPattern5};
-    for (int round = 0; round < COLOR_PATTERN_ROUNDS; ++round) {
+    for (std::size_t shown = 0; shown < COLOR_PATTERN_VARIATIONS; shown += patterns.size()) {
         Random::Shuffle(patterns);
         for (const DiscoBallAnimation pattern : patterns) {
             _parts.spineAnimator.QueueAnimation(pattern, COLOR_TRACK);

@@ -66,12 +66,12 @@ void FeedingStationBase::UpdateFoodItems() {
     }
     Random::Shuffle(_availableFoodTypes);
     for (FoodItem* item : _foodItems) {
-        RefillPlace(*item);
+        TryReinitializeFoodItem(*item);
     }
     UpdateState();
 }
 
-void FeedingStationBase::RefillPlace(FoodItem& item) {
+void FeedingStationBase::TryReinitializeFoodItem(FoodItem& item) {
     if (_availableFoodTypes.empty()) {
         item.Disable();
         return;
@@ -164,7 +164,7 @@ void FeedingStationBase::OnFoodEndDragOnChar(FoodItem& item, CharControllerBase&
 void FeedingStationBase::Consume(FoodItem& item, const CharControllerBase& eater) {
     SpawnEnergyTrail(item.Type(), eater.GetCenterPosition());
     lumbrook::HubData().RemoveFoodFromInventory(item.Type(), 1);
-    RefillPlace(item);
+    TryReinitializeFoodItem(item);
 }
 
 void FeedingStationBase::SpawnEnergyTrail(FoodTypes food, Vec3 start) {

@@ -63,7 +63,7 @@ protected:
 
 private:
     FoodItem* FirstReadyItem() const;
-    void RefillPlace(FoodItem& item);
+    void TryReinitializeFoodItem(FoodItem& item);
     void Consume(FoodItem& item, const CharControllerBase& eater);
     void SpawnEnergyTrail(FoodTypes food, engine::Vec3 start);
     void HandleOccupiedSeat(CharControllerBase& character);

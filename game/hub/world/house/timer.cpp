@@ -42,6 +42,7 @@ void Timer::UpdateTimer(bool instant) {
     if (!_isActive) {
         return;
     }
+    CatchUpWithClock();
     if (HasCompleted()) {
         Completed.Raise();
         _isActive = false;
@@ -72,6 +73,15 @@ TimerProgress Timer::GetTimerProgress(int addedTime) const {
         return {MinutesAndSeconds({}), 1};
     }
     return {MinutesAndSeconds(_times.end - then), FillAt(then)};
+}
+
+void Timer::CatchUpWithClock() {
+    // A clock that was set back would make the capsule wait longer than its whole time; it waits that time at most.
+    const double behind = TotalSeconds(_times.start - CurrentTime());
+    if (behind > 0) {
+        _times.start = _times.start.AddSeconds(-behind);
+        _times.end = _times.end.AddSeconds(-behind);
+    }
 }
 
 DateTime Timer::CurrentTime() const {

@@ -56,6 +56,7 @@ public:
     TimerProgress GetTimerProgress(int addedTime) const;
 
 private:
+    void CatchUpWithClock();
     engine::DateTime CurrentTime() const;
     float FillAt(engine::DateTime time) const;
 

@@ -105,6 +105,7 @@ private:
     void TryOpenShop();
     void TryShowFeedingStationHint(SortedItem item);
     bool IsAnythingAffordable() const;
+    void TryShowMaterialsBarPermanently();
     void UpdateHubObjectsPriceTag();
     void UpdateWorldObjectsState(bool isVendingMachineInteractable, bool isHouseInteractable);
 

@@ -83,6 +83,10 @@ void HubManagerBase::TryHatchCapsule(CapsuleController& capsule) {
         OfferTimeSkip(capsule);
         return;
     }
+    // A capsule whose timer waits for the gift sequence to start it has not waited its time yet.
+    if (!capsule.Timer().HasCompleted()) {
+        return;
+    }
     const int stageBefore = capsule.Stage();
     if (!House().TryOpenCapsule(capsule)) {
         _tutorialsManager->OnCapsuleClick();
@@ -156,6 +160,12 @@ void HubManagerBase::TryShowFeedingStationHint(SortedItem item) {
         _scene.hubObjectsManager.FeedingStation().ShowStationHint();
         PlaySound(UISounds::HintShow);
     });
+}
+
+void HubManagerBase::TryShowMaterialsBarPermanently() {
+    if (IsAnythingAffordable()) {
+        _scene.uiManager.BarsManager().ShowBarPermanently(BarTypes::Materials);
+    }
 }
 
 bool HubManagerBase::IsAnythingAffordable() const {
@@ -293,9 +303,7 @@ void HubManagerBase::OnClawGiftsSequenceComplete() {
     ui.UpdateShopState();
     ui.UnlockClawButton();
     UpdateMergeProgressUI();
-    if (IsAnythingAffordable()) {
-        ui.BarsManager().ShowBarPermanently(BarTypes::Materials);
-    }
+    TryShowMaterialsBarPermanently();
     UpdateWorldObjectsState(true, true);
     UpdateHubObjectsPriceTag();
     EnableInput();

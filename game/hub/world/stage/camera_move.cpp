@@ -27,9 +27,14 @@ void CameraMove::OnFirstRun() {
 }
 
 void CameraMove::UpdateCameraBounds() {
+    CalculateCameraBounds();
+    BoundsUpdated.Raise();
+}
+
+void CameraMove::CalculateCameraBounds() {
+    // The range shrinks by half the visible width, so that the edge of the screen never passes the end of the world.
     _maxCameraXCurrent = std::max(0.0F, MAX_CAMERA_X - _camera.ViewSizeAt(BOUNDS_DEPTH).x / 2);
     TryUpdateCameraPos(0);
-    BoundsUpdated.Raise();
 }
 
 void CameraMove::TryUpdateCameraPos(float deltaX) {

@@ -34,6 +34,7 @@ public:
     void OnFirstRun() override;
 
 private:
+    void CalculateCameraBounds();
     void FinishGlide();
     void MoveToHeight(float height);
 

@@ -45,8 +45,8 @@ void ConsoleScreen::RegisterLogs() {
     engine::Log::Received().Subscribe(engine::Owner::Process(), HandleLogs);
 }
 
-void ConsoleScreen::HandleLogs(engine::LogLevel type, std::string_view message) {
-    DebugLog log = DebugLog::Capture(type, message);
+void ConsoleScreen::HandleLogs(engine::LogLevel type, std::string_view message, std::string_view stackTrace) {
+    DebugLog log = DebugLog::Capture(type, message, stackTrace);
     if (instance && DebugConsole::console_open) {
         instance->_parts.console.HandleLog(log);
         return;

@@ -37,7 +37,7 @@ public:
     void OnUpdate() override;
 
 private:
-    static void HandleLogs(engine::LogLevel type, std::string_view message);
+    static void HandleLogs(engine::LogLevel type, std::string_view message, std::string_view stackTrace);
 
     void AddTab(const DebugConsoleTab& tab);
     void TryShow();

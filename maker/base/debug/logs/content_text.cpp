@@ -38,16 +38,19 @@ void ContentText::AddLog(std::string text, engine::Color color, std::optional<Se
 }
 
 void ContentText::AddLog(const DebugLog& log) {
-    std::string text = fmt::format("{}\n{}\n{}\n", log.logString, log.sceneName, FormatLogTime(log.time));
+    // The trace ends in a line break of its own.
+    std::string text =
+        fmt::format("{}\n{}{}\n{}\n", log.logString, log.stackTrace, log.sceneName, FormatLogTime(log.time));
     auto newestFirst = std::views::reverse(_rows);
     const auto last = std::ranges::find_if(newestFirst, [](const Row& row) { return row.message.has_value(); });
-    if (last != newestFirst.end() && last->message == log.logString) {
+    if (last != newestFirst.end() && last->message == log.logString && last->stackTrace == log.stackTrace) {
         last->text = std::move(text);
         ++last->counter;
         _hasChanged = true;
     } else {
         AddLog(std::move(text), ColorOf(log.type));
         _rows.back().message = log.logString;
+        _rows.back().stackTrace = log.stackTrace;
     }
 }
 

@@ -39,6 +39,7 @@ private:
         std::optional<ServiceName> filter;
         /// Of a row that repeats may fold into.
         std::optional<std::string> message{};
+        std::string stackTrace{};
         int counter = 1;
         engine::Ref<LogEntry> entry{};
     };

@@ -4,8 +4,9 @@
 
 namespace quillora::debug {
 
-DebugLog DebugLog::Capture(engine::LogLevel type, std::string_view message) {
-    return {std::string(message), type, engine::Scenes::CurrentName(), engine::DateTime::UtcNow().ToLocal()};
+DebugLog DebugLog::Capture(engine::LogLevel type, std::string_view message, std::string_view stackTrace) {
+    return {std::string(message), std::string(stackTrace), type, engine::Scenes::CurrentName(),
+            engine::DateTime::UtcNow().ToLocal()};
 }
 
 std::string FormatLogTime(engine::DateTime time) {

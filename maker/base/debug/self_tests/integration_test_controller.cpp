@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
+#include "engine/core/stack_trace.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/debug/self_tests/built_in_tests.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"
@@ -38,7 +39,9 @@ Lines Run(IntegrationTest& test, Lines& summary) {
         std::ranges::copy(test.GetScriptingSymbolsResults(), std::back_inserter(summary));
         return lines;
     } catch (const std::exception& error) {
-        return {{test.name.empty() ? "Failed test" : test.name, Result::Failed}, {error.what(), Result::Failed}};
+        const std::string text =
+            fmt::format("{}: {}\n{}", engine::TypeName(typeid(error)), error.what(), engine::CaptureStackTrace());
+        return {{test.name.empty() ? "Failed test" : test.name, Result::Failed}, {text, Result::Failed}};
     }
 }
 

@@ -26,7 +26,6 @@ using enum Controller::Message::Type;
 
 constexpr std::string_view CONTENT_TYPE_ZIP = "application/zip";
 constexpr std::string_view CONTENT_TYPE_JSON = "application/json";
-constexpr std::string_view LOOPBACK_HOSTS[] = {"127.0.0.1", "localhost", "[::1]"};
 
 std::string session_token;
 
@@ -160,15 +159,7 @@ void Restore(const std::string& archive, const std::string& name) {
 } // namespace
 
 bool SnapshotClient::IsTrustedAddress(std::string_view url) {
-    const std::optional<engine::Url> parts = engine::Url::Parse(url);
-    if (!parts || parts->authority.empty()) {
-        return false;
-    }
-    std::string_view host = parts->authority;
-    if (const std::size_t colon = host.find_last_not_of("0123456789"); colon != host.npos && host[colon] == ':') {
-        host = host.substr(0, colon);
-    }
-    return parts->scheme == "https" || (parts->scheme == "http" && std::ranges::count(LOOPBACK_HOSTS, host) > 0);
+    return engine::IsHttpsOrLoopback(url);
 }
 
 bool SnapshotClient::HasSessionToken() {

@@ -31,16 +31,26 @@ void Request::Post(const std::string& url, const Form& form, std::function<void(
         callback({});
         return;
     }
+    // Every form carries the device's ids, and most carry a token or a password.
+    if (!engine::IsHttpsOrLoopback(url)) {
+        engine::Log::Error("An account request to {} is refused: the address is neither https nor on this machine.",
+                           url);
+        callback({});
+        return;
+    }
     // An error page may repeat what it was sent.
     const bool isReplySecret = CarriesSecret(form);
-    engine::Http::Send({.url = url, .form = form, .timeout = TIMEOUT},
+    // A redirect could hand the form to another host.
+    engine::Http::Send({.url = url, .form = form, .timeout = TIMEOUT, .followsRedirects = false},
                        [url, isReplySecret, callback = std::move(callback)](const engine::HttpResponse& response) {
-                           if (!response.Ok()) {
+                           // A redirect that is not followed has not reached the function.
+                           const bool success = response.Ok() && response.status / 100 == 2;
+                           if (!success) {
                                engine::Log::Warning("Request.Post error:\n{}\n{}", url,
                                                     isReplySecret ? fmt::format("Status {}", response.status)
                                                                   : response.body);
                            }
-                           callback({response.Ok(), response.body});
+                           callback({success, response.body});
                        });
 }
 

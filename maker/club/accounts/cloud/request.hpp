@@ -31,7 +31,8 @@ class Request {
 public:
     static constexpr engine::Seconds TIMEOUT = 15;
 
-    /// An empty address fails at once.
+    /// An empty address fails at once, and so does one that is neither https nor on this machine. Redirects are not
+    /// followed.
     static void Post(const std::string& url, const Form& form, std::function<void(const RequestReply&)> callback);
     /// The same, to be awaited.
     static engine::Future<RequestReply> Post(const std::string& url, const Form& form);

@@ -78,6 +78,8 @@ TEST_F(Interface, TheBatteryShowsAndSavesEveryWholeUnitUpToItsCap) {
     Start(3.4f);
     EXPECT_EQ(battery->ActiveBarsCount(), 3);
     EXPECT_NEAR(battery->FillAmount(), 0.4f, 1e-4f);
+    manager->SetBatteryType(BatteryType::Regular);
+    EXPECT_EQ(battery->ActiveBarsCount(), 3);
 
     manager->RemoveBatteryBar();
     EXPECT_EQ(battery->ActiveBarsCount(), 2);
@@ -201,10 +203,13 @@ TEST_F(Interface, TheHintStaysOnItsTargetWhenTheScreenChanges) {
     manager->ShowHint(button->Rect());
     int refits = 0;
     manager->AspectChanged.Subscribe(root, [&] { ++refits; });
-    Screen::FitToWindow(1280, 1024);
+    Screen::FitToWindow(1440, 1080);
     test::StepFrames(5);
     EXPECT_EQ(refits, 1);
     EXPECT_LT(glm::distance(PointOf("Hint"), PointOf("Button")), 1);
+    Screen::SetFlipped(true);
+    test::StepFrames(5);
+    EXPECT_EQ(refits, 2) << "turning the device round is a change of its own";
 }
 
 } // namespace

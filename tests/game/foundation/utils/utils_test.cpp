@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.hpp"
+#include "engine/ui/events/event_system.hpp"
 #include "game/foundation/utils/collection_extensions.hpp"
+#include "game/foundation/utils/drag_threshold.hpp"
 #include "game/foundation/utils/math_helper.hpp"
 #include "game/foundation/utils/value_lerp.hpp"
+#include "tests/support/frames.hpp"
 
 namespace lumbrook {
 namespace {
@@ -44,6 +48,26 @@ TEST(ValueLerp, ItStepsThroughItsDelayAndMayStartTheNextFromItsEnd) {
     }
     EXPECT_EQ(values, (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1, 5, 6}));
     EXPECT_FALSE(lerp.IsLerping());
+}
+
+TEST(DragThreshold, AFingerTravelsTheSameInchesOnEveryScreen) {
+    const float unknown = ui::EventSystem::DragThreshold();
+    test::AddNode().Add<DragThreshold>();
+    EXPECT_EQ(ui::EventSystem::DragThreshold(), unknown) << "without a density the engine's threshold stays";
+
+    struct Case {
+        Vec2i window;
+        float displayDpi;
+        float threshold;
+    };
+    // 96 dpi on a 720-pixel window is 144 of the game's pixels an inch; 156.25 gives 12.5, which goes to 12.
+    for (const auto& [window, displayDpi, threshold] :
+         {Case{{1280, 720}, 96, 12}, Case{{1920, 1080}, 156.25f, 12}, Case{{2400, 1080}, 420, 34}}) {
+        Screen::FitToWindow(window.x, window.y);
+        Screen::SetDisplayDpi(displayDpi);
+        test::AddNode().Add<DragThreshold>();
+        EXPECT_EQ(ui::EventSystem::DragThreshold(), threshold) << displayDpi;
+    }
 }
 
 } // namespace

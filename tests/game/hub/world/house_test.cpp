@@ -102,6 +102,30 @@ TEST_F(HubHouse, ATimerCountsOnlyFromItsStartAndSurvivesARestart) {
     EXPECT_EQ(CapsuleAt(0).Type(), KIND);
 }
 
+TEST_F(HubHouse, AClockSetBackNeverMakesACapsuleWaitLongerThanItsWholeTime) {
+    Enter();
+    house->TryAddLockedCapsule(KIND, house->TryReserveCapsuleSpot()->spotId, RewardContainerType::ClawGift);
+    house->StartCapsuleTimers();
+    Timer& timer = CapsuleAt(0).Timer();
+    Skip(100);
+    timer.UpdateTimer(true);
+    EXPECT_EQ(timer.GetTimerProgress().text, "08:20");
+
+    // Set back by an hour and a half, while the app runs and between two runs.
+    Skip(-5400);
+    timer.UpdateTimer(true);
+    EXPECT_EQ(timer.GetTimerProgress().text, "10:00");
+    EXPECT_FLOAT_EQ(timer.GetTimerProgress().fill, 0);
+    Skip(-5400);
+    Enter();
+    house->StartCapsuleTimers();
+    EXPECT_EQ(CapsuleAt(0).Timer().GetTimerProgress().text, "10:00");
+    Skip(600);
+    Run(0.1F);
+    EXPECT_TRUE(CapsuleAt(0).Timer().HasCompleted());
+    EXPECT_FALSE(CapsuleAt(0).Timer().IsActive());
+}
+
 TEST_F(HubHouse, HatchingFreesTheSpotForTheNextCapsuleOfTheInventory) {
     for (const int seconds : {0, 50, 60, 70}) {
         lumbrook::HubData().AddCapsuleToInventory(KIND, seconds);

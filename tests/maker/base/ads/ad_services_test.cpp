@@ -3,7 +3,9 @@
 #include "engine/ui/widgets/button.hpp"
 #include "maker/base/ads/reporting/analytics_helper.hpp"
 #include "maker/base/ads/surfaces/in_game_ad_unit.hpp"
+#include "maker/base/ads/surfaces/panel_ad_controller.hpp"
 #include "maker/base/config/app_config.hpp"
+#include "maker/base/subscription/subscription_facade.hpp"
 #include "tests/support/maker_app.hpp"
 
 namespace quillora {
@@ -20,6 +22,8 @@ struct Network final : AdService {
     bool throws = false;
     int shows = 0;
     std::vector<int> loadSeconds;
+    /// Whether each hide of a panel was animated.
+    std::vector<bool> panelHides;
 
     void Init() override { state = STATE_ENABLED; }
     void Update() override {}
@@ -38,6 +42,25 @@ struct Network final : AdService {
         state = STATE_SHOWING_AD;
         return true;
     }
+    void HidePanelAd(bool animated) override { panelHides.push_back(animated); }
+};
+
+/// A club whose configuration arrives when the test says so.
+struct Club final : ISubscriptionPackageListener {
+    bool loaded = false;
+
+    bool IsSubscriptionEnabled() const override { return true; }
+    bool SubscriptionSoundsMuted() const override { return false; }
+    void SetSubscriptionSoundsMuted(bool) override {}
+    bool ConfigIsLoaded() const override { return loaded; }
+    bool InterstitialAdsEnabled() const override { return true; }
+    bool RewardedAdsEnabled() const override { return true; }
+    bool PromoAdsEnabled() const override { return true; }
+    bool SubscriptionSceneOpened() const override { return false; }
+    std::string ConfigFileName() const override { return "club.json"; }
+    void AddConfigLoadedListener(engine::Owner, std::function<void()>) override {}
+    void RemoveConfigLoadedListener(engine::Owner) override {}
+    void TryToOpenParentGateScene(std::function<void()>, std::function<void()>) override {}
 };
 
 class Mediation : public testing::Test {
@@ -224,6 +247,28 @@ TEST_F(Mediation, ASurfaceGetsItsAdWithoutHoldingUpTheGame) {
     EXPECT_EQ(AdServices::GetInGameAdUnits().size(), 1U);
     surface.GetNode().Destroy();
     EXPECT_TRUE(AdServices::GetInGameAdUnits().empty());
+}
+
+TEST_F(Mediation, TheStartPanelWaitsForTheClubAndLeavesWithItsController) {
+    test::ServeConfigChanges(R"({"ad_networks": [{"ad_network_id": 3, "title": "A"}],
+        "ads": [{"keyword": "start_panel", "ad": [{"ad_network_id": 3, "enabled": true, "type": "panel"}]}],
+        "settings": {"soomla_app_key": ""}})");
+    Club club;
+    SubscriptionFacade::SetListener(&club);
+    test::StartBasePackage();
+    auto& panel = test::AddNode().Add<PanelAdController>();
+    test::StepFrames(3);
+    EXPECT_EQ(panel.State(), PanelAdController::STATE_WAITING);
+    EXPECT_EQ(a.shows, 0);
+
+    club.loaded = true;
+    test::StepFrames(3);
+    EXPECT_EQ(panel.State(), PanelAdController::STATE_SHOWING);
+    EXPECT_EQ(a.shows, 1);
+    panel.GetNode().Destroy();
+    test::StepFrames();
+    EXPECT_EQ(a.panelHides, std::vector{false});
+    SubscriptionFacade::SetListener(nullptr);
 }
 
 TEST_F(Mediation, TestAdsTakeOverUntilTheConfigurationIsReadAgain) {

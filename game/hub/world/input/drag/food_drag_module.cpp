@@ -35,8 +35,15 @@ private:
     }
 
     void ProcessOnEndDragState(FoodItem& dragged, bool /*hasCameraMoved*/) override {
-        if (auto* character = static_cast<CharControllerBase*>(_onChar.TakeForDrop())) {
+        auto* character = static_cast<CharControllerBase*>(_onChar.TakeForDrop());
+        if (!character) {
+            return;
+        }
+        // It may have sat down, or begun to talk or to eat, since the food was last moved.
+        if (CanBeFed(*character)) {
             _module.FoodDraggedOnChar.Raise(dragged, *character);
+        } else {
+            _module.FoodDragOverlapEnded.Raise(dragged, *character);
         }
     }
 

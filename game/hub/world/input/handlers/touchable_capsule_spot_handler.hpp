@@ -15,7 +15,7 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::CAPSULE_SPOT) {}
 
 private:
-    void HandleTap(TouchableObjectBase& spot) override {
+    void HandleInputCancellation(TouchableObjectBase& spot) override {
         CapsuleSpotTouchEnded.Raise(static_cast<CapsuleSpot&>(spot).SpotId());
     }
 };

@@ -20,7 +20,9 @@ private:
     void HandlePress(GiftBoxBase& box, engine::Vec3 worldPosition) override {
         GiftTouchStarted.Raise(box, worldPosition);
     }
-    void HandleTap(TouchableObjectBase& box) override { GiftTouchEnded.Raise(static_cast<GiftBoxBase&>(box)); }
+    void HandleInputCancellation(TouchableObjectBase& box) override {
+        GiftTouchEnded.Raise(static_cast<GiftBoxBase&>(box));
+    }
 };
 
 } // namespace lumbrook::hub

@@ -14,7 +14,7 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::HOUSE) {}
 
 private:
-    void HandleTap(TouchableObjectBase&) override { HouseBuildingTouchEnded.Raise(); }
+    void HandleInputCancellation(TouchableObjectBase&) override { HouseBuildingTouchEnded.Raise(); }
 };
 
 } // namespace lumbrook::hub

@@ -15,7 +15,7 @@ constexpr float CAMERA_CLIP_PLANE_OFFSET = 3;
 
 void TouchableObjectHandlerBase::ClearInput() {
     if (_selectedObject && !_hasCameraMoved) {
-        HandleTap(*_selectedObject);
+        HandleInputCancellation(*_selectedObject);
     }
     UnselectCurrentTouchableObject();
 }

@@ -32,8 +32,9 @@ protected:
         return _touchableDetector.TryGetTouchable<T>(position, _kind, precondition);
     }
 
-    /// The press on the selected object has ended without moving the camera.
-    virtual void HandleTap(TouchableObjectBase& /*selected*/) {}
+    /// The camera drag that began with a press on the selected object has ended; only a press that left the camera
+    /// where it was reaches here, as a tap.
+    virtual void HandleInputCancellation(TouchableObjectBase& /*selected*/) {}
 
     void SelectTouchableObject(TouchableObjectBase& object);
     void UnselectCurrentTouchableObject();

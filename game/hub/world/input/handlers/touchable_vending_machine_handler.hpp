@@ -14,7 +14,7 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::VENDING_MACHINE) {}
 
 private:
-    void HandleTap(TouchableObjectBase&) override { VendingMachineTouchEnded.Raise(); }
+    void HandleInputCancellation(TouchableObjectBase&) override { VendingMachineTouchEnded.Raise(); }
 };
 
 } // namespace lumbrook::hub

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/screen.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/ui/events/event_system.hpp"
+
+#include <cmath>
+
+namespace lumbrook {
+
+/// Makes a finger travel about the same distance on every screen before a press turns into a drag: 8 pixels of a
+/// 100-dpi screen. Where the screen's density is unknown the engine's own threshold stays.
+class DragThreshold final : public engine::Component {
+public:
+    static constexpr float REFERENCE_DPI = 100;
+    static constexpr float REFERENCE_PIXEL_DRAG = 8;
+
+    void OnCreate() override {
+        if (const float dpi = engine::Screen::Dpi(); dpi > 0) {
+            // Halves go to the even neighbour.
+            engine::ui::EventSystem::SetDragThreshold(std::nearbyint(REFERENCE_PIXEL_DRAG * dpi / REFERENCE_DPI));
+        }
+    }
+};
+
+} // namespace lumbrook
