@@ -212,12 +212,14 @@ TEST_F(ClawGame, TheShooterScattersAFullPile) {
     for (int shot = 0; shot < 3; ++shot) {
         ASSERT_TRUE(BecomesReady());
         ASSERT_EQ(Claw().Type(), ClawType::BalloonShooter);
-        std::vector<Vec2> before;
-        std::ranges::transform(Items().Items(), std::back_inserter(before), &ItemBase::Position);
+        std::vector<std::pair<const ItemBase*, Vec2>> before;
+        for (const ItemBase* item : Items().Items()) {
+            before.emplace_back(item, item->Position());
+        }
         EXPECT_EQ(Grab(), Names{});
         _app.Wait(3);
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            moved += glm::distance(before[i], Items().Items()[i]->Position()) > 0.3f ? 1 : 0;
+        for (const auto& [item, place] : before) {
+            moved += !item->IsDeactivated() && glm::distance(place, item->Position()) > 0.3f ? 1 : 0;
         }
     }
     // Three bursts, each into the pile near the claw, shift a good part of it.

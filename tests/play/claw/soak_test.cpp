@@ -1,5 +1,6 @@
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/claw/claws/types/basic_claw_controller.hpp"
 #include "tests/play/claw/claw_fixture.hpp"
 
 #include <cstdlib>
@@ -42,9 +43,15 @@ protected:
                 << item->Key() << " has left the pile";
         }
 
-        // Each turn is played with another amount of energy left, and so at every difficulty.
+        // Each turn is played with another amount of energy left, and so at every difficulty. As in play, the basic
+        // claw keeps at least as many turns as there is energy.
         const ClawType type = Claw().Type();
-        tween::Delay(Claw(), 0.3f, [turn] { HubData().SetEnergy(static_cast<float>(1 + turn % 5)); });
+        tween::Delay(Claw(), 0.3f, [turn] {
+            const int energy = 1 + turn % 5;
+            HubData().SetEnergy(static_cast<float>(energy));
+            auto& basic = *engine::Scenes::Root().GetInChildren<BasicClawController>();
+            basic.SetRemainingTurnsCount(std::max(basic.RemainingTurns(), energy));
+        });
         const std::size_t before = PrizesLeft();
         const std::size_t won = Grab().size();
         EXPECT_EQ(PrizesLeft() + won, before) << "Something left the machine unwon";
