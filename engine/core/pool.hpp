@@ -45,14 +45,6 @@ public:
         }
     }
 
-    void Prewarm(int count) {
-        while (IdleCount() < count) {
-            Release(_hooks.create());
-        }
-    }
-
-    int IdleCount() const { return static_cast<int>(_idle.size()); }
-
 private:
     Hooks _hooks;
     std::vector<Ref<T>> _idle;

@@ -15,7 +15,7 @@
 namespace engine {
 
 /// When in the frame a wait is looked at.
-enum class WaitPhase { Update, FixedStep, EndOfFrame };
+enum class WaitPhase { Update, EndOfFrame };
 
 /// The base of everything that a routine can wait for. It lives in the waiting routine and is polled once a phase.
 class Wait {
@@ -180,24 +180,13 @@ private:
     std::function<bool()> _condition;
 };
 
-class WaitWhile : public WaitUntil {
-public:
-    using WaitUntil::WaitUntil;
-    bool IsOver() override { return !WaitUntil::IsOver(); }
-};
-
-template <WaitPhase PHASE>
-class WaitForPhase : public Wait {
+/// Resumes after the late updates.
+class EndOfFrame : public Wait {
 public:
     bool await_ready() { return false; }
     bool IsOver() override { return true; }
-    WaitPhase Phase() const override { return PHASE; }
+    WaitPhase Phase() const override { return WaitPhase::EndOfFrame; }
 };
-
-/// Resumes after the next physics step.
-using WaitFixedStep = WaitForPhase<WaitPhase::FixedStep>;
-/// Resumes after the late updates.
-using EndOfFrame = WaitForPhase<WaitPhase::EndOfFrame>;
 
 /// A result that a callback delivers and a routine awaits. Copies share it, and either side may go first.
 template <class T = std::monostate>

@@ -43,11 +43,8 @@ public:
     static const std::vector<Collider*>& All();
 
     Vec3 Center() const { return _definition.center; }
-    void SetCenter(Vec3 center) { _definition.center = center; }
     int Layer() const { return _definition.layer; }
-    void SetLayer(int layer) { _definition.layer = layer; }
     const std::string& Tag() const { return _definition.tag; }
-    void SetTag(std::string tag) { _definition.tag = std::move(tag); }
     bool IsTrigger() const { return _definition.isTrigger; }
 
     Bounds WorldBounds() const;

@@ -91,7 +91,6 @@ RigidBody::RigidBody(const RigidBodyDefinition& definition) : _mass(definition.m
     b2BodyDef body;
     body.type = BODY_TYPES.at(static_cast<std::size_t>(definition.type));
     body.enabled = false;
-    body.bullet = definition.isContinuous;
     body.angularDamping = definition.angularDamping;
     body.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     _body = simulation.world.CreateBody(&body);

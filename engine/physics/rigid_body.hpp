@@ -44,8 +44,6 @@ struct RigidBodyDefinition {
     float friction = 0.4f;
     float bounciness = 0;
     float angularDamping = 0;
-    /// Fast bodies never pass through static or kinematic ones; with this, not through dynamic ones either.
-    bool isContinuous = false;
 };
 
 /// A shape in the physics world, there while it is enabled and its node is active. Body and node follow each other:

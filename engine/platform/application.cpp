@@ -75,7 +75,6 @@ void RunFixedSteps() {
     while (Time::NextFixedStep()) {
         Lifecycle::RunFixedSteps();
         Physics::Step();
-        Routines::Resume(WaitPhase::FixedStep);
         Lifecycle::RunFirstRuns();
     }
 }

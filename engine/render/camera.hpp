@@ -46,7 +46,6 @@ public:
     float NearPlane() const { return _definition.nearPlane; }
     float FarPlane() const { return _definition.farPlane; }
     Color Background() const { return _definition.background; }
-    void SetBackground(Color color) { _definition.background = color; }
     bool SendsPointerEvents() const { return _definition.sendsPointerEvents; }
     /// With a target the camera draws into that texture and not on the screen.
     const std::shared_ptr<Texture>& Target() const { return _target; }
@@ -63,7 +62,6 @@ public:
     Vec3 WorldToScreen(Vec3 world) const;
     Vec3 ScreenToWorld(Vec3 screen) const;
     Vec2 ScreenToViewport(Vec2 screen) const { return screen / PixelSize(); }
-    Vec2 ViewportToScreen(Vec2 viewport) const { return viewport * PixelSize(); }
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;
     Mat4 WorldToClip() const;

@@ -181,7 +181,7 @@ void DrawList::Append(Batch kind, std::span<const Vertex> vertices, std::span<co
         _vertices.push_back(next);
     }
     kind.texture = place.page;
-    kind.usesDark = !kind.isGlyphs && (_paint.overlay.a > 0 || _paint.darkTint.a > 0);
+    kind.usesDark = !kind.isGlyphs && _paint.overlay.a > 0;
     kind.mask = _masks.empty() ? nullptr : _masks.back().texture;
     kind.firstIndex = static_cast<std::uint32_t>(_indices.size());
 
@@ -209,10 +209,10 @@ DrawList::PackedVertex DrawList::Pack(const Vertex& vertex, Blend blend) const {
     const float alpha = std::min(color.a * _alpha, 1.0f);
     Vec3 light(color);
     Bytes dark{};
-    if (_paint.overlay.a > 0 || _paint.darkTint.a > 0) {
+    if (_paint.overlay.a > 0) {
         const Vec3 overlay(ToVec4(_paint.overlay));
         const float amount = std::min(_paint.overlay.a, 1.0f);
-        const Vec3 black = glm::mix(Vec3(ToVec4(_paint.darkTint)) * _paint.darkTint.a, overlay, amount) * alpha;
+        const Vec3 black = overlay * amount * alpha;
         dark = {ToByte(black.r), ToByte(black.g), ToByte(black.b), 0};
         light = glm::mix(light, overlay, amount);
     }

@@ -17,8 +17,6 @@ struct Paint {
     Color tint{1, 1, 1, 1};
     /// Replaces the picture's colours by as much as its alpha says, keeping the outline: a solid fill or a flash.
     Color overlay{0, 0, 0, 0};
-    /// What the picture's black becomes, by as much as its alpha says; white stays white.
-    Color darkTint{0, 0, 0, 0};
     /// Makes everything additive.
     Blend blend = Blend::Normal;
 };

@@ -20,16 +20,6 @@ float Sample(const std::vector<Key>& keys, float position, Channel channel) {
     return std::lerp(channel(previous), channel(*next), t);
 }
 
-void EnsureEndKeys(Gradient& gradient) {
-    const Gradient flat = Gradient::Between(gradient.At(0), gradient.At(1));
-    if (gradient.colorKeys.size() < 2) {
-        gradient.colorKeys = flat.colorKeys;
-    }
-    if (gradient.alphaKeys.size() < 2) {
-        gradient.alphaKeys = flat.alphaKeys;
-    }
-}
-
 } // namespace
 
 Gradient Gradient::Between(Color start, Color end) {
@@ -41,18 +31,6 @@ Color Gradient::At(float position) const {
             Sample(colorKeys, position, [](const ColorKey& key) { return key.color.g; }),
             Sample(colorKeys, position, [](const ColorKey& key) { return key.color.b; }),
             Sample(alphaKeys, position, [](const AlphaKey& key) { return key.alpha; })};
-}
-
-void Gradient::SetStart(Color color) {
-    EnsureEndKeys(*this);
-    colorKeys.front().color = color;
-    alphaKeys.front().alpha = color.a;
-}
-
-void Gradient::SetEnd(Color color) {
-    EnsureEndKeys(*this);
-    colorKeys.back().color = color;
-    alphaKeys.back().alpha = color.a;
 }
 
 } // namespace engine

@@ -25,9 +25,6 @@ struct Gradient {
     static Gradient Between(Color start, Color end);
 
     Color At(float position) const;
-    /// Set the first and the last keys.
-    void SetStart(Color color);
-    void SetEnd(Color color);
 };
 
 } // namespace engine

@@ -22,15 +22,11 @@ public:
     void SetOverlayColor(Color color) { _paint.overlay = color; }
     /// The overlay by another name: 0 shows the picture, 1 its silhouette in `color`.
     void SetSolidFill(Color color, float amount) { _paint.overlay = {color.r, color.g, color.b, amount}; }
-    Color DarkTint() const { return _paint.darkTint; }
-    void SetDarkTint(Color color) { _paint.darkTint = color; }
     void SetBlend(Blend blend) { _paint.blend = blend; }
     /// Multiplies the colours from the top of the local bounds to their bottom.
     void SetVerticalGradient(Color top, Color bottom) { _gradient = VerticalGradient{.top = top, .bottom = bottom}; }
-    void ClearVerticalGradient() { _gradient.reset(); }
     /// Hides what lies below a world height, as if it stood in water.
     void SetWaterLevel(std::optional<float> worldY) { _waterLevel = worldY; }
-    std::optional<float> WaterLevel() const { return _waterLevel; }
 
     /// The box around what it draws, in its node's space. With none it is never culled.
     virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }

@@ -128,10 +128,6 @@ void Node::MakePersistent() {
     SetParent(Scenes::PersistentRoot());
 }
 
-bool Node::IsPersistent() const {
-    return IsInside(Scenes::PersistentRoot());
-}
-
 void Node::SetActive(bool active) {
     if (active == _activeSelf) {
         return;

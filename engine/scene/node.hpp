@@ -50,7 +50,6 @@ public:
     void SetAsLastSibling();
     /// Moves the node out of its scene, so that it survives scene loads.
     void MakePersistent();
-    bool IsPersistent() const;
 
     // Activity and life.
     bool IsActiveSelf() const { return _activeSelf; }

@@ -127,8 +127,10 @@ void Skeleton::Trail(const Rig::Bone& bone, Joint& joint) const {
         joint.tipVelocity = {0, 0};
         return;
     }
-    for (float left = _secondsSincePosed; left > 0; left -= SPRING_STEP) {
-        const float step = std::min(left, SPRING_STEP);
+    // Whole spring steps, then what is left over.
+    const int steps = static_cast<int>(std::ceil(_secondsSincePosed / SPRING_STEP));
+    for (int index = 0; index < steps; ++index) {
+        const float step = std::min(_secondsSincePosed - static_cast<float>(index) * SPRING_STEP, SPRING_STEP);
         joint.tipVelocity += ((target - joint.tip) * STIFFNESS / bone.softness - joint.tipVelocity * DAMPING) * step;
         joint.tip += joint.tipVelocity * step;
     }

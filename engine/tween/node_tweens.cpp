@@ -139,20 +139,8 @@ Tween LocalMoveY(Node& node, float to, Seconds duration) {
     return OneAxis(node, LOCAL_POSITION, Y, to, duration);
 }
 
-Tween LocalMoveZ(Node& node, float to, Seconds duration) {
-    return OneAxis(node, LOCAL_POSITION, Z, to, duration);
-}
-
 Tween Scale(Node& node, Vec3 to, Seconds duration) {
     return Whole(node, SCALE, to, duration);
-}
-
-Tween ScaleX(Node& node, float to, Seconds duration) {
-    return OneAxis(node, SCALE, X, to, duration);
-}
-
-Tween ScaleY(Node& node, float to, Seconds duration) {
-    return OneAxis(node, SCALE, Y, to, duration);
 }
 
 Tween Scale(Node& node, float to, Seconds duration) {
@@ -171,28 +159,12 @@ Tween MoveAlong(Node& node, PathDef path, Seconds duration) {
     return Along(node, POSITION, std::move(path), duration);
 }
 
-Tween LocalMoveAlong(Node& node, PathDef path, Seconds duration) {
-    return Along(node, LOCAL_POSITION, std::move(path), duration);
-}
-
 Tween PunchScale(Node& node, Vec3 punch, Seconds duration, int vibrato, float elasticity) {
     return Swinging(node, SCALE, PunchSwings(punch, duration, vibrato, elasticity), duration);
 }
 
-Tween PunchPosition(Node& node, Vec3 punch, Seconds duration, int vibrato, float elasticity) {
-    return Swinging(node, LOCAL_POSITION, PunchSwings(punch, duration, vibrato, elasticity), duration);
-}
-
-Tween PunchRotation(Node& node, Vec3 punch, Seconds duration, int vibrato, float elasticity) {
-    return Swinging(node, LOCAL_EULER, PunchSwings(punch, duration, vibrato, elasticity), duration);
-}
-
 Tween ShakeScale(Node& node, Seconds duration, const Shake& shake) {
     return Swinging(node, SCALE, ShakeSwings(duration, shake), duration);
-}
-
-Tween ShakePosition(Node& node, Seconds duration, const Shake& shake) {
-    return Swinging(node, LOCAL_POSITION, ShakeSwings(duration, shake), duration);
 }
 
 Tween ShakeRotation(Node& node, Seconds duration, const Shake& shake) {

@@ -9,15 +9,11 @@ Path::Path(Vec3 start, const PathDef& def) : _points{start}, _distances{0} {
             LineTo(point);
         }
         break;
-    case PathType::CatmullRom: AddSpline(def.points, def); break;
     case PathType::CubicBezier:
         for (std::size_t i = 0; i + 2 < def.points.size(); i += 3) {
             CurveTo(def.points[i + 1], def.points[i + 2], def.points[i], def.resolution);
         }
         break;
-    }
-    if (def.closed) {
-        LineTo(start);
     }
 }
 
@@ -43,16 +39,6 @@ void Path::CurveTo(Vec3 control1, Vec3 control2, Vec3 end, int pieces) {
         LineTo(u * u * u * start + 3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * end);
     }
     LineTo(end);
-}
-
-void Path::AddSpline(std::vector<Vec3> points, const PathDef& def) {
-    points.insert(points.begin(), _points.front());
-    const int count = static_cast<int>(points.size());
-    const auto at = [&](int i) { return points[def.closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
-    for (int i = 0; i < (def.closed ? count : count - 1); ++i) {
-        CurveTo(at(i) + (at(i + 1) - at(i - 1)) / 6.0F, at(i + 1) - (at(i + 2) - at(i)) / 6.0F, at(i + 1),
-                def.resolution);
-    }
 }
 
 } // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class PathType { Linear, CatmullRom, CubicBezier };
+enum class PathType { Linear, CubicBezier };
 
 struct PathDef {
     /// The points after the start. A Bezier path lists each waypoint followed by the two control points of the stretch
@@ -15,8 +15,6 @@ struct PathDef {
     PathType type = PathType::Linear;
     /// Straight pieces per curved stretch.
     int resolution = 10;
-    /// Returns to the start at the end.
-    bool closed = false;
 };
 
 /// A line through space that is walked at constant speed.
@@ -31,7 +29,6 @@ public:
 private:
     void LineTo(Vec3 point);
     void CurveTo(Vec3 control1, Vec3 control2, Vec3 end, int pieces);
-    void AddSpline(std::vector<Vec3> points, const PathDef& def);
 
     std::vector<Vec3> _points;
     std::vector<float> _distances;

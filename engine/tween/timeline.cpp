@@ -109,7 +109,7 @@ void Timeline::PlayTo(double time) {
         Log::CurrentException();
         Kill();
     }
-    if (_complete && settings.autoKill) {
+    if (_complete) {
         Kill();
     }
 }

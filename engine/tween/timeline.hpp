@@ -25,7 +25,6 @@ public:
         std::optional<Curve> curve;
         float timeScale = 1;
         bool unscaled = false;
-        bool autoKill = true;
         bool paused = false;
         ObjectId owner = Owner::Process().id;
         Tween::Callback onStart;

@@ -62,10 +62,6 @@ Tween Tween::SetOwner(Owner owner) const {
     return With([&](Timeline& t) { t.settings.owner = owner.id; });
 }
 
-Tween Tween::SetAutoKill(bool autoKill) const {
-    return With([&](Timeline& t) { t.settings.autoKill = autoKill; });
-}
-
 Tween Tween::OnStart(Callback callback) const {
     return With([&](Timeline& t) { t.settings.onStart = std::move(callback); });
 }

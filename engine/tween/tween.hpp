@@ -34,8 +34,6 @@ public:
     Tween SetTimeScale(float scale) const;
     /// Also ends the tween, silently, when `owner` does: for callbacks that use something other than the target.
     Tween SetOwner(Owner owner) const;
-    /// Keeps the tween after it completes, so that it can be restarted.
-    Tween SetAutoKill(bool autoKill) const;
 
     Tween OnStart(Callback callback) const;
     Tween OnUpdate(Callback callback) const;

@@ -38,17 +38,12 @@ Tween MoveY(Node& node, float to, Seconds duration);
 Tween MoveZ(Node& node, float to, Seconds duration);
 Tween LocalMoveX(Node& node, float to, Seconds duration);
 Tween LocalMoveY(Node& node, float to, Seconds duration);
-Tween LocalMoveZ(Node& node, float to, Seconds duration);
 Tween Scale(Node& node, Vec3 to, Seconds duration);
 Tween Scale(Node& node, float to, Seconds duration);
-Tween ScaleX(Node& node, float to, Seconds duration);
-Tween ScaleY(Node& node, float to, Seconds duration);
 
 enum class Turn {
     /// Each angle takes the shorter way.
     Shortest,
-    /// Straight from the present numbers to the given ones, however many turns that makes.
-    Exact,
     /// The given angles are added to the present ones.
     By
 };
@@ -57,13 +52,10 @@ Tween LocalRotate(Node& node, Vec3 degrees, Seconds duration, Turn turn = Turn::
 
 /// Along a path that starts where the node stands when the tween starts.
 Tween MoveAlong(Node& node, PathDef path, Seconds duration);
-Tween LocalMoveAlong(Node& node, PathDef path, Seconds duration);
 
 // A punch swings out by `punch` and dies away to where it began. `vibrato` is swings per second; `elasticity` is how
 // far it swings back past the start, from 0 to 1. Punches and shakes act on the local placement.
 Tween PunchScale(Node& node, Vec3 punch, Seconds duration, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Node& node, Vec3 punch, Seconds duration, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Node& node, Vec3 punch, Seconds duration, int vibrato = 10, float elasticity = 1);
 
 struct Shake {
     /// The reach on each axis.
@@ -73,7 +65,6 @@ struct Shake {
     float randomness = 90;
     bool fadeOut = true;
 };
-Tween ShakePosition(Node& node, Seconds duration, const Shake& shake);
 Tween ShakeRotation(Node& node, Seconds duration, const Shake& shake);
 Tween ShakeScale(Node& node, Seconds duration, const Shake& shake);
 /// Shakes any value: `set` is given the offset from where it began.

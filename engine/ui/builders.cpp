@@ -14,17 +14,13 @@ constexpr float LABEL_MARGIN = 0.4f;
 constexpr float ICON_SHARE = 0.68f;
 constexpr float SMALLEST_LABEL = 0.4f;
 
-bool IsNatural(const RectDefinition& placement, Axis axis) {
-    return placement.size[axis] == 0 && !placement.anchor.Stretches(axis);
-}
-
 RectDefinition SizedBySprite(RectDefinition placement, const Sprite& sprite) {
     if (!sprite) {
         return placement;
     }
     const RectDefinition given = placement;
     for (const auto& [axis, other] : {std::pair(Horizontal, Vertical), std::pair(Vertical, Horizontal)}) {
-        if (IsNatural(given, axis)) {
+        if (given.IsNatural(axis)) {
             const bool keepsShape = given.size[other] > 0 && !given.anchor.Stretches(other);
             placement.size[axis] = sprite.Size()[axis] * (keepsShape ? given.size[other] / sprite.Size()[other] : 1);
         }
@@ -33,8 +29,8 @@ RectDefinition SizedBySprite(RectDefinition placement, const Sprite& sprite) {
 }
 
 void FitNaturalAxes(Node& node, const RectDefinition& placement) {
-    if (IsNatural(placement, Horizontal) || IsNatural(placement, Vertical)) {
-        node.Add<SizeFitter>(IsNatural(placement, Horizontal), IsNatural(placement, Vertical));
+    if (placement.IsNatural(Horizontal) || placement.IsNatural(Vertical)) {
+        node.Add<SizeFitter>(placement.IsNatural(Horizontal), placement.IsNatural(Vertical));
     }
 }
 
@@ -62,7 +58,7 @@ RectDefinition ButtonPlacement(const ButtonDefinition& definition) {
     label.SetStyle({.fontSize = definition.fontSize});
     const Vec2 needed = Vec2(label.PreferredWidth(), label.PreferredHeight()) + LABEL_ROOM * definition.fontSize;
     for (const Axis axis : {Horizontal, Vertical}) {
-        if (IsNatural(placement, axis)) {
+        if (placement.IsNatural(axis)) {
             placement.size[axis] = std::max(needed[axis], sprite.Size()[axis]);
         }
     }

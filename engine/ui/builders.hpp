@@ -49,6 +49,9 @@ struct CanvasDefinition {
 struct RectDefinition {
     std::string_view name = "Rect";
     ENGINE_UI_PLACEMENT;
+
+    /// Whether it takes its natural size along the axis: no size is given, and the anchors do not stretch it.
+    bool IsNatural(Axis axis) const { return size[axis] == 0 && !anchor.Stretches(axis); }
 };
 
 struct ImageDefinition {

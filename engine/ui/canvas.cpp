@@ -119,11 +119,6 @@ Camera* Canvas::GetCamera() const {
     return root._camera ? root._camera.Get() : Camera::Main();
 }
 
-void Canvas::SetCamera(Camera* camera) {
-    _camera = camera;
-    Refit();
-}
-
 float Canvas::ScaleFactor() const {
     const auto* scaler = Root().GetNode().Get<CanvasScaler>();
     return scaler && Mode() != RenderMode::World ? scaler->ScaleFactor() : 1;

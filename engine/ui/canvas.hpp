@@ -34,7 +34,6 @@ public:
     RenderMode Mode() const { return Root()._mode; }
     /// None for an overlay.
     Camera* GetCamera() const;
-    void SetCamera(Camera* camera);
     /// Screen pixels per canvas unit.
     float ScaleFactor() const;
 

@@ -8,11 +8,6 @@ namespace engine::ui {
 CanvasScaler::CanvasScaler(Vec2 referenceResolution, std::optional<float> match)
     : _referenceResolution(referenceResolution), _match(match) {}
 
-void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
-    _referenceResolution = resolution;
-    RefitCanvas();
-}
-
 void CanvasScaler::SetMatch(std::optional<float> match) {
     _match = match;
     RefitCanvas();

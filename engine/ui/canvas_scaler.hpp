@@ -13,7 +13,6 @@ public:
     explicit CanvasScaler(Vec2 referenceResolution, std::optional<float> match = std::nullopt);
 
     Vec2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vec2 resolution);
     /// At 0 the canvas is as wide as the reference, at 1 as high. With none the whole reference always fits in.
     std::optional<float> Match() const { return _match; }
     void SetMatch(std::optional<float> match);

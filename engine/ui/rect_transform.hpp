@@ -19,13 +19,11 @@ public:
     explicit RectTransform(Anchor anchor = Center, Vec2 sizeDelta = {0, 0});
 
     // These keep the anchored position and the size delta, so the rectangle may move.
-    Anchor GetAnchor() const { return _anchor; }
     void SetAnchor(Anchor anchor);
     Vec2 AnchorMin() const { return _anchor.min; }
     Vec2 AnchorMax() const { return _anchor.max; }
     void SetAnchors(Vec2 min, Vec2 max) { SetAnchor({min, max, _anchor.pivot}); }
     Vec2 Pivot() const { return _anchor.pivot; }
-    void SetPivot(Vec2 pivot) { SetAnchor(_anchor.WithPivot(pivot)); }
 
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const;

@@ -27,7 +27,6 @@ public:
     Oven(std::filesystem::path content, std::filesystem::path output);
 
     const std::filesystem::path& ContentFolder() const { return _content; }
-    const std::filesystem::path& OutputFolder() const { return _output; }
 
     /// The files at any depth of a folder that end in `suffix`, sorted.
     std::vector<std::string> Sources(std::string_view folder, std::string_view suffix = "") const;

@@ -10,13 +10,7 @@ void LineRenderer::SetPoint(std::size_t index, Vec3 point) {
 }
 
 void LineRenderer::Emit(DrawList& list) {
-    std::vector<Vec3> points = _points;
-    if (!_isWorldSpace) {
-        for (Vec3& point : points) {
-            point = Vec3(list.Transform() * Vec4(point, 1));
-        }
-    }
-    EmitRibbon(list, points);
+    EmitRibbon(list, _points);
 }
 
 } // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A ribbon through given points, which are in the world unless it is told otherwise.
+/// A ribbon through given points in the world.
 class LineRenderer final : public RibbonRenderer {
 public:
     explicit LineRenderer(RibbonStyle style = {}) : RibbonRenderer(std::move(style)) {}
@@ -13,13 +13,11 @@ public:
     void SetPoints(std::vector<Vec3> points) { _points = std::move(points); }
     /// Lengthens the line if it has no such point yet.
     void SetPoint(std::size_t index, Vec3 point);
-    void SetWorldSpace(bool isWorldSpace) { _isWorldSpace = isWorldSpace; }
 
 private:
     void Emit(DrawList& list) override;
 
     std::vector<Vec3> _points;
-    bool _isWorldSpace = true;
 };
 
 } // namespace engine

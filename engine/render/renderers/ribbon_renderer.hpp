@@ -25,10 +25,6 @@ public:
     void SetSprite(Sprite sprite) { _style.sprite = std::move(sprite); }
     void SetWidth(float start, float end);
     Gradient& Colors() { return _style.colors; }
-    Color StartColor() const { return _style.colors.At(0); }
-    void SetStartColor(Color color) { _style.colors.SetStart(color); }
-    Color EndColor() const { return _style.colors.At(1); }
-    void SetEndColor(Color color) { _style.colors.SetEnd(color); }
 
 protected:
     explicit RibbonRenderer(RibbonStyle style);

@@ -56,7 +56,7 @@ SpriteRenderer::SpriteRenderer(Sprite sprite, int order) : _sprite(std::move(spr
 }
 
 SpriteRenderer::SpriteRenderer(const SpriteRendererDefinition& definition)
-    : _sprite(definition.sprite), _size(definition.size), _flipX(definition.flipX), _flipY(definition.flipY) {
+    : _sprite(definition.sprite), _size(definition.size), _flipX(definition.flipX) {
     SetSortingOrder(definition.order);
     SetSortingLayer(definition.layer);
     SetColor(definition.color);
@@ -112,7 +112,7 @@ Bounds SpriteRenderer::Area() const {
 }
 
 Vec3 SpriteRenderer::FlipScale() const {
-    return {_flipX ? -1 : 1, _flipY ? -1 : 1, 1};
+    return {_flipX ? -1 : 1, 1, 1};
 }
 
 SpriteRenderer& AddSprite(Node& parent, std::string_view name, const SpriteRendererDefinition& definition,

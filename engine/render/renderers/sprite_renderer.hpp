@@ -37,7 +37,6 @@ struct SpriteRendererDefinition {
     std::optional<Vec2> size{};
     SpriteMode mode = SpriteMode::Plain;
     bool flipX = false;
-    bool flipY = false;
     Blend blend = Blend::Normal;
 };
 
@@ -54,8 +53,6 @@ public:
     void SetMode(SpriteMode mode) { _shape.mode = mode; }
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
-    bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
     float FillAmount() const { return _shape.fillAmount; }
     void SetFillAmount(float amount) { _shape.fillAmount = amount; }
     void SetFillMethod(FillMethod method, float startAngle = 0);
@@ -77,7 +74,6 @@ private:
     std::optional<Wind> _wind;
     std::optional<FlipBook> _flipBook;
     bool _flipX = false;
-    bool _flipY = false;
     bool _isBillboard = false;
 };
 

@@ -17,7 +17,7 @@ void TrailRenderer::OnLateUpdate() {
         age += Time::Delta();
     }
     const Vec3 position = GetNode().Position();
-    if (_isEmitting && (_points.empty() || glm::distance(position, _points.front()) >= _spacing)) {
+    if (_points.empty() || glm::distance(position, _points.front()) >= _spacing) {
         _points.insert(_points.begin(), position);
         _ages.insert(_ages.begin(), 0);
     }
@@ -29,9 +29,7 @@ void TrailRenderer::OnLateUpdate() {
 
 void TrailRenderer::Emit(DrawList& list) {
     std::vector<Vec3> points = _points;
-    if (_isEmitting) {
-        points.insert(points.begin(), GetNode().Position());
-    }
+    points.insert(points.begin(), GetNode().Position());
     EmitRibbon(list, points);
 }
 

@@ -14,7 +14,6 @@ public:
     /// How long a point lasts.
     Seconds Lifetime() const { return _lifetime; }
     void SetLifetime(Seconds lifetime) { _lifetime = lifetime; }
-    void SetEmitting(bool isEmitting) { _isEmitting = isEmitting; }
     /// In the world, newest first.
     const std::vector<Vec3>& Points() const { return _points; }
     void Clear();
@@ -27,7 +26,6 @@ private:
 
     Seconds _lifetime;
     float _spacing;
-    bool _isEmitting = true;
     std::vector<Vec3> _points;
     std::vector<Seconds> _ages;
 };

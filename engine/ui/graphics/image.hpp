@@ -19,8 +19,6 @@ public:
     /// Shows a whole texture: a download or a video's frames.
     void SetTexture(std::shared_ptr<Texture> texture) { SetSprite(Sprite::FromTexture(std::move(texture))); }
     const Texture* GetTexture() const { return _sprite.GetTexture(); }
-    /// Gives the rectangle the sprite's size.
-    void SetNativeSize() { GetRect().SetSize(_sprite.Size()); }
 
     /// `scale` sizes borders and tiles. At 1, the caps of a sprite sliced along one axis follow its thickness.
     void SetMode(SpriteMode mode, float scale = 1);

@@ -17,7 +17,6 @@ public:
 
     const TextStyle& Style() const { return _block.Style(); }
     void SetStyle(TextStyle style);
-    float FontSize() const { return Style().fontSize; }
     void SetFontSize(float size);
     void SetAlignment(Anchor alignment);
     void SetOutline(TextOutline outline);

@@ -11,7 +11,6 @@ public:
     GridLayout(Vec2 cellSize, Vec2 spacing, int columns = 0, int rows = 0)
         : _cellSize(cellSize), _spacing(spacing), _fixed(columns, rows) {}
 
-    Vec2 CellSize() const { return _cellSize; }
     void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing);

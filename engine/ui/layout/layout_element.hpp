@@ -15,7 +15,6 @@ public:
     float PreferredWidth() const { return _preferred[Horizontal].value_or(GetRect().Width()); }
     float PreferredHeight() const { return _preferred[Vertical].value_or(GetRect().Height()); }
     void SetPreferredWidth(float width) { SetPreferred(Horizontal, width); }
-    void SetPreferredHeight(float height) { SetPreferred(Vertical, height); }
 
     /// Its share of the room that is left along a row or column, on top of a preferred size set here.
     float Flex() const { return _flex; }

@@ -24,7 +24,7 @@ constexpr float CAPTION_INDENT = 20;
 template <class Definition>
 Image& AddBackground(Parent parent, const Definition& definition, RectDefinition placement) {
     for (const Axis axis : {Horizontal, Vertical}) {
-        if (placement.size[axis] == 0 && !placement.anchor.Stretches(axis)) {
+        if (placement.IsNatural(axis)) {
             placement.size[axis] = FIELD_SIZE[axis] * definition.fontSize;
         }
     }

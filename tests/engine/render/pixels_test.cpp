@@ -88,7 +88,6 @@ TEST_F(PixelsTest, ColourEffectsShareOneDrawCall) {
     const auto column = [&](float x) -> Renderer& { return Show(strip, {1, 9}, {x, 0, 0}); };
     column(-4).SetColor({1, 0.5, 0, 0.5});
     column(-3).SetSolidFill(BLUE, 0.5);
-    column(-2).SetDarkTint(GREEN);
     column(-1).SetVerticalGradient(RED, BLUE);
     column(0).SetWaterLevel(3);
     column(1).SetColor(RED);
@@ -100,8 +99,6 @@ TEST_F(PixelsTest, ColourEffectsShareOneDrawCall) {
                        {{-3, 3}, {0.5, 0.5, 1}},
                        {{-3, 0}, {0, 0, 0.5}},
                        {{-3, -3}, BLACK},
-                       {{-2, 3}, WHITE},
-                       {{-2, 0}, GREEN},
                        {{-1, 2.25}, {0.75, 0, 0.25}},
                        {{0, 3.2}, WHITE},
                        {{0, 2.8}, BLACK},

@@ -99,12 +99,12 @@ TEST_F(TweenTest, KillAllLeavesSparedNodesAndUnscaledTweensIgnoreAFrozenClock) {
 
 TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBeganAndPathsKeepTheirSpeed) {
     tween::PunchScale(node, Vec3(0.3F), 0.5F);
-    tween::ShakePosition(node, 0.5F, {});
+    tween::ShakeRotation(node, 0.5F, {});
     StepFrames(2);
     EXPECT_GT(node.LocalScale().x, 1.2F);
     StepSeconds(0.5F);
     EXPECT_EQ(node.LocalScale(), Vec3(1));
-    EXPECT_EQ(node.LocalPosition(), Vec3(0));
+    EXPECT_EQ(node.LocalEuler(), Vec3(0));
     EXPECT_EQ(Path({0, 0, 0}, {.points = {{1, 0, 0}, {1, 3, 0}}}).At(0.5F), Vec3(1, 1, 0));
     const Path arch({0, 0, 0}, {.points = {{4, 0, 0}, {0, 4, 0}, {4, 4, 0}}, .type = PathType::CubicBezier});
     EXPECT_LT(glm::distance(arch.At(0.5F), Vec3(2, 3, 0)), 1e-3F);
