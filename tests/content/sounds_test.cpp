@@ -1,4 +1,7 @@
+#include <cmath>
+#include <numbers>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,47 @@ using engine::AudioClip;
 constexpr float HEADROOM = 0.5f;
 constexpr float MINUS_ONE_DECIBEL = 0.89f;
 constexpr float FAINTEST_PEAK = 0.05f;
+/// Above this, hats, shakers and bells start to hiss; the area tunes have about -25 dB there.
+constexpr double HISS_HERTZ = 10000;
+constexpr double MOST_HISS_DECIBELS = -22;
+
+/// A second-order Butterworth high-pass.
+class HighPass {
+public:
+    explicit HighPass(double hertz) {
+        const double w = 2 * std::numbers::pi * hertz / Audio::SAMPLE_RATE;
+        const double alpha = std::sin(w) / std::numbers::sqrt2;
+        const double a0 = 1 + alpha;
+        _b0 = (1 + std::cos(w)) / 2 / a0;
+        _a1 = -2 * std::cos(w) / a0;
+        _a2 = (1 - alpha) / a0;
+    }
+
+    double Filter(double x) {
+        const double y = _b0 * (x - 2 * _x1 + _x2) - _a1 * _y1 - _a2 * _y2;
+        _x2 = std::exchange(_x1, x);
+        _y2 = std::exchange(_y1, y);
+        return y;
+    }
+
+private:
+    double _b0, _a1, _a2;
+    double _x1 = 0, _x2 = 0, _y1 = 0, _y2 = 0;
+};
+
+/// The share of the energy above `HISS_HERTZ`, in decibels, of both channels together.
+double HissOf(const test::Heard& heard) {
+    HighPass first(HISS_HERTZ), second(HISS_HERTZ);
+    double all = 0;
+    double hiss = 0;
+    for (std::size_t i = 0; i + 1 < heard.samples.size(); i += 2) {
+        const double mono = heard.samples[i] + heard.samples[i + 1];
+        const double high = second.Filter(first.Filter(mono));
+        all += mono * mono;
+        hiss += high * high;
+    }
+    return 10 * std::log10(std::max(hiss, 1e-9) / std::max(all, 1e-9));
+}
 
 /// Checks the level of a clip as the mixer plays it, and returns a digest of its sound.
 std::size_t Audition(const AudioClip& clip) {
@@ -33,6 +77,7 @@ std::size_t Audition(const AudioClip& clip) {
     const float peak = std::max(heard.Peak(0), heard.Peak(1)) / HEADROOM;
     EXPECT_GT(peak, FAINTEST_PEAK) << clip.Name() << " is all but silent";
     EXPECT_LT(peak, MINUS_ONE_DECIBEL) << clip.Name() << " clips";
+    EXPECT_LT(HissOf(heard), MOST_HISS_DECIBELS) << clip.Name() << " hisses";
     return std::hash<std::string_view>()(
         {reinterpret_cast<const char*>(heard.samples.data()), 2 * heard.samples.size()});
 }
