@@ -12,7 +12,7 @@ using namespace engine;
 PowerUpButton& BuildButton(ui::Parent panel, float x) {
     ui::Button& button = ui::AddButton(panel, {.sprite = "claw/hud/socket", .position = {x, 0}, .size = Vec2(160)});
     button.SetColors({.disabled = colors::WHITE});
-    Node& halo = kit::AddPicture(button, "claw/hud/halo", {0, 0}, 290).GetNode();
+    Node& halo = kit::AddPicture(button, "claw/hud/halo", {0, 0}, 262).GetNode();
     halo.SetName("Highlight");
     ui::Image& icon = kit::AddPicture(button, {}, {0, 0}, 146);
     AddParticles(halo, "Sparkles", "shared/reward_sparkles").GetNode().SetLocalScale(0.45f);
