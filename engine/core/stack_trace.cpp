@@ -78,14 +78,20 @@ const std::string& DescribeFrame(void* address) {
 std::string CaptureStackTrace() {
     std::array<void*, MAX_FRAMES> frames{};
     const int count = backtrace(frames.data(), MAX_FRAMES);
-    std::string trace;
-    bool inside = true;
-    for (void* frame : std::span(frames).first(static_cast<std::size_t>(count))) {
-        const std::string& line = DescribeFrame(frame);
-        inside = inside && IsSkipped(line);
-        if (!inside) {
-            trace += line + "\n";
+    const std::span<void*> taken = std::span(frames).first(static_cast<std::size_t>(count));
+    // The trace begins after the first run of the capture's and the log's own frames. Frames before that run belong
+    // to whatever stands between this call and the unwinder, such as a sanitizer's wrapper of `backtrace`.
+    std::size_t first = 0;
+    for (std::size_t at = 0; at < taken.size(); ++at) {
+        if (IsSkipped(DescribeFrame(taken[at]))) {
+            first = at + 1;
+        } else if (first > 0) {
+            break;
         }
+    }
+    std::string trace;
+    for (void* frame : taken.subspan(first)) {
+        trace += DescribeFrame(frame) + "\n";
     }
     return trace;
 }
