@@ -74,6 +74,8 @@ void AdsPerMinuteTracker::Init() {
     if (SavedData::first_run) {
         data.emplace();
         engine::Log::Info("User first run, AdsPerMinuteTracker will be enabled.");
+        // A first run that ends without a pause or a quit must not switch the tracker off for good.
+        SaveData();
     } else {
         data = ParseSavedLine(SavedData::GetString(ADS_OVER_TIME_SAVEDATA_KEY));
     }

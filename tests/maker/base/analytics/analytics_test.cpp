@@ -69,6 +69,19 @@ TEST(AdsPerMinuteTracker, SendsEachMilestoneOnceWithTheAdsOfAllRuns) {
     EXPECT_EQ(EventNames(), (Texts{"ads_in_60_mins", "ads_in_120_mins"}));
 }
 
+TEST(AdsPerMinuteTracker, StaysOnAfterAFirstRunThatWasKilled) {
+    test::InEarlierRun([] {
+        test::StartBasePackage();
+        // The store writes a second after a change; then the run dies without a pause or a quit.
+        test::StepSeconds(2);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    });
+    test::StartBasePackage();
+    SavedData::total_play_time = 31 * 60;
+    test::StepFrames(3);
+    EXPECT_EQ(EventNames(), Texts{"ads_in_30_mins"});
+}
+
 TEST(FrameRates, AreReportedByTheMinuteAndOnceForEachScene) {
     FrameRates rates;
     QuillPulseListener::SetListener(&rates);
