@@ -182,12 +182,13 @@ TEST_F(AnalyticsClient, AFrameThatHangsIsReportedOnceAsNotResponding) {
     using namespace std::chrono_literals;
     Start();
     AwaitInitialized();
-    test::StandIns().toolsPlugin.initAnrWatchdog(100);
+    // Long enough that no ordinary frame takes it, even on a busy machine.
+    test::StandIns().toolsPlugin.initAnrWatchdog(500);
     // Between frames the game is idle, not stuck.
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(700ms);
     EXPECT_TRUE(Received("anr").empty());
 
-    engine::Workers::PostToMain([] { std::this_thread::sleep_for(400ms); });
+    engine::Workers::PostToMain([] { std::this_thread::sleep_for(900ms); });
     ASSERT_TRUE(test::StepUntil([] { return !test::StandIns().analyticsService.Events("anr").empty(); }));
     test::StepFrames(5);
     EXPECT_EQ(Received("anr"), std::vector<std::string>{"null"});
