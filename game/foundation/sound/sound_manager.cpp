@@ -97,11 +97,15 @@ float SoundManager::MixerLevel(MixerGroup group) const {
 }
 
 void SoundManager::PlaySound(Clip clip, MixerGroup group) {
-    PlayPooled(clip, 1, RandomPitch(), group);
+    if (!HasStartedThisFrame(clip)) {
+        PlayPooled(clip, 1, RandomPitch(), group);
+    }
 }
 
 void SoundManager::PlaySound(Clip clip, Vec3 worldPos, float volume, MixerGroup group) {
-    CustomizableSound(PlayPooled(clip, volume, RandomPitch(), group)).SetPosition(worldPos);
+    if (!HasStartedThisFrame(clip)) {
+        CustomizableSound(PlayPooled(clip, volume, RandomPitch(), group)).SetPosition(worldPos);
+    }
 }
 
 void SoundManager::PlayRandomSound(ClipList clips, Vec3 worldPos, float volume, MixerGroup group) {
@@ -181,6 +185,21 @@ void SoundManager::StopAmbient() {
 
 void SoundManager::OnUpdate() {
     ReturnToPool([](const AudioSource& source) { return !source.IsPlaying(); });
+}
+
+bool SoundManager::HasStartedThisFrame(Clip clip) {
+    if (const std::int64_t frame = Time::FrameCount(); frame != _startsFrame) {
+        _startsFrame = frame;
+        _startsInFrame.clear();
+    }
+    if (!clip) {
+        return false;
+    }
+    if (std::ranges::find(_startsInFrame, clip) != _startsInFrame.end()) {
+        return true;
+    }
+    _startsInFrame.push_back(clip);
+    return false;
 }
 
 void SoundManager::SetEffectLevels(float decibels) {
