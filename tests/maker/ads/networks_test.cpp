@@ -164,6 +164,19 @@ TEST_F(AdNetworks, ALoadReportFindsItsUnitByAWholePlacement) {
     EXPECT_EQ(loadReports, (Texts{"video:nofill", "interstitial:nofill"}));
 }
 
+TEST_F(AdNetworks, AChildDirectedShowTakesTheFirstPlacementThatHasAnAd) {
+    using Format = standins::SuperAwesomeSdk::Format;
+    standins::SuperAwesomeSdk& sdk = test::StandIns().superAwesomeSdk;
+    // A placement that is not a number is placement 0.
+    Start(SUPER_AWESOME, {{"video", "abc;7"}});
+    sdk.Load(Format::Video, 7);
+    sdk.Load(Format::Video, 0);
+    test::StepSeconds(0.5F);
+    EXPECT_EQ(WatchFor(7), true);
+    EXPECT_FALSE(sdk.HasAdAvailable(Format::Video, 0));
+    EXPECT_TRUE(sdk.HasAdAvailable(Format::Video, 7));
+}
+
 TEST_F(AdNetworks, AttributionStartsChildSafeAndHearsOfMilestonesAndRevenue) {
     engine::Device::SetMemoryMegabytes(2560);
     Start(

@@ -6,6 +6,9 @@
 #include "maker/club/fitting/safe_area_follower.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/gate/subscription_parental_gate_popup.hpp"
+#include "maker/club/navigation/base_navigation_bar.hpp"
+#include "maker/club/navigation/navigation_bar_layout.hpp"
+#include "maker/club/navigation/subscription_navigation_bar_button.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 #include "maker/club/screens/loading_popup.hpp"
 #include "maker/club/screens/tab_unavailable_view.hpp"
@@ -108,6 +111,67 @@ TEST(ClubScreens, ElementsStepAwayFromTheNotchesFromWhereTheyWerePlaced) {
     SafeAreaHelper::OnSafeAreaChanged.Raise();
     EXPECT_EQ(title.GetRect().AnchoredPosition().y, -50);
     EXPECT_EQ(footer.GetRect().AnchoredPosition().y, 50);
+}
+
+TEST(ClubScreens, TheBarPopsInFromItsEndAndItsHighlightChangesShapeOnlyOnTheWayToOrFromPlay) {
+    BaseNavigationBar& bar = BuildNavigationBar(kit::AddCanvas(test::AddNode(), 0).GetNode());
+    std::vector<ContentTabType> clicked;
+    bar.OnButtonClicked.Subscribe(engine::Owner::Process(),
+                                  [&clicked](ContentTabType type) { clicked.push_back(type); });
+    int sizeChanges = 0;
+    BaseNavigationBar::OnSizeChange.Subscribe(engine::Owner::Process(), [&sizeChanges] { ++sizeChanges; });
+    const auto outOfPlace = [](std::string_view button) {
+        return Scenes::Root().FindDeep(button)->FindDeep("Scaler")->LocalPosition().x;
+    };
+    const engine::ui::Image& mask = *Scenes::Root().FindDeep("Highlight")->Get<engine::ui::Image>();
+    const auto maskFrame = [&mask] { return mask.GetSprite().Name().back(); };
+
+    // Its first frame only shows the bar; five frames later the last button has come a good way, the one before it
+    // less, the first two not at all, and the selected Play button is in place throughout.
+    bar.ShouldClose = false;
+    test::StepFrames(6);
+    EXPECT_GT(outOfPlace("QuillClubButton"), 0);
+    EXPECT_EQ(outOfPlace("GamesButton"), outOfPlace("QuillClubButton"));
+    EXPECT_LT(outOfPlace("QuillJamButton"), outOfPlace("GamesButton"));
+    EXPECT_LT(outOfPlace("ProfileButton"), outOfPlace("QuillJamButton"));
+    EXPECT_EQ(outOfPlace("PlayButton"), 0);
+    StepSeconds(1);
+    for (const std::string_view button : {"QuillClubButton", "GamesButton", "QuillJamButton", "ProfileButton"}) {
+        EXPECT_NEAR(outOfPlace(button), 0, 1e-3) << button;
+    }
+    EXPECT_EQ(BaseNavigationBar::Size(), 200);
+    EXPECT_LE(sizeChanges, 1) << "the thickness did not change after the first frame";
+
+    bar.SwitchToButton(ContentTabType::Profile);
+    StepSeconds(0.5F);
+    EXPECT_EQ(maskFrame(), '5');
+    const float atProfile = mask.GetNode().Position().y;
+    bar.SwitchToButton(ContentTabType::Games);
+    test::StepFrames(3);
+    EXPECT_EQ(maskFrame(), '5') << "between two normal buttons it only glides";
+    StepSeconds(0.5F);
+    EXPECT_EQ(maskFrame(), '5');
+    EXPECT_NE(mask.GetNode().Position().y, atProfile);
+
+    // A click only reports the button; the panel chooses what opens.
+    Scenes::Root().FindDeep("ProfileButton")->Get<SubscriptionNavigationBarButton>()->OnPointerClick({});
+    bar.SwitchToButton(ContentTabType::None);
+    StepSeconds(0.5F);
+    EXPECT_EQ(clicked, std::vector{ContentTabType::Profile});
+    EXPECT_NEAR(mask.GetNode().Position().y, Scenes::Root().FindDeep("GamesButton")->Position().y, 1e-3);
+
+    // The panel closes on its way to Play: the highlight stays as it was while the bar slides out.
+    const float atGames = mask.GetNode().Position().y;
+    bar.SwitchToButton(ContentTabType::Play);
+    bar.ShouldClose = true;
+    StepSeconds(0.3F);
+    EXPECT_EQ(maskFrame(), '5');
+    EXPECT_EQ(mask.GetNode().Position().y, atGames);
+    StepSeconds(0.5F);
+    EXPECT_TRUE(bar.IsClosed());
+    bar.ShouldClose = false;
+    StepSeconds(1);
+    EXPECT_EQ(maskFrame(), '0');
 }
 
 } // namespace
