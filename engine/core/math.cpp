@@ -32,10 +32,6 @@ int CeilToInt(double value) {
     return Saturated(std::ceil(value));
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(b - a) <= 1e-6F * std::max(std::abs(a), std::abs(b));
-}
-
 float Repeat(float value, float length) {
     return length <= 0 ? 0 : std::clamp(value - std::floor(value / length) * length, 0.0F, length);
 }

@@ -82,7 +82,6 @@ constexpr float Sign(float value) {
 int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
-bool Approximately(float a, float b);
 float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, from -180 to 180.

@@ -100,7 +100,8 @@ public:
         if (!_id.IsAlive()) {
             ThrowDeadRef();
         }
-        return _object;
+        // The analyzer cannot see that a freed object's generation has moved on, so that the check above throws.
+        return _object; // NOLINT(clang-analyzer-cplusplus.NewDelete)
     }
     T& operator*() const { return *operator->(); }
 

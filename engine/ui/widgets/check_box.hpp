@@ -14,7 +14,6 @@ public:
     bool IsOn() const { return _isOn; }
     void SetOn(bool isOn);
     void SetOnSilently(bool isOn);
-    Image& Mark() const { return _mark; }
 
     void OnPointerClick(const PointerEvent& event) override;
 

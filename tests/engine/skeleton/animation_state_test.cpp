@@ -30,7 +30,7 @@ struct Figure : Tracked {
     std::string heard;
 
     void Run(float seconds) {
-        for (; seconds > 0; seconds -= STEP) {
+        for (int step = 0, steps = static_cast<int>(std::ceil(seconds / STEP)); step < steps; ++step) {
             skeleton.Advance(STEP);
         }
     }

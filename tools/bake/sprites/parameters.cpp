@@ -1,12 +1,12 @@
 #include "tools/bake/sprites/parameters.hpp"
 
+#include "engine/core/strings.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace bake {
 namespace {
-
-constexpr std::string_view BLANKS = " \t\n";
 
 bool IsName(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
@@ -19,8 +19,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     while (!text.empty()) {
         const std::string_view piece = text.substr(0, text.find_first_of(separators));
         text.remove_prefix(std::min(text.size(), piece.size() + 1));
-        if (const std::size_t first = piece.find_first_not_of(BLANKS); first != std::string_view::npos) {
-            pieces.emplace_back(piece.substr(first, piece.find_last_not_of(BLANKS) - first + 1));
+        if (const std::string_view trimmed = engine::Trim(piece); !trimmed.empty()) {
+            pieces.emplace_back(trimmed);
         }
     }
     return pieces;
