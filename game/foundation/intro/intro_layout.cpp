@@ -31,10 +31,10 @@ struct TitleCharacter {
 
 /// Back to front.
 constexpr std::array<TitleCharacter, 5> CHARACTERS{{
-    {"Yard/Blossom", "Dance3", {-480, -455}, 1.55f},
-    {"Beach/Wavie", "Dance5", {440, -455}, 1.55f},
-    {"Home/Clover", "Dance2", {-315, -590}, 1.85f},
-    {"Home/Spark", "Dance4", {330, -590}, 1.85f},
+    {"Yard/Blossom", "Dance3", {-525, -455}, 1.55f},
+    {"Beach/Wavie", "Dance5", {485, -455}, 1.55f},
+    {"Home/Clover", "Dance2", {-300, -590}, 1.85f},
+    {"Home/Spark", "Dance4", {305, -590}, 1.85f},
     {"Home/PinkyHeart", "Dance1", {0, -690}, 2.2f},
 }};
 

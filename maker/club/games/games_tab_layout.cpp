@@ -52,11 +52,12 @@ BasicButton& AddSearchButton(ui::Parent head) {
     ui::AddImage(field, {.name = "Icon", .sprite = "club/search", .anchor = ui::Left, .position = {30, 0}});
     kit::AddLabel(field, "search_game_text",
                   {.anchor = ui::Fill,
-                   .margin = {100, 18, 24, 18},
+                   .margin = {94, 18, 22, 18},
                    .fontSize = 38,
                    .minFontSize = 22,
                    .color = kit::SOFT_INK,
-                   .align = ui::Left});
+                   .align = ui::Left,
+                   .wraps = false});
     return field.GetNode().Add<BasicButton>();
 }
 
@@ -82,7 +83,7 @@ GamesTabMainView& BuildMainView(Node& tab) {
                    &AddGamesGroup(page, All, MoreButton::With)},
         .searchButtonGroup = search.GetRect(),
         .searchButton = search,
-        .searchGroupWidth = {.narrow = 250, .wide = 1000}};
+        .searchGroupWidth = {.narrow = 315, .wide = 1000}};
     page.GetNode().Add<SimpleVerticalLayout>(
         SimpleVerticalLayout::Options{.spacing = 20, .topPadding = 36, .botPadding = 90, .updateHeight = {page}});
     return view.Add<GamesTabMainView>(definition);
