@@ -124,6 +124,7 @@ private:
 
     UnlockedObjectPopup& _unlockedObjectPopup;
     MergeProgressBar& _mergeProgressBar;
+    engine::Node& _hintNode;
     CameraMove* _cameraMove = nullptr;
     const ISequenceManager* _sequenceManager = nullptr;
     float _maxAccumulatedEnergyInHub = 0;
