@@ -39,7 +39,7 @@ void RestoreSfxVolume() {
 UIManager::UIManager(const Definition& definition, const Parts& parts)
     : UIManagerBase(definition, parts.popups, parts.buttons, parts.bars),
       _unlockedObjectPopup(parts.unlockedObjectPopup), _mergeProgressBar(parts.mergeProgressBar),
-      _hintNode(definition.hint->GetNode()) {
+      _hintNode(definition.hint->GetNode()), _clubButton(parts.clubButton) {
     ListenToButtons();
     ListenToPopups();
 }
@@ -140,6 +140,7 @@ void UIManager::SetUIState(UIState state) {
     UIManagerBase::SetUIState(state);
     PopupsManager().SetUIState(state);
     ButtonsManager().SetUIState(state);
+    _clubButton.SetActive(state == UIState::Visible);
 }
 
 bool UIManager::IsElementVisible(UIElement element) {

@@ -67,8 +67,11 @@ TEST_F(HubTutorialsPlay, TheHandAloneLeadsFromAFreshSaveToTheClawGame) {
     ASSERT_TRUE(HandPointsAt<CapsuleController>());
     TapAtHandUntil([] { return CharsData().BlobCount(PinkyHeart) == 2; });
     ASSERT_TRUE(HandPointsAt<CharControllerBase>());
+    // Nothing but the claw button may lead away from a lesson that has the screen.
+    EXPECT_FALSE(IsShown("SubscriptionMenuButton"));
     FollowSweep();
     EXPECT_TRUE(IsSaved(MergeBlobTutorial) && IsScreenFree());
+    EXPECT_TRUE(IsShown("SubscriptionMenuButton"));
 
     _app.Wait(7);
     EXPECT_FALSE(IsShown("TransparentFade"));
