@@ -28,10 +28,11 @@ constexpr Vec2 FADE_SIZE{12000, 8000};
 /// Keeps the hand in front of what it points at.
 constexpr Vec3 HAND_OFFSET = stage::VIEW_FORWARD * -0.4F;
 
-void AddClubButton(Node& hud) {
-    quillora::subscription::SubscriptionMenuButton::AddTo(hud, {.anchor = ui::BottomRight.Centered(),
-                                                                .appearedAnchoredPos = {-125, 125},
-                                                                .disappearedAnchoredPos = {200, 125}});
+Node& AddClubButton(Node& hud) {
+    return quillora::subscription::SubscriptionMenuButton::AddTo(hud, {.anchor = ui::BottomRight.Centered(),
+                                                                       .appearedAnchoredPos = {-125, 125},
+                                                                       .disappearedAnchoredPos = {200, 125}})
+        .GetNode();
 }
 
 ClawButton& AddClawButton(Node& hud) {
@@ -80,7 +81,7 @@ UIManager& BuildHubUI(Node& parent, Camera& camera) {
     Node& hud = screen.safeArea.GetNode();
 
     // From back to front. A veil behind the battery leaves only it and the claw button lit.
-    AddClubButton(hud);
+    Node& clubButton = AddClubButton(hud);
     MergeProgressBar& mergeBar = BuildMergeProgressBar(hud, {.hideOnInit = true});
     ButtonsManager& buttons = BuildButtons(hud);
     Battery& battery = BuildBattery(hud);
@@ -97,7 +98,7 @@ UIManager& BuildHubUI(Node& parent, Camera& camera) {
                                                                         .battery = &battery,
                                                                         .hint = &hint,
                                                                         .transparentFade = &fade},
-                                                  UIManager::Parts{popups, buttons, bars, card, mergeBar});
+                                                  UIManager::Parts{popups, buttons, bars, card, mergeBar, clubButton});
 }
 
 Hint& BuildHint(Node& parent) {

@@ -33,6 +33,8 @@ public:
         hub::BarsManager& bars;
         UnlockedObjectPopup& unlockedObjectPopup;
         MergeProgressBar& mergeProgressBar;
+        /// The way out to the games club, which a hidden interface hides too.
+        engine::Node& clubButton;
     };
 
     /// With whether the claw game can be played.
@@ -124,6 +126,8 @@ private:
 
     UnlockedObjectPopup& _unlockedObjectPopup;
     MergeProgressBar& _mergeProgressBar;
+    engine::Node& _hintNode;
+    engine::Node& _clubButton;
     CameraMove* _cameraMove = nullptr;
     const ISequenceManager* _sequenceManager = nullptr;
     float _maxAccumulatedEnergyInHub = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scenes.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/club/config/subscription_data_config.hpp"
@@ -111,6 +112,12 @@ TEST(ClubPanel, EachOpenedTabIsTaggedWithWhereThePanelWasOpened) {
     driver.Wait(1);
     lastTabOpened("Games", "intro", "Intro");
 
+    // Past the lessons, which take the whole screen and hide the way to the club while they show.
+    lumbrook::TutorialsSavedDataManager& lessons = lumbrook::SavedDataManager::Instance().TutorialDataManager();
+    for (const lumbrook::HubTutorials lesson : engine::ValuesOf<lumbrook::HubTutorials>()) {
+        lessons.CompleteTutorial(lesson);
+        lessons.CompleteSpecificHubTutorial(lesson);
+    }
     driver.Tap("PlayButton");
     driver.Until("SubscriptionMenuButton", 60);
     driver.Wait(2);

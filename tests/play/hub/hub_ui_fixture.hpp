@@ -11,7 +11,7 @@ namespace lumbrook::hub {
 /// The whole app, with a save that each scenario lays out before it enters a hub area.
 class HubUIFixture : public PomblesFixture {
 protected:
-    HubUIFixture() {
+    explicit HubUIFixture(engine::Vec2i screen = {1280, 720}) : PomblesFixture(screen) {
         _app.Until("PlayButton");
         _app.Wait(1.5F);
     }

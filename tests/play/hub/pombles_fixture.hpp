@@ -18,6 +18,8 @@ namespace lumbrook::hub {
 /// The whole app in a hub area with chosen inhabitants, for a player who is past the tutorials.
 class PomblesFixture : public testing::Test {
 protected:
+    explicit PomblesFixture(engine::Vec2i screen = {1280, 720}) : _app({.seed = Seed(), .size = screen}) {}
+
     struct Inhabitants {
         PombleType type;
         int adults = 0;
@@ -113,7 +115,7 @@ protected:
         return seed == 0 ? 1 : seed;
     }
 
-    drive::Driver _app{{.seed = Seed()}};
+    drive::Driver _app;
 };
 
 } // namespace lumbrook::hub

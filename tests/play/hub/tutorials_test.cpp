@@ -1,3 +1,6 @@
+#include "engine/core/screen.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/screen_space.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/toys/gift_box.hpp"
 #include "game/hub/world/food/seat_spot.hpp"
@@ -15,6 +18,8 @@ using enum PombleType;
 
 class HubTutorialsPlay : public HubUIFixture {
 protected:
+    explicit HubTutorialsPlay(Vec2i screen = {1280, 720}) : HubUIFixture(screen) {}
+
     template <class T>
     bool HandPointsAt(Seconds patience = 25) {
         const bool points = _app.WaitUntil([] { return The<Hint>().IsTargetOfType<T>(); }, patience);
@@ -62,8 +67,11 @@ TEST_F(HubTutorialsPlay, TheHandAloneLeadsFromAFreshSaveToTheClawGame) {
     ASSERT_TRUE(HandPointsAt<CapsuleController>());
     TapAtHandUntil([] { return CharsData().BlobCount(PinkyHeart) == 2; });
     ASSERT_TRUE(HandPointsAt<CharControllerBase>());
+    // Nothing but the claw button may lead away from a lesson that has the screen.
+    EXPECT_FALSE(IsShown("SubscriptionMenuButton"));
     FollowSweep();
     EXPECT_TRUE(IsSaved(MergeBlobTutorial) && IsScreenFree());
+    EXPECT_TRUE(IsShown("SubscriptionMenuButton"));
 
     _app.Wait(7);
     EXPECT_FALSE(IsShown("TransparentFade"));
@@ -208,6 +216,47 @@ TEST_F(HubTutorialsPlay, ACompleteAreaLeavesOnlyTheMapButton) {
     TapAtInterfaceHand();
     EXPECT_TRUE(IsSaved(MapButtonTutorial));
 }
+
+/// The shapes of screen that the game is made for, from the squarest to the widest.
+class HubHandsOnEveryScreen : public HubTutorialsPlay, public testing::WithParamInterface<Vec2i> {
+protected:
+    HubHandsOnEveryScreen() : HubTutorialsPlay(GetParam()) {}
+
+    /// The hand over the interface, as it is drawn now.
+    static Rect InterfaceHand() {
+        const Node& hand = *drive::FindNode("UIHint/Hand");
+        return ui::ScreenRectOf(hand, hand.Get<Renderer>()->LocalBounds().value());
+    }
+
+    static void ExpectOnScreen(const Rect& hand) {
+        EXPECT_GE(hand.Min().x, 0);
+        EXPECT_GE(hand.Min().y, 0);
+        EXPECT_LE(hand.Max().x, Screen::Size().x);
+        EXPECT_LE(hand.Max().y, Screen::Size().y);
+    }
+};
+
+TEST_P(HubHandsOnEveryScreen, TheHandsOverTheCornerButtonsAreWhollyOnTheScreen) {
+    LeaveOnlyTutorials({MapButtonTutorial});
+    Give(PinkyHeart, 1);
+    HubData().SetEnergy(5);
+    Play();
+    // A full battery left alone is a reminder of the claw game, in the lower corner.
+    ASSERT_TRUE(_app.WaitUntil([] { return IsShown("UIHint"); }, 8));
+    for (int frame = 0; frame < 60; frame += 10) {
+        ExpectOnScreen(InterfaceHand());
+        _app.Step(10);
+    }
+
+    PlayerData().SetAreaComplete(HubAreaType::Home);
+    _app.Load("Home");
+    _app.Until("UIHint");
+    _app.Wait(1);
+    ExpectOnScreen(InterfaceHand());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HubHandsOnEveryScreen,
+                         testing::Values(Vec2i{1280, 1024}, Vec2i{1280, 720}, Vec2i{2520, 1080}));
 
 } // namespace
 } // namespace lumbrook::hub
