@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.hpp"
 #include "engine/ui/widgets/widget_builders.hpp"
 
 /// The pieces from which packages compose their tabs for the debug console's dark background.
@@ -35,6 +36,15 @@ engine::ui::Button& AddButton(Parent parent, std::string_view name, std::string_
 engine::ui::TextField& AddField(Parent parent, std::string_view name, std::string_view placeholder);
 engine::ui::CheckBox& AddToggle(Parent parent, std::string_view name, std::string_view label);
 engine::ui::DropDown& AddChoice(Parent parent, std::string_view name, std::vector<std::string> options);
+/// The enumeration's members by name; an option's index is its member's value.
+template <engine::NamedEnum E>
+engine::ui::DropDown& AddChoice(Parent parent, std::string_view name) {
+    std::vector<std::string> options;
+    for (const E value : engine::ValuesOf<E>()) {
+        options.emplace_back(engine::NameOf(value));
+    }
+    return AddChoice(parent, name, std::move(options));
+}
 
 void Restyle(const engine::ui::Button& button, std::string_view label, engine::Color color = {});
 /// "Enabled" on green or "Disabled" on red.

@@ -55,7 +55,6 @@ public:
     void PlayMaterialsShortageAnimation() final;
 
 protected:
-    bool AreBarsEnabled() const { return _areBarsEnabled; }
     CurrencyBar& GetCurrencyBar(BarTypes type) const;
     /// The slide, or none if the bar is shown already or the bars are off and it is not forced.
     engine::Tween TryShowBar(CurrencyBar& bar, bool forceShow = false);

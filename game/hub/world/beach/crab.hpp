@@ -16,7 +16,6 @@ public:
     Crab(const Stroll& stroll, CrabAnimator& crabAnimator, engine::Curve blinkCurve)
         : NonInteractableHouseChar(stroll), _crabAnimator(crabAnimator), _blinkCurve(std::move(blinkCurve)) {}
 
-    bool IsHidden() const { return _isHidden; }
     void UpdateManually() override;
 
 private:

@@ -35,10 +35,6 @@ public:
 
     const std::vector<TObject*>& OccupiableObjects() const { return _occupiableObjects; }
     const std::vector<TObjectData>& OccupiableObjectsData() const { return _occupiableObjectsData; }
-    const TObjectData* FindData(TObjectType type) const {
-        const auto found = std::ranges::find(_occupiableObjectsData, type, &TObjectData::type);
-        return found == _occupiableObjectsData.end() ? nullptr : &*found;
-    }
 
     TObject* GetOccupiedObjectByChar(const InteractableCharBase& character) const {
         const auto found = std::ranges::find_if(_occupiableObjects,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.hpp"
 #include "maker/base/debug/snapshots/ui/message_text.hpp"
 
 namespace quillora::debug {
@@ -11,9 +12,9 @@ class LoginForm;
 /// The snapshots of one storage as a sorted list, with the controller's latest message. Its rows exist while it shows.
 class ContentSavedData final : public engine::Component {
 public:
-    // The orders of the two drop-down lists.
-    enum class SortByParameter { Name, Date };
-    enum class SortByOrder { ASC, DSC };
+    // The options of the two drop-down lists, in their order.
+    ENGINE_NESTED_ENUM(SortByParameter, Name, Date);
+    ENGINE_NESTED_ENUM(SortByOrder, ASC, DSC);
 
     struct Definition {
         SnapshotStorageType storage_type;

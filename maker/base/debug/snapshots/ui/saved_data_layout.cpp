@@ -93,8 +93,8 @@ Node& BuildStoragePage(ui::Parent parent, SnapshotStorageType storage) {
     auto& controls = tab::AddControlRow(page);
     auto& create = tab::AddButton(controls, "CreateSnapshot", "Create Snapshot", 300);
     auto& refresh = tab::AddButton(controls, "Refresh", "Refresh");
-    auto& parameter = tab::AddChoice(controls, "SortParameter", {"Name", "Date"});
-    auto& order = tab::AddChoice(controls, "SortOrder", {"ASC", "DSC"});
+    auto& parameter = tab::AddChoice<ContentSavedData::SortByParameter>(controls, "SortParameter");
+    auto& order = tab::AddChoice<ContentSavedData::SortByOrder>(controls, "SortOrder");
     ui::AddSpacer(controls);
     auto& reset = tab::AddButton(controls, "ResetSavedData", "Reset Saved Data", 300);
     reset.GetImage()->SetColor(tab::RED);
