@@ -1,5 +1,6 @@
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
@@ -111,12 +112,18 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
         SCOPED_TRACE(NameOf(type));
         Lay({{ToString(type), 0}, {"Apple", 5}, SPARE_EGG});
         Enter(5);
+        // None is in store: its socket shows a faded icon, lit only while its claw is in play.
+        const auto iconAlpha = [type] {
+            return FindNode(ToString(type) + "Button/Picture")->Get<ui::Image>()->GetColor().a;
+        };
+        EXPECT_LT(iconAlpha(), 0.5f);
         EXPECT_EQ(Grab(), Names{ToString(type)});
         ASSERT_TRUE(BecomesReady());
         ASSERT_EQ(Claw().Type(), type);
         const auto& button = *FindNode(ToString(type) + "Button")->Get<PowerUpButton>();
         EXPECT_TRUE(button.IsSelected());
         EXPECT_FALSE(button.Interactable());
+        EXPECT_EQ(iconAlpha(), 1);
 
         MoveTo(5);
         Color dimmest = colors::CLEAR;
@@ -130,6 +137,7 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
         }
         EXPECT_EQ(Claw().Type(), ClawType::BasicClaw);
         EXPECT_FALSE(button.IsSelected());
+        EXPECT_LT(iconAlpha(), 0.5f);
         EXPECT_FLOAT_EQ(Energy(), 4);
     }
 }

@@ -11,6 +11,8 @@ using namespace engine;
 
 constexpr int MAX_AMOUNT = 99;
 constexpr Seconds DESELECT_TIME = 0.25f;
+/// An empty socket's icon is faded, unless its claw is in play.
+constexpr Color EMPTY_ICON{0.75f, 0.75f, 0.8f, 0.45f};
 
 } // namespace
 
@@ -28,7 +30,7 @@ void PowerUpButton::Init(ClawType type, int amount, Sprite sprite) {
     _icon.SetSprite(std::move(sprite));
     _amountText.SetText(std::to_string(std::min(amount, MAX_AMOUNT)));
     _amountText.GetNode().Parent()->SetActive(amount > 0);
-    ToggleInteraction(true);
+    UpdateState();
 }
 
 void PowerUpButton::SetSelected(bool isSelected) {
@@ -44,6 +46,7 @@ void PowerUpButton::SetSelected(bool isSelected) {
 void PowerUpButton::UpdateState() {
     const ui::ButtonColors& colors = EngineButton().Colors();
     Image().SetColor(_isSelected ? colors.disabled : colors.normal);
+    _icon.SetColor(_isSelected || _amount > 0 ? colors::WHITE : EMPTY_ICON);
     ToggleInteraction(true);
 }
 
