@@ -5,8 +5,8 @@
 #include <exception>
 #include <mutex>
 
-#include "engine/core/stack_trace.hpp"
 #include "engine/core/workers.hpp"
+#include "engine/platform/stack_trace.hpp"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "maker/base/files/zip_utils.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/stack_trace.hpp"
+#include "engine/platform/stack_trace.hpp"
 
 #include <filesystem>
 #include <fstream>

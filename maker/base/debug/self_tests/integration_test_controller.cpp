@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
-#include "engine/core/stack_trace.hpp"
+#include "engine/platform/stack_trace.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/debug/self_tests/built_in_tests.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"

@@ -1,4 +1,4 @@
-#include "engine/core/program_symbols.hpp"
+#include "engine/platform/program_symbols.hpp"
 
 #include <algorithm>
 #include <dlfcn.h>

@@ -1,6 +1,6 @@
-#include "engine/core/stack_trace.hpp"
+#include "engine/platform/stack_trace.hpp"
 
-#include "engine/core/program_symbols.hpp"
+#include "engine/platform/program_symbols.hpp"
 
 #include <algorithm>
 #include <array>
