@@ -27,8 +27,10 @@ constexpr float MAX_PLACE_SPACING = 18;
 
 } // namespace
 
-RegularBatteryModule::RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate)
-    : _parts(parts), _accumulatedEnergy(energy), _maxAccumulatedEnergyOnUpdate(std::max(maxEnergyOnUpdate, energy)) {}
+RegularBatteryModule::RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate,
+                                           std::optional<int> places)
+    : _parts(parts), _accumulatedEnergy(energy), _maxAccumulatedEnergyOnUpdate(std::max(maxEnergyOnUpdate, energy)),
+      _placesAskedFor(places) {}
 
 void RegularBatteryModule::Activate(const BatteryTypeData& data) {
     _parts.batteryImage->SetSprite(data.batterySprite);
@@ -38,7 +40,9 @@ void RegularBatteryModule::Activate(const BatteryTypeData& data) {
     for (ui::Image* place : _places) {
         place->SetSprite(_placeIcon);
     }
-    if (const int capPlaces = FloorToInt(_maxAccumulatedEnergyOnUpdate); capPlaces <= MAX_PLACES_OF_CAP) {
+    if (_placesAskedFor) {
+        AddPlaces(*_placesAskedFor - PlacesCount());
+    } else if (const int capPlaces = FloorToInt(_maxAccumulatedEnergyOnUpdate); capPlaces <= MAX_PLACES_OF_CAP) {
         AddPlaces(capPlaces - PlacesCount());
     }
     _parts.layoutResizer->SetNewBaseWidth(DEFAULT_BAR_LENGTH);

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "game/foundation/ui/battery/battery_type.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace engine::ui {
@@ -34,15 +35,16 @@ public:
         engine::ui::Image* energyProgress = nullptr;
     };
 
-    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more.
-    RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate);
+    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more. There are `places` empty
+    /// places, or else one for each whole unit of the cap.
+    RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate, std::optional<int> places = {});
 
     /// Dresses the battery in the type's pictures and pops the bars in.
     void Activate(const BatteryTypeData& data);
 
     int ActiveBarsCount() const { return static_cast<int>(_activeBars.size()); }
-    /// The cap's whole units when they fit the row at full size, else the most bars shown since activation; never
-    /// fewer than the bars shown.
+    /// As many as asked for, or the cap's whole units when they fit the row at full size, or else the most bars shown
+    /// since activation; never fewer than the bars shown.
     int PlacesCount() const { return static_cast<int>(_places.size()); }
     bool IsFull() const { return _accumulatedEnergy >= _maxAccumulatedEnergyOnUpdate; }
 
@@ -71,6 +73,7 @@ private:
     std::vector<BatteryBar*> _removedBars;
     float _accumulatedEnergy;
     float _maxAccumulatedEnergyOnUpdate;
+    std::optional<int> _placesAskedFor;
     bool _hasGainedEnergyBar = false;
 };
 

@@ -55,9 +55,9 @@ struct Interface : testing::Test {
                                     root.Add<ButtonsManagerBase>(), *bars);
     }
 
-    void Start(float energy, float capacity = 10) const {
+    void Start(float energy, float capacity = 10, std::optional<int> batteryPlaces = {}) const {
         HubData().SetEnergy(energy);
-        manager->Init(noAds, capacity);
+        manager->Init(noAds, capacity, batteryPlaces);
         StepSeconds(1);
     }
 
@@ -128,6 +128,15 @@ TEST_F(Interface, UnderACapLongerThanTheRowThePlacesAreTheBarsThereWere) {
     StepSeconds(1);
     EXPECT_EQ(battery->ActiveBarsCount(), 2);
     EXPECT_EQ(PlacesCount(), 4);
+    ExpectBarsOnPlaces();
+}
+
+TEST_F(Interface, PlacesAskedForStandInForTheCapButNeverHideABar) {
+    Start(2, 100, 5);
+    EXPECT_EQ(PlacesCount(), 5);
+    manager->AddBatteryEnergyAmount(4);
+    StepSeconds(1);
+    EXPECT_EQ(PlacesCount(), 6);
     ExpectBarsOnPlaces();
 }
 
