@@ -127,7 +127,7 @@ void RegularBatteryModule::ClearEnergyBars() {
     }
 }
 
-void RegularBatteryModule::RecalculateWidth() {
+void RegularBatteryModule::RecalculateWidth() const {
     const int places = std::max({1, ActiveBarsCount(), PlacesCount()});
     const float width = std::min(BAR_SIZE.x, MAX_ROW_LENGTH / static_cast<float>(places));
     // A few places spread over the body at its first length, so that no bare stretch looks like room for more.

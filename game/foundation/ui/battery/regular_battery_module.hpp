@@ -54,7 +54,7 @@ public:
     void RemoveEnergyBarAndSave();
     /// `progress` is the charge gained since the last call.
     void UpdateEnergyProgressAndSave(float progress);
-    void RecalculateWidth();
+    void RecalculateWidth() const;
 
 private:
     void AddEnergyAmount(int amount, engine::Seconds barScaleDelay = 0);
