@@ -1,6 +1,8 @@
 #include "game/claw/hud/ui_manager.hpp"
 
 #include "engine/core/screen.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/storage/record.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/i_claw_properties.hpp"
 #include "game/claw/config/game_config.hpp"
@@ -17,6 +19,8 @@
 #include "game/foundation/shared/product_checker.hpp"
 #include "game/foundation/sound/sound_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/foundation/tracking/ab_test_data_object.hpp"
+#include "game/foundation/tracking/ab_testing_manager.hpp"
 
 namespace lumbrook::claw {
 namespace {
@@ -30,6 +34,23 @@ constexpr float LEFT_SCREEN_SIDE_OFFSET = 5.5f;
 constexpr float RIGHT_SCREEN_SIDE_OFFSET = 1.25f;
 constexpr float HIDEABLE_FADE_PIXELS = 100;
 constexpr float HIDEABLE_COMPONENT_ALPHA_THRESHOLD = 0.5f;
+
+/// The part of an area's energy tuning that the machine shows: how many bars the area's battery holds.
+struct AreaBatteryCapacity : AbTestDataObject {
+    static constexpr std::string_view TYPE_NAME = "AreaBatteryCapacity";
+
+    float maxEnergyAccumulationInHub = 0;
+
+    ENGINE_RECORD(maxEnergyAccumulationInHub)
+};
+
+/// The machine spends the area's bars and charges none, so its battery has the places of the area's own.
+int AreaBatteryPlaces(HubAreaType area) {
+    BalanceVariants<AreaBatteryCapacity> capacity;
+    const Json balance = LoadContentJson(fmt::format("balance/hub/{}.json", ToLower(NameOf(area))));
+    FromJson(balance["energy"], capacity);
+    return FloorToInt(capacity.Active().maxEnergyAccumulationInHub);
+}
 
 void SetSfxVolume(float volume) {
     if (SoundManager* sounds = SoundManager::Instance()) {
@@ -71,7 +92,7 @@ void UIManager::WireButtons() {
 }
 
 void UIManager::Init(const GameConfig& config, CameraController& camera, HubAreaType area) {
-    UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY);
+    UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY, AreaBatteryPlaces(area));
     BarsManager().Init();
     _cameraController = &camera;
     _bonusCollectedEnergyAmount = config.bonusEnergyAmount;

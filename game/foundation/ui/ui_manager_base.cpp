@@ -31,12 +31,13 @@ void UIManagerCore::OnDeactivate() {
     _popupSubscriptions.Renew();
 }
 
-void UIManagerCore::Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity) {
+void UIManagerCore::Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity,
+                         std::optional<int> batteryPlaces) {
     _fadeHolds = 0;
     _popups.Init(productChecker);
     _popups.SetUIState(_uiState);
-    _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(),
-                         maxBatteryEnergyCapacity);
+    _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(), maxBatteryEnergyCapacity,
+                         batteryPlaces);
 }
 
 void UIManagerCore::UpdateAssets() {

@@ -7,6 +7,7 @@
 #include "game/foundation/ui/fitting/aspect_ratio_manager.hpp"
 #include "game/foundation/ui/popups/popups_manager_base.hpp"
 
+#include <optional>
 #include <span>
 
 namespace engine::ui {
@@ -50,8 +51,10 @@ public:
 
     engine::Event<UIElement> PopupClosedByUser;
 
-    /// Once, when the scene is set up and the current area is right.
-    void Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity);
+    /// Once, when the scene is set up and the current area is right. `batteryPlaces` is how many bars the battery
+    /// holds when that is not its capacity.
+    void Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity,
+              std::optional<int> batteryPlaces = {});
 
     virtual void ShowUI();
     /// Closes all popups, and hides the veil, the hint and, unless it is listed, the battery.

@@ -32,14 +32,15 @@ float Battery::FillAmount() const {
     return _parts.module.energyProgress->FillAmount();
 }
 
-void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate) {
+void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate,
+                   std::optional<int> places) {
     for (const BatteryType type : ValuesOf<BatteryType>()) {
         if (std::ranges::count(_parts.batteryTypeData, type, &BatteryTypeData::batteryType) != 1) {
             throw std::logic_error(fmt::format("The battery needs one look for the type {}", type));
         }
     }
     _module.emplace(_parts.module, static_cast<float>(accumulatedEnergy) + accumulatedEnergyProgress,
-                    maxAccumulatedEnergyOnUpdate);
+                    maxAccumulatedEnergyOnUpdate, places);
     _batteryType.reset();
     SetBatteryType(BatteryType::Regular);
 }

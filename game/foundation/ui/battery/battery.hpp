@@ -36,8 +36,10 @@ public:
     int ActiveBarsCount() const { return _module ? _module->ActiveBarsCount() : 0; }
     float FillAmount() const;
 
-    /// Must come before any of the energy operations. Shows the regular battery.
-    void Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate);
+    /// Must come before any of the energy operations. Shows the regular battery, with a place for each bar that it
+    /// holds: `places`, or else the whole units of the cap.
+    void Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate,
+              std::optional<int> places = {});
     /// Does nothing for the type already shown.
     void SetBatteryType(BatteryType type);
     void UpdateEnergyProgress(float progress);

@@ -20,16 +20,31 @@ constexpr float ENERGY_GAIN_ANIM_SCALE_MODIFIER = 8;
 constexpr Vec2 BAR_SIZE{70, 90};
 /// Beyond this length of the row its bars get thinner, so that any number fits on the screen.
 constexpr float MAX_ROW_LENGTH = 700;
+/// A cap longer than the row at full size stands for no cap at all, and gets no empty places of its own.
+constexpr int MAX_PLACES_OF_CAP = static_cast<int>(MAX_ROW_LENGTH / BAR_SIZE.x);
+/// The widest gap between places when a few of them spread over the body.
+constexpr float MAX_PLACE_SPACING = 18;
 
 } // namespace
 
-RegularBatteryModule::RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate)
-    : _parts(parts), _accumulatedEnergy(energy), _maxAccumulatedEnergyOnUpdate(std::max(maxEnergyOnUpdate, energy)) {}
+RegularBatteryModule::RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate,
+                                           std::optional<int> places)
+    : _parts(parts), _accumulatedEnergy(energy), _maxAccumulatedEnergyOnUpdate(std::max(maxEnergyOnUpdate, energy)),
+      _placesAskedFor(places) {}
 
 void RegularBatteryModule::Activate(const BatteryTypeData& data) {
     _parts.batteryImage->SetSprite(data.batterySprite);
     _parts.buttonBackground->SetSprite(data.buttonBackground);
     _barIcon = data.barIcon;
+    _placeIcon = data.placeIcon;
+    for (ui::Image* place : _places) {
+        place->SetSprite(_placeIcon);
+    }
+    if (_placesAskedFor) {
+        AddPlaces(*_placesAskedFor - PlacesCount());
+    } else if (const int capPlaces = FloorToInt(_maxAccumulatedEnergyOnUpdate); capPlaces <= MAX_PLACES_OF_CAP) {
+        AddPlaces(capPlaces - PlacesCount());
+    }
     _parts.layoutResizer->SetNewBaseWidth(DEFAULT_BAR_LENGTH);
     AddEnergyAmount(FloorToInt(_accumulatedEnergy), FIRST_BARS_DELAY);
     _parts.energyProgress->GetNode().SetActive(true);
@@ -78,7 +93,15 @@ void RegularBatteryModule::AddEnergyAmount(int amount, Seconds barScaleDelay) {
         _activeBars.emplace_back(&TakeBar())
             ->PlayScaleToAnimation(1, Ease::OutBack, static_cast<float>(index) * barScaleDelay, true);
     }
+    AddPlaces(ActiveBarsCount() - PlacesCount());
     RecalculateWidth();
+}
+
+void RegularBatteryModule::AddPlaces(int count) {
+    for (int index = 0; index < count; ++index) {
+        _places.push_back(&ui::AddImage(
+            *_parts.placesParent, {.name = "Place", .sprite = _placeIcon, .size = BAR_SIZE, .blocksTouches = false}));
+    }
 }
 
 BatteryBar& RegularBatteryModule::TakeBar() {
@@ -105,7 +128,16 @@ void RegularBatteryModule::ClearEnergyBars() {
 }
 
 void RegularBatteryModule::RecalculateWidth() const {
-    const float width = std::min(BAR_SIZE.x, MAX_ROW_LENGTH / static_cast<float>(std::max(1, ActiveBarsCount())));
+    const int places = std::max({1, ActiveBarsCount(), PlacesCount()});
+    const float width = std::min(BAR_SIZE.x, MAX_ROW_LENGTH / static_cast<float>(places));
+    // A few places spread over the body at its first length, so that no bare stretch looks like room for more.
+    const float room = DEFAULT_BAR_LENGTH - _parts.barsParent->Padding().Total().x - width * static_cast<float>(places);
+    const float spacing = places > 1 ? Clamp(room / static_cast<float>(places - 1), 0.0f, MAX_PLACE_SPACING) : 0;
+    _parts.barsParent->SetSpacing(spacing);
+    _parts.placesParent->SetSpacing(spacing);
+    for (ui::Image* place : _places) {
+        place->GetRect().SetWidth(width);
+    }
     for (BatteryBar* bar : _activeBars) {
         bar->GetRect().SetWidth(width);
     }

@@ -3,11 +3,12 @@
 #include "engine/core/time.hpp"
 #include "game/foundation/ui/battery/battery_type.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace engine::ui {
 class Image;
-class LayoutGroup;
+class LinearLayout;
 } // namespace engine::ui
 
 namespace lumbrook {
@@ -16,7 +17,8 @@ class BatteryBar;
 class LayoutGroupResizer;
 
 /// The battery's bookkeeping: one bar for each whole unit of the current area's energy, and a fill for the fraction.
-/// A removed bar stays in the row, shrunk to nothing, until it is used again.
+/// A removed bar stays in the row, shrunk to nothing, until it is used again. Behind the bars a second row shows every
+/// place a bar may take, so the empty ones tell how many more fit.
 class RegularBatteryModule {
 public:
     static constexpr float DEFAULT_BAR_LENGTH = 557;
@@ -25,19 +27,25 @@ public:
         /// The body around the bars, and the dial behind the battery's button.
         engine::ui::Image* batteryImage = nullptr;
         engine::ui::Image* buttonBackground = nullptr;
-        engine::ui::LayoutGroup* barsParent = nullptr;
+        engine::ui::LinearLayout* barsParent = nullptr;
+        /// Laid out like the bars, one place under each.
+        engine::ui::LinearLayout* placesParent = nullptr;
         LayoutGroupResizer* layoutResizer = nullptr;
         /// Its parent swells a little with each charge.
         engine::ui::Image* energyProgress = nullptr;
     };
 
-    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more.
-    RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate);
+    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more. There are `places` empty
+    /// places, or else one for each whole unit of the cap.
+    RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate, std::optional<int> places = {});
 
     /// Dresses the battery in the type's pictures and pops the bars in.
     void Activate(const BatteryTypeData& data);
 
     int ActiveBarsCount() const { return static_cast<int>(_activeBars.size()); }
+    /// As many as asked for, or the cap's whole units when they fit the row at full size, or else the most bars shown
+    /// since activation; never fewer than the bars shown.
+    int PlacesCount() const { return static_cast<int>(_places.size()); }
     bool IsFull() const { return _accumulatedEnergy >= _maxAccumulatedEnergyOnUpdate; }
 
     /// Changes the display only, and drops the fraction from it.
@@ -51,6 +59,7 @@ public:
 private:
     void AddEnergyAmount(int amount, engine::Seconds barScaleDelay = 0);
     BatteryBar& TakeBar();
+    void AddPlaces(int count);
     void ClearEnergyBars();
     void UpdateEnergyProgressFill(float progress, bool gainedEnergyBar);
     void AnimateFill(float target) const;
@@ -58,10 +67,13 @@ private:
 
     Parts _parts;
     engine::Sprite _barIcon;
+    engine::Sprite _placeIcon;
+    std::vector<engine::ui::Image*> _places;
     std::vector<BatteryBar*> _activeBars;
     std::vector<BatteryBar*> _removedBars;
     float _accumulatedEnergy;
     float _maxAccumulatedEnergyOnUpdate;
+    std::optional<int> _placesAskedFor;
     bool _hasGainedEnergyBar = false;
 };
 

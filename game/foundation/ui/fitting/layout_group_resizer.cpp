@@ -3,6 +3,8 @@
 #include "engine/ui/layout/layout.hpp"
 #include "engine/ui/layout/layout_group.hpp"
 
+#include <algorithm>
+
 namespace lumbrook {
 namespace {
 
@@ -12,8 +14,9 @@ constexpr int MAX_REBUILDER_ITERATIONS = 2;
 
 } // namespace
 
-LayoutGroupResizer::LayoutGroupResizer(ui::RectTransform& resizableRect, ui::LayoutGroup& layoutGroup, bool clampWidth)
-    : _resizableRect(resizableRect), _layoutGroup(layoutGroup), _clampWidth(clampWidth),
+LayoutGroupResizer::LayoutGroupResizer(ui::RectTransform& resizableRect, ui::LayoutGroup& layoutGroup, bool clampWidth,
+                                       ui::LayoutGroup* alsoFits)
+    : _resizableRect(resizableRect), _layoutGroup(layoutGroup), _alsoFits(alsoFits), _clampWidth(clampWidth),
       _currentWidth(resizableRect.Width()) {}
 
 void LayoutGroupResizer::RecalculateWidth(float padding) {
@@ -29,7 +32,11 @@ void LayoutGroupResizer::OnLateUpdate() {
         return;
     }
     ui::Layout::Rebuild(_layoutGroup.GetRect());
-    const float preferred = _layoutGroup.PreferredWidth();
+    float preferred = _layoutGroup.PreferredWidth();
+    if (_alsoFits != nullptr) {
+        ui::Layout::Rebuild(_alsoFits->GetRect());
+        preferred = std::max(preferred, _alsoFits->PreferredWidth());
+    }
     if (!_clampWidth || _currentWidth < preferred) {
         _currentWidth = preferred + _widthPadding;
     }

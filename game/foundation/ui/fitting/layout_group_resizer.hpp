@@ -13,8 +13,10 @@ namespace lumbrook {
 /// off in between, so its children can be animated freely.
 class LayoutGroupResizer final : public engine::Component {
 public:
-    /// With `clampWidth` the rectangle only ever grows.
-    LayoutGroupResizer(engine::ui::RectTransform& resizableRect, engine::ui::LayoutGroup& layoutGroup, bool clampWidth);
+    /// With `clampWidth` the rectangle only ever grows. `alsoFits` is laid out with the group, and the rectangle is
+    /// as wide as the wider of the two.
+    LayoutGroupResizer(engine::ui::RectTransform& resizableRect, engine::ui::LayoutGroup& layoutGroup, bool clampWidth,
+                       engine::ui::LayoutGroup* alsoFits = nullptr);
 
     /// While it is inactive, only the padding is kept.
     void RecalculateWidth(float padding = 0);
@@ -25,6 +27,7 @@ public:
 private:
     engine::ui::RectTransform& _resizableRect;
     engine::ui::LayoutGroup& _layoutGroup;
+    engine::ui::LayoutGroup* _alsoFits;
     bool _clampWidth;
     float _currentWidth;
     float _widthPadding = 0;
