@@ -22,6 +22,9 @@ using Mat4 = glm::mat4;
 
 inline constexpr float PI = 3.14159265358979323846F;
 
+/// Its number is the index of its coordinate in a vector.
+enum class Axis { X, Y, Z };
+
 /// An axis-aligned rectangle; (x, y) is its lowest corner.
 struct Rect {
     float x = 0;

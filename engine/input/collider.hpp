@@ -74,8 +74,6 @@ private:
     float _radius;
 };
 
-enum class Axis { X, Y, Z };
-
 /// A ball drawn out along a local axis; the height includes both caps.
 class CapsuleCollider final : public SphereCollider {
 public:

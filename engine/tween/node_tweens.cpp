@@ -16,8 +16,6 @@ constexpr Property EULER{&Node::Euler, &Node::SetEuler};
 constexpr Property LOCAL_EULER{&Node::LocalEuler, &Node::SetLocalEuler};
 constexpr Property SCALE{&Node::LocalScale, &Node::SetLocalScale};
 
-enum Axis { X, Y, Z };
-
 /// Offsets that are visited in turn, ending at rest.
 struct Swings {
     std::vector<Vec3> offsets;
@@ -79,10 +77,11 @@ Tween Whole(Node& node, Property property, Vec3 to, Seconds duration) {
 }
 
 Tween OneAxis(Node& node, Property property, Axis axis, float to, Seconds duration) {
-    const auto get = [&node, property, axis] { return (node.*property.get)()[axis]; };
-    const auto set = [&node, property, axis](float value) {
+    const auto index = static_cast<int>(axis);
+    const auto get = [&node, property, index] { return (node.*property.get)()[index]; };
+    const auto set = [&node, property, index](float value) {
         Vec3 whole = (node.*property.get)();
-        whole[axis] = value;
+        whole[index] = value;
         (node.*property.set)(whole);
     };
     return Value(node, get, set, to, duration);
@@ -116,15 +115,15 @@ Tween Move(Node& node, Vec3 to, Seconds duration) {
 }
 
 Tween MoveX(Node& node, float to, Seconds duration) {
-    return OneAxis(node, POSITION, X, to, duration);
+    return OneAxis(node, POSITION, Axis::X, to, duration);
 }
 
 Tween MoveY(Node& node, float to, Seconds duration) {
-    return OneAxis(node, POSITION, Y, to, duration);
+    return OneAxis(node, POSITION, Axis::Y, to, duration);
 }
 
 Tween MoveZ(Node& node, float to, Seconds duration) {
-    return OneAxis(node, POSITION, Z, to, duration);
+    return OneAxis(node, POSITION, Axis::Z, to, duration);
 }
 
 Tween LocalMove(Node& node, Vec3 to, Seconds duration) {
@@ -132,11 +131,11 @@ Tween LocalMove(Node& node, Vec3 to, Seconds duration) {
 }
 
 Tween LocalMoveX(Node& node, float to, Seconds duration) {
-    return OneAxis(node, LOCAL_POSITION, X, to, duration);
+    return OneAxis(node, LOCAL_POSITION, Axis::X, to, duration);
 }
 
 Tween LocalMoveY(Node& node, float to, Seconds duration) {
-    return OneAxis(node, LOCAL_POSITION, Y, to, duration);
+    return OneAxis(node, LOCAL_POSITION, Axis::Y, to, duration);
 }
 
 Tween Scale(Node& node, Vec3 to, Seconds duration) {

@@ -50,8 +50,9 @@ Pose CapturePose(engine::Skeleton& skeleton) {
 }
 
 void PlayFor(engine::Skeleton& skeleton, float seconds) {
-    for (; seconds > 0; seconds -= STEP) {
-        skeleton.Advance(std::min(seconds, STEP));
+    const int steps = static_cast<int>(std::ceil(seconds / STEP));
+    for (int index = 0; index < steps; ++index) {
+        skeleton.Advance(std::min(seconds - static_cast<float>(index) * STEP, STEP));
         skeleton.Pieces();
     }
 }
