@@ -41,7 +41,8 @@ void TryOpenGiftIdleIntention::GoToGift() {
     std::optional<Vec3> place = TryGetPlace(_selectedDirection);
     if (!place) {
         const Directions otherSide = _selectedDirection == Directions::Right ? Directions::Left : Directions::Right;
-        if ((place = TryGetPlace(otherSide))) {
+        place = TryGetPlace(otherSide);
+        if (place) {
             _selectedDirection = otherSide;
         }
     }

@@ -4,11 +4,12 @@
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/characters_data.hpp"
+#include "game/foundation/shared/product_checker.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
-#include "maker/base/ads/ad_services.hpp"
+
 #include <algorithm>
 
 namespace lumbrook::hub {
@@ -168,7 +169,7 @@ void HouseController::SetCapsule(CapsuleSpot& spot, const CapsuleContent& conten
                                         content.times.skippedSeconds);
 
     const bool showAdIcon = _services->hatchTimesData.canShowSkipTimerAd && _services->isSkipTimePopupAvailable() &&
-                            quillora::AdServices::RewardedAdsEnabled();
+                            !ProductChecker().IsNoAdsEnabled();
     capsule.Init(content, _services->charactersData.CharactersMap().at(content.type).capsuleHatchTapCount, showAdIcon);
     if (startTimer) {
         capsule.Timer().StartTimer();
