@@ -13,7 +13,6 @@
 namespace quillora::debug {
 namespace {
 
-using engine::Files;
 using Controller = GameSnapshotController;
 using enum SnapshotStorageType;
 

@@ -13,7 +13,6 @@
 namespace quillora {
 namespace {
 
-using engine::Files;
 
 constexpr const char* MAIN = "saved_data.json";
 constexpr const char* TEMP = "saved_data_temp.json";
