@@ -104,7 +104,7 @@ bool LeaveScene(drive::Driver& driver) {
         }
         // A lesson or an empty battery may bar the way until something has been played with.
         if (scene && ReachableWaysOut().size() < 2) {
-            driver.Monkey(1);
+            driver.Monkey(5);
         }
     }
     return !scene;
