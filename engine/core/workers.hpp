@@ -4,7 +4,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
-#include "engine/core/time.hpp"
 #include "engine/net/http_transfer.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/particles/particle_system.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 namespace {

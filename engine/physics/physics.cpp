@@ -1,7 +1,7 @@
 #include "engine/physics/physics.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/physics/simulation.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 

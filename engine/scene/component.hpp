@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.hpp"
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 
 namespace engine {
 

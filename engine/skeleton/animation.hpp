@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ease.hpp"
+#include "engine/tween/ease.hpp"
 
 #include <optional>
 #include <string>

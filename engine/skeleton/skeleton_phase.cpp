@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/core/time.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 namespace {

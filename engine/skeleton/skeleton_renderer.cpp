@@ -1,9 +1,9 @@
 #include "engine/skeleton/skeleton_renderer.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/time.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/skeleton/skeleton_phase.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 namespace {

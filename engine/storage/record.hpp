@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/color.hpp"
-#include "engine/core/date_time.hpp"
 #include "engine/core/enum_names.hpp"
 #include "engine/storage/json.hpp"
+#include "engine/time/date_time.hpp"
 
 #include <type_traits>
 #include <utility>

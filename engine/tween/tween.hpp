@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/core/curve.hpp"
-#include "engine/core/ease.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/curve.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace engine {
 

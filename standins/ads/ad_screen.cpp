@@ -1,9 +1,9 @@
 #include "standins/ads/ad_screen.hpp"
 
-#include "engine/core/ease.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace standins {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/time.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/time/time.hpp"
 #include "standins/ads/ad_layout.hpp"
 
 #include <functional>

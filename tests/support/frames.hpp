@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/core/time.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/time/time.hpp"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 
 namespace test {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/date_time.hpp"
 #include "engine/core/random.hpp"
-#include "engine/core/time.hpp"
+#include "engine/time/date_time.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 class Node;

@@ -1,7 +1,7 @@
 #include "engine/render/renderers/sprite_renderer.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/time/time.hpp"
 
 #include <algorithm>
 #include <cmath>

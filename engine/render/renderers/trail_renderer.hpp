@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/time.hpp"
 #include "engine/render/renderers/ribbon_renderer.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 

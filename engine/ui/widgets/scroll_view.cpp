@@ -1,7 +1,7 @@
 #include "engine/ui/widgets/scroll_view.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/events/event_system.hpp"
 #include "engine/ui/layout/layout.hpp"
 #include "engine/ui/screen_space.hpp"

@@ -1,8 +1,8 @@
 #include "engine/ui/widgets/text_field.hpp"
 
 #include "engine/core/strings.hpp"
-#include "engine/core/time.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"

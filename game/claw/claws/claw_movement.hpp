@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/curve.hpp"
 #include "engine/core/math.hpp"
+#include "engine/tween/curve.hpp"
 #include "game/claw/claws/claw_move_sound.hpp"
 #include "game/foundation/shared/enums.hpp"
 

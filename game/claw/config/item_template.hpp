@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/ease.hpp"
-#include "engine/core/time.hpp"
 #include "engine/storage/record.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/ease.hpp"
 
 #include <string>
 

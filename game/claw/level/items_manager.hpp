@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
 

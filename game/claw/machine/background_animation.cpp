@@ -1,7 +1,7 @@
 #include "game/claw/machine/background_animation.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/time/time.hpp"
 
 namespace lumbrook::claw {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/claw/machine/camera_controller.hpp"
 
 #include "engine/core/screen.hpp"
-#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/time/time.hpp"
 
 namespace lumbrook::claw {
 namespace {

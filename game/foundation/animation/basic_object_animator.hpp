@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/ease.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/tween/ease.hpp"
 
 #include <vector>
 

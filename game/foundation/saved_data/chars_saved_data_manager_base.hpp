@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/date_time.hpp"
 #include "engine/core/ordered_map.hpp"
+#include "engine/time/date_time.hpp"
 #include "game/foundation/saved_data/data_manager_base.hpp"
 
 #include <deque>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/time.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/time/time.hpp"
 
 namespace lumbrook {
 

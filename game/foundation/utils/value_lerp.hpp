@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/ease.hpp"
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/ease.hpp"
 
 #include <functional>
 

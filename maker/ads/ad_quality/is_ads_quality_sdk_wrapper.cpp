@@ -1,7 +1,7 @@
 #include "maker/ads/ad_quality/is_ads_quality_sdk_wrapper.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/debug/package_versions.hpp"

@@ -1,6 +1,6 @@
 #include "maker/base/ads/ad_data.hpp"
 
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 #include "maker/base/ads/ad_service.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/date_time.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/time/date_time.hpp"
 #include "maker/base/ads/ad_data.hpp"
 #include "maker/base/ads/ad_network_ids.hpp"
 #include "maker/base/ads/ad_records.hpp"

@@ -1,6 +1,6 @@
 #include "maker/base/debug/package_versions.hpp"
 
-#include "engine/core/date_time.hpp"
+#include "engine/time/date_time.hpp"
 #include "maker/base/debug/debug_console.hpp"
 
 namespace quillora {

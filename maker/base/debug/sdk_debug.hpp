@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/date_time.hpp"
 #include "engine/core/enum_names.hpp"
 #include "engine/core/event.hpp"
+#include "engine/time/date_time.hpp"
 
 #include <string>
 #include <vector>

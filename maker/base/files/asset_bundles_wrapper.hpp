@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/routine.hpp"
 #include "engine/storage/zip.hpp"
+#include "engine/time/routine.hpp"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/date_time.hpp"
+#include "engine/time/date_time.hpp"
 
 #include <string>
 #include <string_view>

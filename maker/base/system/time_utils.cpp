@@ -1,6 +1,6 @@
 #include "maker/base/system/time_utils.hpp"
 
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 #include "maker/base/config/app_config.hpp"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/event.hpp"
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 
 namespace quillora::subscription {
 

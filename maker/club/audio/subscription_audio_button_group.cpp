@@ -1,6 +1,6 @@
 #include "maker/club/audio/subscription_audio_button_group.hpp"
 
-#include "engine/core/ease.hpp"
+#include "engine/tween/ease.hpp"
 #include "maker/club/audio/subscription_audio_button.hpp"
 #include "maker/club/feedback/stagger.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"

@@ -1,6 +1,6 @@
 #include "maker/club/feedback/image_gradient_loading_animation.hpp"
 
-#include "engine/core/ease.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace quillora::subscription {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/ease.hpp"
 #include "engine/core/math.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace quillora::subscription {
 

@@ -1,8 +1,8 @@
 #include "maker/club/gate/subscription_parental_gate_popup.hpp"
 
-#include "engine/core/date_time.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/time/date_time.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/system/system_utils.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/routine.hpp"
 #include "engine/net/http.hpp"
+#include "engine/time/routine.hpp"
 
 namespace engine {
 class Texture;

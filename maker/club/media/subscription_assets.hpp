@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 
 namespace quillora::subscription {
 

@@ -1,6 +1,6 @@
 #include "maker/club/navigation/base_navigation_bar.hpp"
 
-#include "engine/core/ease.hpp"
+#include "engine/tween/ease.hpp"
 #include "maker/club/feedback/stagger.hpp"
 #include "maker/club/navigation/subscription_navigation_bar_button.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/curve.hpp"
+#include "engine/tween/curve.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/events/pointer_event.hpp"
 #include "engine/ui/graphics/image.hpp"

@@ -1,6 +1,6 @@
 #include "maker/club/profile/faq_child_view.hpp"
 
-#include "engine/core/ease.hpp"
+#include "engine/tween/ease.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"
 
 namespace quillora::subscription {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/date_time.hpp"
+#include "engine/time/date_time.hpp"
 
 namespace quillora::subscription {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 #include "standins/ads/ad_screen.hpp"
 #include "standins/conduct.hpp"
 

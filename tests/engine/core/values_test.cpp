@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/curve.hpp"
-#include "engine/core/date_time.hpp"
-#include "engine/core/ease.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/time/date_time.hpp"
+#include "engine/tween/curve.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/date_time.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/time/date_time.hpp"
 #include "maker/club/feedback/toast_system.hpp"
 #include "maker/club/fitting/safe_area_follower.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"

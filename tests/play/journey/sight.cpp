@@ -1,8 +1,8 @@
 #include "tests/play/journey/sight.hpp"
 
 #include "engine/core/screen.hpp"
-#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/events/hit_test.hpp"
 #include "engine/ui/inspection.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -1,8 +1,8 @@
 #include "game/claw/hud/panel/chaser_lights.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/time/time.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/ease.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 #include "game/foundation/ui/battery/battery_type.hpp"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "engine/core/enum_names.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 
 #include <functional>
 

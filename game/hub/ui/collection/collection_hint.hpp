@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/math.hpp"
-#include "engine/core/time.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/time/time.hpp"
 #include "game/foundation/shared/enums.hpp"
 
 #include <vector>

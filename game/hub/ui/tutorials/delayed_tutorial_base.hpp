@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 #include "game/hub/ui/tutorials/tutorial_base.hpp"
 
 namespace lumbrook::hub {

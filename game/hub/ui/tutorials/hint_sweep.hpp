@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math.hpp"
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ease.hpp"
+#include "engine/tween/ease.hpp"
 #include "game/hub/world/objects/touchable_object_base.hpp"
 
 namespace lumbrook::hub {

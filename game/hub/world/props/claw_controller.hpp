@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ease.hpp"
+#include "engine/tween/ease.hpp"
 #include "game/foundation/animation/claw/claw_action_info.hpp"
 #include "game/hub/world/objects/rendered_object_base.hpp"
 

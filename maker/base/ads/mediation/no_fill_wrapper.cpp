@@ -1,7 +1,7 @@
 #include "maker/base/ads/mediation/no_fill_wrapper.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 #include "maker/base/ads/ad_location.hpp"
 
 namespace quillora {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 #include "maker/base/ads/ad_service.hpp"
 
 namespace quillora {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/date_time.hpp"
 #include "engine/core/log.hpp"
+#include "engine/time/date_time.hpp"
 
 #include <string>
 

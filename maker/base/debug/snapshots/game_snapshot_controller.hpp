@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 #include "maker/base/debug/snapshots/game_snapshot.hpp"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/log.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/net/url.hpp"
 #include "engine/storage/record.hpp"
+#include "engine/time/routine.hpp"
 
 namespace quillora::subscription {
 

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "engine/core/ref.hpp"
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 

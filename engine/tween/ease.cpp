@@ -1,4 +1,4 @@
-#include "engine/core/ease.hpp"
+#include "engine/tween/ease.hpp"
 
 #include "engine/core/math.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/core/curve.hpp"
+#include "engine/tween/curve.hpp"
 
 namespace engine {
 namespace {

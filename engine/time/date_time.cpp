@@ -1,4 +1,4 @@
-#include "engine/core/date_time.hpp"
+#include "engine/time/date_time.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/time.hpp"
+#include "engine/time/time.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "engine/core/routine.hpp"
+#include "engine/time/routine.hpp"
 
 #include <gtest/gtest.h>
 
