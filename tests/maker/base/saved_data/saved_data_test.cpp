@@ -13,7 +13,6 @@
 namespace quillora {
 namespace {
 
-
 constexpr const char* MAIN = "saved_data.json";
 constexpr const char* TEMP = "saved_data_temp.json";
 constexpr const char* BACKUP = "saved_data_backup.json";
