@@ -1,14 +1,11 @@
 #include "game/hub/ui/ui_manager.hpp"
 
-#include "engine/core/screen.hpp"
 #include "engine/scene/node.hpp"
-#include "engine/ui/screen_space.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/product_checker.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/sound/sound_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
-#include "game/foundation/ui/hints/hint_ui.hpp"
 #include "game/foundation/ui/merge_bar/merge_progress_bar.hpp"
 #include "game/hub/toys/sequences/i_sequence_manager.hpp"
 #include "game/hub/ui/inventory/inventory_popup.hpp"
@@ -39,7 +36,7 @@ void RestoreSfxVolume() {
 UIManager::UIManager(const Definition& definition, const Parts& parts)
     : UIManagerBase(definition, parts.popups, parts.buttons, parts.bars),
       _unlockedObjectPopup(parts.unlockedObjectPopup), _mergeProgressBar(parts.mergeProgressBar),
-      _hintNode(definition.hint->GetNode()), _clubButton(parts.clubButton) {
+      _clubButton(parts.clubButton) {
     ListenToButtons();
     ListenToPopups();
 }
@@ -221,11 +218,6 @@ void UIManager::PointAt(BaseUIButton& button, bool isUIDisabled) {
         SetUIState(UIState::Hidden);
         PopupsManager().CloseAllPopups();
     }
-    // The hand hangs below and to the right of its fingertip; near an edge it is turned to reach in from the
-    // middle of the screen instead, so that it is never cut off.
-    const Vec2 target = ui::ScreenPointOf(button.GetNode());
-    const Vec2 middle = Screen::Size() * 0.5F;
-    _hintNode.SetLocalScale(Vec3(target.x > middle.x ? -1 : 1, target.y < middle.y ? -1 : 1, 1));
     ShowHint(button.Rect());
 }
 

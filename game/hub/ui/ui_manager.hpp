@@ -126,7 +126,6 @@ private:
 
     UnlockedObjectPopup& _unlockedObjectPopup;
     MergeProgressBar& _mergeProgressBar;
-    engine::Node& _hintNode;
     engine::Node& _clubButton;
     CameraMove* _cameraMove = nullptr;
     const ISequenceManager* _sequenceManager = nullptr;

@@ -17,7 +17,8 @@ namespace lumbrook::claw {
 /// The whole app, taken straight to the claw machine.
 class ClawGame : public testing::Test {
 protected:
-    explicit ClawGame(std::string_view settings = NO_ADS) : _app(WithSettings(settings)) {
+    explicit ClawGame(std::string_view settings = NO_ADS, engine::Vec2i screen = {1280, 720})
+        : _app(WithSettings(settings, screen)) {
         test::PressPlay(_app);
         EXPECT_TRUE(Reaches("Home"));
     }
@@ -82,13 +83,13 @@ protected:
 
     drive::Driver _app;
 
-private:
-    static drive::Options WithSettings(std::string_view settings) {
-        test::WriteSettings(settings);
-        return {};
-    }
-
     static constexpr std::string_view NO_ADS = R"({"stand_ins": {"ad_loads": "Fail"}})";
+
+private:
+    static drive::Options WithSettings(std::string_view settings, engine::Vec2i screen) {
+        test::WriteSettings(settings);
+        return {.size = screen};
+    }
 };
 
 } // namespace lumbrook::claw

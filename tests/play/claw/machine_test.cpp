@@ -1,6 +1,8 @@
+#include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
@@ -335,6 +337,30 @@ TEST_F(ClawGameWithAds, AnAdAtTheEndGivesEnergyAndPlayGoesOn) {
     EXPECT_EQ(Grab(), Names{SPARE_EGG.first});
     EXPECT_FLOAT_EQ(Energy(), granted - 1);
 }
+
+/// The shapes of screen that the game is made for, from the squarest to the widest.
+class ClawHandOnEveryScreen : public ClawGame, public testing::WithParamInterface<Vec2i> {
+protected:
+    ClawHandOnEveryScreen() : ClawGame(NO_ADS, GetParam()) {}
+};
+
+TEST_P(ClawHandOnEveryScreen, TheHandOverTheGrabButtonIsWhollyOnTheScreen) {
+    Lay({SPARE_EGG});
+    Enter(5);
+    _app.Until("Hud/Hint", 25);
+    for (int frame = 0; frame < 60; frame += 10) {
+        const Node& hand = *FindNode("Hud/Hint/Hand");
+        const Rect drawn = ui::ScreenRectOf(hand, hand.Get<Renderer>()->LocalBounds().value());
+        EXPECT_GE(drawn.Min().x, 0);
+        EXPECT_GE(drawn.Min().y, 0);
+        EXPECT_LE(drawn.Max().x, Screen::Size().x);
+        EXPECT_LE(drawn.Max().y, Screen::Size().y);
+        _app.Step(10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ClawHandOnEveryScreen,
+                         testing::Values(Vec2i{1280, 1024}, Vec2i{1280, 720}, Vec2i{2520, 1080}));
 
 } // namespace
 } // namespace lumbrook::claw

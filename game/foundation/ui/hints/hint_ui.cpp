@@ -1,5 +1,7 @@
 #include "game/foundation/ui/hints/hint_ui.hpp"
 
+#include "engine/core/screen.hpp"
+#include "engine/ui/screen_space.hpp"
 #include "game/foundation/ui/ui_kit.hpp"
 
 namespace lumbrook {
@@ -22,6 +24,11 @@ void HintUI::SetPosition(ui::RectTransform& target, Vec2 offset) {
     _lastTarget = target;
     _lastOffset = offset;
     GetNode().SetPosition(target.GetNode().LocalToWorld(Vec3(target.LocalRect().Center() + offset, 0)));
+    // The hand hangs below and to the right of its fingertip; near an edge it is turned to reach in from the
+    // middle of the screen instead, so that it is never cut off.
+    const Vec2 point = ui::ScreenPointOf(target.GetNode(), Vec3(target.LocalRect().Center(), 0));
+    const Vec2 middle = Screen::Size() * 0.5F;
+    GetNode().SetLocalScale(Vec3(point.x > middle.x ? -1 : 1, point.y < middle.y ? -1 : 1, 1));
 }
 
 void HintUI::RefreshPosition() {

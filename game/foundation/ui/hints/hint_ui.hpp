@@ -13,7 +13,8 @@ public:
 
     HintSpineAnimator& Animator() const { return _animator; }
 
-    /// To the target's middle; the offset is in the target's own units.
+    /// To the target's middle, turned to reach in from the middle of the screen; the offset is in the target's
+    /// own units.
     void SetPosition(engine::ui::RectTransform& target, engine::Vec2 offset = {0, 0});
     /// Goes to the last target again in the next frame, when a changed layout has settled.
     void RefreshPosition();
