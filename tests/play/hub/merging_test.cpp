@@ -65,18 +65,29 @@ TEST_F(Merging, TwoAdultsGiveABlobOfTheNextKind) {
 TEST_F(Merging, ADropOnAnotherKindStartsAMeetingThatEndsByItself) {
     Enter({{.type = PinkyHeart, .adults = 1}, {.type = Clover, .adults = 1}});
     const PombleList pair = Live();
-    for (int round = 0; round < 6; ++round) {
+    const auto bothFree = [&] { return !pair[0]->HasIntention() && !pair[1]->HasIntention(); };
+    int meetings = 0;
+    for (int attempt = 0; meetings < 6 && attempt < 12; ++attempt) {
         LineUp(pair);
         Carry(*pair[0], *pair[1]);
+        // Now and then the one below picks a behaviour of its own while the other is carried over, and one that is
+        // busy does not meet. Then the drop is tried again once both are free.
+        const bool targetIsBusy = pair[1]->HasIntention();
         _app.Up();
+        if (targetIsBusy) {
+            ASSERT_TRUE(_app.WaitUntil(bothFree, 60));
+            continue;
+        }
         const IntentionType meeting = pair[0]->CurrentIntention();
-        ASSERT_TRUE(meeting == IntentionType::TryTalk || meeting == IntentionType::BubbleBlowIdle) << round;
+        ASSERT_TRUE(meeting == IntentionType::TryTalk || meeting == IntentionType::BubbleBlowIdle) << meetings;
         ASSERT_TRUE(_app.WaitUntil([&] { return !pair[1]->IsWalking(); }, 15));
         _app.Wait(1);
         EXPECT_EQ(pair[1]->CurrentIntention(), meeting);
         EXPECT_NEAR(glm::distance(pair[0]->Position(), pair[1]->Position()), 2, 0.4);
-        EXPECT_TRUE(_app.WaitUntil([&] { return !pair[0]->HasIntention() && !pair[1]->HasIntention(); }, 16));
+        EXPECT_TRUE(_app.WaitUntil(bothFree, 16));
+        ++meetings;
     }
+    EXPECT_EQ(meetings, 6);
     EXPECT_EQ(CharsData().AdultCount(PinkyHeart) + CharsData().AdultCount(Clover), 2);
 }
 
