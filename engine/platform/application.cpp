@@ -15,6 +15,7 @@
 #include "engine/ui/layout/layout.hpp"
 
 #include <atomic>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -23,10 +24,15 @@ struct AppState {
     Program program;
     std::function<void(Seconds)> suspendedStep;
     Event<bool> focusChanged;
+    Event<const std::string&> linkActivated;
     bool inBackground = false;
     bool paused = false;
     bool quitRequested = false;
 };
+
+/// Links from other threads, until the next frame announces them.
+std::mutex linksMutex;
+std::vector<std::string> openedLinks;
 
 /// Of the steady clock; 0 between frames.
 std::atomic<Application::Clock::rep> frameStart = 0;
@@ -66,6 +72,17 @@ void AnnouncePause() {
     Lifecycle::NotifyPause(paused);
 }
 
+void AnnounceLinks() {
+    std::vector<std::string> links;
+    {
+        const std::scoped_lock lock(linksMutex);
+        links.swap(openedLinks);
+    }
+    for (const std::string& link : links) {
+        State().linkActivated.Raise(link);
+    }
+}
+
 void ReadInput() {
     Input::BeginFrame();
     ui::EventSystem::Dispatch();
@@ -84,6 +101,7 @@ void Simulate(double elapsed) {
     Lifecycle::RunFirstRuns();
     Workers::DeliverResults();
     Http::Step();
+    AnnounceLinks();
     ReadInput();
     Lifecycle::RunFirstRuns();
     RunFixedSteps();
@@ -196,6 +214,15 @@ bool Application::IsSuspended() {
 
 Event<bool>& Application::FocusChanged() {
     return State().focusChanged;
+}
+
+void Application::OpenLink(std::string link) {
+    const std::scoped_lock lock(linksMutex);
+    openedLinks.push_back(std::move(link));
+}
+
+Event<const std::string&>& Application::LinkActivated() {
+    return State().linkActivated;
 }
 
 } // namespace engine

@@ -57,6 +57,11 @@ public:
     static void Resume();
     static bool IsSuspended();
 
+    /// Hands the program a link that reached it while it runs; any thread may call. `LinkActivated` is raised with it
+    /// early in the next frame that runs.
+    static void OpenLink(std::string link);
+    static Event<const std::string&>& LinkActivated();
+
     /// Raised with false when the program is in the background or suspended, and with true when it is neither any more;
     /// before the components' `OnPause`.
     static Event<bool>& FocusChanged();
