@@ -28,8 +28,8 @@ struct Doors final : engine::Component, IDeepLinkController {
 TEST(DeepLinkingManager, RoutesEnabledLinksToLivingControllers) {
     Doors& doors = test::AddNode().Add<Doors>();
     const DeepLinkConfigObject config{
-        {{true, "android", {{true, "app", "go", "/Open/"}, {false, "app", "go", "Locked"}}},
-         {true, "ios", {{true, "app", "go", "Locked"}}}}};
+        .platform_deep_link_data = {{true, "android", {{true, "app", "go", "/Open/"}, {false, "app", "go", "Locked"}}},
+                                    {true, "ios", {{true, "app", "go", "Locked"}}}}};
     auto& manager = test::AddNode().Add<DeepLinkingManager>(
         DeepLinkingManager::Definition{config, {doors, doors}, "app://go/Open?floor=1"});
     EXPECT_EQ(doors.opened, "Hall 1 ");
