@@ -100,7 +100,7 @@ void FailedToLoad() {
         LoadConfig();
     } else if (ApplyFile(engine::paths::Files(CONFIG_FILE_NAME_JSON))) {
         LogConfigInitData("cached");
-    } else if (ApplyFile(engine::paths::Content(AppConfig::EMBEDDED_CONFIG))) {
+    } else if (ApplyFile(engine::paths::Content(AppConfig::CONFIG_FILE_NAME_ANDROID))) {
         // The resource cannot know where the player is.
         AppConfig::info->country = "XX";
         AppConfig::using_embeded_config = true;
