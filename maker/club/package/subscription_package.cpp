@@ -36,10 +36,14 @@ std::vector<PackageVersion> QuilloraSubscriptionPackageVersions() {
     return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
 }
 
-/// What a start scene shows of the club: its button in the top right corner, hidden until the scene asks for it.
+/// What a start scene shows of the club: its button in the top left corner, hidden until the scene asks for it. It
+/// slides away while the panel is open.
 void BuildSubscriptionPanel(engine::Node& panel) {
     panel.Add<engine::ui::RectTransform>(engine::ui::Fill, engine::Vec2(0));
-    engine::Node& button = SubscriptionMenuButton::AddTo(panel, {}).GetNode();
+    engine::Node& button = SubscriptionMenuButton::AddTo(panel, {.anchor = engine::ui::TopLeft.Centered(),
+                                                                 .appearedAnchoredPos = {125, -125},
+                                                                 .disappearedAnchoredPos = {-200, -125}})
+                               .GetNode();
     button.SetName(StartSceneController::SUBSCRIPTION_BUTTON);
     button.SetActive(false);
 }
