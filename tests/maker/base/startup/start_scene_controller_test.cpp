@@ -22,9 +22,8 @@ std::string StartIn(StartSceneController::Definition definition) {
 
 TEST(StartSceneController, PutsTheClubsPanelBesideItselfAndShowsItsButton) {
     EXPECT_EQ(StartIn({.disable_default_subscription_panel = false}), "absent");
-    engine::Templates::Register("SubscriptionPanel", [](Node& panel) {
-        panel.AddChild("SubscriptionButton").SetActive(false);
-    });
+    engine::Templates::Register("SubscriptionPanel",
+                                [](Node& panel) { panel.AddChild("SubscriptionButton").SetActive(false); });
     EXPECT_EQ(StartIn({.disable_default_subscription_panel = false}), "shown");
     EXPECT_EQ(StartIn({.disable_default_subscription_panel = true}), "hidden");
 }
