@@ -94,9 +94,12 @@ struct LinkChannel::Listener {
     std::thread thread;
 
     void Run() const {
-        pollfd waits[] = {{.fd = socket.Get(), .events = POLLIN, .revents = 0},
-                          {.fd = stopRead.Get(), .events = POLLIN, .revents = 0}};
-        while (poll(waits, 2, -1) >= 0 || errno == EINTR) {
+        for (;;) {
+            pollfd waits[] = {{.fd = socket.Get(), .events = POLLIN, .revents = 0},
+                              {.fd = stopRead.Get(), .events = POLLIN, .revents = 0}};
+            if (poll(waits, 2, -1) < 0 && errno != EINTR) {
+                return;
+            }
             if (waits[1].revents != 0) {
                 return;
             }
@@ -123,7 +126,8 @@ struct LinkChannel::Listener {
 
 LinkChannel::LinkChannel(std::string path) {
     const std::optional<sockaddr_un> address = AddressOf(path);
-    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    // It never blocks: a peer that gives up between the wake-up and the accept must not hold the listener.
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     int stop[2] = {-1, -1};
     // The caller holds the program's lock, so a file left at the path is a dead copy's.
     unlink(path.c_str());
