@@ -1,6 +1,7 @@
 #include "maker/base/ads/ad_services.hpp"
 
 #include "engine/ui/widgets/button.hpp"
+#include "maker/base/ads/mediation/ad_tables.hpp"
 #include "maker/base/ads/reporting/analytics_helper.hpp"
 #include "maker/base/ads/surfaces/in_game_ad_unit.hpp"
 #include "maker/base/ads/surfaces/panel_ad_controller.hpp"
@@ -289,6 +290,21 @@ TEST_F(Mediation, TestAdsTakeOverUntilTheConfigurationIsReadAgain) {
     AdServices::SetState(AdServices::STATE_LOADING_CONFIG);
     test::StepFrames(2);
     EXPECT_NE(ShowAndEnd(true), AdService::SERVICE_TEST_ADS);
+}
+
+TEST_F(Mediation, ATestLoadThatEndsAfterTheNetworksAreBackMarksNoneOfTheirUnits) {
+    Start();
+    AdServices::SetupTestAds();
+    test::StepFrames(2);
+    a.fills = b.fills = false;
+    AdServices::SetState(AdServices::STATE_LOADING_CONFIG);
+    test::StepFrames(2);
+    const AdService& network = *FindAdService(AdServices::ad_services, AdService::SERVICE_TEST_ADS);
+    EXPECT_TRUE(network.ads.empty());
+    EXPECT_EQ(a.ads.size(), 3U) << "each unit once, after a second reading";
+
+    test::StepSeconds(1);
+    EXPECT_FALSE(AdServices::CanShowAd(REWARDED, true));
 }
 
 } // namespace
