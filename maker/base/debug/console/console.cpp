@@ -42,13 +42,25 @@ void Console::HandleLog(const DebugLog& log) {
     if (!_logsActive) {
         return;
     }
+    // A package may have removed the Logs tab; the other tabs go on without it.
+    ConsoleButton* button = GetButtonForTab(LOGS_TAB);
     if (log.type == LogLevel::Error || log.type == LogLevel::Exception) {
         _hasErrors = true;
-        GetButtonForTab(LOGS_TAB)->ShowError();
-    } else if (log.type == LogLevel::Warning && !_hasErrors) {
-        GetButtonForTab(LOGS_TAB)->ShowWarning();
+        if (button) {
+            button->ShowError();
+        }
+    } else if (log.type == LogLevel::Warning && !_hasErrors && button) {
+        button->ShowWarning();
     }
-    content_logs->AddLog(log);
+    if (content_logs) {
+        content_logs->AddLog(log);
+    }
+}
+
+void Console::AddLogRow(std::string text) {
+    if (content_logs) {
+        content_logs->AddLog(std::move(text));
+    }
 }
 
 void Console::ClearIndicator() {

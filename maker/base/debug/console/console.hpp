@@ -40,6 +40,8 @@ public:
     void ShowHideButtons();
 
     void HandleLog(const DebugLog& log);
+    /// A row of the console's own in the Logs tab, if there is one.
+    void AddLogRow(std::string text);
     /// While it is off, log lines are dropped.
     bool LogsActive() const { return _logsActive; }
     void ChangePauseState() { _logsActive = !_logsActive; }

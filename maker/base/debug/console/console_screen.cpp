@@ -149,8 +149,7 @@ void ConsoleScreen::OnInputFieldChange(const std::string& entered_text) {
     const std::string word = entered_text.substr(0, entered_text.find(' '));
     if (DebugConsole::console_open) {
         if (!word.empty() && !TryRun(DebugConsole::command_list, word, entered_text)) {
-            _parts.console.content_logs->AddLog(
-                fmt::format("Command '{}' not found, use 'help' to get all commands", word));
+            _parts.console.AddLogRow(fmt::format("Command '{}' not found, use 'help' to get all commands", word));
         }
     } else if (engine::crypto::Sha512Hex(entered_text) == BaseSettings::Current().console_code_digest) {
         Show();
@@ -164,7 +163,7 @@ void ConsoleScreen::ListAllCommands() {
     for (const DebugConsoleCommand& command : DebugConsole::command_list) {
         text += fmt::format("\n'{}' - {}", command.command, command.description);
     }
-    _parts.console.content_logs->AddLog(std::move(text));
+    _parts.console.AddLogRow(std::move(text));
 }
 
 void ConsoleScreen::UpdateGameInfo() {
