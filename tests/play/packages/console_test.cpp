@@ -220,6 +220,45 @@ TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
     EXPECT_EQ(FindNodes("TestEntry").size(), entries);
 }
 
+TEST(Console, ASelfTestWithoutAHeaderFailsAloneAndTheRunnerGoesOn) {
+    struct Silent : IntegrationTest {
+        Silent() : IntegrationTest("Silent") {}
+        std::vector<IntegrationTestResult> TestIntegration() override { return {}; }
+    };
+    test::LeaveConsoleOpen();
+    Driver driver;
+    IntegrationTest::Register<Silent>("Quillora.SuperAwesomeTest");
+    driver.Until("Intro");
+    OpenTab(driver, "Integration tests");
+    driver.Wait(6);
+    std::string silent;
+    const std::size_t entries = FindNodes("TestEntry").size();
+    for (std::size_t entry = 1; entry <= entries; ++entry) {
+        const std::string name = fmt::format("TestEntry#{}", entry);
+        silent = TextOf(name) == "Silent" ? name : silent;
+    }
+    ASSERT_FALSE(silent.empty());
+    driver.Tap(silent);
+    EXPECT_TRUE(Contains(TextOf(silent), "std::length_error: The test gave no header line")) << TextOf(silent);
+    EXPECT_TRUE(TextOf(fmt::format("TestEntry#{}", entries)).starts_with("Scripting Define Symbols"))
+        << "the tests after it ran too";
+    EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
+}
+
+TEST(Console, GoesOnWhenAPackageRemovesTheLogsTab) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    DebugConsole::RemoveTab("Logs");
+    engine::Log::Warning("after the Logs tab");
+    test::ExpectError("and an error");
+    engine::Log::Error("and an error");
+    Enter(driver, "help");
+    driver.Tap("ConsoleMenu");
+    EXPECT_FALSE(FindNode("Button-Logs"));
+    EXPECT_TRUE(FindNode("Button-Versions"));
+}
+
 TEST(Console, TheAdsTabShowsAUnitAndSwitchesItsNetworkOff) {
     test::LeaveConsoleOpen();
     Driver driver;
