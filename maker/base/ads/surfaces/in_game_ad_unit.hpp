@@ -37,6 +37,8 @@ public:
     bool HandleClick() const { return _handleClick; }
     void SetHandleClick(bool value);
 
+    /// Switches off what draws the placeholder: its renderer and its UI graphic. The node stays.
+    void DeactivatePlaceholderRenderer();
     bool Show();
     /// Called by the service that draws onto the surface.
     void SetShowing(AdService& adService);

@@ -15,9 +15,22 @@ TestAdsWrapper::TestAdsWrapper(TestAdsController& controller) : AdService(SERVIC
     title = "Test ads";
 }
 
+AppConfigAdNetwork TestAdsWrapper::GetAdnetworkParameters() {
+    // The keys stay empty, and every maximum is unlimited by default.
+    return {.ad_network_id = SERVICE_TEST_ADS,
+            .keyword = "testads",
+            .title = "Test Ads",
+            .settings = AppConfigAdNetworkSettings{.enabled = true, .test_mode = 0, .allow_no_comp = true}};
+}
+
 void TestAdsWrapper::Init() {
     _controller->SetCloseCallback([this](bool completed) { AdCompleted(completed); });
     state = STATE_ENABLED;
+    for (int* max : {&max_interstitial_attempts, &max_interstitial_video_attempts, &max_rewarded_video_attempts,
+                     &max_panel_attempts, &max_banner_attempts, &max_in_game_attempts}) {
+        *max = -1;
+    }
+    test_mode = false;
 }
 
 bool TestAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*ad_load_preferences*/) {

@@ -12,6 +12,9 @@ class TestAdsWrapper final : public AdService {
 public:
     explicit TestAdsWrapper(TestAdsController& controller);
 
+    /// The configuration's entry for this network: enabled for every player, without keys or limits.
+    static AppConfigAdNetwork GetAdnetworkParameters();
+
     void Init() override;
     bool LoadAd(AdData& ad, const std::optional<AdPreferences>& ad_load_preferences) override;
     void HidePanelAd(bool show_animation) override;
