@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/ab_testing.hpp"
 #include "maker/base/debug/debug_console.hpp"
@@ -276,6 +277,18 @@ TEST(Console, TheAdsTabShowsAUnitAndSwitchesItsNetworkOff) {
     }
     EXPECT_FALSE(AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON, true));
     EXPECT_EQ(TextOf("SwitchService#5"), "Enable");
+}
+
+TEST(Console, TheAdsTabSwitchesOffAServiceThatIsNotPlainlyOn) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    driver.Wait(2);
+    AdService& showing = *AdServices::unique_ads.front()->ad_service;
+    showing.state = AdService::STATE_SHOWING_AD;
+    OpenTab(driver, "Ads");
+    EXPECT_EQ(showing.state, AdService::STATE_DISABLED);
+    EXPECT_EQ(TextOf("SwitchService#1"), "Enable");
 }
 
 TEST(Console, TheTabsFollowTheConfiguration) {

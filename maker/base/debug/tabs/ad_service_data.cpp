@@ -32,11 +32,20 @@ AdServiceData::AdServiceData(AdData& ad_data)
       _disableButton(tab::AddButton(GetNode(), "SwitchService", "Disable")) {
     _stateButton.Clicked.Subscribe(this, &AdServiceData::ShowAd);
     _disableButton.Clicked.Subscribe(this, &AdServiceData::TogleAdService);
+    UpdateOtherButtons(_ad.ad_service->state == AdService::STATE_ENABLED);
+}
+
+AdLocation AdServiceData::GenerateDebugAdLocation(AdData& ad) {
+    return {.keyword = std::string(AdLocation::KEYWORD_DEBUG_CONSOLE.keyword), .ad = &ad};
+}
+
+void AdServiceData::UpdateOtherButtons(bool on) {
+    // The rows of the service read its state every frame.
+    _ad.ad_service->state = on ? AdService::STATE_ENABLED : AdService::STATE_DISABLED;
 }
 
 void AdServiceData::TogleAdService() {
-    int& state = _ad.ad_service->state;
-    state = state == AdService::STATE_DISABLED ? AdService::STATE_ENABLED : AdService::STATE_DISABLED;
+    UpdateOtherButtons(_ad.ad_service->state == AdService::STATE_DISABLED);
 }
 
 void AdServiceData::ShowAd() {

@@ -34,8 +34,13 @@ ContentAds::ContentAds() {
     auto& top = engine::ui::AddRow(page, {.name = "Summary", .spacing = tab::GAP, .stretches = true});
     _consentAgeInfo = tab::AddLabel(tab::AddSection(top, "Privacy", 1), "ConsentAgeInfo");
     _lastAdInfoText = tab::AddLabel(tab::AddSection(top, "Last ad", 1), "LastAdInfo");
-    _scrollPanel = tab::AddList(page, "AdUnits").Content().GetNode();
+    _scrollRect = tab::AddList(page, "AdUnits");
+    _scrollPanel = _scrollRect->Content().GetNode();
     _loadingAppConfigText = tab::AddLabel(*_scrollPanel, "AdsStatus");
+}
+
+void ContentAds::OnActivate() {
+    _scrollRect->SetNormalizedPosition(engine::ui::Horizontal, 0);
 }
 
 void ContentAds::OnUpdate() {
