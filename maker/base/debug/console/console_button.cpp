@@ -3,7 +3,15 @@
 #include "engine/ui/graphics/text.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 
+#include "engine/core/screen.hpp"
+#include "engine/ui/rect_transform.hpp"
+
 namespace quillora::debug {
+namespace {
+
+constexpr engine::Vec2 PORTRAIT_SIZE{125, 40};
+
+} // namespace
 
 namespace colors = engine::colors;
 
@@ -12,6 +20,12 @@ ConsoleButton::ConsoleButton(engine::ui::Button& button, engine::ui::Image& warn
     button.Clicked.Subscribe(this, [this] { OnClick.Raise(); });
     HideMark();
     SetSelected(false);
+}
+
+void ConsoleButton::OnActivate() {
+    if (engine::Screen::IsPortrait()) {
+        GetNode().Get<engine::ui::RectTransform>()->SetSize(PORTRAIT_SIZE);
+    }
 }
 
 void ConsoleButton::SetSelected(bool selected) {

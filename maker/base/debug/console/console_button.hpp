@@ -23,6 +23,9 @@ public:
     void HideMark() { SetMark(false, false); }
     void SetSelected(bool selected);
 
+    /// A portrait screen has room for smaller buttons only.
+    void OnActivate() override;
+
 private:
     void SetMark(bool shown, bool isError);
 

@@ -1,6 +1,7 @@
 #include "maker/base/debug/console/console_layout.hpp"
 
 #include "engine/ui/ui.hpp"
+#include "maker/base/debug/console/canvas_helper.hpp"
 #include "maker/base/debug/console/console_screen.hpp"
 #include "maker/base/debug/logs/log_export.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"
@@ -168,15 +169,22 @@ void BuildDebugConsole(Node& root) {
                                             .position = {(MENU_WIDTH + tab::GAP - INFO_WIDTH) / 2, -14},
                                             .size = {BAR_SIZE.x - MENU_WIDTH - INFO_WIDTH - 3 * tab::GAP, 60},
                                             .fontSize = 28});
-    field.GetNode().SetActive(false);
-    auto& error = ui::AddText(canvas, {.name = "DebugErrorText",
-                                       .anchor = ui::BottomLeft,
-                                       .position = {SIDE_MARGIN, 0},
-                                       .fontSize = 48,
-                                       .color = engine::colors::RED,
-                                       .outline = {2, engine::colors::BLACK},
-                                       .wraps = false});
-    canvas.Add<ConsoleScreen>(ConsoleScreen::Definition{actionButton, field, container, console, general, info, error});
+    auto& input = field.GetNode().Add<Input>();
+    input.SetActive(false);
+    auto& error = GUIUtils::OutlinedLabel(canvas,
+                                          {.name = "DebugErrorText",
+                                           .anchor = ui::BottomLeft,
+                                           .position = {SIDE_MARGIN, 0},
+                                           .fontSize = 48,
+                                           .color = engine::colors::RED,
+                                           .weight = engine::FontWeight::Bold,
+                                           .wraps = false},
+                                          engine::colors::BLACK);
+    auto& helper = canvas.Add<CanvasHelper>();
+    helper.safeAreaRect = engine::Screen::SafeArea();
+    helper.orientation = engine::Screen::GetOrientation();
+    canvas.Add<ConsoleScreen>(
+        ConsoleScreen::Definition{actionButton, input, field, container, console, general, info, error});
 }
 
 } // namespace quillora::debug

@@ -115,7 +115,7 @@ void ConsoleScreen::Close() {
     _inputActive = false;
     DebugConsole::console_open = false;
     _parts.consoleContainer.SetActive(false);
-    _parts.input_field.GetNode().SetActive(false);
+    _parts.input.SetActive(false);
     SavedData::SetInt(KEY_SAVED_STATE, 0);
     DebugConsole::OnHide.Raise();
 }
@@ -137,7 +137,7 @@ void ConsoleScreen::ShowUnlockField() {
     const bool isOpen = DebugConsole::console_open;
     _parts.input_field.SetContent(isOpen ? FieldContent::Any : FieldContent::Password);
     _parts.input_field.Placeholder().SetText(isOpen ? "Command, or 'help'" : "Code");
-    _parts.input_field.GetNode().SetActive(true);
+    _parts.input.SetActive(true);
 }
 
 void ConsoleScreen::OnInputFieldChange(const std::string& entered_text) {

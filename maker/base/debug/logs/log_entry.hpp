@@ -16,10 +16,13 @@ public:
 
     explicit LogEntry(const Definition& parts);
 
-    /// The first line, cut to 100 characters.
-    static std::string ShortTextOf(std::string_view text);
+    /// The first line, cut to 100 characters, with "..." where it was cut unless `marksCut` is off.
+    static std::string ShortTextOf(std::string_view text, bool marksCut = true);
 
     const std::string& FullText() const { return _fullText; }
+    void SetMarksCut(bool marksCut) { _marksCut = marksCut; }
+    /// Smaller text in a narrower row.
+    void FitPortrait();
     /// An expanded row stays so.
     void UpdateText(std::string text);
     /// How often the line came in a row; shown from 2 on.
@@ -33,6 +36,7 @@ private:
     Definition _parts;
     std::string _fullText;
     bool _showFull = false;
+    bool _marksCut = true;
 };
 
 LogEntry& AddLogEntry(engine::ui::Parent list, std::string_view name, std::string text, engine::Color color = {});

@@ -56,11 +56,19 @@ void ContentIntegrationTest::OnUpdate() {
     }
 }
 
+std::string ContentIntegrationTest::TestName(std::string_view fullText) {
+    return LogEntry::ShortTextOf(fullText, false);
+}
+
 LogEntry& ContentIntegrationTest::EntryFor(std::string_view header) {
-    const auto known = std::ranges::find_if(_entries, [header](const LogEntry* entry) {
-        return engine::Contains(LogEntry::ShortTextOf(entry->FullText()), header);
-    });
-    return known != _entries.end() ? **known : *_entries.emplace_back(&AddLogEntry(_list->Content(), "TestEntry", {}));
+    const auto known = std::ranges::find_if(
+        _entries, [header](const LogEntry* entry) { return engine::Contains(TestName(entry->FullText()), header); });
+    if (known != _entries.end()) {
+        return **known;
+    }
+    LogEntry& entry = *_entries.emplace_back(&AddLogEntry(_list->Content(), "TestEntry", {}));
+    entry.SetMarksCut(false);
+    return entry;
 }
 
 } // namespace quillora::debug

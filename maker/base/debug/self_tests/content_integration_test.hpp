@@ -15,6 +15,9 @@ public:
 
     explicit ContentIntegrationTest(ConsoleButton& tabButton);
 
+    /// How an entry is known and shown while folded: its first line, cut to 100 characters without a mark.
+    static std::string TestName(std::string_view fullText);
+
     void UpdateTimer(float seconds);
     /// The first line is the header.
     void UpdateTestResult(const std::vector<IntegrationTestResult>& results);
