@@ -6,7 +6,6 @@
 namespace quillora {
 namespace {
 
-constexpr engine::Seconds LOAD_TIME = 0.5F;
 constexpr int MAX_TRIES = 6;
 
 } // namespace
@@ -24,7 +23,7 @@ AppConfigAdNetwork TestAdsWrapper::GetAdnetworkParameters() {
 }
 
 void TestAdsWrapper::Init() {
-    _controller->SetCloseCallback([this](bool completed) { AdCompleted(completed); });
+    _controller->SetCloseCallback([this](bool completed) { EventAdClosed(completed); });
     state = STATE_ENABLED;
     for (int* max : {&max_interstitial_attempts, &max_interstitial_video_attempts, &max_rewarded_video_attempts,
                      &max_panel_attempts, &max_banner_attempts, &max_in_game_attempts}) {
@@ -46,7 +45,7 @@ bool TestAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*ad
 }
 
 engine::Routine TestAdsWrapper::FinishLoading(const AdData* ad) {
-    co_await engine::WaitRealSeconds(LOAD_TIME);
+    co_await engine::WaitRealSeconds(RandomLoadTime());
     SetAdLoaded(ANY_KEY, ad->type);
     TrackAdLoad(*ad);
 }

@@ -22,6 +22,11 @@ public:
     /// Has no show-failure timeout, as the frames go on under the overlay.
     void Update() override;
 
+    /// Seconds that every load takes.
+    static constexpr engine::Seconds RandomLoadTime() { return 0.5F; }
+    /// The tester closed the overlay.
+    void EventAdClosed(bool completed) { AdCompleted(completed); }
+
 private:
     engine::Routine FinishLoading(const AdData* ad);
     void TryShowAd();

@@ -57,11 +57,19 @@ void AdServiceData::ShowAd() {
 }
 
 void AdServiceData::OnUpdate() {
-    _title.SetText(Describe(_ad));
-    const auto& [label, color] = STATES.at(_ad.state);
-    tab::Restyle(_stateButton, label, color);
+    UpdateText();
+    UpdateAdStateButton();
     const bool isOn = _ad.ad_service->state != AdService::STATE_DISABLED;
     tab::Restyle(_disableButton, isOn ? "Disable" : "Enable", isOn ? engine::colors::WHITE : tab::RED);
+}
+
+void AdServiceData::UpdateText() {
+    _title.SetText(Describe(_ad));
+}
+
+void AdServiceData::UpdateAdStateButton() {
+    const auto& [label, color] = STATES.at(_ad.state);
+    tab::Restyle(_stateButton, label, color);
 }
 
 } // namespace quillora::debug

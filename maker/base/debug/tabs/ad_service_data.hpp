@@ -28,6 +28,9 @@ public:
     void OnUpdate() override;
 
 private:
+    void UpdateText();
+    void UpdateAdStateButton();
+
     AdData& _ad;
     engine::ui::Text& _title;
     engine::ui::Button& _stateButton;

@@ -43,11 +43,16 @@ void ContentAds::OnActivate() {
     _scrollRect->SetNormalizedPosition(engine::ui::Horizontal, 0);
 }
 
-void ContentAds::OnUpdate() {
-    _lastAdInfoText->SetText(engine::Trim(DebugConsole::last_ad_info));
+void ContentAds::UpdateInfo() {
     _consentAgeInfo->SetText(fmt::format("Age over kids protection limit: {}\nConsent to collect data: {}",
                                          TrueOrFalse(PrivacySettings::age_over_kids_protection_limit),
                                          TrueOrFalse(PrivacySettings::consent_to_collect_data)));
+}
+
+void ContentAds::OnUpdate() {
+    _lastAdInfoText->SetText(engine::Trim(DebugConsole::last_ad_info));
+    // A hidden tab gets no updates, so polling the flags costs nothing while nobody looks.
+    UpdateInfo();
     if (!_loadingAppConfigText) {
         return;
     }

@@ -15,6 +15,8 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The privacy flags that decide which ads may load.
+    void UpdateInfo();
     void GenerateAdServicesData();
 
     engine::Ref<engine::ui::ScrollView> _scrollRect;
