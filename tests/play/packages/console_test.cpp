@@ -2,6 +2,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/storage/crypto.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
@@ -289,6 +290,20 @@ TEST(Console, TheAdsTabSwitchesOffAServiceThatIsNotPlainlyOn) {
     OpenTab(driver, "Ads");
     EXPECT_EQ(showing.state, AdService::STATE_DISABLED);
     EXPECT_EQ(TextOf("SwitchService#1"), "Enable");
+}
+
+TEST(Console, APortraitScreenGetsSmallerButtonsAndNarrowerRows) {
+    test::LeaveConsoleOpen();
+    Driver driver({.size = {720, 1280}});
+    driver.Until("Intro");
+    OpenTab(driver, "Logs");
+    const auto sizeOf = [](const std::string& name) {
+        return engine::ui::ScreenRectOf(*FindNode(name)->Get<engine::ui::RectTransform>()).Size();
+    };
+    const float scale = sizeOf("Button-Logs").y / 40;
+    EXPECT_NEAR(sizeOf("Button-Logs").x, 125 * scale, 0.5F);
+    EXPECT_NEAR(sizeOf("LogEntry#1").x, 0.7F * sizeOf("Logs/Rows").x, 0.5F);
+    EXPECT_EQ(FindNode("LogEntry#1")->GetInChildren<engine::ui::Text>()->Style().fontSize, 12);
 }
 
 TEST(Console, TheTabsFollowTheConfiguration) {

@@ -7,11 +7,6 @@
 #include "engine/ui/rect_transform.hpp"
 
 namespace quillora::debug {
-namespace {
-
-constexpr engine::Vec2 PORTRAIT_SIZE{125, 40};
-
-} // namespace
 
 namespace colors = engine::colors;
 

@@ -14,7 +14,6 @@ namespace ui = engine::ui;
 constexpr std::size_t SHORT_LENGTH = 100;
 constexpr float FONT_SIZE = 24;
 constexpr float PORTRAIT_FONT_SIZE = 12;
-constexpr float PORTRAIT_WIDTH = 0.7F;
 constexpr engine::Vec2 COPY_SIZE{136, 38};
 
 } // namespace
@@ -39,8 +38,6 @@ std::string LogEntry::ShortTextOf(std::string_view text, bool marksCut) {
 
 void LogEntry::FitPortrait() {
     _parts.text.SetFontSize(PORTRAIT_FONT_SIZE);
-    auto& rect = *GetNode().Get<engine::ui::RectTransform>();
-    rect.SetWidth(rect.Width() * PORTRAIT_WIDTH);
 }
 
 void LogEntry::UpdateText(std::string text) {
@@ -66,7 +63,8 @@ void LogEntry::ShowText() {
     _parts.text.SetText(_showFull ? std::string(engine::Trim(_fullText)) : ShortTextOf(_fullText, _marksCut));
 }
 
-LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color) {
+LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,
+                      bool fitsPortrait) {
     engine::Node& row = tab::AddListRow(list, name).GetNode();
     auto& entry = row.Add<LogEntry>(LogEntry::Definition{
         .button = row.Add<ui::Button>(),
@@ -78,7 +76,7 @@ LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, 
                                            .size = COPY_SIZE,
                                            .color = tab::ACCENT.WithAlpha(0.25F),
                                            .fontSize = FONT_SIZE})});
-    if (engine::Screen::IsPortrait()) {
+    if (fitsPortrait && engine::Screen::IsPortrait()) {
         entry.FitPortrait();
     }
     entry.UpdateText(std::move(text));

@@ -7,6 +7,9 @@ namespace quillora::debug {
 /// A row of text that shows its first line, and all of it after a press.
 class LogEntry final : public engine::Component {
 public:
+    /// A portrait screen's text tabs are this part of their width, which their rows fill.
+    static constexpr float PORTRAIT_WIDTH = 0.7F;
+
     struct Definition {
         engine::ui::Button& button;
         engine::ui::Text& text;
@@ -21,7 +24,7 @@ public:
 
     const std::string& FullText() const { return _fullText; }
     void SetMarksCut(bool marksCut) { _marksCut = marksCut; }
-    /// Smaller text in a narrower row.
+    /// Smaller text, for a portrait screen.
     void FitPortrait();
     /// An expanded row stays so.
     void UpdateText(std::string text);
@@ -39,6 +42,8 @@ private:
     bool _marksCut = true;
 };
 
-LogEntry& AddLogEntry(engine::ui::Parent list, std::string_view name, std::string text, engine::Color color = {});
+/// With `fitsPortrait` the row's text is smaller on a portrait screen.
+LogEntry& AddLogEntry(engine::ui::Parent list, std::string_view name, std::string text, engine::Color color = {},
+                      bool fitsPortrait = true);
 
 } // namespace quillora::debug

@@ -66,7 +66,7 @@ LogEntry& ContentIntegrationTest::EntryFor(std::string_view header) {
     if (known != _entries.end()) {
         return **known;
     }
-    LogEntry& entry = *_entries.emplace_back(&AddLogEntry(_list->Content(), "TestEntry", {}));
+    LogEntry& entry = *_entries.emplace_back(&AddLogEntry(_list->Content(), "TestEntry", {}, {}, false));
     entry.SetMarksCut(false);
     return entry;
 }
