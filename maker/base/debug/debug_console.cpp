@@ -54,10 +54,14 @@ void DebugConsole::UpdateLastAdInfo(std::string_view ad_network, std::string_vie
                                ad_type, TrueOrFalse(reward_given));
 }
 
-void DebugConsole::ShowErrorText(std::string text) {
-    if (console_open) {
-        error_text = std::move(text);
+void DebugErrorText::Show(std::optional<std::string> text) {
+    if (!DebugConsole::console_open) {
+        return;
     }
+    if (text) {
+        labelError = std::move(*text);
+    }
+    shown = true;
 }
 
 } // namespace quillora

@@ -333,12 +333,15 @@ TEST(Console, TheErrorLabelNeedsAnOpenConsoleButOutlastsIt) {
     test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
-    DebugConsole::ShowErrorText("First");
+    DebugErrorText::Show();
+    driver.Step();
+    EXPECT_EQ(TextOf("DebugErrorText"), "Check console for errors!");
+    DebugErrorText::Show("First");
     Enter(driver, "close");
-    DebugConsole::ShowErrorText("Second");
+    DebugErrorText::Show("Second");
     driver.Step();
     EXPECT_EQ(TextOf("DebugErrorText"), "First");
-    DebugConsole::CloseErrorText();
+    DebugErrorText::Close();
     driver.Step();
     EXPECT_EQ(TextOf("DebugErrorText"), "");
 }

@@ -66,7 +66,7 @@ void LocationSelector::CheckIfLocationIsCorrect(std::string_view keyword) {
         return;
     }
     engine::Log::Error("App config does not contain any enabled ads for '{}' keyword", keyword);
-    DebugConsole::ShowErrorText("Ad Services Error. Check Console!");
+    DebugErrorText::Show("Ad Services Error. Check Console!");
     QuillPulseListener::Receiver().TrackAdMisconfiguration(place->keyword, place->ad);
 }
 

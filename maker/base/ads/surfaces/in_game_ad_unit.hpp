@@ -33,6 +33,7 @@ public:
     Ratio AdRatio() const { return _definition.ratio; }
     State CurrentState() const { return _state; }
     AdService* ActiveService() const { return _activeService; }
+    bool InteractableUnit() const { return _definition.interactable; }
     void SetInteractableUnit(bool interactable) { _definition.interactable = interactable; }
     bool HandleClick() const { return _handleClick; }
     void SetHandleClick(bool value);

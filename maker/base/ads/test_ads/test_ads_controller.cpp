@@ -43,8 +43,9 @@ void TestAdsController::ShowAd(std::string_view ad_type, std::string_view ad_loc
     const TestAdsReferences overlay = BuildTestAdOverlay(GetNode());
     overlay.textAdLocationName.SetText(ad_location);
     overlay.textAdTypeName.SetText(ad_type);
-    overlay.closeCompleted.Clicked.Subscribe(this, [this] { CloseAd(true); });
-    overlay.closeNotCompleted.Clicked.Subscribe(this, [this] { CloseAd(false); });
+    auto& events = overlay.root.Add<TestAdsEvents>();
+    overlay.closeCompleted.Clicked.Subscribe(&events, &TestAdsEvents::CloseCompleted);
+    overlay.closeNotCompleted.Clicked.Subscribe(&events, &TestAdsEvents::CloseNotCompleted);
     _overlay = overlay.root;
 }
 
@@ -58,6 +59,12 @@ void TestAdsController::CloseAd(bool completed) {
 void TestAdsController::RemoveOverlay() {
     if (_overlay) {
         _overlay->Destroy();
+    }
+}
+
+void TestAdsEvents::Close(bool completed) {
+    if (TestAdsController* controller = TestAdsController::Instance()) {
+        controller->CloseAd(completed);
     }
 }
 

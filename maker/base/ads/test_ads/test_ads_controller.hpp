@@ -45,4 +45,14 @@ private:
     float _multiplier = 1;
 };
 
+/// What the overlay's two buttons do.
+class TestAdsEvents final : public engine::Component {
+public:
+    void CloseCompleted() { Close(true); }
+    void CloseNotCompleted() { Close(false); }
+
+private:
+    static void Close(bool completed);
+};
+
 } // namespace quillora

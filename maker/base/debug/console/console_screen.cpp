@@ -85,8 +85,8 @@ void ConsoleScreen::OnUpdate() {
     if (DebugConsole::console_open) {
         UpdateGameInfo();
     }
-    if (_parts.labelError.GetText() != DebugConsole::error_text) {
-        _parts.labelError.SetText(DebugConsole::error_text);
+    if (_parts.labelError.GetText() != DebugErrorText::ShownText()) {
+        _parts.labelError.SetText(DebugErrorText::ShownText());
     }
     TryShow();
     if (_inputActive && !DebugConsole::console_open) {
