@@ -47,6 +47,7 @@ void DebugConsole::AddSDKVersion(std::span<const PackageVersion> package_version
     for (const PackageVersion& version : package_versions) {
         row += version.ToString() + "\n";
     }
+    VersionAdded.Raise(row);
 }
 
 void DebugConsole::UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given) {

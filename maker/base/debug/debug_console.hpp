@@ -51,6 +51,7 @@ public:
 
     /// One text of several lines for each package.
     static inline std::vector<std::string> version_rows;
+    static inline engine::Event<const std::string&> VersionAdded;
     static inline std::string last_ad_info;
 
     /// Replaces a command of the same name in its place.

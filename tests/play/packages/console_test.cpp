@@ -11,6 +11,7 @@
 #include "maker/base/config/ab_testing.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
+#include "maker/base/debug/package_versions.hpp"
 #include "maker/base/debug/performance/performance_monitor.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/packages/console_fixture.hpp"
@@ -245,6 +246,16 @@ TEST(Console, ASelfTestWithoutAHeaderFailsAloneAndTheRunnerGoesOn) {
     EXPECT_TRUE(TextOf(fmt::format("TestEntry#{}", entries)).starts_with("Scripting Define Symbols"))
         << "the tests after it ran too";
     EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
+}
+
+TEST(Console, APackageThatComesLateStillGetsItsVersionRow) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    const std::vector<PackageVersion> late{{"Late", "1.0"}};
+    DebugConsole::AddSDKVersion(late);
+    OpenTab(driver, "Versions");
+    EXPECT_TRUE(TextOf(fmt::format("LogEntry#{}", FindNodes("LogEntry").size())).starts_with("Late: 1.0"));
 }
 
 TEST(Console, GoesOnWhenAPackageRemovesTheLogsTab) {

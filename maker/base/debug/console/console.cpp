@@ -35,7 +35,7 @@ ConsoleButton* Console::GetButtonForTab(std::string_view name) const {
 
 void Console::ShowHideButtons() {
     _parts.navigation_menu.SetActive(!_parts.navigation_menu.IsActiveSelf());
-    ShowCustomTab(nullptr);
+    HideAllTabs();
 }
 
 void Console::HandleLog(const DebugLog& log) {
@@ -54,6 +54,12 @@ void Console::HandleLog(const DebugLog& log) {
     }
     if (content_logs) {
         content_logs->AddLog(log);
+    }
+}
+
+void Console::LogVersion(std::string text) {
+    if (content_versions) {
+        content_versions->AddLog(std::move(text));
     }
 }
 

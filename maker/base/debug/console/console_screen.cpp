@@ -64,8 +64,10 @@ void ConsoleScreen::OnCreate() {
     _parts.content_general.Init();
     PackageVersions::Init();
     for (const std::string& row : DebugConsole::version_rows) {
-        _parts.console.content_versions->AddLog(row);
+        _parts.console.LogVersion(row);
     }
+    // A package that comes later still gets its row.
+    DebugConsole::VersionAdded.Subscribe(&_parts.console, &Console::LogVersion);
     std::ranges::for_each(DebugConsole::added_tabs, std::bind_front(&ConsoleScreen::AddTab, this));
     DebugConsole::TabAdded.Subscribe(this, &ConsoleScreen::AddTab);
     DebugConsole::TabRemoved.Subscribe(&_parts.console, &Console::RemoveTab);
