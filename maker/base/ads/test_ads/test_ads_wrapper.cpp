@@ -40,14 +40,23 @@ bool TestAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*ad
     if (!AdData::IsFullScreenType(ad.type) && ad.type != AdData::TYPE_PANEL) {
         return false;
     }
-    engine::StartAsync(this, FinishLoading(&ad));
+    // The unit outlives the service, as mediation never frees one.
+    InvokeAfter(
+        [this, unit = &ad] {
+            SetAdLoaded(ANY_KEY, unit->type);
+            TrackAdLoad(*unit);
+        },
+        RandomLoadTime());
     return true;
 }
 
-engine::Routine TestAdsWrapper::FinishLoading(const AdData* ad) {
-    co_await engine::WaitRealSeconds(RandomLoadTime());
-    SetAdLoaded(ANY_KEY, ad->type);
-    TrackAdLoad(*ad);
+void TestAdsWrapper::InvokeAfter(std::function<void()> action, engine::Seconds seconds) {
+    engine::StartAsync(this, RunAfter(std::move(action), seconds));
+}
+
+engine::Routine TestAdsWrapper::RunAfter(std::function<void()> action, engine::Seconds seconds) {
+    co_await engine::WaitRealSeconds(seconds);
+    action();
 }
 
 void TestAdsWrapper::HidePanelAd(bool /*show_animation*/) {

@@ -3,6 +3,8 @@
 #include "engine/time/routine.hpp"
 #include "maker/base/ads/ad_service.hpp"
 
+#include <functional>
+
 namespace quillora {
 
 class TestAdsController;
@@ -28,7 +30,9 @@ public:
     void EventAdClosed(bool completed) { AdCompleted(completed); }
 
 private:
-    engine::Routine FinishLoading(const AdData* ad);
+    /// Runs `action` on the main thread once that much real time has gone by, unless the service is gone.
+    void InvokeAfter(std::function<void()> action, engine::Seconds seconds);
+    static engine::Routine RunAfter(std::function<void()> action, engine::Seconds seconds);
     void TryShowAd();
 
     engine::Ref<TestAdsController> _controller;
