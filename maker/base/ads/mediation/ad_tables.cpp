@@ -140,6 +140,7 @@ void AdTables::AttachUnits() {
 
 void AdTables::AddNoFillAds() {
     AdService& no_fill = Keep(std::make_unique<NoFillWrapper>());
+    no_fill.Init();
     for (const AppConfigLocation& place : AppConfig::ads) {
         if (place.ad.empty() || !AdData::IsFullScreenType(place.ad.front().type)) {
             continue;
