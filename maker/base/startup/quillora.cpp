@@ -55,12 +55,12 @@ void Quillora::OnUpdate() {
 }
 
 void Quillora::OnPause(bool paused) {
-    AdsPerMinuteTracker::SaveData();
+    AdsPerMinuteTracker::OnApplicationQuit();
     AdServices::OnApllicationPause(paused);
 }
 
 void Quillora::OnQuit() {
-    AdsPerMinuteTracker::SaveData();
+    AdsPerMinuteTracker::OnApplicationQuit();
     SavedData::Save();
 }
 
