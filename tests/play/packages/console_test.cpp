@@ -13,6 +13,7 @@
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/debug/package_versions.hpp"
 #include "maker/base/debug/performance/performance_monitor.hpp"
+#include "maker/base/debug/sdk_debug.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/packages/console_fixture.hpp"
 #include "tests/support/maker_app.hpp"
@@ -270,6 +271,28 @@ TEST(Console, GoesOnWhenAPackageRemovesTheLogsTab) {
     driver.Tap("ConsoleMenu");
     EXPECT_FALSE(FindNode("Button-Logs"));
     EXPECT_TRUE(FindNode("Button-Versions"));
+}
+
+TEST(Console, AServiceSwitchShowsAndHidesItsSdkLinesAtOnce) {
+    test::SeedSave({{"debug_console_enabled", "1"}, {"SDKDebugging_StatsTracker_enabled", "1"}});
+    Driver driver;
+    driver.Until("Intro");
+    SDKDebug::Log(ServiceName::StatsTracker, "tracker line");
+    SDKDebug::Log(ServiceName::Chartboost, "line of a service without a switch");
+    const auto shown = [](std::string_view text) {
+        return std::ranges::count_if(FindNodes("LogEntry"),
+                                     [text](const engine::Node* row) { return Contains(TextOf(row->Path()), text); });
+    };
+    // The switches exist before their tab is first shown.
+    OpenTab(driver, "SDK Debugging Logs");
+    EXPECT_EQ(shown("tracker line"), 1);
+    EXPECT_EQ(shown("without a switch"), 0);
+    OpenTab(driver, "SDK Debugging");
+    driver.Tap("SwitchStatsTracker");
+    EXPECT_EQ(TextOf("SwitchStatsTracker"), "Disabled");
+    EXPECT_EQ(SavedData::GetInt("SDKDebugging_StatsTracker_enabled"), 0);
+    OpenTab(driver, "SDK Debugging Logs");
+    EXPECT_EQ(shown("tracker line"), 0);
 }
 
 TEST(Console, TheAdsTabShowsAUnitAndSwitchesItsNetworkOff) {

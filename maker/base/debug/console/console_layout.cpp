@@ -144,7 +144,7 @@ ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
     console.content_versions = AddTextList(tab::AddPage(console.AddTab("Versions"), "Versions"));
     AddLogsTab(console);
     console.AddTab("Stats").Add<ContentStats>();
-    console.AddTab("SDK Debugging").Add<ContentSDKDebugging>();
+    console.AddTab("SDK Debugging").Add<ContentSDKDebugging>().Init();
     AddSdkLogsTab(console);
     AddIntegrationTestsTab(console, canvas);
     BuildSavedDataTab(console.AddTab("Saved Data"));
