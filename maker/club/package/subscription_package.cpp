@@ -27,9 +27,12 @@ private:
     Result CheckIfConfigsWereLoaded() override { return SucceededIf(SubscriptionDataConfig::isLoaded); }
 };
 
-std::vector<PackageVersion> QuilloraSubscriptionPackageVersions() {
-    return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
-}
+class QuilloraSubscriptionPackageVersions final : public PackageVersionsOf<QuilloraSubscriptionPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
+    }
+};
 
 } // namespace
 
@@ -37,7 +40,7 @@ void SubscriptionPackage::InstallAtProcessStart(const ClubSettings& settings) {
     ClubSettings::Current() = settings;
     BasePackageConnector::Init();
     SubscriptionLocalizationManager::AutoInit();
-    PackageVersions::Register(QuilloraSubscriptionPackageVersions());
+    PackageVersions::Register<QuilloraSubscriptionPackageVersions>();
     IntegrationTest::Register<QuilloraSubscriptionTest>("Quillora.Subscription.QuilloraSubscriptionTest");
 }
 
