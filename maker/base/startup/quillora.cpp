@@ -56,12 +56,12 @@ void Quillora::OnUpdate() {
 }
 
 void Quillora::OnPause(bool paused) {
-    AdsPerMinuteTracker::SaveData();
+    AdsPerMinuteTracker::OnApplicationQuit();
     AdServices::OnApllicationPause(paused);
 }
 
 void Quillora::OnQuit() {
-    AdsPerMinuteTracker::SaveData();
+    AdsPerMinuteTracker::OnApplicationQuit();
     SavedData::Save();
 }
 

@@ -32,9 +32,12 @@ private:
     Result CheckIfConfigsWereLoaded() override { return SucceededIf(SubscriptionDataConfig::isLoaded); }
 };
 
-std::vector<PackageVersion> QuilloraSubscriptionPackageVersions() {
-    return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
-}
+class QuilloraSubscriptionPackageVersions final : public PackageVersionsOf<QuilloraSubscriptionPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
+    }
+};
 
 /// What a start scene shows of the club: its button in the top left corner, hidden until the scene asks for it. It
 /// slides away while the panel is open.
@@ -55,7 +58,7 @@ void SubscriptionPackage::InstallAtProcessStart(const ClubSettings& settings) {
     ClubSettings::Current() = settings;
     BasePackageConnector::Init();
     SubscriptionLocalizationManager::AutoInit();
-    PackageVersions::Register(QuilloraSubscriptionPackageVersions());
+    PackageVersions::Register<QuilloraSubscriptionPackageVersions>();
     IntegrationTest::Register<QuilloraSubscriptionTest>("Quillora.Subscription.QuilloraSubscriptionTest");
 }
 
