@@ -93,15 +93,21 @@ bool TransitionController::TryHideLoadingScreen(Seconds delay, Callback onStarte
 void TransitionController::ChooseLayout(Scene sceneToLoad) {
     const std::optional<HubAreaType> hub = EnumConverter::HubFromScene(sceneToLoad);
     const auto& looks = hub ? _screen.loadingScreenHomeDataList : _screen.loadingScreenClawDataList;
-    const LoadingScreenData& data =
-        *std::ranges::find(looks, hub ? *hub : PlayerData().CurrentArea(), &LoadingScreenData::area);
+    const HubAreaType area = hub ? *hub : PlayerData().CurrentArea();
+    const auto look = std::ranges::find(looks, area, &LoadingScreenData::area);
 
     _activeLayout = hub ? _screen.hubLayout : _screen.clawLayout;
-    _activeLayout->ApplyData(data);
-    _activeLayout->SetImageAlpha(0);
     _screen.hubLayout->GetNode().SetActive(hub.has_value());
     _screen.clawLayout->GetNode().SetActive(!hub);
-    _screen.fade->SetVerticalGradient(data.topGradientColor, data.bottomGradientColor);
+    // Without a look of its own the screen still comes up, with the caption and dots on the last colours.
+    if (look == looks.end()) {
+        engine::Log::Error("No loading screen look for {} on the way to {}", area, sceneToLoad);
+        _activeLayout->ApplyData(LoadingScreenData{.area = area});
+    } else {
+        _activeLayout->ApplyData(*look);
+        _screen.fade->SetVerticalGradient(look->topGradientColor, look->bottomGradientColor);
+    }
+    _activeLayout->SetImageAlpha(0);
 }
 
 void TransitionController::SetBackgroundAlpha(float alpha) const {
