@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
@@ -21,8 +22,6 @@ constexpr Seconds FADE_TIME = 0.55f;
 constexpr Seconds ANIMATION_INTERVAL = 0.45f;
 constexpr Seconds MIN_UPDATE_INTERVAL = 0.00834f;
 constexpr Seconds MAX_UPDATE_INTERVAL = 0.1f;
-/// Every fade advances by this much a frame, however long the frame took.
-constexpr Seconds UPDATE_INTERVAL = std::clamp(1.0f / Screen::REFRESH_RATE, MIN_UPDATE_INTERVAL, MAX_UPDATE_INTERVAL);
 
 constinit Ref<TransitionController> instance;
 
@@ -36,6 +35,11 @@ void TransitionController::OnCreate() {
     if (!instance) {
         instance = this;
     }
+}
+
+void TransitionController::OnFirstRun() {
+    _updateInterval =
+        std::clamp(1.0f / static_cast<float>(Application::TargetFrameRate()), MIN_UPDATE_INTERVAL, MAX_UPDATE_INTERVAL);
 }
 
 void TransitionController::LoadScene(Scene scene) {
@@ -117,7 +121,7 @@ void TransitionController::SetBackgroundAlpha(float alpha) const {
 
 void TransitionController::StartStage(ValueLerp::Definition stage) {
     stage.duration = FADE_TIME;
-    stage.timeStep = UPDATE_INTERVAL;
+    stage.timeStep = _updateInterval;
     _lerp.StartLerp(std::move(stage));
 }
 
@@ -133,7 +137,7 @@ void TransitionController::AnimateDots() {
         _dotTimer = 0;
         _activeLayout->AnimateStep();
     }
-    _dotTimer += UPDATE_INTERVAL;
+    _dotTimer += _updateInterval;
 }
 
 } // namespace lumbrook
