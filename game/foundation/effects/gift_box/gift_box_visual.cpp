@@ -8,7 +8,6 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "game/foundation/effects/gift_box/gift_box_open_particles.hpp"
-#include "game/foundation/utils/engine_extensions.hpp"
 
 #include <array>
 
@@ -107,12 +106,18 @@ void GiftBoxVisual::FitCollider() {
                    "ColliderArea", _look.shape, GetNode().Path());
         return;
     }
+    // Measured in the box's own frame, which is the world's for a box standing upright, so that a box tilted towards
+    // the camera is fitted as an upright one is.
     Node& bounds = _boundsCollider.GetNode();
     bounds.SetLocalScale(_look.scale);
-    const float scale = bounds.WorldScale().y;
-    const float top = chosen->topBoneFollower.GetNode().Position().y + scale * chosen->area.topOffset;
-    const float bottom = chosen->botBoneFollower.GetNode().Position().y + scale * chosen->area.botOffset;
-    TransformExtensions::SetPosY(bounds, (top + bottom) / 2);
+    const float scale = bounds.LocalScale().y;
+    const auto heightOf = [this](const BoneFollower& follower) {
+        return GetNode().WorldToLocal(follower.GetNode().Position()).y;
+    };
+    const float top = heightOf(chosen->topBoneFollower) + scale * chosen->area.topOffset;
+    const float bottom = heightOf(chosen->botBoneFollower) + scale * chosen->area.botOffset;
+    const Vec3 place = bounds.LocalPosition();
+    bounds.SetLocalPosition({place.x, (top + bottom) / 2, place.z});
     _boundsCollider.SetSize({_look.colliderOffset.x + _look.width * WIDTH_EXTEND_MULT + BASE_WIDTH,
                              _look.colliderOffset.y + std::abs(top - bottom) / scale, _boundsCollider.Size().z});
 }

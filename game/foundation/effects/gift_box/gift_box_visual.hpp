@@ -45,9 +45,9 @@ public:
         /// Added to the collider's size; the width covers the widest shape's picture at every width.
         engine::Vec2 colliderOffset{1.3f, 0};
         /// One for each shape; of two for a shape the later counts. The round box's belly hangs lowest.
-        std::vector<ColliderArea> colliderAreas{{Shape::Square, "bowTop", "bottom", 0.02f, -0.09f},
-                                                {Shape::Round, "bowTop", "bottom", 0.02f, -0.13f},
-                                                {Shape::Flat, "bowTop", "bottom", 0.02f, -0.09f}};
+        std::vector<ColliderArea> colliderAreas{{Shape::Square, "bowTop", "bottom", 0.05f, -0.09f},
+                                                {Shape::Round, "bowTop", "bottom", 0.05f, -0.13f},
+                                                {Shape::Flat, "bowTop", "bottom", 0.05f, -0.09f}};
         int colliderLayer = 0;
         bool destroyParentAfterUnbox = false;
     };
