@@ -75,6 +75,10 @@ public:
     void PlayClickAnimation();
     /// Once the confetti has settled, the box's node is destroyed, or with `disableOnly` deactivated.
     void PlayUnboxAnimation(bool disableOnly = false);
+    /// Runs after each click that unboxes it, for as long as `owner` lives.
+    void SetUnboxEvent(engine::Owner owner, std::function<void()> action) {
+        Unboxed.Subscribe(owner, std::move(action));
+    }
     /// 0 for an animation that the rig lacks.
     engine::Seconds GetAnimationDuration(std::string_view name) const;
 
