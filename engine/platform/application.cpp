@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/picking.hpp"
@@ -28,6 +29,7 @@ struct AppState {
     bool inBackground = false;
     bool paused = false;
     bool quitRequested = false;
+    int targetFrameRate = Screen::REFRESH_RATE;
 };
 
 /// Links from other threads, until the next frame announces them.
@@ -176,6 +178,14 @@ void Application::Shutdown() {
     Workers::Shutdown();
     Audio::Close();
     state = {};
+}
+
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
 }
 
 void Application::Quit() {

@@ -38,6 +38,11 @@ public:
     /// Sends the quit notices, destroys everything and finishes the background jobs.
     static void Shutdown();
 
+    /// How many frames a second the main loop paces itself to: the screen's rate unless told otherwise. The frames of a
+    /// script or a test come as fast as they are asked for.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     /// Asks the main loop to end after this frame.
     static void Quit();
     static bool IsQuitting();
