@@ -68,6 +68,7 @@ void GameManager::OnFirstRun() {
     _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
     _items.CreateLevel(ClawResourcesLoader::LoadLevelData(area, CurrentLevelVariation()), spawnables,
                        IsDebug() && _config.debugForceItemsRefill);
+    _isLevelInPlay = true;
     if (const auto carried = _inventory.Entries(); !carried.empty()) {
         _ui.UpdateInventoryButton(std::vector<CollectedItemData>(carried.begin(), carried.end()));
         _ui.UpdateInventory(carried);
@@ -144,6 +145,26 @@ void GameManager::OnDestroy() {
     Time::SetFixedDelta(_initialFixedTimeStep);
 }
 
+void GameManager::OnPause(bool paused) {
+    if (paused) {
+        SaveVisitSoFar();
+    }
+}
+
+void GameManager::OnQuit() {
+    SaveVisitSoFar();
+}
+
+void GameManager::SaveVisitSoFar() {
+    if (_isLevelInPlay) {
+        _ui.CreditPendingEnergy();
+        _items.SaveLevelItems();
+    }
+    // The entries stay, so that a game that comes back plays on as it was; only what is won later is paid then.
+    _inventory.SaveCollectedItemsSoFar();
+    quillora::SavedData::Save();
+}
+
 bool GameManager::IsCurrentClawBasic() const {
     return _currentClaw == &_basicClaw;
 }
@@ -195,7 +216,8 @@ void GameManager::InitClaws(float groundWidth) {
 }
 
 ClawControllerBase& GameManager::ClawOfType(ClawType type) const {
-    return **std::ranges::find(_claws, type, &ClawControllerBase::Type);
+    const auto found = std::ranges::find(_claws, type, &ClawControllerBase::Type);
+    return found == _claws.end() ? _basicClaw : **found;
 }
 
 bool GameManager::TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail) {
@@ -242,9 +264,13 @@ void GameManager::SetPowerUpClawOrResetClaw(ClawType type) {
 }
 
 void GameManager::RechargeBasicClaw(int energyAmount) {
-
+    // A claw that is still in the machine goes, or it would stay there without updates.
+    if (_previousClaw && _previousClaw->GetNode().IsActiveSelf()) {
+        _previousClaw->Deactivate();
+    }
     // The claw that ran out has left already.
     _currentClaw = nullptr;
+    _previousClaw = nullptr;
     _basicClaw.SetRemainingTurnsCount(energyAmount);
     _basicClaw.PlayFlashColorAnimation();
     if (!TrySetClaw(_basicClaw)) {
@@ -328,6 +354,7 @@ void GameManager::PrepareForSceneLoad() {
 void GameManager::UnloadDataAndSaveLevel() {
     _ui.CreditPendingEnergy();
     _items.SaveLevelItems();
+    _isLevelInPlay = false;
     _inventory.KeepForNextScene();
     GetNode().SetActive(false);
     UnloadResources();

@@ -45,6 +45,8 @@ public:
     void OnUpdate() override;
     void OnDeactivate() override;
     void OnDestroy() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
 
 private:
     enum class GrabSequenceEndAction { Exit, ExitWithDelay, Reload, Continue };
@@ -87,6 +89,8 @@ private:
     void UnloadDataAndSaveLevel();
     void UnloadResources();
     void SaveCollectedItems();
+    /// An app that is put away may be ended without coming back, so the visit so far is written as if it were left.
+    void SaveVisitSoFar();
 
     // One turn.
     void GrabItems();
@@ -121,6 +125,8 @@ private:
     engine::Lifetime _wiring;
     engine::Seconds _initialFixedTimeStep = engine::Time::FixedDelta();
     bool _isGameLoaded = false;
+    /// From the building of the level until a change of scene writes it.
+    bool _isLevelInPlay = false;
 };
 
 } // namespace lumbrook::claw

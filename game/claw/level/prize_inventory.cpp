@@ -1,6 +1,7 @@
 #include "game/claw/level/prize_inventory.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/ordered_map.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 
 namespace lumbrook::claw {
@@ -11,11 +12,17 @@ std::vector<InventoryItemData>& InventoryItemsTracker() {
     return items;
 }
 
+/// How many of each name have gone into the rewards box during this visit. It lasts over refills, as the tracker does.
+engine::OrderedMap<std::string, int>& PaidAmounts() {
+    static engine::OrderedMap<std::string, int> paid;
+    return paid;
+}
+
 /// Once for each time that it was won.
 template <class Kind>
-void AppendKind(std::vector<Kind>& kinds, const InventoryItemData& entry) {
+void AppendKind(std::vector<Kind>& kinds, const InventoryItemData& entry, int amount) {
     if (const std::optional<Kind> kind = engine::ParseEnum<Kind>(entry.name)) {
-        kinds.insert(kinds.end(), entry.totalAmount, *kind);
+        kinds.insert(kinds.end(), amount, *kind);
     } else {
         engine::Log::Warning("Skipped the unknown {} prize '{}'", entry.type, entry.name);
     }
@@ -23,7 +30,12 @@ void AppendKind(std::vector<Kind>& kinds, const InventoryItemData& entry) {
 
 } // namespace
 
-PrizeInventory::PrizeInventory() : _entries(InventoryItemsTracker()) {}
+PrizeInventory::PrizeInventory() : _entries(InventoryItemsTracker()) {
+    if (_entries.empty()) {
+        // A new visit. Nothing can have been paid of prizes that nobody kept.
+        PaidAmounts() = {};
+    }
+}
 
 bool PrizeInventory::TryUpdateInventoryData(const CollectedItemData& item) {
     if (IsItemPowerUp(item.type)) {
@@ -54,25 +66,39 @@ void PrizeInventory::KeepForNextScene() const {
     InventoryItemsTracker() = _entries;
 }
 
-void PrizeInventory::SaveCollectedItems() const {
-    InventoryItemsTracker().clear();
+void PrizeInventory::SaveCollectedItemsSoFar() const {
+    if (_hasVisitEnded) {
+        return;
+    }
     RewardsSavedDataManagerBase& box = RewardsData();
     std::vector<PombleType> capsules;
     std::vector<FoodTypes> food;
     for (const InventoryItemData& entry : _entries) {
+        int& paid = PaidAmounts()[entry.name];
+        const int amount = entry.totalAmount - std::exchange(paid, entry.totalAmount);
+        if (amount <= 0) {
+            continue;
+        }
         switch (entry.type) {
-        case ItemType::Egg: AppendKind(capsules, entry); break;
-        case ItemType::Food: AppendKind(food, entry); break;
-        case ItemType::Material: box.AddMaterialsToClawRewardsBox(entry.totalAmount); break;
+        case ItemType::Egg: AppendKind(capsules, entry, amount); break;
+        case ItemType::Food: AppendKind(food, entry, amount); break;
+        case ItemType::Material: box.AddMaterialsToClawRewardsBox(amount); break;
         case ItemType::Diamond:
-            box.AddCoinsToClawRewardsBox(RewardsSavedDataManagerBase::DIAMOND_COINS_VALUE * entry.totalAmount);
+            box.AddCoinsToClawRewardsBox(RewardsSavedDataManagerBase::DIAMOND_COINS_VALUE * amount);
             break;
-        case ItemType::Coin: box.AddCoinsToClawRewardsBox(entry.totalAmount); break;
+        case ItemType::Coin: box.AddCoinsToClawRewardsBox(amount); break;
         default: engine::Log::Warning("Reward type is not implemented: {}", entry.type);
         }
     }
     box.AddCapsulesToClawRewardsBox(capsules);
     box.AddFoodToClawRewardsBox(food);
+}
+
+void PrizeInventory::SaveCollectedItems() {
+    SaveCollectedItemsSoFar();
+    _hasVisitEnded = true;
+    InventoryItemsTracker().clear();
+    PaidAmounts() = {};
 }
 
 } // namespace lumbrook::claw
