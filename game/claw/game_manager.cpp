@@ -190,7 +190,7 @@ LevelVariation GameManager::CurrentLevelVariation() const {
 
 bool GameManager::IsEnergyAdPopupEnabled() const {
     return (quillora::SavedData::session_num > 1 || TempDataManager::Instance().CanShowClawGameAdPopup) &&
-           _items.IsAnyItemOfTypeExists(ItemType::Egg);
+           _items.IsAnyItemOfTypeExists(ItemType::Egg, false);
 }
 
 Vec2 GameManager::GetClawScreenPosition() const {

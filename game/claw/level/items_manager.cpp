@@ -243,8 +243,14 @@ ICollideable& ItemsManager::GetRandomTargetInRange(float range) const {
     return targets.empty() ? _services.background->GroundCollider() : *Random::Pick(targets);
 }
 
-bool ItemsManager::IsAnyItemOfTypeExists(ItemType type) const {
-    return std::ranges::any_of(ActiveItems(), [type](const ItemBase* item) { return item->Type() == type; });
+bool ItemsManager::IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const {
+    if (std::ranges::any_of(ActiveItems(), [type](const ItemBase* item) { return item->Type() == type; })) {
+        return true;
+    }
+    return checkBubbles && std::ranges::any_of(_itemBubbles, [type](const ItemBubble* bubble) {
+               const ItemBase* item = bubble->Item();
+               return !bubble->IsDeactivated() && (item ? item->Type() : ItemType::Balloon) == type;
+           });
 }
 
 std::vector<ItemBase*> ItemsManager::ActiveItems() const {

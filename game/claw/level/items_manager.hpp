@@ -59,8 +59,8 @@ public:
     ICollideable& GetTargetAtPosition(float x) const;
     /// Any item within that distance of the claw, or the ground.
     ICollideable& GetRandomTargetInRange(float range) const;
-    /// Bubbles do not count.
-    bool IsAnyItemOfTypeExists(ItemType type) const;
+    /// Bubbles count only when asked for, an empty one as a balloon.
+    bool IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const;
 
 private:
     bool TryLoadSavedLevel(const SpawnablesData& spawnables);

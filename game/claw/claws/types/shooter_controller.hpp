@@ -29,6 +29,7 @@ public:
     bool TryGrab(ICollideable& target) override;
 
 private:
+    bool IsCollectedItemAnimationOptimized() const override { return false; }
     bool IsItemCollectedOnGrabAnimationEnd() const override { return false; }
     void OnTransitionComplete(bool isShown) override;
     bool TryDetectItem(ItemBase& item) override;
