@@ -60,6 +60,7 @@ void GameManager::OnCreate() {
 void GameManager::OnFirstRun() {
     const HubAreaType area = CurrentArea();
     const SpawnablesData spawnables = ClawResourcesLoader::LoadSpawnablesData(area);
+    _soundtrackData = ClawResourcesLoader::LoadSoundtrackData(area);
     _basicClaw.SetSkin(ResourcesLoader::LoadClawSkinData(area));
     _ui.LateInit(_config, spawnables, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
     _ui.Panel().SetPanelSkin(ClawResourcesLoader::LoadClawUISkinData(area));
@@ -85,7 +86,7 @@ void GameManager::StartGame() {
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->FadeInSfx();
     }
-    PlayBackgroundTracks(ClawGameSoundtrack(CurrentArea()), 0);
+    PlayBackgroundTracks(_soundtrackData, 0);
     _isGameLoaded = true;
     if (!_currentClaw->GetNode().IsActiveSelf()) {
         // There was no energy to bring a claw in with.
@@ -364,6 +365,7 @@ void GameManager::UnloadResources() {
     _basicClaw.UnloadSkin();
     _ui.Panel().UnloadPanelSkin();
     _background.UnloadBackground();
+    _soundtrackData = {};
 }
 
 void GameManager::SaveCollectedItems() {

@@ -5,6 +5,7 @@
 #include "game/claw/level/prize_inventory.hpp"
 #include "game/claw/tutorials/claw_tutorials_manager.hpp"
 #include "game/foundation/loading/scene_loader.hpp"
+#include "game/foundation/sound/soundtrack_data.hpp"
 
 namespace engine::ui {
 struct PointerEvent;
@@ -117,6 +118,7 @@ private:
     SceneLoader _sceneLoader{Scene::ClawMinigame};
     PrizeInventory _inventory;
     std::optional<ClawTutorialsManager> _tutorials;
+    ClawGameSoundtrackData _soundtrackData;
     ClawControllerBase* _currentClaw = nullptr;
     /// Kept while it leaves.
     ClawControllerBase* _previousClaw = nullptr;

@@ -4,6 +4,7 @@
 #include "game/foundation/shared/enums.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ struct ClawSaveableItemsData {
     static std::optional<ClawSaveableItemsData> Load(HubAreaType area, const SpawnablesData& spawnables);
     void Save(HubAreaType area) const;
 
-    bool HasAnyCapsules(const SpawnablesData& spawnables) const;
+    /// Whether a loose item, not one in a bubble, has one of these keys.
+    bool HasAnyCapsules(std::span<const std::string> eggNames) const;
 
     ENGINE_RECORD(savedItems, initialItemsCount)
 };
