@@ -58,17 +58,15 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstRun() {
+    LoadResources();
     const HubAreaType area = CurrentArea();
-    const SpawnablesData spawnables = ClawResourcesLoader::LoadSpawnablesData(area);
-    _soundtrackData = ClawResourcesLoader::LoadSoundtrackData(area);
-    _basicClaw.SetSkin(ResourcesLoader::LoadClawSkinData(area));
-    _ui.LateInit(_config, spawnables, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
-    _ui.Panel().SetPanelSkin(ClawResourcesLoader::LoadClawUISkinData(area));
+    _basicClaw.SetSkin(_basicClawSkinData);
+    _ui.LateInit(_config, _spawnablesData, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
+    _ui.Panel().SetPanelSkin(_uiSkinData);
     _ui.Panel().SetPanelWidth({_background.Interior().Min().x, _background.Interior().Max().x});
-    _background.Init(ClawResourcesLoader::LoadClawBackgroundObjects(area), _camera.GetNode());
+    _background.Init(_loadableBackgroundObjects, _camera.GetNode());
     _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
-    _items.CreateLevel(ClawResourcesLoader::LoadLevelData(area, CurrentLevelVariation()), spawnables,
-                       IsDebug() && _config.debugForceItemsRefill);
+    _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.debugForceItemsRefill);
     _isLevelInPlay = true;
     if (const auto carried = _inventory.Entries(); !carried.empty()) {
         _ui.UpdateInventoryButton(std::vector<CollectedItemData>(carried.begin(), carried.end()));
@@ -80,6 +78,16 @@ void GameManager::OnFirstRun() {
                                                                WhileAlive(this, [this] { StartGame(); }))) {
         StartGame();
     }
+}
+
+void GameManager::LoadResources() {
+    const HubAreaType area = CurrentArea();
+    _soundtrackData = ClawResourcesLoader::LoadSoundtrackData(area);
+    _levelData = ClawResourcesLoader::LoadLevelData(area, CurrentLevelVariation());
+    _spawnablesData = ClawResourcesLoader::LoadSpawnablesData(area);
+    _basicClawSkinData = ResourcesLoader::LoadClawSkinData(area);
+    _uiSkinData = ClawResourcesLoader::LoadClawUISkinData(area);
+    _loadableBackgroundObjects = ClawResourcesLoader::LoadClawBackgroundObjects(area);
 }
 
 void GameManager::StartGame() {
@@ -366,6 +374,11 @@ void GameManager::UnloadResources() {
     _ui.Panel().UnloadPanelSkin();
     _background.UnloadBackground();
     _soundtrackData = {};
+    _levelData = {};
+    _spawnablesData = {};
+    _basicClawSkinData = {};
+    _uiSkinData = {};
+    _loadableBackgroundObjects = {};
 }
 
 void GameManager::SaveCollectedItems() {

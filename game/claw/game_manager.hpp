@@ -2,8 +2,13 @@
 
 #include "game/claw/claws/claws_layout.hpp"
 #include "game/claw/config/game_config.hpp"
+#include "game/claw/config/level_data.hpp"
+#include "game/claw/config/loadable_background_objects.hpp"
+#include "game/claw/config/panel_skin_data.hpp"
+#include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/level/prize_inventory.hpp"
 #include "game/claw/tutorials/claw_tutorials_manager.hpp"
+#include "game/foundation/animation/claw/claw_skin_data.hpp"
 #include "game/foundation/loading/scene_loader.hpp"
 #include "game/foundation/sound/soundtrack_data.hpp"
 
@@ -88,6 +93,7 @@ private:
     Scene HubScene() const;
     void PrepareForSceneLoad();
     void UnloadDataAndSaveLevel();
+    void LoadResources();
     void UnloadResources();
     void SaveCollectedItems();
     /// An app that is put away may be ended without coming back, so the visit so far is written as if it were left.
@@ -118,7 +124,13 @@ private:
     SceneLoader _sceneLoader{Scene::ClawMinigame};
     PrizeInventory _inventory;
     std::optional<ClawTutorialsManager> _tutorials;
+    // The area's tables, from the start of the scene until it is covered for a change.
     ClawGameSoundtrackData _soundtrackData;
+    LevelData _levelData;
+    SpawnablesData _spawnablesData;
+    ClawSkinData _basicClawSkinData;
+    PanelSkinData _uiSkinData;
+    LoadableBackgroundObjects _loadableBackgroundObjects;
     ClawControllerBase* _currentClaw = nullptr;
     /// Kept while it leaves.
     ClawControllerBase* _previousClaw = nullptr;

@@ -33,9 +33,14 @@ std::vector<std::string> SpawnablesData::GetSpawnableItemNames(ItemType type) co
     return names;
 }
 
-const ItemTemplate* SpawnablesData::FindOrFallback(std::string_view key) const {
+const ItemTemplate* SpawnablesData::TryGetSpawnableItemFallback(std::string_view key) const {
     const std::string* fallback = fallbacks.Find(key);
-    return Find(fallback && ItemFallbackHandler::IsFallbackEnabled(key) ? std::string_view(*fallback) : key);
+    return fallback && ItemFallbackHandler::IsFallbackEnabled(key) ? Find(*fallback) : nullptr;
+}
+
+const ItemTemplate* SpawnablesData::FindOrFallback(std::string_view key) const {
+    const ItemTemplate* fallback = TryGetSpawnableItemFallback(key);
+    return fallback ? fallback : Find(key);
 }
 
 } // namespace lumbrook::claw

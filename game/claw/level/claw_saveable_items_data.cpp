@@ -37,7 +37,7 @@ void ValidateLevelData(HubAreaType area, ClawSaveableItemsData* saved) {
     }
     if (saved) {
         for (SaveableItemData& record : saved->savedItems) {
-            record.key = CharDataValidator::GetFixedType(record.key);
+            record.SetNewKey(CharDataValidator::GetFixedType(record.key));
         }
         saved->Save(area);
     }

@@ -30,6 +30,7 @@ struct SaveableItemData {
     float bubbleSpawnItemsThreshold = 0;
 
     bool SpawnedInBubble() const { return spawnDelay > DEFAULT_SPAWN_DELAY; }
+    void SetNewKey(std::string newKey) { key = std::move(newKey); }
 
     ENGINE_RECORD(key, spawnDelay, position, bubbleSpawnItemsThreshold)
 };

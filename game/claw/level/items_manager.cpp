@@ -130,16 +130,28 @@ void ItemsManager::UpdateManually(bool isGameLoaded) {
 }
 
 void ItemsManager::ClearState() {
-    _physicsModeUpdateRoutine.Stop();
+    StopPhysicsModeUpdateRoutine();
     TogglePhysics(false, 0);
-    _bubbleTaps.Renew();
+    ClearItemBubblesEvents();
 }
 
 void ItemsManager::Reinitialize() {
-    _bubbleTaps.Renew();
+    AddItemBubblesEvents();
+}
+
+void ItemsManager::AddItemBubblesEvents() {
+    ClearItemBubblesEvents();
     for (ItemBubble* bubble : _itemBubbles) {
         bubble->BubbleClicked.Subscribe(_bubbleTaps, [this](ItemBase& item) { PopItemBubble(item); });
     }
+}
+
+void ItemsManager::ClearItemBubblesEvents() {
+    _bubbleTaps.Renew();
+}
+
+void ItemsManager::StopPhysicsModeUpdateRoutine() {
+    _physicsModeUpdateRoutine.Stop();
 }
 
 void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
@@ -159,7 +171,7 @@ void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
 }
 
 void ItemsManager::TogglePhysicsDelayed(bool isEnabled, Seconds timer, Seconds delay) {
-    _physicsModeUpdateRoutine.Stop();
+    StopPhysicsModeUpdateRoutine();
     _physicsModeUpdateRoutine = StartRoutine(TogglePhysicsLater(isEnabled, timer, delay));
 }
 

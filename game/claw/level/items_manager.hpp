@@ -68,6 +68,9 @@ private:
     ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
     void SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record);
     void PopItemBubble(ItemBase& item);
+    void AddItemBubblesEvents();
+    void ClearItemBubblesEvents();
+    void StopPhysicsModeUpdateRoutine();
     engine::Routine TogglePhysicsLater(bool isEnabled, engine::Seconds timer, engine::Seconds delay);
     void TogglePhysicsAtPosition(engine::Vec2 position, float radius, engine::Seconds timer);
     void TryFixItemPosition(ItemBase& item);

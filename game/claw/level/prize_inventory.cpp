@@ -45,8 +45,7 @@ bool PrizeInventory::TryUpdateInventoryData(const CollectedItemData& item) {
     if (entry == _entries.end()) {
         _entries.push_back({item});
     } else {
-        ++entry->totalAmount;
-        entry->hasAmountIncreased = true;
+        entry->IncreaseTotalAmount();
     }
     return true;
 }
@@ -54,7 +53,7 @@ bool PrizeInventory::TryUpdateInventoryData(const CollectedItemData& item) {
 std::vector<CollectedItemData> PrizeInventory::TakeIncreased() {
     std::vector<CollectedItemData> increased;
     for (InventoryItemData& entry : _entries) {
-        if (std::exchange(entry.hasAmountIncreased, false)) {
+        if (entry.HasTotalAmountIncreased()) {
             increased.push_back(entry);
         }
     }

@@ -27,6 +27,7 @@ public:
     ShooterController(const Definition& definition, Parts parts);
 
     bool TryGrab(ICollideable& target) override;
+    bool IsShooting() const { return static_cast<bool>(_shootRoutine); }
 
 private:
     bool IsCollectedItemAnimationOptimized() const override { return false; }
