@@ -107,7 +107,7 @@ void ItemsManager::SaveLevelItems() const {
 }
 
 void ItemsManager::UpdateManually(bool isGameLoaded) {
-    std::erase_if(_items, std::mem_fn(&ItemBase::IsDeactivated));
+    std::erase_if(_items, [](const ItemBase* item) { return IsItemDeactivated(*item); });
     if (_timeToUpdatePhysics >= _services.config->physicsModeUpdateTime && !_claw->IsCollectingItems()) {
         for (ItemBase* item : _items) {
             item->SetPhysicsType(_services.config->defaultPhysicsState);
@@ -161,7 +161,7 @@ void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
     }
     const bool isFieldClaw = _claw->Type() == ClawType::RainbowVacuum || _claw->Type() == ClawType::Magnet;
     for (ItemBase* item : ActiveItems()) {
-        if (_claw->IsInsidePhysicsBounds(item->Position())) {
+        if (IsItemPhysicsUpdatable(item->Position())) {
             item->SetPhysicsType(BodyType::Dynamic);
             if (isFieldClaw) {
                 item->Collider().SetGravityScale(_services.config->itemPhysics.maxGravityScale);
@@ -208,7 +208,7 @@ void ItemsManager::AddExplosionForceAtPosition(Vec2 position, Seconds timer) {
 }
 
 void ItemsManager::TryFixItemPosition(ItemBase& item) {
-    if (_itemsBounds.Contains(item.Position())) {
+    if (!IsItemOutOfBounds(item.Position())) {
         return;
     }
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
@@ -248,7 +248,7 @@ ICollideable& ItemsManager::GetTargetAtPosition(float x) const {
 ICollideable& ItemsManager::GetRandomTargetInRange(float range) const {
     std::vector<ICollideable*> targets;
     for (ItemBase* item : _items) {
-        if (IsTargetable(*item) && glm::distance(item->Position(), Vec2(_claw->Position())) <= range) {
+        if (IsTargetable(*item) && IsItemInRange(*item, range)) {
             targets.push_back(item);
         }
     }
@@ -267,13 +267,36 @@ bool ItemsManager::IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const
 
 std::vector<ItemBase*> ItemsManager::ActiveItems() const {
     std::vector<ItemBase*> active = _items;
-    std::erase_if(active, std::mem_fn(&ItemBase::IsDeactivated));
+    std::erase_if(active, [](const ItemBase* item) { return IsItemDeactivated(*item); });
     return active;
 }
 
 bool ItemsManager::IsTargetable(const ItemBase& item) const {
-    return !item.IsDeactivated() && _itemsBounds.Contains(item.Position()) &&
-           !_claw->IsCollisionIgnored(item.Collider());
+    return !IsItemDeactivated(item) && !IsItemOutOfBounds(item.Position()) && !IsItemCollisionIgnored(item.Collider());
+}
+
+bool ItemsManager::IsItemDeactivated(const ItemBase& item) {
+    return item.IsDeactivated();
+}
+
+bool ItemsManager::IsItemOutOfBounds(Vec2 position) const {
+    return !_itemsBounds.Contains(position);
+}
+
+bool ItemsManager::IsItemInRange(const ItemBase& item, float range) const {
+    return glm::distance(item.Position(), Vec2(_claw->Position())) <= range;
+}
+
+bool ItemsManager::IsItemCollisionIgnored(const RigidBody& collider) const {
+    return _claw->IsCollisionIgnored(collider);
+}
+
+bool ItemsManager::IsItemPhysicsUpdatable(Vec2 position) const {
+    return _claw->IsInsidePhysicsBounds(position);
+}
+
+bool ItemsManager::IsItemIgnoredByInventory(ItemType type) {
+    return IsItemPowerUp(type);
 }
 
 float ItemsManager::FillPercentage() const {

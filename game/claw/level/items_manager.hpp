@@ -61,6 +61,8 @@ public:
     ICollideable& GetRandomTargetInRange(float range) const;
     /// Bubbles count only when asked for, an empty one as a balloon.
     bool IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const;
+    /// What acts at once, and never goes into the inventory.
+    static bool IsItemIgnoredByInventory(ItemType type);
 
 private:
     bool TryLoadSavedLevel(const SpawnablesData& spawnables);
@@ -76,6 +78,13 @@ private:
     void TryFixItemPosition(ItemBase& item);
     std::vector<ItemBase*> ActiveItems() const;
     bool IsTargetable(const ItemBase& item) const;
+    static bool IsItemDeactivated(const ItemBase& item);
+    bool IsItemOutOfBounds(engine::Vec2 position) const;
+    /// Within that distance of the claw.
+    bool IsItemInRange(const ItemBase& item, float range) const;
+    bool IsItemCollisionIgnored(const engine::RigidBody& collider) const;
+    bool IsItemPhysicsUpdatable(engine::Vec2 position) const;
+
     float FillPercentage() const;
 
     engine::Node& _itemsContainer;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/ordered_map.hpp"
+#include "game/claw/level/items_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 
 namespace lumbrook::claw {
@@ -38,7 +39,7 @@ PrizeInventory::PrizeInventory() : _entries(InventoryItemsTracker()) {
 }
 
 bool PrizeInventory::TryUpdateInventoryData(const CollectedItemData& item) {
-    if (IsItemPowerUp(item.type)) {
+    if (ItemsManager::IsItemIgnoredByInventory(item.type)) {
         return false;
     }
     const auto entry = std::ranges::find(_entries, item.name, &InventoryItemData::name);
