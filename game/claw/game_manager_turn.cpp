@@ -130,7 +130,7 @@ void GameManager::OnTrailSequenceComplete(int index) {
 void GameManager::AddIgnoredColliderToClaw(RigidBody& collider, Seconds delay) {
     if (ClawControllerBase::IgnoredCollider* ignored = nullptr;
         _currentClaw->ToggleCollision(collider, true, ignored)) {
-        ignored->delay = delay;
+        ignored->SetDelay(delay);
     }
 }
 

@@ -285,7 +285,7 @@ void ClawControllerBase::SetCollisionIgnored(RigidBody& collider, bool isIgnored
 
 void ClawControllerBase::ProcessIgnoredColliders() {
     for (IgnoredCollider& ignored : _ignoredColliders) {
-        ignored.delay -= Time::Delta();
+        ignored.UpdateDelay(-Time::Delta());
     }
 }
 

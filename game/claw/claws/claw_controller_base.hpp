@@ -82,6 +82,9 @@ public:
     struct IgnoredCollider {
         engine::Ref<engine::RigidBody> collider;
         engine::Seconds delay = 0;
+
+        void SetDelay(engine::Seconds value) { delay = value; }
+        void UpdateDelay(engine::Seconds change) { delay += change; }
     };
 
     /// Starts or stops passing through an item. Whether it made a new entry, which `ignoredCollider` then points to

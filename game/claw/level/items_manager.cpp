@@ -260,8 +260,7 @@ bool ItemsManager::IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const
         return true;
     }
     return checkBubbles && std::ranges::any_of(_itemBubbles, [type](const ItemBubble* bubble) {
-               const ItemBase* item = bubble->Item();
-               return !bubble->IsDeactivated() && (item ? item->Type() : ItemType::Balloon) == type;
+               return !bubble->IsDeactivated() && bubble->ItemType() == type;
            });
 }
 
