@@ -43,7 +43,7 @@ ClawControllerBase::ClawControllerBase(const Definition& definition)
 void ClawControllerBase::Init(const Services& services) {
     _services = services;
     _movement.Init(*services.camera, services.positionBounds);
-    _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : Data().turns;
+    SetInitialTurnsCount(Data().turns);
     _detectedItemsFilter.emplace(Type(), Config().difficulty, Data().maxItemsCapacity);
 }
 
@@ -51,6 +51,11 @@ void ClawControllerBase::UpdateManually() {
     _movement.UpdateManually();
     ProcessIgnoredColliders();
     SetLocalHeight(*_parts.touchCollider, Animator().Pivot().Position().y + _parts.touchColliderHeightOffset);
+}
+
+void ClawControllerBase::SetInitialTurnsCount(int turns) {
+    // The basic claw is paid with the area's whole units of energy.
+    _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : turns;
 }
 
 bool ClawControllerBase::IsInsidePhysicsBounds(Vec2 position) const {

@@ -120,6 +120,7 @@ protected:
 
 private:
     const ClawData& Data() const { return Config().GetClawData(Type()); }
+    void SetInitialTurnsCount(int turns);
     bool IsMovingOrPlayingSequence() const { return _movement.IsMoving() || IsTransitioning() || _isCollectingItems; }
     void ToggleColliders(bool isEnabled);
     void SetCollisionIgnored(engine::RigidBody& collider, bool isIgnored);
