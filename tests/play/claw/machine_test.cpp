@@ -391,6 +391,29 @@ TEST_F(ClawGameWithAds, AnAdAtTheEndGivesEnergyAndPlayGoesOn) {
     EXPECT_FLOAT_EQ(Energy(), granted - 1);
 }
 
+TEST_F(ClawGameWithAds, WhatWasWonBeforeTheAdIsPaidWhileItPlaysAndNotAgainOnLeaving) {
+    TempDataManager::Instance().CanShowClawGameAdPopup = true;
+    Lay({{"Coin", 0}, {"Apple", 4}, SPARE_EGG});
+    Enter(1);
+    EXPECT_EQ(Grab(), Names{"Coin"});
+    _app.Until("WatchAd", 4);
+    _app.Wait(1);
+    EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 0);
+    _app.Tap("WatchAd");
+    _app.Until("Done");
+    EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 1) << "an ad puts the game away for a while";
+    _app.Tap("CloseAd");
+    ASSERT_TRUE(BecomesReady());
+
+    MoveTo(4);
+    EXPECT_EQ(Grab(), Names{"Apple"});
+    ASSERT_TRUE(BecomesReady());
+    _app.Tap("HomeButton");
+    ASSERT_TRUE(_app.WaitUntil([] { return Scenes::CurrentName() == "Home"; }));
+    EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 1);
+    EXPECT_EQ(RewardsData().ClawRewardsFood(), std::vector{FoodTypes::Apple});
+}
+
 /// The shapes of screen that the game is made for, from the squarest to the widest.
 class ClawHandOnEveryScreen : public ClawGame, public testing::WithParamInterface<Vec2i> {
 protected:
