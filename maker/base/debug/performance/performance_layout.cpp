@@ -16,34 +16,10 @@ constexpr float LEGEND_SIZE = 18;
 constexpr float LIGHT_RADIUS = 11;
 /// Room for the legends.
 constexpr float LEFT_PADDING = 44;
-constexpr float BOTTOM_PADDING = 30;
 constexpr int TIME_LABELS = 4;
 
 GraphVerticalSection Band(int value, int size, engine::Color color) {
     return {value, size, color.WithAlpha(0.35F), color};
-}
-
-void AddLegend(Graph& graph, const std::string& text, ui::Anchor anchor, Vec2 position) {
-    ui::AddText(graph, {.name = "Legend",
-                        .text = text,
-                        .anchor = anchor,
-                        .position = position,
-                        .fontSize = LEGEND_SIZE,
-                        .color = tab::ACCENT,
-                        .wraps = false});
-}
-
-void AddLegends(Graph& graph) {
-    int top = 0;
-    for (const GraphVerticalSection& section : graph.Sections()) {
-        top += section.size;
-        AddLegend(graph, std::to_string(section.value), ui::BottomLeft.WithPivot({1, 1}), {-8, top});
-    }
-    for (int index = 0; index < TIME_LABELS; ++index) {
-        const float along = static_cast<float>(index) / (TIME_LABELS - 1);
-        const int age = static_cast<int>(graph.SecondsToSave()) * (TIME_LABELS - 1 - index) / (TIME_LABELS - 1);
-        AddLegend(graph, fmt::format("-{}s", age), ui::Anchor{{along, 0}}.WithPivot({along, 1}), {0, -4});
-    }
 }
 
 Indicator AddIndicator(ui::Parent panel, std::string_view name, Graph::Definition definition) {
@@ -56,8 +32,10 @@ Indicator AddIndicator(ui::Parent panel, std::string_view name, Graph::Definitio
     auto& graph = ui::AddRect(chart, {.name = "Graph", .anchor = ui::TopEdge, .margin = {LEFT_PADDING, 0, 0, 0}})
                       .GetNode()
                       .Add<Graph>(std::move(definition));
-    chart.SetHeight(graph.GetRect().Height() + BOTTOM_PADDING);
-    AddLegends(graph);
+    graph.Init();
+    graph.Background().CreateLegend({.name = "Legend", .fontSize = LEGEND_SIZE, .color = tab::ACCENT, .wraps = false},
+                                    TIME_LABELS);
+    chart.SetHeight(graph.GetRect().Height());
     return {text, light, graph, chart.GetNode()};
 }
 
@@ -73,9 +51,10 @@ engine::Node& BuildPerformancePopUp(engine::Node& canvas) {
                                          .padding = 16,
                                          .spacing = 8,
                                          .stretches = true});
-    const Indicator frames = AddIndicator(
-        panel, "Frames",
-        {.sections = {Band(25, 40, tab::RED), Band(45, 40, tab::YELLOW), Band(70, 50, tab::GREEN)}, .startValue = 1});
+    const Indicator frames =
+        AddIndicator(panel, "Frames",
+                     {.sections = {Band(25, 40, tab::RED), Band(45, 40, tab::YELLOW), Band(70, 50, tab::GREEN)},
+                      .line = {.startValue = 1}});
     const Indicator memory =
         AddIndicator(panel, "Memory",
                      {.sections = {Band(25, 60, tab::GREEN), Band(50, 35, tab::YELLOW), Band(100, 35, tab::RED)},

@@ -30,8 +30,8 @@ void Indicator::SetValue(std::string_view line, float value) const {
 
 PerformancePopUp::PerformancePopUp(engine::ui::Button& expandCollapseButton, const Indicator& frames,
                                    const Indicator& memory)
-    : QuillDragableUI(expandCollapseButton), _frameIndicator(frames), _memoryIndicator(memory) {
-    ShowCharts(false);
+    : QuillDragableUI(expandCollapseButton), frameIndicator(frames), memoryIndicator(memory) {
+    OnCollapse();
 }
 
 void PerformancePopUp::WriteFps(std::string& line, int fps) {
@@ -52,21 +52,35 @@ void PerformancePopUp::WriteMemory(std::string& line, int used, int total) {
 }
 
 void PerformancePopUp::OnFirstRun() {
-    _totalMemory = QuillTools::Instance()->GetTotalAvailableMemory();
+    totalMemory = QuillTools::Instance()->GetTotalAvailableMemory();
 }
 
 void PerformancePopUp::OnUpdate() {
-    const int fps = CurrentFps();
-    WriteFps(_line, fps);
-    _frameIndicator.SetValue(_line, static_cast<float>(fps));
-    const int used = QuillTools::Instance()->GetCurrentlyUsedMemory();
-    WriteMemory(_line, used, _totalMemory);
-    _memoryIndicator.SetValue(_line, ShareOf(used, _totalMemory) * 100);
+    UpdateFPS();
+    UpdateCurrentMemory();
+    frameIndicator.SetValue(frameData, static_cast<float>(fps));
+    memoryIndicator.SetValue(memoryData, percent * 100);
 }
 
-void PerformancePopUp::ShowCharts(bool shown) {
-    _frameIndicator.chart.SetActive(shown);
-    _memoryIndicator.chart.SetActive(shown);
+void PerformancePopUp::OnExpand() {
+    frameIndicator.Expand();
+    memoryIndicator.Expand();
+}
+
+void PerformancePopUp::OnCollapse() {
+    frameIndicator.Collapse();
+    memoryIndicator.Collapse();
+}
+
+void PerformancePopUp::UpdateFPS() {
+    fps = CurrentFps();
+    WriteFps(frameData, fps);
+}
+
+void PerformancePopUp::UpdateCurrentMemory() {
+    const int used = QuillTools::Instance()->GetCurrentlyUsedMemory();
+    WriteMemory(memoryData, used, totalMemory);
+    percent = ShareOf(used, totalMemory);
 }
 
 } // namespace quillora::debug

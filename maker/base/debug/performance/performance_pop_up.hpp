@@ -18,7 +18,11 @@ struct Indicator {
     /// The graph with its legends.
     engine::Node& chart;
 
+    /// Shows the line, hands the value to the graph and lights up in the graph's colour.
     void SetValue(std::string_view line, float value) const;
+    /// Shows the graph, which makes the row taller.
+    void Expand() const { chart.SetActive(true); }
+    void Collapse() const { chart.SetActive(false); }
 };
 
 /// The overlay that shows the frame rate and the memory in use.
@@ -35,15 +39,21 @@ public:
     void OnUpdate() override;
 
 private:
-    void OnExpand() override { ShowCharts(true); }
-    void OnCollapse() override { ShowCharts(false); }
-    void ShowCharts(bool shown);
+    void OnExpand() override;
+    void OnCollapse() override;
+    void UpdateFPS();
+    void UpdateCurrentMemory();
 
-    Indicator _frameIndicator;
-    Indicator _memoryIndicator;
-    /// Reused, so that no frame allocates a text.
-    std::string _line;
-    int _totalMemory = 0;
+    Indicator frameIndicator;
+    Indicator memoryIndicator;
+    // Reused, so that no frame allocates a text.
+    std::string frameData = "FPS: ___";
+    std::string memoryData = "Memory: _____ MB / _____ MB (__._ %)";
+    /// Megabytes.
+    int totalMemory = 0;
+    int fps = 0;
+    /// Of the total memory, 0 to 1.
+    float percent = 0;
 };
 
 } // namespace quillora::debug

@@ -19,7 +19,6 @@ namespace {
 
 using engine::EscapeUrlData;
 using engine::HttpResponse;
-using engine::Json;
 using engine::Log;
 using Controller = GameSnapshotController;
 using enum Controller::Message::Type;
@@ -78,12 +77,10 @@ std::string SessionUrl(std::string_view endpoint) {
     return fmt::format("{}?{}&bundle_id={}", Endpoint(endpoint), session_token, SystemUtils::GetBundleID());
 }
 
-Json BodyOf(const HttpResponse& response) {
-    return Json::Parse(response.body).value_or(Json());
-}
-
+/// Empty when the reply is not such a record.
+template <class Response = BaseResponse>
 std::string StatusOf(const HttpResponse& response) {
-    return BodyOf(response)["status"].AsString();
+    return engine::ParseRecord<Response>(response.body).value_or(Response()).status;
 }
 
 engine::Future<HttpResponse> Send(engine::HttpRequestDef request) {
@@ -99,16 +96,6 @@ engine::Future<HttpResponse> Send(engine::HttpRequestDef request) {
         reply.Set(std::move(refusal));
     }
     return reply;
-}
-
-std::vector<GameSnapshot> GetGameSnapshots(const Json& files) {
-    std::vector<GameSnapshot> snapshots;
-    for (const Json& file : files.Items()) {
-        const engine::DateTime created = SystemUtils::DateTimeParse(file["creation_date"].AsString());
-        snapshots.push_back(
-            {SnapshotStorageType::Online, created.ToLocal(), file["name"].AsString(), file["url"].AsString()});
-    }
-    return snapshots;
 }
 
 /// None after a failure, which it reports.
@@ -158,6 +145,15 @@ void Restore(const std::string& archive, const std::string& name) {
 
 } // namespace
 
+std::vector<GameSnapshot> GetSnapshotsResponse::GetGameSnapshots() const {
+    std::vector<GameSnapshot> snapshots;
+    for (const File& file : files) {
+        const engine::DateTime created = SystemUtils::DateTimeParse(file.creation_date);
+        snapshots.push_back({SnapshotStorageType::Online, created.ToLocal(), file.name, file.url});
+    }
+    return snapshots;
+}
+
 bool SnapshotClient::IsTrustedAddress(std::string_view url) {
     return engine::IsHttpsOrLoopback(url);
 }
@@ -191,11 +187,12 @@ engine::Task<std::vector<GameSnapshot>> SnapshotClient::List() {
     if (!response.Ok()) {
         ReportTransportFailure(engine::LogLevel::Info, response.error);
     }
-    const std::string status = StatusOf(response);
-    if (status == ResponseCodes::STATUS_SUCCESS) {
-        co_return GetGameSnapshots(BodyOf(response)["files"]);
+    const GetSnapshotsResponse listing =
+        engine::ParseRecord<GetSnapshotsResponse>(response.body).value_or(GetSnapshotsResponse());
+    if (listing.status == ResponseCodes::STATUS_SUCCESS) {
+        co_return listing.GetGameSnapshots();
     }
-    ReportRefusal(status, "Failed retrieving snapshots from server", {});
+    ReportRefusal(listing.status, "Failed retrieving snapshots from server", {});
     co_return {};
 }
 
@@ -213,7 +210,7 @@ engine::Routine SnapshotClient::Upload(std::string name) {
     const HttpResponse response = co_await reply;
     if (!response.Ok()) {
         ReportTransportFailure(engine::LogLevel::Error, "Failed communicating with server, error: " + response.error);
-    } else if (StatusOf(response) == ResponseCodes::STATUS_SUCCESS) {
+    } else if (StatusOf<UploadResponse>(response) == ResponseCodes::STATUS_SUCCESS) {
         Report("Successfully uploaded game snapshot to server.", Success);
     } else {
         Report("Failed uploading to server", Error);

@@ -12,13 +12,39 @@ struct ResponseCodes {
     static constexpr std::string_view STATUS_UNAUTHENTICATED = "unauthenticated";
 };
 
-struct LoginResponse {
+// The server's replies. A reply that does not fit its record counts as none.
+struct BaseResponse {
     std::string status;
+
+    ENGINE_RECORD(status)
+};
+
+struct LoginResponse : BaseResponse {
     /// The session id, ready to begin a query.
     std::string SID;
 
     ENGINE_RECORD(status, SID)
 };
+
+struct GetSnapshotsResponse : BaseResponse {
+    struct File {
+        std::string creation_date;
+        std::string name;
+        /// Where the archive is downloaded from.
+        std::string url;
+
+        ENGINE_RECORD(creation_date, name, url)
+    };
+
+    std::vector<File> files;
+
+    ENGINE_RECORD(status, files)
+
+    /// In the order of the reply.
+    std::vector<GameSnapshot> GetGameSnapshots() const;
+};
+
+struct UploadResponse : BaseResponse {};
 
 /// The requests to the maker's snapshot server. Outcomes go to the events of `GameSnapshotController`. The session id
 /// lives in memory only, and neither it nor the password is ever logged.

@@ -4,6 +4,7 @@
 #include "maker/base/config/ab_testing.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
+#include "maker/base/debug/tabs/ab_test_group.hpp"
 
 namespace quillora::debug {
 namespace {
@@ -11,46 +12,28 @@ namespace {
 namespace ui = engine::ui;
 using engine::Node;
 
-constexpr engine::Color EXPANDED = engine::Color::Hex(0xb4b4b4);
 constexpr float VARIANT_INDENT = 60;
 
-void AddAssignButton(ui::Parent row, std::string_view name, int test_id, const AppConfigABTestVariant& variant) {
-    auto& button = tab::AddButton(row, name, "Assign");
-    button.Clicked.Subscribe(
-        button, [test_id, variant] { ABTesting::StoreAssignment(test_id, variant.variant_id, variant.parameters); });
+ABTestVariantGroup& AddVariantGroup(Node& parent) {
+    auto& row = tab::AddListRow(parent, "ABTestVariantGroup");
+    auto& label = tab::AddRowLabel(row, "Variant {TEST_VARIANT_ID}");
+    auto& assign = tab::AddButton(row, "AssignVariant", "Assign");
+    return row.GetNode().Add<ABTestVariantGroup>(ABTestVariantGroup::Definition{label, assign});
 }
 
-void AddVariantGroups(Node& list, ui::Parent header, const AppConfigABTest& test) {
-    Node& variants =
-        ui::AddColumn(list, {.name = "Variants", .padding = {VARIANT_INDENT, 0, 0, 0}, .spacing = 8, .stretches = true})
-            .GetNode();
-    for (const AppConfigABTestVariant& variant : *test.variants) {
-        auto& row = tab::AddListRow(variants, "ABTestVariantGroup");
-        tab::AddRowLabel(row, fmt::format("Variant {}", variant.variant_id));
-        AddAssignButton(row, "AssignVariant", test.test_id, variant);
-    }
-    variants.SetActive(false);
+ABTestGroup& AddTestGroup(Node& list) {
+    Node& group = ui::AddColumn(list, {.name = "ABTestGroup", .spacing = 8, .stretches = true}).GetNode();
+    auto& header = tab::AddListRow(group, "Header");
+    auto& label = tab::AddRowLabel(
+        header,
+        "Test {TEST_ID}, countries: {TEST_COUNTRIES}, share: {TEST_PERCENTAGE}, variants: {TEST_VARIANT_COUNT}");
+    auto& assign = tab::AddButton(header, "AssignTest", "Assign");
     auto& expand = tab::AddButton(header, "ExpandTest", "+");
-    expand.Clicked.Subscribe(expand, [&expand, &variants] {
-        const bool expanded = !variants.IsActiveSelf();
-        variants.SetActive(expanded);
-        tab::Restyle(expand, expanded ? "-" : "+", expanded ? EXPANDED : engine::colors::WHITE);
-    });
-}
-
-void AddTestGroup(Node& list, const AppConfigABTest& test) {
-    auto& header = tab::AddListRow(list, "ABTestGroup");
-    tab::AddRowLabel(header, fmt::format("Test {}, countries: {}, share: {:.2f}%, variants: {}", test.test_id,
-                                         test.enabled_countries, test.percentage * 100,
-                                         test.variants ? test.variants->size() : 0));
-    if (!test.variants) {
-        return;
-    }
-    if (test.variants->empty()) {
-        AddAssignButton(header, "AssignTest", test.test_id, {});
-    } else {
-        AddVariantGroups(list, header, test);
-    }
+    Node& variants =
+        ui::AddColumn(group,
+                      {.name = "Variants", .padding = {VARIANT_INDENT, 0, 0, 0}, .spacing = 8, .stretches = true})
+            .GetNode();
+    return group.Add<ABTestGroup>(ABTestGroup::Definition{label, expand, assign, variants, AddVariantGroup});
 }
 
 } // namespace
@@ -85,9 +68,25 @@ void ContentAB::InitEntries() {
         return;
     }
     _content->DestroyChildren();
+    ab_test_groups.clear();
     for (const AppConfigABTest& test : AppConfig::settings->ab_tests.tests) {
-        AddTestGroup(*_content, test);
+        if (ABTestGroup* group = AddTestGroup(*_content).Init(test)) {
+            group->ABTestAssignedEvent.Subscribe(this, &ContentAB::OnABTestAssigned);
+            ab_test_groups.emplace_back(group);
+        }
     }
+}
+
+void ContentAB::OnABTestAssigned(const AppConfigABTest& test, const AppConfigABTestVariant* variant) {
+    if (variant) {
+        AssignTest(test.test_id, variant->variant_id, variant->parameters);
+    } else {
+        AssignTest(test.test_id, 0, {});
+    }
+}
+
+void ContentAB::AssignTest(int test_id, int variant_id, std::string variant_parameters) {
+    ABTesting::StoreAssignment(test_id, variant_id, std::move(variant_parameters));
 }
 
 void ContentAB::AssignCustomTest() {
@@ -96,7 +95,7 @@ void ContentAB::AssignCustomTest() {
     if (test && variant) {
         _customTest->SetText("");
         _customVariant->SetText("");
-        ABTesting::StoreAssignment(*test, *variant, {});
+        AssignTest(*test, *variant, {});
     }
 }
 

@@ -17,6 +17,9 @@ namespace ui = engine::ui;
 using engine::Node;
 
 constexpr std::string_view SAVED_DATA_KEY = "quill_perfomance_monitor_enabled";
+// The switch's caption names what a press does.
+constexpr std::string_view TEXT_ENABLED = "Disable Pop Up";
+constexpr std::string_view TEXT_DISABLED = "Enable Pop Up";
 /// Stamped into the content folder by the build.
 constexpr std::string_view BUILD_INFO_FILE = "build_info.txt";
 constexpr engine::Color HITBOX_COLOR = engine::Color::Hex(0xff2d78, 0.4F);
@@ -47,7 +50,7 @@ Node& AddHitbox(Node& button) {
 ContentGeneral::ContentGeneral(Node& consoleCanvas) : _consoleCanvas(consoleCanvas) {
     auto& page = tab::AddPage(GetNode(), "General");
     _popUpButton = tab::AddButton(tab::AddControlRow(tab::AddSection(page, "Performance monitor")), "PopUpSwitch",
-                                  "Enable Pop Up", 300);
+                                  TEXT_DISABLED, 300);
     _popUpButton->Clicked.Subscribe(this, &ContentGeneral::OnClick);
 
     auto& build = tab::AddSection(page, "Build");
@@ -117,7 +120,7 @@ void ContentGeneral::OnClick() {
 }
 
 void ContentGeneral::ShowCaption() {
-    _popUpButton->Label()->SetText(PopUpEnabled() ? "Disable Pop Up" : "Enable Pop Up");
+    _popUpButton->Label()->SetText(PopUpEnabled() ? TEXT_ENABLED : TEXT_DISABLED);
 }
 
 } // namespace quillora::debug

@@ -23,15 +23,17 @@ TEST(PerformancePopUp, FiguresKeepTheirPlaces) {
 
 TEST(PerformancePopUp, TheGraphKeepsOneSampleAPeriodAndLightsUpForTheWorst) {
     using namespace engine::colors;
-    auto& graph = test::AddNode().Add<Graph>(Graph::Definition{
-        .sections = {{60, 20, {}, GREEN}, {20, 80, {}, RED}}, .startValue = 1, .secondsToSave = 4, .dataLength = 4});
+    auto& graph = test::AddNode().Add<Graph>(Graph::Definition{.sections = {{60, 20, {}, GREEN}, {20, 80, {}, RED}},
+                                                               .secondsToSave = 4,
+                                                               .line = {.dataLength = 4, .startValue = 1}});
+    graph.Init();
     test::StepSeconds(2.1F);
     graph.AddValue(40);
     graph.AddValue(0);
     EXPECT_EQ(graph.GetColorForIndicator(), GREEN);
     test::StepSeconds(1.1F);
     graph.AddValue(10);
-    EXPECT_TRUE(std::ranges::equal(graph.Heights(), std::array{100, 90, 90, 40}));
+    EXPECT_TRUE(std::ranges::equal(graph.Line().Heights(), std::array{100, 90, 90, 40}));
     EXPECT_EQ(graph.GetColorForIndicator(), RED);
 }
 

@@ -5,6 +5,7 @@
 #include "maker/base/debug/snapshots/ui/confirmation_dialog_popup.hpp"
 #include "maker/base/debug/snapshots/ui/create_snapshot_popup.hpp"
 #include "maker/base/debug/snapshots/ui/login_form.hpp"
+#include "maker/base/debug/snapshots/ui/saved_data_snapshot_entry.hpp"
 
 namespace quillora::debug {
 namespace {
@@ -19,30 +20,29 @@ constexpr engine::Seconds UPLOAD_TIME = 1;
 ContentSavedData::ContentSavedData(const Definition& parts) : _parts(parts) {
     parts.sort_parameter_dropdown.SetValueSilently(static_cast<int>(SortByParameter::Date));
     parts.sort_order_dropdown.SetValueSilently(static_cast<int>(SortByOrder::DSC));
-    parts.sort_parameter_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::Sort);
-    parts.sort_order_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::Sort);
+    parts.sort_parameter_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
+    parts.sort_order_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
     parts.create_snapshot_popup.ConfirmedEvent.Subscribe(
         this, [this](const std::string& name) { StartRoutine(OnSaveSnapshot(name)); });
     if (parts.login_screen) {
         parts.login_screen->LoggedInEvent.Subscribe(this, &ContentSavedData::OnRefreshEntriesClicked);
-        Controller::FailedCommunicatingWithServerEvent.Subscribe(this, [this] {
-            SetInfoText({"Failed communicating with server.", SnapshotMessage::Type::Error});
-        });
+        Controller::FailedCommunicatingWithServerEvent.Subscribe(
+            this, [this] { SetInfoText("Failed communicating with server.", tab::RED); });
     }
 }
 
 void ContentSavedData::OnResetClicked() {
-    SetInfoText({});
+    ResetInfoText();
     Controller::ResetSavedData();
 }
 
 void ContentSavedData::OnRefreshEntriesClicked() {
-    SetInfoText({});
+    ResetInfoText();
     Refresh();
 }
 
 void ContentSavedData::OnActivate() {
-    Controller::MessageEvent.Subscribe(this, &ContentSavedData::SetInfoText);
+    Controller::MessageEvent.Subscribe(this, &ContentSavedData::OnReceivedMessage);
     Controller::OnSnapshotDeletedEvent.Subscribe(this, &ContentSavedData::OnSnapshotDeleted);
     if (_parts.storage_type == SnapshotStorageType::Local || SnapshotClient::HasSessionToken()) {
         Refresh();
@@ -72,37 +72,39 @@ engine::Routine ContentSavedData::CreateSnapshotEntries() {
 }
 
 void ContentSavedData::DestroySnapshotEntries() {
-    _entries.clear();
+    entries.clear();
     _parts.snapshots_group.DestroyChildren();
 }
 
-void ContentSavedData::AddEntry(const GameSnapshot& snapshot) {
-    engine::Node& row = tab::AddListRow(_parts.snapshots_group, "SavedDataSnapshotEntry").GetNode();
-    tab::AddRowLabel(row, snapshot.creation_date.Format("%Y-%m-%d %H:%M:%S ") + snapshot.name);
-    tab::AddButton(row, "LoadSnapshot", "Load").Clicked.Subscribe(this, [snapshot] { Controller::Load(snapshot); });
-    tab::AddButton(row, "DeleteSnapshot", "Delete").Clicked.Subscribe(this, [this, snapshot] {
-        _parts.popup.Present(fmt::format("Delete '{}' snapshot?", snapshot.name), "Cancel", "Delete", {},
-                             [snapshot] { Controller::RemoveSnapshot(snapshot); });
-    });
-    _entries.push_back({snapshot, &row});
+SavedDataSnapshotEntry& ContentSavedData::AddEntry(const GameSnapshot& snapshot) {
+    auto& row = tab::AddListRow(_parts.snapshots_group, "SavedDataSnapshotEntry");
+    auto& label = tab::AddRowLabel(row);
+    auto& load = tab::AddButton(row, "LoadSnapshot", "Load");
+    auto& remove = tab::AddButton(row, "DeleteSnapshot", "Delete");
+    auto& entry = row.GetNode().Add<SavedDataSnapshotEntry>(SavedDataSnapshotEntry::Definition{label, load, remove});
+    return *entries.emplace_back(&entry.Init(*this, snapshot));
 }
 
 void ContentSavedData::Sort() {
+    const auto snapshotOf = [](const SavedDataSnapshotEntry* entry) -> const GameSnapshot& {
+        return *entry->GetSnapshot();
+    };
     if (_parts.sort_parameter_dropdown.Value() == static_cast<int>(SortByParameter::Name)) {
-        std::ranges::stable_sort(_entries, {}, [](const Entry& entry) { return engine::ToLower(entry.snapshot.name); });
+        std::ranges::stable_sort(entries, {},
+                                 [&](const auto* entry) { return engine::ToLower(snapshotOf(entry).name); });
     } else {
-        std::ranges::stable_sort(_entries, {}, [](const Entry& entry) { return entry.snapshot.creation_date; });
+        std::ranges::stable_sort(entries, {}, [&](const auto* entry) { return snapshotOf(entry).creation_date; });
     }
     if (_parts.sort_order_dropdown.Value() == static_cast<int>(SortByOrder::DSC)) {
-        std::ranges::reverse(_entries);
+        std::ranges::reverse(entries);
     }
-    for (const Entry& entry : _entries) {
-        entry.row->SetAsLastSibling();
+    for (SavedDataSnapshotEntry* entry : entries) {
+        entry->GetNode().SetAsLastSibling();
     }
 }
 
 engine::Routine ContentSavedData::OnSaveSnapshot(std::string name) {
-    SetInfoText({});
+    ResetInfoText();
     Controller::CreateSnapshot(std::string(engine::Trim(name)), _parts.storage_type);
     if (_parts.storage_type == SnapshotStorageType::Online) {
         co_await engine::WaitRealSeconds(UPLOAD_TIME);
@@ -112,13 +114,22 @@ engine::Routine ContentSavedData::OnSaveSnapshot(std::string name) {
 
 void ContentSavedData::OnSnapshotDeleted(const GameSnapshot& snapshot) {
     if (snapshot.storage_type == _parts.storage_type) {
-        SetInfoText({fmt::format("Deleted '{}' snapshot", snapshot.name), SnapshotMessage::Type::Success});
+        SetInfoText(fmt::format("Deleted '{}' snapshot", snapshot.name), tab::GREEN);
         Refresh();
     }
 }
 
-void ContentSavedData::SetInfoText(const SnapshotMessage& message) {
-    ShowMessage(_parts.info_text, message);
+void ContentSavedData::OnReceivedMessage(const SnapshotMessage& message) {
+    SetInfoText(message.text, GetTextColor(message.type));
+}
+
+void ContentSavedData::SetInfoText(std::string_view text, engine::Color color) {
+    _parts.info_text.SetText(text);
+    _parts.info_text.SetColor(color);
+}
+
+void ContentSavedData::ResetInfoText() {
+    SetInfoText("", engine::colors::WHITE);
 }
 
 } // namespace quillora::debug

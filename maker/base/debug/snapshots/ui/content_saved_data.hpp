@@ -8,6 +8,7 @@ namespace quillora::debug {
 class ConfirmationDialogPopup;
 class CreateSnapshotPopup;
 class LoginForm;
+class SavedDataSnapshotEntry;
 
 /// The snapshots of one storage as a sorted list, with the controller's latest message. Its rows exist while it shows.
 class ContentSavedData final : public engine::Component {
@@ -30,29 +31,31 @@ public:
 
     explicit ContentSavedData(const Definition& parts);
 
+    /// The question that the rows ask before a deletion.
+    ConfirmationDialogPopup& GetPopup() { return _parts.popup; }
+
     void OnResetClicked();
     void OnRefreshEntriesClicked();
+    void OnSortByChanged() { Sort(); }
 
     void OnActivate() override;
     void OnDeactivate() override;
 
 private:
-    struct Entry {
-        GameSnapshot snapshot;
-        engine::Node* row;
-    };
-
     void Refresh();
     engine::Routine CreateSnapshotEntries();
     void DestroySnapshotEntries();
-    void AddEntry(const GameSnapshot& snapshot);
+    SavedDataSnapshotEntry& AddEntry(const GameSnapshot& snapshot);
     void Sort();
     engine::Routine OnSaveSnapshot(std::string name);
     void OnSnapshotDeleted(const GameSnapshot& snapshot);
-    void SetInfoText(const SnapshotMessage& message);
+    void OnReceivedMessage(const SnapshotMessage& message);
+    void SetInfoText(std::string_view text, engine::Color color);
+    void ResetInfoText();
 
     Definition _parts;
-    std::vector<Entry> _entries;
+    /// In the order shown.
+    std::vector<SavedDataSnapshotEntry*> entries;
 };
 
 } // namespace quillora::debug

@@ -10,7 +10,7 @@ CreateSnapshotPopup::CreateSnapshotPopup(const Definition& parts) : _parts(parts
     parts.input_field.ValueChanged.Subscribe(this, &CreateSnapshotPopup::OnInputChanged);
     parts.input_field.Submitted.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
     parts.confirm_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
-    parts.cancel_button.Clicked.Subscribe(this, [this] { CanceledEvent.Raise(); });
+    parts.cancel_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnCanceled);
 }
 
 bool CreateSnapshotPopup::ValidateInput(std::string_view text) {
@@ -30,6 +30,10 @@ void CreateSnapshotPopup::OnConfirmed() {
     if (const std::string text = _parts.input_field.GetText(); ValidateInput(text)) {
         ConfirmedEvent.Raise(text);
     }
+}
+
+void CreateSnapshotPopup::OnCanceled() {
+    CanceledEvent.Raise();
 }
 
 } // namespace quillora::debug

@@ -27,6 +27,7 @@ public:
 private:
     void OnInputChanged(const std::string& text);
     void OnConfirmed();
+    void OnCanceled();
 
     Definition _parts;
 };

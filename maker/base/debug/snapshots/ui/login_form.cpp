@@ -19,9 +19,21 @@ LoginForm::LoginForm(const Definition& parts) : _parts(parts) {
     parts.password_input.Submitted.Subscribe(this, submit);
 }
 
+void LoginForm::Show(const std::optional<SnapshotMessage>& message) {
+    if (message) {
+        SetInfoText(message->text, message->type);
+    }
+    GetNode().SetActive(true);
+}
+
+void LoginForm::SetInfoText(std::string_view text, SnapshotMessage::Type type) {
+    ShowMessage(_parts.info_message, {std::string(text), type});
+}
+
 void LoginForm::OnActivate() {
-    GameSnapshotController::NotAuthenticatedActionEvent.Subscribe(this, &LoginForm::SetInfoText);
-    SetInfoText({});
+    GameSnapshotController::NotAuthenticatedActionEvent.Subscribe(this, &LoginForm::OnNotAuthenticatedAction);
+    ResetInputFields();
+    ResetInfoText();
 }
 
 void LoginForm::OnDeactivate() {
@@ -32,31 +44,39 @@ void LoginForm::OnDeactivate() {
 engine::Routine LoginForm::OnSubmitForm() {
     const std::string username = _parts.username_input.GetText();
     const std::string password = _parts.password_input.GetText();
-    if (engine::Trim(username).empty() || engine::Trim(password).empty()) {
-        SetInfoText({"Username/password cannot be empty.", Error});
+    SetInfoText("Authenticating...", Info);
+    if (!ValidateInput(username, password)) {
+        SetInfoText("Username/password cannot be empty.", Error);
         co_return;
     }
-    SetInfoText({"Authenticating...", Info});
     auto authentication = SnapshotClient::Authenticate(username, password);
     const std::optional<LoginResponse> response = co_await authentication;
     if (!response) {
-        SetInfoText({"Failed communicating with server.", Error});
+        SetInfoText("Failed communicating with server.", Error);
     } else if (response->status == ResponseCodes::STATUS_SUCCESS) {
-        SetInfoText({"Authenticated successfully.", Success});
+        SetInfoText("Authenticated successfully.", Success);
         LoggedInEvent.Raise();
         co_await engine::WaitRealSeconds(HIDE_DELAY);
         GetNode().SetActive(false);
     } else if (response->status == ResponseCodes::STATUS_FAILED) {
-        SetInfoText({"Authentication failed.", Error});
+        SetInfoText("Authentication failed.", Error);
         ResetInputFields();
     } else {
-        SetInfoText({"Unhandled response from server.", Error});
+        SetInfoText("Unhandled response from server.", Error);
         engine::Log::Warning("Unhandled login response with status: {}", response->status);
     }
 }
 
-void LoginForm::SetInfoText(const SnapshotMessage& message) {
-    ShowMessage(_parts.info_message, message);
+bool LoginForm::ValidateInput(std::string_view username, std::string_view password) {
+    return !engine::Trim(username).empty() && !engine::Trim(password).empty();
+}
+
+void LoginForm::ResetInfoText() {
+    SetInfoText("", Info);
+}
+
+void LoginForm::OnNotAuthenticatedAction(const SnapshotMessage& message) {
+    Show(message);
 }
 
 void LoginForm::ResetInputFields() {

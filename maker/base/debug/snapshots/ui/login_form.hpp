@@ -18,13 +18,20 @@ public:
 
     explicit LoginForm(const Definition& parts);
 
+    /// Shows the form, with the message if there is one.
+    void Show(const std::optional<SnapshotMessage>& message = {});
+    void SetInfoText(std::string_view text, SnapshotMessage::Type type);
+
     void OnActivate() override;
     void OnDeactivate() override;
 
 private:
     engine::Routine OnSubmitForm();
-    void SetInfoText(const SnapshotMessage& message);
+    /// Neither may be empty or blank.
+    static bool ValidateInput(std::string_view username, std::string_view password);
     void ResetInputFields();
+    void ResetInfoText();
+    void OnNotAuthenticatedAction(const SnapshotMessage& message);
 
     Definition _parts;
 };

@@ -1,0 +1,54 @@
+#include "maker/base/debug/snapshots/ui/saved_data_snapshot_entry.hpp"
+
+#include "maker/base/debug/snapshots/ui/confirmation_dialog_popup.hpp"
+#include "maker/base/debug/snapshots/ui/content_saved_data.hpp"
+
+namespace quillora::debug {
+namespace {
+
+using Controller = GameSnapshotController;
+
+std::string_view TrimSeparators(std::string_view name) {
+    const std::size_t first = name.find_first_not_of('/');
+    return first == std::string_view::npos ? std::string_view()
+                                           : name.substr(first, name.find_last_not_of('/') - first + 1);
+}
+
+} // namespace
+
+SavedDataSnapshotEntry::SavedDataSnapshotEntry(const Definition& parts) : _parts(parts) {
+    parts.load_button.Clicked.Subscribe(this, &SavedDataSnapshotEntry::OnClickLoad);
+    parts.delete_button.Clicked.Subscribe(this, &SavedDataSnapshotEntry::OnClickDelete);
+}
+
+SavedDataSnapshotEntry& SavedDataSnapshotEntry::Init(ContentSavedData& content, const GameSnapshot& snapshot) {
+    _snapshot = snapshot;
+    _confirmationPopup = &content.GetPopup();
+    UpdateUI();
+    return *this;
+}
+
+void SavedDataSnapshotEntry::UpdateUI() {
+    if (!_snapshot) {
+        _parts.label.SetText("Failed loading entry. Provided snapshot data is null.");
+        return;
+    }
+    _parts.label.SetText(
+        fmt::format("{} {}", _snapshot->creation_date.Format("%Y-%m-%d %H:%M:%S"), TrimSeparators(_snapshot->name)));
+}
+
+void SavedDataSnapshotEntry::OnClickLoad() {
+    if (_snapshot) {
+        Controller::Load(*_snapshot);
+    }
+}
+
+void SavedDataSnapshotEntry::OnClickDelete() {
+    if (!_snapshot || !_confirmationPopup) {
+        return;
+    }
+    _confirmationPopup->Present(fmt::format("Delete '{}' snapshot?", _snapshot->name), "Cancel", "Delete", {},
+                                [snapshot = *_snapshot] { Controller::RemoveSnapshot(snapshot); });
+}
+
+} // namespace quillora::debug
