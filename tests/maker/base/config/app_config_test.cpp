@@ -148,5 +148,21 @@ TEST(PrivacySettings, TheConfigurationAndTheAgeOverruleSavedConsent) {
     EXPECT_FALSE(PrivacySettings::consent_to_collect_data);
 }
 
+TEST(PrivacySettings, AConsentFlowSavesWhatItIsToldEvenWhereTheConfigurationOverrulesIt) {
+    SavedData::Init();
+    PrivacySettings::WaitForPrivacySettings(true, true);
+    PrivacySettings::SetAgeOverKidsProtectionLimit(false);
+    EXPECT_TRUE(PrivacySettings::is_privacy_settings_collected);
+    EXPECT_FALSE(PrivacySettings::ShowNativePrivacyPopup);
+
+    ASSERT_TRUE(AppConfig::InitData(R"({"settings": {"override_privacy_comp": true, "override_age_settings": true}})"));
+    PrivacySettings::SetAgeOverKidsProtectionLimit(true);
+    PrivacySettings::SetUserAge(30);
+    EXPECT_FALSE(PrivacySettings::age_over_kids_protection_limit);
+    EXPECT_EQ(PrivacySettings::user_age, 1);
+    EXPECT_EQ(SavedData::GetInt("age_over_kids_protection_limit"), 1);
+    EXPECT_EQ(SavedData::GetInt("age_privacy"), 30);
+}
+
 } // namespace
 } // namespace quillora
