@@ -122,6 +122,17 @@ TEST(ABTesting, TestsGetTheirSharesAndOneWithoutVariantsGivesVariantZero) {
     EXPECT_NEAR(installs[2], 400, 70);
 }
 
+TEST(ABTesting, ACountryListMatchesTheExactCodeOrAll) {
+    ASSERT_TRUE(AppConfig::InitData(R"({"info": {"country": "GB"}, "settings": {}})"));
+    const struct {
+        const char* countries;
+        bool qualifies;
+    } cases[] = {{"ALL", true}, {"US;GB", true}, {"GB", true}, {"us;gb", false}, {"GBR", false}, {"", false}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(ABTesting::CountriesStringHasCurrentCountry(each.countries), each.qualifies) << each.countries;
+    }
+}
+
 TEST(PrivacySettings, TheConfigurationAndTheAgeOverruleSavedConsent) {
     const struct {
         int savedOverAge;
