@@ -180,6 +180,10 @@ std::vector<InstallTrackerData> QuillTools::GetInstallTrackerByTarget(Text targe
     return engine::ParseRecord<Trackers>(_bridge->GetInstallTrackerByTarget(target)).value_or(Trackers());
 }
 
+void QuillTools::SendEvent(const InstallTrackerData& data) {
+    QuillPulseListener::Receiver().TrackInstall(data);
+}
+
 void QuillTools::InitInstallTracker() {
     if (!SavedData::first_run) {
         return;
@@ -187,7 +191,7 @@ void QuillTools::InitInstallTracker() {
     RemoveInstallTackerOlderThan((engine::DateTime::UtcNow() - INSTALL_TRACKER_LIFE).UnixSeconds());
     const std::string bundle_id = SystemUtils::GetBundleID();
     if (const auto trackers = GetInstallTrackerByTarget(bundle_id); !trackers.empty()) {
-        QuillPulseListener::Receiver().TrackInstall(trackers.front());
+        SendEvent(trackers.front());
     }
     RemoveInstallTackerByTarget(bundle_id);
 }

@@ -64,6 +64,8 @@ public:
     void RemoveInstallTackerBySource(Text source) { _bridge->RemoveInstallTackerBySource(source); }
     /// Unix seconds.
     void RemoveInstallTackerOlderThan(std::int64_t time) { _bridge->RemoveInstallTackerOlderThan(time); }
+    /// Reports an install that a tracker announced.
+    static void SendEvent(const InstallTrackerData& data);
 
     /// Takes the JSON text of a `QuillToolsEventData`; throws if it is malformed.
     void OnReceiveNativeEvent(Text key_value_pair);

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* OFFLINE_PAGE = "PrivacyPolicy/PrivacyPolicyNoWifi.html";
 constexpr std::string_view CONNECTION_ERRORS[] = {"net::ERR_INTERNET_DISCONNECTED", "net::ERR_NAME_NOT_RESOLVED",
                                                   "net::ERR_CONNECTION_TIMED_OUT", "net::ERR_CONNECTION_ABORTED"};
+constexpr DisplayOptions options_navigation_enabled{.navigation_enabled = true};
+constexpr DisplayOptions options_navigation_disabled{.navigation_enabled = false};
 
 /// Follows the browser while the page is open.
 class PageWatcher : public engine::Tracked {
@@ -32,7 +34,7 @@ private:
 bool state = false;
 
 void OpenOfflinePage() {
-    QuillInAppBrowser::Instance().OpenLocalFile(OFFLINE_PAGE, {.navigation_enabled = true});
+    QuillInAppBrowser::Instance().OpenLocalFile(OFFLINE_PAGE, options_navigation_enabled);
 }
 
 void PageWatcher::Subscribe() {
@@ -47,7 +49,8 @@ void PageWatcher::OnFinishedLoading(const std::string& url) {
     }
     _browser.BrowserFinishedLoadingEvent.Unsubscribe(this);
     _browser.BrowserFinishedLoadingWithErrorEvent.Unsubscribe(this);
-    _browser.SetDisplayOptions(DisplayOptions::GetDefaultOptions());
+    const bool navigation = AppConfig::settings && AppConfig::settings->allow_webview_navigation;
+    _browser.SetDisplayOptions(navigation ? options_navigation_enabled : options_navigation_disabled);
 }
 
 void PageWatcher::OnFinishedLoadingWithError(const std::string& /*url*/, const std::string& error) {

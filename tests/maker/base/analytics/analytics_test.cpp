@@ -3,6 +3,7 @@
 #include "maker/base/analytics/google_analytics.hpp"
 #include "maker/base/analytics/quill_pulse_listener.hpp"
 #include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/debug_console.hpp"
 #include "maker/base/frame_rate/fps_tracker_controller.hpp"
 #include "maker/base/frame_rate/scene_fps_tracker.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
@@ -100,6 +101,28 @@ TEST(FrameRates, AreReportedByTheMinuteAndOnceForEachScene) {
         }
     }
     EXPECT_EQ(rates.reports, (Texts{"First: 30", "60 s: 30 30", "120 s: 20 10"}));
+}
+
+TEST(FrameRates, AreShownInsteadWhileTheConsoleIsOpenAndOneSceneTrackerCounts) {
+    FrameRates rates;
+    QuillPulseListener::SetListener(&rates);
+    test::StartBasePackage();
+    auto& scene = test::AddNode().Add<SceneFPSTracker>(false, "Claw");
+    test::AddNode("Additive").Add<SceneFPSTracker>(false, "Other");
+    EXPECT_TRUE(test::WasLogged("Found another SceneFPSTracker instance, destroying this script..."));
+
+    DebugConsole::console_open = true;
+    scene.StartMeasuring(0);
+    test::StepSeconds(11);
+    EXPECT_TRUE(test::WasLogged("'Claw' average FPS: 60. Measure duration: 10s."));
+    EXPECT_TRUE(rates.reports.empty());
+    EXPECT_FALSE(scene.IsAlreadyTracked());
+
+    DebugConsole::console_open = false;
+    scene.StartMeasuring(0);
+    test::StepSeconds(11);
+    EXPECT_EQ(rates.reports, Texts{"Claw: 60"});
+    EXPECT_TRUE(scene.IsAlreadyTracked());
 }
 
 } // namespace

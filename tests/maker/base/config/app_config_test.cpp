@@ -122,6 +122,17 @@ TEST(ABTesting, TestsGetTheirSharesAndOneWithoutVariantsGivesVariantZero) {
     EXPECT_NEAR(installs[2], 400, 70);
 }
 
+TEST(ABTesting, ACountryListMatchesTheExactCodeOrAll) {
+    ASSERT_TRUE(AppConfig::InitData(R"({"info": {"country": "GB"}, "settings": {}})"));
+    const struct {
+        const char* countries;
+        bool qualifies;
+    } cases[] = {{"ALL", true}, {"US;GB", true}, {"GB", true}, {"us;gb", false}, {"GBR", false}, {"", false}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(ABTesting::CountriesStringHasCurrentCountry(each.countries), each.qualifies) << each.countries;
+    }
+}
+
 TEST(PrivacySettings, TheConfigurationAndTheAgeOverruleSavedConsent) {
     const struct {
         int savedOverAge;
@@ -146,6 +157,22 @@ TEST(PrivacySettings, TheConfigurationAndTheAgeOverruleSavedConsent) {
     PrivacySettings::WaitForPrivacySettings(false);
     PrivacySettings::SetDataCollectionConsent(true);
     EXPECT_FALSE(PrivacySettings::consent_to_collect_data);
+}
+
+TEST(PrivacySettings, AConsentFlowSavesWhatItIsToldEvenWhereTheConfigurationOverrulesIt) {
+    SavedData::Init();
+    PrivacySettings::WaitForPrivacySettings(true, true);
+    PrivacySettings::SetAgeOverKidsProtectionLimit(false);
+    EXPECT_TRUE(PrivacySettings::is_privacy_settings_collected);
+    EXPECT_FALSE(PrivacySettings::ShowNativePrivacyPopup);
+
+    ASSERT_TRUE(AppConfig::InitData(R"({"settings": {"override_privacy_comp": true, "override_age_settings": true}})"));
+    PrivacySettings::SetAgeOverKidsProtectionLimit(true);
+    PrivacySettings::SetUserAge(30);
+    EXPECT_FALSE(PrivacySettings::age_over_kids_protection_limit);
+    EXPECT_EQ(PrivacySettings::user_age, 1);
+    EXPECT_EQ(SavedData::GetInt("age_over_kids_protection_limit"), 1);
+    EXPECT_EQ(SavedData::GetInt("age_privacy"), 30);
 }
 
 } // namespace

@@ -163,6 +163,19 @@ TEST(SavedData, AFailedWriteKeepsTheFileAndDoesNotBlockTheNext) {
     EXPECT_EQ(Stored(MAIN, "Coins"), "2");
 }
 
+TEST(SavedData, PlayTimeIsKeptInWholeSecondsAndPairsWithoutStatisticsAreNotSaved) {
+    SavedData::Init();
+    for (const auto& [seconds, stored] : {std::pair(2.5, "2"), {3.5, "4"}}) {
+        SavedData::total_play_time = seconds;
+        SavedData::Save();
+        EXPECT_EQ(Stored(MAIN, "total_play_time"), stored);
+    }
+    test::ExpectError("Failed parsing save parameters");
+    test::ExpectError("Failed saving data.");
+    EXPECT_FALSE(SavedData::Save(SavedPairs{{"Coins", "5"}}));
+    EXPECT_EQ(Stored(MAIN, "Coins"), "absent");
+}
+
 TEST(SavedData, PendingWritesDoNotUndoAReset) {
     SavedData::Init();
     for (int coins = 0; coins < 10; ++coins) {
