@@ -39,8 +39,15 @@ void CheatsPanel::SpawnSections(std::span<const DebugCommand> commands) {
 void CheatsPanel::AddCheatButton(Node& section, const DebugCommand& command) {
     ui::Button& button = tab::AddButton(section, command.command, FormatName(command.command), BUTTON_WIDTH);
     button.GetImage()->SetColor(command.requiresArguments ? REQUIRES_ARGUMENTS_COLOR : PLAIN_COLOR);
-    button.Clicked.Subscribe(this,
-                             [this, command] { command.callback(command.command + " " + _argumentField.GetText()); });
+    button.Clicked.Subscribe(this, [this, command] { CallCommand(command); });
+}
+
+std::string CheatsPanel::GetArguments() const {
+    return _argumentField.GetText();
+}
+
+void CheatsPanel::CallCommand(const DebugCommand& command) const {
+    command.callback(command.command + " " + GetArguments());
 }
 
 } // namespace lumbrook

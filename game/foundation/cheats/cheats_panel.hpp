@@ -17,9 +17,13 @@ public:
     CheatsPanel();
 
     void SpawnSections(std::span<const DebugCommand> commands);
+    /// What the field holds now.
+    std::string GetArguments() const;
 
 private:
     void AddCheatButton(engine::Node& section, const DebugCommand& command);
+    /// The command word, a space and the arguments, even when there are none.
+    void CallCommand(const DebugCommand& command) const;
 
     engine::Node& _sectionHolder;
     engine::ui::TextField& _argumentField;

@@ -3,6 +3,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/node.hpp"
+#include "game/foundation/effects/effect_type.hpp"
 
 #include <functional>
 
@@ -15,21 +16,69 @@ using VisibilityPredicate = std::function<bool()>;
 class EffectOrigin {
 public:
     EffectOrigin(engine::Vec3 fixedPosition) : _fixedPosition(fixedPosition) {}
-    EffectOrigin(engine::Node& target) : _target(target), _fixedPosition(target.Position()) {}
+    EffectOrigin(engine::Node& target) : _initialTarget(target), _fixedPosition(target.Position()) {}
 
-    engine::Vec3 Position() const { return _target ? _target->Position() : _fixedPosition; }
+    engine::Vec3 Position() const { return _initialTarget ? _initialTarget->Position() : _fixedPosition; }
 
 private:
-    engine::Ref<engine::Node> _target;
+    engine::Ref<engine::Node> _initialTarget;
     engine::Vec3 _fixedPosition;
 };
 
-/// An effect or a trail that waits for its turn. Its delay counts updates, 0.01 each, and not seconds.
-struct DelayedEffectData {
-    float delay = 0;
-    EffectOrigin origin;
-    VisibilityPredicate visibilityPredicate;
-    std::function<void(engine::Vec3 position, bool isVisible)> onDue;
+/// Something that waits for its turn. Its delay counts updates, 0.01 each, and not seconds: 0.15 is about 16 frames
+/// whatever the frame rate.
+class DelayedEffectDataBase {
+public:
+    static constexpr float DELAY_PER_UPDATE = 0.01f;
+
+    DelayedEffectDataBase(float delay, EffectOrigin origin, VisibilityPredicate visibilityPredicate)
+        : _delay(delay), _origin(origin), _visibilityPredicate(std::move(visibilityPredicate)) {}
+
+    engine::Vec3 Position() const { return _origin.Position(); }
+    /// Without a predicate, always.
+    bool IsEffectVisible() const { return !_visibilityPredicate || _visibilityPredicate(); }
+    bool IsEnabled() const { return _delay <= 0; }
+    float Delay() const { return _delay; }
+
+    void UpdateDelay() { _delay -= DELAY_PER_UPDATE; }
+    /// Counts down one update when it is not yet due.
+    bool IsAbleToPlay() {
+        if (IsEnabled()) {
+            return true;
+        }
+        UpdateDelay();
+        return false;
+    }
+
+private:
+    float _delay;
+    EffectOrigin _origin;
+    VisibilityPredicate _visibilityPredicate;
+};
+
+class DelayedEffectData final : public DelayedEffectDataBase {
+public:
+    DelayedEffectData(EffectType effect, float delay, EffectOrigin origin, VisibilityPredicate visibilityPredicate)
+        : DelayedEffectDataBase(delay, origin, std::move(visibilityPredicate)), _effect(effect) {}
+
+    EffectType Type() const { return _effect; }
+
+private:
+    EffectType _effect;
+};
+
+/// A trail to the persistent target.
+class DelayedTrailData final : public DelayedEffectDataBase {
+public:
+    DelayedTrailData(int index, float scale, float delay, EffectOrigin origin, VisibilityPredicate visibilityPredicate)
+        : DelayedEffectDataBase(delay, origin, std::move(visibilityPredicate)), _index(index), _scale(scale) {}
+
+    int Index() const { return _index; }
+    float Scale() const { return _scale; }
+
+private:
+    int _index;
+    float _scale;
 };
 
 } // namespace lumbrook

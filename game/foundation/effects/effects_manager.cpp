@@ -10,18 +10,16 @@ namespace {
 using namespace engine;
 
 constexpr Seconds TRAIL_END_SOUND_COOLDOWN = 0.1f;
-constexpr float DELAY_PER_UPDATE = 0.01f;
-
-/// What a due entry queues in its turn waits for the next update.
-void RunDueEntries(std::vector<DelayedEffectData>& queue) {
-    for (DelayedEffectData& entry : std::exchange(queue, {})) {
-        if (entry.delay > 0) {
-            entry.delay -= DELAY_PER_UPDATE;
+/// Hands each due entry on and keeps the others, one update nearer. What a due entry queues in its turn waits for
+/// the next update.
+template <typename Entry, typename OnDue>
+void RunDueEntries(std::vector<Entry>& queue, OnDue onDue) {
+    for (Entry& entry : std::exchange(queue, {})) {
+        if (!entry.IsAbleToPlay()) {
             queue.push_back(std::move(entry));
             continue;
         }
-        Guarded(
-            [&] { entry.onDue(entry.origin.Position(), !entry.visibilityPredicate || entry.visibilityPredicate()); });
+        Guarded([&] { onDue(entry); });
     }
 }
 
@@ -37,8 +35,18 @@ void EffectsManager::Init(Camera& camera, ui::RectTransform* persistentTrailTarg
 
 void EffectsManager::UpdateManually() {
     RecycleStoppedEffects();
-    RunDueEntries(_queuedEffects);
-    RunDueEntries(_queuedTrailEffects);
+    RunDueEntries(_queuedEffects, [this](const DelayedEffectData& entry) {
+        if (entry.IsEffectVisible()) {
+            PlayEffect(entry.Type(), entry.Position());
+        }
+    });
+    RunDueEntries(_queuedTrailEffects, [this](const DelayedTrailData& entry) {
+        if (entry.IsEffectVisible()) {
+            SpawnTrail(entry.Index(), entry.Scale(), entry.Position(), true);
+        } else {
+            CompleteTrail(entry.Index(), entry.Position(), EffectSound::XpCollect);
+        }
+    });
 }
 
 ParticleSystem* EffectsManager::PlayEffect(EffectType effect, Vec3 position) {
@@ -47,17 +55,15 @@ ParticleSystem* EffectsManager::PlayEffect(EffectType effect, Vec3 position) {
         return nullptr;
     }
     if (!_effectPools.contains(effect)) {
-        _effectPools[effect] = Pool<ParticleSystem>({.create = [=, this]() -> auto& { return CreateEffect(effect);
+        const auto create = [=, this]() -> ParticleSystem& { return CreateEffect(effect); };
+        _effectPools[effect] = Pool<ParticleSystem>({.create = create, .onGet = {}, .onRelease = {}});
     }
-    , .onGet = {}, .onRelease = {}
-});
-} // namespace lumbrook
-ParticleSystem& particles = _effectPools[effect].Get();
-particles.GetNode().SetPosition(position);
-particles.GetNode().SetActive(true);
-particles.Play();
-_activeEffects.push_back({particles, effect});
-return &particles;
+    ParticleSystem& particles = _effectPools[effect].Get();
+    particles.GetNode().SetPosition(position);
+    particles.GetNode().SetActive(true);
+    particles.Play();
+    _activeEffects.push_back({particles, effect});
+    return &particles;
 }
 
 ParticleSystem& EffectsManager::CreateEffect(EffectType effect) {
@@ -84,11 +90,7 @@ void EffectsManager::RecycleStoppedEffects() {
 
 void EffectsManager::PlayDelayedEffect(EffectType effect, float delay, EffectOrigin origin,
                                        VisibilityPredicate visibilityPredicate) {
-    _queuedEffects.push_back({delay, origin, std::move(visibilityPredicate), [=, this](Vec3 position, bool isVisible) {
-                                  if (isVisible) {
-                                      PlayEffect(effect, position);
-                                  }
-                              }});
+    _queuedEffects.emplace_back(effect, delay, origin, std::move(visibilityPredicate));
 }
 
 void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, Vec3 target, Seconds duration, Seconds delay,
@@ -112,14 +114,7 @@ TrailCustomization EffectsManager::SpawnCustomTrail(int index, const ui::RectTra
 
 void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, EffectOrigin origin,
                                        VisibilityPredicate visibilityPredicate) {
-    const auto onDue = [=, this](Vec3 position, bool isVisible) {
-        if (isVisible) {
-            SpawnTrail(index, scale, position, true);
-        } else {
-            CompleteTrail(index, position, EffectSound::XpCollect);
-        }
-    };
-    _queuedTrailEffects.push_back({delay, origin, std::move(visibilityPredicate), onDue});
+    _queuedTrailEffects.emplace_back(index, scale, delay, origin, std::move(visibilityPredicate));
 }
 
 void EffectsManager::Launch(int index, TrailFlight flight, bool checkViewportBounds, TrailCallback onComplete) {

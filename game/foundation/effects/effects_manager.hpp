@@ -96,7 +96,7 @@ private:
     std::map<EffectType, engine::Pool<engine::ParticleSystem>> _effectPools;
     std::vector<ActiveEffect> _activeEffects;
     std::vector<DelayedEffectData> _queuedEffects;
-    std::vector<DelayedEffectData> _queuedTrailEffects;
+    std::vector<DelayedTrailData> _queuedTrailEffects;
 };
 
 } // namespace lumbrook

@@ -21,6 +21,11 @@ struct ElementFrameData {
 /// The frames that one picture of a loading screen steps through.
 using LoadingScreenElementData = std::vector<ElementFrameData>;
 
+/// None for a frame that the picture does not have.
+inline const ElementFrameData* TryGetAnimationFrameData(const LoadingScreenElementData& frames, int frame) {
+    return frame >= 0 && frame < static_cast<int>(frames.size()) ? &frames[static_cast<std::size_t>(frame)] : nullptr;
+}
+
 struct LoadingScreenData {
     HubAreaType area = HubAreaType::Home;
     engine::Color topGradientColor{};

@@ -30,8 +30,12 @@ void LoadingScreenElement::TrySetNextFrame() {
 }
 
 void LoadingScreenElement::UpdateFrame(std::size_t frame) {
+    const ElementFrameData* found = TryGetAnimationFrameData(_frames, static_cast<int>(frame));
+    if (!found) {
+        return;
+    }
     _currentFrame = frame;
-    const ElementFrameData& data = _frames.at(frame);
+    const ElementFrameData& data = *found;
     _image.SetSprite(data.sprite);
     _image.GetRect().SetSize(data.dimensions);
     _image.GetRect().SetAnchoredPosition(data.position);

@@ -38,6 +38,8 @@ public:
     static void LoadScene(Scene scene);
 
     bool ScreenVisible() const;
+    /// The look of the change under way, or of the last one; none before the first.
+    LayoutBase* ActiveLayout() const { return _activeLayout; }
     /// For the scene loader only.
     void ShowLoadingScreen(Scene sceneToLoad, Callback onShown);
     /// False if there is nothing to hide or a fade is running; then neither callback will run.

@@ -18,7 +18,7 @@ float CameraController::CameraPosition() const {
 
 void CameraController::UpdateCameraBounds() {
     _camHalfWidth = _camera.OrthographicSize() * _camera.Aspect();
-    SetToPosition(CameraPosition());
+    UpdatePosition(0);
 }
 
 float CameraController::OffsetFrom(Vec2 touchPosition) const {
@@ -31,7 +31,11 @@ void CameraController::UpdateDelta(Vec2 touchPosition) {
 
 void CameraController::UpdateManually(Vec2 touchPosition) {
     const float delta = OffsetFrom(touchPosition);
-    SetToPosition(CameraPosition() + delta - std::exchange(_lastDelta, delta));
+    UpdatePosition(delta - std::exchange(_lastDelta, delta));
+}
+
+void CameraController::UpdatePosition(float delta) {
+    SetToPosition(CameraPosition() + delta);
 }
 
 void CameraController::SetToPosition(float x) {
@@ -39,8 +43,12 @@ void CameraController::SetToPosition(float x) {
         return;
     }
     Vec3 position = _camera.GetNode().Position();
-    position.x = Clamp(x, _leftBound + _camHalfWidth, _rightBound - _camHalfWidth);
+    position.x = ClampX(x);
     _camera.GetNode().SetPosition(position);
+}
+
+float CameraController::ClampX(float x) const {
+    return Clamp(x, _leftBound + _camHalfWidth, _rightBound - _camHalfWidth);
 }
 
 void CameraController::MoveToPosition(float x, Seconds duration, std::function<void()> onComplete) {

@@ -23,6 +23,9 @@ public:
     /// Keeps that point under the finger.
     void UpdateManually(engine::Vec2 touchPosition);
     void SetToPosition(float x);
+    /// Pans by so much, within the bounds.
+    void UpdatePosition(float delta);
+    float ClampX(float x) const;
     /// May go past the bounds.
     void MoveToPosition(float x, engine::Seconds duration, std::function<void()> onComplete);
     void ZoomTo(float orthographicSize, engine::Seconds duration);

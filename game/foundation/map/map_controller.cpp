@@ -27,8 +27,8 @@ MapController::MapController(Definition fitting, std::vector<MapAreaBase*> mapAr
     InputHelper::Instance()->ApplicationInputLoss.Subscribe(this, [this] { _inputController.CancelTouch(); });
     for (MapAreaBase* tile : _mapAreas) {
         tile->Click.Subscribe(this, &MapController::OnAreaClick);
-        tile->AreaTouch.Subscribe(this, [this](HubAreaType area) { ToggleAreasInput(true, area); });
-        tile->AreaRelease.Subscribe(this, [this](HubAreaType area) { ToggleAreasInput(false, area); });
+        tile->AreaTouch.Subscribe(this, &MapController::OnAreaTouch);
+        tile->AreaRelease.Subscribe(this, &MapController::OnAreaRelease);
     }
 }
 

@@ -36,6 +36,9 @@ private:
     void ToggleAreasInput(bool isLocked, std::optional<HubAreaType> except = {}) const;
     void OnScreenUncovered();
     void OnAreaClick(HubAreaType area);
+    /// Only the pressed tile reacts until the finger leaves it.
+    void OnAreaTouch(HubAreaType area) const { ToggleAreasInput(true, area); }
+    void OnAreaRelease(HubAreaType area) const { ToggleAreasInput(false, area); }
 
     std::vector<MapAreaBase*> _mapAreas;
     HintMap& _hint;

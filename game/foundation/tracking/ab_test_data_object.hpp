@@ -6,6 +6,8 @@ namespace lumbrook {
 struct AbTestDataObject {
     /// The test variant that this data serves; -1 for the default data.
     int variantId = -1;
+
+    int VariantId() const { return variantId; }
 };
 
 } // namespace lumbrook

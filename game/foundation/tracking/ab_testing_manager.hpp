@@ -35,7 +35,7 @@ public:
             return fallback;
         }
         for (const T& data : variants) {
-            if (data.variantId == *active) {
+            if (data.VariantId() == *active) {
                 return data;
             }
         }

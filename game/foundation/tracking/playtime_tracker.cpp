@@ -8,7 +8,7 @@
 namespace lumbrook {
 namespace {
 
-bool IsPlaytimeOverLimit() {
+bool PlaytimeOverLimit() {
     return quillora::SavedData::total_play_time >= TrackingHelper::PLAYTIME_GROUP_MAX_BOUND;
 }
 
@@ -19,13 +19,13 @@ void PlaytimeTracker::OnFirstRun() {
     if (quillora::SavedData::first_run) {
         flags.SetPlaytimeIntervalTrackingEnabled(true);
     }
-    if (flags.PlaytimeIntervalTrackingEnabled() && !IsPlaytimeOverLimit()) {
+    if (flags.PlaytimeIntervalTrackingEnabled() && !PlaytimeOverLimit()) {
         TrackMilestone();
     }
 }
 
 void PlaytimeTracker::OnUpdate() {
-    if (!_canRunTracker) {
+    if (!CanRunTracker()) {
         return;
     }
     if (_eventTrackTimer <= 0) {
@@ -37,7 +37,7 @@ void PlaytimeTracker::OnUpdate() {
 void PlaytimeTracker::TrackMilestone() {
     TrackingManager::TryTrackPlaytimeMilestone();
     _eventTrackTimer = TrackingHelper::GetDurationTillNextTimeTrack();
-    _canRunTracker = !IsPlaytimeOverLimit();
+    _canRunTracker = !PlaytimeOverLimit();
 }
 
 } // namespace lumbrook

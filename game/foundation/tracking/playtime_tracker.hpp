@@ -12,6 +12,9 @@ public:
     void OnFirstRun() override;
     void OnUpdate() override;
 
+    /// Until the play time passes the last group, on installs that track it at all.
+    bool CanRunTracker() const { return _canRunTracker; }
+
 private:
     void TrackMilestone();
 

@@ -20,9 +20,9 @@ struct Group {
 /// From each start on, groups are one step wide. Highest first.
 using Grouping = std::array<Group, 4>;
 
-constexpr Grouping PLAYTIME_GROUPING{{{3600, 1800}, {1200, 300}, {300, 60}, {0, 30}}};
-constexpr Grouping COIN_GROUPING{{{2000, 250}, {500, 100}, {100, 50}, {0, 10}}};
-constexpr int COIN_GROUP_MAX_BOUND = 5000;
+/// In seconds.
+constexpr Grouping PlaytimeGroupingMap{{{3600, 1800}, {1200, 300}, {300, 60}, {0, 30}}};
+constexpr Grouping coinGroupingMap{{{2000, 250}, {500, 100}, {100, 50}, {0, 10}}};
 
 std::optional<Group> GroupOf(double value, const Grouping& grouping) {
     for (const auto [start, step] : grouping) {
@@ -37,24 +37,24 @@ std::optional<Group> GroupOf(double value, const Grouping& grouping) {
 
 std::string GetPlaytimeGroup() {
     if (SavedData::total_play_time >= PLAYTIME_GROUP_MAX_BOUND) {
-        return ">05:00:00";
+        return PLAYTIME_GROUP_MAX_NAME;
     }
-    const std::optional<Group> group = GroupOf(SavedData::total_play_time, PLAYTIME_GROUPING);
+    const std::optional<Group> group = GroupOf(SavedData::total_play_time, PlaytimeGroupingMap);
     return group ? fmt::format("{:02}:{:02}:{:02}", group->start / 3600, group->start / 60 % 60, group->start % 60)
                  : "";
 }
 
 engine::Seconds GetDurationTillNextTimeTrack() {
-    const std::optional<Group> group = GroupOf(SavedData::total_play_time, PLAYTIME_GROUPING);
+    const std::optional<Group> group = GroupOf(SavedData::total_play_time, PlaytimeGroupingMap);
     return group ? static_cast<engine::Seconds>(group->start + group->step - SavedData::total_play_time + 1) : 0;
 }
 
 std::string GetCoinGroup() {
     const int coins = PlayerData().Coins();
     if (coins >= COIN_GROUP_MAX_BOUND) {
-        return ">5000";
+        return COIN_GROUP_MAX_NAME;
     }
-    const std::optional<Group> group = GroupOf(coins, COIN_GROUPING);
+    const std::optional<Group> group = GroupOf(coins, coinGroupingMap);
     return group ? std::to_string(group->start) : "";
 }
 
@@ -70,7 +70,7 @@ std::string GetSceneTrackingLabel(Scene scene) {
 }
 
 std::string SavedEventKey(std::string_view event, std::string_view category, std::string_view action) {
-    return fmt::format("Tracked {}{}{}", event, category, action);
+    return fmt::format("{}{}{}{}", SAVED_EVENT_PREFIX, event, category, action);
 }
 
 } // namespace lumbrook::TrackingHelper

@@ -11,6 +11,11 @@ namespace lumbrook::TrackingHelper {
 
 /// Seconds of play beyond which all installs fall into one group.
 inline constexpr double PLAYTIME_GROUP_MAX_BOUND = 18000;
+inline constexpr const char* PLAYTIME_GROUP_MAX_NAME = ">05:00:00";
+inline constexpr int COIN_GROUP_MAX_BOUND = 5000;
+inline constexpr const char* COIN_GROUP_MAX_NAME = ">5000";
+/// Begins the saved key of an event that is sent once.
+inline constexpr const char* SAVED_EVENT_PREFIX = "Tracked ";
 
 /// The start of the group that the total play time is in, as "hh:mm:ss".
 std::string GetPlaytimeGroup();

@@ -2,6 +2,7 @@
 
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/foundation/tracking/tracking_categories.hpp"
 #include "game/foundation/tracking/tracking_helper.hpp"
 #include "maker/base/analytics/quill_pulse.hpp"
 
@@ -11,14 +12,11 @@ namespace lumbrook {
 namespace {
 
 using namespace TrackingHelper;
+using namespace TrackingEvents;
+using namespace GameplayTrackingCategories;
+using namespace MonetizationTrackingCategories;
 using engine::ToString;
 using quillora::QuillPulse;
-
-constexpr const char* GAMEPLAY = "Gameplay";
-constexpr const char* MONETIZATION = "Monetization";
-constexpr const char* AREA_COMPLETE_CATEGORY = "Complete area";
-constexpr const char* CLAW_RESET_CATEGORY = "Reset claw";
-constexpr const char* TOTAL_PLAYTIME_CATEGORY = "Total playtime";
 
 void TrackWithPlaytime(const std::string& category, const std::string& action) {
     QuillPulse::TrackEvent(GAMEPLAY, category, action, GetPlaytimeGroup(), GetFixedTotalPlaytime());
@@ -29,7 +27,7 @@ void TrackWithCoins(const std::string& category, const std::string& action) {
 }
 
 void TrackCharacterUnlock(PombleType type, CharType charType, bool merge) {
-    TrackWithPlaytime("Unlock character", fmt::format("{} {} {}", type, charType, merge ? "Merge" : "Hatch"));
+    TrackWithPlaytime(CHARACTER_UNLOCK_CATEGORY, fmt::format("{} {} {}", type, charType, merge ? "Merge" : "Hatch"));
 }
 
 /// " Bubbles2 Clover1": each kind with its count, in order of first appearance.
@@ -49,7 +47,7 @@ std::string Tally(const std::vector<Kind>& items) {
 } // namespace
 
 void TrackingManager::TrackTutorialComplete(std::string_view tutorialName) {
-    TrackWithPlaytime("Complete tutorial", fmt::format("{} {}", tutorialName, PlayerData().CurrentArea()));
+    TrackWithPlaytime(TUTORIAL_COMPLETE_CATEGORY, fmt::format("{} {}", tutorialName, PlayerData().CurrentArea()));
 }
 
 void TrackingManager::TryTrackCapsuleShopPurchase(int coinsSpent) {
@@ -58,20 +56,25 @@ void TrackingManager::TryTrackCapsuleShopPurchase(int coinsSpent) {
     }
     // Only the capsules lose their leading space: a bag of food alone keeps it.
     const std::string bag = Tally(RewardsData().ShopBagCapsules()).erase(0, 1) + Tally(RewardsData().ShopBagFood());
-    QuillPulse::TrackEvent(GAMEPLAY, fmt::format("Shop{}", TempDataManager::Instance().CapsuleShopOpenType), bag,
-                           std::to_string(PlayerData().Coins()), coinsSpent);
+    QuillPulse::TrackEvent(
+        GAMEPLAY, fmt::format("{}{}", CAPSULE_SHOP_CATEGORY_PREFIX, TempDataManager::Instance().CapsuleShopOpenType),
+        bag, std::to_string(PlayerData().Coins()), coinsSpent);
 }
 
 void TrackingManager::TrackToyUnlock(ToyType toy) {
-    TrackWithPlaytime("Unlock toy", ToString(toy));
+    TrackWithPlaytime(TOY_UNLOCK_CATEGORY, ToString(toy));
 }
 
 void TrackingManager::TrackHouseUpgrade(HubAreaType area, int slotId) {
-    TrackWithPlaytime("Upgrade house", fmt::format("{} Slots {}", area, slotId));
+    TrackWithPlaytime(HOUSE_UPGRADE_CATEGORY, fmt::format("{} Slots {}", area, slotId));
 }
 
 void TrackingManager::TrackAreaComplete(HubAreaType area) {
     TrackWithPlaytime(AREA_COMPLETE_CATEGORY, ToString(area));
+    TrackAreaCompleteBalance(area);
+}
+
+void TrackingManager::TrackAreaCompleteBalance(HubAreaType area) {
     TrackWithCoins(AREA_COMPLETE_CATEGORY, ToString(area) + "CompleteBalance");
 }
 
@@ -94,31 +97,40 @@ void TrackingManager::TryTrackNewBlob(PombleType type, bool merged) {
 
 void TrackingManager::TrackClawRefill(HubAreaType area) {
     TrackWithPlaytime(CLAW_RESET_CATEGORY, ToString(area));
+    TrackClawRefills(area);
+}
+
+void TrackingManager::TrackClawRefills(HubAreaType area) {
     const int refills = SavedDataManager::Instance().SpecificHubDataManager(area).ClawMinigameRefills();
     QuillPulse::TrackEvent(GAMEPLAY, CLAW_RESET_CATEGORY, ToString(area), std::to_string(refills),
                            GetFixedTotalPlaytime());
 }
 
 void TrackingManager::TrackClawRewards(HubAreaType area) {
-    TrackWithCoins("Claw reward", ToString(area));
+    TrackWithCoins(CLAW_REWARD_CATEGORY, ToString(area));
 }
 
 void TrackingManager::TryTrackPlaytimeMilestone() {
+    TryTrackEventOnce(GAMEPLAY, TOTAL_PLAYTIME_CATEGORY, GetPlaytimeGroup(), GetCoinGroup(), 0);
+}
+
+void TrackingManager::TryTrackEventOnce(std::string_view event, std::string_view category, std::string_view action,
+                                        std::string_view label, int value) {
     TrackingDataManager& flags = SavedDataManager::Instance().TrackingDataManager();
-    const std::string group = GetPlaytimeGroup();
-    const std::string key = SavedEventKey(GAMEPLAY, TOTAL_PLAYTIME_CATEGORY, group);
+    const std::string key = SavedEventKey(event, category, action);
     if (!flags.IsEventTracked(key)) {
-        QuillPulse::TrackEvent(GAMEPLAY, TOTAL_PLAYTIME_CATEGORY, group, GetCoinGroup(), 0);
+        QuillPulse::TrackEvent(std::string(event), std::string(category), std::string(action), std::string(label),
+                               value);
         flags.SetEventAsTracked(key);
     }
 }
 
 void TrackingManager::TrackRewardedAd(RewardedAdPlacement placement) {
-    QuillPulse::TrackEvent(MONETIZATION, "Rewarded ads", ToString(placement), GetPlaytimeGroup());
+    QuillPulse::TrackEvent(MONETIZATION, REWARDED_ADS_CATEGORY, ToString(placement), GetPlaytimeGroup());
 }
 
 void TrackingManager::TrackForcedAd(ForcedAdPlacement placement) {
-    QuillPulse::TrackEvent(MONETIZATION, "Interstitial ads",
+    QuillPulse::TrackEvent(MONETIZATION, INTERSTITIAL_ADS_CATEGORY,
                            fmt::format("{} {}", placement, PlayerData().CurrentArea()), GetPlaytimeGroup());
 }
 

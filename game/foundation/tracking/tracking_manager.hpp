@@ -17,19 +17,24 @@ public:
     static void TryTrackCapsuleShopPurchase(int coinsSpent);
     static void TrackToyUnlock(ToyType toy);
     static void TrackHouseUpgrade(HubAreaType area, int slotId);
-    /// Also reports the coin balance at that moment.
+    /// Then the coin balance at that moment.
     static void TrackAreaComplete(HubAreaType area);
+    static void TrackAreaCompleteBalance(HubAreaType area);
 
     /// Call these two before the new character is counted.
     static void TryTrackNewAdult(PombleType type);
     static void TryTrackNewBlob(PombleType type, bool merged);
 
-    /// Call it after the refill is counted; the count is reported as well.
+    /// Call it after the refill is counted; then the count is reported as well.
     static void TrackClawRefill(HubAreaType area);
+    static void TrackClawRefills(HubAreaType area);
     static void TrackClawRewards(HubAreaType area);
 
     /// Each play-time group is sent once per install.
     static void TryTrackPlaytimeMilestone();
+    /// Sends the event unless one of that name, category and action was sent before on this install.
+    static void TryTrackEventOnce(std::string_view event, std::string_view category, std::string_view action,
+                                  std::string_view label, int value);
     static void TrackRewardedAd(RewardedAdPlacement placement);
     static void TrackForcedAd(ForcedAdPlacement placement);
     /// The page view of the scene that is being left.

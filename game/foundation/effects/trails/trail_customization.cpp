@@ -50,7 +50,7 @@ TrailCustomization TrailCustomization::SetCustomCompleteSound(PackSound sound) c
     return With([&](Trail&) { _flight->completeSound = sound; });
 }
 
-TrailCustomization TrailCustomization::OnComplete(engine::Owner owner, Callback callback) const {
+TrailCustomization TrailCustomization::OnComplete(engine::Owner owner, OnCustomTrailSequenceComplete callback) const {
     return With([&](Trail&) { _flight->completed.Subscribe(owner, std::move(callback)); });
 }
 

@@ -11,7 +11,8 @@ namespace lumbrook {
 /// `IsCompleted` is true and the setters do nothing, even while the same trail flies for someone else.
 class TrailCustomization {
 public:
-    using Callback = std::function<void(int index, engine::Vec3 targetPosition, const TrailCustomization& trail)>;
+    using OnCustomTrailSequenceComplete =
+        std::function<void(int index, engine::Vec3 targetPosition, const TrailCustomization& trail)>;
 
     /// With no trail it counts as completed.
     explicit TrailCustomization(Trail* trail = nullptr);
@@ -26,7 +27,7 @@ public:
     TrailCustomization ToggleGlow(bool on) const;
     TrailCustomization SetCustomCompleteSound(PackSound sound) const;
     /// Handlers run in the order of their adding, while `IsCompleted` is still false.
-    TrailCustomization OnComplete(engine::Owner owner, Callback callback) const;
+    TrailCustomization OnComplete(engine::Owner owner, OnCustomTrailSequenceComplete callback) const;
 
     std::optional<PackSound> TryGetCustomCompleteSound() const;
     void CompleteAndClear(int index, engine::Vec3 targetPosition) const;

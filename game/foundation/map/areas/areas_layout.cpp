@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/foundation/map/areas/indoors_map_area.hpp"
+#include "game/foundation/map/areas/outdoors_map_area.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/foundation/ui/merge_bar/merge_bar_layout.hpp"
@@ -103,7 +104,7 @@ MapAreaBase& BuildTile(Node& root, const TilePlan& plan) {
         tile.toyData.push_back({toy, &AddToy(pivot, toy, TOY_PLACES.at(place++))});
     }
     if (plan.area != HubAreaType::Home) {
-        return node.Add<MapAreaBase>(std::move(tile));
+        return node.Add<OutdoorsMapArea>(std::move(tile));
     }
     return node.Add<IndoorsMapArea>(std::move(tile),
                                     AddSprite(pivot, "Outside", {.sprite = "map/Home_outside", .order = OUTSIDE}));

@@ -54,14 +54,18 @@ void MapAreaBase::OnPointerClick(const ui::PointerEvent& event) {
     if (_inputLocked || !event.pressHit.IsValid()) {
         return;
     }
-    const Vec2 slide = glm::abs(event.position - _areaTouchPosition);
-    if (slide.x > DRAG_SENSITIVITY || slide.y > DRAG_SENSITIVITY) {
+    if (SwipedOnArea(event.position)) {
         ScaleDown();
         return;
     }
     ScaleUp();
     _scaleTween.OnComplete([this] { ScaleDown(); });
     Click.Raise(AreaType());
+}
+
+bool MapAreaBase::SwipedOnArea(Vec2 position) const {
+    const Vec2 slide = glm::abs(position - _areaTouchPosition);
+    return slide.x > DRAG_SENSITIVITY || slide.y > DRAG_SENSITIVITY;
 }
 
 void MapAreaBase::OnPointerExit(const ui::PointerEvent&) {

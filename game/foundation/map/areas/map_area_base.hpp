@@ -60,6 +60,8 @@ public:
     void OnPointerExit(const engine::ui::PointerEvent& event) override;
 
 private:
+    /// The finger went further than a tap does.
+    bool SwipedOnArea(engine::Vec2 position) const;
     void ShowHouse() const;
     void ScaleUp();
     void ScaleDown();

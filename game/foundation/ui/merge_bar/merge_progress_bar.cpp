@@ -4,6 +4,7 @@
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/widgets/button.hpp"
 #include "game/foundation/shared/merge_progress_data_manager.hpp"
+#include "game/foundation/utils/math_helper.hpp"
 
 namespace lumbrook {
 namespace {
@@ -57,8 +58,8 @@ bool MergeProgressBar::TryUpdateMilestones(bool isAnimated) {
         }
     }
     _hasCompletedProgression = _mergeProgressData->IsProgressionCompleted();
-    if (hasChanged && lastAdult) {
-        UpdateProgressFill(*lastAdult);
+    if (hasChanged) {
+        TryUpdateProgressFill(lastAdult);
     }
     return hasChanged;
 }
@@ -72,14 +73,21 @@ CharProgressState MergeProgressBar::StateOf(PombleType type) const {
     return CharProgressState::Unknown;
 }
 
-void MergeProgressBar::UpdateProgressFill(const MergeProgressBarMilestone& target) {
+void MergeProgressBar::TryUpdateProgressFill(const MergeProgressBarMilestone* target) {
+    if (!target) {
+        return;
+    }
     ui::Image& fill = *_parts.progressGraphic;
-    _cachedProgressFillAmount = target.GetRect().AnchoredPosition().x / fill.GetRect().Width();
+    _cachedProgressFillAmount = target->GetRect().AnchoredPosition().x / fill.GetRect().Width();
+    if (MathHelper::EqualsFloat(_cachedProgressFillAmount, fill.FillAmount())) {
+        return;
+    }
     if (!_isAnimationEnabled) {
         fill.SetFillAmount(_cachedProgressFillAmount);
         return;
     }
     const float distance = std::abs(_cachedProgressFillAmount - fill.FillAmount());
+    tween::Kill(fill);
     tween::Fill(fill, _cachedProgressFillAmount, FILL_ANIMATION_TIME * distance)
         .SetEase(Ease::InOutSine)
         .SetDelay(SHOW_ANIMATION_TIME);

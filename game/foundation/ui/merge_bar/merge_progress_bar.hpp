@@ -47,7 +47,8 @@ public:
 
 private:
     CharProgressState StateOf(PombleType type) const;
-    void UpdateProgressFill(const MergeProgressBarMilestone& target);
+    /// Towards the last milestone that is an adult; none leaves the fill as it is.
+    void TryUpdateProgressFill(const MergeProgressBarMilestone* target);
 
     Definition _parts;
     const IMergeProgressData* _mergeProgressData = nullptr;
