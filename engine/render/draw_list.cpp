@@ -2,7 +2,9 @@
 
 #include "engine/render/atlas.hpp"
 #include "engine/render/polygon_clip.hpp"
+#include "engine/render/shrink.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
 
 #include <algorithm>
 
@@ -12,6 +14,9 @@ namespace {
 using PackedVertex = DrawList::PackedVertex;
 
 constexpr std::array<std::uint16_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+/// An unshrunk picture that covers at least this share of the target starts a batch of its own, where it would
+/// otherwise join one that reads the mipmaps: reading it plainly saves more than the draw call costs.
+constexpr float LEAST_PLAIN_SHARE = 0.1f;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
@@ -55,10 +60,16 @@ bool AllOutside(Vec4 plane, std::span<const PackedVertex> vertices) {
     return std::ranges::all_of(vertices, [&](const PackedVertex& v) { return PlaneSide(plane, v.position) <= 0; });
 }
 
+/// Whether one batch can go on with what another draws, but for how they read the mipmaps.
+bool IsAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.texture == b.texture && a.mask == b.mask && a.isGlyphs == b.isGlyphs;
+}
+
 } // namespace
 
-void DrawList::Reset(const ViewAxes& view) {
+void DrawList::Reset(const ViewAxes& view, const std::optional<Sight>& sight) {
     _view = view;
+    _sight = sight;
     _transform = Mat4(1);
     SetPaint({});
     _alpha = 1;
@@ -197,6 +208,7 @@ void DrawList::Append(Batch kind, std::span<const Vertex> vertices, std::span<co
         }
     }
     kind.indexCount = static_cast<std::uint32_t>(_indices.size()) - kind.firstIndex;
+    kind.isShrunk = kind.texture && kind.texture->HasMipmaps() && NeedsMipmaps(kind);
     ExtendBatch(kind);
 }
 
@@ -285,13 +297,28 @@ void DrawList::AppendPolygon(std::span<const PackedVertex> polygon) {
     }
 }
 
+bool DrawList::NeedsMipmaps(const Batch& kind) const {
+    if (!_sight) {
+        return true;
+    }
+    const Footprint footprint =
+        FootprintOf(_vertices, std::span(_indices).subspan(kind.firstIndex),
+                    Vec2(kind.texture->Width(), kind.texture->Height()), *_sight, LARGEST_PLAIN_SHRINK);
+    if (footprint.shrink > LARGEST_PLAIN_SHRINK) {
+        return true;
+    }
+    // Read from the mipmaps it looks the same, only slower.
+    const bool canJoin = !_batches.empty() && IsAlike(_batches.back(), kind) && _batches.back().isShrunk;
+    return canJoin && footprint.area < LEAST_PLAIN_SHARE * _sight->pixels.x * _sight->pixels.y;
+}
+
 void DrawList::ExtendBatch(Batch kind) {
     if (kind.indexCount == 0) {
         return;
     }
     if (!_batches.empty()) {
         Batch& last = _batches.back();
-        if (last.texture == kind.texture && last.mask == kind.mask && last.isGlyphs == kind.isGlyphs) {
+        if (IsAlike(last, kind) && last.isShrunk == kind.isShrunk) {
             last.indexCount += kind.indexCount;
             last.usesDark = last.usesDark || kind.usesDark;
             return;

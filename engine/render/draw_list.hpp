@@ -48,6 +48,12 @@ public:
         Vec3 forward{0, 0, 1};
     };
 
+    /// How the view reaches the pixels of what it is drawn into.
+    struct Sight {
+        Mat4 worldToClip{1};
+        Vec2 pixels{1};
+    };
+
     using Bytes = std::array<std::uint8_t, 4>;
 
     /// The shader computes `texel * light + (texel.a - texel.rgb) * dark`. For glyphs `dark` holds their edge.
@@ -64,12 +70,15 @@ public:
         const Texture* mask = nullptr;
         bool isGlyphs = false;
         bool usesDark = false;
+        /// Some of its mipmapped picture is drawn at less than about half its size, and so is read from the mipmaps.
+        bool isShrunk = false;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
 
-    /// Empties the list for a new view.
-    void Reset(const ViewAxes& view);
+    /// Empties the list for a new view. With a sight, batches also break where the pictures go from being shrunk to
+    /// not, or back, so that only the shrunk ones are read from their mipmaps; without one, all mipmapped ones are.
+    void Reset(const ViewAxes& view, const std::optional<Sight>& sight = std::nullopt);
     const ViewAxes& View() const { return _view; }
 
     /// Takes the vertices that follow into the world. A renderer starts with its node's; identity gives world space.
@@ -127,9 +136,12 @@ private:
     void AppendCut(std::span<const PackedVertex> vertices, std::span<const std::uint16_t> indices);
     void AppendMasked(std::span<const PackedVertex> polygon, const Mask& mask);
     void AppendPolygon(std::span<const PackedVertex> polygon);
+    /// Whether a new piece of a mipmapped picture is to be read from the mipmaps.
+    bool NeedsMipmaps(const Batch& kind) const;
     void ExtendBatch(Batch kind);
 
     ViewAxes _view;
+    std::optional<Sight> _sight;
     Mat4 _transform{1};
     Paint _paint;
     std::optional<VerticalGradient> _gradient;

@@ -60,6 +60,11 @@ Device::Device() {
         glVertexAttribPointer(location, attribute.count, attribute.type, attribute.type != GL_FLOAT,
                               sizeof(PackedVertex), BufferOffset(attribute.offset));
     }
+    glGenSamplers(1, &_plainSampler);
+    glSamplerParameteri(_plainSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(_plainSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(_plainSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_plainSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -67,6 +72,7 @@ Device::Device() {
 
 Device::~Device() {
     TextureObject::ReleaseAll();
+    glDeleteSamplers(1, &_plainSampler);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -97,16 +103,23 @@ void Device::Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToC
     // A texture's first row is its top, a framebuffer's its bottom.
     const Mat4 toClip = _drawsIntoTexture ? glm::scale(Mat4(1), {1, -1, 1}) * worldToClip : worldToClip;
     std::optional<Program::Features> inUse;
+    unsigned sampler = 0;
     for (const DrawList::Batch& batch : batches) {
         if (const auto features = Program::Features::Of(batch); features != inUse) {
             _programs.try_emplace(features, features).first->second.Use(toClip);
             inUse = features;
+        }
+        // The plain sampler stands in for the texture's own, which reads the mipmaps.
+        if (const unsigned wanted = batch.isShrunk ? 0 : _plainSampler; wanted != sampler) {
+            sampler = wanted;
+            glBindSampler(0, sampler);
         }
         BindTo(GL_TEXTURE1, batch.mask);
         BindTo(GL_TEXTURE0, batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
+    glBindSampler(0, 0);
 }
 
 void Device::Finish() {

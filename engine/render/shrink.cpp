@@ -1,0 +1,78 @@
+#include "engine/render/shrink.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float NO_END = std::numeric_limits<float>::infinity();
+/// Triangles of less area, in square pixels, cover no pixel's centre worth measuring.
+constexpr float SMALLEST_AREA = 1e-6f;
+
+/// A corner on the target, in pixels from its middle.
+struct Corner {
+    Vec2 pixel;
+    float depth;
+    /// A bit for each side of the view that it lies beyond.
+    unsigned outside;
+};
+
+Corner CornerOf(const Mat4& worldToClip, Vec3 position, Vec2 halfPixels) {
+    const Vec4 clip = worldToClip * Vec4(position, 1);
+    const unsigned outside = (clip.x > clip.w ? 1u : 0u) | (clip.x < -clip.w ? 2u : 0u) | (clip.y > clip.w ? 4u : 0u) |
+                             (clip.y < -clip.w ? 8u : 0u);
+    return {Vec2(clip) / clip.w * halfPixels, clip.w, outside};
+}
+
+} // namespace
+
+Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::span<const std::uint32_t> indices,
+                      Vec2 texels, const DrawList::Sight& sight, float enough) {
+    if (indices.empty()) {
+        return {};
+    }
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    // Each corner is placed once, although most are shared by two triangles.
+    static std::vector<Corner> corners;
+    corners.resize(highest - lowest + 1);
+    const auto used = vertices.subspan(lowest, corners.size());
+    const Vec2 halfPixels = sight.pixels / 2.0f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = CornerOf(sight.worldToClip, used[i].position, halfPixels);
+    }
+    // Squared, as are the lengths below.
+    const float enoughSquared = enough * enough;
+    float largest = 0;
+    float area = 0;
+    for (std::size_t i = 0; i + 3 <= indices.size() && largest <= enoughSquared; i += 3) {
+        const std::array<std::uint32_t, 3> at{indices[i] - lowest, indices[i + 1] - lowest, indices[i + 2] - lowest};
+        const Corner& a = corners[at[0]];
+        const Corner& b = corners[at[1]];
+        const Corner& c = corners[at[2]];
+        if ((a.outside & b.outside & c.outside) != 0) {
+            continue;
+        }
+        const float nearest = std::min({a.depth, b.depth, c.depth});
+        if (nearest <= 0) {
+            return {NO_END, area};
+        }
+        const glm::mat2 screen(b.pixel - a.pixel, c.pixel - a.pixel);
+        const float doubleArea = glm::determinant(screen);
+        if (std::abs(doubleArea) < 2 * SMALLEST_AREA) {
+            continue;
+        }
+        area += std::abs(doubleArea) / 2;
+        const Vec2 uvA = used[at[0]].uv;
+        const glm::mat2 texture((used[at[1]].uv - uvA) * texels, (used[at[2]].uv - uvA) * texels);
+        // Texels along each axis of the screen, times twice the area.
+        const glm::mat2 perPixel = texture * glm::mat2(screen[1][1], -screen[0][1], -screen[1][0], screen[0][0]);
+        // The mapping is straight only across the screen's plane; nearer its farthest corner a picture seen at a slant
+        // is shrunk by up to this much more.
+        const float slant = std::max({a.depth, b.depth, c.depth}) / nearest;
+        const float stretch = std::max(glm::dot(perPixel[0], perPixel[0]), glm::dot(perPixel[1], perPixel[1]));
+        largest = std::max(largest, stretch * slant * slant / (doubleArea * doubleArea));
+    }
+    return {std::sqrt(largest), area};
+}
+
+} // namespace engine
