@@ -9,6 +9,9 @@ constexpr float NO_END = std::numeric_limits<float>::infinity();
 /// Triangles of less area, in square pixels, cover no pixel's centre worth measuring.
 constexpr float SMALLEST_AREA = 1e-6f;
 
+/// Pieces of up to this many corners, nearly all, keep them on the stack.
+constexpr std::size_t FEW_CORNERS = 16;
+
 /// A corner on the target, in pixels from its middle.
 struct Corner {
     Vec2 pixel;
@@ -17,12 +20,34 @@ struct Corner {
     unsigned outside;
 };
 
-Corner CornerOf(const Mat4& worldToClip, Vec3 position, Vec2 halfPixels) {
-    const Vec4 clip = worldToClip * Vec4(position, 1);
-    const unsigned outside = (clip.x > clip.w ? 1u : 0u) | (clip.x < -clip.w ? 2u : 0u) | (clip.y > clip.w ? 4u : 0u) |
-                             (clip.y < -clip.w ? 8u : 0u);
-    return {Vec2(clip) / clip.w * halfPixels, clip.w, outside};
-}
+/// Takes the world to the target's pixels, less the division by depth.
+struct Placing {
+    Placing(const Mat4& worldToClip, Vec2 pixels) : halfPixels(pixels / 2.0f) {
+        const Mat4 rows = glm::transpose(worldToClip);
+        x = rows[0] * halfPixels.x;
+        y = rows[1] * halfPixels.y;
+        w = rows[3];
+        isFlat = Vec3(w) == Vec3(0) && w.w == 1;
+    }
+
+    Corner operator()(Vec3 position) const {
+        const Vec4 point(position, 1);
+        const Vec2 pixel(glm::dot(x, point), glm::dot(y, point));
+        const float depth = isFlat ? 1 : glm::dot(w, point);
+        // The view ends where a pixel is as far from the middle as half the target.
+        const Vec2 edge = halfPixels * depth;
+        const unsigned outside = (pixel.x > edge.x ? 1u : 0u) | (pixel.x < -edge.x ? 2u : 0u) |
+                                 (pixel.y > edge.y ? 4u : 0u) | (pixel.y < -edge.y ? 8u : 0u);
+        return {isFlat ? pixel : pixel / depth, depth, outside};
+    }
+
+    Vec2 halfPixels;
+    Vec4 x;
+    Vec4 y;
+    Vec4 w;
+    /// Orthographic: the depth is always 1.
+    bool isFlat = false;
+};
 
 } // namespace
 
@@ -32,13 +57,19 @@ Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::spa
         return {};
     }
     const auto [lowest, highest] = std::ranges::minmax(indices);
-    // Each corner is placed once, although most are shared by two triangles.
-    static std::vector<Corner> corners;
-    corners.resize(highest - lowest + 1);
-    const auto used = vertices.subspan(lowest, corners.size());
-    const Vec2 halfPixels = sight.pixels / 2.0f;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = CornerOf(sight.worldToClip, used[i].position, halfPixels);
+    const std::size_t count = highest - lowest + 1;
+    // Each corner is placed once, although most are shared by two triangles. Left unset, since clearing took longer
+    // than all the rest.
+    std::array<Corner, FEW_CORNERS> few;
+    static std::vector<Corner> many;
+    if (count > few.size()) {
+        many.resize(count);
+    }
+    const std::span<Corner> corners(count > few.size() ? many.data() : few.data(), count);
+    const auto used = vertices.subspan(lowest, count);
+    const Placing place(sight.worldToClip, sight.pixels);
+    for (std::size_t i = 0; i < count; ++i) {
+        corners[i] = place(used[i].position);
     }
     // Squared, as are the lengths below.
     const float enoughSquared = enough * enough;
