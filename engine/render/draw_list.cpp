@@ -14,8 +14,8 @@ namespace {
 using PackedVertex = DrawList::PackedVertex;
 
 constexpr std::array<std::uint16_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
-/// An unshrunk picture that covers at least this share of the target starts a batch of its own, where it would
-/// otherwise join one that reads the mipmaps: reading it plainly saves more than the draw call costs.
+/// A piece that covers at least this share of the target starts a batch of its own, where it would otherwise join one
+/// that samples it more finely than it needs: reading it more cheaply saves more than the draw call costs.
 constexpr float LEAST_PLAIN_SHARE = 0.1f;
 
 std::uint8_t ToByte(float value) {
@@ -60,7 +60,7 @@ bool AllOutside(Vec4 plane, std::span<const PackedVertex> vertices) {
     return std::ranges::all_of(vertices, [&](const PackedVertex& v) { return PlaneSide(plane, v.position) <= 0; });
 }
 
-/// Whether one batch can go on with what another draws, but for how they read the mipmaps.
+/// Whether one batch can go on with what another draws, but for how they sample.
 bool IsAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
     return a.texture == b.texture && a.mask == b.mask && a.isGlyphs == b.isGlyphs;
 }
@@ -208,7 +208,7 @@ void DrawList::Append(Batch kind, std::span<const Vertex> vertices, std::span<co
         }
     }
     kind.indexCount = static_cast<std::uint32_t>(_indices.size()) - kind.firstIndex;
-    kind.isShrunk = kind.texture && kind.texture->HasMipmaps() && NeedsMipmaps(kind);
+    kind.sampling = SamplingOf(kind);
     ExtendBatch(kind);
 }
 
@@ -297,19 +297,29 @@ void DrawList::AppendPolygon(std::span<const PackedVertex> polygon) {
     }
 }
 
-bool DrawList::NeedsMipmaps(const Batch& kind) const {
+Sampling DrawList::SamplingOf(const Batch& kind) const {
+    if (!kind.texture) {
+        return Sampling::Linear;
+    }
+    const bool hasMipmaps = kind.texture->HasMipmaps();
     if (!_sight) {
-        return true;
+        return hasMipmaps ? Sampling::Mipmaps : Sampling::Linear;
     }
-    const Footprint footprint =
-        FootprintOf(_vertices, std::span(_indices).subspan(kind.firstIndex),
-                    Vec2(kind.texture->Width(), kind.texture->Height()), *_sight, LARGEST_PLAIN_SHRINK);
-    if (footprint.shrink > LARGEST_PLAIN_SHRINK) {
-        return true;
+    const Footprint footprint = FootprintOf(_vertices, std::span(_indices).subspan(kind.firstIndex),
+                                            Vec2(kind.texture->Width(), kind.texture->Height()), *_sight,
+                                            hasMipmaps ? LARGEST_PLAIN_SHRINK : std::numeric_limits<float>::infinity());
+    Sampling least = Sampling::Linear;
+    if (hasMipmaps && footprint.shrink > LARGEST_PLAIN_SHRINK) {
+        least = Sampling::Mipmaps;
+    } else if (footprint.isExact && !kind.isGlyphs) {
+        // The edges of glyphs are worked out from how the distances change between pixels.
+        least = Sampling::Nearest;
     }
-    // Read from the mipmaps it looks the same, only slower.
-    const bool canJoin = !_batches.empty() && IsAlike(_batches.back(), kind) && _batches.back().isShrunk;
-    return canJoin && footprint.area < LEAST_PLAIN_SHARE * _sight->pixels.x * _sight->pixels.y;
+    // Sampled more finely it looks the same, only slower.
+    const bool canJoin = !_batches.empty() && IsAlike(_batches.back(), kind) && _batches.back().sampling > least;
+    return canJoin && footprint.area < LEAST_PLAIN_SHARE * _sight->pixels.x * _sight->pixels.y
+               ? _batches.back().sampling
+               : least;
 }
 
 void DrawList::ExtendBatch(Batch kind) {
@@ -318,7 +328,7 @@ void DrawList::ExtendBatch(Batch kind) {
     }
     if (!_batches.empty()) {
         Batch& last = _batches.back();
-        if (IsAlike(last, kind) && last.isShrunk == kind.isShrunk) {
+        if (IsAlike(last, kind) && last.sampling == kind.sampling) {
             last.indexCount += kind.indexCount;
             last.usesDark = last.usesDark || kind.usesDark;
             return;

@@ -12,6 +12,16 @@ class Texture;
 
 enum class Blend { Normal, Additive };
 
+/// How a batch reads its picture, the cheapest first. Each reads what the ones before it read the same.
+enum class Sampling {
+    /// Each pixel's centre falls on a texel's centre, at full size: that texel alone.
+    Nearest,
+    /// A blend of the four nearest texels.
+    Linear,
+    /// A blend of texels from the halved copies that fit how far the picture is shrunk.
+    Mipmaps,
+};
+
 /// Colouring applied to all that a renderer draws. None of it costs a draw call.
 struct Paint {
     Color tint{1, 1, 1, 1};
@@ -70,14 +80,14 @@ public:
         const Texture* mask = nullptr;
         bool isGlyphs = false;
         bool usesDark = false;
-        /// Some of its mipmapped picture is drawn at less than about half its size, and so is read from the mipmaps.
-        bool isShrunk = false;
+        /// Mipmaps where some of a mipmapped picture is drawn at less than about half its size.
+        Sampling sampling = Sampling::Linear;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
 
-    /// Empties the list for a new view. With a sight, batches also break where the pictures go from being shrunk to
-    /// not, or back, so that only the shrunk ones are read from their mipmaps; without one, all mipmapped ones are.
+    /// Empties the list for a new view. With a sight, batches also break where the pictures need another sampling,
+    /// so that only the shrunk ones are read from their mipmaps; without one, all mipmapped ones are.
     void Reset(const ViewAxes& view, const std::optional<Sight>& sight = std::nullopt);
     const ViewAxes& View() const { return _view; }
 
@@ -136,8 +146,8 @@ private:
     void AppendCut(std::span<const PackedVertex> vertices, std::span<const std::uint16_t> indices);
     void AppendMasked(std::span<const PackedVertex> polygon, const Mask& mask);
     void AppendPolygon(std::span<const PackedVertex> polygon);
-    /// Whether a new piece of a mipmapped picture is to be read from the mipmaps.
-    bool NeedsMipmaps(const Batch& kind) const;
+    /// How a new piece is to be read.
+    Sampling SamplingOf(const Batch& kind) const;
     void ExtendBatch(Batch kind);
 
     ViewAxes _view;

@@ -9,6 +9,9 @@ constexpr float NO_END = std::numeric_limits<float>::infinity();
 /// Triangles of less area, in square pixels, cover no pixel's centre worth measuring.
 constexpr float SMALLEST_AREA = 1e-6f;
 
+/// Texels off by less are where they should be: the blends of the four nearest are far coarser.
+constexpr float EXACT_TEXELS = 1e-3f;
+
 /// Pieces of up to this many corners, nearly all, keep them on the stack.
 constexpr std::size_t FEW_CORNERS = 16;
 
@@ -49,6 +52,23 @@ struct Placing {
     bool isFlat = false;
 };
 
+bool IsNear(float value, float target) {
+    return std::abs(value - target) < EXACT_TEXELS;
+}
+
+/// Whether a pixel of the target is a texel, upright, with its centre on the texel's. `perPixel` takes steps on the
+/// target to steps on the picture, and the target's `pixel`, from its middle, is at `texel`.
+bool IsExact(const glm::mat2& perPixel, Vec2 pixel, Vec2 texel, Vec2 halfPixels) {
+    if (!IsNear(std::abs(perPixel[0][0]), 1) || !IsNear(perPixel[0][1], 0) || !IsNear(perPixel[1][0], 0) ||
+        !IsNear(std::abs(perPixel[1][1]), 1)) {
+        return false;
+    }
+    // Counted from their corners, pixels' and texels' centres lie halfway between whole numbers.
+    const Vec2 centre = glm::floor(pixel + halfPixels) + 0.5f - halfPixels;
+    const Vec2 onPicture = texel + perPixel * (centre - pixel) - 0.5f;
+    return IsNear(onPicture.x, std::round(onPicture.x)) && IsNear(onPicture.y, std::round(onPicture.y));
+}
+
 } // namespace
 
 Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::span<const std::uint32_t> indices,
@@ -75,6 +95,7 @@ Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::spa
     const float enoughSquared = enough * enough;
     float largest = 0;
     float area = 0;
+    bool isExact = true;
     for (std::size_t i = 0; i + 3 <= indices.size() && largest <= enoughSquared; i += 3) {
         const std::array<std::uint32_t, 3> at{indices[i] - lowest, indices[i + 1] - lowest, indices[i + 2] - lowest};
         const Corner& a = corners[at[0]];
@@ -85,7 +106,7 @@ Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::spa
         }
         const float nearest = std::min({a.depth, b.depth, c.depth});
         if (nearest <= 0) {
-            return {NO_END, area};
+            return {NO_END, area, false};
         }
         const glm::mat2 screen(b.pixel - a.pixel, c.pixel - a.pixel);
         const float doubleArea = glm::determinant(screen);
@@ -102,8 +123,9 @@ Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::spa
         const float slant = std::max({a.depth, b.depth, c.depth}) / nearest;
         const float stretch = std::max(glm::dot(perPixel[0], perPixel[0]), glm::dot(perPixel[1], perPixel[1]));
         largest = std::max(largest, stretch * slant * slant / (doubleArea * doubleArea));
+        isExact = isExact && slant == 1 && IsExact(perPixel / doubleArea, a.pixel, uvA * texels, place.halfPixels);
     }
-    return {std::sqrt(largest), area};
+    return {std::sqrt(largest), area, isExact};
 }
 
 } // namespace engine

@@ -20,6 +20,8 @@ struct Footprint {
     float shrink = 0;
     /// The pixels covered, overlaps counted twice.
     float area = 0;
+    /// Drawn at full size and upright, each pixel's centre on a texel's centre.
+    bool isExact = true;
 };
 
 /// The count stops once the shrink passes `enough`, with the area of the triangles counted so far.

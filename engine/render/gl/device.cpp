@@ -60,11 +60,13 @@ Device::Device() {
         glVertexAttribPointer(location, attribute.count, attribute.type, attribute.type != GL_FLOAT,
                               sizeof(PackedVertex), BufferOffset(attribute.offset));
     }
-    glGenSamplers(1, &_plainSampler);
-    glSamplerParameteri(_plainSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(_plainSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(_plainSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_plainSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (const auto& [sampler, filter] : {std::pair{&_linearSampler, GL_LINEAR}, {&_nearestSampler, GL_NEAREST}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -72,7 +74,8 @@ Device::Device() {
 
 Device::~Device() {
     TextureObject::ReleaseAll();
-    glDeleteSamplers(1, &_plainSampler);
+    glDeleteSamplers(1, &_nearestSampler);
+    glDeleteSamplers(1, &_linearSampler);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -109,8 +112,10 @@ void Device::Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToC
             _programs.try_emplace(features, features).first->second.Use(toClip);
             inUse = features;
         }
-        // The plain sampler stands in for the texture's own, which reads the mipmaps.
-        if (const unsigned wanted = batch.isShrunk ? 0 : _plainSampler; wanted != sampler) {
+        const unsigned wanted = batch.sampling == Sampling::Mipmaps   ? 0
+                                : batch.sampling == Sampling::Nearest ? _nearestSampler
+                                                                      : _linearSampler;
+        if (wanted != sampler) {
             sampler = wanted;
             glBindSampler(0, sampler);
         }

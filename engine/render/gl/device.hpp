@@ -31,8 +31,9 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
-    /// Samples without mipmaps.
-    unsigned _plainSampler = 0;
+    /// Stand in for a texture's own, which reads the mipmaps where it has them.
+    unsigned _linearSampler = 0;
+    unsigned _nearestSampler = 0;
     int _screenWidth = 0;
     int _screenHeight = 0;
     bool _drawsIntoTexture = false;

@@ -74,7 +74,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 } // namespace
 
 Program::Features Program::Features::Of(const DrawList::Batch& batch) {
-    return {batch.texture != nullptr, batch.isGlyphs, batch.usesDark, batch.mask != nullptr, batch.isShrunk};
+    return {batch.texture != nullptr, batch.isGlyphs, batch.usesDark, batch.mask != nullptr,
+            batch.sampling == Sampling::Mipmaps};
 }
 
 Program::Program(Features features) : _name(glCreateProgram()) {

@@ -92,12 +92,37 @@ TEST_F(ShrinkTest, ItFollowsTheStretchAndTheDepth) {
     EXPECT_TRUE(std::isinf(Shrink(DEEP))) << "reaching behind the eye";
 }
 
+TEST_F(ShrinkTest, APictureIsExactWhereEachPixelFallsOnATexelUpright) {
+    struct Case {
+        const char* what;
+        Vec2 middle;
+        float side;
+        float degrees;
+        bool isExact;
+    };
+    const Case cases[] = {
+        {"full size on the pixels", {0, 0}, 100, 0, true},
+        {"moved by whole pixels", {3, -7}, 100, 0, true},
+        {"upside down", {0, 0}, 100, 180, true},
+        {"moved by half a pixel", {0.5f, 0}, 100, 0, false},
+        {"turned", {0, 0}, 100, 90, false},
+        {"shrunk", {0, 0}, 50, 0, false},
+        {"enlarged", {0, 0}, 200, 0, false},
+    };
+    for (const Case& c : cases) {
+        list.Reset({});
+        AddSquare(c.middle, c.side, c.degrees);
+        EXPECT_EQ(FootprintOf(list.Vertices(), list.Indices(), {100, 100}, {FLAT, TARGET}).isExact, c.isExact)
+            << c.what;
+    }
+}
+
 TEST_F(ShrinkTest, BatchesOfAMipmappedPictureBreakWhereItGoesFromShrunkToNot) {
     picture = Texture::CreatePage(100, 100);
     const auto shrunk = [&](const DrawList& drawn) {
         std::vector<std::pair<bool, std::uint32_t>> batches;
         for (const DrawList::Batch& batch : drawn.Batches()) {
-            batches.emplace_back(batch.isShrunk, batch.indexCount / 6);
+            batches.emplace_back(batch.sampling == Sampling::Mipmaps, batch.indexCount / 6);
         }
         return batches;
     };
