@@ -69,6 +69,24 @@ bool IsExact(const glm::mat2& perPixel, Vec2 pixel, Vec2 texel, Vec2 halfPixels)
     return IsNear(onPicture.x, std::round(onPicture.x)) && IsNear(onPicture.y, std::round(onPicture.y));
 }
 
+/// Whether four corners, taken as two triangles that share the first and third, make a parallelogram on the target
+/// and on the picture. Then both triangles are drawn alike.
+bool IsParallelogram(std::span<const Corner> corners, std::span<const std::uint32_t> indices, std::uint32_t lowest,
+                     std::span<const DrawList::PackedVertex> used, Vec2 texels) {
+    constexpr std::array<std::uint32_t, 6> QUAD{0, 1, 2, 0, 2, 3};
+    if (corners.size() != 4 || indices.size() != QUAD.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < QUAD.size(); ++i) {
+        if (indices[i] - lowest != QUAD[i]) {
+            return false;
+        }
+    }
+    const Vec2 pixels = corners[0].pixel + corners[2].pixel - corners[1].pixel - corners[3].pixel;
+    const Vec2 uvs = (used[0].uv + used[2].uv - used[1].uv - used[3].uv) * texels;
+    return IsNear(pixels.x, 0) && IsNear(pixels.y, 0) && IsNear(uvs.x, 0) && IsNear(uvs.y, 0);
+}
+
 } // namespace
 
 Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::span<const std::uint32_t> indices,
@@ -91,17 +109,28 @@ Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::spa
     for (std::size_t i = 0; i < count; ++i) {
         corners[i] = place(used[i].position);
     }
+    // Most pieces are sprites, of which one triangle tells all.
+    std::span<const std::uint32_t> measured = indices;
+    float shares = 1;
+    const bool isQuad = place.isFlat && IsParallelogram(corners, indices, lowest, used, texels);
+    if (isQuad) {
+        if ((corners[0].outside & corners[1].outside & corners[2].outside & corners[3].outside) != 0) {
+            return {};
+        }
+        measured = indices.first(3);
+        shares = 2;
+    }
     // Squared, as are the lengths below.
     const float enoughSquared = enough * enough;
     float largest = 0;
     float area = 0;
     bool isExact = true;
-    for (std::size_t i = 0; i + 3 <= indices.size() && largest <= enoughSquared; i += 3) {
-        const std::array<std::uint32_t, 3> at{indices[i] - lowest, indices[i + 1] - lowest, indices[i + 2] - lowest};
+    for (std::size_t i = 0; i + 3 <= measured.size() && largest <= enoughSquared; i += 3) {
+        const std::array<std::uint32_t, 3> at{measured[i] - lowest, measured[i + 1] - lowest, measured[i + 2] - lowest};
         const Corner& a = corners[at[0]];
         const Corner& b = corners[at[1]];
         const Corner& c = corners[at[2]];
-        if ((a.outside & b.outside & c.outside) != 0) {
+        if (!isQuad && (a.outside & b.outside & c.outside) != 0) {
             continue;
         }
         const float nearest = std::min({a.depth, b.depth, c.depth});
@@ -125,7 +154,7 @@ Footprint FootprintOf(std::span<const DrawList::PackedVertex> vertices, std::spa
         largest = std::max(largest, stretch * slant * slant / (doubleArea * doubleArea));
         isExact = isExact && slant == 1 && IsExact(perPixel / doubleArea, a.pixel, uvA * texels, place.halfPixels);
     }
-    return {std::sqrt(largest), area, isExact};
+    return {std::sqrt(largest), area * shares, isExact};
 }
 
 } // namespace engine
