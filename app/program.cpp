@@ -9,15 +9,12 @@
 #include "engine/storage/files.hpp"
 
 namespace app {
-namespace {
 
 void CheckContent() {
     if (!engine::Files::Exists(engine::paths::Content("sprites.json"))) {
         throw std::runtime_error("The game's content is missing from " + engine::paths::Content() + ".");
     }
 }
-
-} // namespace
 
 engine::Program MakeProgram(const std::string& launchLink) {
     engine::paths::SetProgramName("pombles");

@@ -35,3 +35,5 @@ add_tests(content_tests content game_hub game_claw)
 add_tests(play_tests play driver)
 
 add_test(NAME App.RunsInAWindowAndEndsCleanly COMMAND bash ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:pombles>)
+add_test(NAME Bench.RefusesToRunAwayFromItsContent COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/bench_away_test.sh
+    $<TARGET_FILE:bench>)

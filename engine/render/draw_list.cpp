@@ -2,7 +2,9 @@
 
 #include "engine/render/atlas.hpp"
 #include "engine/render/polygon_clip.hpp"
+#include "engine/render/shrink.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/texture.hpp"
 
 #include <algorithm>
 
@@ -12,6 +14,9 @@ namespace {
 using PackedVertex = DrawList::PackedVertex;
 
 constexpr std::array<std::uint16_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+/// A piece that covers at least this share of the target starts a batch of its own, where it would otherwise join one
+/// that samples it more finely than it needs: reading it more cheaply saves more than the draw call costs.
+constexpr float LEAST_PLAIN_SHARE = 0.1f;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
@@ -55,10 +60,16 @@ bool AllOutside(Vec4 plane, std::span<const PackedVertex> vertices) {
     return std::ranges::all_of(vertices, [&](const PackedVertex& v) { return PlaneSide(plane, v.position) <= 0; });
 }
 
+/// Whether one batch can go on with what another draws, but for how they sample.
+bool IsAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.texture == b.texture && a.mask == b.mask && a.isGlyphs == b.isGlyphs;
+}
+
 } // namespace
 
-void DrawList::Reset(const ViewAxes& view) {
+void DrawList::Reset(const ViewAxes& view, const std::optional<Sight>& sight) {
     _view = view;
+    _sight = sight;
     _transform = Mat4(1);
     SetPaint({});
     _alpha = 1;
@@ -197,6 +208,7 @@ void DrawList::Append(Batch kind, std::span<const Vertex> vertices, std::span<co
         }
     }
     kind.indexCount = static_cast<std::uint32_t>(_indices.size()) - kind.firstIndex;
+    kind.sampling = SamplingOf(kind);
     ExtendBatch(kind);
 }
 
@@ -285,13 +297,38 @@ void DrawList::AppendPolygon(std::span<const PackedVertex> polygon) {
     }
 }
 
+Sampling DrawList::SamplingOf(const Batch& kind) const {
+    if (!kind.texture) {
+        return Sampling::Linear;
+    }
+    const bool hasMipmaps = kind.texture->HasMipmaps();
+    if (!_sight) {
+        return hasMipmaps ? Sampling::Mipmaps : Sampling::Linear;
+    }
+    const Footprint footprint = FootprintOf(_vertices, std::span(_indices).subspan(kind.firstIndex),
+                                            Vec2(kind.texture->Width(), kind.texture->Height()), *_sight,
+                                            hasMipmaps ? LARGEST_PLAIN_SHRINK : std::numeric_limits<float>::infinity());
+    Sampling least = Sampling::Linear;
+    if (hasMipmaps && footprint.shrink > LARGEST_PLAIN_SHRINK) {
+        least = Sampling::Mipmaps;
+    } else if (footprint.isExact && !kind.isGlyphs) {
+        // The edges of glyphs are worked out from how the distances change between pixels.
+        least = Sampling::Nearest;
+    }
+    // Sampled more finely it looks the same, only slower.
+    const bool canJoin = !_batches.empty() && IsAlike(_batches.back(), kind) && _batches.back().sampling > least;
+    return canJoin && footprint.area < LEAST_PLAIN_SHARE * _sight->pixels.x * _sight->pixels.y
+               ? _batches.back().sampling
+               : least;
+}
+
 void DrawList::ExtendBatch(Batch kind) {
     if (kind.indexCount == 0) {
         return;
     }
     if (!_batches.empty()) {
         Batch& last = _batches.back();
-        if (last.texture == kind.texture && last.mask == kind.mask && last.isGlyphs == kind.isGlyphs) {
+        if (IsAlike(last, kind) && last.sampling == kind.sampling) {
             last.indexCount += kind.indexCount;
             last.usesDark = last.usesDark || kind.usesDark;
             return;

@@ -12,6 +12,16 @@ class Texture;
 
 enum class Blend { Normal, Additive };
 
+/// How a batch reads its picture, the cheapest first. Each reads what the ones before it read the same.
+enum class Sampling {
+    /// Each pixel's centre falls on a texel's centre, at full size: that texel alone.
+    Nearest,
+    /// A blend of the four nearest texels.
+    Linear,
+    /// A blend of texels from the halved copies that fit how far the picture is shrunk.
+    Mipmaps,
+};
+
 /// Colouring applied to all that a renderer draws. None of it costs a draw call.
 struct Paint {
     Color tint{1, 1, 1, 1};
@@ -48,6 +58,12 @@ public:
         Vec3 forward{0, 0, 1};
     };
 
+    /// How the view reaches the pixels of what it is drawn into.
+    struct Sight {
+        Mat4 worldToClip{1};
+        Vec2 pixels{1};
+    };
+
     using Bytes = std::array<std::uint8_t, 4>;
 
     /// The shader computes `texel * light + (texel.a - texel.rgb) * dark`. For glyphs `dark` holds their edge.
@@ -64,12 +80,15 @@ public:
         const Texture* mask = nullptr;
         bool isGlyphs = false;
         bool usesDark = false;
+        /// Mipmaps where some of a mipmapped picture is drawn at less than about half its size.
+        Sampling sampling = Sampling::Linear;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
 
-    /// Empties the list for a new view.
-    void Reset(const ViewAxes& view);
+    /// Empties the list for a new view. With a sight, batches also break where the pictures need another sampling,
+    /// so that only the shrunk ones are read from their mipmaps; without one, all mipmapped ones are.
+    void Reset(const ViewAxes& view, const std::optional<Sight>& sight = std::nullopt);
     const ViewAxes& View() const { return _view; }
 
     /// Takes the vertices that follow into the world. A renderer starts with its node's; identity gives world space.
@@ -127,9 +146,12 @@ private:
     void AppendCut(std::span<const PackedVertex> vertices, std::span<const std::uint16_t> indices);
     void AppendMasked(std::span<const PackedVertex> polygon, const Mask& mask);
     void AppendPolygon(std::span<const PackedVertex> polygon);
+    /// How a new piece is to be read.
+    Sampling SamplingOf(const Batch& kind) const;
     void ExtendBatch(Batch kind);
 
     ViewAxes _view;
+    std::optional<Sight> _sight;
     Mat4 _transform{1};
     Paint _paint;
     std::optional<VerticalGradient> _gradient;

@@ -7,6 +7,7 @@
 #include "engine/render/draw_order.hpp"
 #include "engine/render/gl/device.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/scenes.hpp"
 
 namespace engine {
@@ -42,26 +43,28 @@ State& CurrentState() {
     return *state;
 }
 
-View& AddView(const std::vector<Renderer*>& order, const DrawList::ViewAxes& axes, const Mat4& worldToClip) {
+View& AddView(const std::vector<Renderer*>& order, const DrawList::ViewAxes& axes, const DrawList::Sight& sight) {
     State& state = CurrentState();
     if (state.viewCount == state.views.size()) {
         state.views.emplace_back();
     }
     View& view = state.views[state.viewCount++];
-    view.worldToClip = worldToClip;
+    view.worldToClip = sight.worldToClip;
     view.target = nullptr;
     view.background.reset();
-    view.list.Reset(axes);
+    view.list.Reset(axes, sight);
     for (Renderer* renderer : order) {
         renderer->Draw(view.list);
     }
     return view;
 }
 
-void AddView(const Camera& camera) {
+void AddView(const Camera& camera, Vec2 screenPixels) {
     const Quat rotation = camera.GetNode().Rotation();
     const DrawList::ViewAxes axes{rotation * Vec3(1, 0, 0), rotation * Vec3(0, 1, 0), rotation * Vec3(0, 0, 1)};
-    View& view = AddView(DrawOrderOf(camera), axes, camera.WorldToClip());
+    const Texture* target = camera.Target().get();
+    const Vec2 pixels = target ? Vec2(target->Width(), target->Height()) : screenPixels;
+    View& view = AddView(DrawOrderOf(camera), axes, {camera.WorldToClip(), pixels});
     view.target = camera.Target().get();
     view.background = camera.Background();
 }
@@ -84,22 +87,23 @@ void Graphics::Cull() {
 }
 
 void Graphics::Draw(int pixelWidth, int pixelHeight) {
-    Gather();
+    Gather(pixelWidth, pixelHeight);
     Submit(pixelWidth, pixelHeight);
 }
 
-void Graphics::Gather() {
+void Graphics::Gather(int pixelWidth, int pixelHeight) {
+    const Vec2 pixels(pixelWidth, pixelHeight);
     CurrentState().viewCount = 0;
     for (const Camera* camera : Camera::All()) {
         if (camera->IsActiveAndEnabled() && camera->Target()) {
-            AddView(*camera);
+            AddView(*camera, pixels);
         }
     }
     const Camera* main = Camera::Main();
     if (main) {
-        AddView(*main);
+        AddView(*main, pixels);
     }
-    View& overlay = AddView(OverlayDrawOrder(), {}, PixelsToClip());
+    View& overlay = AddView(OverlayDrawOrder(), {}, {PixelsToClip(), pixels});
     if (!main) {
         overlay.background = Color{0, 0, 0, 1};
     }

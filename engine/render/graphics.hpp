@@ -20,8 +20,8 @@ public:
     static void Cull();
     /// Draws the cameras with a target, the main camera, and then the overlays.
     static void Draw(int pixelWidth, int pixelHeight);
-    /// The first half of `Draw`: turns the scene into triangles. It needs no context.
-    static void Gather();
+    /// The first half of `Draw`: turns the scene into triangles for a screen of that size. It needs no context.
+    static void Gather(int pixelWidth, int pixelHeight);
     /// The second half: hands them to the graphics driver.
     static void Submit(int pixelWidth, int pixelHeight);
     /// Waits until the driver has drawn everything.

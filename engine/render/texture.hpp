@@ -45,6 +45,8 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// Whether it keeps halved copies of itself, to be drawn from where it is shrunk.
+    bool HasMipmaps() const { return _hasMipmaps; }
 
     /// Replaces all pixels of a created texture. Rows are tightly packed.
     void Update(std::span<const std::uint8_t> pixels) { Update(0, 0, _width, _height, pixels); }

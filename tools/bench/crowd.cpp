@@ -54,7 +54,7 @@ void RunCrowd() {
                 device.Finish();
             }));
         }
-        ready.Reset({});
+        ready.Reset({}, DrawList::Sight{camera.WorldToClip(), {WIDTH, HEIGHT}});
         for (Renderer* renderer : DrawOrderOf(camera)) {
             renderer->Draw(ready);
         }

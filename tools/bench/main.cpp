@@ -1,5 +1,6 @@
 #include "tools/bench/benchmarks.hpp"
 
+#include "app/program.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/heap.hpp"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) try {
     });
     for (const bench::Benchmark& benchmark : bench::BENCHMARKS) {
         if (argc == 2 && benchmark.name == argv[1]) {
+            // Without it every benchmark would time an empty screen.
+            app::CheckContent();
             engine::PrepareHeap();
             benchmark.run();
             return 0;

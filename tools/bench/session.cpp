@@ -53,7 +53,7 @@ void Session::Measure(Seconds duration) {
             const double start = ThreadMilliseconds();
             const std::size_t allocations = AllocationCount();
             Application::Step(Application::FRAME_TIME, [&] {
-                Graphics::Gather();
+                Graphics::Gather(OPTIONS.size.x, OPTIONS.size.y);
                 const double driverStart = ThreadMilliseconds();
                 const std::size_t driverAllocations = AllocationCount();
                 Graphics::Submit(OPTIONS.size.x, OPTIONS.size.y);

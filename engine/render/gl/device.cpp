@@ -60,6 +60,13 @@ Device::Device() {
         glVertexAttribPointer(location, attribute.count, attribute.type, attribute.type != GL_FLOAT,
                               sizeof(PackedVertex), BufferOffset(attribute.offset));
     }
+    for (const auto& [sampler, filter] : {std::pair{&_linearSampler, GL_LINEAR}, {&_nearestSampler, GL_NEAREST}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -67,6 +74,8 @@ Device::Device() {
 
 Device::~Device() {
     TextureObject::ReleaseAll();
+    glDeleteSamplers(1, &_nearestSampler);
+    glDeleteSamplers(1, &_linearSampler);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -97,16 +106,25 @@ void Device::Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToC
     // A texture's first row is its top, a framebuffer's its bottom.
     const Mat4 toClip = _drawsIntoTexture ? glm::scale(Mat4(1), {1, -1, 1}) * worldToClip : worldToClip;
     std::optional<Program::Features> inUse;
+    unsigned sampler = 0;
     for (const DrawList::Batch& batch : batches) {
         if (const auto features = Program::Features::Of(batch); features != inUse) {
             _programs.try_emplace(features, features).first->second.Use(toClip);
             inUse = features;
+        }
+        const unsigned wanted = batch.sampling == Sampling::Mipmaps   ? 0
+                                : batch.sampling == Sampling::Nearest ? _nearestSampler
+                                                                      : _linearSampler;
+        if (wanted != sampler) {
+            sampler = wanted;
+            glBindSampler(0, sampler);
         }
         BindTo(GL_TEXTURE1, batch.mask);
         BindTo(GL_TEXTURE0, batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
+    glBindSampler(0, 0);
 }
 
 void Device::Finish() {

@@ -21,7 +21,7 @@ public:
 
     /// Copies the list's triangles to the card.
     void Upload(const DrawList& list);
-    /// Draws batches of the list that was uploaded last.
+    /// Draws batches of the list that was uploaded last. Only shrunk ones are read from mipmaps.
     void Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToClip);
     /// Waits for all drawing to end.
     void Finish();
@@ -31,6 +31,9 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    /// Stand in for a texture's own, which reads the mipmaps where it has them.
+    unsigned _linearSampler = 0;
+    unsigned _nearestSampler = 0;
     int _screenWidth = 0;
     int _screenHeight = 0;
     bool _drawsIntoTexture = false;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/program.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/render/shrink.hpp"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -39,16 +40,15 @@ in vec3 vDark;
 in vec2 vMaskUv;
 out vec4 color;
 
-// Only the nearest mipmap is read; this keeps the sharper one until the picture is shrunk to about half.
-const float MIPMAP_BIAS = -0.45;
-
 void main() {
 #if GLYPHS
     float field = texture(uPicture, vUv).r;
     float ramp = max(length(vec2(dFdx(field), dFdy(field))), 0.001) + vDark.y;
     vec4 texel = vec4(clamp((field - vDark.x) / ramp + 0.5, 0.0, 1.0));
-#elif TEXTURE
+#elif MIPMAPS
     vec4 texel = texture(uPicture, vUv, MIPMAP_BIAS);
+#elif TEXTURE
+    vec4 texel = texture(uPicture, vUv);
 #else
     vec4 texel = vec4(1.0);
 #endif
@@ -74,13 +74,17 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 } // namespace
 
 Program::Features Program::Features::Of(const DrawList::Batch& batch) {
-    return {batch.texture != nullptr, batch.isGlyphs, batch.usesDark, batch.mask != nullptr};
+    return {batch.texture != nullptr, batch.isGlyphs, batch.usesDark, batch.mask != nullptr,
+            batch.sampling == Sampling::Mipmaps};
 }
 
 Program::Program(Features features) : _name(glCreateProgram()) {
-    const std::string header = fmt::format(
-        "#version 300 es\n#define TEXTURE {:d}\n#define GLYPHS {:d}\n#define DARK {:d}\n#define MASK {:d}\n",
-        features.texture, features.glyphs, features.dark, features.mask);
+    const std::string header =
+        fmt::format("#version 300 es\n"
+                    "#define TEXTURE {:d}\n#define GLYPHS {:d}\n#define DARK {:d}\n"
+                    "#define MASK {:d}\n#define MIPMAPS {:d}\n"
+                    "const highp float MIPMAP_BIAS = {:.3f};\n",
+                    features.texture, features.glyphs, features.dark, features.mask, features.mipmaps, MIPMAP_BIAS);
     Attach(_name, GL_VERTEX_SHADER, header + VERTEX_SHADER);
     Attach(_name, GL_FRAGMENT_SHADER, header + FRAGMENT_SHADER);
     glLinkProgram(_name);

@@ -12,6 +12,8 @@ public:
         bool glyphs = false;
         bool dark = false;
         bool mask = false;
+        /// The picture is read from its mipmaps, which takes longer.
+        bool mipmaps = false;
 
         static Features Of(const DrawList::Batch& batch);
         auto operator<=>(const Features&) const = default;

@@ -200,6 +200,25 @@ TEST_F(PixelsTest, ADecodedPictureBlendsByItsAlpha) {
     EXPECT_TRUE(Shows({{{0, 0}, {0.5, 0, 0}}}));
 }
 
+TEST_F(PixelsTest, AShrunkPictureIsDrawnFromItsMipmapsAndBlursInsteadOfShimmering) {
+    // Stripes two texels wide, shrunk to a quarter, where the pixels' centres fall on the middles of black texels.
+    Image stripes{64, 64, {}};
+    for (int i = 0; i < stripes.width * stripes.height; ++i) {
+        const std::uint8_t value = i % 4 < 2 ? 0 : 255;
+        stripes.pixels.insert(stripes.pixels.end(), {value, value, value, 255});
+    }
+    const std::string path = paths::Data("stripes.png");
+    std::filesystem::create_directories(paths::Data());
+    ASSERT_TRUE(stripes.SavePng(path));
+    const Sprite sprite = Sprite::FromTexture(Texture::Decode(Files::Read(path).value()));
+    Show(sprite, {1.6f, 1.6f}, {0.0125f, 0, 0});
+    Show(sprite, {6.4f, 6.4f}, {0, -4.5f, 0});
+    EXPECT_TRUE(Shows({{{0, 0}, GRAY}, {{0.3f, 0}, GRAY}}));
+
+    // One at full size beside it stays sharp.
+    EXPECT_TRUE(Shows({{{0.05f, -4.5f}, BLACK}, {{0.25f, -4.5f}, WHITE}}));
+}
+
 TEST_F(PixelsTest, BakedPicturesShareAtlasPagesAndComeBackAfterAClearing) {
     // More than one page holds, and shrunk so far that they are drawn from their mipmaps.
     constexpr int COUNT = 20;

@@ -1,0 +1,143 @@
+#include "engine/render/shrink.hpp"
+
+#include "engine/render/texture.hpp"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr Vec2 TARGET{100, 100};
+/// One world unit is one pixel of the target, with the origin in its middle.
+const Mat4 FLAT = glm::orthoLH_NO(-50.0f, 50.0f, -50.0f, 50.0f, -1.0f, 1.0f);
+/// A right angle of view: at a depth of 50 one world unit is one pixel.
+const Mat4 DEEP = glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 0.1f, 1000.0f);
+
+/// A picture of 100 x 100 texels.
+class ShrinkTest : public testing::Test {
+protected:
+    ShrinkTest() { list.Reset({}); }
+
+    /// Adds the whole picture over four corners, in order around it.
+    void AddQuad(std::array<Vec3, 4> corners) {
+        const std::array<Vertex, 4> vertices{
+            {{corners[0], {0, 0}}, {corners[1], {0, 1}}, {corners[2], {1, 1}}, {corners[3], {1, 0}}}};
+        list.Add(picture.get(), vertices, std::array<std::uint16_t, 6>{0, 1, 2, 0, 2, 3});
+    }
+
+    /// A square of `side` around `middle`, facing the eye, turned by `degrees`.
+    void AddSquare(Vec2 middle, float side, float degrees = 0, float depth = 0) {
+        const Mat4 turn = glm::rotate(Mat4(1), glm::radians(degrees), {0, 0, 1});
+        std::array<Vec3, 4> corners{};
+        const std::array<Vec2, 4> unit{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = Vec3(middle, depth) + Vec3(turn * Vec4(unit[i] * side / 2.0f, 0, 0));
+        }
+        AddQuad(corners);
+    }
+
+    float Shrink(const Mat4& worldToClip = FLAT) const {
+        return FootprintOf(list.Vertices(), list.Indices(), {100, 100}, {worldToClip, TARGET}).shrink;
+    }
+
+    std::shared_ptr<Texture> picture = Texture::Create(100, 100);
+    DrawList list;
+};
+
+TEST_F(ShrinkTest, ItIsTheTexelsThatAPixelSpansAtMostOverTheTrianglesInSight) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Vec2, float>> squares;
+        float degrees;
+        float shrink;
+    };
+    const Case cases[] = {
+        {"full size", {{{0, 0}, 100}}, 0, 1},
+        {"half size", {{{0, 0}, 50}}, 0, 2},
+        {"twice the size", {{{0, 0}, 200}}, 0, 0.5},
+        {"turned", {{{0, 0}, 100}}, 45, 1},
+        {"the smaller of two", {{{-20, 0}, 40}, {{20, 0}, 10}}, 0, 10},
+        {"one out of sight", {{{0, 0}, 50}, {{80, 0}, 10}}, 0, 2},
+        {"one partly in sight", {{{0, 0}, 50}, {{52, 0}, 10}}, 0, 10},
+    };
+    for (const Case& c : cases) {
+        list.Reset({});
+        for (const auto& [middle, side] : c.squares) {
+            AddSquare(middle, side, c.degrees);
+        }
+        EXPECT_NEAR(Shrink(), c.shrink, 0.001) << c.what;
+    }
+}
+
+TEST_F(ShrinkTest, ItFollowsTheStretchAndTheDepth) {
+    AddQuad({{{-50, -12.5, 0}, {-50, 12.5, 0}, {50, 12.5, 0}, {50, -12.5, 0}}});
+    EXPECT_NEAR(Shrink(), 4, 0.001) << "squeezed to a quarter of its height";
+
+    list.Reset({});
+    AddSquare({0, 0}, 100, 0, 100);
+    EXPECT_NEAR(Shrink(DEEP), 2, 0.001) << "twice as deep as where it is drawn at full size";
+
+    // Seen at a slant from a depth of 50 to 100, where 20 units span 10 pixels.
+    list.Reset({});
+    AddQuad({{{-10, -10, 50}, {-10, 10, 100}, {10, 10, 100}, {10, -10, 50}}});
+    EXPECT_GE(Shrink(DEEP), 10);
+    EXPECT_LE(Shrink(DEEP), 20);
+
+    list.Reset({});
+    AddQuad({{{-10, -10, -1}, {-10, 10, 5}, {10, 10, 5}, {10, -10, -1}}});
+    EXPECT_TRUE(std::isinf(Shrink(DEEP))) << "reaching behind the eye";
+}
+
+TEST_F(ShrinkTest, APictureIsExactWhereEachPixelFallsOnATexelUpright) {
+    struct Case {
+        const char* what;
+        Vec2 middle;
+        float side;
+        float degrees;
+        bool isExact;
+    };
+    const Case cases[] = {
+        {"full size on the pixels", {0, 0}, 100, 0, true},
+        {"moved by whole pixels", {3, -7}, 100, 0, true},
+        {"upside down", {0, 0}, 100, 180, true},
+        {"moved by half a pixel", {0.5f, 0}, 100, 0, false},
+        {"turned", {0, 0}, 100, 90, false},
+        {"shrunk", {0, 0}, 50, 0, false},
+        {"enlarged", {0, 0}, 200, 0, false},
+    };
+    for (const Case& c : cases) {
+        list.Reset({});
+        AddSquare(c.middle, c.side, c.degrees);
+        EXPECT_EQ(FootprintOf(list.Vertices(), list.Indices(), {100, 100}, {FLAT, TARGET}).isExact, c.isExact)
+            << c.what;
+    }
+}
+
+TEST_F(ShrinkTest, BatchesOfAMipmappedPictureBreakWhereItGoesFromShrunkToNot) {
+    picture = Texture::CreatePage(100, 100);
+    const auto shrunk = [&](const DrawList& drawn) {
+        std::vector<std::pair<bool, std::uint32_t>> batches;
+        for (const DrawList::Batch& batch : drawn.Batches()) {
+            batches.emplace_back(batch.sampling == Sampling::Mipmaps, batch.indexCount / 6);
+        }
+        return batches;
+    };
+    // Four pixels a unit. Drawn plainly, an unshrunk square looks the same, so a small one joins a shrunk batch.
+    list.Reset({}, DrawList::Sight{FLAT, TARGET * 4.0f});
+    for (const float side : {100.0f, 10.0f, 20.0f, 50.0f, 20.0f, 5.0f}) {
+        AddSquare({0, 0}, side);
+    }
+    EXPECT_EQ(shrunk(list),
+              (std::vector<std::pair<bool, std::uint32_t>>{{false, 1}, {true, 2}, {false, 2}, {true, 1}}));
+
+    list.Reset({});
+    AddSquare({0, 0}, 100);
+    EXPECT_EQ(shrunk(list), (std::vector<std::pair<bool, std::uint32_t>>{{true, 1}})) << "with no sight of the target";
+}
+
+} // namespace
+} // namespace engine
