@@ -178,6 +178,41 @@ TEST_F(AnalyticsClient, WithoutAUsableConfigurationNothingIsSentOrAskedAgain) {
     }
 }
 
+TEST_F(AnalyticsClient, WhileTheConfigurationIsLateTheNewestEventsAndCrashesWaitInBoundedRoom) {
+    test::Server().SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::Stall);
+    Start(R"({"customEvents": [{"ev": "Gameplay", "en": true, "mts": -1, "mp": -1, "p": 1}]})");
+    constexpr int TRACKED = 1200;
+    constexpr int THROWN = 300;
+    const auto fault = [](int i) {
+        test::ExpectError(fmt::format("fault {}", i));
+        engine::Guarded([i] { throw std::runtime_error(fmt::format("fault {}", i)); });
+        test::StepFrames(1);
+    };
+    fault(0);
+    const std::size_t routinesWithOneFault = engine::Routines::Count();
+    for (int i = 1; i < THROWN; ++i) {
+        fault(i);
+    }
+    // One routine waits for them all.
+    EXPECT_LE(engine::Routines::Count(), routinesWithOneFault);
+    for (int i = 0; i < TRACKED; ++i) {
+        Track("Gameplay", std::to_string(i));
+    }
+
+    test::Server().SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::None);
+    AwaitInitialized();
+    const std::vector<std::string> gameplay = Received("Gameplay");
+    ASSERT_FALSE(gameplay.empty());
+    EXPECT_LT(gameplay.size(), static_cast<std::size_t>(TRACKED));
+    EXPECT_EQ(gameplay.back(), fmt::format(R"({{"l":"{}"}})", TRACKED - 1));
+    EXPECT_EQ(gameplay.front(), fmt::format(R"({{"l":"{}"}})", TRACKED - gameplay.size()));
+
+    const std::vector<std::string> crashes = Received("crash");
+    ASSERT_FALSE(crashes.empty());
+    EXPECT_LT(crashes.size(), static_cast<std::size_t>(THROWN));
+    EXPECT_TRUE(Json::Parse(crashes.back()).value()["e"].AsString().starts_with(fmt::format("fault {}\n", THROWN - 1)));
+}
+
 TEST_F(AnalyticsClient, AFrameThatHangsIsReportedOnceAsNotResponding) {
     using namespace std::chrono_literals;
     Start();
