@@ -22,6 +22,7 @@
 #include "maker/club/widgets/image_gradient.hpp"
 #include "maker/club/widgets/radio_button_controller.hpp"
 #include "maker/club/widgets/time_formatter.hpp"
+#include "maker/club/widgets/toggle_sprite.hpp"
 #include "tests/support/maker_app.hpp"
 
 namespace quillora::subscription {
@@ -260,6 +261,21 @@ TEST(ClubWidgets, APulseNeverFlattensItsNodeAndComesBackAtItsOwnScale) {
     node.SetLocalScale({2, 2, 0});
     StepFrames(1);
     EXPECT_FLOAT_EQ(node.LocalScale().z, 0.01F);
+}
+
+TEST(ClubWidgets, AToggleSpritePutsItsStateBackWhenEnabled) {
+    const auto sprite = [] { return engine::Sprite::FromTexture(engine::Texture::Create(1, 1)); };
+    const engine::Sprite off = sprite();
+    const engine::Sprite on = sprite();
+    ui::Image& image = ui::AddImage(AddCanvas(), {});
+    auto& toggle = image.GetNode().Add<ToggleSprite>(image, off, on, true);
+    EXPECT_EQ(image.GetSprite(), on);
+    toggle.Toggle();
+    EXPECT_EQ(image.GetSprite(), off);
+    image.GetNode().SetActive(false);
+    image.SetSprite(on);
+    image.GetNode().SetActive(true);
+    EXPECT_EQ(image.GetSprite(), off);
 }
 
 TEST(ClubWidgets, TimesShowTheirTwoLargestUnits) {
