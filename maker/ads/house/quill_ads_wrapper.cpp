@@ -55,7 +55,19 @@ void PublishConversionModel() {
     }
 }
 
-void AddDebugConsoleTab() {
+constexpr int TAB_ATTEMPTS = 5;
+constexpr engine::Seconds TAB_ATTEMPT_INTERVAL = 1;
+
+/// A console that comes after the last attempt gets no tab.
+engine::Routine AddDebugConsoleTab(int attempts) {
+    if (attempts <= 0) {
+        co_return;
+    }
+    if (!DebugConsole::instance) {
+        co_await engine::WaitRealSeconds(TAB_ATTEMPT_INTERVAL);
+        engine::StartAsync(AddDebugConsoleTab(attempts - 1));
+        co_return;
+    }
     DebugConsole::RemoveTab(TAB_NAME);
     DebugConsole::AddTab(TAB_NAME, BuildQuillAdsTab);
 }
@@ -97,7 +109,7 @@ void QuillAdsWrapper::Init() {
         facade.TrackInstall();
     }
     DebugLog("Initialization sucessful");
-    AddDebugConsoleTab();
+    engine::StartAsync(AddDebugConsoleTab(TAB_ATTEMPTS));
     state = STATE_ENABLED;
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 using engine::Color;
 
-constexpr Color SUCCESSFUL_MESSAGE_COLOR = tab::GREEN;
-constexpr Color ERROR_MESSAGE_COLOR = tab::RED;
+constexpr Color SUCCESSFUL_MESSAGE_COLOR{0, 1, 0, 1};
+constexpr Color ERROR_MESSAGE_COLOR{1, 0, 0, 1};
 constexpr Color CACHED_COLOR = tab::GREEN;
 constexpr std::string_view BLANK_FILTER = "Ad Filter cannot be empty.";
 

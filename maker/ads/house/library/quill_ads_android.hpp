@@ -30,12 +30,32 @@ public:
     void ShowPanel(bool animated, AdOffset offset) override;
     void HidePanel(bool animated) override;
 
+    // The library is told by name where its reports go.
+    void SetInterstitialEventCallbacks(const InterstitialCallbacks& /*callbacks*/) override {}
+    void SetInterstitialVideoEventCallbacks(const VideoCallbacks& /*callbacks*/) override {}
+    void SetRewardedVideoEventCallbacks(const VideoCallbacks& /*callbacks*/) override {}
+    void SetPlayableEventCallbacks(const VideoCallbacks& /*callbacks*/) override {}
+    void SetPanelEventCallbacks(const PanelCallbacks& /*callbacks*/) override {}
+    void SetProductionAppIdRequest(const EventCallbackDelegate& /*callback*/) override {}
+    void SetConversionModelUpdated(const EventCallbackDelegate& /*callback*/) override {}
+    void SetMessageLoggedEventCallback(const EventCallbackDelegate& /*callback*/) override {}
+
+    void SetIsCappingEnabled(bool enabled) { Call("setIsCappingEnabled", {enabled}); }
+    /// True without the library.
+    bool GetIsCappingEnabled();
+    void SetProductionAppId(Text appId) { Call("setProductionAppId", {appId}); }
+    void SetPlatformName(Text platformName) { Call("setPlatformName", {platformName}); }
+
 private:
-    engine::Json Call(Text method, const NativeArguments& arguments = {});
+    /// Does nothing, and gives null, without the library or without a handle that the call passes or `needs`.
+    engine::Json Call(Text method, const NativeArguments& arguments = {}, std::optional<NativeHandle> needs = {});
+    bool HasHandle(NativeHandle handle) const;
     void RegisterReceivers(Text objectName);
 
     IHouseAdsLibrary& _library;
     bool _connected = false;
+    bool _activity = false;
+    bool _context = false;
 };
 
 } // namespace quillora::ads
