@@ -24,9 +24,10 @@ std::vector<std::string> NamesIn(const std::string& folder, bool wantsFolders) {
     return names;
 }
 
-/// An empty folder is what an extraction that broke off may leave.
-bool HoldsAnything(const std::string& folder) {
-    return !FilesIn(folder).empty() || !FoldersIn(folder).empty();
+/// A reset of the saved data takes the files and leaves their folders, which must not pass for a stored version.
+bool HoldsAFile(const std::string& folder) {
+    return !FilesIn(folder).empty() ||
+           std::ranges::any_of(FoldersIn(folder), [&](const auto& name) { return HoldsAFile(folder + "/" + name); });
 }
 
 std::string_view LastStep(std::string_view path) {
@@ -59,7 +60,7 @@ std::vector<std::string> FoldersIn(const std::string& folder) {
 
 std::vector<std::string> FilledFoldersIn(const std::string& folder) {
     std::vector<std::string> names = FoldersIn(folder);
-    std::erase_if(names, [&](const std::string& name) { return !HoldsAnything(folder + "/" + name); });
+    std::erase_if(names, [&](const std::string& name) { return !HoldsAFile(folder + "/" + name); });
     return names;
 }
 

@@ -72,11 +72,11 @@ TEST(MediaNames, CarryTheirVersion) {
     }
     EXPECT_EQ(GetFileNameFromLink("https://host/a/top%20left_3.png?sign=a/b#c"), "top left_3.png");
 
-    // An empty folder is no stored version, but one that holds only an empty folder is.
+    // The folders that a reset of the saved data leaves behind are no stored version.
     const std::string folder = Assets::GamesPath();
+    Files::CreateFolder(folder + "/media_9/images");
     EXPECT_EQ(GetHighestLocalDirectoryVersion(folder), NOTHING_STORED);
-    Files::CreateFolder(folder + "/media_9");
-    Files::CreateFolder(folder + "/media_4/images");
+    test::WriteFile(folder + "/media_4/images/a.png", "");
     EXPECT_EQ(GetHighestLocalDirectoryVersion(folder), 4);
 }
 
