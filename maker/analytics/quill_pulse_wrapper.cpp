@@ -122,7 +122,7 @@ void HandleLog(LogLevel level, std::string_view logString, std::string_view stac
 
 void QuillPulseWrapper::OnGameOpened() {
     engine::Log::Received().Subscribe(engine::Owner::Process(), HandleLog);
-    QuillTools::onReceivedANR.Subscribe(engine::Owner::Process(), DefaultEvents::TrackANR);
+    QuillTools::onReceivedANR.Subscribe(engine::Owner::Process(), HandleANR);
 }
 
 bool QuillPulseWrapper::IsInitialized() {
@@ -254,21 +254,28 @@ void QuillPulseWrapper::OnPause(bool paused) {
     }
 }
 
-void QuillPulseWrapper::RequestInstallFacts() {
-    QuillTools::onReceivedInstallReferer.Subscribe(this, [this](const InstallRefererData& data) {
-        QuillTools::onReceivedInstallReferer.Unsubscribe(this);
-        if (!data.source.empty()) {
-            identity.installSource = data;
-        }
-        installSourceLoaded = true;
-    });
-    QuillTools::Instance()->RequestInstallReferer();
+void QuillPulseWrapper::HandleANR(const std::string& /*text*/) {
+    DefaultEvents::TrackANR();
+}
 
-    QuillTools::onReceivedDeviceAppSetId.Subscribe(this, [this](const std::string& id) {
-        QuillTools::onReceivedDeviceAppSetId.Unsubscribe(this);
-        identity.deviceId = id;
-        deviceIdLoaded = true;
-    });
+void QuillPulseWrapper::OnReceivedInstallReferrer(const InstallRefererData& data) {
+    QuillTools::onReceivedInstallReferer.Unsubscribe(this);
+    if (!data.source.empty()) {
+        identity.installSource = data;
+    }
+    installSourceLoaded = true;
+}
+
+void QuillPulseWrapper::OnReceivedDeviceID(const std::string& id) {
+    QuillTools::onReceivedDeviceAppSetId.Unsubscribe(this);
+    identity.deviceId = id;
+    deviceIdLoaded = true;
+}
+
+void QuillPulseWrapper::RequestInstallFacts() {
+    QuillTools::onReceivedInstallReferer.Subscribe(this, &QuillPulseWrapper::OnReceivedInstallReferrer);
+    QuillTools::Instance()->RequestInstallReferer();
+    QuillTools::onReceivedDeviceAppSetId.Subscribe(this, &QuillPulseWrapper::OnReceivedDeviceID);
     QuillTools::Instance()->RequestDeviceId();
 }
 

@@ -38,6 +38,8 @@ void RunOutage() {
     for (int minute = 1; minute <= Minutes(); ++minute) {
         session.Restart();
         session.Measure(60);
+        // The thread's own time, which the machine's other work does not add to, and the time on the wall.
+        Report(fmt::format("minute_{}_logic_ms_p50", minute), session.MedianLogic());
         Report(fmt::format("minute_{}_frame_ms_p50", minute), session.MedianWhole());
         Report(fmt::format("minute_{}_resident_mb", minute), ResidentMegabytes());
         Report(fmt::format("minute_{}_heap_mb", minute), HeapMegabytes());
