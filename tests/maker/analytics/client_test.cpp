@@ -200,17 +200,29 @@ TEST_F(AnalyticsClient, WhileTheConfigurationIsLateTheNewestEventsAndCrashesWait
     }
 
     test::Server().SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::None);
-    AwaitInitialized();
+    // The held request is answered on the server's own time, which frames without drawing easily outrun.
+    ASSERT_TRUE(test::StepUntil(QuillPulseWrapper::IsInitialized, 600));
+    ASSERT_TRUE(test::StepUntil([] { return !test::StandIns().analyticsService.Events("Gameplay").empty(); }, 60));
     const std::vector<std::string> gameplay = Received("Gameplay");
-    ASSERT_FALSE(gameplay.empty());
     EXPECT_LT(gameplay.size(), static_cast<std::size_t>(TRACKED));
     EXPECT_EQ(gameplay.back(), fmt::format(R"({{"l":"{}"}})", TRACKED - 1));
     EXPECT_EQ(gameplay.front(), fmt::format(R"({{"l":"{}"}})", TRACKED - gameplay.size()));
 
-    const std::vector<std::string> crashes = Received("crash");
-    ASSERT_FALSE(crashes.empty());
-    EXPECT_LT(crashes.size(), static_cast<std::size_t>(THROWN));
-    EXPECT_TRUE(Json::Parse(crashes.back()).value()["e"].AsString().starts_with(fmt::format("fault {}\n", THROWN - 1)));
+    // Each crash goes in a request of its own, and they may arrive in any order.
+    const auto crashes = [] {
+        std::vector<std::string> texts;
+        for (const Json& event : test::StandIns().analyticsService.Events("crash")) {
+            texts.push_back(event["ep"]["e"].AsString());
+        }
+        return texts;
+    };
+    const auto sent = [&crashes](int fault) {
+        return std::ranges::any_of(
+            crashes(), [fault](const std::string& text) { return text.starts_with(fmt::format("fault {}\n", fault)); });
+    };
+    ASSERT_TRUE(test::StepUntil([&sent] { return sent(THROWN - 1); }, 60));
+    EXPECT_FALSE(sent(0));
+    EXPECT_LT(crashes().size(), static_cast<std::size_t>(THROWN));
 }
 
 TEST_F(AnalyticsClient, AFrameThatHangsIsReportedOnceAsNotResponding) {
