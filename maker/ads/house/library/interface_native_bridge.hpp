@@ -55,15 +55,15 @@ public:
     virtual void ShowPanel(bool animated, AdOffset offset) = 0;
     virtual void HidePanel(bool animated) = 0;
 
-    // For clients that report through callbacks; a client that registers receivers by name ignores these.
-    virtual void SetInterstitialEventCallbacks(const InterstitialCallbacks& callbacks) = 0;
-    virtual void SetInterstitialVideoEventCallbacks(const VideoCallbacks& callbacks) = 0;
-    virtual void SetRewardedVideoEventCallbacks(const VideoCallbacks& callbacks) = 0;
-    virtual void SetPlayableEventCallbacks(const VideoCallbacks& callbacks) = 0;
-    virtual void SetPanelEventCallbacks(const PanelCallbacks& callbacks) = 0;
-    virtual void SetProductionAppIdRequest(const EventCallbackDelegate& callback) = 0;
-    virtual void SetConversionModelUpdated(const EventCallbackDelegate& callback) = 0;
-    virtual void SetMessageLoggedEventCallback(const EventCallbackDelegate& callback) = 0;
+    // For clients that report through callbacks; one that registers receivers by name ignores these.
+    virtual void SetInterstitialEventCallbacks(const InterstitialCallbacks& /*callbacks*/) {}
+    virtual void SetInterstitialVideoEventCallbacks(const VideoCallbacks& /*callbacks*/) {}
+    virtual void SetRewardedVideoEventCallbacks(const VideoCallbacks& /*callbacks*/) {}
+    virtual void SetPlayableEventCallbacks(const VideoCallbacks& /*callbacks*/) {}
+    virtual void SetPanelEventCallbacks(const PanelCallbacks& /*callbacks*/) {}
+    virtual void SetProductionAppIdRequest(const EventCallbackDelegate& /*callback*/) {}
+    virtual void SetConversionModelUpdated(const EventCallbackDelegate& /*callback*/) {}
+    virtual void SetMessageLoggedEventCallback(const EventCallbackDelegate& /*callback*/) {}
 };
 
 } // namespace quillora::ads

@@ -30,16 +30,6 @@ public:
     void ShowPanel(bool animated, AdOffset offset) override;
     void HidePanel(bool animated) override;
 
-    // The library is told by name where its reports go.
-    void SetInterstitialEventCallbacks(const InterstitialCallbacks& /*callbacks*/) override {}
-    void SetInterstitialVideoEventCallbacks(const VideoCallbacks& /*callbacks*/) override {}
-    void SetRewardedVideoEventCallbacks(const VideoCallbacks& /*callbacks*/) override {}
-    void SetPlayableEventCallbacks(const VideoCallbacks& /*callbacks*/) override {}
-    void SetPanelEventCallbacks(const PanelCallbacks& /*callbacks*/) override {}
-    void SetProductionAppIdRequest(const EventCallbackDelegate& /*callback*/) override {}
-    void SetConversionModelUpdated(const EventCallbackDelegate& /*callback*/) override {}
-    void SetMessageLoggedEventCallback(const EventCallbackDelegate& /*callback*/) override {}
-
     void SetIsCappingEnabled(bool enabled) { Call("setIsCappingEnabled", {enabled}); }
     /// True without the library.
     bool GetIsCappingEnabled();
