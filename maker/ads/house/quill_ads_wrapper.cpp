@@ -219,8 +219,12 @@ void QuillAdsWrapper::MarkStock(void (AdService::*mark)(KeyFilter, std::string_v
     }
 }
 
+std::optional<ImpressionData> QuillAdsWrapper::GetImpressionData(std::string_view ad_type) const {
+    return EstimatedImpression(*this, "QuillAds", ad_type);
+}
+
 void QuillAdsWrapper::TrackShow(std::string_view ad_type) {
-    TrackEvent(EVENT_SHOW, location_showing, ad_type, EstimatedImpression(*this, "QuillAds", ad_type));
+    TrackEvent(EVENT_SHOW, location_showing, ad_type, GetImpressionData(ad_type));
 }
 
 void QuillAdsWrapper::TrackQuillpulseAdLoadEvent(std::string_view ad_type, std::string reason) {
