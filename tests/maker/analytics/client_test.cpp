@@ -138,6 +138,8 @@ TEST_F(AnalyticsClient, AnEarlyCrashAndAQuotedReferrerArriveIntact) {
         << text;
     EXPECT_EQ(crash["s"], Json("First"));
     EXPECT_EQ(Json::Parse(Received("crosspromo_install").at(0)).value()["r"], Json(R"({"s":"a\b"})"));
+    DefaultEvents::TrackInstall({.timestamp = 6, .keyword = "k"});
+    EXPECT_FALSE(Json::Parse(Received("crosspromo_install").at(1)).value().Has("r"));
 
     DefaultEvents::TrackException(std::string(500, 'x'), "");
     EXPECT_EQ(Json::Parse(Received("crash").at(1)).value()["e"].AsString().size(), 128U);
