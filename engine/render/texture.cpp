@@ -5,9 +5,32 @@
 #include "engine/render/image.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace engine {
+namespace {
+
+constexpr int RGBA_BYTES = 4;
+
+std::vector<std::shared_ptr<Texture>>& Temporaries() {
+    // Never freed, like the card's objects: textures may outlive this file's statics at exit.
+    static auto* temporaries = new std::vector<std::shared_ptr<Texture>>;
+    return *temporaries;
+}
+
+std::vector<std::uint8_t> PackRgb565(std::span<const std::uint8_t> rgba) {
+    std::vector<std::uint8_t> packed(rgba.size() / RGBA_BYTES * 2);
+    for (std::size_t pixel = 0; pixel < packed.size() / 2; ++pixel) {
+        const std::uint8_t* colour = &rgba[pixel * RGBA_BYTES];
+        const auto value =
+            static_cast<std::uint16_t>(((colour[0] >> 3) << 11) | ((colour[1] >> 2) << 5) | (colour[2] >> 3));
+        std::memcpy(&packed[pixel * 2], &value, sizeof value);
+    }
+    return packed;
+}
+
+} // namespace
 
 Texture::Texture(int width, int height, PixelFormat format)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format) {}
@@ -46,6 +69,37 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat form
         texture->Update(pixels);
     }
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::GetTemporary(int width, int height, PixelFormat format) {
+    auto& temporaries = Temporaries();
+    const auto isIdle = [](const std::shared_ptr<Texture>& texture) { return texture.use_count() == 1; };
+    const auto fits = [&](const std::shared_ptr<Texture>& texture) {
+        return isIdle(texture) && texture->_width == std::max(width, 1) && texture->_height == std::max(height, 1) &&
+               texture->_format == format;
+    };
+    if (const auto found = std::ranges::find_if(temporaries, fits); found != temporaries.end()) {
+        return *found;
+    }
+    std::erase_if(temporaries, isIdle);
+    return temporaries.emplace_back(Create(width, height, format));
+}
+
+int Texture::BytesPerPixel() const {
+    switch (_format) {
+    case PixelFormat::Rgba: return RGBA_BYTES;
+    case PixelFormat::Rgb565: return 2;
+    case PixelFormat::Distance: break;
+    }
+    return 1;
+}
+
+void Texture::UpdateRgba(std::span<const std::uint8_t> rgba) {
+    if (_format == PixelFormat::Rgb565) {
+        Update(PackRgb565(rgba));
+    } else {
+        Update(rgba);
+    }
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {

@@ -20,6 +20,8 @@ enum class PixelFormat {
     Rgba,
     /// One byte a pixel: the signed distances of glyphs.
     Distance,
+    /// Two bytes a pixel, 5-6-5 colour without alpha: half the memory for what a video or a camera fills.
+    Rgb565,
 };
 
 /// A picture that can be drawn. Rows run from the top, and (0, 0) in texture coordinates is the top left corner.
@@ -41,16 +43,22 @@ public:
     /// A texture to `Update` or for a camera to draw into. It is transparent when no pixels are given.
     static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format = PixelFormat::Rgba,
                                            std::span<const std::uint8_t> pixels = {});
+    /// A target from a pool: one of that size and format that nobody holds any more serves again, with whatever it
+    /// showed last. Idle targets of other shapes go when a new one is made.
+    static std::shared_ptr<Texture> GetTemporary(int width, int height, PixelFormat format);
     ~Texture();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     /// Whether it keeps halved copies of itself, to be drawn from where it is shrunk.
     bool HasMipmaps() const { return _hasMipmaps; }
+    PixelFormat Format() const { return _format; }
 
     /// Replaces all pixels of a created texture. Rows are tightly packed.
     void Update(std::span<const std::uint8_t> pixels) { Update(0, 0, _width, _height, pixels); }
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Replaces all pixels from four bytes a pixel, converted to the texture's own format when that has colour.
+    void UpdateRgba(std::span<const std::uint8_t> rgba);
 
     // A baked picture.
     bool IsBaked() const { return !_source.path.empty(); }
@@ -70,7 +78,7 @@ private:
     friend class gl::TextureObject;
 
     Texture(int width, int height, PixelFormat format);
-    int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
+    int BytesPerPixel() const;
 
     int _width;
     int _height;

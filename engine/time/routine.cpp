@@ -1,5 +1,6 @@
 #include "engine/time/routine.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -96,6 +97,10 @@ RoutineHandle Routines::Start(Owner owner, Routine routine) {
 
 void Routines::StopAll(Owner owner) {
     StopWhere([owner](const Run& run) { return run.owner == owner.id; });
+}
+
+std::size_t Routines::Count() {
+    return static_cast<std::size_t>(std::ranges::count_if(Runs(), [](const auto& run) { return run->IsLive(); }));
 }
 
 void Routines::Resume(WaitPhase phase) {

@@ -129,6 +129,8 @@ public:
     /// Runs `routine` at once, up to its first wait. It is dropped when `owner` ends.
     static RoutineHandle Start(Owner owner, Routine routine);
     static void StopAll(Owner owner);
+    /// The routines that are started and not yet over.
+    static std::size_t Count();
 
     // The frame loop's side.
     static void Resume(WaitPhase phase);

@@ -118,7 +118,7 @@ void VideoPlayer::ShowDuePicture() {
         _targetIsStale = true;
     }
     if (_targetIsStale && !pictures.empty() && _target && Vec2i(_target->Width(), _target->Height()) == Size()) {
-        _target->Update(pictures.front().pixels);
+        _target->UpdateRgba(pictures.front().pixels);
         _targetIsStale = false;
     }
 }

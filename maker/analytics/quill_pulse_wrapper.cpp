@@ -19,6 +19,7 @@
 #include "maker/base/system/time_utils.hpp"
 
 #include <algorithm>
+#include <deque>
 
 namespace quillora::pulse {
 namespace {
@@ -28,6 +29,10 @@ using engine::LogLevel;
 constexpr engine::Seconds POLL_INTERVAL = 0.1F;
 constexpr int DEFAULT_MIN_CLICKS = 3;
 constexpr float DEFAULT_MIN_SESSION_LENGTH = 5;
+/// While no configuration arrives events are only held, so the oldest give way to keep memory level.
+constexpr std::size_t MAX_CACHED_EVENTS = 500;
+/// A fault that repeats every frame would otherwise pile up texts that only the first few explain.
+constexpr std::size_t MAX_PENDING_CRASHES = 32;
 
 engine::Ref<QuillPulseWrapper> instance;
 std::optional<QuillPulseConfig> appliedConfig;
@@ -38,6 +43,9 @@ bool deviceIdLoaded = false;
 bool initialized = false;
 double timer = 0;
 double realtimeOffset = 0;
+/// Exceptions logged before initialisation, oldest first, and the one routine that sends them once it comes.
+std::deque<std::string> pendingCrashes;
+engine::RoutineHandle crashSender;
 
 void LogLoading(void (*log)(std::string_view), std::string_view text) {
     log(fmt::format("QuillPulseWrapper::LoadConfig(string) - {}", text));
@@ -80,14 +88,33 @@ void SendAppStartEvents() {
     DefaultEvents::TrackAppOpen();
 }
 
-engine::Routine TrackExceptionOnceInitialized(std::string text) {
-    co_await engine::WaitUntil(QuillPulseWrapper::IsInitialized);
+void TrackException(const std::string& text) {
     DefaultEvents::TrackException(text, engine::Scenes::CurrentName());
 }
 
+engine::Routine SendPendingCrashesOnceInitialized() {
+    co_await engine::WaitUntil(QuillPulseWrapper::IsInitialized);
+    // Tracking may log again; whatever arrives meanwhile is sent at once.
+    for (const std::string& text : std::exchange(pendingCrashes, {})) {
+        TrackException(text);
+    }
+}
+
 void HandleLog(LogLevel level, std::string_view logString, std::string_view stackTrace) {
-    if (level == LogLevel::Exception) {
-        engine::StartAsync(TrackExceptionOnceInitialized(fmt::format("{}\n{}", logString, stackTrace)));
+    if (level != LogLevel::Exception) {
+        return;
+    }
+    std::string text = fmt::format("{}\n{}", logString, stackTrace);
+    if (QuillPulseWrapper::IsInitialized()) {
+        TrackException(text);
+        return;
+    }
+    if (pendingCrashes.size() == MAX_PENDING_CRASHES) {
+        pendingCrashes.pop_front();
+    }
+    pendingCrashes.push_back(std::move(text));
+    if (!crashSender) {
+        crashSender = engine::StartAsync(SendPendingCrashesOnceInitialized());
     }
 }
 
@@ -95,7 +122,7 @@ void HandleLog(LogLevel level, std::string_view logString, std::string_view stac
 
 void QuillPulseWrapper::OnGameOpened() {
     engine::Log::Received().Subscribe(engine::Owner::Process(), HandleLog);
-    QuillTools::onReceivedANR.Subscribe(engine::Owner::Process(), DefaultEvents::TrackANR);
+    QuillTools::onReceivedANR.Subscribe(engine::Owner::Process(), HandleANR);
 }
 
 bool QuillPulseWrapper::IsInitialized() {
@@ -153,6 +180,9 @@ void QuillPulseWrapper::TryTrackEvent(std::string eventName, std::optional<Event
     if (initialized) {
         EventSender(*appliedConfig, identity).SendEvent(std::move(event));
     } else {
+        if (cachedEvents.size() == MAX_CACHED_EVENTS) {
+            cachedEvents.erase(cachedEvents.begin());
+        }
         cachedEvents.push_back(std::move(event));
     }
 }
@@ -224,21 +254,28 @@ void QuillPulseWrapper::OnPause(bool paused) {
     }
 }
 
-void QuillPulseWrapper::RequestInstallFacts() {
-    QuillTools::onReceivedInstallReferer.Subscribe(this, [this](const InstallRefererData& data) {
-        QuillTools::onReceivedInstallReferer.Unsubscribe(this);
-        if (!data.source.empty()) {
-            identity.installSource = data;
-        }
-        installSourceLoaded = true;
-    });
-    QuillTools::Instance()->RequestInstallReferer();
+void QuillPulseWrapper::HandleANR(const std::string& /*text*/) {
+    DefaultEvents::TrackANR();
+}
 
-    QuillTools::onReceivedDeviceAppSetId.Subscribe(this, [this](const std::string& id) {
-        QuillTools::onReceivedDeviceAppSetId.Unsubscribe(this);
-        identity.deviceId = id;
-        deviceIdLoaded = true;
-    });
+void QuillPulseWrapper::OnReceivedInstallReferrer(const InstallRefererData& data) {
+    QuillTools::onReceivedInstallReferer.Unsubscribe(this);
+    if (!data.source.empty()) {
+        identity.installSource = data;
+    }
+    installSourceLoaded = true;
+}
+
+void QuillPulseWrapper::OnReceivedDeviceID(const std::string& id) {
+    QuillTools::onReceivedDeviceAppSetId.Unsubscribe(this);
+    identity.deviceId = id;
+    deviceIdLoaded = true;
+}
+
+void QuillPulseWrapper::RequestInstallFacts() {
+    QuillTools::onReceivedInstallReferer.Subscribe(this, &QuillPulseWrapper::OnReceivedInstallReferrer);
+    QuillTools::Instance()->RequestInstallReferer();
+    QuillTools::onReceivedDeviceAppSetId.Subscribe(this, &QuillPulseWrapper::OnReceivedDeviceID);
     QuillTools::Instance()->RequestDeviceId();
 }
 

@@ -49,6 +49,9 @@ public:
     void OnPause(bool paused) override;
 
 private:
+    static void HandleANR(const std::string& text);
+    void OnReceivedInstallReferrer(const InstallRefererData& data);
+    void OnReceivedDeviceID(const std::string& id);
     void RequestInstallFacts();
     void TryTrackSessionStart();
 

@@ -32,5 +32,7 @@ void RunClaw();
 void RunStartup();
 /// The memory in use over many round trips of hub, claw machine and map.
 void RunTrips();
+/// Frame time and memory, minute by minute, while the analytics service is down and a component throws every frame.
+void RunOutage();
 
 } // namespace bench

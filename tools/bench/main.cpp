@@ -18,8 +18,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark BENCHMARKS[] = {
-    {"crowd", RunCrowd}, {"hub", RunHub},         {"population", RunPopulation},
-    {"claw", RunClaw},   {"startup", RunStartup}, {"trips", RunTrips},
+    {"crowd", RunCrowd},     {"hub", RunHub},     {"population", RunPopulation}, {"claw", RunClaw},
+    {"startup", RunStartup}, {"trips", RunTrips}, {"outage", RunOutage},
 };
 
 } // namespace

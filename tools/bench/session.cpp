@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 
 namespace bench {
@@ -21,13 +22,18 @@ const drive::Options OPTIONS;
 
 } // namespace
 
-ScratchHome::ScratchHome() : _folder(std::filesystem::temp_directory_path() / "pombles-bench-XXXXXX") {
+ScratchHome::ScratchHome(std::string_view settings)
+    : _folder(std::filesystem::temp_directory_path() / "pombles-bench-XXXXXX") {
     if (!mkdtemp(_folder.data())) {
         throw std::runtime_error("cannot create " + _folder);
     }
     setenv("XDG_DATA_HOME", (_folder + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (_folder + "/config").c_str(), 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!settings.empty()) {
+        std::filesystem::create_directories(_folder + "/config/pombles");
+        std::ofstream(_folder + "/config/pombles/settings.json") << settings;
+    }
 }
 
 ScratchHome::~ScratchHome() {
@@ -35,7 +41,7 @@ ScratchHome::~ScratchHome() {
     std::filesystem::remove_all(_folder, ignored);
 }
 
-Session::Session() : _app(OPTIONS) {
+Session::Session(std::string_view settings) : _home(settings), _app(OPTIONS) {
     Audio::OpenDevice();
     Application::Step();
     Show();
@@ -72,11 +78,15 @@ double Session::MedianLogic() const {
     return Median(Samples(&Frame::logicMs));
 }
 
+double Session::MedianWhole() const {
+    return Median(Samples(&Frame::wholeMs));
+}
+
 void Session::ReportFrames() const {
     const std::vector<double> allocations = Samples(&Frame::allocations);
     Report("logic_ms_p50", MedianLogic());
     Report("logic_ms_p99", Percentile(Samples(&Frame::logicMs), 0.99));
-    Report("frame_ms_p50", Median(Samples(&Frame::wholeMs)));
+    Report("frame_ms_p50", MedianWhole());
     Report("frame_ms_max", std::ranges::max(Samples(&Frame::wholeMs)));
     Report("draw_calls", std::ranges::max(Samples(&Frame::drawCalls)));
     Report("allocations_per_frame",

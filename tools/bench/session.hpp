@@ -9,7 +9,8 @@ namespace bench {
 /// Empty data and settings folders that stand in for the user's while it lives.
 class ScratchHome {
 public:
-    ScratchHome();
+    /// `settings` is the text of the settings file, if any.
+    explicit ScratchHome(std::string_view settings = {});
     ScratchHome(const ScratchHome&) = delete;
     ScratchHome& operator=(const ScratchHome&) = delete;
     ~ScratchHome();
@@ -21,7 +22,7 @@ private:
 /// The whole app as a new player's, drawn offscreen and mixed into a silent device, with meters on its frames.
 class Session {
 public:
-    Session();
+    explicit Session(std::string_view settings = {});
 
     drive::Driver& App() { return _app; }
     /// Draws the present state to the last pixel.
@@ -32,6 +33,7 @@ public:
     void Restart() { _frames.clear(); }
 
     double MedianLogic() const;
+    double MedianWhole() const;
     void ReportFrames() const;
 
 private:

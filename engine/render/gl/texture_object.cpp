@@ -18,7 +18,25 @@ std::vector<const Texture*>& Uploaded() {
 }
 
 GLenum LayoutOf(PixelFormat format) {
-    return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+    switch (format) {
+    case PixelFormat::Rgba: return GL_RGBA;
+    case PixelFormat::Rgb565: return GL_RGB;
+    case PixelFormat::Distance: break;
+    }
+    return GL_RED;
+}
+
+GLenum InternalFormatOf(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::Rgba: return GL_RGBA8;
+    case PixelFormat::Rgb565: return GL_RGB565;
+    case PixelFormat::Distance: break;
+    }
+    return GL_R8;
+}
+
+GLenum ComponentTypeOf(PixelFormat format) {
+    return format == PixelFormat::Rgb565 ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE;
 }
 
 } // namespace
@@ -75,8 +93,9 @@ void TextureObject::UploadWhole() {
         _texture._sentGuests = 0;
         return;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, _texture._format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _texture._width,
-                 _texture._height, 0, LayoutOf(_texture._format), GL_UNSIGNED_BYTE, _texture._pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormatOf(_texture._format)), _texture._width,
+                 _texture._height, 0, LayoutOf(_texture._format), ComponentTypeOf(_texture._format),
+                 _texture._pixels.data());
     if (_texture._hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -104,7 +123,7 @@ void TextureObject::UploadStaleRows() {
     const std::ptrdiff_t offset = std::ptrdiff_t{_texture._staleTop} * _texture._width * _texture.BytesPerPixel();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _texture._staleTop, _texture._width, rows, LayoutOf(_texture._format),
-                    GL_UNSIGNED_BYTE, _texture._pixels.data() + offset);
+                    ComponentTypeOf(_texture._format), _texture._pixels.data() + offset);
     if (_texture._hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

@@ -47,10 +47,8 @@ public:
 
 void SingularWrapper::AddInitEvent(IAttributionSdk& sdk) {
     attributionSdk = &sdk;
-    configSubscription = AppConfig::OnConfigInitialized.Subscribe(engine::Owner::Process(), [] {
-        AppConfig::OnConfigInitialized.Unsubscribe(configSubscription);
-        Init(AppConfig::settings->singular_api_key, AppConfig::settings->singular_api_secret);
-    });
+    configSubscription =
+        AppConfig::OnConfigInitialized.Subscribe(engine::Owner::Process(), AppConfig_OnConfigInitialized);
     sdk.ConversionValueUpdated.Subscribe(engine::Owner::Process(), OnConversionValueUpdated);
     IntegrationTest::Register("Quillora.SingularTest", [&sdk] { return std::make_unique<SingularTest>(sdk); });
     PackageVersions::Register<SingularPackageVersions>();
@@ -64,7 +62,16 @@ const std::string& SingularWrapper::ApiKey() {
     return apiKey;
 }
 
+void SingularWrapper::AppConfig_OnConfigInitialized() {
+    // The SDK is set up from the first configuration only.
+    AppConfig::OnConfigInitialized.Unsubscribe(configSubscription);
+    Init(AppConfig::settings->singular_api_key, AppConfig::settings->singular_api_secret);
+}
+
 void SingularWrapper::Init(const std::string& key, const std::string& secret) {
+    if (initialized) {
+        return;
+    }
     IAttributionSdk& sdk = *attributionSdk;
     if (!sdk.HasInstance()) {
         return Log::Error("SingularWrapper:Init: Singular SDK instance is null");
@@ -84,6 +91,10 @@ void SingularWrapper::Init(const std::string& key, const std::string& secret) {
     sdk.Start();
     initialized = true;
     Log::Info("Singular initialized");
+    AppOpenEvent();
+}
+
+void SingularWrapper::AppOpenEvent() {
     TrackEvent("app_open");
 }
 

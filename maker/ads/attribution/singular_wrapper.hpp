@@ -25,7 +25,9 @@ public:
     void OnFirstRun() override;
 
 private:
+    static void AppConfig_OnConfigInitialized();
     static void Init(const std::string& key, const std::string& secret);
+    static void AppOpenEvent();
     static engine::Routine FirstAppOpenEvent();
 };
 

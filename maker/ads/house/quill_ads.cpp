@@ -15,6 +15,29 @@ using eventId = QuillAdsEvent::eventId;
 
 engine::Ref<QuillAds> instance;
 std::array<engine::Event<const QuillAdsEvent&>, static_cast<std::size_t>(eventId::LOGGED_MESSAGE) + 1> events;
+/// Calls that wait for `Init`, oldest first.
+std::vector<std::function<void(InterfaceNativeBridge&)>> pendingCalls;
+
+/// A report without a listener is dropped.
+void Receive(eventId id, const std::string& message) {
+    if (QuillAds::On(id).HasSubscribers()) {
+        QuillAds::On(id).Raise({id, message});
+    }
+}
+
+EventCallbackDelegate ReceiverOf(eventId id) {
+    return [id](const std::string& message) { Receive(id, message); };
+}
+
+/// The receivers of the reports that follow each other from `first`.
+template <std::size_t COUNT>
+std::array<EventCallbackDelegate, COUNT> ReceiversFrom(eventId first) {
+    std::array<EventCallbackDelegate, COUNT> receivers;
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        receivers[i] = ReceiverOf(static_cast<eventId>(static_cast<std::size_t>(first) + i));
+    }
+    return receivers;
+}
 
 /// The library's request for the production app id has no receiver: it goes unanswered.
 std::optional<eventId> FindReceiver(const std::string& name) {
@@ -34,7 +57,7 @@ void ReceiveOnMainThread(std::string object, std::string receiver, std::string m
         [object = std::move(object), receiver = std::move(receiver), message = std::move(message)] {
             const std::optional<eventId> id = FindReceiver(receiver);
             if (id && instance && instance->GetNode().Name() == object) {
-                QuillAds::On(*id).Raise({*id, message});
+                Receive(*id, message);
             }
         });
 }
@@ -59,12 +82,30 @@ void QuillAds::OnCreate() {
 
 void QuillAds::InitNativeBridge() {
     _bridge->InitNativeBridge(GetNode().Name(), ReceiveOnMainThread);
+    setEventCallbacks();
+}
+
+void QuillAds::setEventCallbacks() {
+    _bridge->SetInterstitialEventCallbacks(ReceiversFrom<7>(eventId::INTERSTITIAL_LOADED));
+    _bridge->SetInterstitialVideoEventCallbacks(ReceiversFrom<8>(eventId::INTERSTITIAL_VIDEO_LOADED));
+    _bridge->SetRewardedVideoEventCallbacks(ReceiversFrom<8>(eventId::REWARDED_VIDEO_LOADED));
+    _bridge->SetPlayableEventCallbacks(ReceiversFrom<8>(eventId::PLAYABLE_LOADED));
+    _bridge->SetPanelEventCallbacks(ReceiversFrom<5>(eventId::PANEL_LOADED));
+    // Nothing answers the library's requests for the production app id.
+    _bridge->SetConversionModelUpdated(ReceiverOf(eventId::CONVERSION_MODEL_UPDATE));
+    _bridge->SetMessageLoggedEventCallback(ReceiverOf(eventId::LOGGED_MESSAGE));
 }
 
 void QuillAds::Init() {
-    if (!_isInitialized) {
-        _bridge->Init();
-        _isInitialized = true;
+    if (_isInitialized) {
+        return;
+    }
+    _bridge->Init();
+    _isInitialized = true;
+    if (instance.Get() == this) {
+        for (const PendingCall& call : std::exchange(pendingCalls, {})) {
+            call(*_bridge);
+        }
     }
 }
 
@@ -99,34 +140,42 @@ void QuillAds::HidePanel(bool animated) {
 }
 
 void QuillAds::AddFilter(std::string filter) {
-    engine::StartAsync(CallOnceInitialized(&InterfaceNativeBridge::AddFilter, std::move(filter)));
+    CallOnceInitialized([filter = std::move(filter)](InterfaceNativeBridge& bridge) { bridge.AddFilter(filter); });
 }
 
 void QuillAds::RemoveFilter(std::string filter) {
-    engine::StartAsync(CallOnceInitialized(&InterfaceNativeBridge::RemoveFilter, std::move(filter)));
+    CallOnceInitialized([filter = std::move(filter)](InterfaceNativeBridge& bridge) { bridge.RemoveFilter(filter); });
 }
 
 void QuillAds::SetTargetAdCampaign(std::string campaign_id) {
-    engine::StartAsync(CallOnceInitialized(&InterfaceNativeBridge::SetTargetAdCampaign, std::move(campaign_id)));
+    CallOnceInitialized(
+        [campaign = std::move(campaign_id)](InterfaceNativeBridge& bridge) { bridge.SetTargetAdCampaign(campaign); });
 }
 
 engine::Task<std::vector<std::string>> QuillAds::GetFilters() {
-    co_await engine::WaitUntil(IsInitialized);
-    co_return instance->_bridge->GetFilters();
+    engine::Future<std::vector<std::string>> filters;
+    CallOnceInitialized([filters](InterfaceNativeBridge& bridge) { filters.Set(bridge.GetFilters()); });
+    std::vector<std::string> result = co_await filters;
+    co_return result;
 }
 
 engine::Task<std::string> QuillAds::GetTargetAdCampaign() {
-    co_await engine::WaitUntil(IsInitialized);
-    co_return instance->_bridge->GetTargetAdCampaign();
+    engine::Future<std::string> campaign;
+    CallOnceInitialized([campaign](InterfaceNativeBridge& bridge) { campaign.Set(bridge.GetTargetAdCampaign()); });
+    std::string result = co_await campaign;
+    co_return result;
 }
 
 bool QuillAds::IsInitialized() {
     return instance && instance->_isInitialized;
 }
 
-engine::Routine QuillAds::CallOnceInitialized(TextOperation operation, std::string text) {
-    co_await engine::WaitUntil(IsInitialized);
-    std::invoke(operation, *instance->_bridge, text);
+void QuillAds::CallOnceInitialized(PendingCall call) {
+    if (IsInitialized()) {
+        call(*instance->_bridge);
+    } else {
+        pendingCalls.push_back(std::move(call));
+    }
 }
 
 } // namespace quillora::ads

@@ -12,13 +12,16 @@ class QuillAds final : public engine::Component {
 public:
     /// The library must live for the rest of the run.
     explicit QuillAds(IHouseAdsLibrary& library);
+    /// With another platform's client.
+    explicit QuillAds(std::unique_ptr<InterfaceNativeBridge> bridge) : _bridge(std::move(bridge)) {}
 
     /// Using it throws if no scene has brought the facade.
     static engine::Ref<QuillAds> Instance();
     static engine::Event<const QuillAdsEvent&>& On(QuillAdsEvent::eventId id);
 
+    /// Also hands the receivers to a client that reports through callbacks.
     void InitNativeBridge();
-    /// Only the first call counts.
+    /// Only the first call counts. What waits for it goes on at once.
     void Init();
 
     void Set(HouseAdsSetting setting, const NativeArgument& value) { _bridge->Set(setting, value); }
@@ -34,7 +37,7 @@ public:
     void ShowPanel(bool animated);
     void HidePanel(bool animated);
 
-    // These wait for `Init`.
+    // These wait for `Init` and reach the library right after it.
     static void AddFilter(std::string filter);
     static void RemoveFilter(std::string filter);
     static void SetTargetAdCampaign(std::string campaign_id);
@@ -44,10 +47,11 @@ public:
     void OnCreate() override;
 
 private:
-    using TextOperation = void (InterfaceNativeBridge::*)(const std::string&);
+    using PendingCall = std::function<void(InterfaceNativeBridge&)>;
 
     static bool IsInitialized();
-    static engine::Routine CallOnceInitialized(TextOperation operation, std::string text);
+    static void CallOnceInitialized(PendingCall call);
+    void setEventCallbacks();
 
     std::unique_ptr<InterfaceNativeBridge> _bridge;
     bool _isInitialized = false;

@@ -55,7 +55,19 @@ void PublishConversionModel() {
     }
 }
 
-void AddDebugConsoleTab() {
+constexpr int TAB_ATTEMPTS = 5;
+constexpr engine::Seconds TAB_ATTEMPT_INTERVAL = 1;
+
+/// A console that comes after the last attempt gets no tab.
+engine::Routine AddDebugConsoleTab(int attempts) {
+    if (attempts <= 0) {
+        co_return;
+    }
+    if (!DebugConsole::instance) {
+        co_await engine::WaitRealSeconds(TAB_ATTEMPT_INTERVAL);
+        engine::StartAsync(AddDebugConsoleTab(attempts - 1));
+        co_return;
+    }
     DebugConsole::RemoveTab(TAB_NAME);
     DebugConsole::AddTab(TAB_NAME, BuildQuillAdsTab);
 }
@@ -104,7 +116,7 @@ void QuillAdsWrapper::Init() {
         facade.TrackInstall();
     }
     DebugLog("Initialization sucessful");
-    AddDebugConsoleTab();
+    engine::StartAsync(AddDebugConsoleTab(TAB_ATTEMPTS));
     state = STATE_ENABLED;
 }
 
@@ -214,8 +226,12 @@ void QuillAdsWrapper::MarkStock(void (AdService::*mark)(KeyFilter, std::string_v
     }
 }
 
+std::optional<ImpressionData> QuillAdsWrapper::GetImpressionData(std::string_view ad_type) const {
+    return EstimatedImpression(*this, "QuillAds", ad_type);
+}
+
 void QuillAdsWrapper::TrackShow(std::string_view ad_type) {
-    TrackEvent(EVENT_SHOW, location_showing, ad_type, EstimatedImpression(*this, "QuillAds", ad_type));
+    TrackEvent(EVENT_SHOW, location_showing, ad_type, GetImpressionData(ad_type));
 }
 
 void QuillAdsWrapper::TrackQuillpulseAdLoadEvent(std::string_view ad_type, std::string reason) {

@@ -28,6 +28,8 @@ public:
     void HidePanelAd(bool show_animation) override;
     /// False for a panel although it appears: the game goes on beneath it.
     bool ShowAd(AdData& ad) override;
+    /// The configured rate for the type, if there is one.
+    std::optional<ImpressionData> GetImpressionData(std::string_view ad_type) const;
 
 private:
     void SubscribeToReports();

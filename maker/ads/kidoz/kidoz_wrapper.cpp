@@ -16,6 +16,10 @@ void DebugLog(std::string_view text) {
     SDKDebug::Log(ServiceName::Kidoz, fmt::format("Kidoz: {}", text));
 }
 
+std::string_view TypeOf(KidozFormat format) {
+    return format == Rewarded ? AdData::TYPE_VIDEO : AdData::TYPE_INTERSTITIAL;
+}
+
 std::optional<KidozFormat> FormatOf(const AdData& ad) {
     if (ad.type == AdData::TYPE_VIDEO) {
         return Rewarded;
@@ -55,10 +59,7 @@ void KidozWrapper::Init() {
         return;
     }
     _sdk.Init(_devId, _token);
-    LogEvents();
-    HandleEvents(Interstitial, AdData::TYPE_INTERSTITIAL);
-    HandleEvents(Rewarded, AdData::TYPE_VIDEO);
-    _sdk.RewardReceived.Subscribe(this, [this] { _completed = true; });
+    SubscribeToSdk();
     DebugLog("Init");
     state = STATE_ENABLED;
 }
@@ -95,53 +96,121 @@ bool KidozWrapper::ShowAd(AdData& ad) try {
     return false;
 }
 
-void KidozWrapper::LogEvents() {
-    const std::pair<KidozAdEvents::Event&, const char*> lines[] = {
-        {_sdk.interstitial.Loaded, "Interstitial ad loaded {}"},
-        {_sdk.interstitial.FailedToLoad, "Interstitial ad failed to load"},
-        {_sdk.interstitial.FailedToShow, "Interstitial ad failed to show {}"},
-        {_sdk.interstitial.Impression, "Interstitial ad impression {}"},
-        {_sdk.interstitial.Shown, "Interstitial ad shown {}"},
-        {_sdk.interstitial.Closed, "Interstitial ad closed"},
-        {_sdk.rewarded.Loaded, "Rewarded video loaded {}"},
-        {_sdk.rewarded.FailedToLoad, "Rewarded video failed to load {}"},
-        {_sdk.rewarded.Shown, "Rewarded video ad shown {}"},
-        {_sdk.rewarded.FailedToShow, "Rewarded video ad failed to show {}"},
-        {_sdk.rewarded.Impression, "Rewarded video impression {}"},
-        {_sdk.RewardReceived, "Rewarded video ad reward received {}"},
-        {_sdk.rewarded.Closed, "Rewarded video ad closed {}"},
+void KidozWrapper::SubscribeToSdk() {
+    using Handler = void (KidozWrapper::*)(const std::string&);
+    const std::pair<KidozAdEvents::Event&, Handler> handlers[] = {
+        {_sdk.interstitial.Loaded, &KidozWrapper::OnInterstitialLoaded},
+        {_sdk.interstitial.FailedToLoad, &KidozWrapper::OnInterstitialFailedToLoad},
+        {_sdk.interstitial.FailedToShow, &KidozWrapper::OnInterstitialFailedToShow},
+        {_sdk.interstitial.Impression, &KidozWrapper::OnInterstitialImpression},
+        {_sdk.interstitial.Shown, &KidozWrapper::OnInterstitialShown},
+        {_sdk.interstitial.Closed, &KidozWrapper::InterstitialClosed},
+        {_sdk.rewarded.Loaded, &KidozWrapper::OnRewardedVideoLoaded},
+        {_sdk.rewarded.FailedToLoad, &KidozWrapper::OnRewardedVideoFailedToLoad},
+        {_sdk.rewarded.Shown, &KidozWrapper::OnRewardedVideoShown},
+        {_sdk.rewarded.FailedToShow, &KidozWrapper::OnRewardedVideoFailedToShow},
+        {_sdk.rewarded.Impression, &KidozWrapper::OnRewardedVideoImpression},
+        {_sdk.RewardReceived, &KidozWrapper::OnRewardedReceived},
+        {_sdk.rewarded.Closed, &KidozWrapper::OnRewardedVideoClosed},
     };
-    for (const auto& [event, line] : lines) {
-        event.Subscribe(this, [pattern = line](const std::string& argument) {
-            DebugLog(fmt::format(fmt::runtime(pattern), argument));
-        });
+    for (const auto& [event, handler] : handlers) {
+        event.Subscribe(this, handler);
     }
 }
 
-void KidozWrapper::HandleEvents(KidozFormat format, std::string_view type) {
-    KidozAdEvents& events = _sdk.EventsOf(format);
-    events.Loaded.Subscribe(this, [=, this] {
-        SetAdLoaded(ANY_KEY, type);
-        TrackLastLoad(format);
-        TrackEvent(EVENT_LOADED, location_showing, type);
-    });
-    events.FailedToLoad.Subscribe(this, [=, this] {
-        TrackLastLoad(format, "failedToLoad");
-        SetAdFailedToLoad(ANY_KEY, type);
-    });
-    events.FailedToShow.Subscribe(this, [=, this] {
-        SetAdFailedToLoad(ANY_KEY, type);
-        AdCompleted(false);
-    });
-    events.Impression.Subscribe(this, [=, this] {
-        AdStarted();
-        _completed = format == Interstitial;
-        TrackEvent(EVENT_SHOW, location_showing, type, EstimatedImpression(*this, "Kidoz", type));
-    });
-    events.Closed.Subscribe(this, [=, this] {
-        AdCompleted(_completed);
-        TrackEvent(EVENT_FINISHED, location_showing, type);
-    });
+void KidozWrapper::OnInterstitialLoaded(const std::string& argument) {
+    DebugLog("Interstitial ad loaded " + argument);
+    OnLoaded(Interstitial);
+}
+
+void KidozWrapper::OnInterstitialFailedToLoad(const std::string& /*argument*/) {
+    DebugLog("Interstitial ad failed to load");
+    OnFailedToLoad(Interstitial);
+}
+
+void KidozWrapper::OnInterstitialFailedToShow(const std::string& argument) {
+    DebugLog("Interstitial ad failed to show " + argument);
+    OnFailedToShow(Interstitial);
+}
+
+void KidozWrapper::OnInterstitialImpression(const std::string& argument) {
+    DebugLog("Interstitial ad impression " + argument);
+    OnImpression(Interstitial);
+}
+
+void KidozWrapper::OnInterstitialShown(const std::string& argument) {
+    DebugLog("Interstitial ad shown " + argument);
+}
+
+void KidozWrapper::InterstitialClosed(const std::string& /*argument*/) {
+    DebugLog("Interstitial ad closed");
+    OnClosed(Interstitial);
+}
+
+void KidozWrapper::OnRewardedVideoLoaded(const std::string& argument) {
+    DebugLog("Rewarded video loaded " + argument);
+    OnLoaded(Rewarded);
+}
+
+void KidozWrapper::OnRewardedVideoFailedToLoad(const std::string& argument) {
+    DebugLog("Rewarded video failed to load " + argument);
+    OnFailedToLoad(Rewarded);
+}
+
+void KidozWrapper::OnRewardedVideoShown(const std::string& argument) {
+    DebugLog("Rewarded video ad shown " + argument);
+}
+
+void KidozWrapper::OnRewardedVideoFailedToShow(const std::string& argument) {
+    DebugLog("Rewarded video ad failed to show " + argument);
+    OnFailedToShow(Rewarded);
+}
+
+void KidozWrapper::OnRewardedVideoImpression(const std::string& argument) {
+    DebugLog("Rewarded video impression " + argument);
+    OnImpression(Rewarded);
+}
+
+void KidozWrapper::OnRewardedReceived(const std::string& argument) {
+    DebugLog("Rewarded video ad reward received " + argument);
+    _completed = true;
+}
+
+void KidozWrapper::OnRewardedVideoClosed(const std::string& argument) {
+    DebugLog("Rewarded video ad closed " + argument);
+    OnClosed(Rewarded);
+}
+
+void KidozWrapper::OnLoaded(KidozFormat format) {
+    SetAdLoaded(ANY_KEY, TypeOf(format));
+    TrackLastLoad(format);
+    TrackEvent(EVENT_LOADED, location_showing, TypeOf(format));
+}
+
+void KidozWrapper::OnFailedToLoad(KidozFormat format) {
+    // Reported first, so that the unit still reads as loading.
+    TrackLastLoad(format, "failedToLoad");
+    SetAdFailedToLoad(ANY_KEY, TypeOf(format));
+}
+
+void KidozWrapper::OnFailedToShow(KidozFormat format) {
+    SetAdFailedToLoad(ANY_KEY, TypeOf(format));
+    AdCompleted(false);
+}
+
+void KidozWrapper::OnImpression(KidozFormat format) {
+    AdStarted();
+    _completed = format == Interstitial;
+    TrackEvent(EVENT_SHOW, location_showing, TypeOf(format), GetImpressionData(TypeOf(format)));
+}
+
+void KidozWrapper::OnClosed(KidozFormat format) {
+    AdCompleted(_completed);
+    TrackEvent(EVENT_FINISHED, location_showing, TypeOf(format));
+}
+
+std::optional<ImpressionData> KidozWrapper::GetImpressionData(std::string_view ad_type) const {
+    return EstimatedImpression(*this, "Kidoz", ad_type);
 }
 
 void KidozWrapper::TrackLastLoad(KidozFormat format, std::string reason) const {

@@ -20,9 +20,31 @@ public:
     bool LoadAd(AdData& ad, const std::optional<AdPreferences>& ad_load_preferences) override;
     bool ShowAd(AdData& ad) override;
 
+    // The SDK's events, each with a text of the SDK's.
+    void OnInterstitialLoaded(const std::string& argument);
+    void OnInterstitialFailedToLoad(const std::string& argument);
+    void OnInterstitialFailedToShow(const std::string& argument);
+    void OnInterstitialImpression(const std::string& argument);
+    void OnInterstitialShown(const std::string& argument);
+    void InterstitialClosed(const std::string& argument);
+    void OnRewardedVideoLoaded(const std::string& argument);
+    void OnRewardedVideoFailedToLoad(const std::string& argument);
+    void OnRewardedVideoShown(const std::string& argument);
+    void OnRewardedVideoFailedToShow(const std::string& argument);
+    void OnRewardedVideoImpression(const std::string& argument);
+    void OnRewardedReceived(const std::string& argument);
+    void OnRewardedVideoClosed(const std::string& argument);
+
+    /// The configured rate for the type, if there is one.
+    std::optional<ImpressionData> GetImpressionData(std::string_view ad_type) const;
+
 private:
-    void LogEvents();
-    void HandleEvents(KidozFormat format, std::string_view type);
+    void SubscribeToSdk();
+    void OnLoaded(KidozFormat format);
+    void OnFailedToLoad(KidozFormat format);
+    void OnFailedToShow(KidozFormat format);
+    void OnImpression(KidozFormat format);
+    void OnClosed(KidozFormat format);
     void TrackLastLoad(KidozFormat format, std::string reason = {}) const;
 
     IKidozSdk& _sdk;

@@ -21,6 +21,8 @@ public:
     void HideBannerAd() override;
     bool ShowAd(AdData& ad) override;
     void Update() override;
+    /// This SDK keeps no conversion value on Android.
+    void UpdateConversionValue() {}
 
 private:
     void PassPrivacy();

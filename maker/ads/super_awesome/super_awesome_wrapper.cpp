@@ -109,7 +109,9 @@ void SuperAwesomeWrapper::Init() {
 }
 
 void SuperAwesomeWrapper::SetUp(Format format, CloseButton closeButton) {
-    const auto callback = [this, format](int placement, SuperAwesomeEvent event) { OnEvent(format, placement, event); };
+    const auto callback = [this, format](int placement, SuperAwesomeEvent event) {
+        format == Video ? RewardedVideoEvent(placement, event) : InterstitialEvent(placement, event);
+    };
     _sdk.SetUp(format, {.closeButton = closeButton, .callback = engine::WhileAlive(this, callback)});
 }
 

@@ -19,6 +19,14 @@ public:
     bool LoadAd(AdData& ad, const std::optional<AdPreferences>& ad_load_preferences) override;
     bool ShowAd(AdData& ad) override;
 
+    // The SDK's callbacks, one for each kind of ad.
+    void InterstitialEvent(int placement, SuperAwesomeEvent event) {
+        OnEvent(SuperAwesomeFormat::Interstitial, placement, event);
+    }
+    void RewardedVideoEvent(int placement, SuperAwesomeEvent event) {
+        OnEvent(SuperAwesomeFormat::Video, placement, event);
+    }
+
 private:
     using Format = SuperAwesomeFormat;
 

@@ -107,7 +107,7 @@ void DefaultEvents::TrackInstall(const InstallTrackerData& data) {
                                                     {"k", data.keyword},
                                                     {"sa", data.source},
                                                     {"ta", data.target},
-                                                    {"r", data.referrer}});
+                                                    {"r", AbsentIfEmpty(data.referrer)}});
 }
 
 void DefaultEvents::TrackConfigLoaded(const std::string& source, int loadTime) {

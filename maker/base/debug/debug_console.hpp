@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
 
 #include <functional>
 #include <optional>
@@ -36,6 +37,8 @@ struct DebugConsoleTab {
 /// follows the events, so a package may register before that screen exists.
 class DebugConsole {
 public:
+    /// The console's screen, once a scene has made it.
+    static inline engine::Ref<engine::Component> instance;
     static inline bool console_open = false;
     static inline engine::Event<> OnShow;
     static inline engine::Event<> OnHide;

@@ -13,8 +13,13 @@ SubscriptionAudioButtonGroup::SubscriptionAudioButtonGroup(const Parts& parts)
 }
 
 void SubscriptionAudioButtonGroup::OnActivate() {
+    SafeAreaHelper::OnSafeAreaChanged.Subscribe(this, [this] { GetRect().SetAnchoredX(0); });
     _openCloseTimer = 0;
     Slide(0);
+}
+
+void SubscriptionAudioButtonGroup::OnDeactivate() {
+    SafeAreaHelper::OnSafeAreaChanged.Unsubscribe(this);
 }
 
 void SubscriptionAudioButtonGroup::OnUpdate() {
@@ -34,7 +39,7 @@ float SubscriptionAudioButtonGroup::HiddenX() const {
 void SubscriptionAudioButtonGroup::Slide(float progress) {
     GetRect().SetAnchoredX(engine::Lerp(HiddenX(), 0, engine::Evaluate(engine::Ease::OutSine, progress)));
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
-        _buttons[i]->SetShown(StaggeredPop(progress, i, _buttons.size()));
+        _buttons[i]->SetShown(StaggeredPop(progress, i, _buttons.size(), engine::DEFAULT_OVERSHOOT));
     }
 }
 

@@ -30,6 +30,7 @@ public:
     bool IsClosed() const { return _openCloseTimer <= 0; }
 
     void OnActivate() override;
+    void OnDeactivate() override;
     void OnUpdate() override;
 
 private:

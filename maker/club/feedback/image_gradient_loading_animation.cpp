@@ -9,7 +9,7 @@ void ImageGradientLoadingAnimation::OnUpdate() {
     if (_animTimer > _animTime) {
         _animTimer -= _animTime + _delay;
     }
-    const float turned = std::abs(_gradient.GetNode().LocalAngle()) / 90;
+    const float turned = std::min(std::abs(_gradient.GetNode().LocalAngle()) / 90, 1.0F);
     const float extent = engine::Lerp(_gradient.Width(), _gradient.Height(), turned) + GetRect().Width() / 2;
     const float t = engine::Evaluate(engine::Ease::InOutSine, engine::Clamp01(_animTimer / _animTime));
     _gradient.SetAnchoredPosition({engine::Lerp(-extent, extent, t), 0});

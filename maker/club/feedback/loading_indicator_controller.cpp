@@ -9,10 +9,8 @@ namespace tween = engine::tween;
 using engine::Ease;
 
 void LoadingIndicatorController::Enable() {
-    if (IsDisabling()) {
-        _hiding.Kill();
-        _rootCanvasGroup.SetAlpha(1);
-    }
+    // A hide fade that is cut short leaves the alpha where it got to.
+    _hiding.Kill();
     SetBlocking(true);
     if (GetNode().IsActiveSelf()) {
         return;

@@ -8,6 +8,9 @@ namespace {
 namespace tween = engine::tween;
 using engine::Ease;
 
+/// A flat scale would make the node vanish from what is drawn and hit.
+constexpr float SMALLEST_Z_SCALE = 0.01F;
+
 engine::Tween Swell(engine::Node& node, engine::Vec3 rest, const PulseShape& shape, Ease ease) {
     return tween::Sequence(node)
         .Append(tween::Scale(node, rest + shape.maxScaleOffset, shape.scaleUpTimer).SetEase(ease))
@@ -53,6 +56,14 @@ void PulseEffect::DoPulseEffect() {
 void PulseEffect::OnDeactivate() {
     _animation.Kill();
     GetNode().SetLocalScale(_initialScale);
+}
+
+void PulseEffect::OnUpdate() {
+    engine::Vec3 scale = GetNode().LocalScale();
+    if (scale.z <= 0) {
+        scale.z = SMALLEST_Z_SCALE;
+        GetNode().SetLocalScale(scale);
+    }
 }
 
 } // namespace quillora::subscription

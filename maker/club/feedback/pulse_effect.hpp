@@ -41,7 +41,9 @@ public:
     void DoPulseEffect();
     bool Active() const { return _animation.IsActive(); }
 
+    void OnActivate() override { GetNode().SetLocalScale(_initialScale); }
     void OnDeactivate() override;
+    void OnUpdate() override;
 
 private:
     PulseShape _shape;

@@ -1,5 +1,6 @@
 #include "maker/club/fitting/dynamic_container.hpp"
 
+#include "engine/ui/canvas.hpp"
 #include "maker/club/navigation/base_navigation_bar.hpp"
 
 namespace quillora::subscription {
@@ -15,10 +16,12 @@ void DynamicContainer::UpdateOffsets() {
     const bool portrait = SubscriptionRoot::PortraitMode();
     const float bar = when(_options.subscriptionSidebar, BaseNavigationBar::Size());
     const bool barAtSide = !portrait && (!_options.checkIfSubscriptionBarIsOpen || SubscriptionRoot::IsOpen());
-    GetRect().SetOffsets({when(_options.leftNotch, SafeAreaHelper::LeftNotchSize()),
-                          when(_options.bottomNotch, SafeAreaHelper::BottomNotchSize()) + when(portrait, bar)},
-                         {-when(_options.rightNotch, SafeAreaHelper::RightNotchSize()) - when(barAtSide, bar),
-                          -when(_options.topNotch, SafeAreaHelper::TopNotchSize())});
+    GetRect().SetOffsets(
+        {when(_options.leftNotch, SafeAreaHelper::LeftNotchSize()),
+         when(_options.bottomNotch, SafeAreaHelper::BottomNotchSize()) + when(portrait, bar)},
+        {-when(_options.rightNotch, SafeAreaHelper::RightNotchSize(GetNode().GetInParents<engine::ui::Canvas>())) -
+             when(barAtSide, bar),
+         -when(_options.topNotch, SafeAreaHelper::TopNotchSize())});
 }
 
 } // namespace quillora::subscription

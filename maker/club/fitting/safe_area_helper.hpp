@@ -2,6 +2,10 @@
 
 #include "engine/ui/rect_transform.hpp"
 
+namespace engine::ui {
+class Canvas;
+}
+
 namespace quillora::subscription {
 
 /// Watches the screen's safe area and measures the notches, in pixels. As a component it keeps its rectangle inside the
@@ -10,6 +14,11 @@ class SafeAreaHelper final : public engine::ui::WithRect<> {
 public:
     /// Raised in the first frame, and whenever the safe area or the orientation changes.
     static inline engine::Event<> OnSafeAreaChanged;
+
+    // An iPhone's insets are larger than what its notch and its home indicator take from the panel.
+    static constexpr float IOS_SAFE_AREA_TOP_MARGIN = 54;
+    static constexpr float IOS_SAFE_AREA_BOTTOM_MARGIN = 9;
+    static constexpr float IOS_SAFE_AREA_X_OFFSET = 32;
 
     static void AutoInit();
     static void CheckSafeArea();
@@ -22,8 +31,8 @@ public:
     static float TopNotchSize();
     static float BottomNotchSize();
     static float LeftNotchSize();
-    /// Android leaves this edge to the navigation bar, which is wider than any notch.
-    static float RightNotchSize() { return 0; }
+    /// In the canvas's units. Android leaves this edge to the navigation bar, which is wider than any notch.
+    static float RightNotchSize(const engine::ui::Canvas* canvas);
 
     SafeAreaHelper();
 };

@@ -9,14 +9,6 @@ namespace {
 
 using Loader = SubscriptionAssetLoader;
 
-struct GameZipGETResponse {
-    bool success = false;
-    std::string url;
-    int duration = 0;
-
-    ENGINE_RECORD(success, url, duration)
-};
-
 std::vector<std::string> NamesOfGame(std::vector<std::string> names, int id) {
     std::erase_if(names, [prefix = fmt::format("{}_", id)](const auto& name) { return !name.starts_with(prefix); });
     return names;
@@ -55,6 +47,10 @@ engine::Routine ReplaceScreenshots(GameScreenshotAssets store, SharedGame game, 
 }
 
 } // namespace
+
+std::string GameZipGETResponse::ToString() const {
+    return fmt::format("Success: {}, URL: {}, Duration: {}", success ? "True" : "False", url, duration);
+}
 
 std::vector<std::string> GameScreenshotAssets::GetScreenshotAssetPaths(const GamesTabGame& game) const {
     std::vector<std::string> paths;

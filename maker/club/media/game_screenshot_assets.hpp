@@ -4,6 +4,18 @@
 
 namespace quillora::subscription {
 
+/// The address service's answer about one archive.
+struct GameZipGETResponse {
+    bool success = false;
+    std::string url;
+    /// Carried, and shown only in the text form.
+    int duration = 0;
+
+    ENGINE_RECORD(success, url, duration)
+
+    std::string ToString() const;
+};
+
 /// Keeps each game's screenshots in a folder named after their archive, "<id>_<version>". It is a plain value: all
 /// that it knows beyond the configuration is on the disk.
 struct GameScreenshotAssets {

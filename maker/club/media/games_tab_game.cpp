@@ -2,7 +2,31 @@
 
 #include "maker/club/media/catalogue_text.hpp"
 
+#include <fmt/core.h>
+
 namespace quillora::subscription {
+
+std::string GamesTabGame::ToString() const {
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"title", &title},
+        {"subtitle", &subtitle},
+        {"description", &description},
+        {"store_url", &store_url},
+        {"large_icon", &large_icon},
+        {"top_games_image", &top_games_image},
+        {"new_games_image", &new_games_image},
+        {"new_content_image", &new_content_image},
+        {"new_content_title", &new_content_title},
+        {"new_content_description_short", &new_content_description_short},
+        {"new_content_description_long", &new_content_description_long},
+        {"new_content_accent_color", &new_content_accent_color},
+    };
+    std::string text;
+    for (const auto& [name, value] : fields) {
+        text += fmt::format("{}: {}\n", name, *value);
+    }
+    return text + fmt::format("{}: {}", "similar_games", similar_games.size());
+}
 
 const std::string& GamesTabGame::GetAssetPathForType(GamesTabAssetType type) const {
     const std::array paths{&large_icon, &top_games_image, &new_games_image, &new_content_image};

@@ -40,6 +40,9 @@ public:
 
     engine::Event<bool> ScreenshotZipLoadingChanged;
 
+    /// One line for each text, then the number of similar games.
+    std::string ToString() const;
+
     const std::string& GetAssetPathForType(GamesTabAssetType type) const;
     void SetAssetForType(GamesTabAssetType type, const SharedTexture& texture);
     SharedTexture GetAssetForType(GamesTabAssetType type) const;

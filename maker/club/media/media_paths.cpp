@@ -24,6 +24,7 @@ std::vector<std::string> NamesIn(const std::string& folder, bool wantsFolders) {
     return names;
 }
 
+/// A reset of the saved data takes the files and leaves their folders, which must not pass for a stored version.
 bool HoldsAFile(const std::string& folder) {
     return !FilesIn(folder).empty() ||
            std::ranges::any_of(FoldersIn(folder), [&](const auto& name) { return HoldsAFile(folder + "/" + name); });

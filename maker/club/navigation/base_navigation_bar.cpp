@@ -2,7 +2,9 @@
 
 #include "engine/tween/ease.hpp"
 #include "maker/club/feedback/stagger.hpp"
+#include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/navigation/subscription_navigation_bar_button.hpp"
+#include "maker/club/style/club_kit.hpp"
 
 namespace quillora::subscription {
 namespace {
@@ -34,6 +36,16 @@ BaseNavigationBar::BaseNavigationBar(Parts parts, engine::ui::Axis along)
         _selected = button->PlayButton() ? button : _selected;
     }
     _parts.holder.GetNode().SetActive(false);
+}
+
+void BaseNavigationBar::OnActivate() {
+    // The open-close step takes the holder over again on the next frame.
+    SafeAreaHelper::OnSafeAreaChanged.Subscribe(this,
+                                                [this] { _parts.holder.SetAnchoredPosition(AppearedAnchoredPos()); });
+}
+
+void BaseNavigationBar::OnDeactivate() {
+    SafeAreaHelper::OnSafeAreaChanged.Unsubscribe(this);
 }
 
 void BaseNavigationBar::SwitchToButton(ContentTabType type) {
@@ -71,7 +83,8 @@ void BaseNavigationBar::UpdateOpenClose() {
     }
     _parts.holder.SetAnchoredPosition(Lerp(DisappearedAnchoredPos(), AppearedAnchoredPos(), _openCloseTransition));
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
-        const float shown = StaggeredPop(_openCloseTimer / _parts.openCloseTimeTotal, i, _buttons.size());
+        const float shown =
+            StaggeredPop(_openCloseTimer / _parts.openCloseTimeTotal, i, _buttons.size(), kit::POP_OVERSHOOT);
         _buttons[i]->SetShown(_buttons[i] == _selected ? 1 : shown);
     }
 }

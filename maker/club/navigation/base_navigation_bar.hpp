@@ -38,7 +38,10 @@ public:
     /// From 0, hidden, to 1, shown.
     float OpenCloseTransition() const { return _openCloseTransition; }
     bool IsClosed() const { return _openCloseTimer <= 0; }
+    float GetSizeY() const { return AppearedAnchoredPos().y; }
 
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnUpdate() override;
 
 protected:

@@ -56,6 +56,7 @@ void AddTabLooks(ButtonParts& parts, const Entry& entry) {
     parts.background = &ui::AddImage(parts.button, {.name = "Disc", .sprite = "club/disc", .size = DISC});
     parts.icon = &ui::AddImage(parts.button, {.name = "Icon", .sprite = entry.icon, .position = {0, 2}});
     if (entry.type == ContentTabType::QuillJam) {
+        parts.comingSoon = true;
         parts.comingSoonImage =
             &ui::AddImage(parts.button, {.name = "ComingSoon", .sprite = "club/soon", .position = {44, 40}});
         parts.comingSoonBackgroundColor = Color::Hex(0xe3dbf7);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/navigation/base_navigation_bar.hpp"
 
@@ -25,7 +26,7 @@ public:
 private:
     engine::Vec2 AppearedAnchoredPos() const override { return {0, 0}; }
     engine::Vec2 DisappearedAnchoredPos() const override {
-        return {HiddenOffset() + SafeAreaHelper::RightNotchSize(), 0};
+        return {HiddenOffset() + SafeAreaHelper::RightNotchSize(GetNode().GetInParents<engine::ui::Canvas>()), 0};
     }
 };
 

@@ -4,6 +4,7 @@
 #include "maker/club/feedback/bounce_up_animation.hpp"
 #include "maker/club/feedback/click_scale_animation.hpp"
 #include "maker/club/panel/subscription_root.hpp"
+#include "maker/club/style/club_kit.hpp"
 
 namespace quillora::subscription {
 namespace {
@@ -43,7 +44,7 @@ void SubscriptionMenuButton::OnUpdate() {
     const engine::Seconds length = _definition.animationTime;
     _openCloseTimer =
         engine::MoveTowards(_openCloseTimer, SubscriptionRoot::IsOpen() ? length : 0, engine::Time::Delta());
-    const float away = engine::Evaluate(engine::Ease::InOutBack, _openCloseTimer / length);
+    const float away = engine::Evaluate(engine::Ease::InOutBack, _openCloseTimer / length, kit::POP_OVERSHOOT);
     GetRect().SetAnchoredPosition(
         engine::Lerp(_definition.appearedAnchoredPos, _definition.disappearedAnchoredPos, away));
 }

@@ -24,7 +24,7 @@ SubscriptionNavigationBarButton::SubscriptionNavigationBarButton(Parts parts) : 
 
 bool SubscriptionNavigationBarButton::ComingSoon() const {
     const auto& settings = SubscriptionDataConfig::settings;
-    return _parts.comingSoonImage && !(settings && settings->quilljam_enabled);
+    return _parts.comingSoon && !(settings && settings->quilljam_enabled);
 }
 
 void SubscriptionNavigationBarButton::SetShown(float shown) {
@@ -86,7 +86,7 @@ void SubscriptionNavigationBarButton::ShowColors(float selection) {
     const bool marked = ComingSoon();
     _parts.background->SetColor(Lerp(marked ? _parts.comingSoonBackgroundColor : WHITE, _parts.mainTint, selection));
     _parts.icon->SetColor(Lerp(marked ? _parts.comingSoonIconColor : _parts.mainTint, WHITE, selection));
-    if (marked) {
+    if (marked && _parts.comingSoonImage) {
         _parts.comingSoonImage->SetAlpha(1 - selection);
     }
 }

@@ -42,7 +42,8 @@ public:
         engine::ui::Image* background = nullptr;
         engine::ui::Image* icon = nullptr;
         engine::Color mainTint;
-        /// Only the button that can be marked as coming soon has one.
+        /// This button can be marked as coming soon; it may do without the badge.
+        bool comingSoon = false;
         engine::ui::Image* comingSoonImage = nullptr;
         engine::Color comingSoonBackgroundColor;
         engine::Color comingSoonIconColor;

@@ -156,13 +156,14 @@ engine::Routine SubscriptionRoot::OpenFromButton(ContentTabType type) {
     if (const auto view = std::exchange(_tabUnavailableView, nullptr)) {
         view->Close();
     }
+    // Tapping the tab that is shown leaves a tab that is still loading to open when it is ready.
+    if (TabOpen(type)) {
+        co_return;
+    }
     if (type == ContentTabType::Play) {
         loadingTab = type;
         CloseAllTabs();
         PlayButtonClicked.Raise();
-    } else if (TabOpen(type)) {
-        // The shown tab is now the latest request, so one that is still loading gives way.
-        loadingTab = type;
     } else {
         const bool passed = co_await PassParentalGate(type);
         if (passed) {

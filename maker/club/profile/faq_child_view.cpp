@@ -2,6 +2,7 @@
 
 #include "engine/tween/ease.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"
+#include "maker/club/style/club_kit.hpp"
 
 namespace quillora::subscription {
 
@@ -24,7 +25,8 @@ void FAQChildView::OnPointerClick(const engine::ui::PointerEvent&) {
 
 void FAQChildView::Step(engine::Seconds elapsed) {
     _transitionTimer = std::clamp(_transitionTimer + (_isClosing ? -elapsed : elapsed), 0.0F, _looks.openCloseTime);
-    const float t = engine::Evaluate(engine::Ease::OutBack, _transitionTimer / _looks.openCloseTime);
+    const float t =
+        engine::Evaluate(engine::Ease::OutBack, _transitionTimer / _looks.openCloseTime, kit::POP_OVERSHOOT);
     FitLabels();
     GetRect().SetHeight(_looks.header.GetRect().Height() + _looks.body.GetRect().Height() * t);
     _looks.arrow.GetNode().SetLocalAngle(std::lerp(_looks.closedArrowAngle, _looks.openArrowAngle, t));

@@ -18,6 +18,8 @@ inline constexpr engine::Color SHADE = engine::Color::Hex(0x2e2159, 0.55F);
 
 /// Of every slide and fade.
 inline constexpr engine::Seconds TRANSITION_TIME = 0.35F;
+/// The back eases of the bar, the menu button and the FAQ entries overshoot less than the standard one.
+inline constexpr float POP_OVERSHOOT = 1;
 
 /// An overlay in screen pixels, so 1080 units on the short side in either orientation.
 engine::ui::Canvas& AddCanvas(engine::ui::Parent parent, int order);

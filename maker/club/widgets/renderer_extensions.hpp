@@ -16,9 +16,10 @@ public:
 
 class RenderTextureExtensions {
 public:
-    /// A picture for a video to play into.
+    /// A picture for a video to play into: 16-bit colour, from the engine's pool. The renderer's targets have no depth
+    /// buffer to ask for.
     static std::shared_ptr<engine::Texture> CreateNewOptimalRenderTexture(int width, int height) {
-        return engine::Texture::Create(width, height);
+        return engine::Texture::GetTemporary(width, height, engine::PixelFormat::Rgb565);
     }
 };
 

@@ -4,7 +4,7 @@
 
 namespace quillora::subscription {
 
-/// Shows one of two sprites on an image.
+/// Shows one of two sprites on an image, and puts its own back when enabled, whatever was set meanwhile.
 class ToggleSprite final : public engine::Component {
 public:
     ToggleSprite(engine::ui::Image& image, engine::Sprite offSprite, engine::Sprite onSprite, bool defaultState = false)
@@ -15,9 +15,13 @@ public:
     bool On() const { return _on; }
     void SetState(bool on) {
         _on = on;
-        _image.SetSprite(on ? _onSprite : _offSprite);
+        if (const engine::Sprite& wanted = on ? _onSprite : _offSprite; !(_image.GetSprite() == wanted)) {
+            _image.SetSprite(wanted);
+        }
     }
     void Toggle() { SetState(!_on); }
+
+    void OnActivate() override { SetState(_on); }
 
 private:
     engine::ui::Image& _image;

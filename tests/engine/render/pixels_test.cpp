@@ -257,5 +257,21 @@ TEST_F(PixelsTest, ACameraDrawsIntoATextureTheRightWayUp) {
     EXPECT_TRUE(Shows({{{-2, 2}, RED}, {{2, -2}, WHITE}}));
 }
 
+TEST_F(PixelsTest, ASixteenBitTemporaryTakesFourBytePixelsAndServesAgainOnceLetGo) {
+    auto target = Texture::GetTemporary(2, 1, PixelFormat::Rgb565);
+    target->UpdateRgba(std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    Show(Sprite::FromTexture(target), {10, 10});
+    EXPECT_TRUE(Shows({{{-3, 0}, RED}, {{3, 0}, BLUE}}));
+
+    const Texture* const first = target.get();
+    EXPECT_NE(Texture::GetTemporary(2, 1, PixelFormat::Rgb565).get(), first) << "it is still held";
+    target.reset();
+    root.FindDeep("Sprite")->Destroy();
+    test::StepFrames(1);
+    const auto again = Texture::GetTemporary(2, 1, PixelFormat::Rgb565);
+    EXPECT_EQ(again.get(), first);
+    EXPECT_NE(Texture::GetTemporary(2, 1, PixelFormat::Rgba).get(), first);
+}
+
 } // namespace
 } // namespace engine

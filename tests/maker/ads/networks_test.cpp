@@ -4,6 +4,7 @@
 #include "maker/ads/house/quill_ads.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/analytics/quill_pulse_listener.hpp"
+#include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/club/tracking/subscription_firebase_analytics.hpp"
@@ -156,6 +157,26 @@ TEST_F(AdNetworks, TheHouseLibraryGetsItsSettingsAndTheCampaignFollowsTheClub) {
     const auto links = test::Server().Received(standins::HouseAdsLibrary::CONVERSION_PATH);
     ASSERT_EQ(links.size(), 2U);
     EXPECT_TRUE(links[1].path.ends_with("/signed_in"));
+}
+
+TEST_F(AdNetworks, TheHouseTabLooksForTheConsoleForFiveSecondsAndThenGivesUp) {
+    struct ConsoleScreen final : engine::Component {};
+    const auto hasTab = [] {
+        return std::ranges::count(DebugConsole::added_tabs, "QuillAds", &DebugConsoleTab::name) == 1;
+    };
+    // The service started within the second before the console comes.
+    for (const auto& [consoleAfter, tabbed] : {std::pair{1.5F, true}, std::pair{5.0F, false}}) {
+        SCOPED_TRACE(consoleAfter);
+        test::InEarlierRun([&] {
+            Start(HOUSE, {{"video"}});
+            ASSERT_TRUE(library.calls.contains("init"));
+            test::StepSeconds(consoleAfter);
+            EXPECT_FALSE(hasTab());
+            DebugConsole::instance = test::AddNode("Console").Add<ConsoleScreen>();
+            test::StepSeconds(3);
+            EXPECT_EQ(hasTab(), tabbed);
+        });
+    }
 }
 
 TEST_F(AdNetworks, ALoadReportFindsItsUnitByAWholePlacement) {

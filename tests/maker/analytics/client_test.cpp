@@ -138,6 +138,8 @@ TEST_F(AnalyticsClient, AnEarlyCrashAndAQuotedReferrerArriveIntact) {
         << text;
     EXPECT_EQ(crash["s"], Json("First"));
     EXPECT_EQ(Json::Parse(Received("crosspromo_install").at(0)).value()["r"], Json(R"({"s":"a\b"})"));
+    DefaultEvents::TrackInstall({.timestamp = 6, .keyword = "k"});
+    EXPECT_FALSE(Json::Parse(Received("crosspromo_install").at(1)).value().Has("r"));
 
     DefaultEvents::TrackException(std::string(500, 'x'), "");
     EXPECT_EQ(Json::Parse(Received("crash").at(1)).value()["e"].AsString().size(), 128U);
@@ -176,6 +178,53 @@ TEST_F(AnalyticsClient, WithoutAUsableConfigurationNothingIsSentOrAskedAgain) {
             EXPECT_EQ(test::Server().Received("/api/v1/").size(), 1U);
         });
     }
+}
+
+TEST_F(AnalyticsClient, WhileTheConfigurationIsLateTheNewestEventsAndCrashesWaitInBoundedRoom) {
+    test::Server().SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::Stall);
+    Start(R"({"customEvents": [{"ev": "Gameplay", "en": true, "mts": -1, "mp": -1, "p": 1}]})");
+    constexpr int TRACKED = 1200;
+    constexpr int THROWN = 300;
+    const auto fault = [](int i) {
+        test::ExpectError(fmt::format("fault {}", i));
+        engine::Guarded([i] { throw std::runtime_error(fmt::format("fault {}", i)); });
+        test::StepFrames(1);
+    };
+    fault(0);
+    const std::size_t routinesWithOneFault = engine::Routines::Count();
+    for (int i = 1; i < THROWN; ++i) {
+        fault(i);
+    }
+    // One routine waits for them all.
+    EXPECT_LE(engine::Routines::Count(), routinesWithOneFault);
+    for (int i = 0; i < TRACKED; ++i) {
+        Track("Gameplay", std::to_string(i));
+    }
+
+    test::Server().SetFault(AnalyticsService::CONFIG_PATH, standins::Fault::None);
+    // The held request is answered on the server's own time, which frames without drawing easily outrun.
+    ASSERT_TRUE(test::StepUntil(QuillPulseWrapper::IsInitialized, 600));
+    ASSERT_TRUE(test::StepUntil([] { return !test::StandIns().analyticsService.Events("Gameplay").empty(); }, 60));
+    const std::vector<std::string> gameplay = Received("Gameplay");
+    EXPECT_LT(gameplay.size(), static_cast<std::size_t>(TRACKED));
+    EXPECT_EQ(gameplay.back(), fmt::format(R"({{"l":"{}"}})", TRACKED - 1));
+    EXPECT_EQ(gameplay.front(), fmt::format(R"({{"l":"{}"}})", TRACKED - gameplay.size()));
+
+    // Each crash goes in a request of its own, and they may arrive in any order.
+    const auto crashes = [] {
+        std::vector<std::string> texts;
+        for (const Json& event : test::StandIns().analyticsService.Events("crash")) {
+            texts.push_back(event["ep"]["e"].AsString());
+        }
+        return texts;
+    };
+    const auto sent = [&crashes](int fault) {
+        return std::ranges::any_of(
+            crashes(), [fault](const std::string& text) { return text.starts_with(fmt::format("fault {}\n", fault)); });
+    };
+    ASSERT_TRUE(test::StepUntil([&sent] { return sent(THROWN - 1); }, 60));
+    EXPECT_FALSE(sent(0));
+    EXPECT_LT(crashes().size(), static_cast<std::size_t>(THROWN));
 }
 
 TEST_F(AnalyticsClient, AFrameThatHangsIsReportedOnceAsNotResponding) {

@@ -5,6 +5,7 @@
 #include "engine/storage/zip.hpp"
 #include "maker/club/config/subscription_data.hpp"
 #include "maker/club/media/catalogue_text.hpp"
+#include "maker/club/media/game_screenshot_assets.hpp"
 #include "maker/club/media/games_tab_assets.hpp"
 #include "maker/club/media/media_paths.hpp"
 #include "maker/club/media/quill_club_tab_assets.hpp"
@@ -70,6 +71,27 @@ TEST(MediaNames, CarryTheirVersion) {
         EXPECT_EQ(GetFileVersion(name), version) << name;
     }
     EXPECT_EQ(GetFileNameFromLink("https://host/a/top%20left_3.png?sign=a/b#c"), "top left_3.png");
+
+    // The folders that a reset of the saved data leaves behind are no stored version.
+    const std::string folder = Assets::GamesPath();
+    Files::CreateFolder(folder + "/media_9/images");
+    EXPECT_EQ(GetHighestLocalDirectoryVersion(folder), NOTHING_STORED);
+    test::WriteFile(folder + "/media_4/images/a.png", "");
+    EXPECT_EQ(GetHighestLocalDirectoryVersion(folder), 4);
+}
+
+TEST(MediaNames, GamesAndAnswersHaveTheirTextForms) {
+    GamesTabGame game;
+    game.title = "Puzzle";
+    game.store_url = "s";
+    game.new_content_accent_color = "#fff";
+    game.similar_games = {2, 3};
+    EXPECT_EQ(game.ToString(), "title: Puzzle\nsubtitle: \ndescription: \nstore_url: s\nlarge_icon: \n"
+                               "top_games_image: \nnew_games_image: \nnew_content_image: \nnew_content_title: \n"
+                               "new_content_description_short: \nnew_content_description_long: \n"
+                               "new_content_accent_color: #fff\nsimilar_games: 2");
+    EXPECT_EQ((GameZipGETResponse{.success = true, .url = "u", .duration = 60}).ToString(),
+              "Success: True, URL: u, Duration: 60");
 }
 
 TEST_F(ClubMedia, OnlyANewerArchiveIsFetchedAndItReplacesTheStoredOne) {

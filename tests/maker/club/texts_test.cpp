@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "maker/club/accounts/user_pool/response.hpp"
 #include "maker/club/links/subscription_utils.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
 #include "tests/support/logs.hpp"
@@ -34,6 +35,34 @@ TEST(ClubTexts, EmailAddressesAreCheckedWithoutRecursion) {
         EXPECT_FALSE(SubscriptionUtils::IsEmailValid(bad)) << bad;
     }
     EXPECT_TRUE(SubscriptionUtils::IsEmailValid(std::string(1'000'000, 'a') + "@b.co"));
+}
+
+TEST(ClubTexts, UserPoolRepliesAreReadWithEveryFieldTheServiceSends) {
+    const cognito::Response signIn{.status = 200, .payload = R"({"AuthenticationResult": {"AccessToken": "a",
+        "ExpiresIn": 3600, "IdToken": "i", "RefreshToken": "r", "TokenType": "Bearer",
+        "NewDeviceMetadata": {"DeviceGroupKey": "g", "DeviceKey": "k"}}, "ChallengeParameters": {}})"};
+    const auto login = signIn.Data<cognito::LoginResponse>();
+    ASSERT_TRUE(login && login->result);
+    EXPECT_EQ(login->AccessToken(), "a");
+    EXPECT_EQ(login->result->ExpiresIn, 3600);
+    EXPECT_EQ(login->result->NewDeviceMetadata->DeviceKey, "k");
+
+    const cognito::Response challenge{
+        .status = 399,
+        .payload = R"({"ChallengeName": "NEW_PASSWORD_REQUIRED", "ChallengeParameters": {"USER_ID_FOR_SRP": "u"},
+                       "Session": "s"})"};
+    const auto asked = challenge.Data<cognito::LoginResponse>();
+    ASSERT_TRUE(challenge.Successfull() && asked);
+    EXPECT_EQ(asked->AccessToken(), "");
+    EXPECT_EQ(asked->ChallengeParameters.at("USER_ID_FOR_SRP"), "u");
+    EXPECT_EQ(asked->Session, "s");
+
+    const cognito::Response signUp{.status = 400, .payload = R"({"UserConfirmed": false, "UserSub": "x",
+        "CodeDeliveryDetails": {"AttributeName": "email", "DeliveryMedium": "EMAIL", "Destination": "a***@b.co"}})"};
+    const auto created = signUp.Data<cognito::SignUpResponse>();
+    ASSERT_TRUE(!signUp.Successfull() && created);
+    EXPECT_EQ(created->CodeDeliveryDetails->DeliveryMedium, "EMAIL");
+    EXPECT_EQ(created->UserSub, "x");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/accounts/authentication_data_value.hpp"
+#include "maker/club/feedback/pulse_effect.hpp"
 #include "maker/club/fitting/rotated_rt_fitter.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/forms/form_kit.hpp"
@@ -21,6 +22,7 @@
 #include "maker/club/widgets/image_gradient.hpp"
 #include "maker/club/widgets/radio_button_controller.hpp"
 #include "maker/club/widgets/time_formatter.hpp"
+#include "maker/club/widgets/toggle_sprite.hpp"
 #include "tests/support/maker_app.hpp"
 
 namespace quillora::subscription {
@@ -242,6 +244,38 @@ TEST(ClubWidgets, AQuarterTurnedRectangleCoversItsCanvas) {
     auto& fitter = ui::AddRect(canvas, {.size = {10, 10}}).GetNode().Add<RotatedRTFitter>();
     StepFrames();
     EXPECT_EQ(fitter.GetRect().Size(), engine::Vec2(canvas.GetRect().Height(), canvas.GetRect().Width()));
+}
+
+TEST(ClubWidgets, APulseNeverFlattensItsNodeAndComesBackAtItsOwnScale) {
+    engine::Node& node = test::AddNode();
+    node.SetLocalScale({2, 2, 1});
+    auto& pulse = node.Add<PulseEffect>();
+    pulse.DoPulseEffect();
+    StepFrames(3);
+    ASSERT_TRUE(pulse.Active());
+    node.SetActive(false);
+    node.SetLocalScale({5, 5, 0});
+    node.SetActive(true);
+    EXPECT_EQ(node.LocalScale(), engine::Vec3(2, 2, 1));
+
+    node.SetLocalScale({2, 2, 0});
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(node.LocalScale().z, 0.01F);
+}
+
+TEST(ClubWidgets, AToggleSpritePutsItsStateBackWhenEnabled) {
+    const auto sprite = [] { return engine::Sprite::FromTexture(engine::Texture::Create(1, 1)); };
+    const engine::Sprite off = sprite();
+    const engine::Sprite on = sprite();
+    ui::Image& image = ui::AddImage(AddCanvas(), {});
+    auto& toggle = image.GetNode().Add<ToggleSprite>(image, off, on, true);
+    EXPECT_EQ(image.GetSprite(), on);
+    toggle.Toggle();
+    EXPECT_EQ(image.GetSprite(), off);
+    image.GetNode().SetActive(false);
+    image.SetSprite(on);
+    image.GetNode().SetActive(true);
+    EXPECT_EQ(image.GetSprite(), off);
 }
 
 TEST(ClubWidgets, TimesShowTheirTwoLargestUnits) {

@@ -122,6 +122,20 @@ TEST(ClubPanel, AStartSceneOffersTheClubsButtonUnlessItHasItsOwn) {
     EXPECT_TRUE(SubscriptionRoot::IsOpen());
 }
 
+TEST(ClubPanel, TappingTheShownTabLeavesTheLoadingOneToFinish) {
+    Server().SetFault("/", Fault::Fail);
+    drive::Driver driver;
+    driver.Until("GamesButton");
+    driver.Wait(1);
+    driver.Tap("QuillJamButton");
+    driver.Wait(1);
+    ASSERT_TRUE(drive::FindNode("QuilljamTab"));
+    driver.Tap("GamesButton");
+    driver.Wait(1);
+    driver.Tap("QuillJamButton");
+    driver.Until("TabUnavailableView", 7);
+}
+
 TEST(ClubPanel, EachOpenedTabIsTaggedWithWhereThePanelWasOpened) {
     const auto lastTabOpened = [](std::string_view tab, std::string_view placement, std::string_view subPlacement) {
         const auto events = standins::StandIns::Get().analyticsService.Events("qcl_a");

@@ -4,7 +4,6 @@
 #include "maker/analytics/quill_pulse_wrapper.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/debug/integration_test.hpp"
-#include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/tracking/subscription_quill_pulse_analytics.hpp"
 #include "tests/play/packages/console_fixture.hpp"
@@ -151,7 +150,7 @@ TEST(Analytics, TheConsoleTabsAnswerATester) {
     driver.Type("   ");
     driver.Tap("AddFilter");
     EXPECT_EQ(drive::TextOf("ActionMessage"), "Ad Filter cannot be empty.");
-    EXPECT_EQ(drive::FindNode("ActionMessage")->Get<ui::Text>()->GetColor(), tab::RED);
+    EXPECT_EQ(drive::FindNode("ActionMessage")->Get<ui::Text>()->GetColor(), (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(drive::TextOf("FilterText"), "quillora_subscription\n");
     driver.Tap("CampaignInput");
     driver.Type("42");

@@ -22,6 +22,9 @@ struct ConversionModel {
     std::string ad_type;
     std::vector<ConversionLevel> levels;
 
+    /// Its JSON, indented.
+    std::string ToString() const { return engine::ToJson(*this).Dump(2); }
+
     ENGINE_RECORD(name, keyword, ad_type, levels)
 };
 

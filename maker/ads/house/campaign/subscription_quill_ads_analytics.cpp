@@ -42,8 +42,20 @@ void OnConversionModelUpdated(const std::optional<ConversionModel>& model) {
     }
 }
 
+/// What may stand around a link in the library's data.
+constexpr std::string_view URL_TRIM_CHARACTERS = " \n\t\r";
+
+std::string_view TrimLink(std::string_view link) {
+    const std::size_t first = link.find_first_not_of(URL_TRIM_CHARACTERS);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return link.substr(first, link.find_last_not_of(URL_TRIM_CHARACTERS) - first + 1);
+}
+
 void TrackConversionLevelURL(const ConversionLevel& level) {
-    const std::string link(engine::Trim(level.link));
+    // A link of trim characters alone is sent nowhere.
+    const std::string link(TrimLink(level.link));
     if (!link.empty()) {
         SDKDebug::Log(ServiceName::QuillAds, "[QuillAdsSubscriptionAnalytics] Tracking URL: " + link);
         engine::Http::Send({.url = link});

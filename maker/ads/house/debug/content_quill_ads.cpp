@@ -13,17 +13,40 @@ namespace {
 
 using engine::Color;
 
-constexpr Color SUCCESSFUL_MESSAGE_COLOR = tab::GREEN;
-constexpr Color ERROR_MESSAGE_COLOR = tab::RED;
+constexpr Color SUCCESSFUL_MESSAGE_COLOR{0, 1, 0, 1};
+constexpr Color ERROR_MESSAGE_COLOR{1, 0, 0, 1};
 constexpr Color CACHED_COLOR = tab::GREEN;
 constexpr std::string_view BLANK_FILTER = "Ad Filter cannot be empty.";
 
-void BindToggle(engine::ui::CheckBox& toggle, HouseAdsSetting setting, bool configured) {
-    toggle.SetOn(configured);
-    toggle.ValueChanged.Subscribe(toggle, [setting](bool isOn) { QuillAds::Instance()->Set(setting, isOn); });
+} // namespace
+
+void ContentQuillAds::OnToggleCampaignCapping(bool value) {
+    QuillAds::Instance()->Set(HouseAdsSetting::SetCampaignCappingState, value);
 }
 
-} // namespace
+void ContentQuillAds::OnToggleCreativeCapping(bool value) {
+    QuillAds::Instance()->Set(HouseAdsSetting::SetCreativeCappingState, value);
+}
+
+void ContentQuillAds::OnToggleGameCapping(bool value) {
+    QuillAds::Instance()->Set(HouseAdsSetting::SetGameCappingState, value);
+}
+
+void ContentQuillAds::OnClickCachedInterstitialButton() {
+    QuillAds::Instance()->ShowCached(HouseAdKind::Interstitial);
+}
+
+void ContentQuillAds::OnClickCachedInterstitialVideoButton() {
+    QuillAds::Instance()->ShowCached(HouseAdKind::InterstitialVideo);
+}
+
+void ContentQuillAds::OnClickCachedRewardedVideoButton() {
+    QuillAds::Instance()->ShowCached(HouseAdKind::RewardedVideo);
+}
+
+void ContentQuillAds::OnClickCachedPlayableButton() {
+    QuillAds::Instance()->ShowCached(HouseAdKind::Playable);
+}
 
 void ContentQuillAds::OnAddFilter() {
     Submit(_parts.input_ad_filter, QuillAds::AddFilter, "Successfully added filter.", BLANK_FILTER);
@@ -50,24 +73,24 @@ void ContentQuillAds::OnClearTargetCampaign() {
 void ContentQuillAds::OnCreate() {
     engine::StartAsync(this, RefreshTargetCampaign());
     engine::StartAsync(this, RefreshFilters());
+    // The configured values, not what this tab changed since.
     const AppConfigSettings& settings = AppConfig::settings.value();
-    BindToggle(_parts.campaign_capping_toggle, HouseAdsSetting::SetCampaignCappingState,
-               settings.quill_ads_capping_campaign_capping_enabled);
-    BindToggle(_parts.creative_capping_toggle, HouseAdsSetting::SetCreativeCappingState,
-               settings.quill_ads_capping_creative_capping_enabled);
-    BindToggle(_parts.game_capping_toggle, HouseAdsSetting::SetGameCappingState,
-               settings.quill_ads_capping_game_capping_enabled);
+    _parts.campaign_capping_toggle.SetOn(settings.quill_ads_capping_campaign_capping_enabled);
+    _parts.creative_capping_toggle.SetOn(settings.quill_ads_capping_creative_capping_enabled);
+    _parts.game_capping_toggle.SetOn(settings.quill_ads_capping_game_capping_enabled);
+    _parts.campaign_capping_toggle.ValueChanged.Subscribe(this, &ContentQuillAds::OnToggleCampaignCapping);
+    _parts.creative_capping_toggle.ValueChanged.Subscribe(this, &ContentQuillAds::OnToggleCreativeCapping);
+    _parts.game_capping_toggle.ValueChanged.Subscribe(this, &ContentQuillAds::OnToggleGameCapping);
 }
 
 void ContentQuillAds::OnUpdate() {
     using enum HouseAdKind;
-    if (!AdServices::ad_services_initialized) {
+    SetAdServicesInitialized(AdServices::ad_services_initialized);
+    if (!_ad_services_initialized) {
         return;
     }
-    for (const AdData* ad : AdServices::unique_ads) {
-        if (ad->ad_service->service_id != AdService::SERVICE_QUILLADS) {
-            continue;
-        }
+    // With several units on one button, the last decides.
+    for (const AdData* ad : _ads) {
         const HouseAdKind kind = QuillAdsWrapper::KindOf(ad->type).value_or(Panel);
         if (kind == InterstitialVideo || kind == RewardedVideo) {
             TintCachedButton(InterstitialVideo, ad->is_ad_cached);
@@ -76,6 +99,18 @@ void ContentQuillAds::OnUpdate() {
             TintCachedButton(kind, ad->is_ad_cached);
         }
     }
+}
+
+void ContentQuillAds::SetAdServicesInitialized(bool initialized) {
+    if (initialized && !_ad_services_initialized) {
+        _ads.clear();
+        for (const AdData* ad : AdServices::unique_ads) {
+            if (ad->ad_service->service_id == AdService::SERVICE_QUILLADS) {
+                _ads.push_back(ad);
+            }
+        }
+    }
+    _ad_services_initialized = initialized;
 }
 
 void ContentQuillAds::Submit(const engine::ui::TextField& field, void (*action)(std::string), std::string_view success,

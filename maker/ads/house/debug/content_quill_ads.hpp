@@ -4,6 +4,7 @@
 #include "maker/ads/house/library/quill_ads_event.hpp"
 
 #include <array>
+#include <vector>
 
 namespace engine::ui {
 class CheckBox;
@@ -11,6 +12,10 @@ class Image;
 class Text;
 class TextField;
 } // namespace engine::ui
+
+namespace quillora {
+class AdData;
+}
 
 namespace quillora::ads {
 
@@ -35,6 +40,14 @@ public:
 
     explicit ContentQuillAds(const Definition& definition) : _parts(definition) {}
 
+    void OnToggleCampaignCapping(bool value);
+    void OnToggleCreativeCapping(bool value);
+    void OnToggleGameCapping(bool value);
+    // Past mediation: the library shows its cached ad itself.
+    void OnClickCachedInterstitialButton();
+    void OnClickCachedInterstitialVideoButton();
+    void OnClickCachedRewardedVideoButton();
+    void OnClickCachedPlayableButton();
     void OnAddFilter();
     void OnRemoveFilter();
     void OnSetTargetCampaign();
@@ -49,10 +62,15 @@ private:
                 std::string_view failure);
     void ShowMessage(std::string_view text, bool isSuccess);
     void TintCachedButton(HouseAdKind kind, bool isCached);
+    /// Takes the house-ads units when mediation has just come up.
+    void SetAdServicesInitialized(bool initialized);
     engine::Routine RefreshFilters();
     engine::Routine RefreshTargetCampaign();
 
     Definition _parts;
+    bool _ad_services_initialized = false;
+    /// The house-ads units of mediation, as they were when it came up.
+    std::vector<const AdData*> _ads;
 };
 
 } // namespace quillora::ads

@@ -29,15 +29,22 @@ Editor BuildEditor(ui::Parent parent, const std::string& name, std::string_view 
             tab::AddButton(row, std::string(unset) + name, unset), tab::AddLabel(section, name + "Text")};
 }
 
-std::array<ui::Image*, ContentQuillAds::FULL_SCREEN_KINDS> BuildCachedButtons(ui::Parent page) {
+using CachedButtons = std::array<ui::Button*, ContentQuillAds::FULL_SCREEN_KINDS>;
+
+CachedButtons BuildCachedButtons(ui::Parent page) {
     auto& row = tab::AddControlRow(tab::AddSection(page, "Show a cached ad (green: one is cached)"));
-    std::array<ui::Image*, ContentQuillAds::FULL_SCREEN_KINDS> images{};
-    for (std::size_t index = 0; index < images.size(); ++index) {
+    CachedButtons buttons{};
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
         const auto kind = static_cast<HouseAdKind>(index);
-        ui::Button& button = tab::AddButton(row, "Cached" + engine::ToString(kind), CACHED_LABELS[index], 340);
-        button.Clicked.Subscribe(button, [kind] { QuillAds::Instance()->ShowCached(kind); });
-        images.at(index) = button.GetNode().Get<ui::Image>();
+        buttons.at(index) = &tab::AddButton(row, "Cached" + engine::ToString(kind), CACHED_LABELS[index], 340);
     }
+    return buttons;
+}
+
+std::array<ui::Image*, ContentQuillAds::FULL_SCREEN_KINDS> ImagesOf(const CachedButtons& buttons) {
+    std::array<ui::Image*, ContentQuillAds::FULL_SCREEN_KINDS> images{};
+    std::ranges::transform(buttons, images.begin(),
+                           [](ui::Button* button) { return button->GetNode().Get<ui::Image>(); });
     return images;
 }
 
@@ -60,8 +67,16 @@ void BuildQuillAdsTab(engine::Node& tabNode) {
         .ad_filters_list_text = filter.current,
         .input_target_campaign = campaign.input,
         .target_campaign_text = campaign.current,
-        .cached_button_images = cachedButtons,
+        .cached_button_images = ImagesOf(cachedButtons),
         .action_message = message});
+    using enum HouseAdKind;
+    const auto cached = [&cachedButtons](HouseAdKind kind) -> auto& {
+        return cachedButtons.at(static_cast<std::size_t>(kind))->Clicked;
+    };
+    cached(Interstitial).Subscribe(&content, &ContentQuillAds::OnClickCachedInterstitialButton);
+    cached(InterstitialVideo).Subscribe(&content, &ContentQuillAds::OnClickCachedInterstitialVideoButton);
+    cached(RewardedVideo).Subscribe(&content, &ContentQuillAds::OnClickCachedRewardedVideoButton);
+    cached(Playable).Subscribe(&content, &ContentQuillAds::OnClickCachedPlayableButton);
     filter.set.Clicked.Subscribe(&content, &ContentQuillAds::OnAddFilter);
     filter.unset.Clicked.Subscribe(&content, &ContentQuillAds::OnRemoveFilter);
     campaign.set.Clicked.Subscribe(&content, &ContentQuillAds::OnSetTargetCampaign);

@@ -23,6 +23,10 @@ public:
 
     virtual ~IHouseAdsLibrary() = default;
 
+    // The engine's current activity and its application context, as the binding finds them.
+    virtual bool currentActivity() const { return true; }
+    virtual bool getApplicationContext() const { return true; }
+
     virtual void getInstance(SendMessage sendMessage) = 0;
     /// Null for a method without a result. A failure in the library is thrown.
     virtual engine::Json Call(const std::string& method, const NativeArguments& arguments) = 0;

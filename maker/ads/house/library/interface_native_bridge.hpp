@@ -4,6 +4,8 @@
 #include "maker/ads/house/library/house_ads_library.hpp"
 #include "maker/ads/house/library/quill_ads_event.hpp"
 
+#include <array>
+
 namespace quillora::ads {
 
 // Each is named as the library's method that takes it, but for the capital.
@@ -16,6 +18,13 @@ ENGINE_ENUM(HouseAdsSetting, SetDebugMode, SetCacheIdleTimeout, SetCacheFailedTi
             SetCampaignMaxLoadsCappingState, SetCreativeMaxLoadsCappingState, SetGameMaxLoadsCappingState,
             SetCampaignsCappedByAdType, SetCreativeCappedByAdType, SetGamesCappedByAdType, SetCampaignsInRowLimit,
             SetCreativeInRowLimit, SetGameInRowLimit, SetCappingPerCampaign, SetCappingPerCreative, SetCappingPerGame);
+
+/// Takes the message of one report of the library.
+using EventCallbackDelegate = std::function<void(const std::string& message)>;
+// In the order in which the receivers of each kind are registered.
+using InterstitialCallbacks = std::array<EventCallbackDelegate, 7>;
+using VideoCallbacks = std::array<EventCallbackDelegate, 8>;
+using PanelCallbacks = std::array<EventCallbackDelegate, 5>;
 
 /// The facade's one view of the house-ads library. Before `InitNativeBridge` every operation does nothing.
 class InterfaceNativeBridge {
@@ -45,6 +54,16 @@ public:
     virtual void ShowCached(HouseAdKind kind) = 0;
     virtual void ShowPanel(bool animated, AdOffset offset) = 0;
     virtual void HidePanel(bool animated) = 0;
+
+    // For clients that report through callbacks; one that registers receivers by name ignores these.
+    virtual void SetInterstitialEventCallbacks(const InterstitialCallbacks& /*callbacks*/) {}
+    virtual void SetInterstitialVideoEventCallbacks(const VideoCallbacks& /*callbacks*/) {}
+    virtual void SetRewardedVideoEventCallbacks(const VideoCallbacks& /*callbacks*/) {}
+    virtual void SetPlayableEventCallbacks(const VideoCallbacks& /*callbacks*/) {}
+    virtual void SetPanelEventCallbacks(const PanelCallbacks& /*callbacks*/) {}
+    virtual void SetProductionAppIdRequest(const EventCallbackDelegate& /*callback*/) {}
+    virtual void SetConversionModelUpdated(const EventCallbackDelegate& /*callback*/) {}
+    virtual void SetMessageLoggedEventCallback(const EventCallbackDelegate& /*callback*/) {}
 };
 
 } // namespace quillora::ads

@@ -2,6 +2,8 @@
 
 #include "engine/core/strings.hpp"
 
+#include <algorithm>
+
 namespace quillora::ads {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr std::pair<HouseAdKind, const char*> REGISTRATIONS[] = {
 } // namespace
 
 void QuillAdsAndroid::InitNativeBridge(Text objectName, IHouseAdsLibrary::SendMessage sendMessage) {
+    _activity = _library.currentActivity();
+    _context = _activity && _library.getApplicationContext();
     _library.getInstance(std::move(sendMessage));
     _connected = true;
     RegisterReceivers(objectName);
@@ -29,11 +33,11 @@ void QuillAdsAndroid::RegisterReceivers(Text objectName) {
                 names.emplace_back(callback.receiver);
             }
         }
-        Call(method, names);
+        Call(method, names, Activity);
     }
-    Call("setProductionAppIdRequest", {objectName, PRODUCTION_APP_ID_RECEIVER});
-    Call("setConversionModelUpdate", {objectName, CONVERSION_MODEL_RECEIVER});
-    Call("setLoggedMessageEvent", {objectName, LOGGED_MESSAGE_RECEIVER});
+    Call("setProductionAppIdRequest", {objectName, PRODUCTION_APP_ID_RECEIVER}, Activity);
+    Call("setConversionModelUpdate", {objectName, CONVERSION_MODEL_RECEIVER}, Activity);
+    Call("setLoggedMessageEvent", {objectName, LOGGED_MESSAGE_RECEIVER}, Activity);
 }
 
 void QuillAdsAndroid::Set(HouseAdsSetting setting, const NativeArgument& value) {
@@ -72,8 +76,24 @@ void QuillAdsAndroid::HidePanel(bool animated) {
     Call("hidePanel", {Activity, Context, animated});
 }
 
-engine::Json QuillAdsAndroid::Call(Text method, const NativeArguments& arguments) {
-    return _connected ? _library.Call(method, arguments) : engine::Json();
+bool QuillAdsAndroid::GetIsCappingEnabled() {
+    const engine::Json enabled = Call("getIsCappingEnabled");
+    return enabled.IsNull() || enabled.AsBool();
+}
+
+bool QuillAdsAndroid::HasHandle(NativeHandle handle) const {
+    return handle == Activity ? _activity : _context;
+}
+
+engine::Json QuillAdsAndroid::Call(Text method, const NativeArguments& arguments, std::optional<NativeHandle> needs) {
+    const auto isMissing = [this](const NativeArgument& argument) {
+        const auto* handle = std::get_if<NativeHandle>(&argument);
+        return handle && !HasHandle(*handle);
+    };
+    if (!_connected || (needs && !HasHandle(*needs)) || std::ranges::any_of(arguments, isMissing)) {
+        return {};
+    }
+    return _library.Call(method, arguments);
 }
 
 } // namespace quillora::ads

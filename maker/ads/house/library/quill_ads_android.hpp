@@ -30,12 +30,22 @@ public:
     void ShowPanel(bool animated, AdOffset offset) override;
     void HidePanel(bool animated) override;
 
+    void SetIsCappingEnabled(bool enabled) { Call("setIsCappingEnabled", {enabled}); }
+    /// True without the library.
+    bool GetIsCappingEnabled();
+    void SetProductionAppId(Text appId) { Call("setProductionAppId", {appId}); }
+    void SetPlatformName(Text platformName) { Call("setPlatformName", {platformName}); }
+
 private:
-    engine::Json Call(Text method, const NativeArguments& arguments = {});
+    /// Does nothing, and gives null, without the library or without a handle that the call passes or `needs`.
+    engine::Json Call(Text method, const NativeArguments& arguments = {}, std::optional<NativeHandle> needs = {});
+    bool HasHandle(NativeHandle handle) const;
     void RegisterReceivers(Text objectName);
 
     IHouseAdsLibrary& _library;
     bool _connected = false;
+    bool _activity = false;
+    bool _context = false;
 };
 
 } // namespace quillora::ads

@@ -61,6 +61,7 @@ void ConsoleScreen::OnCreate() {
     if (!BecomeSoleInstance(instance, *this)) {
         return;
     }
+    DebugConsole::instance = *this;
     _parts.content_general.Init();
     PackageVersions::Init();
     for (const std::string& row : DebugConsole::version_rows) {

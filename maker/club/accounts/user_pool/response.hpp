@@ -2,12 +2,30 @@
 
 #include "engine/storage/record.hpp"
 
+#include <map>
+
 namespace quillora::subscription::cognito {
 
-/// The service's error codes that the app tells apart.
+/// The service's error codes, each named as itself. The screens tell two of them apart.
 struct ErrorCodes {
+    static constexpr std::string_view AliasExistsException = "AliasExistsException";
+    static constexpr std::string_view CodeMismatchException = "CodeMismatchException";
+    static constexpr std::string_view ExpiredCodeException = "ExpiredCodeException";
+    static constexpr std::string_view ForbiddenException = "ForbiddenException";
+    static constexpr std::string_view InternalErrorException = "InternalErrorException";
+    static constexpr std::string_view InvalidLambdaResponseException = "InvalidLambdaResponseException";
+    static constexpr std::string_view InvalidParameterException = "InvalidParameterException";
+    static constexpr std::string_view LimitExceededException = "LimitExceededException";
+    static constexpr std::string_view NotAuthorizedException = "NotAuthorizedException";
+    static constexpr std::string_view ResourceNotFoundException = "ResourceNotFoundException";
+    static constexpr std::string_view TooManyFailedAttemptsException = "TooManyFailedAttemptsException";
+    static constexpr std::string_view TooManyRequestsException = "TooManyRequestsException";
+    static constexpr std::string_view UnexpectedLambdaException = "UnexpectedLambdaException";
+    static constexpr std::string_view UserLambdaValidationException = "UserLambdaValidationException";
+    static constexpr std::string_view UserNotFoundException = "UserNotFoundException";
     static constexpr std::string_view UserNotConfirmedException = "UserNotConfirmedException";
     static constexpr std::string_view UsernameExistsException = "UsernameExistsException";
+    static constexpr std::string_view CodeDeliveryFailureException = "CodeDeliveryFailureException";
     /// Not the service's own: no reply came, or it could not be read.
     static constexpr std::string_view UnreadableReplyException = "UnreadableReplyException";
 };
@@ -29,20 +47,52 @@ struct Response {
     }
 };
 
+struct DeviceMetadata {
+    std::string DeviceGroupKey;
+    std::string DeviceKey;
+
+    ENGINE_RECORD(DeviceGroupKey, DeviceKey)
+};
+
+/// Of all its tokens the app uses only the access token.
 struct AuthenticationResult {
     std::string AccessToken;
+    int ExpiresIn = 0;
+    std::string IdToken;
+    std::optional<DeviceMetadata> NewDeviceMetadata;
+    std::string RefreshToken;
+    std::string TokenType;
 
-    ENGINE_RECORD(AccessToken)
+    ENGINE_RECORD(AccessToken, ExpiresIn, IdToken, NewDeviceMetadata, RefreshToken, TokenType)
 };
 
 /// The payload of a sign-in. The service may ask for a further challenge instead of giving a result.
 struct LoginResponse {
     std::optional<AuthenticationResult> result;
     std::string ChallengeName;
+    std::map<std::string, std::string> ChallengeParameters;
+    std::string Session;
 
-    ENGINE_RECORD(engine::JsonKey("AuthenticationResult", result), ChallengeName)
+    ENGINE_RECORD(engine::JsonKey("AuthenticationResult", result), ChallengeName, ChallengeParameters, Session)
 
     std::string AccessToken() const { return result ? result->AccessToken : ""; }
+};
+
+struct CodeDelivery {
+    std::string AttributeName;
+    std::string DeliveryMedium;
+    std::string Destination;
+
+    ENGINE_RECORD(AttributeName, DeliveryMedium, Destination)
+};
+
+/// The payload of a sign-up; the screens read only whether it succeeded and its error.
+struct SignUpResponse {
+    std::optional<CodeDelivery> CodeDeliveryDetails;
+    bool UserConfirmed = false;
+    std::string UserSub;
+
+    ENGINE_RECORD(CodeDeliveryDetails, UserConfirmed, UserSub)
 };
 
 } // namespace quillora::subscription::cognito

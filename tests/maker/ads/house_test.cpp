@@ -1,0 +1,102 @@
+#include "engine/time/routine.hpp"
+#include "maker/ads/house/library/quill_ads_android.hpp"
+#include "maker/ads/house/library/quill_ads_ios.hpp"
+#include "maker/ads/house/quill_ads.hpp"
+#include "tests/support/frames.hpp"
+
+#include <gtest/gtest.h>
+
+namespace quillora::ads {
+namespace {
+
+using eventId = QuillAdsEvent::eventId;
+using Texts = std::vector<std::string>;
+
+/// Notes the methods called, in order, and knows one filter.
+class RecordingLibrary final : public IHouseAdsLibrary {
+public:
+    bool activity = true;
+    bool context = true;
+    Texts methods;
+
+    bool currentActivity() const override { return activity; }
+    bool getApplicationContext() const override { return context; }
+    void getInstance(SendMessage /*sendMessage*/) override { methods.emplace_back("getInstance"); }
+    engine::Json Call(const std::string& method, const NativeArguments& /*arguments*/) override {
+        methods.push_back(method);
+        return method == "getFilters" ? engine::Json::Array({engine::Json("kept")}) : engine::Json();
+    }
+
+    bool Called(std::string_view method) const { return std::ranges::find(methods, method) != methods.end(); }
+};
+
+engine::Routine AwaitFilters(Texts* filters) {
+    *filters = co_await QuillAds::GetFilters();
+}
+
+TEST(HouseAds, WaitingCallsReachTheLibraryRightAfterInitAndDroppedOnesNever) {
+    RecordingLibrary library;
+    auto& facade = test::AddNode("Quillora").Add<QuillAds>(library);
+    facade.InitNativeBridge();
+    QuillAds::AddFilter("a");
+    Texts filters;
+    engine::StartAsync(AwaitFilters(&filters));
+    facade.Load(HouseAdKind::Interstitial);
+    test::StepFrames(3);
+    EXPECT_FALSE(library.Called("addFilter") || library.Called("getFilters") || library.Called("loadInterstitial"));
+
+    library.methods.clear();
+    facade.Init();
+    EXPECT_EQ(library.methods, (Texts{"init", "addFilter", "getFilters"})) << "in the same frame";
+    test::StepFrames(1);
+    EXPECT_EQ(filters, Texts{"kept"});
+    facade.Init();
+    EXPECT_EQ(std::ranges::count(library.methods, "init"), 1);
+}
+
+TEST(HouseAds, WithoutTheActivityOrItsContextTheCallsThatPassThemDoNothing) {
+    RecordingLibrary withoutActivity;
+    withoutActivity.activity = false;
+    QuillAdsAndroid client(withoutActivity);
+    client.InitNativeBridge("Quillora", {});
+    client.Set(HouseAdsSetting::SetDebugMode, true);
+    client.Load(HouseAdKind::Interstitial);
+    EXPECT_TRUE(client.GetIsCappingEnabled());
+    EXPECT_EQ(withoutActivity.methods, (Texts{"getInstance", "setDebugMode", "getIsCappingEnabled"}))
+        << "no registration either";
+
+    RecordingLibrary withoutContext;
+    withoutContext.context = false;
+    QuillAdsAndroid other(withoutContext);
+    other.InitNativeBridge("Quillora", {});
+    other.Load(HouseAdKind::Panel);
+    other.ShowPanel(true, {});
+    other.SetProductionAppId("995");
+    EXPECT_TRUE(withoutContext.Called("setStaticEvents") && withoutContext.Called("setProductionAppId"));
+    EXPECT_FALSE(withoutContext.Called("loadPanel") || withoutContext.Called("showPanel"));
+
+    QuillAdsAndroid unconnected(withoutContext);
+    EXPECT_TRUE(unconnected.GetIsCappingEnabled());
+}
+
+TEST(HouseAds, AClientThatCallsBackGetsEveryReceiverButThatOfTheProductionAppId) {
+    auto& facade = test::AddNode("Quillora").Add<QuillAds>(std::make_unique<QuillAdsIOS>());
+    std::vector<std::pair<eventId, std::string>> heard;
+    for (const eventId id : {eventId::INTERSTITIAL_CACHED, eventId::PANEL_SHOW, eventId::LOGGED_MESSAGE}) {
+        QuillAds::On(id).Subscribe(&facade,
+                                   [&heard](const QuillAdsEvent& event) { heard.emplace_back(event.id, event.data); });
+    }
+    facade.InitNativeBridge();
+    for (const eventId id : {eventId::INTERSTITIAL_CACHED, eventId::PANEL_SHOW, eventId::LOGGED_MESSAGE}) {
+        QuillAdsIOS::Slot(id)(std::to_string(static_cast<int>(id)));
+    }
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<eventId, std::string>>{
+                  {eventId::INTERSTITIAL_CACHED, "6"}, {eventId::PANEL_SHOW, "32"}, {eventId::LOGGED_MESSAGE, "38"}}));
+    EXPECT_TRUE(QuillAdsIOS::Slot(eventId::PLAYABLE_CACHED));
+    EXPECT_FALSE(QuillAdsIOS::Slot(eventId::PODUCTION_APP_ID_REQUEST));
+    EXPECT_THROW(QuillAdsIOS().GetIsCappingEnabled(), std::logic_error);
+}
+
+} // namespace
+} // namespace quillora::ads
