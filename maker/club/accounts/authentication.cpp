@@ -73,7 +73,7 @@ engine::Routine SignInOnceSynchronized() {
 } // namespace
 
 void Authentication::SignIn() {
-    GoogleSignInWrapper::SignIn();
+    GoogleSignInWrapper::SignIn(false);
 }
 
 void Authentication::SignInSilently() {

@@ -61,7 +61,8 @@ void BuildSubscriptionTab(engine::Node& tabNode) {
         ui::Button& button = AddRow(list, item.setting_name, "Disabled");
         button.GetNode().Add<SubscriptionTabButtonScript>(item.settings_value, button);
     }
-    AddRow(list, "Apply the switches", "Reload").Clicked.Subscribe(tabNode, SubscriptionDataConfig::ReloadConfig);
+    ui::Button& reload = AddRow(list, "Apply the switches", "Reload");
+    reload.GetNode().Add<ReloadSubscriptionConfig>(reload);
 
     auto& section = tab::AddSection(list, "Account");
     auto& account = tab::AddLabel(section, "Account");
@@ -86,6 +87,14 @@ void SubscriptionTabButtonScript::Flip() {
 
 void SubscriptionTabButtonScript::ShowState() const {
     tab::ShowSwitch(_btn, IsOn(_key));
+}
+
+void ReloadSubscriptionConfig::OnActivate() {
+    _reloadButton.Clicked.Subscribe(this, SubscriptionDataConfig::ReloadConfig);
+}
+
+void ReloadSubscriptionConfig::OnDeactivate() {
+    _reloadButton.Clicked.Unsubscribe(this);
 }
 
 } // namespace quillora::subscription

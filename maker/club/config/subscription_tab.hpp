@@ -24,4 +24,16 @@ private:
     engine::ui::Button& _btn;
 };
 
+/// A button of that tab that applies the documents again, with the switches as they are now.
+class ReloadSubscriptionConfig final : public engine::Component {
+public:
+    explicit ReloadSubscriptionConfig(engine::ui::Button& reloadButton) : _reloadButton(reloadButton) {}
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    engine::ui::Button& _reloadButton;
+};
+
 } // namespace quillora::subscription

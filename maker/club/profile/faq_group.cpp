@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
+#include "maker/club/widgets/conditions.hpp"
 
 namespace quillora::subscription {
 namespace {
@@ -15,8 +16,18 @@ std::vector<std::string> FilledPieces(std::string_view text, std::string_view se
     return pieces;
 }
 
+/// Each store has its own answers, about its own way of paying.
 std::string FaqText() {
-    std::string text = Translate("faq_body_v4_android");
+    std::string text;
+    if constexpr (IsIOSCondition::GetValue()) {
+        text = Translate("faq_body_v4_ios");
+    } else if constexpr (IsAndroidCondition::GetValue()) {
+        text = Translate("faq_body_v4_android");
+    } else if constexpr (IsAmazonCondition::GetValue()) {
+        text = Translate("faq_body_v4_amazon");
+    } else {
+        engine::Log::Warning("FAQ body text not set...");
+    }
     for (const std::string_view marker : PRICE_MARKERS) {
         text = engine::ReplaceAll(text, marker, "");
     }

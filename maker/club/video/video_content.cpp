@@ -107,7 +107,7 @@ void VideoContent::UpdateFrame() {
     if (height != GetRect().Height()) {
         GetRect().SetHeight(height);
     }
-    if (size.x > 0 && !(_videoRT && size == engine::Vec2i(_videoRT->Width(), _videoRT->Height()))) {
+    if (size.x > 0 && size.y > 0 && !(_videoRT && size == engine::Vec2i(_videoRT->Width(), _videoRT->Height()))) {
         _videoRT = RenderTextureExtensions::CreateNewOptimalRenderTexture(size.x, size.y);
         _videoPlayer.SetTarget(_videoRT);
         _parts.videoRawImage.SetTexture(_videoRT);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/time/date_time.hpp"
+#include "maker/club/audio/audio_buttons_layout.hpp"
+#include "maker/club/audio/subscription_audio_button_group.hpp"
 #include "maker/club/feedback/toast_system.hpp"
 #include "maker/club/fitting/safe_area_follower.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
@@ -94,6 +97,59 @@ TEST(ClubScreens, OnlyTheCameraEdgeCountsAsANotch) {
     engine::Screen::SetFlipped(true);
     EXPECT_EQ(SafeAreaHelper::TopNotchSize(), 0);
     EXPECT_EQ(SafeAreaHelper::BottomNotchSize(), 60);
+}
+
+TEST(ClubScreens, ASafeAreaReportedPastTheScreenInsetsTheEdgesOutwards) {
+    engine::Screen::FitToWindow(1920, 1080);
+    SubscriptionRoot::AutoInit();
+    engine::Screen::SetSafeInsets({-20, -10, -30, -40});
+    // Only the sides count in landscape, with or without a camera to measure the screen by.
+    for (const bool withCamera : {false, true}) {
+        if (withCamera) {
+            test::AddNode().Add<engine::Camera>();
+        }
+        EXPECT_EQ(SafeAreaHelper::OffsetMin(), engine::Vec2(-20, 0)) << withCamera;
+        EXPECT_EQ(SafeAreaHelper::OffsetMax(), engine::Vec2(30, 0)) << withCamera;
+        EXPECT_EQ(SafeAreaHelper::LeftNotchSize(), 20) << withCamera;
+        EXPECT_EQ(SafeAreaHelper::TopNotchSize(), 0) << withCamera;
+    }
+}
+
+TEST(ClubScreens, TheBarAndTheAudioButtonsJumpIntoPlaceWhenTheSafeAreaChanges) {
+    engine::Screen::FitToWindow(1920, 1080);
+    SubscriptionRoot::AutoInit();
+    engine::Node& canvas = kit::AddCanvas(test::AddNode(), 0).GetNode();
+    BaseNavigationBar& bar = BuildNavigationBar(canvas);
+    SubscriptionAudioButtonGroup& audio = BuildAudioButtons(canvas);
+    const engine::ui::RectTransform& holder =
+        *Scenes::Root().FindDeep("NavigationBar")->FindDeep("Holder")->Get<engine::ui::RectTransform>();
+    bar.ShouldClose = false;
+    audio.ShouldClose = false;
+    StepSeconds(1);
+    ASSERT_EQ(holder.AnchoredPosition(), engine::Vec2(0, 0));
+    ASSERT_EQ(audio.GetRect().AnchoredPosition().x, 0);
+
+    // Halfway out, both come back at once and then carry on leaving.
+    bar.ShouldClose = true;
+    audio.ShouldClose = true;
+    test::StepFrames(6);
+    ASSERT_GT(holder.AnchoredPosition().x, 1);
+    ASSERT_LT(audio.GetRect().AnchoredPosition().x, -1);
+    SafeAreaHelper::OnSafeAreaChanged.Raise();
+    EXPECT_EQ(holder.AnchoredPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(audio.GetRect().AnchoredPosition().x, 0);
+    StepSeconds(1);
+    EXPECT_TRUE(bar.IsClosed());
+    EXPECT_TRUE(audio.IsClosed());
+
+    // Switched off, neither listens.
+    bar.GetNode().SetActive(false);
+    audio.GetNode().SetActive(false);
+    const engine::Vec2 barAway = holder.AnchoredPosition();
+    const float audioAway = audio.GetRect().AnchoredPosition().x;
+    SafeAreaHelper::OnSafeAreaChanged.Raise();
+    EXPECT_EQ(holder.AnchoredPosition(), barAway);
+    EXPECT_EQ(audio.GetRect().AnchoredPosition().x, audioAway);
 }
 
 TEST(ClubScreens, ElementsStepAwayFromTheNotchesFromWhereTheyWerePlaced) {

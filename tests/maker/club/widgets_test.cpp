@@ -5,6 +5,8 @@
 #include "engine/ui/ui.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/accounts/authentication_data_value.hpp"
+#include "maker/club/feedback/image_gradient_loading_animation.hpp"
+#include "maker/club/feedback/loading_indicator_controller.hpp"
 #include "maker/club/feedback/pulse_effect.hpp"
 #include "maker/club/fitting/rotated_rt_fitter.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
@@ -261,6 +263,53 @@ TEST(ClubWidgets, APulseNeverFlattensItsNodeAndComesBackAtItsOwnScale) {
     node.SetLocalScale({2, 2, 0});
     StepFrames(1);
     EXPECT_FLOAT_EQ(node.LocalScale().z, 0.01F);
+}
+
+TEST(ClubWidgets, AGradientSweepsOverItsLengthAcrossItsTurnAndNoFurther) {
+    // Held at its start for the delay after each sweep: the start is the sweep's half length.
+    const std::pair<float, float> cases[] = {{0, 100}, {45, 150}, {-90, 200}, {90, 200}, {180, 200}, {270, 200}};
+    for (const auto& [angle, start] : cases) {
+        auto& root = ui::AddRect(AddCanvas(), {.size = {100, 10}});
+        auto& gradient = ui::AddRect(root, {.size = {50, 150}});
+        gradient.GetNode().SetLocalAngle(angle);
+        root.GetNode().Add<ImageGradientLoadingAnimation>(gradient);
+        test::StepSeconds(1.1F);
+        EXPECT_FLOAT_EQ(gradient.AnchoredPosition().x, -start) << angle;
+        root.GetNode().Destroy();
+    }
+}
+
+TEST(ClubWidgets, ALoadingIndicatorCalledBackDuringItsFadeStaysAsItIsAndBlocksAgain) {
+    LoadingIndicatorController& indicator = kit::AddLoadingIndicator(AddCanvas());
+    const ui::CanvasGroup& group = *indicator.GetNode().Get<ui::CanvasGroup>();
+    indicator.Enable();
+    test::StepSeconds(1);
+    ASSERT_EQ(group.Alpha(), 1);
+
+    int done = 0;
+    indicator.Disable([&done] { ++done; });
+    test::StepSeconds(0.15F);
+    // Asked again every frame, as the panel does: the fade is not restarted and the later callers are not told.
+    indicator.Disable([&done] { done += 10; });
+    test::StepFrames();
+    const float halfway = group.Alpha();
+    ASSERT_GT(halfway, 0.1F);
+    ASSERT_LT(halfway, 0.9F);
+    EXPECT_FALSE(group.BlocksTouches());
+
+    indicator.Enable();
+    EXPECT_FALSE(indicator.IsDisabling());
+    EXPECT_TRUE(group.BlocksTouches());
+    EXPECT_TRUE(group.IsInteractable());
+    test::StepSeconds(1);
+    EXPECT_TRUE(indicator.GetNode().IsActiveSelf());
+    EXPECT_EQ(group.Alpha(), halfway) << "no new fade-in";
+    EXPECT_EQ(done, 0);
+
+    indicator.Disable([&done] { ++done; });
+    test::StepSeconds(0.5F);
+    EXPECT_FALSE(indicator.GetNode().IsActiveSelf());
+    EXPECT_EQ(done, 1);
 }
 
 TEST(ClubWidgets, AToggleSpritePutsItsStateBackWhenEnabled) {

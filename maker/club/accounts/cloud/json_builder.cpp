@@ -29,6 +29,23 @@ JSONBuilder& JSONBuilder::AddKeyValue(std::string_view key, Json value) {
     return *this;
 }
 
+JSONBuilder& JSONBuilder::AddKeyList(std::string_view key, const std::vector<engine::Json>& list) {
+    Json array = Json::Array();
+    for (const Json& item : list) {
+        array.Push(item);
+    }
+    return AddKeyValue(key, std::move(array));
+}
+
+JSONBuilder& JSONBuilder::AddKeyObject(std::string_view key,
+                                       const std::vector<std::pair<std::string, engine::Json>>& members) {
+    Json object = Json::Object();
+    for (const auto& [name, value] : members) {
+        object.Set(name, value);
+    }
+    return AddKeyValue(key, std::move(object));
+}
+
 std::string JSONBuilder::Build() const {
     return Write(_data);
 }

@@ -9,6 +9,9 @@ class JSONBuilder {
 public:
     /// The value may be a list or an object. A key that is there already keeps its place.
     JSONBuilder& AddKeyValue(std::string_view key, engine::Json value);
+    JSONBuilder& AddKeyList(std::string_view key, const std::vector<engine::Json>& list);
+    /// The members in the order given.
+    JSONBuilder& AddKeyObject(std::string_view key, const std::vector<std::pair<std::string, engine::Json>>& members);
     std::string Build() const;
 
 private:

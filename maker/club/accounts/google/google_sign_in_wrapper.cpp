@@ -85,7 +85,7 @@ void GoogleSignInWrapper::Init() {
     }
 }
 
-void GoogleSignInWrapper::SignIn() {
+void GoogleSignInWrapper::SignIn(bool /*sign_in_silently*/) {
     engine::StartAsync(*instance, RunSignIn());
 }
 

@@ -12,7 +12,8 @@ namespace quillora::subscription {
 class GoogleSignInWrapper final : public engine::Component {
 public:
     static void Init();
-    static void SignIn();
+    /// Always lets the user choose an account: the SDK is never asked to sign in silently.
+    static void SignIn(bool sign_in_silently = false);
     static void SignOut();
     /// Lets the user pick an account again. The callback gets none if any step fails.
     static void RequestToken(std::function<void(const std::optional<std::string>& token)> callback);

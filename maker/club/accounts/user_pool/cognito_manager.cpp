@@ -33,7 +33,7 @@ void CognitoManager::InitiateAuth(Text email, Text password, Callback callback) 
     PostRequest("InitiateAuth",
                 JSONBuilder()
                     .AddKeyValue("AuthFlow", "USER_PASSWORD_AUTH")
-                    .AddKeyValue("AuthParameters", engine::Json::Object({{"USERNAME", email}, {"PASSWORD", password}})),
+                    .AddKeyObject("AuthParameters", {{"USERNAME", email}, {"PASSWORD", password}}),
                 std::move(callback));
 }
 
