@@ -33,6 +33,8 @@ public:
 
 private:
     engine::Routine RunErrand(ClawActionInfo action);
+    /// Puts the claw away and takes up the next request.
+    void FinishErrand();
     /// `carried` may be none.
     void MoveVisual(float height, engine::Seconds duration, engine::Ease ease, engine::Ref<engine::Node> carried,
                     engine::Vec3 offset);
