@@ -11,22 +11,32 @@ namespace lumbrook::hub {
 void PopupsManager::LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
                              const std::vector<FoodTypes>& availableFoods, const IMergeProgressData& progressData,
                              IBarsManager& barsManager) {
-    GetShopPopup().Init(charsData, foodItemsData, availableFoods, barsManager, progressData);
-    GetCollectionPopup().Init(charsData, progressData);
-    GetInventoryPopup().Init(foodItemsData, barsManager.VisibleBarPositionY());
+    if (CapsuleShopPopup* shop = GetShopPopup()) {
+        shop->Init(charsData, foodItemsData, availableFoods, barsManager, progressData);
+    }
+    if (const CollectionPopup* collection = GetCollectionPopup()) {
+        collection->Init(charsData, progressData);
+    }
+    if (InventoryPopup* inventory = GetInventoryPopup()) {
+        inventory->Init(foodItemsData, barsManager.VisibleBarPositionY());
+    }
 }
 
 void PopupsManager::UpdateManually() {
     if (IsPopupOpened(UIElement::ShopPopup)) {
-        GetShopPopup().UpdateManually();
+        GetShopPopup()->UpdateManually();
     }
 }
 
 void PopupsManager::UpdatePopupState(UIElement popup) {
     if (popup == UIElement::CollectionPopup) {
-        GetCollectionPopup().UpdateCollectionMilestones();
+        if (CollectionPopup* collection = GetCollectionPopup()) {
+            collection->UpdateCollectionMilestones();
+        }
     } else if (popup == UIElement::ShopPopup) {
-        GetShopPopup().UpdateButtons();
+        if (CapsuleShopPopup* shop = GetShopPopup()) {
+            shop->UpdateButtons();
+        }
     }
 }
 
@@ -40,20 +50,20 @@ std::optional<UIElement> PopupsManager::FrontmostOpenPopup() const {
     return frontmost;
 }
 
-CapsuleShopPopup& PopupsManager::GetShopPopup() const {
-    return *GetCachedPopup<CapsuleShopPopup>(UIElement::ShopPopup);
+CapsuleShopPopup* PopupsManager::GetShopPopup() const {
+    return GetCachedPopup<CapsuleShopPopup>(UIElement::ShopPopup);
 }
 
-InventoryPopup& PopupsManager::GetInventoryPopup() const {
-    return *GetCachedPopup<InventoryPopup>(UIElement::InventoryPopup);
+InventoryPopup* PopupsManager::GetInventoryPopup() const {
+    return GetCachedPopup<InventoryPopup>(UIElement::InventoryPopup);
 }
 
-SkipTimePopup& PopupsManager::GetSkipTimePopup() const {
-    return *GetCachedPopup<SkipTimePopup>(UIElement::SkipTimePopup);
+SkipTimePopup* PopupsManager::GetSkipTimePopup() const {
+    return GetCachedPopup<SkipTimePopup>(UIElement::SkipTimePopup);
 }
 
-CollectionPopup& PopupsManager::GetCollectionPopup() const {
-    return *GetCachedPopup<CollectionPopup>(UIElement::CollectionPopup);
+CollectionPopup* PopupsManager::GetCollectionPopup() const {
+    return GetCachedPopup<CollectionPopup>(UIElement::CollectionPopup);
 }
 
 } // namespace lumbrook::hub

@@ -30,12 +30,13 @@ public:
     void UpdatePopupState(UIElement popup);
     std::optional<UIElement> FrontmostOpenPopup() const;
 
-    CapsuleShopPopup& GetShopPopup() const;
-    InventoryPopup& GetInventoryPopup() const;
-    SkipTimePopup& GetSkipTimePopup() const;
+    // None, with an error logged, where the scene lacks that popup.
+    CapsuleShopPopup* GetShopPopup() const;
+    InventoryPopup* GetInventoryPopup() const;
+    SkipTimePopup* GetSkipTimePopup() const;
 
 private:
-    CollectionPopup& GetCollectionPopup() const;
+    CollectionPopup* GetCollectionPopup() const;
 };
 
 } // namespace lumbrook::hub

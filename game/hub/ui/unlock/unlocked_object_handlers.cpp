@@ -9,7 +9,6 @@
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/foundation/shared/merge_progress_data_manager.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
-#include "game/hub/toys/toy_data.hpp"
 
 namespace lumbrook::hub {
 
@@ -30,10 +29,6 @@ constexpr Seconds GRAPHIC_ANIM_TIME = 3.95F;
 constexpr float GRAPHIC_ANIM_ELASTICITY = 0.5F;
 constexpr Seconds REVEAL_TIME = GRAPHIC_ANIM_TIME / 4.5F;
 constexpr Seconds REVEAL_DELAY = GRAPHIC_ANIM_TIME / 3;
-
-const ToyData& UnlockedToy() {
-    return ToyDataOf(TempDataManager::Instance().LatestUnlockedToy);
-}
 
 } // namespace
 
@@ -74,6 +69,10 @@ void UnlockedCharacterHandler::ShowGraphic() {
 void UnlockedCharacterHandler::HideGraphic() {
     _blobGraphic.GetNode().SetActive(false);
     _adultGraphic.GetNode().SetActive(false);
+}
+
+const ToyData& UnlockedToyHandler::UnlockedToy() const {
+    return _toysData.at(TempDataManager::Instance().LatestUnlockedToy);
 }
 
 std::string UnlockedToyHandler::TitleText() const {

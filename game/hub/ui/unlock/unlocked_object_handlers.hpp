@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/math.hpp"
+#include "engine/core/ordered_map.hpp"
+#include "game/hub/toys/toy_data.hpp"
 
 #include <string>
 
@@ -72,8 +74,13 @@ private:
 /// The toy out of the latest gift box. It appears as a white shape that takes on its colours.
 class UnlockedToyHandler final : public UnlockedObjectHandlerBase {
 public:
-    UnlockedToyHandler(const UnlockEffects& effects, engine::ui::Image& toyGraphic, engine::ui::Image& toyGraphicFade)
-        : UnlockedObjectHandlerBase(effects), _toyGraphic(toyGraphic), _toyGraphicFade(toyGraphicFade) {}
+    using ToysData = engine::OrderedMap<ToyType, ToyData>;
+
+    /// `toysData` holds the area's toys, and outlives the handler.
+    UnlockedToyHandler(const UnlockEffects& effects, engine::ui::Image& toyGraphic, engine::ui::Image& toyGraphicFade,
+                       const ToysData& toysData)
+        : UnlockedObjectHandlerBase(effects), _toyGraphic(toyGraphic), _toyGraphicFade(toyGraphicFade),
+          _toysData(toysData) {}
 
     bool IsEnabled() override { return true; }
     std::string TitleText() const override;
@@ -81,8 +88,12 @@ public:
     void HideGraphic() override;
 
 private:
+    /// The toy out of the latest gift box.
+    const ToyData& UnlockedToy() const;
+
     engine::ui::Image& _toyGraphic;
     engine::ui::Image& _toyGraphicFade;
+    const ToysData& _toysData;
 };
 
 } // namespace lumbrook::hub

@@ -102,7 +102,7 @@ void HubManagerBase::OnFirstRun() {
     _scene.decorationsManager.SpawnDecorations();
     EnableInput();
     _scene.uiManager.LateInit(ActiveCharactersData(), FoodCatalogue(), BalanceOf(_scene.areaType).availableFoods,
-                              *_mergeProgressData);
+                              *_mergeProgressData, _scene.toysManager.OccupiableObjectsData());
     TryFillToys();
 
     TempDataManager& run = TempDataManager::Instance();
