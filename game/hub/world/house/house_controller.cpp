@@ -77,10 +77,10 @@ void HouseController::UpdateHouseStage(bool useClaw) {
     _stages.UpdateHouseStage(static_cast<int>(std::ssize(_capsuleSpots) - locked), useClaw);
 }
 
-bool HouseController::TryUnlockCapsuleSpot(int spotId) {
+CapsuleSpotUnlock HouseController::TryUnlockCapsuleSpot(int spotId) {
     CapsuleSpot& spot = *_capsuleSpots.at(spotId);
     if (!spot.IsLocked()) {
-        return false;
+        return {false, spot.State()};
     }
     const bool isBought = spot.TryBuyAndUnlockCapsuleSpot([&] {
         SpotUnlocked.Raise(spot);
@@ -91,7 +91,7 @@ bool HouseController::TryUnlockCapsuleSpot(int spotId) {
     } else {
         SpotRefused.Raise();
     }
-    return isBought;
+    return {isBought, spot.State()};
 }
 
 void HouseController::UpdateCapsuleSlotsPriceTags() {
@@ -100,13 +100,34 @@ void HouseController::UpdateCapsuleSlotsPriceTags() {
     }
 }
 
+bool HouseController::IsFull() const {
+    return GetFreeCapsuleSpotId() < 0;
+}
+
+int HouseController::GetFreeCapsuleSpotId() const {
+    const auto found = std::ranges::find_if(_capsuleSpots, &CapsuleSpot::IsCapsuleSpotFree);
+    return found == _capsuleSpots.end() ? -1 : static_cast<int>(found - _capsuleSpots.begin());
+}
+
+void HouseController::ClearCapsuleSpot(int index) {
+    _capsuleSpots.at(index)->ClearCapsule();
+}
+
+void HouseController::ClearCapsuleSpot(const CapsuleController& capsule) {
+    for (CapsuleSpot* spot : _capsuleSpots) {
+        if (spot->Capsule() == &capsule) {
+            spot->ClearCapsule();
+        }
+    }
+}
+
 std::optional<ReservedSpot> HouseController::TryReserveCapsuleSpot() {
-    CapsuleSpot* spot = FirstFreeSpot();
-    if (!spot) {
+    const int spotId = GetFreeCapsuleSpotId();
+    if (spotId < 0) {
         return std::nullopt;
     }
-    spot->SetCapsuleSpotState(CapsuleSpotState::Reserved);
-    return ReservedSpot{spot->SpotId(), _capsules[spot->SpotId()]->GetCenterPosition()};
+    _capsuleSpots[spotId]->SetCapsuleSpotState(CapsuleSpotState::Reserved);
+    return ReservedSpot{spotId, _capsules[spotId]->GetCenterPosition()};
 }
 
 bool HouseController::TryAddLockedCapsule(PombleType type, int spotId, RewardContainerType container) {
@@ -126,17 +147,17 @@ void HouseController::SaveCapsuleInInventory(PombleType type, RewardContainerTyp
 }
 
 bool HouseController::TrySpawnCapsulesFromInventory() {
-    if (std::exchange(_isSpawningCapsules, true)) {
+    if (_isSpawningCapsules || lumbrook::HubData().InventoryCapsules().empty() || IsFull()) {
         return false;
     }
+    _isSpawningCapsules = true;
     std::vector<InventoryCapsule> placed;
     for (const InventoryCapsule& waiting : lumbrook::HubData().InventoryCapsules()) {
-        CapsuleSpot* spot = FirstFreeSpot();
-        if (!spot) {
+        if (IsFull()) {
             break;
         }
         placed.push_back(waiting);
-        PlaceNewCapsule(*spot, waiting->type, waiting->timer, true);
+        PlaceNewCapsule(*_capsuleSpots[GetFreeCapsuleSpotId()], waiting->type, waiting->timer, true);
     }
     if (!placed.empty()) {
         lumbrook::HubData().RemoveCapsulesFromInventory(placed);
@@ -192,8 +213,8 @@ bool HouseController::TryOpenCapsule(CapsuleController& capsule) {
         return false;
     }
     CharsData().ClearCapsuleSpot(capsule.SpotId());
-    capsule.OpenCapsule([&spot = *_capsuleSpots[capsule.SpotId()]] {
-        spot.ClearCapsule();
+    capsule.OpenCapsule([this, &capsule, &spot = *_capsuleSpots[capsule.SpotId()]] {
+        ClearCapsuleSpot(capsule);
         const bool wasRefilled = spot.IsTaken();
         if (wasRefilled) {
             PlaySound(HubSound::CapsuleAppear);
@@ -214,11 +235,6 @@ std::vector<CapsuleController*> HouseController::TryGetSpawnedCapsules() const {
 
 std::vector<CapsuleSpot*> HouseController::GetInitialCapsuleSpots() const {
     return {_capsuleSpots.at(0), _capsuleSpots.at(1)};
-}
-
-CapsuleSpot* HouseController::FirstFreeSpot() const {
-    const auto found = std::ranges::find_if(_capsuleSpots, &CapsuleSpot::IsCapsuleSpotFree);
-    return found == _capsuleSpots.end() ? nullptr : *found;
 }
 
 CapsuleSpot* HouseController::TryGetAnyLockedPurchasableSpot() const {
@@ -249,7 +265,7 @@ void HouseController::TryPlayHouseAddAnimations() {
 
 void HouseController::PlayScaleUpAnimation() {
     PlaySound(HubSound::Tap, GetCenterPosition());
-    Node& base = _stages.GetActiveBuildingBase();
+    Node& base = GetActiveBuildingBase();
     if (!tween::IsTweening(base)) {
         base.SetLocalScale(1);
         tween::Scale(base, ScaleOnTouch(), TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_START_EASE);
@@ -257,7 +273,7 @@ void HouseController::PlayScaleUpAnimation() {
 }
 
 void HouseController::PlayScaleDownAnimation() {
-    Node& base = _stages.GetActiveBuildingBase();
+    Node& base = GetActiveBuildingBase();
     tween::Kill(base);
     tween::Scale(base, 1.0F, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
 }

@@ -23,6 +23,13 @@ struct HouseServices {
     std::function<bool()> isSkipTimePopupAvailable;
 };
 
+/// What became of a request to buy a capsule spot.
+struct CapsuleSpotUnlock {
+    bool isUnlocked = false;
+    /// The spot's state afterwards: still `Locked` when the materials fell short.
+    CapsuleSpotState state = CapsuleSpotState::Locked;
+};
+
 /// An area's house and the row of capsule spots before it. Spot i is record i of the saved spots; capsules that find
 /// no free spot wait in the saved inventory, and move out as spots become free.
 class HouseController : public InteractableWorldObject, public IHouseController {
@@ -51,9 +58,18 @@ public:
     virtual void InitializeCapsuleSpots();
     virtual void UpdateManually();
 
-    /// True if the spot was locked and has been bought.
-    bool TryUnlockCapsuleSpot(int spotId);
+    /// Unlocked only if the spot was locked and has been bought.
+    CapsuleSpotUnlock TryUnlockCapsuleSpot(int spotId);
     void UpdateCapsuleSlotsPriceTags();
+    /// No spot is empty.
+    bool IsFull() const;
+    /// The first empty spot; -1 when there is none.
+    int GetFreeCapsuleSpotId() const;
+    void ClearCapsuleSpot(int index);
+    /// Every spot that holds this capsule.
+    void ClearCapsuleSpot(const CapsuleController& capsule);
+    /// What swells under a finger.
+    virtual engine::Node& GetActiveBuildingBase() const { return _stages.GetActiveBuildingBase(); }
     int HouseStage() const { return _stages.Stage(); }
     const std::vector<CapsuleSpot*>& CapsuleSpots() const { return _capsuleSpots; }
 
@@ -76,11 +92,13 @@ public:
     void PlayScaleUpAnimation() override;
     void PlayScaleDownAnimation() override;
 
+protected:
+    const HouseStages& Stages() const { return _stages; }
+
 private:
     void RestoreSpot(int spotId);
     void OnCapsuleSlotStateChange(CapsuleSpotState state);
     void UpdateHouseStage(bool useClaw);
-    CapsuleSpot* FirstFreeSpot() const;
     /// In seconds. Each capsule bought in the shop makes the next one of its kind wait longer.
     int GetCapsuleTimer(PombleType type, RewardContainerType container) const;
     void PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer);

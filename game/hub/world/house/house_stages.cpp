@@ -56,6 +56,10 @@ Node& HouseStages::GetActiveBuildingBase() const {
     return *_definition.houseStageGraphics.at(index).graphics.at(0).graphic;
 }
 
+Node& HouseStages::GetFirstBuilding() const {
+    return *_definition.houseStageGraphics.at(0).graphics.at(0).graphic;
+}
+
 void HouseStages::ShowAtOnce() {
     int stage = 0;
     for (const HouseStageGraphics& entry : _definition.houseStageGraphics) {

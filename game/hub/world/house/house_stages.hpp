@@ -45,6 +45,8 @@ public:
     /// With `useClaw`, a stage beyond those that a new house has is built before the player's eyes.
     void UpdateHouseStage(int unlockedSpots, bool useClaw);
     engine::Node& GetActiveBuildingBase() const;
+    /// The first part of the first stage.
+    engine::Node& GetFirstBuilding() const;
 
 private:
     void ShowAtOnce();

@@ -130,10 +130,11 @@ void HubManagerBase::TryOpenGiftbox(GiftBoxBase& giftBox) {
 }
 
 void HubManagerBase::TryUnlockCapsuleSpot(int spotId) {
-    if (House().TryUnlockCapsuleSpot(spotId)) {
+    const auto [isUnlocked, state] = House().TryUnlockCapsuleSpot(spotId);
+    if (isUnlocked) {
         UpdateHubObjectsPriceTag();
         _scene.uiManager.ResetInactivityTimer();
-    } else if (House().CapsuleSpots().at(spotId)->IsLocked()) {
+    } else if (state == CapsuleSpotState::Locked) {
         _scene.uiManager.OpenMaterialAdPopup();
     }
 }
