@@ -23,7 +23,7 @@ constexpr int COLOR_TRACK = 1;
 void DiscoBallAnimator::PlayAppearAnimation() {
     DecorationAnimatorBase::PlayAppearAnimation();
     _parts.spineAnimator.PlayAnimation(Appear);
-    _parts.sparklesFX.Play();
+    ToggleSparklesFX(true);
 
     tween::Kill(_parts.glow);
     _parts.glow.SetLocalScale(0);
@@ -43,8 +43,17 @@ void DiscoBallAnimator::PlayIdleAnimation() {
 }
 
 Seconds DiscoBallAnimator::PlayHideAnimation() {
-    _parts.sparklesFX.StopEmitting();
+    ToggleSparklesFX(false);
     return _parts.spineAnimator.PlayAnimation(Hide).Duration();
+}
+
+void DiscoBallAnimator::ToggleSparklesFX(bool isEnabled) {
+    if (isEnabled) {
+        _parts.sparklesFX.GetNode().SetActive(true);
+        _parts.sparklesFX.Play();
+    } else {
+        _parts.sparklesFX.StopEmitting();
+    }
 }
 
 } // namespace lumbrook::hub
