@@ -4,6 +4,8 @@
 #include "game/hub/world/decorations/decoration_animator_base.hpp"
 #include "game/hub/world/objects/rendered_object_base.hpp"
 
+#include <string_view>
+
 namespace lumbrook::hub {
 
 /// The first five belong to the first five kinds of an area, in this order.
@@ -34,8 +36,9 @@ class IDecorationSpawner {
 public:
     virtual ~IDecorationSpawner() = default;
 
-    /// With `isSequenceShown` it pops up with an effect; otherwise the caller plays its appearance.
-    virtual Decoration& SpawnDecoration(DecorationType type, engine::Vec3 position, bool isSequenceShown) = 0;
+    /// By the name of its template. With `isSequenceShown` it pops up with an effect; otherwise the caller plays its
+    /// appearance.
+    virtual Decoration& SpawnDecoration(std::string_view prefabName, engine::Vec3 position, bool isSequenceShown) = 0;
 };
 
 } // namespace lumbrook::hub

@@ -96,6 +96,11 @@ Decoration& BuildDecoration(Node& node, DecorationType type, HubAreaType area) {
     return BuildDiscoBall(node, pivot);
 }
 
+/// The party's disco ball is the same everywhere; the others are dressed for their area.
+std::string AssetName(DecorationType type, HubAreaType area) {
+    return type == DecorationType::DiscoBall ? std::string(NameOf(type)) : fmt::format("{}{}", area, type);
+}
+
 /// Against the backdrop, `height` above the ground's far edge.
 DecorationItemData Aloft(float x, float height) {
     return {.position = Vec3(x, 0, stage::BACKDROP_Z - 0.1F) + stage::SCREEN_UP * height};
@@ -119,9 +124,9 @@ std::vector<DecorationItemData> Bunting(float centerX) {
 }
 
 /// They fill the gaps between the toys.
-std::vector<DecorationData> DecorationsOf(HubAreaType area) {
+std::vector<std::pair<DecorationType, std::vector<DecorationItemData>>> PlacementsOf(HubAreaType area) {
     using enum DecorationType;
-    const DecorationData bunting{Flags, Bunting(PlanOf(area).centerX)};
+    const std::pair bunting{Flags, Bunting(PlanOf(area).centerX)};
     switch (area) {
     case HubAreaType::Home:
         return {bunting,
@@ -144,13 +149,38 @@ std::vector<DecorationData> DecorationsOf(HubAreaType area) {
             {BubbleMaker, {Standing(17.2F, 13.3F), Standing(-16, 13.6F), Standing(23.4F, 13.2F)}}};
 }
 
+std::vector<DecorationData> DecorationsOf(HubAreaType area) {
+    std::vector<DecorationData> decorations;
+    for (auto& [type, placements] : PlacementsOf(area)) {
+        decorations.push_back({.name = std::string(NameOf(type)),
+                               .type = type,
+                               .prefabName = AssetName(type, area),
+                               .placementsInHub = std::move(placements)});
+    }
+    return decorations;
+}
+
 } // namespace
 
 RoomDecorationsManager& BuildDecorationsManager(Node& parent, HubAreaType area) {
-    return parent.AddChild("Decorations")
-        .Add<RoomDecorationsManager>(DecorationsOf(area), [area](Node& node, DecorationType type) -> Decoration& {
-            return Instantiate([&]() -> Decoration& { return BuildDecoration(node, type, area); });
-        });
+    return parent.AddChild("Decorations").Add<RoomDecorationsManager>(DecorationsOf(area));
+}
+
+const OrderedMap<std::string, DecorationTemplate>& DecorationResources() {
+    static const auto RESOURCES = [] {
+        OrderedMap<std::string, DecorationTemplate> resources;
+        for (const DecorationType type : engine::ValuesOf<DecorationType>()) {
+            for (const HubAreaType area : engine::ValuesOf<HubAreaType>()) {
+                const std::string path =
+                    std::string(HubResourcesLoader::DECORATIONS_LOAD_PATH).append(AssetName(type, area));
+                resources[path] = [type, area](Node& node) -> Decoration& {
+                    return Instantiate([&]() -> Decoration& { return BuildDecoration(node, type, area); });
+                };
+            }
+        }
+        return resources;
+    }();
+    return RESOURCES;
 }
 
 } // namespace lumbrook::hub

@@ -99,7 +99,7 @@ void HubManagerBase::OnFirstRun() {
     _tutorialsManager->OnStart();
     _scene.toysManager.InitializeToys();
     _scene.pomblesManager.SpawnPombles();
-    _scene.decorationsManager.SpawnDecorations();
+    _scene.decorationsManager.SpawnDecorations(true);
     EnableInput();
     _scene.uiManager.LateInit(ActiveCharactersData(), FoodCatalogue(), BalanceOf(_scene.areaType).availableFoods,
                               *_mergeProgressData, _scene.toysManager.OccupiableObjectsData());

@@ -50,7 +50,7 @@ void HubManagerBase::OnMergeComplete(MergeResult result) {
     _scene.uiManager.UpdateShopState();
     UpdateMergeProgressUI();
     UpdateWorldObjectsState(isCalm, isCalm);
-    _scene.decorationsManager.SpawnDecorations();
+    _scene.decorationsManager.SpawnDecorations(true);
     _scene.toysManager.TrySetToyEnergyMultiplier();
     if (result == MergeResult::ActivatedParty) {
         TryPlayPartySequence();
