@@ -53,9 +53,9 @@ void HouseController::RestoreSpot(int spotId) {
     const bool wasReserved = saved.capsuleSpotState == CapsuleSpotState::Reserved;
     spot.Init(spotId, wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState, initial.price);
     if (spot.State() == CapsuleSpotState::Occupied) {
-        SetCapsule(spot,
-                   {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}},
-                   false);
+        TrySetCapsule(spotId,
+                      {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}},
+                      true, false);
     }
 }
 
@@ -180,14 +180,18 @@ int HouseController::GetCapsuleTimer(PombleType type, RewardContainerType contai
 void HouseController::PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer) {
     const DateTime now = DateTime::UtcNow();
     CharsData().AddCapsuleAndDontSave(type, spot.SpotId());
-    SetCapsule(spot, {.type = type, .times = {now, now.AddSeconds(hatchSeconds)}}, startTimer);
+    TrySetCapsule(spot.SpotId(), {.type = type, .times = {now, now.AddSeconds(hatchSeconds)}}, false, startTimer);
 }
 
-void HouseController::SetCapsule(CapsuleSpot& spot, const CapsuleContent& content, bool startTimer) {
-    CapsuleController& capsule = *_capsules[spot.SpotId()];
-    spot.AddCapsule(capsule);
-    CharsData().SetCapsuleSpotTimerData(spot.SpotId(), content.times.start, content.times.end,
-                                        content.times.skippedSeconds);
+bool HouseController::TrySetCapsule(int spotId, const CapsuleContent& content, bool ignoreState, bool startTimer) {
+    if (spotId < 0 || spotId >= std::ssize(_capsuleSpots)) {
+        return false;
+    }
+    CapsuleController& capsule = *_capsules[spotId];
+    if (!_capsuleSpots[spotId]->TryAddCapsule(capsule, ignoreState)) {
+        return false;
+    }
+    CharsData().SetCapsuleSpotTimerData(spotId, content.times.start, content.times.end, content.times.skippedSeconds);
 
     const bool showAdIcon = _services->hatchTimesData.canShowSkipTimerAd && _services->isSkipTimePopupAvailable() &&
                             !ProductChecker().IsNoAdsEnabled();
@@ -196,6 +200,7 @@ void HouseController::SetCapsule(CapsuleSpot& spot, const CapsuleContent& conten
         capsule.Timer().StartTimer();
     }
     CapsulePlaced.Raise();
+    return true;
 }
 
 void HouseController::StartCapsuleTimers() {
@@ -213,14 +218,16 @@ bool HouseController::TryOpenCapsule(CapsuleController& capsule) {
         return false;
     }
     CharsData().ClearCapsuleSpot(capsule.SpotId());
-    capsule.OpenCapsule([this, &capsule, &spot = *_capsuleSpots[capsule.SpotId()]] {
-        ClearCapsuleSpot(capsule);
-        const bool wasRefilled = spot.IsTaken();
-        if (wasRefilled) {
-            PlaySound(HubSound::CapsuleAppear);
-        }
-    });
+    capsule.OpenCapsule([this, &capsule] { OnCapsuleOpened(capsule); });
     return true;
+}
+
+void HouseController::OnCapsuleOpened(const CapsuleController& capsule) {
+    ClearCapsuleSpot(capsule);
+    // The freed spot may have taken the next capsule of the inventory at once.
+    if (_capsuleSpots[capsule.SpotId()]->IsTaken()) {
+        PlaySound(HubSound::CapsuleAppear);
+    }
 }
 
 std::vector<CapsuleController*> HouseController::TryGetSpawnedCapsules() const {

@@ -102,7 +102,10 @@ private:
     /// In seconds. Each capsule bought in the shop makes the next one of its kind wait longer.
     int GetCapsuleTimer(PombleType type, RewardContainerType container) const;
     void PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer);
-    void SetCapsule(CapsuleSpot& spot, const CapsuleContent& content, bool startTimer);
+    /// False, changing nothing, for a spot outside the row or one that refuses it.
+    bool TrySetCapsule(int spotId, const CapsuleContent& content, bool ignoreState, bool startTimer);
+    /// When its opening has played out.
+    void OnCapsuleOpened(const CapsuleController& capsule);
 
     HouseStages _stages;
     std::vector<CapsuleSpot*> _capsuleSpots;
