@@ -72,7 +72,10 @@ void UnlockedCharacterHandler::HideGraphic() {
 }
 
 const ToyData& UnlockedToyHandler::UnlockedToy() const {
-    return _toysData.at(TempDataManager::Instance().LatestUnlockedToy);
+    // The run's latest toy may have been unlocked in another area.
+    const ToyType type = TempDataManager::Instance().LatestUnlockedToy;
+    const ToyData* found = _toysData.Find(type);
+    return found ? *found : ToyDataOf(type);
 }
 
 std::string UnlockedToyHandler::TitleText() const {

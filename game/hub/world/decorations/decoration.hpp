@@ -15,9 +15,10 @@ ENGINE_ENUM(DecorationType, Flags, Balloon, Ball, Cloud, BubbleMaker, DiscoBall)
 class Decoration final : public RenderedObjectBase {
 public:
     /// `fxSpawnPoint` is local.
-    Decoration(DecorationAnimatorBase& animator, engine::Vec3 fxSpawnPoint)
-        : _animator(animator), _fxSpawnPoint(fxSpawnPoint) {}
+    Decoration(DecorationType type, DecorationAnimatorBase& animator, engine::Vec3 fxSpawnPoint)
+        : _type(type), _animator(animator), _fxSpawnPoint(fxSpawnPoint) {}
 
+    DecorationType Type() const { return _type; }
     engine::Vec3 FXSpawnPosition() const { return GetNode().LocalToWorld(_fxSpawnPoint); }
     void SetScale(engine::Vec3 scale) { _animator.AnimatableTransform().SetLocalScale(scale); }
     void PlayAppearAnimation() { _animator.PlayAppearAnimation(); }
@@ -27,6 +28,7 @@ public:
     }
 
 private:
+    DecorationType _type;
     DecorationAnimatorBase& _animator;
     engine::Vec3 _fxSpawnPoint;
 };
