@@ -60,13 +60,18 @@ void UIManager::ListenToButtons() {
 }
 
 void UIManager::ListenToPopups() {
-    if (CapsuleShopPopup* shop = PopupsManager().GetShopPopup()) {
-        shop->CapsuleBought.Subscribe(this, &UIManager::OnShopPurchase);
-        shop->FoodBought.Subscribe(this, &UIManager::OnShopPurchase);
-        shop->PurchaseFailed.Subscribe(this, &UIManager::OpenCoinsAdPopup);
+    const hub::PopupsManager& popups = PopupsManager();
+    if (Event<PombleType>* bought = popups.CapsuleBoughtInShop()) {
+        bought->Subscribe(this, &UIManager::OnShopPurchase);
     }
-    if (InventoryPopup* inventory = PopupsManager().GetInventoryPopup()) {
-        inventory->ItemClicked.Subscribe(this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
+    if (Event<FoodTypes>* bought = popups.FoodBoughtInShop()) {
+        bought->Subscribe(this, &UIManager::OnShopPurchase);
+    }
+    if (Event<>* failed = popups.ItemPurchaseFailed()) {
+        failed->Subscribe(this, &UIManager::OpenCoinsAdPopup);
+    }
+    if (Event<SortedItem>* pressed = popups.InventoryItemPressed()) {
+        pressed->Subscribe(this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
     }
     _unlockedObjectPopup.SequenceStarted.Subscribe(this, &UIManager::OnUnlockedObjectPopupShown);
     _unlockedObjectPopup.SequenceEnded.Subscribe(this, &UIManager::OnUnlockedObjectPopupHidden);
@@ -319,14 +324,12 @@ void UIManager::UpdateShopState() {
 }
 
 bool UIManager::IsAnyCapsulePurchasableInShop() const {
-    const CapsuleShopPopup* shop = PopupsManager().GetShopPopup();
-    return shop && shop->HasCapsuleToBuy();
+    return PopupsManager().HasCapsuleToBuyInShop();
 }
 
 bool UIManager::CheckShopAvailability() {
     PopupsManager().UpdatePopupState(UIElement::ShopPopup);
-    const CapsuleShopPopup* shop = PopupsManager().GetShopPopup();
-    return shop && shop->HasUnlockedCapsuleToBuy();
+    return PopupsManager().HasUnlockedCapsuleToBuyInShop();
 }
 
 void UIManager::OnShopPurchase() {

@@ -8,6 +8,8 @@
 
 namespace lumbrook::hub {
 
+using namespace engine;
+
 void PopupsManager::LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
                              const std::vector<FoodTypes>& availableFoods, const IMergeProgressData& progressData,
                              IBarsManager& barsManager) {
@@ -48,6 +50,36 @@ std::optional<UIElement> PopupsManager::FrontmostOpenPopup() const {
         }
     }
     return frontmost;
+}
+
+Event<PombleType>* PopupsManager::CapsuleBoughtInShop() const {
+    CapsuleShopPopup* shop = GetShopPopup();
+    return shop ? &shop->CapsuleBought : nullptr;
+}
+
+Event<FoodTypes>* PopupsManager::FoodBoughtInShop() const {
+    CapsuleShopPopup* shop = GetShopPopup();
+    return shop ? &shop->FoodBought : nullptr;
+}
+
+Event<>* PopupsManager::ItemPurchaseFailed() const {
+    CapsuleShopPopup* shop = GetShopPopup();
+    return shop ? &shop->PurchaseFailed : nullptr;
+}
+
+Event<SortedItem>* PopupsManager::InventoryItemPressed() const {
+    InventoryPopup* inventory = GetInventoryPopup();
+    return inventory ? &inventory->ItemClicked : nullptr;
+}
+
+bool PopupsManager::HasCapsuleToBuyInShop() const {
+    const CapsuleShopPopup* shop = GetShopPopup();
+    return shop && shop->HasCapsuleToBuy();
+}
+
+bool PopupsManager::HasUnlockedCapsuleToBuyInShop() const {
+    const CapsuleShopPopup* shop = GetShopPopup();
+    return shop && shop->HasUnlockedCapsuleToBuy();
 }
 
 CapsuleShopPopup* PopupsManager::GetShopPopup() const {

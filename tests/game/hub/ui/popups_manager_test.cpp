@@ -16,6 +16,9 @@ TEST(HubPopupsManager, APopupMissingFromTheSceneIsReportedAndLeftAlone) {
     EXPECT_EQ(popups.GetShopPopup(), nullptr);
     EXPECT_EQ(popups.GetInventoryPopup(), nullptr);
     EXPECT_EQ(popups.GetSkipTimePopup(), nullptr);
+    EXPECT_EQ(popups.CapsuleBoughtInShop(), nullptr);
+    EXPECT_EQ(popups.InventoryItemPressed(), nullptr);
+    EXPECT_FALSE(popups.HasCapsuleToBuyInShop() || popups.HasUnlockedCapsuleToBuyInShop());
 }
 
 TEST(HubPopupsManager, RefreshingAMissingShopOrCollectionDoesNothing) {
