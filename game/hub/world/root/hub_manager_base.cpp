@@ -148,7 +148,7 @@ Routine HubManagerBase::DeliverGiftsSoon() {
 }
 
 void HubManagerBase::OnUpdate() {
-    _scene.inputManager.UpdateManually();
+    _scene.inputManager.InputUpdate();
     if (_tutorialsManager->CanUpdateSystem(TutorialSystemInterrupts::Toys)) {
         _scene.toysManager.UpdateManually();
     }
