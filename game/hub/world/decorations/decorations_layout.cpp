@@ -149,13 +149,13 @@ std::vector<std::pair<DecorationType, std::vector<DecorationItemData>>> Placemen
             {BubbleMaker, {Standing(17.2F, 13.3F), Standing(-16, 13.6F), Standing(23.4F, 13.2F)}}};
 }
 
-std::vector<DecorationData> DecorationsOf(HubAreaType area) {
-    std::vector<DecorationData> decorations;
+DecorationsDataHolder DecorationsOf(HubAreaType area) {
+    DecorationsDataHolder decorations;
     for (auto& [type, placements] : PlacementsOf(area)) {
-        decorations.push_back({.name = std::string(NameOf(type)),
-                               .type = type,
-                               .prefabName = AssetName(type, area),
-                               .placementsInHub = std::move(placements)});
+        decorations.decorationsData.push_back({.name = std::string(NameOf(type)),
+                                               .type = type,
+                                               .prefabName = AssetName(type, area),
+                                               .placementsInHub = std::move(placements)});
     }
     return decorations;
 }

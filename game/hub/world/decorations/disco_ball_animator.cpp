@@ -13,6 +13,8 @@ namespace {
 
 using enum DiscoBallAnimation;
 
+/// The glow's sprite is drawn at its full size.
+constexpr float GLOW_SCALE = 1;
 constexpr Seconds GLOW_ANIM_TIME = 0.65F;
 /// In rounds that show all five patterns once each.
 constexpr std::size_t COLOR_PATTERN_VARIATIONS = 20;
@@ -27,7 +29,8 @@ void DiscoBallAnimator::PlayAppearAnimation() {
 
     tween::Kill(_parts.glow);
     _parts.glow.SetLocalScale(0);
-    tween::Scale(_parts.glow, 1.0F, GLOW_ANIM_TIME).SetEase(Ease::OutBounce);
+    _parts.glow.SetActive(true);
+    tween::Scale(_parts.glow, GLOW_SCALE, GLOW_ANIM_TIME).SetEase(Ease::OutBounce);
 
     std::array patterns{ColorPattern1, ColorPattern2, ColorPattern3, ColorPattern4, ColorPattern5};
     for (std::size_t shown = 0; shown < COLOR_PATTERN_VARIATIONS; shown += patterns.size()) {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr Seconds SPAWN_INTERVAL = 0.1125F;
 constexpr float DECORATION_SPAWN_SOUND_VOLUME = 0.35F;
+/// They face the camera, as everything that stands does.
+constexpr Vec3 DECORATION_ROTATION = stage::STANDING_EULER;
 
 } // namespace
 
@@ -27,7 +29,7 @@ void RoomDecorationsManager::Init(const IMergeProgressData& progressData, IEffec
 void RoomDecorationsManager::SpawnDecorations(bool isSequenceShown) {
     // Each template is looked up once in a call, however many copies stand about.
     OrderedMap<std::string, const DecorationTemplate*> loaded;
-    for (const DecorationData& data : _decorationsData) {
+    for (const DecorationData& data : _dataHolder.DecorationsData()) {
         if (!IsAbleToSpawnDecoration(data)) {
             continue;
         }
@@ -76,7 +78,10 @@ bool RoomDecorationsManager::IsAbleToSpawnDecoration(const DecorationData& data)
 
 Decoration& RoomDecorationsManager::Place(const DecorationTemplate& decoration, std::string_view prefabName,
                                           Vec3 position, bool isSequenceShown) {
-    Decoration& placed = decoration(stage::Stand(GetNode(), prefabName, position));
+    Node& node = GetNode().AddChild(prefabName);
+    node.SetPosition(position);
+    node.SetEuler(DECORATION_ROTATION);
+    Decoration& placed = decoration(node);
     if (isSequenceShown) {
         placed.SetScale(Vec3(0));
         _pendingDecorations.emplace_back(placed);

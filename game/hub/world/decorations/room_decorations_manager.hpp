@@ -29,11 +29,17 @@ struct DecorationData {
     std::vector<DecorationItemData> placementsInHub;
 };
 
+/// An area's decorations, in the order in which they are put up.
+struct DecorationsDataHolder {
+    std::vector<DecorationData> decorationsData;
+
+    const std::vector<DecorationData>& DecorationsData() const { return decorationsData; }
+};
+
 /// Puts up the decorations that the area's adults have earned, one popping up after another.
 class RoomDecorationsManager final : public engine::Component, public IDecorationSpawner {
 public:
-    explicit RoomDecorationsManager(std::vector<DecorationData> decorationsData)
-        : _decorationsData(std::move(decorationsData)) {}
+    explicit RoomDecorationsManager(DecorationsDataHolder dataHolder) : _dataHolder(std::move(dataHolder)) {}
 
     void Init(const IMergeProgressData& progressData, IEffectsManager& fxManager);
     /// Adds the kinds that are unlocked and not there yet.
@@ -49,7 +55,7 @@ private:
     void PlaySpawnedDecorationSequence();
     engine::Routine ShowPendingDecorations();
 
-    std::vector<DecorationData> _decorationsData;
+    DecorationsDataHolder _dataHolder;
     /// The kinds placed so far, by their names.
     std::vector<std::string> _spawnedDecorationsData;
     const IMergeProgressData* _progressData = nullptr;
