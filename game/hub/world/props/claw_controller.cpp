@@ -46,6 +46,32 @@ bool ClawController::TryUseClawBase(ClawActionInfo action, int clawSortingOrder)
     return true;
 }
 
+bool ClawController::TryPlaceObject(Node& object, Vec3 position, Vec3 clawOffset, ClawActionInfo::Callback onStart,
+                                    ClawActionInfo::Callback onComplete, ClawActionInfo::Callback onPlaceOnGround,
+                                    int clawSortingOrder) {
+    return TryUseClawBase({.clawActionType = ClawActionType::Place,
+                           .actionObject = object,
+                           .position = position,
+                           .offset = clawOffset,
+                           .started = std::move(onStart),
+                           .completed = std::move(onComplete),
+                           .placedOnGround = std::move(onPlaceOnGround)},
+                          clawSortingOrder);
+}
+
+bool ClawController::TryPickUpObject(Node& object, Vec3 clawOffset, ClawActionInfo::Callback onStart,
+                                     ClawActionInfo::Callback onComplete, ClawActionInfo::Callback onPickUpFromGround,
+                                     int clawSortingOrder) {
+    return TryUseClawBase({.clawActionType = ClawActionType::PickUp,
+                           .actionObject = object,
+                           .position = object.Position(),
+                           .offset = clawOffset,
+                           .started = std::move(onStart),
+                           .completed = std::move(onComplete),
+                           .placedOnGround = std::move(onPickUpFromGround)},
+                          clawSortingOrder);
+}
+
 Routine ClawController::RunErrand(ClawActionInfo action) {
     // The object may be destroyed at any point of the errand. The claw then goes on empty and is free at its end.
     const Ref<Node> object = action.actionObject;

@@ -30,6 +30,14 @@ public:
     /// While the claw is busy the request is queued, to run at sorting order 1, and the result is false. A pick-up
     /// goes to wherever its object stands when its turn comes.
     bool TryUseClawBase(ClawActionInfo action, int clawSortingOrder);
+    /// Sets the object down at `position`.
+    bool TryPlaceObject(engine::Node& object, engine::Vec3 position, engine::Vec3 clawOffset,
+                        ClawActionInfo::Callback onStart, ClawActionInfo::Callback onComplete,
+                        ClawActionInfo::Callback onPlaceOnGround, int clawSortingOrder);
+    /// Takes the object away from where it stands.
+    bool TryPickUpObject(engine::Node& object, engine::Vec3 clawOffset, ClawActionInfo::Callback onStart,
+                         ClawActionInfo::Callback onComplete, ClawActionInfo::Callback onPickUpFromGround,
+                         int clawSortingOrder);
 
 private:
     engine::Routine RunErrand(ClawActionInfo action);
