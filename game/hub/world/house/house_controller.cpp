@@ -42,7 +42,8 @@ void HouseController::InitializeCapsuleSpots() {
 }
 
 void HouseController::RestoreSpot(int spotId) {
-    const SpotData initial = spotId < std::ssize(_spotsData) ? _spotsData[spotId] : SpotData{};
+    // A spot that the data does not know starts locked, at no price.
+    const SpotData initial = _spotsData.TryGetSpotData(spotId).value_or(SpotData{});
     if (spotId >= std::ssize(CharsData().CapsuleSpots())) {
         CharsData().AddCapsuleSpotAndDontSave(initial.isLocked ? CapsuleSpotState::Locked : CapsuleSpotState::Empty);
     }

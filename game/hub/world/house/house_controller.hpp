@@ -40,7 +40,7 @@ public:
         /// Left to right, with one capsule and one row of data for each.
         std::vector<CapsuleSpot*> capsuleSpots;
         std::vector<CapsuleController*> capsules;
-        std::vector<SpotData> spotsData;
+        SpotsData spotsData;
         /// The chest that stands for the inventory.
         engine::Node& inventoryVisual;
     };
@@ -110,7 +110,7 @@ private:
     HouseStages _stages;
     std::vector<CapsuleSpot*> _capsuleSpots;
     std::vector<CapsuleController*> _capsules;
-    std::vector<SpotData> _spotsData;
+    SpotsData _spotsData;
     engine::Node& _inventoryVisual;
     std::optional<HouseServices> _services;
     engine::Tween _addTween;

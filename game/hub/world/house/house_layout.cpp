@@ -138,7 +138,7 @@ HouseController& BuildHouse(Node& parent, HubAreaType area, ClawController& claw
         .stages = std::move(stages),
         .capsuleSpots = {},
         .capsules = {},
-        .spotsData = spots,
+        .spotsData = {spots},
         .inventoryVisual = chest};
     for (int spotId = 0; spotId < SPOT_COUNT; ++spotId) {
         const int fromMiddle = spotId - SPOT_COUNT / 2;
