@@ -120,7 +120,7 @@ void CapsuleShopPopup::ShowPage(bool isFoodPage) const {
 }
 
 void CapsuleShopPopup::TryBuyCapsule(const ShopCapsuleButton& button) {
-    if (TryPayFor(button)) {
+    if (TryPayFor(button, &ShopBag::AddCapsule)) {
         UpdateCapsuleButtons();
         RewardsData().AddCapsuleToShopBagAndDontSave(*button.PombleType());
         RewardsData().SaveShopBagItems();
@@ -129,7 +129,7 @@ void CapsuleShopPopup::TryBuyCapsule(const ShopCapsuleButton& button) {
 }
 
 void CapsuleShopPopup::TryBuyFood(const ShopFoodButton& button) {
-    if (TryPayFor(button)) {
+    if (TryPayFor(button, &ShopBag::AddFood)) {
         UpdateFoodButtons();
         RewardsData().AddFoodToShopBagAndDontSave(button.FoodType());
         RewardsData().SaveShopBagItems();
@@ -137,7 +137,7 @@ void CapsuleShopPopup::TryBuyFood(const ShopFoodButton& button) {
     }
 }
 
-bool CapsuleShopPopup::TryPayFor(const ShopGoodsButton& good) {
+bool CapsuleShopPopup::TryPayFor(const ShopGoodsButton& good, AddToBag addToBag) {
     if (!_isSelling) {
         return false;
     }
@@ -147,7 +147,7 @@ bool CapsuleShopPopup::TryPayFor(const ShopGoodsButton& good) {
         PurchaseFailed.Raise();
         return false;
     }
-    if (!_shop.bag.TryAdd(good.Look())) {
+    if (!(_shop.bag.*addToBag)(good.Look())) {
         return false;
     }
     PlayerData().SetCoins(coins - good.Price());

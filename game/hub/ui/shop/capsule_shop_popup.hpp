@@ -10,6 +10,7 @@ namespace lumbrook {
 class CharactersData;
 class IBarsManager;
 class IMergeProgressData;
+struct ItemGraphicData;
 } // namespace lumbrook
 
 namespace lumbrook::hub {
@@ -66,7 +67,9 @@ private:
     void ShowPage(bool isFoodPage) const;
     void TryBuyCapsule(const ShopCapsuleButton& button);
     void TryBuyFood(const ShopFoodButton& button);
-    bool TryPayFor(const ShopGoodsButton& good);
+    using AddToBag = bool (ShopBag::*)(const ItemGraphicData&);
+    /// Nothing is paid while the bag cannot take the good.
+    bool TryPayFor(const ShopGoodsButton& good, AddToBag addToBag);
     void ProcessBagButtonClick();
 
     Parts _shop;
