@@ -46,17 +46,25 @@ void UnlockedObjectHandlerBase::SetGlowEffectPosition(Vec2 position) const {
     _effects.glowFX.GetNode().SetLocalEuler({0, 0, 0});
 }
 
+PombleType UnlockedCharacterHandler::NewCharType() const {
+    return _mergeProgressData.LatestUnlockedPomble().type;
+}
+
+CharProgressState UnlockedCharacterHandler::NewCharProgressType() const {
+    return _mergeProgressData.LatestUnlockedPomble().state;
+}
+
 bool UnlockedCharacterHandler::IsEnabled() {
     return _mergeProgressData.HasUnlockedNewPombleOrState();
 }
 
 std::string UnlockedCharacterHandler::TitleText() const {
-    return _charactersData.CharactersMap().at(_mergeProgressData.LatestUnlockedPomble().type).name;
+    return _charactersData.CharactersMap().at(NewCharType()).name;
 }
 
 void UnlockedCharacterHandler::ShowGraphic() {
-    const auto [type, state] = _mergeProgressData.LatestUnlockedPomble();
-    const bool isBlob = state == CharProgressState::Blob;
+    const PombleType type = NewCharType();
+    const bool isBlob = NewCharProgressType() == CharProgressState::Blob;
     SkeletonRenderer& graphic = isBlob ? _blobGraphic : _adultGraphic;
     SetSparklesPositionY(isBlob ? SPARKLES_FX_POS_Y_BLOB : SPARKLES_FX_POS_Y_ADULT);
     AttachGlowEffectToGraphic(graphic, BASE_BONE_NAME);
@@ -71,9 +79,13 @@ void UnlockedCharacterHandler::HideGraphic() {
     _adultGraphic.GetNode().SetActive(false);
 }
 
+ToyType UnlockedToyHandler::UnlockedToyType() {
+    return TempDataManager::Instance().LatestUnlockedToy;
+}
+
 const ToyData& UnlockedToyHandler::UnlockedToy() const {
     // The run's latest toy may have been unlocked in another area.
-    const ToyType type = TempDataManager::Instance().LatestUnlockedToy;
+    const ToyType type = UnlockedToyType();
     const ToyData* found = _toysData.Find(type);
     return found ? *found : ToyDataOf(type);
 }

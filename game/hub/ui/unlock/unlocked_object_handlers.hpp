@@ -64,6 +64,9 @@ public:
     void ShowGraphic() override;
     void HideGraphic() override;
 
+    PombleType NewCharType() const;
+    CharProgressState NewCharProgressType() const;
+
 private:
     engine::SkeletonRenderer& _blobGraphic;
     engine::SkeletonRenderer& _adultGraphic;
@@ -86,6 +89,9 @@ public:
     std::string TitleText() const override;
     void ShowGraphic() override;
     void HideGraphic() override;
+
+    /// Written by the gift box as it opens.
+    static ToyType UnlockedToyType();
 
 private:
     /// The toy out of the latest gift box.
