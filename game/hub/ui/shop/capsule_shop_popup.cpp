@@ -23,13 +23,9 @@ CapsuleShopPopup::CapsuleShopPopup(Definition definition, Parts parts)
     : PopupBase(std::move(definition)), _shop(std::move(parts)),
       _bagShowPosY(_shop.bag.GetRect().AnchoredPosition().y) {
     _shop.bag.GetRect().SetAnchoredY(_shop.bagHidePosY);
-    ShowPage(false);
-    for (BaseUIButton* tab : {&_shop.capsulesButton, &_shop.foodButton}) {
-        tab->Clicked.Subscribe(this, [this, tab] {
-            ShowPage(tab == &_shop.foodButton);
-            PlaySound(UISounds::Click);
-        });
-    }
+    OpenCapsulePage();
+    _shop.capsulesButton.Clicked.Subscribe(this, &CapsuleShopPopup::OpenCapsulePageWithSound);
+    _shop.foodButton.Clicked.Subscribe(this, &CapsuleShopPopup::OpenFoodPage);
     _shop.bagButton.Clicked.Subscribe(this, &CapsuleShopPopup::ProcessBagButtonClick);
 }
 
@@ -48,6 +44,7 @@ void CapsuleShopPopup::Init(const CharactersData& charactersData, const FoodItem
     for (const FoodTypes food : availableFoods) {
         const FoodItemData& entry = foodItemsData.foodMap.at(food);
         ShopFoodButton& button = *_buyFoodButtons.emplace_back(&_shop.foodButtonTemplate());
+        button.SetState(ShopFoodState::Disabled);
         button.Init(food, entry.sprite, entry.price);
         button.OnClick.Subscribe(this, [this, &button] { TryBuyFood(button); });
     }
@@ -73,7 +70,7 @@ void CapsuleShopPopup::UpdateCapsuleButtons() const {
 }
 
 void CapsuleShopPopup::UpdateFoodButtons() const {
-    for (const ShopFoodButton* button : _buyFoodButtons) {
+    for (ShopFoodButton* button : _buyFoodButtons) {
         button->UpdateButtonState(PlayerData().Coins());
     }
 }
@@ -110,6 +107,20 @@ void CapsuleShopPopup::Close() {
 void CapsuleShopPopup::OnCloseAnimationCompleted() {
     _shop.bag.Clear();
     PopupBase::OnCloseAnimationCompleted();
+}
+
+void CapsuleShopPopup::OpenCapsulePage() const {
+    ShowPage(false);
+}
+
+void CapsuleShopPopup::OpenCapsulePageWithSound() const {
+    OpenCapsulePage();
+    PlaySound(UISounds::Click);
+}
+
+void CapsuleShopPopup::OpenFoodPage() const {
+    ShowPage(true);
+    PlaySound(UISounds::Click);
 }
 
 void CapsuleShopPopup::ShowPage(bool isFoodPage) const {

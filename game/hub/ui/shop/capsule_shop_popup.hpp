@@ -64,6 +64,9 @@ private:
 
     void UpdateCapsuleButtons() const;
     void UpdateFoodButtons() const;
+    void OpenCapsulePage() const;
+    void OpenCapsulePageWithSound() const;
+    void OpenFoodPage() const;
     void ShowPage(bool isFoodPage) const;
     void TryBuyCapsule(const ShopCapsuleButton& button);
     void TryBuyFood(const ShopFoodButton& button);
