@@ -51,23 +51,28 @@ public:
 
     explicit CollectionMilestone(Definition definition);
 
-    /// The look follows with the first `SetUnlocked`.
-    void InitAsPombleCard(const CharacterData& character, engine::Sprite background);
-    void InitAsPartyCard(engine::Sprite partyCardVisual);
+    /// The look follows with the first `UpdateState`. A state of the other kind of card is refused.
+    void InitAsPombleCard(const CharacterData& character, State initialState, engine::Sprite background);
+    void InitAsPartyCard(State initialState, engine::Sprite partyCardVisual);
 
     /// None on the party card.
     std::optional<PombleType> Kind() const { return _pombleType; }
-    State CurrentState() const;
-    void SetUnlocked(bool isUnlocked);
+    State CurrentState() const { return _currentState; }
+    void UpdateState(State state);
 
 private:
+    static bool IsPartyState(State state) {
+        return state == State::PartyCardUnavailable || state == State::PartyCardUnlocked;
+    }
+
     void ShowPomble(bool isUnlocked) const;
     void ShadeNamePanel(engine::Color color) const;
     void OnClicked();
 
     Definition _parts;
     std::optional<PombleType> _pombleType;
-    std::optional<bool> _isUnlocked;
+    State _currentState = State::PartyCardUnavailable;
+    bool _hasUpdatedState = false;
     std::size_t _rating = 0;
     float _initialPombleGraphicY;
 };
