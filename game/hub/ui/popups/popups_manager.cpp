@@ -69,7 +69,7 @@ Event<>* PopupsManager::ItemPurchaseFailed() const {
 
 Event<SortedItem>* PopupsManager::InventoryItemPressed() const {
     InventoryPopup* inventory = GetInventoryPopup();
-    return inventory ? &inventory->ItemClicked : nullptr;
+    return inventory ? &inventory->ItemClicked() : nullptr;
 }
 
 bool PopupsManager::HasCapsuleToBuyInShop() const {
