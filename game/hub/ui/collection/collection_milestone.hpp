@@ -3,8 +3,8 @@
 #include "engine/core/color.hpp"
 #include "engine/core/event.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/scene/component.hpp"
 #include "game/foundation/shared/enums.hpp"
+#include "game/hub/ui/collection/collection_element_base.hpp"
 
 #include <optional>
 #include <vector>
@@ -26,7 +26,7 @@ struct CharacterData;
 namespace lumbrook::hub {
 
 /// One card of the collection: a kind, dark until it has had an adult, or the party at the end of the chain.
-class CollectionMilestone final : public engine::Component {
+class CollectionMilestone final : public CollectionElementBase {
 public:
     enum class State { PombleCardUnavailable, PombleCardUnlocked, PartyCardUnavailable, PartyCardUnlocked };
 
@@ -46,8 +46,10 @@ public:
         engine::SkeletonRenderer& pombleGraphic;
     };
 
+    using HintShownCallback = engine::Event<State, PombleType, engine::Vec3>;
+
     /// At a tap, with where a hint would go.
-    engine::Event<State, PombleType, engine::Vec3> HintShown;
+    HintShownCallback HintShown;
 
     explicit CollectionMilestone(Definition definition);
 
