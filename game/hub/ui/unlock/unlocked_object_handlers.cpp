@@ -113,6 +113,7 @@ void UnlockedToyHandler::ShowGraphic() {
 }
 
 void UnlockedToyHandler::HideGraphic() {
+    _toyGraphic.SetSprite(Sprite());
     _toyGraphic.GetNode().SetActive(false);
 }
 
