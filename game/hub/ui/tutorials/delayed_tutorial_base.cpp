@@ -19,6 +19,11 @@ bool DelayedTutorialBase::TryExecute(bool canActivate) {
             _isWaiting = true;
             SetActive(true);
             _waitRoutine = RoutineHost().StartRoutine(WaitAndStart());
+            if (_isWaiting && !_waitRoutine) {
+                // A host that is switched off runs no wait; the tutorial stays idle and is tried again later.
+                _isWaiting = false;
+                SetActive(false);
+            }
         }
         return false;
     }
