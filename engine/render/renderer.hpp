@@ -27,6 +27,7 @@ public:
     void SetVerticalGradient(Color top, Color bottom) { _gradient = VerticalGradient{.top = top, .bottom = bottom}; }
     /// Hides what lies below a world height, as if it stood in water.
     void SetWaterLevel(std::optional<float> worldY) { _waterLevel = worldY; }
+    std::optional<float> WaterLevel() const { return _waterLevel; }
 
     /// The box around what it draws, in its node's space. With none it is never culled.
     virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }

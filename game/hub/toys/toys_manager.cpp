@@ -81,7 +81,7 @@ void ToysManager::OnDisableManual(InputManager& inputManager) {
 }
 
 void ToysManager::InitializeToys() {
-    for (const ToyData& data : OccupiableObjectsData()) {
+    for (const auto& [type, data] : OccupiableObjectsData()) {
         if (HubData().IsToyUnlocked(data.type)) {
             SpawnToy(data.type, data.position);
         } else {

@@ -60,12 +60,19 @@ void UIManager::ListenToButtons() {
 }
 
 void UIManager::ListenToPopups() {
-    CapsuleShopPopup& shop = PopupsManager().GetShopPopup();
-    shop.CapsuleBought.Subscribe(this, &UIManager::OnShopPurchase);
-    shop.FoodBought.Subscribe(this, &UIManager::OnShopPurchase);
-    shop.PurchaseFailed.Subscribe(this, &UIManager::OpenCoinsAdPopup);
-    PopupsManager().GetInventoryPopup().ItemClicked.Subscribe(
-        this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
+    const hub::PopupsManager& popups = PopupsManager();
+    if (Event<PombleType>* bought = popups.CapsuleBoughtInShop()) {
+        bought->Subscribe(this, &UIManager::OnShopPurchase);
+    }
+    if (Event<FoodTypes>* bought = popups.FoodBoughtInShop()) {
+        bought->Subscribe(this, &UIManager::OnShopPurchase);
+    }
+    if (Event<>* failed = popups.ItemPurchaseFailed()) {
+        failed->Subscribe(this, &UIManager::OpenCoinsAdPopup);
+    }
+    if (Event<SortedItem>* pressed = popups.InventoryItemPressed()) {
+        pressed->Subscribe(this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
+    }
     _unlockedObjectPopup.SequenceStarted.Subscribe(this, &UIManager::OnUnlockedObjectPopupShown);
     _unlockedObjectPopup.SequenceEnded.Subscribe(this, &UIManager::OnUnlockedObjectPopupHidden);
 }
@@ -84,13 +91,15 @@ void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, co
     BarsManager().Init(fxManager);
     buttons.UpdateShopButton();
     buttons.UpdateMapButton();
+    cameraMove.BoundsUpdated.Subscribe(this, [this] { _unlockedObjectPopup.ForceWarpedTextUpdate(); });
 }
 
 void UIManager::LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
-                         const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData) {
+                         const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData,
+                         const UnlockedToyHandler::ToysData& toysData) {
     PopupsManager().LateInit(charsData, foodItemsData, availableFoods, progressData, BarsManager());
     _mergeProgressBar.Init(progressData);
-    _unlockedObjectPopup.Init(progressData, charsData);
+    _unlockedObjectPopup.Init(progressData, charsData, toysData);
 }
 
 void UIManager::UpdateManually(bool allAdultsUnlocked, bool tutorialActive) {
@@ -278,12 +287,15 @@ void UIManager::TryShowMergeProgressBar(bool isShownTemporarily) {
 }
 
 void UIManager::TryOpenSkipTimePopup(PombleType type, const TimerProgress& now, const TimerProgress& afterSkip) {
-    PopupsManager().GetSkipTimePopup().SetUp(type, now, afterSkip);
-    PopupsManager().TryOpenPopup(UIElement::SkipTimePopup);
+    if (SkipTimePopup* popup = PopupsManager().GetSkipTimePopup()) {
+        popup->SetUp(type, now, afterSkip);
+        PopupsManager().TryOpenPopup(UIElement::SkipTimePopup);
+    }
 }
 
 bool UIManager::IsSkipTimePopupAvailable() const {
-    return PopupsManager().GetSkipTimePopup().IsAvailableToOpen();
+    const SkipTimePopup* popup = PopupsManager().GetSkipTimePopup();
+    return popup && popup->IsAvailableToOpen();
 }
 
 void UIManager::OpenCollectionPopup() {
@@ -312,12 +324,12 @@ void UIManager::UpdateShopState() {
 }
 
 bool UIManager::IsAnyCapsulePurchasableInShop() const {
-    return PopupsManager().GetShopPopup().HasCapsuleToBuy();
+    return PopupsManager().HasCapsuleToBuyInShop();
 }
 
 bool UIManager::CheckShopAvailability() {
     PopupsManager().UpdatePopupState(UIElement::ShopPopup);
-    return PopupsManager().GetShopPopup().HasUnlockedCapsuleToBuy();
+    return PopupsManager().HasUnlockedCapsuleToBuyInShop();
 }
 
 void UIManager::OnShopPurchase() {

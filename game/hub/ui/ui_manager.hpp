@@ -7,6 +7,7 @@
 #include "game/hub/ui/buttons/buttons_manager.hpp"
 #include "game/hub/ui/inventory/sorted_item.hpp"
 #include "game/hub/ui/popups/popups_manager.hpp"
+#include "game/hub/ui/unlock/unlocked_object_handlers.hpp"
 
 #include <initializer_list>
 
@@ -55,7 +56,8 @@ public:
               float maxAccumulatedEnergyInHub);
     /// Once the world is up. All that it is given must outlive the interface.
     void LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
-                  const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData);
+                  const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData,
+                  const UnlockedToyHandler::ToysData& toysData);
     void UpdateManually(bool allAdultsUnlocked, bool tutorialActive);
 
     void ShowUI() override;

@@ -185,10 +185,15 @@ TEST_F(HubTutorialsPlay, TheShopLessonOpensTheShop) {
     PlayerData().SetCoins(PriceOf(PinkyHeart));
     Play();
     EXPECT_FALSE(IsShown("ShopButton"));
+    ASSERT_TRUE(IsShown("Battery"));
+    _app.Until("UIHint");
+    // While the hand shows the shop button, the battery is away.
+    EXPECT_FALSE(IsShown("Battery"));
     TapAtInterfaceHand();
     EXPECT_TRUE(IsShown("ShopPopup") && IsSaved(ShopUnlock, TutorialExecutionType::HubSpecific));
     Press("Close");
     EXPECT_FALSE(IsShown("TransparentFade"));
+    EXPECT_TRUE(IsShown("Battery"));
     EXPECT_EQ(_app.Until("ShopButton").LocalScale(), Vec3(1));
 }
 

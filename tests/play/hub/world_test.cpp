@@ -356,8 +356,8 @@ TEST_F(HubWorld, TheToyHintWorksInAnAreaWithNoCharacters) {
 
 TEST_F(HubWorld, EachKindRaisedToAnAdultBringsItsDecoration) {
     Enter({{PinkyHeart, 1}, {Clover, 1}, {Bubbles, 0, 1}});
-    EXPECT_TRUE(drive::FindNode("Decorations/Flags") && drive::FindNode("Decorations/Balloon"));
-    EXPECT_FALSE(drive::FindNode("Decorations/Ball"));
+    EXPECT_TRUE(drive::FindNode("Decorations/HomeFlags") && drive::FindNode("Decorations/HomeBalloon"));
+    EXPECT_FALSE(drive::FindNode("Decorations/HomeBall"));
     _app.Wait(1);
     for (const Decoration* decoration : Scenes::Root().GetAllInChildren<Decoration>()) {
         EXPECT_EQ(decoration->GetAnimatorOfType<DecorationAnimatorBase>()->AnimatableTransform().LocalScale(), Vec3(1));

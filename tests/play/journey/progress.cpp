@@ -25,7 +25,7 @@ struct Goal {
 
 bool IsUp(DecorationType type) {
     return std::ranges::any_of(All<hub::Decoration>(),
-                               [type](const hub::Decoration* one) { return one->GetNode().Name() == NameOf(type); });
+                               [type](const hub::Decoration* one) { return one->Type() == type; });
 }
 
 std::vector<Goal> GoalsOf(HubAreaType area) {

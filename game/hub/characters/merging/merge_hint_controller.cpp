@@ -69,7 +69,8 @@ void MergeHintController::SetGlowAlpha(float alpha) {
 void MergeHintController::Beat(Node& node, float peak) const {
     tween::Kill(node);
     tween::Scale(node, peak, _hintScaleAnimDuration).OnComplete([&node, beat = _hintScaleAnimDuration] {
-        tween::Scale(node, 1, beat).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+        // Quick to fall back and slow to swell, which reads as a beat.
+        tween::Scale(node, 1, beat).SetEase(Ease::OutQuad).SetLoops(Tween::FOREVER, LoopType::Yoyo);
     });
 }
 

@@ -26,14 +26,16 @@ public:
     explicit MergeHintController(Definition definition);
 
     /// One beat of the heart.
-    void Init(engine::Seconds hintScaleAnimDuration) { _hintScaleAnimDuration = hintScaleAnimDuration; }
+    void Init(engine::Seconds hintScaleAnimDuration) { SetHintScaleAnimDuration(hintScaleAnimDuration); }
+    void SetHintScaleAnimDuration(engine::Seconds duration) { _hintScaleAnimDuration = duration; }
+    /// Of the glow's particles; their colour stays.
+    void SetGlowAlpha(float alpha);
     void Toggle(bool isOn);
     void ToggleActiveMergeState(bool isOn);
     void ClearMergeStateEffects();
 
 private:
     void SetLooks(bool isOverlapped);
-    void SetGlowAlpha(float alpha);
     /// Grows to `peak` times its size, and then beats between that and its size.
     void Beat(engine::Node& node, float peak) const;
 

@@ -33,6 +33,7 @@ constexpr Vec3 PARTY_FX_POSITION{0, 6, 13.25F};
 constexpr Vec3 CONFETTI_POSITION_OFFSET{0, 0, 0.05F};
 constexpr Vec3 CLOUD_FX_POSITION_OFFSET{0, -0.5F, -2.5F};
 constexpr Vec3 DISCO_BALL_POSITION{0, 7.55F, 12.95F};
+constexpr std::string_view DISCO_BALL_NAME = "DiscoBall";
 
 } // namespace
 
@@ -57,8 +58,7 @@ Routine PartySequenceController::PartyRoutine(std::function<void()> onCompleted)
 }
 
 void PartySequenceController::SetUp() {
-    _discoBall =
-        _services->decorationSpawner.SpawnDecoration(DecorationType::DiscoBall, AboveArea(DISCO_BALL_POSITION), false);
+    _discoBall = _services->decorationSpawner.SpawnDecoration(DISCO_BALL_NAME, AboveArea(DISCO_BALL_POSITION), false);
     _celebrationArea.SetCustomSpot(_discoBall->GetAnimatorOfType<DiscoBallAnimator>()->CharacterSpot());
 
     std::vector<IRenderer*> spared = _services->charRenderers.Renderers();

@@ -21,15 +21,15 @@ constexpr float SPAWN_SCATTER = 0.5F;
 constexpr Seconds SPEND_FLIGHT_TIME = 0.4F;
 constexpr Seconds SPEND_LINGER_TIME = 1;
 
-Sprite GetCurrencySprite(BarTypes type) {
-    return type == BarTypes::Coins ? "icons/coin" : "icons/material";
+} // namespace
+
+const Sprite& BarsManager::GetCurrencySprite(BarTypes type) const {
+    return type == BarTypes::Coins ? _coinSprite : _materialSprite;
 }
 
-PackSound GetCompleteSound(BarTypes type) {
+PackSound BarsManager::GetCompleteSound(BarTypes type) {
     return type == BarTypes::Coins ? UISounds::GainCoin : UISounds::GainMaterial;
 }
-
-} // namespace
 
 void BarsManager::Init(HubAreaEffectManager& fxManager) {
     BarsManagerBase::Init();
@@ -37,18 +37,20 @@ void BarsManager::Init(HubAreaEffectManager& fxManager) {
 }
 
 Routine BarsManager::GetMaterialsSpawnSubroutine(int materialsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos) {
-    return FlyIn({BarTypes::Materials, PlayerData().Materials(), materialsToAdd, timeBetweenSteps, spawnPos});
+    return GetCollectablesSpawnSubroutine(
+        {BarTypes::Materials, PlayerData().Materials(), materialsToAdd, timeBetweenSteps, spawnPos});
 }
 
 Routine BarsManager::GetCoinsSpawnSubroutine(int coinsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos) {
-    return FlyIn({BarTypes::Coins, PlayerData().Coins(), coinsToAdd, timeBetweenSteps, spawnPos});
+    return GetCollectablesSpawnSubroutine(
+        {BarTypes::Coins, PlayerData().Coins(), coinsToAdd, timeBetweenSteps, spawnPos});
 }
 
 void BarsManager::PlayCurrencySpendSequence(int removedPrice, Vec3 fxTargetPos) {
     StartRoutine(SpendMaterials(removedPrice, fxTargetPos));
 }
 
-Routine BarsManager::FlyIn(Flight flight) {
+Routine BarsManager::GetCollectablesSpawnSubroutine(Flight flight) {
     if (flight.change <= 0) {
         co_return;
     }
@@ -61,15 +63,24 @@ Routine BarsManager::FlyIn(Flight flight) {
     co_await FlyAndCount(flight);
 }
 
-Routine BarsManager::SpendMaterials(int price, Vec3 target) {
-    const Flight flight{BarTypes::Materials, PlayerData().Materials(), -price, SPEND_FLIGHT_TIME, target};
+Routine BarsManager::GetCollectablesSpendSubroutine(Flight flight) {
+    if (flight.change >= 0) {
+        co_return;
+    }
     CurrencyBar& bar = GetCurrencyBar(flight.currency);
-    if (price > 0) {
-        while (!TryShowBar(bar) && _fxManager->AvailableTrailsCount() == 0) {
+    // A bar that is only now sliding in takes what trails there are, none perhaps.
+    if (!TryShowBar(bar)) {
+        while (_fxManager->AvailableTrailsCount() == 0) {
             co_await NextFrame();
         }
-        co_await FlyAndCount(flight);
     }
+    co_await FlyAndCount(flight);
+}
+
+Routine BarsManager::SpendMaterials(int price, Vec3 target) {
+    CurrencyBar& bar = GetCurrencyBar(BarTypes::Materials);
+    co_await GetCollectablesSpendSubroutine(
+        {BarTypes::Materials, PlayerData().Materials(), -price, SPEND_FLIGHT_TIME, target});
     while (!_fxManager->IsAllTrailsAvailable()) {
         co_await NextFrame();
     }

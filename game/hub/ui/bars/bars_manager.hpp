@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/sprite.hpp"
+#include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/ui/bars/i_hub_bars_manager.hpp"
 
 namespace lumbrook {
@@ -23,6 +25,10 @@ public:
                                             engine::Vec3 spawnPos) override;
     void PlayCurrencySpendSequence(int removedPrice, engine::Vec3 fxTargetPos) override;
 
+    /// What flies for a currency, and what it sounds like on arrival.
+    const engine::Sprite& GetCurrencySprite(BarTypes type) const;
+    static PackSound GetCompleteSound(BarTypes type);
+
 private:
     struct Flight {
         BarTypes currency;
@@ -34,11 +40,15 @@ private:
         engine::Vec3 place;
     };
 
-    engine::Routine FlyIn(Flight flight);
+    engine::Routine GetCollectablesSpawnSubroutine(Flight flight);
+    /// Lets the materials fly out of their bar, counting down.
+    engine::Routine GetCollectablesSpendSubroutine(Flight flight);
     engine::Routine SpendMaterials(int price, engine::Vec3 target);
     engine::Routine FlyAndCount(Flight flight);
     TrailCustomization Launch(int trailIndex, const Flight& flight) const;
 
+    engine::Sprite _materialSprite = "icons/material";
+    engine::Sprite _coinSprite = "icons/coin";
     HubAreaEffectManager* _fxManager = nullptr;
 };
 

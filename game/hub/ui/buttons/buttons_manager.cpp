@@ -17,12 +17,20 @@ bool HasFullSize(const Node& button) {
     return button.LocalScale() == Vec3(1);
 }
 
-Tween ScaleUpButton(Node& button) {
-    tween::Kill(button);
-    return tween::Scale(button, 1, SCALE_UP_TIME);
+} // namespace
+
+bool ButtonsManager::IsShopButtonEnabled() const {
+    return GetUIState() == UIState::Visible && HubData().IsCoinsShopEnabled();
 }
 
-} // namespace
+bool ButtonsManager::IsMapButtonEnabled() const {
+    return GetUIState() == UIState::Visible && PlayerData().IsMapEnabled();
+}
+
+Tween ButtonsManager::ScaleUpButton(BaseUIButton& button) {
+    tween::Kill(button.GetNode());
+    return tween::Scale(button.GetNode(), 1, SCALE_UP_TIME);
+}
 
 void ButtonsManager::SetAllButtonsInteractable(bool interactable) const {
     for (BaseUIButton* button :
@@ -44,21 +52,21 @@ void ButtonsManager::HideButtons() {
 }
 
 void ButtonsManager::UpdateShopButton() const {
-    UpdateButton(ShopButton(), HubData().IsCoinsShopEnabled());
+    UpdateButton(ShopButton(), IsShopButtonEnabled());
     if (ShopButton().GetNode().IsActiveSelf()) {
         SetShopButtonInteractable(!IsAnySequenceShown());
     }
 }
 
 void ButtonsManager::UpdateMapButton() const {
-    UpdateButton(MapButton(), PlayerData().IsMapEnabled());
+    UpdateButton(MapButton(), IsMapButtonEnabled());
 }
 
 void ButtonsManager::UpdateButton(BaseUIButton& button, bool isSwitchedOn) const {
     Node& node = button.GetNode();
-    node.SetActive(isSwitchedOn && GetUIState() == UIState::Visible);
+    node.SetActive(isSwitchedOn);
     if (node.IsActiveSelf() && !HasFullSize(node)) {
-        ScaleUpButton(node);
+        ScaleUpButton(button);
     }
     _parts.layoutGroupResizer.RecalculateWidth();
 }
@@ -73,7 +81,7 @@ void ButtonsManager::EnableShopButtonAndShowHint(std::function<void()> showHint)
     if (HasFullSize(node)) {
         showHint();
     } else {
-        ScaleUpButton(node).OnComplete(std::move(showHint));
+        ScaleUpButton(ShopButton()).OnComplete(std::move(showHint));
     }
 }
 

@@ -30,7 +30,12 @@ public:
     BaseUIButton& CollectionButton() const { return _parts.collectionButton; }
     BaseUIButton& MapButton() const { return _parts.mapButton; }
 
+    /// Present only while the interface shows and the area or the player has them switched on.
+    bool IsShopButtonEnabled() const;
+    bool IsMapButtonEnabled() const;
+
     void SetShopButtonInteractable(bool interactable) const { ShopButton().SetInteractable(interactable); }
+    static void SetButtonInteractable(BaseUIButton& button, bool interactable) { button.SetInteractable(interactable); }
     void SetAllButtonsInteractable(bool interactable) const;
 
     /// These two leave the claw button alone.
@@ -41,6 +46,8 @@ public:
 
     /// `showHint` runs once the button has its full size.
     void EnableShopButtonAndShowHint(std::function<void()> showHint) const;
+    /// Grows the button to its full size.
+    static engine::Tween ScaleUpButton(BaseUIButton& button);
 
 private:
     void UpdateButton(BaseUIButton& button, bool isSwitchedOn) const;

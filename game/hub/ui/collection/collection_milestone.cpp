@@ -1,5 +1,6 @@
 #include "game/hub/ui/collection/collection_milestone.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/tween/tweens.hpp"
@@ -34,40 +35,45 @@ CollectionMilestone::CollectionMilestone(Definition definition)
     _parts.button.Clicked.Subscribe(this, &CollectionMilestone::OnClicked);
 }
 
-void CollectionMilestone::InitAsPombleCard(const CharacterData& character, Sprite background) {
+void CollectionMilestone::InitAsPombleCard(const CharacterData& character, State initialState, Sprite background) {
+    if (IsPartyState(initialState)) {
+        Log::Error("Wrong initialization method! Use 'InitAsPartyCard' method for this milestone!");
+        return;
+    }
     _pombleType = character.type;
     _rating = static_cast<std::size_t>(character.rating);
     _parts.background.SetSprite(std::move(background));
     _parts.nameLabel.SetText(character.name);
     _parts.pombleGraphic.SetSkin(CharacterSkinsConfig::GetSkinName(character.type));
+    _currentState = initialState;
 }
 
-void CollectionMilestone::InitAsPartyCard(Sprite partyCardVisual) {
+void CollectionMilestone::InitAsPartyCard(State initialState, Sprite partyCardVisual) {
+    if (!IsPartyState(initialState)) {
+        Log::Error("Wrong initialization method! Use 'InitAsPombleCard' method for this milestone!");
+        return;
+    }
     _parts.background.SetSprite(std::move(partyCardVisual));
     _parts.backgroundMask.SetActive(false);
     _parts.pombleOutline.GetNode().SetActive(false);
     _parts.namePanel.GetNode().SetActive(false);
+    _currentState = initialState;
 }
 
-CollectionMilestone::State CollectionMilestone::CurrentState() const {
-    if (_isUnlocked.value_or(false)) {
-        return _pombleType ? State::PombleCardUnlocked : State::PartyCardUnlocked;
-    }
-    return _pombleType ? State::PombleCardUnavailable : State::PartyCardUnavailable;
-}
-
-void CollectionMilestone::SetUnlocked(bool isUnlocked) {
-    if (std::exchange(_isUnlocked, isUnlocked) == isUnlocked) {
+void CollectionMilestone::UpdateState(State state) {
+    if (std::exchange(_hasUpdatedState, true) && state == _currentState) {
         return;
     }
+    _currentState = state;
+    const bool isUnlocked = state == State::PombleCardUnlocked || state == State::PartyCardUnlocked;
     _parts.unavailableMark.SetActive(!isUnlocked);
     for (std::size_t i = 0; i < _parts.stars.size(); ++i) {
-        _parts.stars[i]->SetActive(isUnlocked && i < _rating);
+        _parts.stars[i]->SetActive(state == State::PombleCardUnlocked && i < _rating);
     }
-    if (_pombleType) {
-        ShowPomble(isUnlocked);
-    } else {
+    if (IsPartyState(state)) {
         _parts.background.SetColor(isUnlocked ? colors::WHITE : _parts.unavailableColor);
+    } else {
+        ShowPomble(isUnlocked);
     }
 }
 

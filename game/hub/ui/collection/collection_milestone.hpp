@@ -3,8 +3,8 @@
 #include "engine/core/color.hpp"
 #include "engine/core/event.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/scene/component.hpp"
 #include "game/foundation/shared/enums.hpp"
+#include "game/hub/ui/collection/collection_element_base.hpp"
 
 #include <optional>
 #include <vector>
@@ -26,7 +26,7 @@ struct CharacterData;
 namespace lumbrook::hub {
 
 /// One card of the collection: a kind, dark until it has had an adult, or the party at the end of the chain.
-class CollectionMilestone final : public engine::Component {
+class CollectionMilestone final : public CollectionElementBase {
 public:
     enum class State { PombleCardUnavailable, PombleCardUnlocked, PartyCardUnavailable, PartyCardUnlocked };
 
@@ -46,28 +46,35 @@ public:
         engine::SkeletonRenderer& pombleGraphic;
     };
 
+    using HintShownCallback = engine::Event<State, PombleType, engine::Vec3>;
+
     /// At a tap, with where a hint would go.
-    engine::Event<State, PombleType, engine::Vec3> HintShown;
+    HintShownCallback HintShown;
 
     explicit CollectionMilestone(Definition definition);
 
-    /// The look follows with the first `SetUnlocked`.
-    void InitAsPombleCard(const CharacterData& character, engine::Sprite background);
-    void InitAsPartyCard(engine::Sprite partyCardVisual);
+    /// The look follows with the first `UpdateState`. A state of the other kind of card is refused.
+    void InitAsPombleCard(const CharacterData& character, State initialState, engine::Sprite background);
+    void InitAsPartyCard(State initialState, engine::Sprite partyCardVisual);
 
     /// None on the party card.
     std::optional<PombleType> Kind() const { return _pombleType; }
-    State CurrentState() const;
-    void SetUnlocked(bool isUnlocked);
+    State CurrentState() const { return _currentState; }
+    void UpdateState(State state);
 
 private:
+    static bool IsPartyState(State state) {
+        return state == State::PartyCardUnavailable || state == State::PartyCardUnlocked;
+    }
+
     void ShowPomble(bool isUnlocked) const;
     void ShadeNamePanel(engine::Color color) const;
     void OnClicked();
 
     Definition _parts;
     std::optional<PombleType> _pombleType;
-    std::optional<bool> _isUnlocked;
+    State _currentState = State::PartyCardUnavailable;
+    bool _hasUpdatedState = false;
     std::size_t _rating = 0;
     float _initialPombleGraphicY;
 };

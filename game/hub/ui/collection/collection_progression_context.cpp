@@ -23,9 +23,10 @@ void CollectionProgressionContext::Init(const CharactersData& charactersData, co
     for (std::size_t i = 0; i < Elements().size(); ++i) {
         if (i < chain.size()) {
             const CharacterData& character = charactersData.CharactersMap().at(chain[i]);
-            Elements()[i]->InitAsPombleCard(character, _parts.milestoneBackgrounds.at(character.rating - 1));
+            Elements()[i]->InitAsPombleCard(character, StateOf(chain[i]),
+                                            _parts.milestoneBackgrounds.at(character.rating - 1));
         } else {
-            Elements()[i]->InitAsPartyCard(_parts.partyCardVisual);
+            Elements()[i]->InitAsPartyCard(StateOf(std::nullopt), _parts.partyCardVisual);
         }
     }
     // The popup can be opened before the hub first asks for a refresh.
@@ -35,10 +36,17 @@ void CollectionProgressionContext::Init(const CharactersData& charactersData, co
 void CollectionProgressionContext::UpdateCollectionMilestones() const {
     _parts.progressBar.TryUpdateMilestones(false);
     for (CollectionMilestone* card : Elements()) {
-        const std::optional<PombleType> kind = card->Kind();
-        card->SetUnlocked(kind ? _mergeProgressData->IsTypeUnlocked(*kind, CharProgressState::Adult)
-                               : _mergeProgressData->IsProgressionCompleted());
+        card->UpdateState(StateOf(card->Kind()));
     }
+}
+
+CollectionMilestone::State CollectionProgressionContext::StateOf(std::optional<PombleType> kind) const {
+    using enum CollectionMilestone::State;
+    if (kind) {
+        return _mergeProgressData->IsTypeUnlocked(*kind, CharProgressState::Adult) ? PombleCardUnlocked
+                                                                                   : PombleCardUnavailable;
+    }
+    return _mergeProgressData->IsProgressionCompleted() ? PartyCardUnlocked : PartyCardUnavailable;
 }
 
 void CollectionProgressionContext::OnDeactivate() {

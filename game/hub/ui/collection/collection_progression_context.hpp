@@ -34,6 +34,8 @@ public:
     void OnDeactivate() override;
 
 private:
+    /// Lit once the kind has had an adult, or, on the party card, once the whole chain has.
+    CollectionMilestone::State StateOf(std::optional<PombleType> kind) const;
     void ShowHintOverMilestone(CollectionMilestone::State state, PombleType kind, engine::Vec3 position) const;
 
     Definition _parts;

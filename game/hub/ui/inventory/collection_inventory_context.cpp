@@ -88,6 +88,18 @@ Items CollectionInventoryContext::CountFoods() const {
     return foods;
 }
 
+void CollectionInventoryContext::SubscribeToEvents() {
+    for (InventoryItem* cell : Elements()) {
+        cell->Clicked.Subscribe(*_cellSubscriptions, [this](SortedItem group) { ItemClicked.Raise(group); });
+    }
+}
+
+void CollectionInventoryContext::UnsubscribeFromEvents() const {
+    for (InventoryItem* cell : Elements()) {
+        cell->Clicked.Unsubscribe(*_cellSubscriptions);
+    }
+}
+
 void CollectionInventoryContext::FillCells() const {
     Items items = _capsules;
     items.insert(items.end(), _foods.begin(), _foods.end());

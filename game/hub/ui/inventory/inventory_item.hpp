@@ -2,6 +2,7 @@
 
 #include "engine/core/event.hpp"
 #include "game/foundation/ui/item_graphic.hpp"
+#include "game/hub/ui/collection/collection_element_base.hpp"
 #include "game/hub/ui/inventory/sorted_item.hpp"
 
 #include <string>
@@ -25,7 +26,7 @@ struct InventoryItemData {
 };
 
 /// One cell of the inventory.
-class InventoryItem final : public engine::Component {
+class InventoryItem final : public CollectionElementBase {
 public:
     engine::Event<SortedItem> Clicked;
 

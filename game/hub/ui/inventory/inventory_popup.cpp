@@ -3,16 +3,17 @@
 namespace lumbrook::hub {
 
 InventoryPopup::InventoryPopup(Definition definition, CollectionInventoryContext inventoryContext)
-    : PopupBase(std::move(definition)), _inventoryContext(std::move(inventoryContext)) {
-    for (InventoryItem* cell : _inventoryContext.Elements()) {
-        cell->Clicked.Subscribe(this, [this](SortedItem group) { ItemClicked.Raise(group); });
-    }
-}
+    : PopupBase(std::move(definition)), _inventoryContext(std::move(inventoryContext)) {}
 
 void InventoryPopup::OnActivate() {
     _inventoryContext.ToggleBars(true);
     _inventoryContext.ScaleOutGridElements();
     _inventoryContext.UpdateInventoryItems();
+    _inventoryContext.SubscribeToEvents();
+}
+
+void InventoryPopup::OnDeactivate() {
+    _inventoryContext.UnsubscribeFromEvents();
 }
 
 void InventoryPopup::Close() {

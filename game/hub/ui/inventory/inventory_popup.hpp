@@ -8,15 +8,17 @@ namespace lumbrook::hub {
 /// Shows the capsules and the food that the area has in store, under the player's coins and materials.
 class InventoryPopup final : public PopupBase {
 public:
-    engine::Event<SortedItem> ItemClicked;
-
     InventoryPopup(Definition definition, CollectionInventoryContext inventoryContext);
 
     void Init(const FoodItemsData& foodItemsData, float visibleBarPositionY) {
         _inventoryContext.Init(foodItemsData, visibleBarPositionY);
     }
 
+    /// Presses on the cells while the popup is open.
+    engine::Event<SortedItem>& ItemClicked() { return _inventoryContext.ItemClicked; }
+
     void OnActivate() override;
+    void OnDeactivate() override;
     void Close() override;
 
 private:

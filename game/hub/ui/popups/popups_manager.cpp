@@ -8,25 +8,37 @@
 
 namespace lumbrook::hub {
 
+using namespace engine;
+
 void PopupsManager::LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
                              const std::vector<FoodTypes>& availableFoods, const IMergeProgressData& progressData,
                              IBarsManager& barsManager) {
-    GetShopPopup().Init(charsData, foodItemsData, availableFoods, barsManager, progressData);
-    GetCollectionPopup().Init(charsData, progressData);
-    GetInventoryPopup().Init(foodItemsData, barsManager.VisibleBarPositionY());
+    if (CapsuleShopPopup* shop = GetShopPopup()) {
+        shop->Init(charsData, foodItemsData, availableFoods, barsManager, progressData);
+    }
+    if (const CollectionPopup* collection = GetCollectionPopup()) {
+        collection->Init(charsData, progressData);
+    }
+    if (InventoryPopup* inventory = GetInventoryPopup()) {
+        inventory->Init(foodItemsData, barsManager.VisibleBarPositionY());
+    }
 }
 
 void PopupsManager::UpdateManually() {
     if (IsPopupOpened(UIElement::ShopPopup)) {
-        GetShopPopup().UpdateManually();
+        GetShopPopup()->UpdateManually();
     }
 }
 
 void PopupsManager::UpdatePopupState(UIElement popup) {
     if (popup == UIElement::CollectionPopup) {
-        GetCollectionPopup().UpdateCollectionMilestones();
+        if (CollectionPopup* collection = GetCollectionPopup()) {
+            collection->UpdateCollectionMilestones();
+        }
     } else if (popup == UIElement::ShopPopup) {
-        GetShopPopup().UpdateButtons();
+        if (CapsuleShopPopup* shop = GetShopPopup()) {
+            shop->UpdateButtons();
+        }
     }
 }
 
@@ -40,20 +52,50 @@ std::optional<UIElement> PopupsManager::FrontmostOpenPopup() const {
     return frontmost;
 }
 
-CapsuleShopPopup& PopupsManager::GetShopPopup() const {
-    return *GetCachedPopup<CapsuleShopPopup>(UIElement::ShopPopup);
+Event<PombleType>* PopupsManager::CapsuleBoughtInShop() const {
+    CapsuleShopPopup* shop = GetShopPopup();
+    return shop ? &shop->CapsuleBought : nullptr;
 }
 
-InventoryPopup& PopupsManager::GetInventoryPopup() const {
-    return *GetCachedPopup<InventoryPopup>(UIElement::InventoryPopup);
+Event<FoodTypes>* PopupsManager::FoodBoughtInShop() const {
+    CapsuleShopPopup* shop = GetShopPopup();
+    return shop ? &shop->FoodBought : nullptr;
 }
 
-SkipTimePopup& PopupsManager::GetSkipTimePopup() const {
-    return *GetCachedPopup<SkipTimePopup>(UIElement::SkipTimePopup);
+Event<>* PopupsManager::ItemPurchaseFailed() const {
+    CapsuleShopPopup* shop = GetShopPopup();
+    return shop ? &shop->PurchaseFailed : nullptr;
 }
 
-CollectionPopup& PopupsManager::GetCollectionPopup() const {
-    return *GetCachedPopup<CollectionPopup>(UIElement::CollectionPopup);
+Event<SortedItem>* PopupsManager::InventoryItemPressed() const {
+    InventoryPopup* inventory = GetInventoryPopup();
+    return inventory ? &inventory->ItemClicked() : nullptr;
+}
+
+bool PopupsManager::HasCapsuleToBuyInShop() const {
+    const CapsuleShopPopup* shop = GetShopPopup();
+    return shop && shop->HasCapsuleToBuy();
+}
+
+bool PopupsManager::HasUnlockedCapsuleToBuyInShop() const {
+    const CapsuleShopPopup* shop = GetShopPopup();
+    return shop && shop->HasUnlockedCapsuleToBuy();
+}
+
+CapsuleShopPopup* PopupsManager::GetShopPopup() const {
+    return GetCachedPopup<CapsuleShopPopup>(UIElement::ShopPopup);
+}
+
+InventoryPopup* PopupsManager::GetInventoryPopup() const {
+    return GetCachedPopup<InventoryPopup>(UIElement::InventoryPopup);
+}
+
+SkipTimePopup* PopupsManager::GetSkipTimePopup() const {
+    return GetCachedPopup<SkipTimePopup>(UIElement::SkipTimePopup);
+}
+
+CollectionPopup* PopupsManager::GetCollectionPopup() const {
+    return GetCachedPopup<CollectionPopup>(UIElement::CollectionPopup);
 }
 
 } // namespace lumbrook::hub

@@ -2,6 +2,7 @@
 
 #include "game/foundation/shared/enums.hpp"
 #include "game/foundation/ui/popups/popups_manager_base.hpp"
+#include "game/hub/ui/inventory/sorted_item.hpp"
 
 namespace lumbrook {
 class CharactersData;
@@ -30,12 +31,24 @@ public:
     void UpdatePopupState(UIElement popup);
     std::optional<UIElement> FrontmostOpenPopup() const;
 
-    CapsuleShopPopup& GetShopPopup() const;
-    InventoryPopup& GetInventoryPopup() const;
-    SkipTimePopup& GetSkipTimePopup() const;
+    // The shop's and the inventory's own events, to subscribe to. None, with an error logged, where the scene lacks
+    // that popup.
+    engine::Event<PombleType>* CapsuleBoughtInShop() const;
+    engine::Event<FoodTypes>* FoodBoughtInShop() const;
+    /// Too few coins.
+    engine::Event<>* ItemPurchaseFailed() const;
+    engine::Event<SortedItem>* InventoryItemPressed() const;
+    /// False without a shop.
+    bool HasCapsuleToBuyInShop() const;
+    bool HasUnlockedCapsuleToBuyInShop() const;
+
+    // None, with an error logged, where the scene lacks that popup.
+    CapsuleShopPopup* GetShopPopup() const;
+    InventoryPopup* GetInventoryPopup() const;
+    SkipTimePopup* GetSkipTimePopup() const;
 
 private:
-    CollectionPopup& GetCollectionPopup() const;
+    CollectionPopup* GetCollectionPopup() const;
 };
 
 } // namespace lumbrook::hub

@@ -23,13 +23,9 @@ CapsuleShopPopup::CapsuleShopPopup(Definition definition, Parts parts)
     : PopupBase(std::move(definition)), _shop(std::move(parts)),
       _bagShowPosY(_shop.bag.GetRect().AnchoredPosition().y) {
     _shop.bag.GetRect().SetAnchoredY(_shop.bagHidePosY);
-    ShowPage(false);
-    for (BaseUIButton* tab : {&_shop.capsulesButton, &_shop.foodButton}) {
-        tab->Clicked.Subscribe(this, [this, tab] {
-            ShowPage(tab == &_shop.foodButton);
-            PlaySound(UISounds::Click);
-        });
-    }
+    OpenCapsulePage();
+    _shop.capsulesButton.Clicked.Subscribe(this, &CapsuleShopPopup::OpenCapsulePageWithSound);
+    _shop.foodButton.Clicked.Subscribe(this, &CapsuleShopPopup::OpenFoodPage);
     _shop.bagButton.Clicked.Subscribe(this, &CapsuleShopPopup::ProcessBagButtonClick);
 }
 
@@ -48,6 +44,7 @@ void CapsuleShopPopup::Init(const CharactersData& charactersData, const FoodItem
     for (const FoodTypes food : availableFoods) {
         const FoodItemData& entry = foodItemsData.foodMap.at(food);
         ShopFoodButton& button = *_buyFoodButtons.emplace_back(&_shop.foodButtonTemplate());
+        button.SetState(ShopFoodState::Disabled);
         button.Init(food, entry.sprite, entry.price);
         button.OnClick.Subscribe(this, [this, &button] { TryBuyFood(button); });
     }
@@ -73,7 +70,7 @@ void CapsuleShopPopup::UpdateCapsuleButtons() const {
 }
 
 void CapsuleShopPopup::UpdateFoodButtons() const {
-    for (const ShopFoodButton* button : _buyFoodButtons) {
+    for (ShopFoodButton* button : _buyFoodButtons) {
         button->UpdateButtonState(PlayerData().Coins());
     }
 }
@@ -112,6 +109,20 @@ void CapsuleShopPopup::OnCloseAnimationCompleted() {
     PopupBase::OnCloseAnimationCompleted();
 }
 
+void CapsuleShopPopup::OpenCapsulePage() const {
+    ShowPage(false);
+}
+
+void CapsuleShopPopup::OpenCapsulePageWithSound() const {
+    OpenCapsulePage();
+    PlaySound(UISounds::Click);
+}
+
+void CapsuleShopPopup::OpenFoodPage() const {
+    ShowPage(true);
+    PlaySound(UISounds::Click);
+}
+
 void CapsuleShopPopup::ShowPage(bool isFoodPage) const {
     _shop.capsulesButton.SetInteractable(isFoodPage);
     _shop.foodButton.SetInteractable(!isFoodPage);
@@ -120,7 +131,7 @@ void CapsuleShopPopup::ShowPage(bool isFoodPage) const {
 }
 
 void CapsuleShopPopup::TryBuyCapsule(const ShopCapsuleButton& button) {
-    if (TryPayFor(button)) {
+    if (TryPayFor(button, &ShopBag::AddCapsule)) {
         UpdateCapsuleButtons();
         RewardsData().AddCapsuleToShopBagAndDontSave(*button.PombleType());
         RewardsData().SaveShopBagItems();
@@ -129,7 +140,7 @@ void CapsuleShopPopup::TryBuyCapsule(const ShopCapsuleButton& button) {
 }
 
 void CapsuleShopPopup::TryBuyFood(const ShopFoodButton& button) {
-    if (TryPayFor(button)) {
+    if (TryPayFor(button, &ShopBag::AddFood)) {
         UpdateFoodButtons();
         RewardsData().AddFoodToShopBagAndDontSave(button.FoodType());
         RewardsData().SaveShopBagItems();
@@ -137,7 +148,7 @@ void CapsuleShopPopup::TryBuyFood(const ShopFoodButton& button) {
     }
 }
 
-bool CapsuleShopPopup::TryPayFor(const ShopGoodsButton& good) {
+bool CapsuleShopPopup::TryPayFor(const ShopGoodsButton& good, AddToBag addToBag) {
     if (!_isSelling) {
         return false;
     }
@@ -147,7 +158,7 @@ bool CapsuleShopPopup::TryPayFor(const ShopGoodsButton& good) {
         PurchaseFailed.Raise();
         return false;
     }
-    if (!_shop.bag.TryAdd(good.Look())) {
+    if (!(_shop.bag.*addToBag)(good.Look())) {
         return false;
     }
     PlayerData().SetCoins(coins - good.Price());

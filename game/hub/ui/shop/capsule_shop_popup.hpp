@@ -10,6 +10,7 @@ namespace lumbrook {
 class CharactersData;
 class IBarsManager;
 class IMergeProgressData;
+struct ItemGraphicData;
 } // namespace lumbrook
 
 namespace lumbrook::hub {
@@ -63,10 +64,15 @@ private:
 
     void UpdateCapsuleButtons() const;
     void UpdateFoodButtons() const;
+    void OpenCapsulePage() const;
+    void OpenCapsulePageWithSound() const;
+    void OpenFoodPage() const;
     void ShowPage(bool isFoodPage) const;
     void TryBuyCapsule(const ShopCapsuleButton& button);
     void TryBuyFood(const ShopFoodButton& button);
-    bool TryPayFor(const ShopGoodsButton& good);
+    using AddToBag = bool (ShopBag::*)(const ItemGraphicData&);
+    /// Nothing is paid while the bag cannot take the good.
+    bool TryPayFor(const ShopGoodsButton& good, AddToBag addToBag);
     void ProcessBagButtonClick();
 
     Parts _shop;

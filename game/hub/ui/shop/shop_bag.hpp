@@ -27,10 +27,13 @@ public:
 
     void Clear();
     void UpdateManually() const;
-    /// False while the last good is still flying.
-    bool TryAdd(const ItemGraphicData& good);
+    // Each flies into the bag; false while the last good is still flying.
+    bool AddCapsule(const ItemGraphicData& pombleData) { return TryAdd(pombleData); }
+    bool AddFood(const ItemGraphicData& foodData) { return TryAdd(foodData); }
 
 private:
+    /// Capsules and food fly alike.
+    bool TryAdd(const ItemGraphicData& good);
     ItemGraphic& TakeSlot();
     void Land(ItemGraphic& slot);
 

@@ -1,5 +1,6 @@
 #include "game/hub/ui/shop/shop_goods_buttons.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
@@ -44,6 +45,10 @@ void ShopCapsuleButton::Init(lumbrook::PombleType type, int price) {
 }
 
 void ShopCapsuleButton::SetState(ShopCapsuleState state) {
+    if (state > ShopCapsuleState::Disabled) {
+        Log::Error("Unexpected button state: {}", static_cast<int>(state));
+        return;
+    }
     if (std::exchange(_state, state) == state) {
         return;
     }
@@ -66,6 +71,20 @@ void ShopCapsuleButton::SetState(ShopCapsuleState state) {
 void ShopFoodButton::Init(FoodTypes food, Sprite sprite, int price) {
     _foodType = food;
     Offer({.sprite = std::move(sprite)}, price);
+}
+
+void ShopFoodButton::SetState(ShopFoodState state) {
+    if (state > ShopFoodState::Disabled) {
+        Log::Error("Unexpected button state: {}", static_cast<int>(state));
+        return;
+    }
+    if (std::exchange(_state, state) == state) {
+        return;
+    }
+    GetNode().SetActive(state != ShopFoodState::Disabled);
+    if (state != ShopFoodState::Disabled) {
+        ShowAffordable(state == ShopFoodState::Active);
+    }
 }
 
 } // namespace lumbrook::hub

@@ -67,17 +67,23 @@ private:
     std::optional<ShopCapsuleState> _state;
 };
 
+/// Affordable; too dear; sells nothing.
+enum class ShopFoodState { Active, Inactive, Disabled };
+
+/// A food. Too dear, it still takes the touch, so that the shop can offer coins.
 class ShopFoodButton final : public ShopGoodsButton {
 public:
     using ShopGoodsButton::ShopGoodsButton;
 
     void Init(FoodTypes food, engine::Sprite sprite, int price);
-    void UpdateButtonState(int coins) const { ShowAffordable(coins >= Price()); }
+    void SetState(ShopFoodState state);
+    void UpdateButtonState(int coins) { SetState(coins < Price() ? ShopFoodState::Inactive : ShopFoodState::Active); }
 
     FoodTypes FoodType() const { return _foodType; }
 
 private:
     FoodTypes _foodType{};
+    std::optional<ShopFoodState> _state;
 };
 
 } // namespace lumbrook::hub

@@ -18,7 +18,12 @@ bool DelayedTutorialBase::TryExecute(bool canActivate) {
             _currentTime = 0;
             _isWaiting = true;
             SetActive(true);
-            _waitRoutine = _scene.uiManager.StartRoutine(WaitAndStart());
+            _waitRoutine = RoutineHost().StartRoutine(WaitAndStart());
+            if (_isWaiting && !_waitRoutine) {
+                // A host that is switched off runs no wait; the tutorial stays idle and is tried again later.
+                _isWaiting = false;
+                SetActive(false);
+            }
         }
         return false;
     }
@@ -40,14 +45,22 @@ void DelayedTutorialBase::Clear() {
 }
 
 void DelayedTutorialBase::DelayTutorial() {
-    _currentTime = std::max(_currentTime - DELAY_TIME, Seconds{0});
+    if (_isWaiting) {
+        _currentTime = std::max(_currentTime - DELAY_TIME, Seconds{0});
+    }
 }
 
 void DelayedTutorialBase::IgnoreWaitAndStart() {
-    if (_waitRoutine) {
+    if (IsActive() && _isWaiting) {
+        // Still counted as waiting while it starts, so that a start that finds no target makes it idle again instead
+        // of leaving an active tutorial that shows nothing and blocks the others.
         _waitRoutine.Stop();
         EndWaitAndStart();
     }
+}
+
+Component& DelayedTutorialBase::RoutineHost() const {
+    return _scene.uiManager;
 }
 
 bool DelayedTutorialBase::CanUpdateTimer() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/component.hpp"
 #include "engine/time/routine.hpp"
 #include "game/hub/ui/tutorials/tutorial_base.hpp"
 
@@ -25,6 +26,8 @@ protected:
     virtual engine::Seconds WaitTime() const = 0;
     /// Whether the goal has been reached.
     virtual bool CanComplete() = 0;
+    /// What the wait runs on.
+    virtual engine::Component& RoutineHost() const;
     virtual bool CanUpdateTimer() const;
     /// What a busy frame leaves of the idle time: 0 restarts the wait, 1 pauses it.
     virtual float ResetTimeMultiplier() const { return 0; }

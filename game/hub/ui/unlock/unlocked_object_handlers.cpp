@@ -9,7 +9,6 @@
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/foundation/shared/merge_progress_data_manager.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
-#include "game/hub/toys/toy_data.hpp"
 
 namespace lumbrook::hub {
 
@@ -31,10 +30,6 @@ constexpr float GRAPHIC_ANIM_ELASTICITY = 0.5F;
 constexpr Seconds REVEAL_TIME = GRAPHIC_ANIM_TIME / 4.5F;
 constexpr Seconds REVEAL_DELAY = GRAPHIC_ANIM_TIME / 3;
 
-const ToyData& UnlockedToy() {
-    return ToyDataOf(TempDataManager::Instance().LatestUnlockedToy);
-}
-
 } // namespace
 
 void UnlockedObjectHandlerBase::SetSparklesPositionY(float y) const {
@@ -51,17 +46,25 @@ void UnlockedObjectHandlerBase::SetGlowEffectPosition(Vec2 position) const {
     _effects.glowFX.GetNode().SetLocalEuler({0, 0, 0});
 }
 
+PombleType UnlockedCharacterHandler::NewCharType() const {
+    return _mergeProgressData.LatestUnlockedPomble().type;
+}
+
+CharProgressState UnlockedCharacterHandler::NewCharProgressType() const {
+    return _mergeProgressData.LatestUnlockedPomble().state;
+}
+
 bool UnlockedCharacterHandler::IsEnabled() {
     return _mergeProgressData.HasUnlockedNewPombleOrState();
 }
 
 std::string UnlockedCharacterHandler::TitleText() const {
-    return _charactersData.CharactersMap().at(_mergeProgressData.LatestUnlockedPomble().type).name;
+    return _charactersData.CharactersMap().at(NewCharType()).name;
 }
 
 void UnlockedCharacterHandler::ShowGraphic() {
-    const auto [type, state] = _mergeProgressData.LatestUnlockedPomble();
-    const bool isBlob = state == CharProgressState::Blob;
+    const PombleType type = NewCharType();
+    const bool isBlob = NewCharProgressType() == CharProgressState::Blob;
     SkeletonRenderer& graphic = isBlob ? _blobGraphic : _adultGraphic;
     SetSparklesPositionY(isBlob ? SPARKLES_FX_POS_Y_BLOB : SPARKLES_FX_POS_Y_ADULT);
     AttachGlowEffectToGraphic(graphic, BASE_BONE_NAME);
@@ -74,6 +77,17 @@ void UnlockedCharacterHandler::ShowGraphic() {
 void UnlockedCharacterHandler::HideGraphic() {
     _blobGraphic.GetNode().SetActive(false);
     _adultGraphic.GetNode().SetActive(false);
+}
+
+ToyType UnlockedToyHandler::UnlockedToyType() {
+    return TempDataManager::Instance().LatestUnlockedToy;
+}
+
+const ToyData& UnlockedToyHandler::UnlockedToy() const {
+    // The run's latest toy may have been unlocked in another area.
+    const ToyType type = UnlockedToyType();
+    const ToyData* found = _toysData.Find(type);
+    return found ? *found : ToyDataOf(type);
 }
 
 std::string UnlockedToyHandler::TitleText() const {
@@ -99,6 +113,7 @@ void UnlockedToyHandler::ShowGraphic() {
 }
 
 void UnlockedToyHandler::HideGraphic() {
+    _toyGraphic.SetSprite(Sprite());
     _toyGraphic.GetNode().SetActive(false);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/math.hpp"
+#include "engine/core/ordered_map.hpp"
+#include "game/hub/toys/toy_data.hpp"
 
 #include <string>
 
@@ -62,6 +64,9 @@ public:
     void ShowGraphic() override;
     void HideGraphic() override;
 
+    PombleType NewCharType() const;
+    CharProgressState NewCharProgressType() const;
+
 private:
     engine::SkeletonRenderer& _blobGraphic;
     engine::SkeletonRenderer& _adultGraphic;
@@ -72,17 +77,29 @@ private:
 /// The toy out of the latest gift box. It appears as a white shape that takes on its colours.
 class UnlockedToyHandler final : public UnlockedObjectHandlerBase {
 public:
-    UnlockedToyHandler(const UnlockEffects& effects, engine::ui::Image& toyGraphic, engine::ui::Image& toyGraphicFade)
-        : UnlockedObjectHandlerBase(effects), _toyGraphic(toyGraphic), _toyGraphicFade(toyGraphicFade) {}
+    using ToysData = engine::OrderedMap<ToyType, ToyData>;
+
+    /// `toysData` holds the area's toys, and outlives the handler.
+    UnlockedToyHandler(const UnlockEffects& effects, engine::ui::Image& toyGraphic, engine::ui::Image& toyGraphicFade,
+                       const ToysData& toysData)
+        : UnlockedObjectHandlerBase(effects), _toyGraphic(toyGraphic), _toyGraphicFade(toyGraphicFade),
+          _toysData(toysData) {}
 
     bool IsEnabled() override { return true; }
     std::string TitleText() const override;
     void ShowGraphic() override;
     void HideGraphic() override;
 
+    /// Written by the gift box as it opens.
+    static ToyType UnlockedToyType();
+
 private:
+    /// The toy out of the latest gift box.
+    const ToyData& UnlockedToy() const;
+
     engine::ui::Image& _toyGraphic;
     engine::ui::Image& _toyGraphicFade;
+    const ToysData& _toysData;
 };
 
 } // namespace lumbrook::hub

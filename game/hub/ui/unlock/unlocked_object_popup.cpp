@@ -41,14 +41,21 @@ Tween Pulse(Node& node) {
 
 } // namespace
 
-UnlockedObjectPopup::UnlockedObjectPopup(const Definition& definition)
-    : _parts(definition), _toyGraphicHandler(definition.effects, definition.toyGraphic, definition.toyGraphicFade) {
+UnlockedObjectPopup::UnlockedObjectPopup(const Definition& definition) : _parts(definition) {
     GetNode().SetActive(false);
 }
 
-void UnlockedObjectPopup::Init(IMergeProgressData& progressData, const CharactersData& charactersData) {
+void UnlockedObjectPopup::Init(IMergeProgressData& progressData, const CharactersData& charactersData,
+                               const UnlockedToyHandler::ToysData& toysData) {
     _characterGraphicHandler.emplace(_parts.effects, _parts.blobGraphic, _parts.adultGraphic, progressData,
                                      charactersData);
+    _toyGraphicHandler.emplace(_parts.effects, _parts.toyGraphic, _parts.toyGraphicFade, toysData);
+}
+
+void UnlockedObjectPopup::ForceWarpedTextUpdate() const {
+    if (IsVisible()) {
+        FitLabel();
+    }
 }
 
 bool UnlockedObjectPopup::IsVisible() const {
@@ -107,7 +114,7 @@ void UnlockedObjectPopup::FinishHiding() {
 
 void UnlockedObjectPopup::HideGraphics() {
     _characterGraphicHandler->HideGraphic();
-    _toyGraphicHandler.HideGraphic();
+    _toyGraphicHandler->HideGraphic();
 }
 
 void UnlockedObjectPopup::AnimateLabel() {

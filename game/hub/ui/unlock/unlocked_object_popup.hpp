@@ -38,13 +38,17 @@ public:
 
     explicit UnlockedObjectPopup(const Definition& definition);
 
-    void Init(IMergeProgressData& progressData, const CharactersData& charactersData);
+    /// All three outlive the card.
+    void Init(IMergeProgressData& progressData, const CharactersData& charactersData,
+              const UnlockedToyHandler::ToysData& toysData);
 
     /// False if no character is new.
     bool TryShowNewCharacterPopup() { return TryShow(*_characterGraphicHandler); }
-    bool TryShowNewToyPopup() { return TryShow(_toyGraphicHandler); }
+    bool TryShowNewToyPopup() { return TryShow(*_toyGraphicHandler); }
     void Hide();
     bool IsVisible() const;
+    /// Bends the title again to its present width, as when the screen has changed shape.
+    void ForceWarpedTextUpdate() const;
 
     void OnPointerClick(const engine::ui::PointerEvent& event) override;
 
@@ -61,7 +65,7 @@ private:
     void StopLabel() const;
 
     Definition _parts;
-    UnlockedToyHandler _toyGraphicHandler;
+    std::optional<UnlockedToyHandler> _toyGraphicHandler;
     std::optional<UnlockedCharacterHandler> _characterGraphicHandler;
     bool _isHiding = false;
 };

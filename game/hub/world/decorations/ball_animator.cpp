@@ -21,8 +21,10 @@ constexpr Vec3 SQUASH_SCALE{0.25F, -0.25F, 0};
 constexpr Seconds SQUASH_PUNCH_DURATION = 0.25F;
 constexpr int SQUASH_VIBRATO = 1;
 constexpr float SQUASH_ELASTICITY = 0.15F;
-constexpr float SHADOW_SCALE_ON_JUMP = 1.0F / 3;
-constexpr float SHADOW_SCALE_ON_SQUASH = 1.55F;
+/// The shadow's sprite is drawn at its size at rest.
+constexpr float SHADOW_SCALE = 1;
+constexpr float SHADOW_SCALE_ON_JUMP = SHADOW_SCALE / 3;
+constexpr float SHADOW_SCALE_ON_SQUASH = SHADOW_SCALE * 1.55F;
 
 } // namespace
 
@@ -30,7 +32,7 @@ void BallAnimator::PlayIdleAnimation() {
     tween::Kill(_ball);
     _ball.SetLocalPosition({0, 0, 0});
     _ball.SetLocalScale(1);
-    _shadow.SetLocalScale(1);
+    _shadow.SetLocalScale(SHADOW_SCALE);
 
     const Seconds delay = Random::Range(RANDOM_JUMP_DELAY.x, RANDOM_JUMP_DELAY.y);
     tween::PunchScale(_ball, JUMP_SCALE, 2 * JUMP_DURATION, JUMP_VIBRATO, JUMP_ELASTICITY).SetDelay(delay);
@@ -38,7 +40,7 @@ void BallAnimator::PlayIdleAnimation() {
         .SetDelay(delay)
         .SetEase(Ease::InOutQuad)
         .SetLoops(2, LoopType::Yoyo)
-        .OnUpdate([this] { _shadow.SetLocalScale(Lerp(1.0F, SHADOW_SCALE_ON_JUMP, _ball.LocalPosition().y)); })
+        .OnUpdate([this] { _shadow.SetLocalScale(Lerp(SHADOW_SCALE, SHADOW_SCALE_ON_JUMP, _ball.LocalPosition().y)); })
         .OnComplete([this] { Squash(); });
 }
 
@@ -48,7 +50,8 @@ void BallAnimator::Squash() {
         .SetEase(Ease::Linear)
         .SetLoops(2, LoopType::Yoyo)
         .OnUpdate([this] {
-            _shadow.SetLocalScale(Lerp(1.0F, SHADOW_SCALE_ON_SQUASH, SQUASH_SCALE.x + 1 - _ball.LocalScale().x));
+            _shadow.SetLocalScale(
+                Lerp(SHADOW_SCALE, SHADOW_SCALE_ON_SQUASH, SQUASH_SCALE.x + 1 - _ball.LocalScale().x));
         })
         .OnComplete([this] { PlayIdleAnimation(); });
 }

@@ -4,6 +4,8 @@
 #include "game/hub/world/decorations/decoration_animator_base.hpp"
 #include "game/hub/world/objects/rendered_object_base.hpp"
 
+#include <string_view>
+
 namespace lumbrook::hub {
 
 /// The first five belong to the first five kinds of an area, in this order.
@@ -13,9 +15,10 @@ ENGINE_ENUM(DecorationType, Flags, Balloon, Ball, Cloud, BubbleMaker, DiscoBall)
 class Decoration final : public RenderedObjectBase {
 public:
     /// `fxSpawnPoint` is local.
-    Decoration(DecorationAnimatorBase& animator, engine::Vec3 fxSpawnPoint)
-        : _animator(animator), _fxSpawnPoint(fxSpawnPoint) {}
+    Decoration(DecorationType type, DecorationAnimatorBase& animator, engine::Vec3 fxSpawnPoint)
+        : _type(type), _animator(animator), _fxSpawnPoint(fxSpawnPoint) {}
 
+    DecorationType Type() const { return _type; }
     engine::Vec3 FXSpawnPosition() const { return GetNode().LocalToWorld(_fxSpawnPoint); }
     void SetScale(engine::Vec3 scale) { _animator.AnimatableTransform().SetLocalScale(scale); }
     void PlayAppearAnimation() { _animator.PlayAppearAnimation(); }
@@ -25,6 +28,7 @@ public:
     }
 
 private:
+    DecorationType _type;
     DecorationAnimatorBase& _animator;
     engine::Vec3 _fxSpawnPoint;
 };
@@ -34,8 +38,9 @@ class IDecorationSpawner {
 public:
     virtual ~IDecorationSpawner() = default;
 
-    /// With `isSequenceShown` it pops up with an effect; otherwise the caller plays its appearance.
-    virtual Decoration& SpawnDecoration(DecorationType type, engine::Vec3 position, bool isSequenceShown) = 0;
+    /// By the name of its template. With `isSequenceShown` it pops up with an effect; otherwise the caller plays its
+    /// appearance.
+    virtual Decoration& SpawnDecoration(std::string_view prefabName, engine::Vec3 position, bool isSequenceShown) = 0;
 };
 
 } // namespace lumbrook::hub

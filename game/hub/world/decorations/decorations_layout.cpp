@@ -22,7 +22,7 @@ namespace {
 Decoration& BuildFlags(Node& node, Node& pivot, HubAreaType area) {
     AddSprite(pivot, "Flags", {.sprite = PropSprite("flags", area)})
         .SetWind(Wind{.strength = 0.05F, .speed = 1.8F, .hangs = true});
-    return node.Add<Decoration>(node.Add<FlagsAnimator>(pivot), Vec3(0, -0.6F, 0));
+    return node.Add<Decoration>(DecorationType::Flags, node.Add<FlagsAnimator>(pivot), Vec3(0, -0.6F, 0));
 }
 
 Decoration& BuildBalloons(Node& node, Node& pivot, HubAreaType area) {
@@ -36,18 +36,18 @@ Decoration& BuildBalloons(Node& node, Node& pivot, HubAreaType area) {
         balloons.push_back(&balloon.Add<BalloonAnimator>(balloon, 0.07F, Vec2(2, 3.2F)));
     }
     AddSprite(pivot, "Weight", {.sprite = "hub/props/balloon_weight", .order = 1});
-    return node.Add<Decoration>(node.Add<BalloonsAnimator>(pivot, balloons), Vec3(0, 2, 0));
+    return node.Add<Decoration>(DecorationType::Balloon, node.Add<BalloonsAnimator>(pivot, balloons), Vec3(0, 2, 0));
 }
 
 Decoration& BuildBall(Node& node, Node& pivot, HubAreaType area) {
     Node& shadow = AddSprite(pivot, "Shadow", {.sprite = "hub/props/ground_shadow"}).GetNode();
     Node& ball = AddSprite(pivot, "Ball", {.sprite = PropSprite("ball", area), .order = 1}).GetNode();
-    return node.Add<Decoration>(node.Add<BallAnimator>(pivot, ball, shadow), Vec3(0, 0.45F, 0));
+    return node.Add<Decoration>(DecorationType::Ball, node.Add<BallAnimator>(pivot, ball, shadow), Vec3(0, 0.45F, 0));
 }
 
 Decoration& BuildCloud(Node& node, Node& pivot, HubAreaType area) {
     Node& cloud = AddSprite(pivot, "Cloud", {.sprite = PropSprite("cloud", area)}, {0, 0.5F, 0}).GetNode();
-    return node.Add<Decoration>(node.Add<CloudAnimator>(pivot, cloud), Vec3(0, 0.5F, 0));
+    return node.Add<Decoration>(DecorationType::Cloud, node.Add<CloudAnimator>(pivot, cloud), Vec3(0, 0.5F, 0));
 }
 
 Decoration& BuildBubbleMaker(Node& node, Node& pivot, HubAreaType area) {
@@ -56,7 +56,7 @@ Decoration& BuildBubbleMaker(Node& node, Node& pivot, HubAreaType area) {
     auto& bubbles =
         AddParticles(pivot, "Bubbles", "hub/frog_bubbles", {.order = 1, .playOnActivate = false}, {0, 0.46F, 0});
     auto& animator = node.Add<BubbleMakerAnimator>(pivot, pivot.Add<BubbleMakerSpineAnimator>(rig), bubbles);
-    return node.Add<Decoration>(animator, Vec3(0, 0.6F, 0));
+    return node.Add<Decoration>(DecorationType::BubbleMaker, animator, Vec3(0, 0.6F, 0));
 }
 
 Decoration& BuildDiscoBall(Node& node, Node& pivot) {
@@ -80,7 +80,7 @@ Decoration& BuildDiscoBall(Node& node, Node& pivot) {
         .glow = glow,
         .characterPoint = ball.AddChild("CharacterPoint", {0, 0.58F, -0.2F})});
     pivot.SetLocalScale(0);
-    return node.Add<Decoration>(animator, Vec3(0, -2.8F, 0));
+    return node.Add<Decoration>(DecorationType::DiscoBall, animator, Vec3(0, -2.8F, 0));
 }
 
 Decoration& BuildDecoration(Node& node, DecorationType type, HubAreaType area) {
@@ -94,6 +94,11 @@ Decoration& BuildDecoration(Node& node, DecorationType type, HubAreaType area) {
     case DecorationType::DiscoBall: break;
     }
     return BuildDiscoBall(node, pivot);
+}
+
+/// The party's disco ball is the same everywhere; the others are dressed for their area.
+std::string AssetName(DecorationType type, HubAreaType area) {
+    return type == DecorationType::DiscoBall ? std::string(NameOf(type)) : fmt::format("{}{}", area, type);
 }
 
 /// Against the backdrop, `height` above the ground's far edge.
@@ -119,9 +124,9 @@ std::vector<DecorationItemData> Bunting(float centerX) {
 }
 
 /// They fill the gaps between the toys.
-std::vector<DecorationData> DecorationsOf(HubAreaType area) {
+std::vector<std::pair<DecorationType, std::vector<DecorationItemData>>> PlacementsOf(HubAreaType area) {
     using enum DecorationType;
-    const DecorationData bunting{Flags, Bunting(PlanOf(area).centerX)};
+    const std::pair bunting{Flags, Bunting(PlanOf(area).centerX)};
     switch (area) {
     case HubAreaType::Home:
         return {bunting,
@@ -144,13 +149,38 @@ std::vector<DecorationData> DecorationsOf(HubAreaType area) {
             {BubbleMaker, {Standing(17.2F, 13.3F), Standing(-16, 13.6F), Standing(23.4F, 13.2F)}}};
 }
 
+DecorationsDataHolder DecorationsOf(HubAreaType area) {
+    DecorationsDataHolder decorations;
+    for (auto& [type, placements] : PlacementsOf(area)) {
+        decorations.decorationsData.push_back({.name = std::string(NameOf(type)),
+                                               .type = type,
+                                               .prefabName = AssetName(type, area),
+                                               .placementsInHub = std::move(placements)});
+    }
+    return decorations;
+}
+
 } // namespace
 
 RoomDecorationsManager& BuildDecorationsManager(Node& parent, HubAreaType area) {
-    return parent.AddChild("Decorations")
-        .Add<RoomDecorationsManager>(DecorationsOf(area), [area](Node& node, DecorationType type) -> Decoration& {
-            return Instantiate([&]() -> Decoration& { return BuildDecoration(node, type, area); });
-        });
+    return parent.AddChild("Decorations").Add<RoomDecorationsManager>(DecorationsOf(area));
+}
+
+const OrderedMap<std::string, DecorationTemplate>& DecorationResources() {
+    static const auto RESOURCES = [] {
+        OrderedMap<std::string, DecorationTemplate> resources;
+        for (const DecorationType type : engine::ValuesOf<DecorationType>()) {
+            for (const HubAreaType area : engine::ValuesOf<HubAreaType>()) {
+                const std::string path =
+                    std::string(HubResourcesLoader::DECORATIONS_LOAD_PATH).append(AssetName(type, area));
+                resources[path] = [type, area](Node& node) -> Decoration& {
+                    return Instantiate([&]() -> Decoration& { return BuildDecoration(node, type, area); });
+                };
+            }
+        }
+        return resources;
+    }();
+    return RESOURCES;
 }
 
 } // namespace lumbrook::hub

@@ -13,6 +13,8 @@ namespace {
 
 using enum DiscoBallAnimation;
 
+/// The glow's sprite is drawn at its full size.
+constexpr float GLOW_SCALE = 1;
 constexpr Seconds GLOW_ANIM_TIME = 0.65F;
 /// In rounds that show all five patterns once each.
 constexpr std::size_t COLOR_PATTERN_VARIATIONS = 20;
@@ -23,11 +25,12 @@ constexpr int COLOR_TRACK = 1;
 void DiscoBallAnimator::PlayAppearAnimation() {
     DecorationAnimatorBase::PlayAppearAnimation();
     _parts.spineAnimator.PlayAnimation(Appear);
-    _parts.sparklesFX.Play();
+    ToggleSparklesFX(true);
 
     tween::Kill(_parts.glow);
     _parts.glow.SetLocalScale(0);
-    tween::Scale(_parts.glow, 1.0F, GLOW_ANIM_TIME).SetEase(Ease::OutBounce);
+    _parts.glow.SetActive(true);
+    tween::Scale(_parts.glow, GLOW_SCALE, GLOW_ANIM_TIME).SetEase(Ease::OutBounce);
 
     std::array patterns{ColorPattern1, ColorPattern2, ColorPattern3, ColorPattern4, ColorPattern5};
     for (std::size_t shown = 0; shown < COLOR_PATTERN_VARIATIONS; shown += patterns.size()) {
@@ -43,8 +46,17 @@ void DiscoBallAnimator::PlayIdleAnimation() {
 }
 
 Seconds DiscoBallAnimator::PlayHideAnimation() {
-    _parts.sparklesFX.StopEmitting();
+    ToggleSparklesFX(false);
     return _parts.spineAnimator.PlayAnimation(Hide).Duration();
+}
+
+void DiscoBallAnimator::ToggleSparklesFX(bool isEnabled) {
+    if (isEnabled) {
+        _parts.sparklesFX.GetNode().SetActive(true);
+        _parts.sparklesFX.Play();
+    } else {
+        _parts.sparklesFX.StopEmitting();
+    }
 }
 
 } // namespace lumbrook::hub

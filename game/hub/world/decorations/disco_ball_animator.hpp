@@ -36,6 +36,7 @@ public:
     void PlayIdleAnimation() override;
     /// Gives the time that it takes.
     engine::Seconds PlayHideAnimation();
+    void ToggleSparklesFX(bool isEnabled);
 
 private:
     Definition _parts;

@@ -5,6 +5,9 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/world/stage/stage.hpp"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace lumbrook::hub {
 
 using namespace engine;
@@ -13,6 +16,8 @@ namespace {
 
 constexpr Seconds SPAWN_INTERVAL = 0.1125F;
 constexpr float DECORATION_SPAWN_SOUND_VOLUME = 0.35F;
+/// They face the camera, as everything that stands does.
+constexpr Vec3 DECORATION_ROTATION = stage::STANDING_EULER;
 
 } // namespace
 
@@ -21,27 +26,42 @@ void RoomDecorationsManager::Init(const IMergeProgressData& progressData, IEffec
     _fxManager = &fxManager;
 }
 
-void RoomDecorationsManager::SpawnDecorations() {
-    std::vector<DecorationData> stillLocked;
-    for (DecorationData& data : _unspawnedDecorations) {
-        if (!IsDecorationUnlocked(data.type)) {
-            stillLocked.push_back(std::move(data));
+void RoomDecorationsManager::SpawnDecorations(bool isSequenceShown) {
+    // Each template is looked up once in a call, however many copies stand about.
+    OrderedMap<std::string, const DecorationTemplate*> loaded;
+    for (const DecorationData& data : _dataHolder.DecorationsData()) {
+        if (!IsAbleToSpawnDecoration(data)) {
             continue;
         }
-        for (const DecorationItemData& placement : data.placementsInHub) {
-            Place(data.type, placement, true);
+        const DecorationTemplate*& decoration = loaded[data.prefabName];
+        if (!decoration) {
+            decoration = HubResourcesLoader::LoadDecoration(data.prefabName);
         }
+        if (!decoration) {
+            throw std::runtime_error(fmt::format("There is no decoration {}", data.prefabName));
+        }
+        for (const DecorationItemData& placement : data.placementsInHub) {
+            Place(*decoration, data.prefabName, placement.position, isSequenceShown)
+                .GetNode()
+                .SetLocalScale(placement.scale);
+        }
+        _spawnedDecorationsData.push_back(data.prefabName);
     }
-    _unspawnedDecorations = std::move(stillLocked);
-    RestartAppearSequence();
+    if (!_pendingDecorations.empty()) {
+        PlaySpawnedDecorationSequence();
+    }
 }
 
-Decoration& RoomDecorationsManager::SpawnDecoration(DecorationType type, Vec3 position, bool isSequenceShown) {
-    Decoration& decoration = Place(type, {.position = position}, isSequenceShown);
-    if (isSequenceShown) {
-        RestartAppearSequence();
+Decoration& RoomDecorationsManager::SpawnDecoration(std::string_view prefabName, Vec3 position, bool isSequenceShown) {
+    const DecorationTemplate* decoration = HubResourcesLoader::LoadDecoration(prefabName);
+    if (!decoration) {
+        throw std::runtime_error(fmt::format("There is no decoration {}", prefabName));
     }
-    return decoration;
+    Decoration& placed = Place(*decoration, prefabName, position, isSequenceShown);
+    if (isSequenceShown) {
+        PlaySpawnedDecorationSequence();
+    }
+    return placed;
 }
 
 bool RoomDecorationsManager::IsDecorationUnlocked(DecorationType type) const {
@@ -51,19 +71,25 @@ bool RoomDecorationsManager::IsDecorationUnlocked(DecorationType type) const {
            _progressData->IsTypeUnlocked(kinds[index], CharProgressState::Adult);
 }
 
-Decoration& RoomDecorationsManager::Place(DecorationType type, const DecorationItemData& placement,
-                                          bool isSequenceShown) {
-    Node& node = stage::Stand(GetNode(), NameOf(type), placement.position);
-    node.SetLocalScale(placement.scale);
-    Decoration& decoration = _builder(node, type);
-    if (isSequenceShown) {
-        decoration.SetScale(Vec3(0));
-        _pendingDecorations.emplace_back(decoration);
-    }
-    return decoration;
+bool RoomDecorationsManager::IsAbleToSpawnDecoration(const DecorationData& data) const {
+    return !data.prefabName.empty() && std::ranges::count(_spawnedDecorationsData, data.prefabName) == 0 &&
+           IsDecorationUnlocked(data.type);
 }
 
-void RoomDecorationsManager::RestartAppearSequence() {
+Decoration& RoomDecorationsManager::Place(const DecorationTemplate& decoration, std::string_view prefabName,
+                                          Vec3 position, bool isSequenceShown) {
+    Node& node = GetNode().AddChild(prefabName);
+    node.SetPosition(position);
+    node.SetEuler(DECORATION_ROTATION);
+    Decoration& placed = decoration(node);
+    if (isSequenceShown) {
+        placed.SetScale(Vec3(0));
+        _pendingDecorations.emplace_back(placed);
+    }
+    return placed;
+}
+
+void RoomDecorationsManager::PlaySpawnedDecorationSequence() {
     StopAllRoutines();
     StartRoutine(ShowPendingDecorations());
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "game/hub/world/decorations/decoration.hpp"
+#include "game/hub/world/root/hub_resources_loader.hpp"
 
 #include <deque>
-#include <functional>
+#include <string>
 
 namespace lumbrook {
 class IEffectsManager;
@@ -18,33 +19,45 @@ struct DecorationItemData {
     engine::Vec3 scale{1};
 };
 
+/// One kind of decoration of an area, and where its copies stand.
 struct DecorationData {
+    /// Only for people reading the data.
+    std::string name;
     DecorationType type = DecorationType::Flags;
+    /// Under the hub's decoration resources.
+    std::string prefabName;
     std::vector<DecorationItemData> placementsInHub;
+};
+
+/// An area's decorations, in the order in which they are put up.
+struct DecorationsDataHolder {
+    std::vector<DecorationData> decorationsData;
+
+    const std::vector<DecorationData>& DecorationsData() const { return decorationsData; }
 };
 
 /// Puts up the decorations that the area's adults have earned, one popping up after another.
 class RoomDecorationsManager final : public engine::Component, public IDecorationSpawner {
 public:
-    /// Makes a decoration of that type on a standing node.
-    using Builder = std::function<Decoration&(engine::Node&, DecorationType)>;
-
-    RoomDecorationsManager(std::vector<DecorationData> decorationsData, Builder builder)
-        : _unspawnedDecorations(std::move(decorationsData)), _builder(std::move(builder)) {}
+    explicit RoomDecorationsManager(DecorationsDataHolder dataHolder) : _dataHolder(std::move(dataHolder)) {}
 
     void Init(const IMergeProgressData& progressData, IEffectsManager& fxManager);
-    /// Adds those that are unlocked and not there yet.
-    void SpawnDecorations();
-    Decoration& SpawnDecoration(DecorationType type, engine::Vec3 position, bool isSequenceShown) override;
+    /// Adds the kinds that are unlocked and not there yet.
+    void SpawnDecorations(bool isSequenceShown);
+    /// Throws for a name that no decoration has.
+    Decoration& SpawnDecoration(std::string_view prefabName, engine::Vec3 position, bool isSequenceShown) override;
 
 private:
     bool IsDecorationUnlocked(DecorationType type) const;
-    Decoration& Place(DecorationType type, const DecorationItemData& placement, bool isSequenceShown);
-    void RestartAppearSequence();
+    bool IsAbleToSpawnDecoration(const DecorationData& data) const;
+    Decoration& Place(const DecorationTemplate& decoration, std::string_view prefabName, engine::Vec3 position,
+                      bool isSequenceShown);
+    void PlaySpawnedDecorationSequence();
     engine::Routine ShowPendingDecorations();
 
-    std::vector<DecorationData> _unspawnedDecorations;
-    Builder _builder;
+    DecorationsDataHolder _dataHolder;
+    /// The kinds placed so far, by their names.
+    std::vector<std::string> _spawnedDecorationsData;
     const IMergeProgressData* _progressData = nullptr;
     IEffectsManager* _fxManager = nullptr;
     std::deque<engine::Ref<Decoration>> _pendingDecorations;

@@ -67,10 +67,10 @@ void FoodItem::ResetPosition() {
     _parts.rotationPivot.SetLocalScale(1);
 }
 
-void FoodItem::ReturnToInitialPosition() {
+void FoodItem::GoToPosition(Vec3 position) {
     tween::Kill(GetNode());
     GetNode().SetLocalScale(1);
-    tween::LocalMove(GetNode(), _initialPosition, RETURN_TIME).SetEase(Ease::OutSine);
+    tween::LocalMove(GetNode(), position, RETURN_TIME).SetEase(Ease::OutSine);
     _state = FoodItemState::Ready;
 }
 

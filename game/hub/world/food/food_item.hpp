@@ -28,7 +28,9 @@ public:
     void Disable();
     void SetDraggingState() { _state = FoodItemState::Dragging; }
     void ResetPosition();
-    void ReturnToInitialPosition();
+    void ReturnToInitialPosition() { GoToPosition(_initialPosition); }
+    /// Local; the food is ready to be picked up again at once.
+    void GoToPosition(engine::Vec3 position);
     void PlayShakeAnimation();
 
     FoodTypes Type() const { return _type; }

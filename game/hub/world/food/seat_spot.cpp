@@ -107,6 +107,13 @@ void SeatSpot::ToggleVisibility(bool isVisible) {
     });
 }
 
+void SeatSpot::ToggleInteraction(bool isEnabled) {
+    if (_isActive) {
+        _isInteractionDisabled = !isEnabled;
+        ToggleInteractableCollider(isEnabled);
+    }
+}
+
 void SeatSpot::UpdateCollider() {
     ToggleInteractableCollider(_isActive && !IsOccupied());
 }

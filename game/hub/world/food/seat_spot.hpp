@@ -17,8 +17,10 @@ public:
 
     void SetData(FoodCheck enoughFoodForManualEquip, FoodCheck enoughFoodForAutoEquip);
     void ToggleVisibility(bool isVisible);
+    /// While the seat is shown, a disabled one counts as taken and takes no touches.
+    void ToggleInteraction(bool isEnabled);
 
-    bool IsOccupied() const override { return !IsAllEntriesEmpty(); }
+    bool IsOccupied() const override { return _isInteractionDisabled || !IsAllEntriesEmpty(); }
     bool IsOccupiable() const override;
     bool IsAutoOccupancyEnabled() const override;
     void BeginInteraction(CharControllerBase& character) override;
@@ -38,6 +40,7 @@ private:
     /// Fully shown.
     bool _isActive = false;
     bool _isAutoUnoccupancyEnabled = false;
+    bool _isInteractionDisabled = false;
 };
 
 } // namespace lumbrook::hub

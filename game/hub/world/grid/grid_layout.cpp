@@ -1,5 +1,6 @@
 #include "game/hub/world/grid/grid_layout.hpp"
 
+#include "engine/render/renderers/line_renderer.hpp"
 #include "game/hub/world/grid/grid_system.hpp"
 #include "game/hub/world/stage/area_plan.hpp"
 
@@ -23,16 +24,14 @@ struct Obstacle {
     float frontZ;
     /// Nobody lingers beyond this, where they would hide it.
     float clearZ;
-    /// How far back a character can be dragged: far enough for even a blob to be held over it.
-    float dragZ;
 };
 
 std::vector<Obstacle> ObstaclesOf(const AreaPlan& plan) {
-    std::vector<Obstacle> obstacles{{plan.centerX, 4.6F, 12.8F, 11.5F, 13.2F},
-                                    {plan.feedingStation.x, 2.6F, 13.2F, 11.5F, 13.2F},
-                                    {plan.vendingMachine.x, 1.3F, 13.5F, 12.5F, 13.2F}};
+    std::vector<Obstacle> obstacles{{plan.centerX, 4.6F, 12.8F, 11.5F},
+                                    {plan.feedingStation.x, 2.6F, 13.2F, 11.5F},
+                                    {plan.vendingMachine.x, 1.3F, 13.5F, 12.5F}};
     if (plan.djBooth) {
-        obstacles.push_back({plan.djBooth->x, 2.6F, 12.8F, 12.5F, 12.4F});
+        obstacles.push_back({plan.djBooth->x, 2.6F, 12.8F, 12.5F});
     }
     return obstacles;
 }
@@ -53,24 +52,42 @@ GridBounds BoundsOf(const std::vector<Obstacle>& obstacles, Vec2 spacing) {
     return bounds;
 }
 
-/// A bay that leaves the back row beside the obstacle and passes just in front of it.
-DragBounds CurveAround(const Obstacle& obstacle) {
-    const float left = obstacle.x - obstacle.halfWidth - 0.6F;
-    const float right = obstacle.x + obstacle.halfWidth + 0.6F;
-    // The curve gets three quarters of the way to its control points.
-    const float controlZ = MAX_MOVE_Z - (MAX_MOVE_Z - obstacle.dragZ) / 0.75F;
-    return {{left, MAX_MOVE_Z}, {left, controlZ}, {right, MAX_MOVE_Z}, {right, controlZ}};
+constexpr Color CURVE_COLOR = Color::Hex(0x2f6bff);
+constexpr float LINE_WIDTH = 0.05F;
+
+LineRenderer& AddLine(Node& parent, std::string_view name) {
+    return parent.AddChild(name).Add<LineRenderer>(RibbonStyle{.startWidth = LINE_WIDTH,
+                                                               .endWidth = LINE_WIDTH,
+                                                               .colors = Gradient::Between(CURVE_COLOR, CURVE_COLOR),
+                                                               .order = 100});
+}
+
+/// Each curve of the data, through nodes that stand at its points.
+DragBoundHolder& BuildDragBounds(Node& parent, const DragBoundDataHolder& data) {
+    Node& node = parent.AddChild("DragBounds");
+    node.SetActive(false);
+    DragBoundHolder::Definition holder{.dataHolder = data, .dragBoundsList = {}};
+    for (const DragBoundCurve& curve : data.Curves()) {
+        Node& bounds = node.AddChild("Curve");
+        std::array<Node*, 4> points{};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points.at(i) = &bounds.AddChild("Point", curve.at(i));
+        }
+        holder.dragBoundsList.push_back(&bounds.Add<DragBounds>(
+            DragBounds::Definition{points, AddLine(bounds, "Line"), AddLine(bounds, "BoundingBox")}));
+    }
+    return node.Add<DragBoundHolder>(holder);
 }
 
 } // namespace
 
-GridSystem& BuildGrid(Node& parent, const AreaPlan& plan) {
-    const std::vector<Obstacle> obstacles = ObstaclesOf(plan);
-    GridSystem::Definition definition{BoundsOf(obstacles, BIG_SPACING), BoundsOf(obstacles, SMALL_SPACING)};
-    for (const Obstacle& obstacle : obstacles) {
-        definition.dragBounds.emplace_back(CurveAround(obstacle));
-    }
-    return parent.AddChild("Grid").Add<GridSystem>(std::move(definition));
+GridSystem& BuildGrid(Node& parent, HubAreaType area) {
+    const std::vector<Obstacle> obstacles = ObstaclesOf(PlanOf(area));
+    const DragBoundDataHolder& dragBounds = DragBoundDataHolder::Of(area);
+    Node& node = parent.AddChild("Grid");
+    BuildDragBounds(node, dragBounds);
+    return node.Add<GridSystem>(GridSystem::Definition{BoundsOf(obstacles, BIG_SPACING),
+                                                       BoundsOf(obstacles, SMALL_SPACING), dragBounds.BoundData()});
 }
 
 } // namespace lumbrook::hub

@@ -47,9 +47,13 @@ bool CapsuleSpot::IsPurchasable() const {
     return IsLocked() && _price <= PlayerData().Materials();
 }
 
-void CapsuleSpot::AddCapsule(CapsuleController& capsule) {
-    _capsule = &capsule;
-    SetCapsuleSpotState(CapsuleSpotState::Occupied);
+bool CapsuleSpot::TryAddCapsule(CapsuleController& capsule, bool ignoreState) {
+    const bool accepts = ignoreState ? !IsLocked() : IsCapsuleSpotFree() || _state == CapsuleSpotState::Reserved;
+    if (accepts) {
+        _capsule = &capsule;
+        SetCapsuleSpotState(CapsuleSpotState::Occupied);
+    }
+    return accepts;
 }
 
 void CapsuleSpot::ClearCapsule() {

@@ -45,7 +45,8 @@ public:
     bool IsPurchasable() const;
 
     CapsuleController* Capsule() const { return _capsule; }
-    void AddCapsule(CapsuleController& capsule);
+    /// An empty or reserved spot takes it; with `ignoreState`, any open one. It is then occupied.
+    bool TryAddCapsule(CapsuleController& capsule, bool ignoreState);
     void ClearCapsule();
 
     /// `onUnlock` runs before the price is paid.

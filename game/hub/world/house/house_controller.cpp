@@ -42,7 +42,8 @@ void HouseController::InitializeCapsuleSpots() {
 }
 
 void HouseController::RestoreSpot(int spotId) {
-    const SpotData initial = spotId < std::ssize(_spotsData) ? _spotsData[spotId] : SpotData{};
+    // A spot that the data does not know starts locked, at no price.
+    const SpotData initial = _spotsData.TryGetSpotData(spotId).value_or(SpotData{});
     if (spotId >= std::ssize(CharsData().CapsuleSpots())) {
         CharsData().AddCapsuleSpotAndDontSave(initial.isLocked ? CapsuleSpotState::Locked : CapsuleSpotState::Empty);
     }
@@ -53,9 +54,9 @@ void HouseController::RestoreSpot(int spotId) {
     const bool wasReserved = saved.capsuleSpotState == CapsuleSpotState::Reserved;
     spot.Init(spotId, wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState, initial.price);
     if (spot.State() == CapsuleSpotState::Occupied) {
-        SetCapsule(spot,
-                   {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}},
-                   false);
+        TrySetCapsule(spotId,
+                      {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}},
+                      true, false);
     }
 }
 
@@ -77,10 +78,10 @@ void HouseController::UpdateHouseStage(bool useClaw) {
     _stages.UpdateHouseStage(static_cast<int>(std::ssize(_capsuleSpots) - locked), useClaw);
 }
 
-bool HouseController::TryUnlockCapsuleSpot(int spotId) {
+CapsuleSpotUnlock HouseController::TryUnlockCapsuleSpot(int spotId) {
     CapsuleSpot& spot = *_capsuleSpots.at(spotId);
     if (!spot.IsLocked()) {
-        return false;
+        return {false, spot.State()};
     }
     const bool isBought = spot.TryBuyAndUnlockCapsuleSpot([&] {
         SpotUnlocked.Raise(spot);
@@ -91,7 +92,7 @@ bool HouseController::TryUnlockCapsuleSpot(int spotId) {
     } else {
         SpotRefused.Raise();
     }
-    return isBought;
+    return {isBought, spot.State()};
 }
 
 void HouseController::UpdateCapsuleSlotsPriceTags() {
@@ -100,13 +101,34 @@ void HouseController::UpdateCapsuleSlotsPriceTags() {
     }
 }
 
+bool HouseController::IsFull() const {
+    return GetFreeCapsuleSpotId() < 0;
+}
+
+int HouseController::GetFreeCapsuleSpotId() const {
+    const auto found = std::ranges::find_if(_capsuleSpots, &CapsuleSpot::IsCapsuleSpotFree);
+    return found == _capsuleSpots.end() ? -1 : static_cast<int>(found - _capsuleSpots.begin());
+}
+
+void HouseController::ClearCapsuleSpot(int index) {
+    _capsuleSpots.at(index)->ClearCapsule();
+}
+
+void HouseController::ClearCapsuleSpot(const CapsuleController& capsule) {
+    for (CapsuleSpot* spot : _capsuleSpots) {
+        if (spot->Capsule() == &capsule) {
+            spot->ClearCapsule();
+        }
+    }
+}
+
 std::optional<ReservedSpot> HouseController::TryReserveCapsuleSpot() {
-    CapsuleSpot* spot = FirstFreeSpot();
-    if (!spot) {
+    const int spotId = GetFreeCapsuleSpotId();
+    if (spotId < 0) {
         return std::nullopt;
     }
-    spot->SetCapsuleSpotState(CapsuleSpotState::Reserved);
-    return ReservedSpot{spot->SpotId(), _capsules[spot->SpotId()]->GetCenterPosition()};
+    _capsuleSpots[spotId]->SetCapsuleSpotState(CapsuleSpotState::Reserved);
+    return ReservedSpot{spotId, _capsules[spotId]->GetCenterPosition()};
 }
 
 bool HouseController::TryAddLockedCapsule(PombleType type, int spotId, RewardContainerType container) {
@@ -126,17 +148,17 @@ void HouseController::SaveCapsuleInInventory(PombleType type, RewardContainerTyp
 }
 
 bool HouseController::TrySpawnCapsulesFromInventory() {
-    if (std::exchange(_isSpawningCapsules, true)) {
+    if (_isSpawningCapsules || lumbrook::HubData().InventoryCapsules().empty() || IsFull()) {
         return false;
     }
+    _isSpawningCapsules = true;
     std::vector<InventoryCapsule> placed;
     for (const InventoryCapsule& waiting : lumbrook::HubData().InventoryCapsules()) {
-        CapsuleSpot* spot = FirstFreeSpot();
-        if (!spot) {
+        if (IsFull()) {
             break;
         }
         placed.push_back(waiting);
-        PlaceNewCapsule(*spot, waiting->type, waiting->timer, true);
+        PlaceNewCapsule(*_capsuleSpots[GetFreeCapsuleSpotId()], waiting->type, waiting->timer, true);
     }
     if (!placed.empty()) {
         lumbrook::HubData().RemoveCapsulesFromInventory(placed);
@@ -159,14 +181,18 @@ int HouseController::GetCapsuleTimer(PombleType type, RewardContainerType contai
 void HouseController::PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer) {
     const DateTime now = DateTime::UtcNow();
     CharsData().AddCapsuleAndDontSave(type, spot.SpotId());
-    SetCapsule(spot, {.type = type, .times = {now, now.AddSeconds(hatchSeconds)}}, startTimer);
+    TrySetCapsule(spot.SpotId(), {.type = type, .times = {now, now.AddSeconds(hatchSeconds)}}, false, startTimer);
 }
 
-void HouseController::SetCapsule(CapsuleSpot& spot, const CapsuleContent& content, bool startTimer) {
-    CapsuleController& capsule = *_capsules[spot.SpotId()];
-    spot.AddCapsule(capsule);
-    CharsData().SetCapsuleSpotTimerData(spot.SpotId(), content.times.start, content.times.end,
-                                        content.times.skippedSeconds);
+bool HouseController::TrySetCapsule(int spotId, const CapsuleContent& content, bool ignoreState, bool startTimer) {
+    if (spotId < 0 || spotId >= std::ssize(_capsuleSpots)) {
+        return false;
+    }
+    CapsuleController& capsule = *_capsules[spotId];
+    if (!_capsuleSpots[spotId]->TryAddCapsule(capsule, ignoreState)) {
+        return false;
+    }
+    CharsData().SetCapsuleSpotTimerData(spotId, content.times.start, content.times.end, content.times.skippedSeconds);
 
     const bool showAdIcon = _services->hatchTimesData.canShowSkipTimerAd && _services->isSkipTimePopupAvailable() &&
                             !ProductChecker().IsNoAdsEnabled();
@@ -175,6 +201,7 @@ void HouseController::SetCapsule(CapsuleSpot& spot, const CapsuleContent& conten
         capsule.Timer().StartTimer();
     }
     CapsulePlaced.Raise();
+    return true;
 }
 
 void HouseController::StartCapsuleTimers() {
@@ -192,14 +219,16 @@ bool HouseController::TryOpenCapsule(CapsuleController& capsule) {
         return false;
     }
     CharsData().ClearCapsuleSpot(capsule.SpotId());
-    capsule.OpenCapsule([&spot = *_capsuleSpots[capsule.SpotId()]] {
-        spot.ClearCapsule();
-        const bool wasRefilled = spot.IsTaken();
-        if (wasRefilled) {
-            PlaySound(HubSound::CapsuleAppear);
-        }
-    });
+    capsule.OpenCapsule([this, &capsule] { OnCapsuleOpened(capsule); });
     return true;
+}
+
+void HouseController::OnCapsuleOpened(const CapsuleController& capsule) {
+    ClearCapsuleSpot(capsule);
+    // The freed spot may have taken the next capsule of the inventory at once.
+    if (_capsuleSpots[capsule.SpotId()]->IsTaken()) {
+        PlaySound(HubSound::CapsuleAppear);
+    }
 }
 
 std::vector<CapsuleController*> HouseController::TryGetSpawnedCapsules() const {
@@ -214,11 +243,6 @@ std::vector<CapsuleController*> HouseController::TryGetSpawnedCapsules() const {
 
 std::vector<CapsuleSpot*> HouseController::GetInitialCapsuleSpots() const {
     return {_capsuleSpots.at(0), _capsuleSpots.at(1)};
-}
-
-CapsuleSpot* HouseController::FirstFreeSpot() const {
-    const auto found = std::ranges::find_if(_capsuleSpots, &CapsuleSpot::IsCapsuleSpotFree);
-    return found == _capsuleSpots.end() ? nullptr : *found;
 }
 
 CapsuleSpot* HouseController::TryGetAnyLockedPurchasableSpot() const {
@@ -249,7 +273,7 @@ void HouseController::TryPlayHouseAddAnimations() {
 
 void HouseController::PlayScaleUpAnimation() {
     PlaySound(HubSound::Tap, GetCenterPosition());
-    Node& base = _stages.GetActiveBuildingBase();
+    Node& base = GetActiveBuildingBase();
     if (!tween::IsTweening(base)) {
         base.SetLocalScale(1);
         tween::Scale(base, ScaleOnTouch(), TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_START_EASE);
@@ -257,7 +281,7 @@ void HouseController::PlayScaleUpAnimation() {
 }
 
 void HouseController::PlayScaleDownAnimation() {
-    Node& base = _stages.GetActiveBuildingBase();
+    Node& base = GetActiveBuildingBase();
     tween::Kill(base);
     tween::Scale(base, 1.0F, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
 }

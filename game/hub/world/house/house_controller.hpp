@@ -23,6 +23,13 @@ struct HouseServices {
     std::function<bool()> isSkipTimePopupAvailable;
 };
 
+/// What became of a request to buy a capsule spot.
+struct CapsuleSpotUnlock {
+    bool isUnlocked = false;
+    /// The spot's state afterwards: still `Locked` when the materials fell short.
+    CapsuleSpotState state = CapsuleSpotState::Locked;
+};
+
 /// An area's house and the row of capsule spots before it. Spot i is record i of the saved spots; capsules that find
 /// no free spot wait in the saved inventory, and move out as spots become free.
 class HouseController : public InteractableWorldObject, public IHouseController {
@@ -33,7 +40,7 @@ public:
         /// Left to right, with one capsule and one row of data for each.
         std::vector<CapsuleSpot*> capsuleSpots;
         std::vector<CapsuleController*> capsules;
-        std::vector<SpotData> spotsData;
+        SpotsData spotsData;
         /// The chest that stands for the inventory.
         engine::Node& inventoryVisual;
     };
@@ -51,9 +58,18 @@ public:
     virtual void InitializeCapsuleSpots();
     virtual void UpdateManually();
 
-    /// True if the spot was locked and has been bought.
-    bool TryUnlockCapsuleSpot(int spotId);
+    /// Unlocked only if the spot was locked and has been bought.
+    CapsuleSpotUnlock TryUnlockCapsuleSpot(int spotId);
     void UpdateCapsuleSlotsPriceTags();
+    /// No spot is empty.
+    bool IsFull() const;
+    /// The first empty spot; -1 when there is none.
+    int GetFreeCapsuleSpotId() const;
+    void ClearCapsuleSpot(int index);
+    /// Every spot that holds this capsule.
+    void ClearCapsuleSpot(const CapsuleController& capsule);
+    /// What swells under a finger.
+    virtual engine::Node& GetActiveBuildingBase() const { return _stages.GetActiveBuildingBase(); }
     int HouseStage() const { return _stages.Stage(); }
     const std::vector<CapsuleSpot*>& CapsuleSpots() const { return _capsuleSpots; }
 
@@ -76,20 +92,25 @@ public:
     void PlayScaleUpAnimation() override;
     void PlayScaleDownAnimation() override;
 
+protected:
+    const HouseStages& Stages() const { return _stages; }
+
 private:
     void RestoreSpot(int spotId);
     void OnCapsuleSlotStateChange(CapsuleSpotState state);
     void UpdateHouseStage(bool useClaw);
-    CapsuleSpot* FirstFreeSpot() const;
     /// In seconds. Each capsule bought in the shop makes the next one of its kind wait longer.
     int GetCapsuleTimer(PombleType type, RewardContainerType container) const;
     void PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer);
-    void SetCapsule(CapsuleSpot& spot, const CapsuleContent& content, bool startTimer);
+    /// False, changing nothing, for a spot outside the row or one that refuses it.
+    bool TrySetCapsule(int spotId, const CapsuleContent& content, bool ignoreState, bool startTimer);
+    /// When its opening has played out.
+    void OnCapsuleOpened(const CapsuleController& capsule);
 
     HouseStages _stages;
     std::vector<CapsuleSpot*> _capsuleSpots;
     std::vector<CapsuleController*> _capsules;
-    std::vector<SpotData> _spotsData;
+    SpotsData _spotsData;
     engine::Node& _inventoryVisual;
     std::optional<HouseServices> _services;
     engine::Tween _addTween;

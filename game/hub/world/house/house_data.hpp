@@ -3,6 +3,9 @@
 #include "engine/storage/record.hpp"
 #include "game/foundation/tracking/ab_test_data_object.hpp"
 
+#include <optional>
+#include <vector>
+
 namespace lumbrook::hub {
 
 /// How one capsule spot starts out.
@@ -12,6 +15,17 @@ struct SpotData {
     bool isLocked = true;
 
     ENGINE_RECORD(price, isLocked)
+};
+
+/// The prices and first locks of an area's capsule spots, indexed like the row.
+struct SpotsData {
+    std::vector<SpotData> spots;
+
+    /// None beyond the list.
+    std::optional<SpotData> TryGetSpotData(int index) const {
+        return index >= 0 && index < std::ssize(spots) ? std::optional(spots[static_cast<std::size_t>(index)])
+                                                       : std::nullopt;
+    }
 };
 
 struct HatchTimesData : AbTestDataObject {

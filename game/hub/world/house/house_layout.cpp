@@ -7,6 +7,7 @@
 #include "game/hub/world/beach/dj_show_layout.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
+#include "game/hub/world/house/home_house_controller.hpp"
 #include "game/hub/world/objects/touch_kind.hpp"
 #include "game/hub/world/props/props_layout.hpp"
 #include "game/hub/world/stage/area_plan.hpp"
@@ -67,7 +68,6 @@ HouseStages::Definition BuildStages(Builder& builder, HubAreaType area, ClawCont
         const HouseUpgradeObject chimney = builder.Part("house_chimney", {1.4F, 3.05F, 0.02F});
         AddParticles(*chimney.graphic, "Smoke", "hub/chimney_smoke", {}, {0, 1, 0.01F});
         stages.houseStageGraphics = {{{base}}, {{chimney}}};
-        stages.buildingBaseUpgradedIndex = 0;
     } else {
         const HouseUpgradeObject first = builder.Part("house_first", {0, 0, 0});
         stages.houseStageGraphics = {{{first}}, {{base}, {first}}};
@@ -138,7 +138,7 @@ HouseController& BuildHouse(Node& parent, HubAreaType area, ClawController& claw
         .stages = std::move(stages),
         .capsuleSpots = {},
         .capsules = {},
-        .spotsData = spots,
+        .spotsData = {spots},
         .inventoryVisual = chest};
     for (int spotId = 0; spotId < SPOT_COUNT; ++spotId) {
         const int fromMiddle = spotId - SPOT_COUNT / 2;
@@ -149,6 +149,9 @@ HouseController& BuildHouse(Node& parent, HubAreaType area, ClawController& claw
 
     if (plan.djBooth) {
         return node.Add<BeachHouseController>(house, BuildDJShow(estate, plan));
+    }
+    if (area == HubAreaType::Home) {
+        return node.Add<HomeHouseController>(house);
     }
     return node.Add<HouseController>(house);
 }

@@ -17,21 +17,31 @@ constexpr int STARTING_CAPSULE_SPOTS = 2;
 constexpr Seconds BUILD_SOUND_FADE_TIME = 0.25F;
 constexpr Vec3 GRIP_DEPTH{0, 0, 0.1F};
 
-ClawActionInfo ErrandFor(ClawActionType type, const HouseUpgradeObject& part) {
-    Shadow* shadow = part.shadow;
-    return {.clawActionType = type,
-            .actionObject = part.graphic,
-            .position = part.graphic->Position(),
-            .offset = part.clawOffset + GRIP_DEPTH,
-            .started = [shadow](Node&) { shadow->SetShadowActive(true); },
-            .completed = [shadow](Node&) { shadow->SetShadowActive(false); },
-            .placedOnGround =
-                [shadow, type](Node& carried) {
-                    if (type == ClawActionType::Place) {
-                        shadow->SetShadowActive(false);
-                        tween::PunchScale(carried, {0.08F, -0.08F, 0}, 0.5F, 6, 2);
-                    }
-                }};
+using Callback = ClawActionInfo::Callback;
+
+/// A part may have no shadow.
+Callback ToggleShadow(Shadow* shadow, bool isActive) {
+    return [shadow, isActive](Node&) {
+        if (shadow) {
+            shadow->SetShadowActive(isActive);
+        }
+    };
+}
+
+Callback ShowShadow(Shadow* shadow) {
+    return ToggleShadow(shadow, true);
+}
+
+Callback HideShadow(Shadow* shadow) {
+    return ToggleShadow(shadow, false);
+}
+
+/// The part lands with a little squash.
+Callback SetDown(Shadow* shadow) {
+    return [hide = HideShadow(shadow)](Node& carried) {
+        hide(carried);
+        tween::PunchScale(carried, {0.08F, -0.08F, 0}, 0.5F, 6, 2);
+    };
 }
 
 } // namespace
@@ -42,13 +52,20 @@ void HouseStages::UpdateHouseStage(int unlockedSpots, bool useClaw) {
     if (std::exchange(_houseStage, stage) == stage) {
         return;
     }
-    if (useClaw && stage > STARTING_CAPSULE_SPOTS) {
-        TrackingManager::TrackHouseUpgrade(PlayerData().CurrentArea(), stage);
-        PlayCustomizableSound(HubSound::BuildHouse).SetFadeInOut(BUILD_SOUND_FADE_TIME);
-        BuildWithClaw(_definition.houseStageGraphics.at(static_cast<std::size_t>(stage - 1)));
-    } else {
-        ShowAtOnce();
+    UpdateHouseGraphics(useClaw && stage > STARTING_CAPSULE_SPOTS);
+}
+
+void HouseStages::UpdateHouseGraphics(bool useClaw) {
+    if (!useClaw) {
+        int stage = 0;
+        for (const HouseStageGraphics& entry : _definition.houseStageGraphics) {
+            entry.SetObjectsActive(++stage <= _houseStage);
+        }
+        return;
     }
+    TrackingManager::TrackHouseUpgrade(PlayerData().CurrentArea(), _houseStage);
+    PlayCustomizableSound(HubSound::BuildHouse).SetFadeInOut(BUILD_SOUND_FADE_TIME);
+    TryAnimateHouseUpgradesSwitch(_definition.houseStageGraphics.at(static_cast<std::size_t>(_houseStage - 1)));
 }
 
 Node& HouseStages::GetActiveBuildingBase() const {
@@ -56,25 +73,30 @@ Node& HouseStages::GetActiveBuildingBase() const {
     return *_definition.houseStageGraphics.at(index).graphics.at(0).graphic;
 }
 
-void HouseStages::ShowAtOnce() {
-    int stage = 0;
-    for (const HouseStageGraphics& entry : _definition.houseStageGraphics) {
-        const bool isReached = ++stage <= _houseStage;
-        for (const HouseUpgradeObject& part : entry.graphics) {
-            part.graphic->SetActive(isReached);
-        }
-        for (const HouseUpgradeObject& part : entry.graphicsToRemove) {
-            part.graphic->SetActive(!isReached);
-        }
+Node& HouseStages::GetFirstBuilding() const {
+    return *_definition.houseStageGraphics.at(0).graphics.at(0).graphic;
+}
+
+void HouseStages::TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry) {
+    ClawController& claw = _definition.claw;
+    for (const HouseUpgradeObject& part : entry.graphicsToRemove) {
+        Shadow* shadow = part.shadow;
+        claw.TryPickUpObject(*part.graphic, part.clawOffset + GRIP_DEPTH, ShowShadow(shadow), HideShadow(shadow),
+                             ShowShadow(shadow), _definition.clawSortingOrder);
+    }
+    for (const HouseUpgradeObject& part : entry.graphics) {
+        Shadow* shadow = part.shadow;
+        claw.TryPlaceObject(*part.graphic, part.graphic->Position(), part.clawOffset + GRIP_DEPTH, ShowShadow(shadow),
+                            HideShadow(shadow), SetDown(shadow), _definition.clawSortingOrder);
     }
 }
 
-void HouseStages::BuildWithClaw(const HouseStageGraphics& entry) {
-    for (const HouseUpgradeObject& part : entry.graphicsToRemove) {
-        _definition.claw.TryUseClawBase(ErrandFor(ClawActionType::PickUp, part), _definition.clawSortingOrder);
+void HouseStageGraphics::SetObjectsActive(bool active) const {
+    for (const HouseUpgradeObject& part : graphics) {
+        part.graphic->SetActive(active);
     }
-    for (const HouseUpgradeObject& part : entry.graphics) {
-        _definition.claw.TryUseClawBase(ErrandFor(ClawActionType::Place, part), _definition.clawSortingOrder);
+    for (const HouseUpgradeObject& part : graphicsToRemove) {
+        part.graphic->SetActive(!active);
     }
 }
 

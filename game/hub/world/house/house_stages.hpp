@@ -25,6 +25,9 @@ struct HouseUpgradeObject {
 struct HouseStageGraphics {
     std::vector<HouseUpgradeObject> graphics;
     std::vector<HouseUpgradeObject> graphicsToRemove{};
+
+    /// Shows what this stage adds and hides what it clears away, or the other way round.
+    void SetObjectsActive(bool active) const;
 };
 
 /// The building itself, which grows by one stage for each open capsule spot.
@@ -45,10 +48,14 @@ public:
     /// With `useClaw`, a stage beyond those that a new house has is built before the player's eyes.
     void UpdateHouseStage(int unlockedSpots, bool useClaw);
     engine::Node& GetActiveBuildingBase() const;
+    /// The first part of the first stage.
+    engine::Node& GetFirstBuilding() const;
 
 private:
-    void ShowAtOnce();
-    void BuildWithClaw(const HouseStageGraphics& entry);
+    /// Without the claw every stage is shown as far as the house has come; with it, the claw carries the parts of the
+    /// stage just reached in and out.
+    void UpdateHouseGraphics(bool useClaw);
+    void TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry);
 
     Definition _definition;
     int _houseStage = 0;

@@ -92,7 +92,7 @@ void InputManager::OnDisableManual() {
     }
 }
 
-void InputManager::UpdateManually() {
+void InputManager::InputUpdate() {
     const bool isTouchActive = !Input::Touches().empty();
     const Touch touch = isTouchActive ? Input::Touches().front() : Touch{};
     const bool pressed = isTouchActive && _state != InputState::Disabled;

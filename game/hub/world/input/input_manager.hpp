@@ -39,7 +39,7 @@ public:
 
     void OnEnableManual();
     void OnDisableManual();
-    void UpdateManually();
+    void InputUpdate();
 
     InputState State() const { return _state; }
     bool IsDragging() const override;

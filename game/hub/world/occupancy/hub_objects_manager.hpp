@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hub/world/occupancy/i_hub_objects_manager.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_manager.hpp"
 
 #include <span>
@@ -18,7 +19,8 @@ struct HouseServices;
 
 /// Owns the house, the feeding station, the vending machine, and every occupiable object that is not a toy.
 class HubObjectsManager final
-    : public OccupiableObjectsManager<OccupiableObjectType, OccupiableObject, OccupiableObjectData> {
+    : public OccupiableObjectsManager<OccupiableObjectType, OccupiableObject, OccupiableObjectData>,
+      public IHubObjectsManager {
 public:
     struct Definition {
         HouseController& house;
@@ -41,9 +43,11 @@ public:
     hub::FeedingStation& FeedingStation() const { return _feedingStation; }
     engine::Vec3 GetFeedingStationPosition() const;
 
-    void BeginWorldObjectInteraction(CharControllerBase& character, OccupiableObject& object);
-    /// False if the character occupies none of these objects.
-    bool EndWorldObjectInteraction(CharControllerBase& character, bool immediately = false);
+    void BeginWorldObjectInteraction(CharControllerBase& character, OccupiableObject& object) override;
+    bool EndWorldObjectInteraction(CharControllerBase& character, bool immediately) override;
+    bool EndWorldObjectInteraction(CharControllerBase& character) {
+        return EndWorldObjectInteraction(character, false);
+    }
     /// Seats the first of the characters, as far as there are seats and enough food.
     void TryFillFeedingStation(std::span<CharControllerBase* const> characters);
     /// The machine first appears here, once the area's coin shop is open.

@@ -5,17 +5,20 @@
 #include "game/hub/world/grid/i_grid_system.hpp"
 #include "game/hub/world/input/input_manager.hpp"
 #include "game/hub/world/occupancy/hub_object_data_base.hpp"
+#include "game/hub/world/occupancy/i_occupiable_objects_manager.hpp"
 #include "game/hub/world/occupancy/occupiable_object.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_helper.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace lumbrook::hub {
 
 /// What the managers of toys and of other occupiable objects share: the objects and their data, their footprints on
 /// the grid, a line to the battery, and handing a seat over when a merge replaces its occupant.
 template <class TObjectType, class TObject, class TObjectData>
-class OccupiableObjectsManager : public engine::Component {
+class OccupiableObjectsManager : public engine::Component,
+                                 public IOccupiableObjectsManager<TObjectType, TObject, TObjectData> {
 public:
     /// At most one row of data for each type.
     explicit OccupiableObjectsManager(std::vector<TObjectData> data, std::vector<TObject*> objects = {})
@@ -31,19 +34,33 @@ public:
 
     /// There is one from `Init` on.
     hub::EnergyUpdateHandler& EnergyUpdateHandler() { return *_energyUpdateHandler; }
-    bool HasReachedMaxEnergy() const { return _energyUpdateHandler->HasReachedMaxEnergy(); }
+    bool HasReachedMaxEnergy() const override { return _energyUpdateHandler->HasReachedMaxEnergy(); }
 
     const std::vector<TObject*>& OccupiableObjects() const { return _occupiableObjects; }
-    const std::vector<TObjectData>& OccupiableObjectsData() const { return _occupiableObjectsData; }
 
-    TObject* GetOccupiedObjectByChar(const InteractableCharBase& character) const {
+    /// Built from the list on first use; later changes of the list are not seen. Two rows of one type are a mistake
+    /// in the area's data, and throw.
+    const engine::OrderedMap<TObjectType, TObjectData>& OccupiableObjectsData() const override {
+        if (!_cachedObjectsData) {
+            engine::OrderedMap<TObjectType, TObjectData> byType;
+            for (const TObjectData& data : _occupiableObjectsData) {
+                if (byType.contains(data.type)) {
+                    throw std::logic_error(fmt::format("Two rows of occupiable object data are of type {}", data.type));
+                }
+                byType[data.type] = data;
+            }
+            _cachedObjectsData = std::move(byType);
+        }
+        return *_cachedObjectsData;
+    }
+
+    TObject* GetOccupiedObjectByChar(const InteractableCharBase& character) const override {
         const auto found = std::ranges::find_if(_occupiableObjects,
                                                 [&](TObject* object) { return object->IsOccupiedByChar(character); });
         return found == _occupiableObjects.end() ? nullptr : *found;
     }
 
-    /// Any of them, whether it is free or not; none only if there are none.
-    TObject* GetRandomOccupiableObject() const {
+    TObject* GetRandomOccupiableObject() const override {
         return _occupiableObjects.empty() ? nullptr : engine::Random::Pick(_occupiableObjects);
     }
 
@@ -88,6 +105,7 @@ private:
     }
 
     std::vector<TObjectData> _occupiableObjectsData;
+    mutable std::optional<engine::OrderedMap<TObjectType, TObjectData>> _cachedObjectsData;
     IGridSystem* _gridSystem = nullptr;
     std::optional<hub::EnergyUpdateHandler> _energyUpdateHandler;
 };

@@ -8,21 +8,20 @@ namespace lumbrook::hub {
 using namespace engine;
 
 bool OccupiableObjectsMediator::HasReachMaxBatteryEnergy() const {
-    return _toysManager.HasReachedMaxEnergy() || _hubObjectsManager.HasReachedMaxEnergy();
+    return _toys.HasReachedMaxEnergy() || _hubObjects.HasReachedMaxEnergy();
 }
 
 OccupiableObject* OccupiableObjectsMediator::GetOccupiedObjectByChar(const CharControllerBase& character) const {
-    OccupiableObject* object = _hubObjectsManager.GetOccupiedObjectByChar(character);
+    OccupiableObject* object = _hubObjects.GetOccupiedObjectByChar(character);
     return object ? object : TryGetOccupiableToyByChar(character);
 }
 
 ToyBase* OccupiableObjectsMediator::TryGetOccupiableToyByChar(const CharControllerBase& character) const {
-    return _toysManager.GetOccupiedObjectByChar(character);
+    return _toys.GetOccupiedObjectByChar(character);
 }
 
 OccupiableObject* OccupiableObjectsMediator::GetRandomOccupiableObject() const {
-    return Random::Chance(0.5F) ? _toysManager.GetRandomOccupiableObject()
-                                : _hubObjectsManager.GetRandomOccupiableObject();
+    return Random::Chance(0.5F) ? _toys.GetRandomOccupiableObject() : _hubObjects.GetRandomOccupiableObject();
 }
 
 void OccupiableObjectsMediator::BeginOccupiableObjectInteraction(CharControllerBase& character,

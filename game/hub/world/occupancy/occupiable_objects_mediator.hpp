@@ -8,8 +8,12 @@ namespace lumbrook::hub {
 /// Lets characters and tutorials use occupiable objects without knowing whether a toy or another object is meant.
 class OccupiableObjectsMediator {
 public:
+    using IToysQueries = IOccupiableObjectsManager<ToyType, ToyBase, ToyData>;
+    using IHubObjectsQueries = IOccupiableObjectsManager<OccupiableObjectType, OccupiableObject, OccupiableObjectData>;
+
     OccupiableObjectsMediator(ToysManager& toysManager, HubObjectsManager& hubObjectsManager)
-        : _toysManager(toysManager), _hubObjectsManager(hubObjectsManager) {}
+        : _toysManager(toysManager), _hubObjectsManager(hubObjectsManager), _toys(toysManager),
+          _hubObjects(hubObjectsManager) {}
 
     bool HasReachMaxBatteryEnergy() const;
     /// The gift boxes that have not been opened yet.
@@ -35,6 +39,9 @@ public:
 private:
     ToysManager& _toysManager;
     HubObjectsManager& _hubObjectsManager;
+    // The questions that both families answer alike.
+    const IToysQueries& _toys;
+    const IHubObjectsQueries& _hubObjects;
 };
 
 } // namespace lumbrook::hub

@@ -46,8 +46,39 @@ bool ClawController::TryUseClawBase(ClawActionInfo action, int clawSortingOrder)
     return true;
 }
 
+bool ClawController::TryPlaceObject(Node& object, Vec3 position, Vec3 clawOffset, ClawActionInfo::Callback onStart,
+                                    ClawActionInfo::Callback onComplete, ClawActionInfo::Callback onPlaceOnGround,
+                                    int clawSortingOrder) {
+    return TryUseClawBase({.clawActionType = ClawActionType::Place,
+                           .actionObject = object,
+                           .position = position,
+                           .offset = clawOffset,
+                           .started = std::move(onStart),
+                           .completed = std::move(onComplete),
+                           .placedOnGround = std::move(onPlaceOnGround)},
+                          clawSortingOrder);
+}
+
+bool ClawController::TryPickUpObject(Node& object, Vec3 clawOffset, ClawActionInfo::Callback onStart,
+                                     ClawActionInfo::Callback onComplete, ClawActionInfo::Callback onPickUpFromGround,
+                                     int clawSortingOrder) {
+    return TryUseClawBase({.clawActionType = ClawActionType::PickUp,
+                           .actionObject = object,
+                           .position = object.Position(),
+                           .offset = clawOffset,
+                           .started = std::move(onStart),
+                           .completed = std::move(onComplete),
+                           .placedOnGround = std::move(onPickUpFromGround)},
+                          clawSortingOrder);
+}
+
 Routine ClawController::RunErrand(ClawActionInfo action) {
+    // The object may be destroyed at any point of the errand. The claw then goes on empty and is free at its end.
     const Ref<Node> object = action.actionObject;
+    if (!object) {
+        FinishErrand();
+        co_return;
+    }
     const bool isPlacing = action.clawActionType == ClawActionType::Place;
     BasicClawAnimator& animator = _parts.clawAnimator;
 
@@ -68,16 +99,19 @@ Routine ClawController::RunErrand(ClawActionInfo action) {
     MoveVisual(_parts.hidePosY, ASCENT_TIME, Ease::InSine, isPlacing ? nullptr : object, action.offset);
     co_await WaitSeconds(DEPARTURE_TIME);
 
-    animator.PlayIdleAnimation();
-    animator.ToggleAnimator(false);
-    _parts.visualObject.SetActive(false);
-    if (isPlacing) {
+    if (object && isPlacing) {
         object->SetPosition(action.position);
-    } else {
+    } else if (object) {
         object->SetActive(false);
     }
     Notify(action.completed, object);
+    FinishErrand();
+}
 
+void ClawController::FinishErrand() {
+    _parts.clawAnimator.PlayIdleAnimation();
+    _parts.clawAnimator.ToggleAnimator(false);
+    _parts.visualObject.SetActive(false);
     _isBusy = false;
     if (!_queuedActions.empty()) {
         ClawActionInfo next = std::move(_queuedActions.front());

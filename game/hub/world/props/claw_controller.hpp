@@ -30,9 +30,19 @@ public:
     /// While the claw is busy the request is queued, to run at sorting order 1, and the result is false. A pick-up
     /// goes to wherever its object stands when its turn comes.
     bool TryUseClawBase(ClawActionInfo action, int clawSortingOrder);
+    /// Sets the object down at `position`.
+    bool TryPlaceObject(engine::Node& object, engine::Vec3 position, engine::Vec3 clawOffset,
+                        ClawActionInfo::Callback onStart, ClawActionInfo::Callback onComplete,
+                        ClawActionInfo::Callback onPlaceOnGround, int clawSortingOrder);
+    /// Takes the object away from where it stands.
+    bool TryPickUpObject(engine::Node& object, engine::Vec3 clawOffset, ClawActionInfo::Callback onStart,
+                         ClawActionInfo::Callback onComplete, ClawActionInfo::Callback onPickUpFromGround,
+                         int clawSortingOrder);
 
 private:
     engine::Routine RunErrand(ClawActionInfo action);
+    /// Puts the claw away and takes up the next request.
+    void FinishErrand();
     /// `carried` may be none.
     void MoveVisual(float height, engine::Seconds duration, engine::Ease ease, engine::Ref<engine::Node> carried,
                     engine::Vec3 offset);

@@ -99,10 +99,10 @@ void HubManagerBase::OnFirstRun() {
     _tutorialsManager->OnStart();
     _scene.toysManager.InitializeToys();
     _scene.pomblesManager.SpawnPombles();
-    _scene.decorationsManager.SpawnDecorations();
+    _scene.decorationsManager.SpawnDecorations(true);
     EnableInput();
     _scene.uiManager.LateInit(ActiveCharactersData(), FoodCatalogue(), BalanceOf(_scene.areaType).availableFoods,
-                              *_mergeProgressData);
+                              *_mergeProgressData, _scene.toysManager.OccupiableObjectsData());
     TryFillToys();
 
     TempDataManager& run = TempDataManager::Instance();
@@ -148,7 +148,7 @@ Routine HubManagerBase::DeliverGiftsSoon() {
 }
 
 void HubManagerBase::OnUpdate() {
-    _scene.inputManager.UpdateManually();
+    _scene.inputManager.InputUpdate();
     if (_tutorialsManager->CanUpdateSystem(TutorialSystemInterrupts::Toys)) {
         _scene.toysManager.UpdateManually();
     }

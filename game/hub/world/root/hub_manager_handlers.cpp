@@ -50,7 +50,7 @@ void HubManagerBase::OnMergeComplete(MergeResult result) {
     _scene.uiManager.UpdateShopState();
     UpdateMergeProgressUI();
     UpdateWorldObjectsState(isCalm, isCalm);
-    _scene.decorationsManager.SpawnDecorations();
+    _scene.decorationsManager.SpawnDecorations(true);
     _scene.toysManager.TrySetToyEnergyMultiplier();
     if (result == MergeResult::ActivatedParty) {
         TryPlayPartySequence();
@@ -130,10 +130,11 @@ void HubManagerBase::TryOpenGiftbox(GiftBoxBase& giftBox) {
 }
 
 void HubManagerBase::TryUnlockCapsuleSpot(int spotId) {
-    if (House().TryUnlockCapsuleSpot(spotId)) {
+    const auto [isUnlocked, state] = House().TryUnlockCapsuleSpot(spotId);
+    if (isUnlocked) {
         UpdateHubObjectsPriceTag();
         _scene.uiManager.ResetInactivityTimer();
-    } else if (House().CapsuleSpots().at(spotId)->IsLocked()) {
+    } else if (state == CapsuleSpotState::Locked) {
         _scene.uiManager.OpenMaterialAdPopup();
     }
 }

@@ -63,7 +63,7 @@ HubManagerBase::Definition BuildParts(Node& root, HubAreaType area) {
             .worldFade = worldFade,
             .inputManager = root.AddChild("Input").Add<InputManager>(camera, ui.MainCanvas(), worldFade),
             .uiManager = ui,
-            .gridSystem = BuildGrid(root, PlanOf(area)),
+            .gridSystem = BuildGrid(root, area),
             .pomblesManager = BuildPomblesManager(root, area),
             .toysManager = BuildToysManager(root, area),
             .hubObjectsManager = BuildHubObjects(root, area, claw, camera.Camera()),

@@ -1,4 +1,6 @@
+#include "engine/render/renderers/line_renderer.hpp"
 #include "game/hub/toys/toy_data.hpp"
+#include "game/hub/world/grid/drag_bounds.hpp"
 #include "game/hub/world/grid/footprint.hpp"
 #include "game/hub/world/grid/grid_layout.hpp"
 #include "game/hub/world/grid/grid_system.hpp"
@@ -129,7 +131,7 @@ TEST(HubGrid, EveryAreaLeavesRoomWhereTheGameNeedsIt) {
         for (const int crowd : {0, 45}) {
             SCOPED_TRACE(std::string(NameOf(area)) + " with " + std::to_string(crowd));
             const AreaPlan& plan = PlanOf(area);
-            GridSystem& grid = Started(BuildGrid(test::AddNode(), plan));
+            GridSystem& grid = Started(BuildGrid(test::AddNode(), area));
             grid.UpdateCurrentGridSize(crowd);
             for (const ToyData& toy : ToysOf(area)) {
                 InitializeRestrictedArea(grid, crowd == 0 ? toy.footprintBig : toy.footprintSmall, toy.position);
@@ -154,6 +156,39 @@ TEST(HubGrid, EveryAreaLeavesRoomWhereTheGameNeedsIt) {
             EXPECT_GT(std::abs(grid.GetRandomNonRestrictedOffScreenCellPosition().x), 5);
         }
     }
+}
+
+TEST(HubGrid, ADragBoundCurveIsBoxedAndDrawnAsItsNodesLie) {
+    // A bay from x = -2 to 2 whose deepest point, at x = 0, is three quarters of the way to its controls.
+    const DragBoundDataHolder data({{Vec3(-2, 0, 14), Vec3(-2, 0, 10), Vec3(2, 0, 14), Vec3(2, 0, 10)}});
+    const DragBoundData& bound = data.BoundData().at(0);
+    EXPECT_EQ(bound.CurvePoints().size(), std::size_t{DragBoundHolder::SEGMENT_COUNT});
+    EXPECT_FLOAT_EQ(bound.CurveBoundingBox().x, -2);
+    EXPECT_FLOAT_EQ(bound.CurveBoundingBox().width, 4);
+    EXPECT_NEAR(bound.CurveBoundingBox().y, 11, 1e-3F);
+    EXPECT_NEAR(bound.DepthLimitAt(0, 14).value(), 11, 0.01F);
+    EXPECT_EQ(bound.DepthLimitAt(2.5F, 14), std::nullopt) << "beyond its ends";
+    EXPECT_EQ(bound.DepthLimitAt(0, 11), std::nullopt) << "a grid that ends before the curve";
+
+    GridSystem& grid = Started(BuildGrid(test::AddNode(), HubAreaType::Beach));
+    Node& shown = *grid.GetNode().Find("DragBounds");
+    EXPECT_FALSE(shown.IsActiveSelf()) << "an aid for shaping them, which players never see";
+    auto& holder = *shown.Get<DragBoundHolder>();
+    const std::vector<DragBoundData> sampled = holder.SampleBounds();
+    ASSERT_EQ(sampled.size(), holder.DataHolder().BoundData().size());
+    for (std::size_t i = 0; i < sampled.size(); ++i) {
+        EXPECT_EQ(sampled[i].CurvePoints(), holder.DataHolder().BoundData()[i].CurvePoints());
+    }
+
+    shown.SetActive(true);
+    test::StepFrames();
+    const auto lines = shown.GetAllInChildren<LineRenderer>();
+    ASSERT_EQ(lines.size(), 2 * sampled.size());
+    EXPECT_EQ(lines[0]->Points().size(), 16U) << "15 segments";
+    EXPECT_EQ(lines[1]->Points().size(), 5U) << "the four edges of the box";
+    holder.SetVisualise(false);
+    test::StepFrames();
+    EXPECT_TRUE(lines[0]->Points().empty() && lines[1]->Points().empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/hub/world/beach/beach_house_controller.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
+#include "game/hub/world/house/capsule_spine_animator.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
 #include "game/hub/world/house/house_layout.hpp"
 #include "game/hub/world/props/claw_controller.hpp"
@@ -169,13 +170,33 @@ TEST_F(HubHouse, ASpotThatWasReservedWhenTheAppStoppedIsFreeAgain) {
     EXPECT_TRUE(CharsData().AllCapsulesSpotsAreEmpty());
 }
 
+TEST(HubCapsule, InWaterItsFootIsHiddenUntilItsAnimatorGoes) {
+    Node& body = test::AddNode();
+    body.SetPosition({2, 0.3F, 13});
+    auto& rig = body.Add<SkeletonRenderer>("cast/capsule");
+    auto& animator = body.Add<CapsuleSpineAnimator>(rig);
+    animator.SetInWater(true);
+    ASSERT_TRUE(rig.WaterLevel());
+    EXPECT_NEAR(*rig.WaterLevel(), 0.46F, 1e-5F);
+    animator.SetInWater(false);
+    EXPECT_FALSE(rig.WaterLevel());
+
+    animator.SetInWater(true);
+    animator.DestroyComponent();
+    EXPECT_FALSE(rig.WaterLevel()) << "the rig that stays is no longer clipped";
+}
+
 TEST_F(HubHouse, BuyingASpotSendsTheClawOnlyThatOnce) {
     Enter();
     const Vec3 site = scene->FindDeep("house_left")->Position();
     PlayerData().SetMaterials(THIRD_SPOT_PRICE - 1);
-    EXPECT_FALSE(house->TryUnlockCapsuleSpot(2));
+    const CapsuleSpotUnlock refused = house->TryUnlockCapsuleSpot(2);
+    EXPECT_TRUE(!refused.isUnlocked && refused.state == Locked);
     PlayerData().SetMaterials(THIRD_SPOT_PRICE);
-    EXPECT_TRUE(house->TryUnlockCapsuleSpot(2));
+    const CapsuleSpotUnlock bought = house->TryUnlockCapsuleSpot(2);
+    EXPECT_TRUE(bought.isUnlocked && bought.state == Empty);
+    const CapsuleSpotUnlock again = house->TryUnlockCapsuleSpot(2);
+    EXPECT_TRUE(!again.isUnlocked && again.state == Empty) << "an open spot is not sold twice";
     EXPECT_EQ(PlayerData().Materials(), 0);
     EXPECT_EQ(house->GetLockedSpotsTotalCost(), 29);
 

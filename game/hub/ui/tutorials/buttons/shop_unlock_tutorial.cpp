@@ -30,12 +30,18 @@ bool ShopUnlockTutorial::CanUpdateTimer() const {
 void ShopUnlockTutorial::StartTutorial() {
     UIManager& ui = _scene.uiManager;
     ui.HideUI({UIElement::Buttons});
+    if (_stage != ShopUnlockTutorialStage::OpenShop) {
+        return;
+    }
     _stage = ShopUnlockTutorialStage::BuyCapsule;
     HubData().SetCoinsShopEnabled(true);
 
     ui.EnableShopButtonAndShowHint();
     ui.ShowTransparentFade(UIElement::Buttons, FADE_ALPHA);
     ui.ButtonsManager().SetAllButtonsInteractable(false);
+    ui.ButtonsManager().SetShopButtonInteractable(true);
+    // Nothing but the shop button may draw the eye.
+    ui.ToggleBattery(false);
     ui.ButtonsManager().SetShopButtonInteractable(true);
     if (ui.IsElementVisible(UIElement::ShopPopup)) {
         ui.HideHint();
@@ -44,8 +50,11 @@ void ShopUnlockTutorial::StartTutorial() {
 
 void ShopUnlockTutorial::CompleteTutorial() {
     UIManager& ui = _scene.uiManager;
+    HubData().SetCoinsShopEnabled(true);
     ui.HideTransparentFade();
     ui.ButtonsManager().SetAllButtonsInteractable(true);
+    ui.ButtonsManager().SetShopButtonInteractable(true);
+    ui.ToggleBattery(true);
     ui.ShowUI();
 }
 

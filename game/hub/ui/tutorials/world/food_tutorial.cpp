@@ -81,6 +81,11 @@ void FoodTutorial::ClearTheWay(const SeatSpot& seat) const {
 }
 
 void FoodTutorial::CompleteTutorial() {
+    _sweep.Stop();
+    _scene.hint.GetNode().SetLocalEuler({0, 0, 0});
+    if (_character) {
+        _character->ClearRestrictedActions();
+    }
     ResumeCharacters();
     ReleaseScreen();
     _scene.uiManager.ShowHintOverClaw(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hub/characters/i_pombles_manager.hpp"
 #include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
 #include "game/hub/ui/tutorials/hint_sweep.hpp"
 
@@ -17,6 +18,7 @@ public:
     void Clear() override;
 
 private:
+    engine::Component& RoutineHost() const override { return _scene.pomblesManager.SceneComponent(); }
     engine::Seconds WaitTime() const override { return 8; }
     bool CanComplete() override { return true; }
     void StartTutorial() override;

@@ -35,6 +35,7 @@ bool HatchTutorial::CanExecute() {
 
 bool HatchTutorial::TryExecute(bool canActivate) {
     if (IsActive() && BlobTotal() > _initialBlobCount) {
+        _initialBlobCount = std::numeric_limits<int>::max();
         ReleaseScreen();
         if (Tutorial() == HubTutorials::HatchTutorial) {
             StartAsync(this, NudgeTowardsNextCapsule());

@@ -3,6 +3,8 @@
 #include "engine/time/routine.hpp"
 #include "game/hub/ui/tutorials/tutorial_base.hpp"
 
+#include <limits>
+
 namespace lumbrook::hub {
 
 class CapsuleController;
@@ -24,7 +26,8 @@ private:
     /// The merge lesson needs the second starter too, so the hand moves on to it, without taking the screen.
     engine::Routine NudgeTowardsNextCapsule();
 
-    int _initialBlobCount = 0;
+    /// Nothing hatched counts until a capsule has been pointed at.
+    int _initialBlobCount = std::numeric_limits<int>::max();
 };
 
 /// The same once a visit, for a player who comes back to a capsule that got ready meanwhile.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
+#include "game/hub/world/house/i_house_controller.hpp"
 
 namespace lumbrook::hub {
 
@@ -13,6 +14,7 @@ public:
     bool CanExecute() override;
 
 private:
+    engine::Component& RoutineHost() const override { return _scene.house.SceneComponent(); }
     engine::Seconds WaitTime() const override { return 8; }
     bool CanComplete() override { return true; }
     void StartTutorial() override;
