@@ -50,7 +50,7 @@ void GameManager::OnCreate() {
         HubData().SetEnergy(static_cast<float>(_config.debugInitialEnergy));
     }
     InitClaws(groundWidth);
-    _ui.Init(_config, _camera, CurrentArea());
+    _ui.Init(_config, _camera, *_currentClaw, CurrentArea());
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
     _tutorials.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
@@ -63,7 +63,7 @@ void GameManager::OnFirstRun() {
     _basicClaw.SetSkin(_basicClawSkinData);
     _ui.LateInit(_config, _spawnablesData, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
     _ui.Panel().SetPanelSkin(_uiSkinData);
-    _ui.Panel().SetPanelWidth({_background.Interior().Min().x, _background.Interior().Max().x});
+    _ui.Panel().SetPanelWidth({_background.LeftCollider().Position().x, _background.RightCollider().Position().x});
     _background.Init(_loadableBackgroundObjects, _camera.GetNode());
     _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
     _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.debugForceItemsRefill);

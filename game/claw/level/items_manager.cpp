@@ -34,7 +34,9 @@ ItemsManager::ItemsManager(Node& itemsContainer, Node& itemBubblesContainer)
 
 void ItemsManager::Init(const Services& services) {
     _services = services;
-    _itemsBounds = services.background->Interior();
+    const BackgroundManager& walls = *services.background;
+    _itemsBounds = Rect::FromCorners({walls.LeftCollider().Position().x, walls.GroundCollider().Position().y},
+                                     {walls.RightCollider().Position().x, walls.CeilingCollider().Position().y});
     _timeToUpdatePhysics = -services.config->physicsModeUpdateTime;
 }
 

@@ -14,7 +14,7 @@ constexpr Seconds ITEM_ANIM_DELAY = 0.05f;
 } // namespace
 
 InventoryButton::InventoryButton(std::vector<ItemGraphic*> itemSlots, Node& notificationIcon)
-    : _itemSlots(std::move(itemSlots)), _notificationIcon(notificationIcon) {
+    : UIButton(ButtonType::Inventory), _itemSlots(std::move(itemSlots)), _notificationIcon(notificationIcon) {
     for (const ItemGraphic* slot : _itemSlots) {
         _targetSlotPositions.push_back(slot->GetNode().LocalPosition());
         slot->GetNode().SetActive(false);

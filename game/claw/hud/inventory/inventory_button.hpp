@@ -1,14 +1,14 @@
 #pragma once
 
+#include "game/claw/hud/ui_button.hpp"
 #include "game/claw/items/collected_item_data.hpp"
-#include "game/foundation/ui/buttons/base_ui_button.hpp"
 
 #include <span>
 
 namespace lumbrook::claw {
 
 /// Opens the inventory. The latest prizes drop into it, and a dot says that something is new.
-class InventoryButton final : public BaseUIButton {
+class InventoryButton final : public UIButton {
 public:
     /// The slots start inactive, at the places that their icons drop to.
     InventoryButton(std::vector<ItemGraphic*> itemSlots, engine::Node& notificationIcon);

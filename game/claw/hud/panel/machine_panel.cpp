@@ -4,7 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/claw/machine/camera_controller.hpp"
+#include "game/claw/machine/i_camera_controller.hpp"
 #include "game/foundation/utils/math_helper.hpp"
 
 namespace lumbrook::claw {
@@ -61,7 +61,7 @@ void MachinePanel::UnloadPanelSkin() {
     }
 }
 
-void MachinePanel::Follow(const CameraController& camera) {
+void MachinePanel::Follow(const ICameraController& camera) {
     // Worked out anew each time, as the window may change its shape.
     const float rootWidth = GetRect().ParentRect()->Width();
     const float unitsPerWorldUnit = rootWidth / camera.GameCamera().ViewSizeAt(0).x;
@@ -69,8 +69,9 @@ void MachinePanel::Follow(const CameraController& camera) {
 
     const float half = (GetRect().Width() - rootWidth) / 2;
     const Vec2 bounds = camera.Bounds();
-    GetRect().SetAnchoredX(
-        bounds.x < bounds.y ? MathHelper::Remap(camera.GetNode().Position().x, bounds.x, bounds.y, half, -half) : 0);
+    GetRect().SetAnchoredX(bounds.x < bounds.y ? MathHelper::Remap(camera.GameCamera().GetNode().Position().x, bounds.x,
+                                                                   bounds.y, half, -half)
+                                               : 0);
 }
 
 } // namespace lumbrook::claw

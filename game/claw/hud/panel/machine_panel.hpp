@@ -6,7 +6,7 @@
 
 namespace lumbrook::claw {
 
-class CameraController;
+class ICameraController;
 
 /// The cabinet around the glass. It is part of the interface, but as wide as the machine, and slides with it.
 class MachinePanel final : public engine::ui::WithRect<> {
@@ -31,7 +31,7 @@ public:
     /// With the x of the machine's left and right wall.
     void SetPanelWidth(engine::Vec2 walls) { _walls = walls; }
     /// Each frame, after the camera has moved.
-    void Follow(const CameraController& camera);
+    void Follow(const ICameraController& camera);
 
 private:
     void AnimatePanelGradient(const PanelImagePair& pair, const std::string& sprite,
