@@ -1,5 +1,6 @@
 #include "game/claw/hud/item_popup.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/renderers/trail_renderer.hpp"
 #include "engine/tween/tweens.hpp"
@@ -78,9 +79,12 @@ ItemPopup::ItemPopup(Definition definition) : _parts(std::move(definition)) {
     _parts.trailRenderer->GetNode().SetActive(false);
 }
 
-void ItemPopup::Init(int maxCollectedItems, const Node& batteryTarget) {
+void ItemPopup::Init(int maxCollectedItems, std::vector<const ui::RectTransform*> uiTargets) {
     _maxCollectedItems = maxCollectedItems;
-    _batteryTarget = &batteryTarget;
+    _persistentUITargets = std::move(uiTargets);
+    if (_persistentUITargets.empty()) {
+        Log::Error("[ItemPopup]: No targets to fly to");
+    }
 }
 
 void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAsReward) {
@@ -112,9 +116,27 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
 
 void ItemPopup::ShowBackdrop() {
     _parts.particles->Play();
+    ShowSunEffect();
+    ShowFade();
+}
+
+void ItemPopup::ShowSunEffect() {
     _parts.sunEffect->GetNode().Parent()->SetLocalPosition({0, 0, 0});
     FadeIn(*_parts.sunEffect, 1);
+}
+
+void ItemPopup::HideSunEffect() {
+    if (_parts.sunEffect->GetNode().IsActiveSelf()) {
+        FadeOut(*_parts.sunEffect);
+    }
+}
+
+void ItemPopup::ShowFade() {
     FadeIn(*_parts.fade, FADE_ALPHA);
+}
+
+void ItemPopup::HideFade() {
+    FadeOut(*_parts.fade);
 }
 
 void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, Vec2 size, SlotHideAction hideAction) {
@@ -140,9 +162,9 @@ void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot) {
     tween::Scale(slot.GetNode(), 0, ITEM_HIDE_TIME)
         .SetEase(Ease::InBack)
         .SetDelay(ITEM_HIDE_DELAY)
-        .OnStart([this] { FadeOut(*_parts.sunEffect); })
+        .OnStart([this] { HideSunEffect(); })
         .OnComplete([this, &slot] {
-            FadeOut(*_parts.fade);
+            HideFade();
             ItemSlotSequenceCompleted.Raise(SlotHideAction::ScaleDown, {0, 0, 0});
             slot.GetNode().SetActive(false);
         });
@@ -163,7 +185,7 @@ void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideActio
         .SetEase(Ease::InOutCubic)
         .SetDelay(ITEM_HIDE_DELAY)
         .OnStart([this, &slot, &node] {
-            FadeOut(*_parts.sunEffect);
+            HideSunEffect();
             tween::Scale(node, HIDDEN_ITEM_SCALE, 2 * ITEM_HIDE_TIME).SetDelay(0.25f);
             tween::Value(slot, 1, 0, 2 * ITEM_HIDE_TIME, [&slot](float alpha) { slot.Graphic().SetAlpha(alpha); })
                 .SetDelay(0.4f)
@@ -176,14 +198,14 @@ void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideActio
             _parts.sunEffect->GetNode().Parent()->SetPosition(node.Position());
         })
         .OnComplete([this, arrive] {
-            FadeOut(*_parts.fade);
+            HideFade();
             _parts.trailRenderer->GetNode().SetActive(false);
             arrive();
         });
 }
 
 Vec3 ItemPopup::GetItemSlotTarget(SlotHideAction hideAction) const {
-    const Vec3 battery = _batteryTarget->Position();
+    const Vec3 battery = _persistentUITargets.at(0)->GetNode().Position();
     if (hideAction == SlotHideAction::MoveToRegularBattery) {
         return battery;
     }

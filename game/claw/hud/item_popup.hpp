@@ -40,8 +40,8 @@ public:
 
     explicit ItemPopup(Definition definition);
 
-    /// `maxCollectedItems` is how many small items make a full claw.
-    void Init(int maxCollectedItems, const engine::Node& batteryTarget);
+    /// `maxCollectedItems` is how many small items make a full claw. Of the targets, the first is where energy flies.
+    void Init(int maxCollectedItems, std::vector<const engine::ui::RectTransform*> uiTargets);
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// Of a catch it shows no small items, and nothing that comes after the first big one.
     void Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
@@ -52,11 +52,15 @@ private:
     void MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction);
     engine::Vec3 GetItemSlotTarget(SlotHideAction hideAction) const;
     void ShowBackdrop();
+    void ShowSunEffect();
+    void HideSunEffect();
+    void ShowFade();
+    void HideFade();
 
     Definition _parts;
     std::vector<engine::Vec2> _initialSlotPositions;
     const IClawProperties* _claw = nullptr;
-    const engine::Node* _batteryTarget = nullptr;
+    std::vector<const engine::ui::RectTransform*> _persistentUITargets;
     int _maxCollectedItems = 0;
 };
 

@@ -107,8 +107,10 @@ void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnab
     _hud.powerUpPanel->Init(powerUpClawData, spawnables);
     _hud.powerUpPanel->SelectButton(_claw->Type());
     _rewardedItemsDataHandler.emplace(spawnables.SpriteOf(NameOf(ItemType::BonusEnergy)));
+    std::vector<const ui::RectTransform*> targets{&GetButtonRectTransform(ButtonType::Home)};
+    std::ranges::copy(_hud.powerUpPanel->ButtonRectTransforms(), std::back_inserter(targets));
     _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).maxItemsCapacity.at(ItemSize::Small),
-                         Button(ButtonType::Home).GetNode());
+                         std::move(targets));
 }
 
 void UIManager::UpdateManually(float clawPositionX) {

@@ -16,6 +16,7 @@ public:
     /// The items take the first slots; each later slot takes over the icon of the one before it.
     void UpdateItemSlotsDisplay(std::span<const CollectedItemData> items);
     void ToggleNotificationIcon(bool isEnabled);
+    bool IsNotificationShown() const { return _notificationIcon.IsActiveSelf(); }
 
 private:
     void DropIn(std::size_t slot);
