@@ -230,11 +230,13 @@ ClawControllerBase& GameManager::ClawOfType(ClawType type) const {
 }
 
 bool GameManager::TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail) {
-    if (_currentClaw == &claw) {
+    _previousClaw = _currentClaw;
+    if (_currentClaw && _currentClaw->Type() == claw.Type()) {
+        _previousClaw = nullptr;
         return true;
     }
-    if (_currentClaw) {
-        _currentClaw->Deactivate();
+    if (_previousClaw) {
+        _previousClaw->Deactivate();
     }
     if (claw.RemainingTurns() <= 0) {
         if (!suppressErrorOnFail) {
@@ -243,7 +245,6 @@ bool GameManager::TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail)
         }
         return false;
     }
-    _previousClaw = _currentClaw;
     UpdateClawReferences(claw);
     claw.Activate(_previousClaw ? _previousClaw->Position() : Vec3(0));
     return true;
@@ -257,7 +258,8 @@ void GameManager::UpdateClawReferences(ClawControllerBase& claw) {
 
 void GameManager::UpdateClaws() {
     _currentClaw->UpdateManually();
-    if (_previousClaw && _previousClaw->IsTransitioning()) {
+    // A claw that could not hand over to another is both, and is updated once.
+    if (_previousClaw && _previousClaw != _currentClaw && _previousClaw->IsTransitioning()) {
         _previousClaw->UpdateManually();
     } else {
         _previousClaw = nullptr;
@@ -292,6 +294,7 @@ void GameManager::RechargeBasicClaw(int energyAmount) {
 void GameManager::RechargeBasicClawWithRegularEnergy(int energyAmount) {
     _basicClaw.SetRemainingTurnsCount(energyAmount);
     TrySetClaw(_basicClaw);
+    _ui.SetBatteryType(BatteryType::Regular);
 }
 
 void GameManager::RechargeClawAndContinueGame(int energyAmount) {
