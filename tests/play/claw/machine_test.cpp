@@ -5,6 +5,7 @@
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
+#include "game/claw/machine/camera_controller.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
@@ -437,6 +438,24 @@ TEST_P(ClawHandOnEveryScreen, TheHandOverTheGrabButtonIsWhollyOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClawHandOnEveryScreen,
                          testing::Values(Vec2i{1280, 1024}, Vec2i{1280, 720}, Vec2i{2520, 1080}));
+
+TEST_F(ClawGame, TheCameraFollowsTheClawIntoAnOuterQuarterAndStopsAtTheWalls) {
+    Lay({SPARE_EGG});
+    Enter(5);
+    ASSERT_TRUE(BecomesReady());
+    const CameraController& camera = *Scenes::Root().GetInChildren<CameraController>();
+    const auto cameraX = [&camera] { return camera.GetNode().Position().x; };
+    const Vec2 bounds = camera.Bounds();
+    ASSERT_LT(bounds.x, bounds.y) << "the machine is wider than the view";
+    const float resting = cameraX();
+    MoveTo(1);
+    EXPECT_FLOAT_EQ(cameraX(), resting) << "the middle half of the screen does not move the view";
+
+    MoveTo(100);
+    EXPECT_FLOAT_EQ(cameraX(), bounds.y);
+    MoveTo(-100);
+    EXPECT_FLOAT_EQ(cameraX(), bounds.x);
+}
 
 } // namespace
 } // namespace lumbrook::claw
