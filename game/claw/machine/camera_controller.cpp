@@ -38,7 +38,9 @@ void CameraController::UpdateBounds() {
                std::max(_initialBounds.y - CameraHalfWidth(), middle)};
     // A narrower view may leave the camera beyond the machine's walls.
     MoveBy(0);
-    UpdatePositionX(_lastInputPosition);
+    if (_lastInputPosition) {
+        UpdatePositionX(*_lastInputPosition);
+    }
 }
 
 void CameraController::UpdatePositionX(float inputPositionX) {

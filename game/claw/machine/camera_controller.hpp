@@ -3,6 +3,8 @@
 #include "engine/scene/component.hpp"
 #include "game/claw/machine/i_camera_controller.hpp"
 
+#include <optional>
+
 namespace lumbrook::claw {
 
 /// Pans the camera on its node while the claw is in an outer quarter of the screen, never beyond the machine.
@@ -30,7 +32,8 @@ private:
     void MoveBy(float step);
 
     engine::Camera& _gameCamera;
-    float _lastInputPosition = 0;
+    /// Until the first frame there is no claw to follow.
+    std::optional<float> _lastInputPosition;
     engine::Vec2 _initialBounds{0};
     engine::Vec2 _bounds{0};
 };
