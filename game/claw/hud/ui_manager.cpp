@@ -109,7 +109,7 @@ void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnab
     _rewardedItemsDataHandler.emplace(spawnables.SpriteOf(NameOf(ItemType::BonusEnergy)));
     std::vector<const ui::RectTransform*> targets{&GetButtonRectTransform(ButtonType::Home)};
     std::ranges::copy(_hud.powerUpPanel->ButtonRectTransforms(), std::back_inserter(targets));
-    _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).maxItemsCapacity.at(ItemSize::Small),
+    _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).GetMaxItemsCapacity(ItemSize::Small),
                          std::move(targets));
 }
 
