@@ -415,6 +415,30 @@ TEST_F(ClawGameWithAds, WhatWasWonBeforeTheAdIsPaidWhileItPlaysAndNotAgainOnLeav
     EXPECT_EQ(RewardsData().ClawRewardsFood(), std::vector{FoodTypes::Apple});
 }
 
+TEST_F(ClawGameWithAds, AfterAPowerUpRunsOutWithNoEnergyAnAdBringsTheBasicClawAndThePowerUpLeaves) {
+    TempDataManager::Instance().CanShowClawGameAdPopup = true;
+    Lay({{"BigClaws", 0}, SPARE_EGG});
+    Enter(1);
+    EXPECT_EQ(Grab(), Names{"BigClaws"});
+    ASSERT_TRUE(BecomesReady());
+    ClawControllerBase& bigClaws = Claw();
+    ASSERT_EQ(bigClaws.Type(), ClawType::BigClaws);
+    for (int turn = bigClaws.RemainingTurns(); turn > 0; --turn) {
+        ASSERT_TRUE(BecomesReady());
+        Grab();
+    }
+    _app.Until("WatchAd", 4);
+    _app.Wait(1);
+    _app.Tap("WatchAd");
+    _app.Until("Done");
+    _app.Tap("CloseAd");
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_EQ(Claw().Type(), ClawType::BasicClaw);
+    EXPECT_GE(Claw().RemainingTurns(), 1);
+    _app.Wait(2);
+    EXPECT_FALSE(bigClaws.GetNode().IsActiveInScene()) << "the big claws stay in the machine";
+}
+
 /// The shapes of screen that the game is made for, from the squarest to the widest.
 class ClawHandOnEveryScreen : public ClawGame, public testing::WithParamInterface<Vec2i> {
 protected:
