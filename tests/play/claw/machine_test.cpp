@@ -439,6 +439,16 @@ TEST_F(ClawGameWithAds, AfterAPowerUpRunsOutWithNoEnergyAnAdBringsTheBasicClawAn
     EXPECT_FALSE(bigClaws.GetNode().IsActiveInScene()) << "the big claws stay in the machine";
 }
 
+TEST_F(ClawGame, OnlyTheAreasOwnCabinetExtrasShow) {
+    Lay({SPARE_EGG});
+    Enter(5, HubAreaType::Yard);
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_FALSE(FindNode("HomeExtras"));
+    EXPECT_FALSE(FindNode("BeachExtras"));
+    ASSERT_TRUE(FindNode("YardExtras"));
+    EXPECT_EQ(FindNode("YardExtras/Awning")->Get<ui::Image>()->GetSprite().Name(), "claw/cabinet/awning_Yard");
+}
+
 /// The shapes of screen that the game is made for, from the squarest to the widest.
 class ClawHandOnEveryScreen : public ClawGame, public testing::WithParamInterface<Vec2i> {
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ordered_map.hpp"
 #include "engine/ui/builders.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/claw/config/panel_skin_data.hpp"
@@ -17,14 +18,22 @@ public:
         engine::ui::Image* gradient = nullptr;
     };
 
+    /// The places of one area's extras, under a holder that is shown only with that area's skin.
+    struct PanelGraphicsData {
+        HubAreaType type = HubAreaType::Home;
+        engine::Node* graphicsParent = nullptr;
+        /// For the skin's extras, in their order.
+        std::vector<engine::ui::Image*> graphics{};
+    };
+
     struct Definition {
         PanelImagePair panelImage{};
         std::vector<PanelImagePair> panelBorderImages{};
-        /// For a skin's extras, in their order.
-        std::vector<engine::ui::Image*> extras{};
+        /// At most one for each area.
+        std::vector<PanelGraphicsData> panelGraphicsData{};
     };
 
-    explicit MachinePanel(Definition definition) : _parts(std::move(definition)) {}
+    explicit MachinePanel(Definition definition);
 
     void SetPanelSkin(const PanelSkinData& skin);
     void UnloadPanelSkin();
@@ -39,6 +48,7 @@ private:
     void AnimatePanelGradient(engine::ui::Image& image, const PanelSkinData::Colors& colors);
 
     Definition _parts;
+    engine::OrderedMap<HubAreaType, PanelGraphicsData> _panelGraphics;
     engine::Vec2 _walls{0};
     engine::Lifetime _gradientTweens;
 };
