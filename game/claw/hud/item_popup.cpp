@@ -98,7 +98,8 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
             continue;
         }
         const bool isBig = IsItemUnique(item.size);
-        ShowItemSlot(shown++, item.graphicData, isBig ? BIG_ITEM_SIZE : MEDIUM_ITEM_SIZE, HideActionOf(item.type));
+        ShowItemSlot(shown++, item.graphicData, isBig ? BIG_ITEM_SIZE : MEDIUM_ITEM_SIZE, isObtainedAsReward,
+                     HideActionOf(item.type));
         PlayLimitedSound(GetItemCollectSound(item.type), SOUND_COOLDOWN);
         if (shown == _parts.itemSlots.size() || (isBig && !isObtainedAsReward)) {
             break;
@@ -108,7 +109,7 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
         if (2 * std::ssize(items) < _maxCollectedItems) {
             return;
         }
-        ShowItemSlot(0, {.sprite = _parts.coinsSprite}, SMALL_ITEM_SIZE, SlotHideAction::ScaleDown);
+        ShowItemSlot(0, {.sprite = _parts.coinsSprite}, SMALL_ITEM_SIZE, isObtainedAsReward, SlotHideAction::ScaleDown);
     }
     _parts.canvas->SetSortingOrder(order);
     ShowBackdrop();
@@ -139,7 +140,8 @@ void ItemPopup::HideFade() {
     FadeOut(*_parts.fade);
 }
 
-void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, Vec2 size, SlotHideAction hideAction) {
+void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, Vec2 size, bool isObtainedAsReward,
+                             SlotHideAction hideAction) {
     ItemGraphic& slot = *_parts.itemSlots.at(index);
     Node& node = slot.GetNode();
     tween::Kill(node);
@@ -153,32 +155,33 @@ void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, 
     tween::Scale(node, index == 0 ? 1 : LATER_SLOT_SCALE, ITEM_SHOW_TIME)
         .SetEase(Ease::OutBack)
         .SetDelay(static_cast<float>(index) * ITEM_SHOW_DELAY)
-        .OnComplete([this, &slot, hideAction] {
-            hideAction == SlotHideAction::ScaleDown ? ScaleDownItemSlot(slot) : MoveItemSlotToTarget(slot, hideAction);
+        .OnComplete([this, &slot, hideAction, isObtainedAsReward] {
+            hideAction == SlotHideAction::ScaleDown ? ScaleDownItemSlot(slot, isObtainedAsReward)
+                                                    : MoveItemSlotToTarget(slot, hideAction, isObtainedAsReward);
         });
 }
 
-void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot) {
+void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot, bool isObtainedAsReward) {
     tween::Scale(slot.GetNode(), 0, ITEM_HIDE_TIME)
         .SetEase(Ease::InBack)
         .SetDelay(ITEM_HIDE_DELAY)
         .OnStart([this] { HideSunEffect(); })
-        .OnComplete([this, &slot] {
+        .OnComplete([this, &slot, isObtainedAsReward] {
             HideFade();
-            ItemSlotSequenceCompleted.Raise(SlotHideAction::ScaleDown, {0, 0, 0});
+            ItemSlotSequenceCompleted.Raise(SlotHideAction::ScaleDown, {0, 0, 0}, isObtainedAsReward);
             slot.GetNode().SetActive(false);
         });
 }
 
-void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction) {
+void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction, bool isObtainedAsReward) {
     Node& node = slot.GetNode();
     const Vec3 target = GetItemSlotTarget(hideAction);
     _parts.trailRenderer->Clear();
     _parts.trailRenderer->GetNode().SetActive(hideAction == SlotHideAction::MoveToRegularBattery);
 
-    const auto arrive = [this, hideAction, target, hasArrived = std::make_shared<bool>(false)] {
+    const auto arrive = [this, hideAction, target, isObtainedAsReward, hasArrived = std::make_shared<bool>(false)] {
         if (!std::exchange(*hasArrived, true)) {
-            ItemSlotSequenceCompleted.Raise(hideAction, target);
+            ItemSlotSequenceCompleted.Raise(hideAction, target, isObtainedAsReward);
         }
     };
     tween::Move(node, target, ITEM_HIDE_TIME * ITEM_MOVE_TIME_MODIFIER)

@@ -35,8 +35,9 @@ public:
         engine::TrailRenderer* trailRenderer = nullptr;
     };
 
-    /// Once for each slot that was shown: how it left, and where it flew to.
-    engine::Event<SlotHideAction, engine::Vec3> ItemSlotSequenceCompleted;
+    /// Once for each slot that was shown: how it left, where it flew to, and whether it was a reward.
+    using SequenceCompletedCallback = engine::Event<SlotHideAction, engine::Vec3, bool>;
+    SequenceCompletedCallback ItemSlotSequenceCompleted;
 
     explicit ItemPopup(Definition definition);
 
@@ -47,9 +48,10 @@ public:
     void Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
 
 private:
-    void ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, engine::Vec2 size, SlotHideAction hideAction);
-    void ScaleDownItemSlot(ItemGraphic& slot);
-    void MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction);
+    void ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, engine::Vec2 size, bool isObtainedAsReward,
+                      SlotHideAction hideAction);
+    void ScaleDownItemSlot(ItemGraphic& slot, bool isObtainedAsReward);
+    void MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction, bool isObtainedAsReward);
     engine::Vec3 GetItemSlotTarget(SlotHideAction hideAction) const;
     void ShowBackdrop();
     void ShowSunEffect();

@@ -216,13 +216,20 @@ void UIManager::CreditPendingEnergy() {
     }
 }
 
-void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec3 slotTargetPosition) {
+void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec3 slotTargetPosition,
+                                                  bool isObtainedAsReward) {
     if (hideAction == SlotHideAction::ScaleDown) {
         return;
     }
     if (hideAction == SlotHideAction::MoveToRegularBattery) {
         PlaySound(UISounds::GainEnergy);
-        CreditPendingEnergy();
+        SetBatteryType(BatteryType::Regular);
+        // What was credited already, because the scene began to change, is not given twice.
+        const int amount = isObtainedAsReward ? _rewardedEnergyAmount : _bonusCollectedEnergyAmount;
+        if (const int landed = std::min(amount, _pendingEnergy); landed > 0) {
+            _pendingEnergy -= landed;
+            AddBatteryEnergyAmount(landed);
+        }
     }
     ItemsPopupSequenceCompleted.Raise(hideAction == SlotHideAction::MoveToClaw, slotTargetPosition);
 }
@@ -245,6 +252,7 @@ ui::RectTransform& UIManager::GetUIElementTransform(UIElement element) {
 void UIManager::HandleAdPopupReward(UIElement popupType) {
     const std::optional<int> amount = PopupsManager().TryGetAdPopupReward(popupType);
     if (popupType == UIElement::EnergyAdPopup && amount) {
+        _rewardedEnergyAmount = *amount;
         _pendingEnergy += *amount;
         ShowItemsPopup(_rewardedItemsDataHandler->Energy(), true);
         EnergyPopupRewardObtained.Raise(*amount);

@@ -87,7 +87,8 @@ private:
     void ToggleInventory();
     void UpdatePomblePosition(float clawPositionX);
     void UpdateHideableComponents(float clawPositionX);
-    void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition);
+    void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition,
+                                           bool isObtainedAsReward);
 
     engine::ui::RectTransform& GetUIElementTransform(UIElement element) override;
     void HandleAdPopupReward(UIElement popupType) override;
@@ -99,7 +100,9 @@ private:
     ICameraController* _cameraController = nullptr;
     const IClawProperties* _claw = nullptr;
     std::optional<RewardedItemsDataHandler> _rewardedItemsDataHandler;
+    int _rewardedEnergyAmount = 0;
     int _bonusCollectedEnergyAmount = 0;
+    /// Promised by flights that have not yet landed.
     int _pendingEnergy = 0;
     bool _isInventoryVisible = false;
     std::optional<ButtonType> _buttonWithHint;
