@@ -50,7 +50,7 @@ void GameManager::OnCreate() {
         HubData().SetEnergy(static_cast<float>(_config.debugInitialEnergy));
     }
     InitClaws(groundWidth);
-    _ui.Init(_config, _camera, CurrentArea());
+    _ui.Init(_config, _camera, *_currentClaw, CurrentArea());
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
     _tutorials.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
@@ -63,7 +63,7 @@ void GameManager::OnFirstRun() {
     _basicClaw.SetSkin(_basicClawSkinData);
     _ui.LateInit(_config, _spawnablesData, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
     _ui.Panel().SetPanelSkin(_uiSkinData);
-    _ui.Panel().SetPanelWidth({_background.Interior().Min().x, _background.Interior().Max().x});
+    _ui.Panel().SetPanelWidth({_background.LeftCollider().Position().x, _background.RightCollider().Position().x});
     _background.Init(_loadableBackgroundObjects, _camera.GetNode());
     _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
     _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.debugForceItemsRefill);
@@ -230,11 +230,13 @@ ClawControllerBase& GameManager::ClawOfType(ClawType type) const {
 }
 
 bool GameManager::TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail) {
-    if (_currentClaw == &claw) {
+    _previousClaw = _currentClaw;
+    if (_currentClaw && _currentClaw->Type() == claw.Type()) {
+        _previousClaw = nullptr;
         return true;
     }
-    if (_currentClaw) {
-        _currentClaw->Deactivate();
+    if (_previousClaw) {
+        _previousClaw->Deactivate();
     }
     if (claw.RemainingTurns() <= 0) {
         if (!suppressErrorOnFail) {
@@ -243,7 +245,6 @@ bool GameManager::TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail)
         }
         return false;
     }
-    _previousClaw = _currentClaw;
     UpdateClawReferences(claw);
     claw.Activate(_previousClaw ? _previousClaw->Position() : Vec3(0));
     return true;
@@ -257,7 +258,8 @@ void GameManager::UpdateClawReferences(ClawControllerBase& claw) {
 
 void GameManager::UpdateClaws() {
     _currentClaw->UpdateManually();
-    if (_previousClaw && _previousClaw->IsTransitioning()) {
+    // A claw that could not hand over to another is both, and is updated once.
+    if (_previousClaw && _previousClaw != _currentClaw && _previousClaw->IsTransitioning()) {
         _previousClaw->UpdateManually();
     } else {
         _previousClaw = nullptr;
@@ -292,6 +294,7 @@ void GameManager::RechargeBasicClaw(int energyAmount) {
 void GameManager::RechargeBasicClawWithRegularEnergy(int energyAmount) {
     _basicClaw.SetRemainingTurnsCount(energyAmount);
     TrySetClaw(_basicClaw);
+    _ui.SetBatteryType(BatteryType::Regular);
 }
 
 void GameManager::RechargeClawAndContinueGame(int energyAmount) {

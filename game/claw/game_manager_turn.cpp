@@ -107,7 +107,7 @@ void GameManager::ProcessUniqueItemAction(const CollectedItemData& item) {
 }
 
 void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
-    const Vec3 button = _camera.GameCamera().ScreenToWorld({_ui.GetButtonScreenPosition(ButtonType::Inventory), 0});
+    const Vec2 button = _ui.GetButtonPosition(ButtonType::Inventory);
     const float scale = TRAIL_SCALE_BY_SIZE.at(static_cast<std::size_t>(item.size)) * TRAIL_ART_SCALE;
     _effects.SpawnTrail(index, scale, {item.position, 0}, Vec3(button.x, button.y + TRAIL_HEIGHT_OFFSET, 0),
                         EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,

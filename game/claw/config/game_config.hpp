@@ -26,6 +26,8 @@ struct ClawData {
     engine::Vec2 physicsUpdateBoundsSize{0};
     ItemsCapacityData maxItemsCapacity;
 
+    int GetMaxItemsCapacity(ItemSize size) const { return maxItemsCapacity.at(size); }
+
     ENGINE_RECORD(turns, obtainableItemsDistance, physicsUpdateDelay, physicsUpdateBoundsSize, maxItemsCapacity)
 };
 

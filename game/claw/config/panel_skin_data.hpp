@@ -3,6 +3,7 @@
 #include "engine/core/color.hpp"
 #include "engine/storage/record.hpp"
 #include "game/foundation/saved_data/serializable_tuple.hpp"
+#include "game/foundation/shared/enums.hpp"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct PanelSkinData {
     /// A gradient sways between the first two entries.
     using Colors = std::vector<SerializableColorGradient>;
 
+    HubAreaType type = HubAreaType::Home;
     /// Sprites that let the gradient beneath show through.
     std::string panel;
     std::string panelBorder;
@@ -29,7 +31,11 @@ struct PanelSkinData {
     Colors colorsOverrideLB;
     Colors colorsOverrideRB;
 
-    ENGINE_RECORD(panel, panelBorder, extras, colors, colorsOverrideLB, colorsOverrideRB)
+    const Colors& GradientColors() const { return colors; }
+    const Colors& GradientColorsOverrideLB() const { return colorsOverrideLB.empty() ? colors : colorsOverrideLB; }
+    const Colors& GradientColorsOverrideRB() const { return colorsOverrideRB.empty() ? colors : colorsOverrideRB; }
+
+    ENGINE_RECORD(type, panel, panelBorder, extras, colors, colorsOverrideLB, colorsOverrideRB)
 };
 
 } // namespace lumbrook::claw

@@ -10,11 +10,11 @@ namespace lumbrook::claw::badge {
 
 inline constexpr engine::Seconds SHOW_TIME = 0.45f;
 
-inline engine::Tween Show(engine::Node& mark) {
+inline engine::Tween Show(engine::Node& mark, engine::Seconds time = SHOW_TIME) {
     engine::tween::Kill(mark);
     mark.SetLocalScale(0);
     mark.SetActive(true);
-    return engine::tween::Scale(mark, 1, SHOW_TIME).SetEase(engine::Ease::OutBack);
+    return engine::tween::Scale(mark, 1, time).SetEase(engine::Ease::OutBack);
 }
 
 inline engine::Tween Hide(engine::Node& mark, engine::Seconds time = SHOW_TIME / 2, std::function<void()> then = {}) {

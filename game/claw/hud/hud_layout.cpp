@@ -28,24 +28,26 @@ constexpr float FADED_ALPHA = 0.3f;
 constexpr float POPUP_SCALE = 1.7f;
 constexpr Seconds SUN_TURN_TIME = 14;
 
-BaseUIButton& AddMoveButton(ui::Parent parent, ButtonType type, float x) {
-    BaseUIButton& button = kit::AddRoundButton(parent, {.name = NameOf(type),
-                                                        .hue = kit::Hue::Sky,
-                                                        .icon = "ui/icon_arrow",
-                                                        .anchor = ui::BottomLeft,
-                                                        .position = {x, 146},
-                                                        .size = Vec2(260)});
+UIButton& AddMoveButton(ui::Parent parent, ButtonType type, float x) {
+    auto& button = kit::AddRoundButton<UIButton>(parent,
+                                                 {.name = NameOf(type),
+                                                  .hue = kit::Hue::Sky,
+                                                  .icon = "ui/icon_arrow",
+                                                  .anchor = ui::BottomLeft,
+                                                  .position = {x, 146},
+                                                  .size = Vec2(260)},
+                                                 type);
     button.GetNode().Find("Icon")->SetLocalScale({type == ButtonType::MoveLeft ? -1 : 1, 1, 1});
     return button;
 }
 
-BaseUIButton& AddGrabButton(ui::Parent parent) {
+UIButton& AddGrabButton(ui::Parent parent) {
     return ui::AddButton(parent, {.name = "Grab",
                                   .sprite = "claw/hud/grab",
                                   .anchor = ui::BottomRight.Centered(),
                                   .position = {-270, 176}})
         .GetNode()
-        .Add<BaseUIButton>();
+        .Add<UIButton>(ButtonType::Grab);
 }
 
 /// It rides on a cloud.
@@ -91,22 +93,22 @@ UIManager& BuildHud(Node& parent, Camera& camera) {
     UIManager::Parts parts{.panel = &BuildMachinePanel(node), .pomble = &BuildPomble(node)};
     hud.safeArea.GetNode().SetAsLastSibling();
 
-    BaseUIButton& home = kit::AddRoundButton(hud.safeArea, {.name = "HomeButton",
-                                                            .hue = kit::Hue::Lilac,
-                                                            .icon = "ui/icon_home",
-                                                            .anchor = ui::TopLeft,
-                                                            .position = {140, -134}});
+    auto& home = kit::AddRoundButton<UIButton>(hud.safeArea,
+                                               {.name = "HomeButton",
+                                                .hue = kit::Hue::Lilac,
+                                                .icon = "ui/icon_home",
+                                                .anchor = ui::TopLeft,
+                                                .position = {140, -134}},
+                                               ButtonType::Home);
     Battery& battery = BuildBattery(hud.safeArea, ui::TopLeft, {360, -130}, FADED_ALPHA);
-    parts.inventoryButton = &BuildInventoryButton(hud.safeArea);
+    InventoryButton& inventoryButton = BuildInventoryButton(hud.safeArea);
     parts.hideableComponents = {&home.GetNode().Add<Hideable>(Directions::Left, FADED_ALPHA), &battery,
-                                &parts.inventoryButton->GetNode().Add<Hideable>(Directions::Right, FADED_ALPHA)};
+                                &inventoryButton.GetNode().Add<Hideable>(Directions::Right, FADED_ALPHA)};
     parts.powerUpPanel = &BuildPowerUpPanel(hud.safeArea);
-    parts.buttons = &node.Add<ButtonsManager>(OrderedMap<ButtonType, BaseUIButton*>{
-        {ButtonType::MoveLeft, &AddMoveButton(hud.safeArea, ButtonType::MoveLeft, 200)},
-        {ButtonType::MoveRight, &AddMoveButton(hud.safeArea, ButtonType::MoveRight, 490)},
-        {ButtonType::Grab, &AddGrabButton(hud.safeArea)},
-        {ButtonType::Home, &home},
-        {ButtonType::Inventory, parts.inventoryButton}});
+    parts.buttons =
+        &node.Add<ButtonsManager>(std::vector<UIButton*>{&AddMoveButton(hud.safeArea, ButtonType::MoveLeft, 200),
+                                                         &AddMoveButton(hud.safeArea, ButtonType::MoveRight, 490),
+                                                         &AddGrabButton(hud.safeArea), &home, &inventoryButton});
 
     parts.inventoryWindow = &BuildInventory(node);
     parts.itemPopup = &BuildItemPopup(node);

@@ -1,5 +1,6 @@
 #include "game/claw/hud/item_popup.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/renderers/trail_renderer.hpp"
 #include "engine/tween/tweens.hpp"
@@ -78,9 +79,12 @@ ItemPopup::ItemPopup(Definition definition) : _parts(std::move(definition)) {
     _parts.trailRenderer->GetNode().SetActive(false);
 }
 
-void ItemPopup::Init(int maxCollectedItems, const Node& batteryTarget) {
+void ItemPopup::Init(int maxCollectedItems, std::vector<const ui::RectTransform*> uiTargets) {
     _maxCollectedItems = maxCollectedItems;
-    _batteryTarget = &batteryTarget;
+    _persistentUITargets = std::move(uiTargets);
+    if (_persistentUITargets.empty()) {
+        Log::Error("[ItemPopup]: No targets to fly to");
+    }
 }
 
 void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAsReward) {
@@ -94,7 +98,8 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
             continue;
         }
         const bool isBig = IsItemUnique(item.size);
-        ShowItemSlot(shown++, item.graphicData, isBig ? BIG_ITEM_SIZE : MEDIUM_ITEM_SIZE, HideActionOf(item.type));
+        ShowItemSlot(shown++, item.graphicData, isBig ? BIG_ITEM_SIZE : MEDIUM_ITEM_SIZE, isObtainedAsReward,
+                     HideActionOf(item.type));
         PlayLimitedSound(GetItemCollectSound(item.type), SOUND_COOLDOWN);
         if (shown == _parts.itemSlots.size() || (isBig && !isObtainedAsReward)) {
             break;
@@ -104,7 +109,7 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
         if (2 * std::ssize(items) < _maxCollectedItems) {
             return;
         }
-        ShowItemSlot(0, {.sprite = _parts.coinsSprite}, SMALL_ITEM_SIZE, SlotHideAction::ScaleDown);
+        ShowItemSlot(0, {.sprite = _parts.coinsSprite}, SMALL_ITEM_SIZE, isObtainedAsReward, SlotHideAction::ScaleDown);
     }
     _parts.canvas->SetSortingOrder(order);
     ShowBackdrop();
@@ -112,12 +117,31 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
 
 void ItemPopup::ShowBackdrop() {
     _parts.particles->Play();
+    ShowSunEffect();
+    ShowFade();
+}
+
+void ItemPopup::ShowSunEffect() {
     _parts.sunEffect->GetNode().Parent()->SetLocalPosition({0, 0, 0});
     FadeIn(*_parts.sunEffect, 1);
+}
+
+void ItemPopup::HideSunEffect() {
+    if (_parts.sunEffect->GetNode().IsActiveSelf()) {
+        FadeOut(*_parts.sunEffect);
+    }
+}
+
+void ItemPopup::ShowFade() {
     FadeIn(*_parts.fade, FADE_ALPHA);
 }
 
-void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, Vec2 size, SlotHideAction hideAction) {
+void ItemPopup::HideFade() {
+    FadeOut(*_parts.fade);
+}
+
+void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, Vec2 size, bool isObtainedAsReward,
+                             SlotHideAction hideAction) {
     ItemGraphic& slot = *_parts.itemSlots.at(index);
     Node& node = slot.GetNode();
     tween::Kill(node);
@@ -131,39 +155,40 @@ void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, 
     tween::Scale(node, index == 0 ? 1 : LATER_SLOT_SCALE, ITEM_SHOW_TIME)
         .SetEase(Ease::OutBack)
         .SetDelay(static_cast<float>(index) * ITEM_SHOW_DELAY)
-        .OnComplete([this, &slot, hideAction] {
-            hideAction == SlotHideAction::ScaleDown ? ScaleDownItemSlot(slot) : MoveItemSlotToTarget(slot, hideAction);
+        .OnComplete([this, &slot, hideAction, isObtainedAsReward] {
+            hideAction == SlotHideAction::ScaleDown ? ScaleDownItemSlot(slot, isObtainedAsReward)
+                                                    : MoveItemSlotToTarget(slot, hideAction, isObtainedAsReward);
         });
 }
 
-void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot) {
+void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot, bool isObtainedAsReward) {
     tween::Scale(slot.GetNode(), 0, ITEM_HIDE_TIME)
         .SetEase(Ease::InBack)
         .SetDelay(ITEM_HIDE_DELAY)
-        .OnStart([this] { FadeOut(*_parts.sunEffect); })
-        .OnComplete([this, &slot] {
-            FadeOut(*_parts.fade);
-            ItemSlotSequenceCompleted.Raise(SlotHideAction::ScaleDown, {0, 0, 0});
+        .OnStart([this] { HideSunEffect(); })
+        .OnComplete([this, &slot, isObtainedAsReward] {
+            HideFade();
+            ItemSlotSequenceCompleted.Raise(SlotHideAction::ScaleDown, {0, 0, 0}, isObtainedAsReward);
             slot.GetNode().SetActive(false);
         });
 }
 
-void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction) {
+void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction, bool isObtainedAsReward) {
     Node& node = slot.GetNode();
     const Vec3 target = GetItemSlotTarget(hideAction);
     _parts.trailRenderer->Clear();
     _parts.trailRenderer->GetNode().SetActive(hideAction == SlotHideAction::MoveToRegularBattery);
 
-    const auto arrive = [this, hideAction, target, hasArrived = std::make_shared<bool>(false)] {
+    const auto arrive = [this, hideAction, target, isObtainedAsReward, hasArrived = std::make_shared<bool>(false)] {
         if (!std::exchange(*hasArrived, true)) {
-            ItemSlotSequenceCompleted.Raise(hideAction, target);
+            ItemSlotSequenceCompleted.Raise(hideAction, target, isObtainedAsReward);
         }
     };
     tween::Move(node, target, ITEM_HIDE_TIME * ITEM_MOVE_TIME_MODIFIER)
         .SetEase(Ease::InOutCubic)
         .SetDelay(ITEM_HIDE_DELAY)
         .OnStart([this, &slot, &node] {
-            FadeOut(*_parts.sunEffect);
+            HideSunEffect();
             tween::Scale(node, HIDDEN_ITEM_SCALE, 2 * ITEM_HIDE_TIME).SetDelay(0.25f);
             tween::Value(slot, 1, 0, 2 * ITEM_HIDE_TIME, [&slot](float alpha) { slot.Graphic().SetAlpha(alpha); })
                 .SetDelay(0.4f)
@@ -176,14 +201,14 @@ void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideActio
             _parts.sunEffect->GetNode().Parent()->SetPosition(node.Position());
         })
         .OnComplete([this, arrive] {
-            FadeOut(*_parts.fade);
+            HideFade();
             _parts.trailRenderer->GetNode().SetActive(false);
             arrive();
         });
 }
 
 Vec3 ItemPopup::GetItemSlotTarget(SlotHideAction hideAction) const {
-    const Vec3 battery = _batteryTarget->Position();
+    const Vec3 battery = _persistentUITargets.at(0)->GetNode().Position();
     if (hideAction == SlotHideAction::MoveToRegularBattery) {
         return battery;
     }

@@ -35,28 +35,34 @@ public:
         engine::TrailRenderer* trailRenderer = nullptr;
     };
 
-    /// Once for each slot that was shown: how it left, and where it flew to.
-    engine::Event<SlotHideAction, engine::Vec3> ItemSlotSequenceCompleted;
+    /// Once for each slot that was shown: how it left, where it flew to, and whether it was a reward.
+    using SequenceCompletedCallback = engine::Event<SlotHideAction, engine::Vec3, bool>;
+    SequenceCompletedCallback ItemSlotSequenceCompleted;
 
     explicit ItemPopup(Definition definition);
 
-    /// `maxCollectedItems` is how many small items make a full claw.
-    void Init(int maxCollectedItems, const engine::Node& batteryTarget);
+    /// `maxCollectedItems` is how many small items make a full claw. Of the targets, the first is where energy flies.
+    void Init(int maxCollectedItems, std::vector<const engine::ui::RectTransform*> uiTargets);
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// Of a catch it shows no small items, and nothing that comes after the first big one.
     void Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
 
 private:
-    void ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, engine::Vec2 size, SlotHideAction hideAction);
-    void ScaleDownItemSlot(ItemGraphic& slot);
-    void MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction);
+    void ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, engine::Vec2 size, bool isObtainedAsReward,
+                      SlotHideAction hideAction);
+    void ScaleDownItemSlot(ItemGraphic& slot, bool isObtainedAsReward);
+    void MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction, bool isObtainedAsReward);
     engine::Vec3 GetItemSlotTarget(SlotHideAction hideAction) const;
     void ShowBackdrop();
+    void ShowSunEffect();
+    void HideSunEffect();
+    void ShowFade();
+    void HideFade();
 
     Definition _parts;
     std::vector<engine::Vec2> _initialSlotPositions;
     const IClawProperties* _claw = nullptr;
-    const engine::Node* _batteryTarget = nullptr;
+    std::vector<const engine::ui::RectTransform*> _persistentUITargets;
     int _maxCollectedItems = 0;
 };
 

@@ -19,12 +19,18 @@ constexpr Seconds POMBLE_APPEAR_DELAY = 2;
 constexpr Seconds POMBLE_DISAPPEAR_TIME = 0.45f;
 constexpr Seconds POMBLE_DISAPPEAR_DELAY = 0.5f;
 constexpr float POMBLE_POSITION_OFFSET = 150;
+/// It faces the claw from the claw's left.
+constexpr Vec3 FLIPPED_X_SCALE{-1, 1, 1};
 constexpr const char* IDLE_ANIMATION = "Idle";
 constexpr const char* DANCE_ANIMATION = "Dance1";
 
-/// 1 where it stands to the right of the claw, which it does only near the screen's left side, and else -1.
-float SideOf(float clawPositionX) {
-    return clawPositionX <= Screen::Size().x / 6 ? 1 : -1;
+/// It stands to the right of the claw only near the screen's left side.
+bool IsNearLeftSide(float clawPositionX) {
+    return clawPositionX <= Screen::Size().x / 6;
+}
+
+Vec3 ScaleBeside(float clawPositionX) {
+    return IsNearLeftSide(clawPositionX) ? Vec3(1) : FLIPPED_X_SCALE;
 }
 
 } // namespace
@@ -43,7 +49,7 @@ void PopUpPomble::TryShow(const IClawProperties& claw, float clawPositionX, std:
     node.SetActive(true);
     node.SetLocalScale(0);
     _isAnimating = true;
-    tween::Scale(node, {SideOf(clawPositionX), 1, 1}, POMBLE_APPEAR_TIME)
+    tween::Scale(node, ScaleBeside(clawPositionX), POMBLE_APPEAR_TIME)
         .SetEase(Ease::OutBack)
         .SetDelay(POMBLE_APPEAR_DELAY)
         .OnStart([this, &node, &claw, onShown = std::move(onShown)] {
@@ -75,12 +81,12 @@ void PopUpPomble::UpdatePosition(float clawPositionX) {
     if (!node.IsActiveSelf()) {
         return;
     }
-    const float side = SideOf(clawPositionX);
-    if (const auto place = ui::ScreenToLocal(*node.Parent(), {clawPositionX + side * POMBLE_POSITION_OFFSET, 0})) {
+    const float offset = IsNearLeftSide(clawPositionX) ? POMBLE_POSITION_OFFSET : -POMBLE_POSITION_OFFSET;
+    if (const auto place = ui::ScreenToLocal(*node.Parent(), {clawPositionX + offset, 0})) {
         node.SetLocalPosition({place->x, node.LocalPosition().y, 0});
     }
     if (!_isAnimating) {
-        node.SetLocalScale({side, 1, 1});
+        node.SetLocalScale(ScaleBeside(clawPositionX));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/storage/record.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/i_claw_properties.hpp"
@@ -12,7 +13,7 @@
 #include "game/claw/hud/panel/machine_panel.hpp"
 #include "game/claw/hud/pop_up_pomble.hpp"
 #include "game/claw/hud/power_ups/power_up_panel.hpp"
-#include "game/claw/machine/camera_controller.hpp"
+#include "game/claw/machine/i_camera_controller.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
 #include "game/foundation/shared/characters_data.hpp"
@@ -91,11 +92,13 @@ void UIManager::WireButtons() {
     });
 }
 
-void UIManager::Init(const GameConfig& config, CameraController& camera, HubAreaType area) {
+void UIManager::Init(const GameConfig& config, ICameraController& camera, const IClawProperties& clawProperties,
+                     HubAreaType area) {
     UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY, AreaBatteryPlaces(area));
     BarsManager().Init();
     _cameraController = &camera;
     _bonusCollectedEnergyAmount = config.bonusEnergyAmount;
+    SetCurrentClaw(clawProperties);
     _hud.pomble->SetSkin(CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area));
 }
 
@@ -103,18 +106,21 @@ void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnab
                          const OrderedMap<ClawType, int>& powerUpClawData) {
     _hud.powerUpPanel->Init(powerUpClawData, spawnables);
     _hud.powerUpPanel->SelectButton(_claw->Type());
-    _rewardedEnergy = {.name = fmt::format("Rewarded{}", ItemType::BonusEnergy),
-                       .type = ItemType::BonusEnergy,
-                       .size = ItemSize::Big,
-                       .graphicData = {.sprite = spawnables.SpriteOf(NameOf(ItemType::BonusEnergy))}};
-    _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).maxItemsCapacity.at(ItemSize::Small),
-                         Button(ButtonType::Home).GetNode());
+    _rewardedItemsDataHandler.emplace(spawnables.SpriteOf(NameOf(ItemType::BonusEnergy)));
+    std::vector<const ui::RectTransform*> targets{&GetButtonRectTransform(ButtonType::Home)};
+    std::ranges::copy(_hud.powerUpPanel->ButtonRectTransforms(), std::back_inserter(targets));
+    _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).GetMaxItemsCapacity(ItemSize::Small),
+                         std::move(targets));
 }
 
 void UIManager::UpdateManually(float clawPositionX) {
     _hud.panel->Follow(*_cameraController);
-    _hud.pomble->UpdatePosition(clawPositionX);
+    UpdatePomblePosition(clawPositionX);
     UpdateHideableComponents(clawPositionX);
+}
+
+void UIManager::UpdatePomblePosition(float clawPositionX) {
+    _hud.pomble->UpdatePosition(clawPositionX);
 }
 
 void UIManager::UpdateHideableComponents(float clawPositionX) {
@@ -132,11 +138,23 @@ void UIManager::UpdateHideableComponents(float clawPositionX) {
 void UIManager::SetCurrentClaw(const IClawProperties& claw) {
     _claw = &claw;
     _hud.itemPopup->SetCurrentClaw(claw);
-    _hud.powerUpPanel->SelectButton(claw.Type());
+    SelectPowerUpButton(claw.Type());
 }
 
-Vec2 UIManager::GetButtonScreenPosition(ButtonType type) const {
-    return ui::ScreenPointOf(Button(type).GetNode());
+void UIManager::SelectPowerUpButton(ClawType type) {
+    _hud.powerUpPanel->SelectButton(type);
+}
+
+Vec2 UIManager::GetButtonPosition(ButtonType type) const {
+    return _cameraController->GameCamera().ScreenToWorld({ui::ScreenPointOf(Button(type).GetNode()), 0});
+}
+
+ui::RectTransform& UIManager::GetButtonRectTransform(ButtonType type) const {
+    return Button(type).Rect();
+}
+
+InventoryButton& UIManager::TheInventoryButton() const {
+    return ButtonsManager().GetButtonOfType<InventoryButton>(ButtonType::Inventory);
 }
 
 void UIManager::ToggleButtonInteraction(ButtonType type, bool isInteractable) {
@@ -165,8 +183,8 @@ void UIManager::HideHint() {
 }
 
 void UIManager::UpdateInventoryButton(std::span<const CollectedItemData> itemsToDisplay) {
-    _hud.inventoryButton->UpdateItemSlotsDisplay(itemsToDisplay);
-    _hud.inventoryButton->ToggleNotificationIcon(!_isInventoryVisible);
+    TheInventoryButton().UpdateItemSlotsDisplay(itemsToDisplay);
+    TheInventoryButton().ToggleNotificationIcon(!_isInventoryVisible);
 }
 
 void UIManager::UpdateInventory(std::span<const InventoryItemData> entries) {
@@ -176,7 +194,7 @@ void UIManager::UpdateInventory(std::span<const InventoryItemData> entries) {
 void UIManager::ToggleInventory() {
     PlaySound(UISounds::Click);
     if (_hud.inventoryWindow->TryToggle(!_isInventoryVisible)) {
-        _hud.inventoryButton->ToggleNotificationIcon(false);
+        TheInventoryButton().ToggleNotificationIcon(false);
         _isInventoryVisible = !_isInventoryVisible;
     }
     SetSfxVolume(_isInventoryVisible ? SFX_VOLUME_ON_POPUP_OPENED : 1);
@@ -198,13 +216,20 @@ void UIManager::CreditPendingEnergy() {
     }
 }
 
-void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec3 slotTargetPosition) {
+void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec3 slotTargetPosition,
+                                                  bool isObtainedAsReward) {
     if (hideAction == SlotHideAction::ScaleDown) {
         return;
     }
     if (hideAction == SlotHideAction::MoveToRegularBattery) {
         PlaySound(UISounds::GainEnergy);
-        CreditPendingEnergy();
+        SetBatteryType(BatteryType::Regular);
+        // What was credited already, because the scene began to change, is not given twice.
+        const int amount = isObtainedAsReward ? _rewardedEnergyAmount : _bonusCollectedEnergyAmount;
+        if (const int landed = std::min(amount, _pendingEnergy); landed > 0) {
+            _pendingEnergy -= landed;
+            AddBatteryEnergyAmount(landed);
+        }
     }
     ItemsPopupSequenceCompleted.Raise(hideAction == SlotHideAction::MoveToClaw, slotTargetPosition);
 }
@@ -227,8 +252,9 @@ ui::RectTransform& UIManager::GetUIElementTransform(UIElement element) {
 void UIManager::HandleAdPopupReward(UIElement popupType) {
     const std::optional<int> amount = PopupsManager().TryGetAdPopupReward(popupType);
     if (popupType == UIElement::EnergyAdPopup && amount) {
+        _rewardedEnergyAmount = *amount;
         _pendingEnergy += *amount;
-        ShowItemsPopup({&_rewardedEnergy, 1}, true);
+        ShowItemsPopup(_rewardedItemsDataHandler->Energy(), true);
         EnergyPopupRewardObtained.Raise(*amount);
     }
 }

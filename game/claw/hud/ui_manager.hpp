@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/ordered_map.hpp"
+#include "game/claw/hud/buttons_manager.hpp"
 #include "game/claw/hud/item_popup.hpp"
+#include "game/claw/hud/rewarded_items_data_handler.hpp"
 #include "game/foundation/ui/ui_manager_base.hpp"
 
 namespace lumbrook {
@@ -11,7 +13,7 @@ class HideableComponent;
 
 namespace lumbrook::claw {
 
-class CameraController;
+class ICameraController;
 class Inventory;
 class InventoryButton;
 class MachinePanel;
@@ -19,19 +21,6 @@ class PopUpPomble;
 class PowerUpPanel;
 struct GameConfig;
 struct SpawnablesData;
-
-ENGINE_ENUM(ButtonType, MoveLeft, MoveRight, Grab, Home, Inventory);
-
-/// The claw game's buttons, one of each type.
-class ButtonsManager final : public ButtonsManagerBase {
-public:
-    explicit ButtonsManager(engine::OrderedMap<ButtonType, BaseUIButton*> buttons) : _buttons(std::move(buttons)) {}
-
-    BaseUIButton& GetButton(ButtonType type) const { return *_buttons.at(type); }
-
-private:
-    engine::OrderedMap<ButtonType, BaseUIButton*> _buttons;
-};
 
 /// The claw game's interface. It reports the player's wishes through events, and keeps the battery, and so the area's
 /// saved energy, up to date.
@@ -43,7 +32,6 @@ public:
         BarsManagerBase* bars = nullptr;
         PowerUpPanel* powerUpPanel = nullptr;
         ItemPopup* itemPopup = nullptr;
-        InventoryButton* inventoryButton = nullptr;
         Inventory* inventoryWindow = nullptr;
         MachinePanel* panel = nullptr;
         PopUpPomble* pomble = nullptr;
@@ -64,7 +52,8 @@ public:
 
     UIManager(const Definition& definition, Parts parts);
 
-    void Init(const GameConfig& config, CameraController& camera, HubAreaType area);
+    void Init(const GameConfig& config, ICameraController& camera, const IClawProperties& clawProperties,
+              HubAreaType area);
     void LateInit(const GameConfig& config, const SpawnablesData& spawnables,
                   const engine::OrderedMap<ClawType, int>& powerUpClawData);
     /// With the claw's x on the screen.
@@ -73,7 +62,10 @@ public:
     void SetCurrentClaw(const IClawProperties& claw);
 
     MachinePanel& Panel() const { return *_hud.panel; }
-    engine::Vec2 GetButtonScreenPosition(ButtonType type) const;
+    void SelectPowerUpButton(ClawType type);
+    /// In the world.
+    engine::Vec2 GetButtonPosition(ButtonType type) const;
+    engine::ui::RectTransform& GetButtonRectTransform(ButtonType type) const;
     void ToggleButtonInteraction(ButtonType type, bool isInteractable);
     void TogglePowerUpButtonsInteraction(bool isEnabled);
     void PlayButtonPulsate(ButtonType type);
@@ -89,11 +81,14 @@ public:
     void PlayPombleHappyAnimation();
 
 private:
-    BaseUIButton& Button(ButtonType type) const { return ButtonsManager().GetButton(type); }
+    UIButton& Button(ButtonType type) const { return ButtonsManager().GetButtonOfType(type); }
+    InventoryButton& TheInventoryButton() const;
     void WireButtons();
     void ToggleInventory();
+    void UpdatePomblePosition(float clawPositionX);
     void UpdateHideableComponents(float clawPositionX);
-    void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition);
+    void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition,
+                                           bool isObtainedAsReward);
 
     engine::ui::RectTransform& GetUIElementTransform(UIElement element) override;
     void HandleAdPopupReward(UIElement popupType) override;
@@ -102,11 +97,12 @@ private:
     void UpdateAssets() override;
 
     Parts _hud;
-    CameraController* _cameraController = nullptr;
+    ICameraController* _cameraController = nullptr;
     const IClawProperties* _claw = nullptr;
-    /// Stands for the energy that an ad gives.
-    CollectedItemData _rewardedEnergy;
+    std::optional<RewardedItemsDataHandler> _rewardedItemsDataHandler;
+    int _rewardedEnergyAmount = 0;
     int _bonusCollectedEnergyAmount = 0;
+    /// Promised by flights that have not yet landed.
     int _pendingEnergy = 0;
     bool _isInventoryVisible = false;
     std::optional<ButtonType> _buttonWithHint;

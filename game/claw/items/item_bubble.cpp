@@ -20,6 +20,10 @@ constexpr std::array SCALE_BY_ITEM_SIZE{1.0f, 0.55f, 0.25f};
 
 } // namespace
 
+void ItemBubble::SetBubbleSprite(std::string_view sprite) {
+    _film.SetSprite(Sprite(sprite));
+}
+
 void ItemBubble::Init(ItemBase& item, Seconds showDelay, float targetHeight, float threshold) {
     _item = item;
     _showDelay = showDelay;

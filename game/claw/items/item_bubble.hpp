@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/events/pointer_event.hpp"
 #include "game/claw/items/item_base.hpp"
@@ -12,8 +13,12 @@ public:
     /// The listener takes the item over. With no listener, taps are ignored.
     engine::Event<ItemBase&> BubbleClicked;
 
+    /// `film` draws the bubble.
+    explicit ItemBubble(engine::SpriteRenderer& film) : _film(film) {}
+
     /// `item` is a child of the bubble. It first appears once the machine's fill level is down to `threshold`.
     void Init(ItemBase& item, engine::Seconds showDelay, float targetHeight, float threshold);
+    void SetBubbleSprite(std::string_view sprite);
     void UpdateManually(float currentItemsPercentage);
 
     /// None once it has been tapped.
@@ -49,6 +54,7 @@ private:
     void Hide();
     void UpdateHiding();
 
+    engine::SpriteRenderer& _film;
     engine::Ref<ItemBase> _item;
     engine::Seconds _showDelay = 0;
     float _threshold = 1;

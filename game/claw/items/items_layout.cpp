@@ -69,13 +69,13 @@ ItemBase& BuildItem(Node& parent, const ItemTemplate& item, Vec3 position, const
                                           : node.Add<ItemBase>(item, physics, graphic);
 }
 
-ItemBubble& BuildItemBubble(Node& parent, std::string_view sprite, Vec3 position) {
+ItemBubble& BuildItemBubble(Node& parent, Vec3 position) {
     Node& node = parent.AddChild("Bubble");
     node.SetPosition(position);
     node.Add<SortingGroup>(BUBBLE_ORDER).SetSortingLayer(LAYER);
-    AddSprite(node, "Film", {.sprite = sprite, .layer = LAYER});
+    SpriteRenderer& film = AddSprite(node, "Film", {.layer = LAYER});
     node.Add<SphereCollider>(BUBBLE_TOUCH_RADIUS);
-    return node.Add<ItemBubble>();
+    return node.Add<ItemBubble>(film);
 }
 
 } // namespace lumbrook::claw

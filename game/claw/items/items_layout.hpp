@@ -15,6 +15,6 @@ ItemBase& BuildItem(engine::Node& parent, const ItemTemplate& item, engine::Vec3
                     const ItemPhysicsConfig& physics, std::optional<HubAreaType> areaOverride = {});
 
 /// An empty bubble.
-ItemBubble& BuildItemBubble(engine::Node& parent, std::string_view sprite, engine::Vec3 position);
+ItemBubble& BuildItemBubble(engine::Node& parent, engine::Vec3 position);
 
 } // namespace lumbrook::claw

@@ -34,7 +34,9 @@ ItemsManager::ItemsManager(Node& itemsContainer, Node& itemBubblesContainer)
 
 void ItemsManager::Init(const Services& services) {
     _services = services;
-    _itemsBounds = services.background->Interior();
+    const BackgroundManager& walls = *services.background;
+    _itemsBounds = Rect::FromCorners({walls.LeftCollider().Position().x, walls.GroundCollider().Position().y},
+                                     {walls.RightCollider().Position().x, walls.CeilingCollider().Position().y});
     _timeToUpdatePhysics = -services.config->physicsModeUpdateTime;
 }
 
@@ -82,11 +84,12 @@ ItemBase& ItemsManager::SpawnItem(const ItemTemplate& item, Vec3 position, Node&
 
 void ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record) {
     const Vec3 position{record.position.x, record.position.y, _itemBubblesContainer.Position().z};
-    ItemBubble& bubble = BuildItemBubble(_itemBubblesContainer, sprite, position);
+    ItemBubble& bubble = BuildItemBubble(_itemBubblesContainer, position);
     ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
     inside.Collider().SetEnabled(false);
     inside.SetPhysicsType(BodyType::Kinematic);
     bubble.Init(inside, record.spawnDelay, _itemsBounds.Max().y, record.bubbleSpawnItemsThreshold);
+    bubble.SetBubbleSprite(sprite);
     _itemBubbles.push_back(&bubble);
 }
 

@@ -32,11 +32,6 @@ void BackgroundManager::UpdateManually() {
     }
 }
 
-Rect BackgroundManager::Interior() const {
-    return Rect::FromCorners({_parts.left->Position().x, _parts.ground->Position().y},
-                             {_parts.right->Position().x, _parts.ceiling->Position().y});
-}
-
 void BackgroundManager::ToggleTouchListener(bool isEnabled) {
     _parts.touchListener->GetNode().SetActive(isEnabled);
 }

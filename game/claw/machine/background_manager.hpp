@@ -37,8 +37,9 @@ public:
     void UpdateManually();
 
     BackgroundCollider& GroundCollider() const { return *_parts.ground; }
-    /// From the middle of each wall to the middle of the opposite one.
-    engine::Rect Interior() const;
+    BackgroundCollider& CeilingCollider() const { return *_parts.ceiling; }
+    BackgroundCollider& LeftCollider() const { return *_parts.left; }
+    BackgroundCollider& RightCollider() const { return *_parts.right; }
     BackgroundTouchListener& TouchListener() const { return *_parts.touchListener; }
     void ToggleTouchListener(bool isEnabled);
     void ToggleFade(bool isEnabled, FadeColor color);

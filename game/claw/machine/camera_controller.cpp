@@ -15,24 +15,46 @@ constexpr float MOVEMENT_SPEED_MODIFIER = 20;
 
 } // namespace
 
+float CameraController::ScreenWidthOffset() {
+    return Screen::Size().x / 100 * 25;
+}
+
+float CameraController::TouchOffset() {
+    return Screen::Size().x - ScreenWidthOffset();
+}
+
+float CameraController::CameraHalfWidth() const {
+    return _gameCamera.OrthographicSize() * _gameCamera.Aspect();
+}
+
 void CameraController::SetBounds(Vec2 edges) {
     _initialBounds = edges;
     UpdateBounds();
 }
 
 void CameraController::UpdateBounds() {
-    const float halfWidth = _gameCamera.OrthographicSize() * _gameCamera.Aspect();
     const float middle = (_initialBounds.x + _initialBounds.y) / 2;
-    _bounds = {std::min(_initialBounds.x + halfWidth, middle), std::max(_initialBounds.y - halfWidth, middle)};
+    _bounds = {std::min(_initialBounds.x + CameraHalfWidth(), middle),
+               std::max(_initialBounds.y - CameraHalfWidth(), middle)};
+    // A narrower view may leave the camera beyond the machine's walls.
     MoveBy(0);
+    if (_lastInputPosition) {
+        UpdatePositionX(*_lastInputPosition);
+    }
 }
 
 void CameraController::UpdatePositionX(float inputPositionX) {
-    const float quarter = Screen::Size().x / 4;
-    const float depth = (inputPositionX - Clamp(inputPositionX, quarter, 3 * quarter)) / quarter;
+    const float offset = ScreenWidthOffset();
+    float depth = 0;
+    if (inputPositionX > TouchOffset()) {
+        depth = (inputPositionX - TouchOffset()) / offset;
+    } else if (inputPositionX < offset) {
+        depth = (inputPositionX - offset) / offset;
+    }
     if (depth != 0) {
         MoveBy(Clamp(depth * Time::SmoothDelta() * MOVEMENT_SPEED_MODIFIER, -MAX_MOVEMENT_SPEED, MAX_MOVEMENT_SPEED));
     }
+    _lastInputPosition = inputPositionX;
 }
 
 void CameraController::MoveBy(float step) {

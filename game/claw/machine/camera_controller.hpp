@@ -1,27 +1,30 @@
 #pragma once
 
-#include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+#include "game/claw/machine/i_camera_controller.hpp"
 
-namespace engine {
-class Camera;
-}
+#include <optional>
 
 namespace lumbrook::claw {
 
 /// Pans the camera on its node while the claw is in an outer quarter of the screen, never beyond the machine.
-class CameraController final : public engine::Component {
+class CameraController final : public engine::Component, public ICameraController {
 public:
     explicit CameraController(engine::Camera& gameCamera) : _gameCamera(gameCamera) {}
 
-    engine::Camera& GameCamera() const { return _gameCamera; }
-    /// The least and the greatest camera x; both are the machine's middle when the view is wider than it.
-    engine::Vec2 Bounds() const { return _bounds; }
+    engine::Camera& GameCamera() const override { return _gameCamera; }
+    /// Both are the machine's middle when the view is wider than it.
+    engine::Vec2 Bounds() const override { return _bounds; }
+    /// A quarter of the screen's width, in pixels.
+    static float ScreenWidthOffset();
+    /// Where the right quarter of the screen begins, in pixels.
+    static float TouchOffset();
+    /// In world units.
+    float CameraHalfWidth() const;
 
     /// The machine's left and right edge.
     void SetBounds(engine::Vec2 edges);
-    /// After the screen has changed its shape.
-    void UpdateBounds();
+    void UpdateBounds() override;
     /// Each frame, with the claw's x on the screen.
     void UpdatePositionX(float inputPositionX);
 
@@ -29,6 +32,8 @@ private:
     void MoveBy(float step);
 
     engine::Camera& _gameCamera;
+    /// Until the first frame there is no claw to follow.
+    std::optional<float> _lastInputPosition;
     engine::Vec2 _initialBounds{0};
     engine::Vec2 _bounds{0};
 };

@@ -10,7 +10,7 @@ using namespace engine;
 constexpr Seconds HINT_WAIT_TIME = 20;
 
 /// Never finishes by itself: the first grab completes it.
-class GrabButtonTutorial final : public TutorialBase<ClawTutorials> {
+class GrabButtonTutorial final : public ClawTutorialBase {
 public:
     explicit GrabButtonTutorial(UIManager& uiManager) : _uiManager(uiManager) {}
 
@@ -20,20 +20,23 @@ public:
 
     bool TryExecute(bool canActivate) override {
         Clear();
-        if (canActivate) {
-            _waitForHintRoutine = StartAsync(this, WaitForHint());
+        if (!canActivate) {
+            return false;
         }
-        return false;
+        _waitForHintRoutine = StartAsync(this, WaitForHint());
+        return _isHintShown;
     }
 
 private:
     Routine WaitForHint() {
         co_await WaitSeconds(HINT_WAIT_TIME);
         _uiManager.ShowHintOverButton(ButtonType::Grab);
+        _isHintShown = true;
     }
 
     UIManager& _uiManager;
     RoutineHandle _waitForHintRoutine;
+    bool _isHintShown = false;
 };
 
 } // namespace

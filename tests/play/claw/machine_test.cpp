@@ -5,6 +5,7 @@
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
+#include "game/claw/machine/camera_controller.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
@@ -414,6 +415,40 @@ TEST_F(ClawGameWithAds, WhatWasWonBeforeTheAdIsPaidWhileItPlaysAndNotAgainOnLeav
     EXPECT_EQ(RewardsData().ClawRewardsFood(), std::vector{FoodTypes::Apple});
 }
 
+TEST_F(ClawGameWithAds, AfterAPowerUpRunsOutWithNoEnergyAnAdBringsTheBasicClawAndThePowerUpLeaves) {
+    TempDataManager::Instance().CanShowClawGameAdPopup = true;
+    Lay({{"BigClaws", 0}, SPARE_EGG});
+    Enter(1);
+    EXPECT_EQ(Grab(), Names{"BigClaws"});
+    ASSERT_TRUE(BecomesReady());
+    ClawControllerBase& bigClaws = Claw();
+    ASSERT_EQ(bigClaws.Type(), ClawType::BigClaws);
+    for (int turn = bigClaws.RemainingTurns(); turn > 0; --turn) {
+        ASSERT_TRUE(BecomesReady());
+        Grab();
+    }
+    _app.Until("WatchAd", 4);
+    _app.Wait(1);
+    _app.Tap("WatchAd");
+    _app.Until("Done");
+    _app.Tap("CloseAd");
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_EQ(Claw().Type(), ClawType::BasicClaw);
+    EXPECT_GE(Claw().RemainingTurns(), 1);
+    _app.Wait(2);
+    EXPECT_FALSE(bigClaws.GetNode().IsActiveInScene()) << "the big claws stay in the machine";
+}
+
+TEST_F(ClawGame, OnlyTheAreasOwnCabinetExtrasShow) {
+    Lay({SPARE_EGG});
+    Enter(5, HubAreaType::Yard);
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_FALSE(FindNode("HomeExtras"));
+    EXPECT_FALSE(FindNode("BeachExtras"));
+    ASSERT_TRUE(FindNode("YardExtras"));
+    EXPECT_EQ(FindNode("YardExtras/Awning")->Get<ui::Image>()->GetSprite().Name(), "claw/cabinet/awning_Yard");
+}
+
 /// The shapes of screen that the game is made for, from the squarest to the widest.
 class ClawHandOnEveryScreen : public ClawGame, public testing::WithParamInterface<Vec2i> {
 protected:
@@ -437,6 +472,24 @@ TEST_P(ClawHandOnEveryScreen, TheHandOverTheGrabButtonIsWhollyOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClawHandOnEveryScreen,
                          testing::Values(Vec2i{1280, 1024}, Vec2i{1280, 720}, Vec2i{2520, 1080}));
+
+TEST_F(ClawGame, TheCameraFollowsTheClawIntoAnOuterQuarterAndStopsAtTheWalls) {
+    Lay({SPARE_EGG});
+    Enter(5);
+    ASSERT_TRUE(BecomesReady());
+    const CameraController& camera = *Scenes::Root().GetInChildren<CameraController>();
+    const auto cameraX = [&camera] { return camera.GetNode().Position().x; };
+    const Vec2 bounds = camera.Bounds();
+    ASSERT_LT(bounds.x, bounds.y) << "the machine is wider than the view";
+    const float resting = cameraX();
+    MoveTo(1);
+    EXPECT_FLOAT_EQ(cameraX(), resting) << "the middle half of the screen does not move the view";
+
+    MoveTo(100);
+    EXPECT_FLOAT_EQ(cameraX(), bounds.y);
+    MoveTo(-100);
+    EXPECT_FLOAT_EQ(cameraX(), bounds.x);
+}
 
 } // namespace
 } // namespace lumbrook::claw

@@ -23,10 +23,10 @@ void BigClawsAnimator::PlayIdleAnimation() {
 Tween BigClawsAnimator::PlayTweenSequence(ClawAnimationType, const BigClawsAnimationData& keyframe) {
     const float height =
         keyframe.overrideHeight ? TakeGrabHeight(GRAB_ANIM_HEIGHT_OFFSET, MIN_CLAW_HEIGHT) : keyframe.height;
-    return KeyframeTweens(ResetSequence(), keyframe)
-        .With(tween::MoveY(Pivot(), height, keyframe.time))
-        .Playing(_rig, NameOf(keyframe.clawsAnimation), keyframe.loopClawsAnimations)
-        .Sequence();
+    const KeyframeTweens tweens(ResetSequence(), keyframe);
+    tweens.With(tween::MoveY(Pivot(), height, keyframe.time));
+    PlayOnStart(tweens, keyframe.clawsAnimation, keyframe.loopClawsAnimations);
+    return tweens.Sequence();
 }
 
 } // namespace lumbrook::claw

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/animation/claw/claw_animator_base.hpp"
+#include "game/claw/claws/animators/claw_spine_animator_base.hpp"
 
 namespace engine {
 class SkeletonRenderer;
@@ -15,24 +15,27 @@ struct BigClawsAnimationData : ClawAnimationDataBase {
     bool loopClawsAnimations = false;
     /// Goes to the grab target in place of `height`, and each time a little deeper.
     bool overrideHeight = false;
+    /// Read by no animator.
+    bool ignoreHeight = false;
 
-    ENGINE_RECORD(height, easeType, time, clawsAnimation, loopClawsAnimations, overrideHeight)
+    ENGINE_RECORD(height, easeType, time, clawsAnimation, loopClawsAnimations, overrideHeight, ignoreHeight)
 };
 
 /// Raises and lowers the big claws, whose rig does the rest. The rig hangs well above the pivot.
-class BigClawsAnimator final : public ClawAnimatorBase<BigClawsAnimationData> {
+class BigClawsAnimator final : public ClawSpineAnimatorBase<BigClawsAnimationTypes, BigClawsAnimationData> {
 public:
     BigClawsAnimator(ClawAnimatorParts parts, ClawKeyframes<BigClawsAnimationData> keyframes,
                      engine::SkeletonRenderer& rig)
-        : ClawAnimatorBase(std::move(parts), std::move(keyframes)), _rig(rig) {}
+        : ClawSpineAnimatorBase(std::move(parts), std::move(keyframes), rig) {}
 
     /// After a grab it lets go first.
     void PlayIdleAnimation() override;
 
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType type, const BigClawsAnimationData& keyframe) override;
-
-    engine::SkeletonRenderer& _rig;
+    std::optional<std::string_view> GetAnimationReferenceAsset(BigClawsAnimationTypes type) const override {
+        return engine::NameOf(type);
+    }
 };
 
 } // namespace lumbrook::claw

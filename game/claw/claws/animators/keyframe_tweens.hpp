@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/node.hpp"
-#include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/animation/claw/claw_animator_base.hpp"
 
@@ -26,16 +25,6 @@ public:
     const KeyframeTweens& Placing(engine::Node& pivot) const {
         return With(engine::tween::MoveY(pivot, _keyframe.height, _keyframe.time))
             .With(engine::tween::Scale(pivot, _keyframe.scale, _keyframe.time));
-    }
-
-    /// When the keyframe begins, unless the rig plays it already.
-    const KeyframeTweens& Playing(engine::SkeletonRenderer& rig, std::string_view animation, bool loop) const {
-        _sequence.InsertCallback(0, [&rig, animation, loop] {
-            if (!rig.Tracks().IsPlaying(0, animation)) {
-                rig.Tracks().Play(0, animation, loop);
-            }
-        });
-        return *this;
     }
 
     engine::Tween Sequence() const { return _sequence; }

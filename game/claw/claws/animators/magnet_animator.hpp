@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/claw/claws/animators/keyframe_tweens.hpp"
+#include "game/claw/claws/animators/claw_spine_animator_base.hpp"
 
 namespace lumbrook::claw {
 
@@ -15,27 +15,26 @@ struct MagnetAnimationData : ClawAnimationDataBase {
 };
 
 /// Moves the magnet, its visible field and the blob that rides on it.
-class MagnetAnimator final : public ClawAnimatorBase<MagnetAnimationData> {
+class MagnetAnimator final : public ClawSpineAnimatorBase<BlobAnimationTypes, MagnetAnimationData> {
 public:
     MagnetAnimator(ClawAnimatorParts parts, ClawKeyframes<MagnetAnimationData> keyframes,
                    engine::SkeletonRenderer& blob, engine::Node& magnetFX)
-        : ClawAnimatorBase(std::move(parts), std::move(keyframes)), _blob(blob), _magnetFX(magnetFX) {}
+        : ClawSpineAnimatorBase(std::move(parts), std::move(keyframes), blob), _magnetFX(magnetFX) {}
 
 private:
-    static std::string_view AnimationOf(BlobAnimationTypes type) {
+    std::optional<std::string_view> GetAnimationReferenceAsset(BlobAnimationTypes type) const override {
         return type == BlobAnimationTypes::InAir ? "InAir01" : engine::NameOf(type);
     }
 
     engine::Tween PlayTweenSequence(ClawAnimationType, const MagnetAnimationData& keyframe) override {
-        return KeyframeTweens(ResetSequence(), keyframe)
-            .Turning(Pivot(), keyframe.rotation)
+        const KeyframeTweens tweens(ResetSequence(), keyframe);
+        tweens.Turning(Pivot(), keyframe.rotation)
             .Placing(Pivot())
-            .With(engine::tween::Scale(_magnetFX, keyframe.magnetFXScale, keyframe.time))
-            .Playing(_blob, AnimationOf(keyframe.blobAnimation), keyframe.loopBlobAnimation)
-            .Sequence();
+            .With(engine::tween::Scale(_magnetFX, keyframe.magnetFXScale, keyframe.time));
+        PlayOnStart(tweens, keyframe.blobAnimation, keyframe.loopBlobAnimation);
+        return tweens.Sequence();
     }
 
-    engine::SkeletonRenderer& _blob;
     engine::Node& _magnetFX;
 };
 

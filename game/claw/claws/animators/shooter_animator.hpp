@@ -24,7 +24,7 @@ public:
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType, const ShooterAnimationData& keyframe) override {
         const KeyframeTweens tweens(ResetSequence(), keyframe);
-        const float angle = keyframe.overrideRotation && _target ? TakeAim() : keyframe.rotation;
+        const float angle = keyframe.overrideRotation && _target ? UpdateTargetRotation() : keyframe.rotation;
         if (!keyframe.ignoreRotation) {
             tweens.Turning(Pivot(), angle);
         }
@@ -33,10 +33,11 @@ private:
             .Sequence();
     }
 
-    /// 0 is straight down.
-    float TakeAim() {
+    /// Aims at the target, and lets it go. 0 is straight down.
+    float UpdateTargetRotation() {
         const engine::Vec3 back = Pivot().Position() - std::exchange(_target, nullptr)->Position();
-        return engine::Degrees(std::atan2(back.y, back.x)) - 90;
+        _rotationOverride = engine::Degrees(std::atan2(back.y, back.x)) - 90;
+        return _rotationOverride;
     }
 
     engine::Node& _container;

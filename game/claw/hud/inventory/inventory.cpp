@@ -16,6 +16,10 @@ using namespace engine;
 constexpr Seconds FADE_TIME = badge::SHOW_TIME / 2;
 constexpr Color WHITE_CLEAR{1, 1, 1, 0};
 
+bool IsActive(const InventoryItem* cell) {
+    return cell->GetNode().IsActiveSelf();
+}
+
 } // namespace
 
 Inventory::Inventory(Definition definition) : _parts(std::move(definition)) {
@@ -39,7 +43,12 @@ void Inventory::UpdateItemsData(std::span<const InventoryItemData> entries) {
             return;
         }
         InventoryItem& cell = *_parts.items[index++];
-        cell.IsInitialized() ? cell.SetAmount(entry.totalAmount) : cell.SetData(entry.graphicData, entry.totalAmount);
+        if (cell.IsInitialized()) {
+            cell.SetAmount(entry.totalAmount);
+        } else {
+            cell.GetNode().SetActive(true);
+            cell.SetData(entry.type, entry.graphicData, entry.totalAmount);
+        }
     }
 }
 
@@ -49,7 +58,7 @@ void Inventory::Show() {
     _parts.fade->GetNode().SetActive(true);
     _parts.fade->SetColor(WHITE_CLEAR);
     tween::Tint(*_parts.fade, _parts.fadeColor, FADE_TIME);
-    for (InventoryItem* cell : _parts.items | std::views::take_while(&InventoryItem::IsInitialized)) {
+    for (InventoryItem* cell : _parts.items | std::views::take_while(IsActive)) {
         cell->PlayShakeAnimation();
     }
 }
@@ -57,7 +66,7 @@ void Inventory::Show() {
 void Inventory::Hide() {
     badge::Hide(*_parts.window, badge::SHOW_TIME);
     tween::Tint(*_parts.fade, WHITE_CLEAR, FADE_TIME).OnComplete([this] { _parts.fade->GetNode().SetActive(false); });
-    for (InventoryItem* cell : _parts.items | std::views::take_while(&InventoryItem::IsInitialized)) {
+    for (InventoryItem* cell : _parts.items | std::views::take_while(IsActive)) {
         cell->HideIcons();
     }
 }

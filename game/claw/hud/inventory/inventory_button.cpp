@@ -10,11 +10,12 @@ using namespace engine;
 constexpr float ITEM_ANIM_INIT_HEIGHT = 200;
 constexpr Seconds ITEM_ANIM_TIME = 0.85f;
 constexpr Seconds ITEM_ANIM_DELAY = 0.05f;
+constexpr Seconds NOTIFICATION_ICON_ANIM_TIME = 0.45f;
 
 } // namespace
 
 InventoryButton::InventoryButton(std::vector<ItemGraphic*> itemSlots, Node& notificationIcon)
-    : _itemSlots(std::move(itemSlots)), _notificationIcon(notificationIcon) {
+    : UIButton(ButtonType::Inventory), _itemSlots(std::move(itemSlots)), _notificationIcon(notificationIcon) {
     for (const ItemGraphic* slot : _itemSlots) {
         _targetSlotPositions.push_back(slot->GetNode().LocalPosition());
         slot->GetNode().SetActive(false);
@@ -46,8 +47,11 @@ void InventoryButton::DropIn(std::size_t slot) {
 }
 
 void InventoryButton::ToggleNotificationIcon(bool isEnabled) {
-    if (isEnabled != _notificationIcon.IsActiveSelf()) {
-        isEnabled ? badge::Show(_notificationIcon) : badge::Hide(_notificationIcon);
+    if (isEnabled && !IsNotificationShown()) {
+        badge::Show(_notificationIcon, NOTIFICATION_ICON_ANIM_TIME);
+    } else if (!isEnabled && IsNotificationShown()) {
+        _notificationIcon.SetLocalScale(1);
+        badge::Hide(_notificationIcon, NOTIFICATION_ICON_ANIM_TIME / 2);
     }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "game/claw/hud/ui_button.hpp"
 #include "game/claw/items/collected_item_data.hpp"
-#include "game/foundation/ui/buttons/base_ui_button.hpp"
 
 #include <span>
 
 namespace lumbrook::claw {
 
 /// Opens the inventory. The latest prizes drop into it, and a dot says that something is new.
-class InventoryButton final : public BaseUIButton {
+class InventoryButton final : public UIButton {
 public:
     /// The slots start inactive, at the places that their icons drop to.
     InventoryButton(std::vector<ItemGraphic*> itemSlots, engine::Node& notificationIcon);
@@ -16,6 +16,7 @@ public:
     /// The items take the first slots; each later slot takes over the icon of the one before it.
     void UpdateItemSlotsDisplay(std::span<const CollectedItemData> items);
     void ToggleNotificationIcon(bool isEnabled);
+    bool IsNotificationShown() const { return _notificationIcon.IsActiveSelf(); }
 
 private:
     void DropIn(std::size_t slot);

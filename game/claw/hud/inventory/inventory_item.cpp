@@ -11,6 +11,7 @@ namespace {
 using namespace engine;
 
 constexpr int ITEMS_LIMIT = 99;
+constexpr Seconds ICON_SHOW_ANIMATION_TIME = 0.45f;
 constexpr Seconds ICON_SHOW_DELAY_TIME = 0.25f;
 constexpr Seconds NOTIFICATION_ICON_HIDE_DELAY = 0.95f;
 /// Angles, and the time to reach each.
@@ -26,17 +27,18 @@ InventoryItem::InventoryItem(ItemGraphic& graphic, Node& notification, ui::Text&
     }
 }
 
-void InventoryItem::SetData(const ItemGraphicData& graphicData, int amount) {
-    GetNode().SetActive(true);
+void InventoryItem::SetData(ItemType type, const ItemGraphicData& graphicData, int amount) {
+    _type = type;
     _graphic.SetGraphic(graphicData);
     SetAmount(amount);
+    _isInitialized = true;
 }
 
 void InventoryItem::SetAmount(int amount) {
     _isNotificationEnabled |= std::exchange(_amount, amount) != amount;
     _amountDisplay.SetText(std::to_string(std::min(amount, ITEMS_LIMIT)));
     if (GetNode().IsActiveInScene()) {
-        ShowNotificationIcon(0);
+        ToggleNotificationIcon(true, 0);
     }
 }
 
@@ -48,30 +50,37 @@ void InventoryItem::PlayShakeAnimation() {
     for (const auto& [angle, time] : SHAKE_STEPS) {
         shake.Append(tween::LocalRotate(picture, {0, 0, angle}, time).SetEase(Ease::InOutSine));
     }
-    _isNotificationEnabled ? ShowNotificationIcon(ICON_SHOW_DELAY_TIME) : ShowAmountIcon(ICON_SHOW_DELAY_TIME);
+    _isNotificationEnabled ? ToggleNotificationIcon(true, ICON_SHOW_DELAY_TIME)
+                           : ToggleAmountIcon(true, ICON_SHOW_DELAY_TIME);
 }
 
 void InventoryItem::HideIcons() {
-    _isNotificationEnabled = false;
-    badge::Hide(_amountIcon);
-    badge::Hide(_notification);
+    ToggleAmountIcon(false, 0);
+    ToggleNotificationIcon(false, 0);
 }
 
-void InventoryItem::ShowNotificationIcon(Seconds delay) {
-    if (!_isNotificationEnabled || _notification.IsActiveSelf()) {
+void InventoryItem::ToggleNotificationIcon(bool isShown, Seconds delay) {
+    if (!isShown) {
+        _isNotificationEnabled = false;
+        badge::Hide(_notification).SetDelay(delay);
         return;
     }
-    badge::Show(_notification).SetDelay(delay).OnComplete([this] {
-        badge::Hide(_notification, badge::SHOW_TIME / 2, [this] {
+    if (!IsNotificationEnabled()) {
+        return;
+    }
+    badge::Show(_notification, ICON_SHOW_ANIMATION_TIME).SetDelay(delay).OnComplete([this] {
+        badge::Hide(_notification, ICON_SHOW_ANIMATION_TIME / 2, [this] {
             _isNotificationEnabled = false;
-            ShowAmountIcon(0);
+            ToggleAmountIcon(true, 0);
         }).SetDelay(NOTIFICATION_ICON_HIDE_DELAY);
     });
 }
 
-void InventoryItem::ShowAmountIcon(Seconds delay) {
-    if (_amount >= 2 && !_amountIcon.IsActiveSelf()) {
-        badge::Show(_amountIcon).SetDelay(delay);
+void InventoryItem::ToggleAmountIcon(bool isShown, Seconds delay) {
+    if (!isShown) {
+        badge::Hide(_amountIcon).SetDelay(delay);
+    } else if (IsAmountIconEnabled()) {
+        badge::Show(_amountIcon, ICON_SHOW_ANIMATION_TIME).SetDelay(delay);
     }
 }
 

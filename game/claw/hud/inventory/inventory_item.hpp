@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/time.hpp"
+#include "game/claw/config/item_template.hpp"
 #include "game/foundation/ui/item_graphic.hpp"
 
 namespace engine::ui {
@@ -16,22 +17,29 @@ public:
     /// The text's parent is the amount badge.
     InventoryItem(ItemGraphic& graphic, engine::Node& notification, engine::ui::Text& amountDisplay);
 
-    bool IsInitialized() const { return GetNode().IsActiveSelf(); }
-    void SetData(const ItemGraphicData& graphicData, int amount);
+    bool IsInitialized() const { return _isInitialized; }
+    /// A new amount is due to be announced, and its badge is not up yet.
+    bool IsNotificationEnabled() const { return _isNotificationEnabled && !_notification.IsActiveSelf(); }
+    /// There is a count worth showing, and its badge is not up yet.
+    bool IsAmountIconEnabled() const { return _amount >= 2 && !_amountIcon.IsActiveSelf(); }
+    void SetData(ItemType type, const ItemGraphicData& graphicData, int amount);
     void SetAmount(int amount);
     /// For when the window opens; it also brings the badges in.
     void PlayShakeAnimation();
+    /// Shown, the badge stays a moment and then gives way to the count.
+    void ToggleNotificationIcon(bool isShown, engine::Seconds delay);
+    void ToggleAmountIcon(bool isShown, engine::Seconds delay);
+    /// Both badges, at once.
     void HideIcons();
 
 private:
-    void ShowNotificationIcon(engine::Seconds delay);
-    void ShowAmountIcon(engine::Seconds delay);
-
     ItemGraphic& _graphic;
     engine::Node& _notification;
     engine::ui::Text& _amountDisplay;
     engine::Node& _amountIcon;
+    ItemType _type = ItemType::Coin;
     int _amount = 0;
+    bool _isInitialized = false;
     bool _isNotificationEnabled = false;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui.hpp"
-#include "game/claw/machine/camera_controller.hpp"
+#include "game/claw/machine/i_camera_controller.hpp"
 #include "game/foundation/utils/math_helper.hpp"
 
 namespace lumbrook::claw {
@@ -17,16 +17,31 @@ constexpr Seconds PANEL_GRADIENT_ANIM_TIME = 3.5f;
 
 } // namespace
 
-void MachinePanel::SetPanelSkin(const PanelSkinData& skin) {
-    AnimatePanelGradient(_parts.panelImage, skin.panel, skin.colors);
-    for (const PanelImagePair& border : _parts.panelBorderImages) {
-        const auto& colors =
-            &border == &_parts.panelBorderImages.front() ? skin.colorsOverrideLB : skin.colorsOverrideRB;
-        AnimatePanelGradient(border, skin.panelBorder, colors.empty() ? skin.colors : colors);
+MachinePanel::MachinePanel(Definition definition) : _parts(std::move(definition)) {
+    for (const PanelGraphicsData& graphics : _parts.panelGraphicsData) {
+        if (_panelGraphics.contains(graphics.type)) {
+            Log::Error("[MachinePanel]: Two sets of extras for {}", graphics.type);
+            continue;
+        }
+        _panelGraphics[graphics.type] = graphics;
+        graphics.graphicsParent->SetActive(false);
     }
-    for (std::size_t index = 0; index < std::min(_parts.extras.size(), skin.extras.size()); ++index) {
-        _parts.extras[index]->SetSprite(skin.extras[index]);
-        _parts.extras[index]->SetEnabled(true);
+}
+
+void MachinePanel::SetPanelSkin(const PanelSkinData& skin) {
+    AnimatePanelGradient(_parts.panelImage, skin.panel, skin.GradientColors());
+    for (const PanelImagePair& border : _parts.panelBorderImages) {
+        AnimatePanelGradient(border, skin.panelBorder,
+                             &border == &_parts.panelBorderImages.front() ? skin.GradientColorsOverrideLB()
+                                                                          : skin.GradientColorsOverrideRB());
+    }
+    // An area with no places for extras shows none.
+    if (const PanelGraphicsData* graphics = _panelGraphics.Find(skin.type)) {
+        graphics->graphicsParent->SetActive(true);
+        for (std::size_t index = 0; index < std::min(graphics->graphics.size(), skin.extras.size()); ++index) {
+            graphics->graphics[index]->SetSprite(skin.extras[index]);
+            graphics->graphics[index]->SetEnabled(true);
+        }
     }
 }
 
@@ -56,12 +71,18 @@ void MachinePanel::UnloadPanelSkin() {
     for (const PanelImagePair& border : _parts.panelBorderImages) {
         border.graphic->SetSprite({});
     }
-    for (ui::Image* extra : _parts.extras) {
-        extra->SetEnabled(false);
+    for (const PanelGraphicsData& graphics : _parts.panelGraphicsData) {
+        if (graphics.graphicsParent->IsActiveSelf()) {
+            for (ui::Image* extra : graphics.graphics) {
+                extra->SetSprite({});
+                extra->SetEnabled(false);
+            }
+            graphics.graphicsParent->SetActive(false);
+        }
     }
 }
 
-void MachinePanel::Follow(const CameraController& camera) {
+void MachinePanel::Follow(const ICameraController& camera) {
     // Worked out anew each time, as the window may change its shape.
     const float rootWidth = GetRect().ParentRect()->Width();
     const float unitsPerWorldUnit = rootWidth / camera.GameCamera().ViewSizeAt(0).x;
@@ -69,8 +90,9 @@ void MachinePanel::Follow(const CameraController& camera) {
 
     const float half = (GetRect().Width() - rootWidth) / 2;
     const Vec2 bounds = camera.Bounds();
-    GetRect().SetAnchoredX(
-        bounds.x < bounds.y ? MathHelper::Remap(camera.GetNode().Position().x, bounds.x, bounds.y, half, -half) : 0);
+    GetRect().SetAnchoredX(bounds.x < bounds.y ? MathHelper::Remap(camera.GameCamera().GetNode().Position().x, bounds.x,
+                                                                   bounds.y, half, -half)
+                                               : 0);
 }
 
 } // namespace lumbrook::claw

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/ordered_map.hpp"
 #include "engine/ui/builders.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/claw/config/panel_skin_data.hpp"
 
 namespace lumbrook::claw {
 
-class CameraController;
+class ICameraController;
 
 /// The cabinet around the glass. It is part of the interface, but as wide as the machine, and slides with it.
 class MachinePanel final : public engine::ui::WithRect<> {
@@ -17,21 +18,29 @@ public:
         engine::ui::Image* gradient = nullptr;
     };
 
+    /// The places of one area's extras, under a holder that is shown only with that area's skin.
+    struct PanelGraphicsData {
+        HubAreaType type = HubAreaType::Home;
+        engine::Node* graphicsParent = nullptr;
+        /// For the skin's extras, in their order.
+        std::vector<engine::ui::Image*> graphics{};
+    };
+
     struct Definition {
         PanelImagePair panelImage{};
         std::vector<PanelImagePair> panelBorderImages{};
-        /// For a skin's extras, in their order.
-        std::vector<engine::ui::Image*> extras{};
+        /// At most one for each area.
+        std::vector<PanelGraphicsData> panelGraphicsData{};
     };
 
-    explicit MachinePanel(Definition definition) : _parts(std::move(definition)) {}
+    explicit MachinePanel(Definition definition);
 
     void SetPanelSkin(const PanelSkinData& skin);
     void UnloadPanelSkin();
     /// With the x of the machine's left and right wall.
     void SetPanelWidth(engine::Vec2 walls) { _walls = walls; }
     /// Each frame, after the camera has moved.
-    void Follow(const CameraController& camera);
+    void Follow(const ICameraController& camera);
 
 private:
     void AnimatePanelGradient(const PanelImagePair& pair, const std::string& sprite,
@@ -39,6 +48,7 @@ private:
     void AnimatePanelGradient(engine::ui::Image& image, const PanelSkinData::Colors& colors);
 
     Definition _parts;
+    engine::OrderedMap<HubAreaType, PanelGraphicsData> _panelGraphics;
     engine::Vec2 _walls{0};
     engine::Lifetime _gradientTweens;
 };

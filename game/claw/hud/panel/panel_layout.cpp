@@ -25,11 +25,31 @@ MachinePanel::PanelImagePair AddPair(ui::Parent panel, const ui::RectDefinition&
             &gradient};
 }
 
-ui::Image* AddExtra(ui::Parent panel, const ui::ImageDefinition& definition) {
-    ui::Image& extra = ui::AddImage(panel, definition);
+ui::Image* AddExtra(ui::Parent holder, const ui::ImageDefinition& definition) {
+    ui::Image& extra = ui::AddImage(holder, definition);
     extra.SetBlocksTouches(false);
     extra.SetEnabled(false);
     return &extra;
+}
+
+/// Every area dresses its cabinet with an awning under the marquee and an ornament on each pillar.
+MachinePanel::PanelGraphicsData AddExtras(ui::Parent panel, HubAreaType area) {
+    Node& holder = ui::AddRect(panel, {.name = fmt::format("{}Extras", area), .anchor = ui::Fill}).GetNode();
+    MachinePanel::PanelGraphicsData extras{.type = area, .graphicsParent = &holder};
+    extras.graphics.push_back(AddExtra(holder, {.name = "Awning",
+                                                .anchor = ui::TopEdge,
+                                                .position = {0, 6 - MARQUEE_HEIGHT},
+                                                .size = {0, AWNING_HEIGHT},
+                                                .margin = {-OVERHANG, 0},
+                                                .mode = SpriteMode::Tiled}));
+    for (const float side : {-1.0f, 1.0f}) {
+        extras.graphics.push_back(AddExtra(holder, {.name = "Ornament",
+                                                    .anchor = (side < 0 ? ui::BottomLeft : ui::BottomRight).Centered(),
+                                                    .position = {-side * 62, 800},
+                                                    .size = {200, 310},
+                                                    .keepsAspect = true}));
+    }
+    return extras;
 }
 
 void AddLights(ui::Parent parent, const ui::RectDefinition& place, float speed) {
@@ -61,12 +81,6 @@ MachinePanel& BuildMachinePanel(ui::Parent canvas) {
     Node& panel = ui::AddRect(canvas, {.name = "MachinePanel", .anchor = ui::FullHeight}).GetNode();
     MachinePanel::Definition parts{.panelBorderImages = {AddPillar(panel, -1), AddPillar(panel, 1)}};
 
-    parts.extras.push_back(AddExtra(panel, {.name = "Awning",
-                                            .anchor = ui::TopEdge,
-                                            .position = {0, 6 - MARQUEE_HEIGHT},
-                                            .size = {0, AWNING_HEIGHT},
-                                            .margin = {-OVERHANG, 0},
-                                            .mode = SpriteMode::Tiled}));
     const auto marquee = AddPair(panel,
                                  {.name = "Marquee",
                                   .anchor = ui::TopEdge,
@@ -85,12 +99,8 @@ MachinePanel& BuildMachinePanel(ui::Parent canvas) {
     parts.panelImage.gradient->SetBlocksTouches(true);
     AddLights(*parts.panelImage.gradient, {.name = "Lights", .anchor = ui::TopEdge, .size = {0, 52}}, -6);
 
-    for (const float side : {-1.0f, 1.0f}) {
-        parts.extras.push_back(AddExtra(panel, {.name = "Ornament",
-                                                .anchor = (side < 0 ? ui::BottomLeft : ui::BottomRight).Centered(),
-                                                .position = {-side * 62, 800},
-                                                .size = {200, 310},
-                                                .keepsAspect = true}));
+    for (const HubAreaType area : ValuesOf<HubAreaType>()) {
+        parts.panelGraphicsData.push_back(AddExtras(panel, area));
     }
     return panel.Add<MachinePanel>(parts);
 }

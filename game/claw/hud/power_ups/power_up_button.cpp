@@ -26,24 +26,37 @@ PowerUpButton::PowerUpButton(ui::Image& icon, ui::Text& amountText, std::vector<
 
 void PowerUpButton::Init(ClawType type, int amount, Sprite sprite) {
     _type = type;
-    _amount = amount;
     _icon.SetSprite(std::move(sprite));
+    _amount = amount;
+}
+
+Node& PowerUpButton::BorderRect() const {
+    return *_amountText.GetNode().Parent();
+}
+
+void PowerUpButton::SetAmount(int amount) {
+    _amount = amount;
     _amountText.SetText(std::to_string(std::min(amount, MAX_AMOUNT)));
-    _amountText.GetNode().Parent()->SetActive(amount > 0);
-    UpdateState();
+    BorderRect().SetActive(amount > 0);
 }
 
-void PowerUpButton::SetSelected(bool isSelected) {
-    if (std::exchange(_isSelected, isSelected) == isSelected) {
-        return;
-    }
+void PowerUpButton::Select() {
     for (Node* piece : _selectionIcons) {
-        isSelected ? badge::Show(*piece) : badge::Hide(*piece, DESELECT_TIME);
+        badge::Show(*piece);
     }
-    UpdateState();
+    UpdateState(true);
 }
 
-void PowerUpButton::UpdateState() {
+void PowerUpButton::Deselect() {
+    for (Node* piece : _selectionIcons) {
+        piece->SetLocalScale(1);
+        badge::Hide(*piece, DESELECT_TIME);
+    }
+    UpdateState(false);
+}
+
+void PowerUpButton::UpdateState(bool isSelected) {
+    _isSelected = isSelected;
     const ui::ButtonColors& colors = EngineButton().Colors();
     Image().SetColor(_isSelected ? colors.disabled : colors.normal);
     _icon.SetColor(_isSelected || _amount > 0 ? colors::WHITE : EMPTY_ICON);

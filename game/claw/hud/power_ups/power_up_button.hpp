@@ -21,13 +21,17 @@ public:
 
     void Init(ClawType type, int amount, engine::Sprite sprite);
     ClawType Type() const { return _type; }
+    int Amount() const { return _amount; }
     bool IsSelected() const { return _isSelected; }
-    void SetSelected(bool isSelected);
+    /// The count badge.
+    engine::Node& BorderRect() const;
+    void SetAmount(int amount);
+    void Select();
+    void Deselect();
+    void UpdateState(bool isSelected);
     void ToggleInteraction(bool isEnabled) { SetInteractable(isEnabled && _amount > 0); }
 
 private:
-    void UpdateState();
-
     engine::ui::Image& _icon;
     engine::ui::Text& _amountText;
     std::vector<engine::Node*> _selectionIcons;

@@ -6,6 +6,9 @@
 #include "engine/ui/builders.hpp"
 #include "game/foundation/shared/enums.hpp"
 
+#include <optional>
+#include <vector>
+
 namespace lumbrook::claw {
 
 class PowerUpButton;
@@ -23,10 +26,17 @@ public:
     /// The basic claw has no button, so it only clears the highlight.
     void SelectButton(ClawType type);
     void ToggleAllButtonsInteraction(bool isEnabled);
+    /// Each button's rectangle, in the row's order.
+    const std::vector<engine::ui::RectTransform*>& ButtonRectTransforms() const;
+    /// Built once the buttons have their types.
+    const engine::OrderedMap<ClawType, PowerUpButton*>& PowerUpButtons() const;
 
 private:
     std::vector<PowerUpButton*> _buttons;
     bool _isEnabled = false;
+    ClawType _selectedType = ClawType::BasicClaw;
+    mutable std::vector<engine::ui::RectTransform*> _cachedButtonRectTransforms;
+    mutable std::optional<engine::OrderedMap<ClawType, PowerUpButton*>> _cachedButtonsMap;
 };
 
 /// Four sockets in the middle of the parent's bottom edge.
