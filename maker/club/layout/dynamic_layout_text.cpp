@@ -4,7 +4,15 @@ namespace quillora::subscription {
 
 void DynamicLayoutText::SetText(std::string_view text) {
     _text.SetText(text);
+    _sizeUpdated = false;
     UpdateLayout();
+}
+
+void DynamicLayoutText::OnUpdate() {
+    if (!_sizeUpdated) {
+        UpdateLayout();
+        _sizeUpdated = true;
+    }
 }
 
 engine::Vec2 DynamicLayoutText::GetPreferredSizeDelta() const {

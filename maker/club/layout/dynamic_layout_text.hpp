@@ -22,13 +22,15 @@ public:
     void SetColor(engine::Color color) { _text.SetColor(color); }
     engine::Vec2 GetPreferredSizeDelta() const;
 
-    void OnFirstRun() override { UpdateLayout(); }
+    /// Once more after a new text, when the label has measured it in its frame.
+    void OnUpdate() override;
 
 private:
     void UpdateLayout();
 
     engine::ui::Text& _text;
     Options _options;
+    bool _sizeUpdated = false;
 };
 
 } // namespace quillora::subscription

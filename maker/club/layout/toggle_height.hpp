@@ -16,8 +16,12 @@ public:
 
     bool Expanded() const { return _expanded; }
     float GetHeight(bool expanded) const { return expanded ? _expandedHeight : _contractedHeight; }
+    float ContractedHeight() const { return _contractedHeight; }
     void SetContractedHeight(float height) { _contractedHeight = height; }
+    float ExpandedHeight() const { return _expandedHeight; }
     void SetExpandedHeight(float height) { _expandedHeight = height; }
+    engine::Seconds Time() const { return _time; }
+    void SetTime(engine::Seconds time) { _time = time; }
 
     void Toggle() { Animate(!_expanded); }
     void Expand(bool expanded);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "maker/club/accounts/cloud/json_builder.hpp"
 #include "maker/club/accounts/user_pool/response.hpp"
 #include "maker/club/links/subscription_utils.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
@@ -63,6 +64,19 @@ TEST(ClubTexts, UserPoolRepliesAreReadWithEveryFieldTheServiceSends) {
     ASSERT_TRUE(!signUp.Successfull() && created);
     EXPECT_EQ(created->CodeDeliveryDetails->DeliveryMedium, "EMAIL");
     EXPECT_EQ(created->UserSub, "x");
+}
+
+TEST(ClubTexts, APayloadKeepsItsKeysInOrderAndEscapesWhatItQuotes) {
+    const std::string payload = JSONBuilder()
+                                    .AddKeyValue("b", "say \"hi\"\\\n")
+                                    .AddKeyValue("a", 1)
+                                    .AddKeyValue("b", true)
+                                    .AddKeyObject("AuthParameters", {{"USERNAME", "x@y.z"}, {"PASSWORD", Json()}})
+                                    .AddKeyList("list", {"t\tab", 2.5})
+                                    .Build();
+    EXPECT_EQ(payload, R"({"b": true, "a": 1, "AuthParameters": {"USERNAME": "x@y.z", "PASSWORD": null}, )"
+                       R"("list": ["t\tab", 2.5]})");
+    EXPECT_EQ(JSONBuilder().AddKeyValue("Username", "a\"b\\c\n").Build(), R"({"Username": "a\"b\\c\n"})");
 }
 
 } // namespace

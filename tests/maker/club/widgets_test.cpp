@@ -11,6 +11,7 @@
 #include "maker/club/fitting/rotated_rt_fitter.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/forms/form_kit.hpp"
+#include "maker/club/layout/dynamic_layout_text.hpp"
 #include "maker/club/layout/matchers.hpp"
 #include "maker/club/layout/min_max_rect_size_based_on_targets.hpp"
 #include "maker/club/layout/on_rect_transform_dimensions_changed.hpp"
@@ -173,6 +174,27 @@ TEST(ClubLayout, AHeightThatIsToggledHalfwayTurnsBack) {
     test::StepSeconds(0.5F);
     EXPECT_EQ(toggle.GetRect().Height(), 100);
     EXPECT_EQ(ends, std::vector{false});
+}
+
+TEST(ClubLayout, ATextBoxIsOneLineHighUntilItWrapsAndRefitsOnTheNextFrame) {
+    auto& box = ui::AddRect(AddCanvas(), {.anchor = ui::Top});
+    auto& text = ui::AddText(box, {.anchor = ui::Fill, .fontSize = 20});
+    auto& fitter = box.GetNode().Add<DynamicLayoutText>(
+        text, DynamicLayoutText::Options{.maxWidth = 400, .minHeight = 65, .padding = {10, 6}});
+    fitter.SetText("Short");
+    const float shortWidth = box.Width();
+    EXPECT_LT(shortWidth, 400);
+    EXPECT_EQ(box.Height(), 71);
+
+    // A label that grows after the text was given, as a fitted font does, is measured again once.
+    text.SetFontSize(30);
+    StepFrames();
+    EXPECT_GT(box.Width(), shortWidth);
+    EXPECT_EQ(box.Height(), 71);
+
+    fitter.SetText(std::string(200, 'w'));
+    EXPECT_EQ(box.Width(), 400);
+    EXPECT_GT(box.Height(), 71);
 }
 
 TEST(ClubWidgets, ABannerTakesItsPicturesShapeAndOpensOnlyWebLinks) {

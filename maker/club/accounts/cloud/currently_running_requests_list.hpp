@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,15 @@ public:
         RunningChanged(url).Raise(false);
     }
     engine::Event<bool>& RunningChanged(const std::string& url) { return _actions[url]; }
+    /// Without a listener, nothing is added and the id is empty.
+    engine::SubscriptionId AddEvent(const std::string& url, engine::Owner owner, std::function<void(bool)> listener) {
+        return listener ? RunningChanged(url).Subscribe(owner, std::move(listener)) : engine::SubscriptionId::None;
+    }
+    void RemoveEvent(const std::string& url, engine::SubscriptionId listener) {
+        if (const auto found = _actions.find(url); found != _actions.end()) {
+            found->second.Unsubscribe(listener);
+        }
+    }
 
 private:
     std::set<std::string> _currentRequests;

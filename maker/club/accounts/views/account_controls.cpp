@@ -34,6 +34,10 @@ ManageAccountButton::ManageAccountButton(BasicButton& button, engine::ui::Text& 
         }
     });
     Account().OnSignedInStateChanged.Subscribe(this, &ManageAccountButton::ShowState);
+}
+
+void ManageAccountButton::OnActivate() {
+    // The language may have changed while it was hidden.
     ShowState(Account().signed_in.Value());
 }
 

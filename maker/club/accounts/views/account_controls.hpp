@@ -27,6 +27,8 @@ class ManageAccountButton final : public engine::Component {
 public:
     ManageAccountButton(BasicButton& button, engine::ui::Text& buttonText);
 
+    void OnActivate() override;
+
 private:
     void ShowState(bool signedIn);
 

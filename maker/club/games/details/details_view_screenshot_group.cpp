@@ -32,8 +32,11 @@ void DetailsViewScreenshotGroup::Setup(const SharedGame& game, const GameScreens
     for (int card = 0; card < WAITING_CARDS; ++card) {
         _cards.GetView().Setup(nullptr);
     }
-    game->ScreenshotZipLoadingChanged.Subscribe(
-        _waiting, [this, store, &shown = *game] { ShowScreenshots(store.GetScreenshotAssetPaths(shown)); });
+    game->ScreenshotZipLoadingChanged.Subscribe(_waiting, [this, store, &shown = *game](bool loading) {
+        if (!loading) {
+            ShowScreenshots(store.GetScreenshotAssetPaths(shown));
+        }
+    });
 }
 
 void DetailsViewScreenshotGroup::Dispose() {
