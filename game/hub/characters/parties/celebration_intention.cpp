@@ -160,6 +160,10 @@ void CelebrationIntention::PlayRandomDance() {
         Random::Range(0, _character.IsAdult() ? TOTAL_ADULT_DANCE_ANIMS_COUNT : TOTAL_BLOB_DANCE_ANIMS_COUNT));
     _character.Animator().FadeOutBody();
     _character.Animator().PlayLoop(dance.animation);
+    // Only a dressed dancer holds glowsticks.
+    if (!_isCustomSkinApplied) {
+        return;
+    }
     if (dance.leftHand) {
         _character.Effects().PlayGlowsticksEffect(Directions::Left);
     }
