@@ -5,6 +5,7 @@
 #include "game/hub/world/occupancy/occupiable_objects_helper.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
 #include "tests/play/hub/pombles_fixture.hpp"
+#include "tests/support/logs.hpp"
 #include "tools/drive/scene_query.hpp"
 
 #include <set>
@@ -242,6 +243,14 @@ TEST_F(PomblesLife, ASmallDeviceStashesTheSurplusAndFreesItsCells) {
     }
     grid.UpdateCurrentGridSize(50);
     EXPECT_LE(grid.GetCellsCount(true), 10);
+}
+
+TEST_F(PomblesLife, ASavedCrowdTwiceTheGridIsReportedThoughOnlyAFewComeToLife) {
+    // Home's start-up grid has 15 x 5 cells; the device keeps ten alive.
+    Device::SetMemoryMegabytes(1000);
+    Enter({{.type = PinkyHeart, .blobs = 151}});
+    EXPECT_EQ(Live().size(), 10);
+    EXPECT_EQ(test::CountLogged("Too many pombles: 151 / 75"), 1);
 }
 
 } // namespace

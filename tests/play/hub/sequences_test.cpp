@@ -120,5 +120,21 @@ TEST_F(HubSequences, APartyKeepsItsTimesAndARestartLeavesOneBall) {
     EXPECT_FALSE(ball || IsPlaying());
 }
 
+TEST_F(HubSequences, TheDancerOnTheBallGoesHomeToACellOfItsOwnAndGivesTheOldOneBack) {
+    Enter(OfEachKind(1, 0));
+    The<SequenceManager>().PlayPartySequence([] {});
+    _app.Wait(6);
+    const auto onBall = std::ranges::find_if_not(Live(), &CharControllerBase::IsInteractableColliderEnabled);
+    ASSERT_NE(onBall, Live().end());
+    const Ref<CharControllerBase> star = *onBall;
+    _app.Wait(18);
+    ASSERT_FALSE(IsPlaying());
+
+    const IGridSystem& grid = The<GridSystem>();
+    ASSERT_TRUE(star && star->TargetGridPos());
+    EXPECT_EQ(*star->TargetGridPos(), grid.GetCellPosition(star->Position()));
+    EXPECT_LE(grid.GetCellsCount(true), std::ssize(Live()));
+}
+
 } // namespace
 } // namespace lumbrook::hub

@@ -23,9 +23,9 @@ constexpr Seconds DISCO_BALL_DANCE_DELAY = 5;
 constexpr Seconds DISCO_BALL_DANCE_MIX = 0.4F;
 constexpr float BLOB_SOUND_VOLUME = 0.45F;
 constexpr float ADULT_SOUND_VOLUME = 0.6F;
-constexpr float CHARACTER_LAUGH_SOUND_CHANCE = 0.42F;
-constexpr Seconds MIN_SOUND_DELAY = 2.5F;
-constexpr Seconds MAX_SOUND_DELAY = 21;
+/// Below it an adult laughs, and above it shouts.
+constexpr float CHARACTER_SHOUT_SOUND_CHANCE = 0.42F;
+constexpr Vec2 RANDOM_SOUND_DELAY_RANGE{2.5F, 21};
 
 constexpr std::array GLOWSTICKS_LEFT_HAND{GlowstickGreenLeft, GlowstickPurpleLeft, GlowstickRedLeft,
                                           GlowstickYellowLeft};
@@ -63,7 +63,7 @@ void CelebrationIntention::Start() {
     _isDancing = false;
     _hasPlayedSound = false;
     _isReadyToCelebrate = false;
-    _soundDelay = Random::Range(MIN_SOUND_DELAY, MAX_SOUND_DELAY);
+    _soundDelay = Random::Range(RANDOM_SOUND_DELAY_RANGE.x, RANDOM_SOUND_DELAY_RANGE.y);
     _moveDirection = _value->Position().x <= _character.Position().x ? Directions::Right : Directions::Left;
     ForceUpdateStateChange();
 }
@@ -160,6 +160,10 @@ void CelebrationIntention::PlayRandomDance() {
         Random::Range(0, _character.IsAdult() ? TOTAL_ADULT_DANCE_ANIMS_COUNT : TOTAL_BLOB_DANCE_ANIMS_COUNT));
     _character.Animator().FadeOutBody();
     _character.Animator().PlayLoop(dance.animation);
+    // Only a dressed dancer holds glowsticks.
+    if (!_isCustomSkinApplied) {
+        return;
+    }
     if (dance.leftHand) {
         _character.Effects().PlayGlowsticksEffect(Directions::Left);
     }
@@ -172,7 +176,7 @@ void CelebrationIntention::Cheer() {
     if (!_character.IsAdult()) {
         PlayCharacterSound(CharacterSounds::BlobHappy, BLOB_SOUND_VOLUME);
     } else {
-        PlayCharacterSound(Random::Chance(CHARACTER_LAUGH_SOUND_CHANCE) ? CharacterSounds::AdultLaugh
+        PlayCharacterSound(Random::Chance(CHARACTER_SHOUT_SOUND_CHANCE) ? CharacterSounds::AdultLaugh
                                                                         : CharacterSounds::AdultShout,
                            ADULT_SOUND_VOLUME);
     }

@@ -12,6 +12,13 @@ constexpr float ACTIVE_CHANCE = 0.4F;
 
 } // namespace
 
+void BeachHouseController::Init(const HouseServices& services) {
+    for (NonInteractableHouseChar* animal : _show.nonInteractableChars) {
+        animal->Init(*this);
+    }
+    HouseController::Init(services);
+}
+
 void BeachHouseController::InitializeCapsuleSpots() {
     HouseController::InitializeCapsuleSpots();
     SetDJState(DJState::Idle);
@@ -35,7 +42,11 @@ void BeachHouseController::SetDJState(DJState state) {
         part->Show(state);
     }
     for (NonInteractableHouseChar* animal : _show.nonInteractableChars) {
-        animal->Follow(state);
+        switch (state) {
+        case DJState::Idle: animal->PlayIdle(); break;
+        case DJState::Active: animal->PlayActive(); break;
+        case DJState::Party: animal->PlayParty(); break;
+        }
     }
     _show.discoFloor.Show(state);
 }

@@ -22,6 +22,7 @@ public:
 
     DJState DjState() const { return _djState; }
 
+    void Init(const HouseServices& services) override;
     void InitializeCapsuleSpots() override;
     void UpdateManually() override;
     void CelebrationStarted() override { SetDJState(DJState::Party); }

@@ -7,24 +7,37 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-void Cat::PlayIdleAnimation() {
-    StopPlaying(CatAnimations::CatIdle, true);
-}
-
-void Cat::PlayActiveAnimation() {
+bool Cat::PlayActiveAnimation() {
+    if (!NonInteractableHouseChar::PlayActiveAnimation()) {
+        return false;
+    }
     StartPlaying(Random::Chance(0.5F) ? CatAnimations::CatDJActive02 : CatAnimations::CatDJActive01);
+    return true;
 }
 
-void Cat::PlayPartyAnimation() {
-    StartPlaying(CatAnimations::CatDJParty01);
+bool Cat::PlayIdleAnimation() {
+    if (!NonInteractableHouseChar::PlayIdleAnimation()) {
+        return false;
+    }
+    StopPlaying(CatAnimations::CatIdle, true);
+    return true;
 }
 
-void Cat::PlayPartyEndAnimation() {
+void Cat::PlayPartyEndAnimation(std::function<void()> /*onComplete*/) {
     StopPlaying(CatAnimations::CatDJEnd, false);
 }
 
-void Cat::PlayWalkAnimation() {
+bool Cat::PlayPartyAnimation() {
+    if (!NonInteractableHouseChar::PlayPartyAnimation()) {
+        return false;
+    }
+    StartPlaying(CatAnimations::CatDJParty01);
+    return true;
+}
+
+void Cat::WalkTo(float x, std::function<void()> onComplete) {
     StopPlaying(CatAnimations::CatWalkLeft, true);
+    NonInteractableHouseChar::WalkTo(x, std::move(onComplete));
 }
 
 void Cat::StartPlaying(CatAnimations loop) {

@@ -19,11 +19,11 @@ public:
         : NonInteractableHouseChar(stroll), _catAnimator(catAnimator), _catParticles(catParticles) {}
 
 private:
-    void PlayIdleAnimation() override;
-    void PlayActiveAnimation() override;
-    void PlayPartyAnimation() override;
-    void PlayPartyEndAnimation() override;
-    void PlayWalkAnimation() override;
+    bool PlayActiveAnimation() override;
+    bool PlayIdleAnimation() override;
+    void PlayPartyEndAnimation(std::function<void()> onComplete) override;
+    bool PlayPartyAnimation() override;
+    void WalkTo(float x, std::function<void()> onComplete) override;
     void StartPlaying(CatAnimations loop);
     void StopPlaying(CatAnimations next, bool loop);
 

@@ -38,30 +38,47 @@ void Crab::UpdateBlink() {
     }
 }
 
-void Crab::PlayIdleAnimation() {
+bool Crab::PlayActiveAnimation() {
+    if (!NonInteractableHouseChar::PlayActiveAnimation()) {
+        return false;
+    }
+    QueueRandomDance();
+    return true;
+}
+
+bool Crab::PlayIdleAnimation() {
+    if (!NonInteractableHouseChar::PlayIdleAnimation()) {
+        return false;
+    }
     if (Random::Chance(0.5F)) {
         _crabAnimator.PlayAnimation(CrabAnimations::Idle, 0, true);
     } else {
         Hide();
     }
+    return true;
 }
 
-void Crab::PlayActiveAnimation() {
-    _crabAnimator.QueueAnimation(Random::Pick(DANCES), 0, true);
-}
-
-void Crab::PlayPartyAnimation() {
+bool Crab::PlayPartyAnimation() {
+    if (!NonInteractableHouseChar::PlayPartyAnimation()) {
+        return false;
+    }
     if (_isHidden) {
         Show(Random::Pick(DANCES));
     } else {
-        PlayActiveAnimation();
+        QueueRandomDance();
     }
+    return true;
 }
 
-void Crab::PlayWalkAnimation() {
+void Crab::QueueRandomDance() {
+    _crabAnimator.QueueAnimation(Random::Pick(DANCES), 0, true);
+}
+
+void Crab::WalkTo(float x, std::function<void()> onComplete) {
     // Or it would pop up at its own place in the middle of the walk.
     _isHidden = false;
     _crabAnimator.PlayAnimation(CrabAnimations::WalkLeft, 0, true);
+    NonInteractableHouseChar::WalkTo(x, std::move(onComplete));
 }
 
 void Crab::Show(CrabAnimations afterwards) {

@@ -19,10 +19,11 @@ public:
     void UpdateManually() override;
 
 private:
-    void PlayIdleAnimation() override;
-    void PlayActiveAnimation() override;
-    void PlayPartyAnimation() override;
-    void PlayWalkAnimation() override;
+    bool PlayActiveAnimation() override;
+    bool PlayIdleAnimation() override;
+    bool PlayPartyAnimation() override;
+    void WalkTo(float x, std::function<void()> onComplete) override;
+    void QueueRandomDance();
     void UpdateBlink();
     void Show(CrabAnimations afterwards);
     void Hide();

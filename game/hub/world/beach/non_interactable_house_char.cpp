@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/hub/world/beach/beach_house_controller.hpp"
 
 namespace lumbrook::hub {
 
@@ -14,29 +15,74 @@ constexpr float MIN_WALK_DISTANCE = 0.01F;
 
 } // namespace
 
-void NonInteractableHouseChar::Follow(DJState djState) {
-    _djState = djState;
-    if (djState != DJState::Party && (_state == States::Active || _state == States::Party)) {
-        PlayPartyEndAnimation();
-    }
-    EnterDJState();
+void NonInteractableHouseChar::Init(const BeachHouseController& house) {
+    _houseController = &house;
+    _lastState = States::Idle;
 }
 
-void NonInteractableHouseChar::EnterDJState() {
-    const bool wasWalking = _state == States::Walking;
-    if (wasWalking && !_inDefaultPos) {
+void NonInteractableHouseChar::PlayIdle() {
+    if (_state == States::Active || _state == States::Party) {
+        PlayPartyEndAnimation({});
+    }
+    ChangeState(States::Idle);
+}
+
+void NonInteractableHouseChar::PlayActive() {
+    if (_state == States::Active || _state == States::Party) {
+        PlayPartyEndAnimation({});
+    }
+    ChangeState(States::Active);
+}
+
+void NonInteractableHouseChar::PlayParty() {
+    ChangeState(States::Party);
+}
+
+void NonInteractableHouseChar::ChangeState(States state) {
+    _lastState = std::exchange(_state, state);
+    switch (state) {
+    case States::Idle: PlayIdleAnimation(); break;
+    case States::Active: PlayActiveAnimation(); break;
+    case States::Party: PlayPartyAnimation(); break;
+    case States::Walking: break;
+    }
+}
+
+bool NonInteractableHouseChar::PlayIdleAnimation() {
+    if (_lastState == States::Walking) {
+        if (!_inDefaultPos) {
+            WalkToDefaultPosition();
+        }
+        return _inDefaultPos;
+    }
+    if (!Random::Chance(STROLL_CHANCE)) {
+        return true;
+    }
+    // Back at its place it decides afresh, and may set out again.
+    WalkFromSideToSide([this] { ArrivedInDJSpot(); });
+    return false;
+}
+
+bool NonInteractableHouseChar::PlayActiveAnimation() {
+    if (_lastState == States::Walking && !_inDefaultPos) {
         WalkToDefaultPosition();
-    } else if (_djState == DJState::Party) {
-        _state = States::Party;
-        PlayPartyAnimation();
-    } else if (_djState == DJState::Active) {
-        _state = States::Active;
-        PlayActiveAnimation();
-    } else if (!wasWalking && Random::Chance(STROLL_CHANCE)) {
-        WalkFromSideToSide();
-    } else {
-        _state = States::Idle;
-        PlayIdleAnimation();
+        return false;
+    }
+    return true;
+}
+
+bool NonInteractableHouseChar::PlayPartyAnimation() {
+    return PlayActiveAnimation();
+}
+
+void NonInteractableHouseChar::PlayPartyEndAnimation(std::function<void()> /*onComplete*/) {}
+
+void NonInteractableHouseChar::ArrivedInDJSpot() {
+    _inDefaultPos = true;
+    switch (_houseController ? _houseController->DjState() : DJState::Idle) {
+    case DJState::Idle: ChangeState(States::Idle); break;
+    case DJState::Active: ChangeState(States::Active); break;
+    case DJState::Party: ChangeState(States::Party); break;
     }
 }
 
@@ -46,38 +92,39 @@ void NonInteractableHouseChar::SetX(float x) {
 }
 
 void NonInteractableHouseChar::WalkTo(float x, std::function<void()> onComplete) {
-    PlayWalkAnimation();
     _moveTween.Kill();
     _inDefaultPos = false;
-    _state = States::Walking;
+    ChangeState(States::Walking);
 
     const float way = x - GetNode().Position().x;
     if (std::abs(way) <= MIN_WALK_DISTANCE) {
         SetX(x);
-        onComplete();
+        if (onComplete) {
+            onComplete();
+        }
         return;
     }
     GetNode().SetLocalScale({-Sign(way), 1, 1});
-    _moveTween = tween::MoveX(GetNode(), x, std::abs(way) / _stroll.walkSpeed)
-                     .SetEase(Ease::Linear)
-                     .OnComplete(std::move(onComplete));
+    _moveTween = tween::MoveX(GetNode(), x, std::abs(way) / _stroll.walkSpeed).SetEase(Ease::Linear);
+    if (onComplete) {
+        _moveTween.OnComplete(std::move(onComplete));
+    }
 }
 
 void NonInteractableHouseChar::WalkToDefaultPosition(std::function<void()> onComplete) {
     WalkTo(_defaultX, [this, onComplete = std::move(onComplete)] {
         GetNode().SetLocalScale(1);
-        _inDefaultPos = true;
-        EnterDJState();
+        ArrivedInDJSpot();
         if (onComplete) {
             onComplete();
         }
     });
 }
 
-void NonInteractableHouseChar::WalkFromSideToSide() {
-    WalkTo(_defaultX + _stroll.minMaxXPositions.x, [this] {
-        // Back at its place it decides afresh, and may set out again.
-        WalkTo(_defaultX + _stroll.minMaxXPositions.y, [this] { WalkToDefaultPosition([this] { EnterDJState(); }); });
+void NonInteractableHouseChar::WalkFromSideToSide(std::function<void()> onComplete) {
+    WalkTo(_defaultX + _stroll.minMaxXPositions.x, [this, onComplete = std::move(onComplete)]() mutable {
+        WalkTo(_defaultX + _stroll.minMaxXPositions.y,
+               [this, onComplete = std::move(onComplete)]() mutable { WalkToDefaultPosition(std::move(onComplete)); });
     });
 }
 

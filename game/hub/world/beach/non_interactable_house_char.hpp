@@ -6,10 +6,14 @@
 
 namespace lumbrook::hub {
 
+class BeachHouseController;
+
 /// An animal by the DJ booth. It follows the DJ's state from its own place, and while the DJ rests it may stroll.
 /// The walks are drawn facing left.
 class NonInteractableHouseChar : public engine::Component {
 public:
+    enum class States { Idle, Active, Walking, Party };
+
     struct Stroll {
         /// World units a second.
         float walkSpeed = 1;
@@ -19,33 +23,38 @@ public:
 
     explicit NonInteractableHouseChar(const Stroll& stroll) : _stroll(stroll), _defaultX(GetNode().Position().x) {}
 
-    /// One that is out on a stroll comes back first.
-    void Follow(DJState djState);
+    /// The house whose DJ it follows.
+    void Init(const BeachHouseController& house);
+    /// The DJ's three states. Leaving a set plays the end of it first; one that is out on a stroll comes back first.
+    void PlayIdle();
+    void PlayActive();
+    void PlayParty();
     virtual void UpdateManually() {}
 
 protected:
-    /// These three play at its own place.
-    virtual void PlayIdleAnimation() = 0;
-    virtual void PlayActiveAnimation() = 0;
-    virtual void PlayPartyAnimation() = 0;
-    virtual void PlayPartyEndAnimation() {}
-    virtual void PlayWalkAnimation() = 0;
+    /// Each says whether the animal shows that look now. The base walks it home first where it has to, and at rest
+    /// may send it on a stroll instead.
+    virtual bool PlayActiveAnimation();
+    virtual bool PlayIdleAnimation();
+    virtual void PlayPartyEndAnimation(std::function<void()> onComplete);
+    virtual bool PlayPartyAnimation();
+    /// Back at its place it takes up the DJ's state of the moment.
+    virtual void ArrivedInDJSpot();
+    void ChangeState(States state);
+    virtual void WalkTo(float x, std::function<void()> onComplete);
 
 private:
-    enum class States { Idle, Active, Walking, Party };
-
-    void EnterDJState();
     void SetX(float x);
-    void WalkTo(float x, std::function<void()> onComplete);
     void WalkToDefaultPosition(std::function<void()> onComplete = {});
-    void WalkFromSideToSide();
+    void WalkFromSideToSide(std::function<void()> onComplete);
 
     Stroll _stroll;
     float _defaultX;
-    DJState _djState = DJState::Idle;
+    const BeachHouseController* _houseController = nullptr;
+    engine::Tween _moveTween;
+    States _lastState = States::Idle;
     States _state = States::Idle;
     bool _inDefaultPos = true;
-    engine::Tween _moveTween;
 };
 
 } // namespace lumbrook::hub

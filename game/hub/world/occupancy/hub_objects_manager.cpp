@@ -88,6 +88,9 @@ bool HubObjectsManager::EndWorldObjectInteraction(CharControllerBase& character,
 
 void HubObjectsManager::TryFillFeedingStation(std::span<CharControllerBase* const> characters) {
     for (SeatSpot* seat : _feedingStation.Seats()) {
+        if (characters.empty()) {
+            return;
+        }
         if (std::ssize(characters) >= seat->EntriesCount() && seat->IsAutoOccupancyEnabled()) {
             BeginWorldObjectInteraction(*characters.front(), *seat);
             characters = characters.subspan(1);

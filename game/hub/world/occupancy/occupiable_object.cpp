@@ -13,7 +13,10 @@ using namespace engine;
 
 namespace {
 
-void ResetOccupant(const Slot& entry, TransformParts parts) {
+/// A seated character leans back as everything that stands does.
+constexpr Vec3 DEFAULT_CHAR_ROTATION = stage::STANDING_EULER;
+
+void ResetEntryCharTransform(const Slot& entry, TransformParts parts) {
     if (!entry.IsOccupied()) {
         return;
     }
@@ -22,7 +25,7 @@ void ResetOccupant(const Slot& entry, TransformParts parts) {
         occupant.SetPosition(entry.target->Position());
     }
     if (parts.rotation) {
-        occupant.SetEuler(stage::STANDING_EULER);
+        occupant.SetEuler(DEFAULT_CHAR_ROTATION);
     }
     if (parts.scale) {
         occupant.SetLocalScale(1);
@@ -79,13 +82,13 @@ void OccupiableObject::BeginInteraction(CharControllerBase& character) {
     character.Animator().PlayLoop(CharAnimations::Idle);
     FinishUnoccupancySequence();
     entry->pomble = &character;
-    ResetOccupant(*entry, {});
+    ResetEntryCharTransform(*entry, {});
 }
 
 void OccupiableObject::StopInteraction(CharControllerBase& character, bool /*immediately*/) {
     if (Slot* entry = FirstOf(_entries, HeldBy(character))) {
         tween::Kill(character.GetNode());
-        ResetOccupant(*entry, {.position = false});
+        ResetEntryCharTransform(*entry, {.position = false});
         entry->pomble = nullptr;
     }
 }
@@ -93,7 +96,7 @@ void OccupiableObject::StopInteraction(CharControllerBase& character, bool /*imm
 void OccupiableObject::ReinitializeState() {
     for (const Slot& entry : _entries) {
         if (entry.resetTransformOnResume) {
-            ResetOccupant(entry, {});
+            ResetEntryCharTransform(entry, {});
         }
     }
     _isInterrupted = false;
@@ -174,7 +177,7 @@ void OccupiableObject::ResetCharsTimer() {
 
 void OccupiableObject::ResetCharTransform(Entry entry, TransformParts parts) {
     if (const Slot* found = FindEntry(entry)) {
-        ResetOccupant(*found, parts);
+        ResetEntryCharTransform(*found, parts);
     }
 }
 

@@ -35,6 +35,10 @@ void ClawController::Init() {
     _parts.visualObject.SetActive(false);
 }
 
+void ClawController::OnDestroy() {
+    _parts.clawAnimator.UnloadSkin();
+}
+
 bool ClawController::TryUseClawBase(ClawActionInfo action, int clawSortingOrder) {
     if (std::exchange(_isBusy, true)) {
         _queuedActions.push_back(std::move(action));

@@ -40,6 +40,8 @@ public:
                          int clawSortingOrder);
 
 private:
+    /// Gives the area's claw pictures back.
+    void OnDestroy() override;
     engine::Routine RunErrand(ClawActionInfo action);
     /// Puts the claw away and takes up the next request.
     void FinishErrand();

@@ -82,7 +82,11 @@ void CameraMove::Zoom(float zoom, float offsetY) {
     }
     const float fov = _normalFov / std::max(zoom, 1.0F);
     _zoomTween = tween::Value(this, _camera.FieldOfView(), fov, ZOOM_TIME, [this](float degrees) {
-        _camera.SetFieldOfView(degrees);
+                     _camera.SetFieldOfView(degrees);
+                     UpdateCameraBounds();
+                 }).OnComplete([this] {
+        _zoomTween = {};
+        _moveYTween = {};
         UpdateCameraBounds();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.hpp"
 #include <algorithm>
+#include <utility>
 
 namespace lumbrook::hub {
 
@@ -36,8 +37,9 @@ WorldFade& WorldFade::ShowExcept(const std::vector<IRenderer*>& renderers) {
 }
 
 WorldFade& WorldFade::SetColoringMode(ColoringType mode) {
-    _coloringMode = mode;
-    ApplyVisual();
+    if (std::exchange(_coloringMode, mode) != mode) {
+        ApplyVisual();
+    }
     return *this;
 }
 

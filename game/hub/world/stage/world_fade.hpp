@@ -3,6 +3,7 @@
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/hub/world/objects/rendered_object_base.hpp"
+#include "game/hub/world/stage/i_world_fade.hpp"
 
 namespace lumbrook::hub {
 
@@ -17,7 +18,7 @@ struct FadeVisual {
 
 /// Darkens the world behind a few spared objects, and keeps touches from what it has darkened. The calls chain:
 /// `fade.ShowExcept({&toy}).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation()`.
-class WorldFade final : public engine::Component {
+class WorldFade final : public engine::Component, public IWorldFade {
 public:
     /// The overlay's sorting order, and that of the spared objects.
     static constexpr int DEFAULT_SORTING_GROUP = 2;
@@ -37,12 +38,13 @@ public:
     explicit WorldFade(const Definition& definition);
 
     /// Spares these objects in place of those spared before; none among them is skipped.
-    WorldFade& ShowExcept(const std::vector<IRenderer*>& renderers);
-    WorldFade& SetColoringMode(ColoringType mode);
+    WorldFade& ShowExcept(const std::vector<IRenderer*>& renderers) override;
+    /// Takes that look's picture and size; the look in use is left as it is.
+    WorldFade& SetColoringMode(ColoringType mode) override;
     /// With nothing spared, only what is nearer than this can be touched.
-    WorldFade& SetPositionZ(float z);
+    WorldFade& SetPositionZ(float z) override;
     WorldFade& PlayAlphaAnimation(float alpha = DEFAULT_ALPHA_ANIM_VALUE,
-                                  engine::Seconds time = DEFAULT_ALPHA_ANIM_TIME);
+                                  engine::Seconds time = DEFAULT_ALPHA_ANIM_TIME) override;
     void Hide();
 
     bool IsVisible() const;
