@@ -146,9 +146,11 @@ void HubDataManagerBase::SaveInventoryCapsules() const {
 void HubDataManagerBase::UpdateFoodAmount(FoodTypes food, int change) {
     const auto entry = std::ranges::find(_foods, food, &FoodData::type);
     if (entry == _foods.end()) {
-        if (change > 0) {
-            _foods.push_back({food, change});
+        // Taking away food that is not there leaves nothing to write.
+        if (change <= 0) {
+            return;
         }
+        _foods.push_back({food, change});
     } else if (entry->amount += change; entry->amount <= 0) {
         _foods.erase(entry);
     }
