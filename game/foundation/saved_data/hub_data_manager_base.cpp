@@ -146,11 +146,9 @@ void HubDataManagerBase::SaveInventoryCapsules() const {
 void HubDataManagerBase::UpdateFoodAmount(FoodTypes food, int change) {
     const auto entry = std::ranges::find(_foods, food, &FoodData::type);
     if (entry == _foods.end()) {
-        // Taking away food that is not there leaves nothing to write.
-        if (change <= 0) {
-            return;
+        if (change > 0) {
+            _foods.push_back({food, change});
         }
-        _foods.push_back({food, change});
     } else if (entry->amount += change; entry->amount <= 0) {
         _foods.erase(entry);
     }

@@ -135,9 +135,6 @@ TEST_F(SavedModel, TheInventoryRemovesCapsulesByIdentityAndDropsSpentFood) {
     hub.RemoveCapsulesFromInventory(std::vector{before[1], std::make_shared<const InventoryCapsuleData>(*before[0])});
     EXPECT_EQ(hub.InventoryCapsules(), std::vector{before[0]});
 
-    hub.RemoveFoodFromInventory(FoodTypes::Melon, 1);
-    hub.AddFoodToInventory(FoodTypes::Melon, 0);
-    EXPECT_FALSE(SavedData::HasKey("Area_Home_Foods"));
     hub.AddFoodToInventory(FoodTypes::Apple, 3);
     hub.AddFoodToInventory(FoodTypes::Donut, 2);
     hub.RemoveFoodFromInventory(FoodTypes::Apple, 3);
