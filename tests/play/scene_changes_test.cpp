@@ -161,7 +161,7 @@ TEST(RewardedAds, OnlyAnAdThatIsWatchedOutRewardsAndClosesItsPopup) {
         std::vector<PopupBase*>{&BuildEnergyAdPopup(kit::AddInterfaceCanvas(root, *Camera::Main()).canvas)});
     popups.Init(ProductChecker());
     int rewards = 0;
-    popups.AdRewardObtained.Subscribe(root, [&] { ++rewards; });
+    popups.AddEventToAdPopups(root, [&](UIElement) { ++rewards; });
     ASSERT_TRUE(popups.TryOpenPopup(UIElement::EnergyAdPopup));
 
     for (const bool watchesOut : {false, true}) {

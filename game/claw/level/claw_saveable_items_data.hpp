@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.hpp"
 #include "engine/storage/record.hpp"
 #include "game/foundation/shared/enums.hpp"
 
@@ -15,6 +16,8 @@ struct SpawnablesData;
 struct SerializableVector2 {
     float x = 0;
     float y = 0;
+
+    engine::Vec2 GetVector() const { return {x, y}; }
 
     ENGINE_RECORD(x, y)
 };

@@ -73,7 +73,7 @@ void ItemsManager::Spawn(const ClawSaveableItemsData& level, const SpawnablesDat
         if (record.SpawnedInBubble()) {
             SpawnBubble(*item, spawnables.bubbleSprite, record);
         } else {
-            _items.push_back(&SpawnItem(*item, {record.position.x, record.position.y, 0}, _itemsContainer));
+            _items.push_back(&SpawnItem(*item, Vec3(record.position.GetVector(), 0), _itemsContainer));
         }
     }
 }
@@ -83,7 +83,7 @@ ItemBase& ItemsManager::SpawnItem(const ItemTemplate& item, Vec3 position, Node&
 }
 
 void ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record) {
-    const Vec3 position{record.position.x, record.position.y, _itemBubblesContainer.Position().z};
+    const Vec3 position(record.position.GetVector(), _itemBubblesContainer.Position().z);
     ItemBubble& bubble = BuildItemBubble(_itemBubblesContainer, position);
     ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
     inside.Collider().SetEnabled(false);

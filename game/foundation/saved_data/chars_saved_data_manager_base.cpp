@@ -65,12 +65,9 @@ engine::Json CapsuleSpotData::ToJson() const {
 bool CapsuleSpotData::FromJson(const engine::Json& json) {
     StoredSpot stored;
     const bool fits = engine::FromJson(json, stored);
-    *this = {.capsuleStage = stored.CapsuleStage,
-             .capsuleType = stored.CapsuleType,
-             .capsuleSpotState = stored.CapsuleSpotState,
-             .timerStart = engine::DateTime::Parse(stored.TimerStart).value_or(engine::DateTime()),
-             .timerEnd = engine::DateTime::Parse(stored.TimerEnd).value_or(engine::DateTime()),
-             .skippedSeconds = stored.SkippedSeconds};
+    *this = CapsuleSpotData(stored.CapsuleSpotState, stored.CapsuleType, stored.CapsuleStage);
+    SetTimerTimes(engine::DateTime::Parse(stored.TimerStart).value_or(engine::DateTime()),
+                  engine::DateTime::Parse(stored.TimerEnd).value_or(engine::DateTime()), stored.SkippedSeconds);
     return fits;
 }
 
@@ -157,27 +154,27 @@ bool CharsSavedDataManagerBase::AllCapsulesSpotsAreEmpty() const {
 }
 
 void CharsSavedDataManagerBase::AddCapsuleAndDontSave(PombleType type, int spotId) {
-    const bool isNew = std::cmp_greater_equal(spotId, _capsuleSpots.size());
-    if (CapsuleSpotData* spot = isNew ? &_capsuleSpots.emplace_back() : FindSpot(spotId)) {
-        spot->capsuleStage = 0;
-        spot->capsuleType = type;
-        spot->capsuleSpotState = CapsuleSpotState::Reserved;
+    if (std::cmp_greater_equal(spotId, _capsuleSpots.size())) {
+        _capsuleSpots.emplace_back(CapsuleSpotState::Reserved, type, 0);
+    } else if (CapsuleSpotData* spot = FindSpot(spotId)) {
+        spot->SetPomble(type, 0);
+        spot->SetState(CapsuleSpotState::Reserved);
     }
 }
 
 void CharsSavedDataManagerBase::AddCapsuleSpotAndDontSave(CapsuleSpotState state) {
-    _capsuleSpots.emplace_back().capsuleSpotState = state;
+    _capsuleSpots.emplace_back(state);
 }
 
 void CharsSavedDataManagerBase::UpdateSpawnedCapsuleStage(int spotId, int stage) {
     if (CapsuleSpotData* spot = FindSpot(spotId)) {
-        spot->capsuleStage = stage;
+        spot->SetStage(stage);
     }
 }
 
 void CharsSavedDataManagerBase::ChangeCapsuleSpotState(int spotId, CapsuleSpotState state) {
     if (CapsuleSpotData* spot = FindSpot(spotId)) {
-        spot->capsuleSpotState = state;
+        spot->SetState(state);
         SaveCapsuleSpots();
     }
 }
@@ -185,25 +182,22 @@ void CharsSavedDataManagerBase::ChangeCapsuleSpotState(int spotId, CapsuleSpotSt
 void CharsSavedDataManagerBase::SetCapsuleSpotTimerData(int spotId, engine::DateTime start, engine::DateTime end,
                                                         int skippedSeconds) {
     if (CapsuleSpotData* spot = FindSpot(spotId)) {
-        spot->timerStart = start;
-        spot->timerEnd = end;
-        spot->skippedSeconds = skippedSeconds;
+        spot->SetTimerTimes(start, end, skippedSeconds);
         SaveCapsuleSpots();
     }
 }
 
 void CharsSavedDataManagerBase::SetCapsuleSpotTimerSkippedTime(int spotId, int skippedSeconds) {
     if (CapsuleSpotData* spot = FindSpot(spotId)) {
-        spot->skippedSeconds = skippedSeconds;
+        spot->SetSkippedTime(skippedSeconds);
         SaveCapsuleSpots();
     }
 }
 
 void CharsSavedDataManagerBase::ClearCapsuleSpot(int spotId) {
     if (CapsuleSpotData* spot = FindSpot(spotId)) {
-        spot->capsuleStage = -1;
-        spot->capsuleType = PombleType::PinkyHeart;
-        spot->capsuleSpotState = CapsuleSpotState::Empty;
+        spot->SetPomble(PombleType::PinkyHeart, -1);
+        spot->SetState(CapsuleSpotState::Empty);
         SaveCapsuleSpots();
     }
 }

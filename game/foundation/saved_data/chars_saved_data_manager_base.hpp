@@ -11,6 +11,24 @@ namespace lumbrook {
 
 /// One capsule spot of an area's house.
 struct CapsuleSpotData {
+    CapsuleSpotData() = default;
+    explicit CapsuleSpotData(CapsuleSpotState state) : capsuleSpotState(state) {}
+    CapsuleSpotData(CapsuleSpotState state, PombleType type, int stage)
+        : capsuleStage(stage), capsuleType(type), capsuleSpotState(state) {}
+
+    void SetPomble(PombleType type, int stage) {
+        capsuleType = type;
+        capsuleStage = stage;
+    }
+    void SetStage(int stage) { capsuleStage = stage; }
+    void SetState(CapsuleSpotState state) { capsuleSpotState = state; }
+    void SetSkippedTime(int seconds) { skippedSeconds = seconds; }
+    void SetTimerTimes(engine::DateTime start, engine::DateTime end, int skipped) {
+        timerStart = start;
+        timerEnd = end;
+        skippedSeconds = skipped;
+    }
+
     /// 0 when a capsule is placed, -1 after the spot was cleared.
     int capsuleStage = 0;
     PombleType capsuleType = PombleType::PinkyHeart;

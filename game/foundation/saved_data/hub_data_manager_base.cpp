@@ -149,7 +149,7 @@ void HubDataManagerBase::UpdateFoodAmount(FoodTypes food, int change) {
         if (change > 0) {
             _foods.push_back({food, change});
         }
-    } else if (entry->amount += change; entry->amount <= 0) {
+    } else if (entry->UpdateAmount(change); entry->TotalAmount() <= 0) {
         _foods.erase(entry);
     }
     SetAsJson(GetSaveKey(SaveDataKeys::Foods), FoodDataContainer{_foods});

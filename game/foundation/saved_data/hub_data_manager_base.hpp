@@ -14,6 +14,10 @@ struct InventoryCapsuleData {
     /// The length of its hatch timer in seconds.
     int timer = 0;
 
+    PombleType Type() const { return type; }
+    int Timer() const { return timer; }
+    void SetPombleType(PombleType kind) { type = kind; }
+
     ENGINE_RECORD(type, timer)
 };
 
@@ -23,6 +27,11 @@ using InventoryCapsule = std::shared_ptr<const InventoryCapsuleData>;
 struct FoodData {
     FoodTypes type = FoodTypes::Strawberry;
     int amount = 0;
+
+    FoodTypes FoodType() const { return type; }
+    int TotalAmount() const { return amount; }
+    /// By a signed change.
+    void UpdateAmount(int change) { amount += change; }
 
     ENGINE_RECORD(type, amount)
 };

@@ -3,11 +3,6 @@
 namespace lumbrook {
 namespace {
 
-template <class Manager>
-std::array<Manager, 3> LoadForEveryArea() {
-    return {Manager(HubAreaType::Home), Manager(HubAreaType::Yard), Manager(HubAreaType::Beach)};
-}
-
 template <class Manager, class... Args>
 Manager& LoadOnce(std::optional<Manager>& manager, const Args&... args) {
     return manager ? *manager : manager.emplace(args...);
@@ -19,10 +14,6 @@ SavedDataManager& SavedDataManager::Instance() {
     static SavedDataManager instance;
     return instance;
 }
-
-SavedDataManager::SavedDataManager()
-    : _hubs(LoadForEveryArea<HubDataManagerBase>()), _rewards(LoadForEveryArea<RewardsSavedDataManagerBase>()),
-      _chars(LoadForEveryArea<CharsSavedDataManagerBase>()) {}
 
 PlayerDataManager& SavedDataManager::PlayerDataManager() {
     return LoadOnce(_player);
@@ -49,15 +40,15 @@ CharsSavedDataManagerBase& SavedDataManager::CharsDataManager() {
 }
 
 HubDataManagerBase& SavedDataManager::SpecificHubDataManager(HubAreaType area) {
-    return _hubs.at(static_cast<std::size_t>(area));
+    return *_hubs.at(static_cast<std::size_t>(area));
 }
 
 RewardsSavedDataManagerBase& SavedDataManager::SpecificRewardsDataManager(HubAreaType area) {
-    return _rewards.at(static_cast<std::size_t>(area));
+    return *_rewards.at(static_cast<std::size_t>(area));
 }
 
 CharsSavedDataManagerBase& SavedDataManager::SpecificCharsDataManager(HubAreaType area) {
-    return _chars.at(static_cast<std::size_t>(area));
+    return *_chars.at(static_cast<std::size_t>(area));
 }
 
 PlayerDataManager& PlayerData() {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/foundation/saved_data/chars_saved_data_manager_base.hpp"
-#include "game/foundation/saved_data/hub_data_manager_base.hpp"
+#include "game/foundation/saved_data/area_data_managers.hpp"
 #include "game/foundation/saved_data/iap_saved_data_manager.hpp"
 #include "game/foundation/saved_data/player_data_manager.hpp"
-#include "game/foundation/saved_data/rewards_saved_data_manager_base.hpp"
 #include "game/foundation/saved_data/tracking_data_manager.hpp"
 #include "game/foundation/saved_data/tutorials_saved_data_manager.hpp"
 
@@ -34,14 +32,28 @@ public:
     CharsSavedDataManagerBase& SpecificCharsDataManager(HubAreaType area);
 
 private:
+    /// By `HubAreaType`.
     template <class Manager>
-    using PerArea = std::array<Manager, 3>;
+    using PerArea = std::array<Manager*, 3>;
 
-    SavedDataManager();
+    SavedDataManager() = default;
+    /// The views below point into it.
+    SavedDataManager(const SavedDataManager&) = delete;
+    SavedDataManager& operator=(const SavedDataManager&) = delete;
 
-    PerArea<HubDataManagerBase> _hubs;
-    PerArea<RewardsSavedDataManagerBase> _rewards;
-    PerArea<CharsSavedDataManagerBase> _chars;
+    // Loaded in this order: the hubs, then the rewards, then the characters.
+    HomeHubDataManagerBase _homeHub;
+    YardHubDataManagerBase _yardHub;
+    BeachHubDataManagerBase _beachHub;
+    HomeRewardsSavedDataManager _homeRewards;
+    YardRewardsSavedDataManager _yardRewards;
+    BeachRewardsSavedDataManager _beachRewards;
+    HomeCharsSavedDataManager _homeChars;
+    YardCharsSavedDataManager _yardChars;
+    BeachCharsSavedDataManager _beachChars;
+    PerArea<HubDataManagerBase> _hubs{&_homeHub, &_yardHub, &_beachHub};
+    PerArea<RewardsSavedDataManagerBase> _rewards{&_homeRewards, &_yardRewards, &_beachRewards};
+    PerArea<CharsSavedDataManagerBase> _chars{&_homeChars, &_yardChars, &_beachChars};
     std::optional<lumbrook::PlayerDataManager> _player;
     std::optional<TutorialsSavedDataManager> _tutorials;
     std::optional<lumbrook::TrackingDataManager> _tracking;

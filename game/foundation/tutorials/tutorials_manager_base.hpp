@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/tracking/tracking_manager.hpp"
 #include "game/foundation/tutorials/tutorial_base.hpp"
@@ -94,6 +95,7 @@ private:
         case TutorialExecutionType::Normal: Saved().CompleteTutorial(type); break;
         case TutorialExecutionType::HubSpecific: Saved().CompleteSpecificHubTutorial(type); break;
         case TutorialExecutionType::Recurrent: break;
+        default: engine::Log::Error("Tutorial type not implemented: {}", engine::NameOf(type)); break;
         }
     }
 

@@ -23,11 +23,12 @@ void UIManagerCore::OnActivate() {
     _popups.PopupClosed.Subscribe(_popupSubscriptions, [this](UIElement type, bool byButton, bool hasFallback) {
         ProcessActionsOnPopupClosed(type, byButton, hasFallback);
     });
-    _popups.AdRewardObtained.Subscribe(_popupSubscriptions, [this](UIElement type) { HandleAdPopupReward(type); });
+    _popups.AddEventToAdPopups(_popupSubscriptions, [this](UIElement type) { HandleAdPopupReward(type); });
 }
 
 void UIManagerCore::OnDeactivate() {
     AspectRatioManager::OnDeactivate();
+    _popups.RemoveEventFromAdPopups(_popupSubscriptions);
     _popupSubscriptions.Renew();
 }
 

@@ -23,17 +23,14 @@ PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups)
         }
         popup->PopupClosed.Subscribe(this, &PopupsManagerBase::ClosePopup);
         if (auto* adPopup = dynamic_cast<AdPopupBase*>(popup)) {
-            adPopup->AdRewardObtained.Subscribe(this, [this](UIElement type) { AdRewardObtained.Raise(type); });
+            _adPopups.push_back(adPopup);
         }
     }
 }
 
 void PopupsManagerBase::Init(const IProductChecker& productChecker) {
-    for (const auto& [type, popup] : _popups) {
-        auto* adPopup = dynamic_cast<AdPopupBase*>(popup);
-        if (!adPopup) {
-            continue;
-        }
+    for (AdPopupBase* adPopup : _adPopups) {
+        const UIElement type = adPopup->Type();
         adPopup->SetProductChecker(&productChecker);
         if (const std::optional<int> amount = TryGetAdPopupReward(type)) {
             adPopup->SetTitleText(fmt::format("Get {}", *amount));
@@ -42,6 +39,18 @@ void PopupsManagerBase::Init(const IProductChecker& productChecker) {
             price && productChecker.IsNoAdsEnabled()) {
             adPopup->SetFallbackEnabled(true, *price);
         }
+    }
+}
+
+void PopupsManagerBase::AddEventToAdPopups(engine::Owner owner, const std::function<void(UIElement)>& handler) {
+    for (AdPopupBase* adPopup : _adPopups) {
+        adPopup->AdRewardObtained.Subscribe(owner, handler);
+    }
+}
+
+void PopupsManagerBase::RemoveEventFromAdPopups(engine::Owner owner) {
+    for (AdPopupBase* adPopup : _adPopups) {
+        adPopup->AdRewardObtained.Unsubscribe(owner);
     }
 }
 

@@ -4,10 +4,12 @@
 #include "game/foundation/ui/popups/ad_popup_data_holder.hpp"
 #include "game/foundation/ui/popups/popup_base.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace lumbrook {
 
+class AdPopupBase;
 class IProductChecker;
 
 /// Opens and closes a scene's popups by their type. There is no queue: a second popup opens on top of the first.
@@ -20,8 +22,6 @@ public:
 
     PopupOpeningCallback PopupOpening;
     PopupClosedCallback PopupClosed;
-    /// Passed on from all the ad popups.
-    engine::Event<UIElement> AdRewardObtained;
 
     /// At most one of each type.
     explicit PopupsManagerBase(std::vector<PopupBase*> popups);
@@ -37,6 +37,10 @@ public:
     /// None, with an error in the log, for a type that the scene lacks.
     engine::ui::RectTransform* GetPopupRect(UIElement type) const;
     void UpdatePopupsScaleOnAspect(float cameraAspect);
+
+    /// Told the type of every ad popup whose reward was earned, until the owner ends or is removed.
+    void AddEventToAdPopups(engine::Owner owner, const std::function<void(UIElement)>& handler);
+    void RemoveEventFromAdPopups(engine::Owner owner);
 
     std::optional<int> TryGetAdPopupReward(UIElement type) const;
     /// The coin price, if the popup may offer one.
@@ -55,6 +59,8 @@ private:
     void ClosePopup(UIElement type, bool hasPressedCloseButton);
 
     engine::OrderedMap<UIElement, PopupBase*> _popups;
+    /// Those of `_popups` that offer a reward for an ad, in the same order.
+    std::vector<AdPopupBase*> _adPopups;
     BalanceVariants<AdPopupDataHolder> _rewardsData;
     UIState _uiState = UIState::Visible;
 };

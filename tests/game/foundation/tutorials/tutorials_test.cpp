@@ -2,6 +2,7 @@
 
 #include "game/foundation/tutorials/tutorials_manager_base.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
+#include "tests/support/logs.hpp"
 #include "tests/support/reports.hpp"
 
 namespace lumbrook {
@@ -84,6 +85,18 @@ TEST_F(Tutorials, APrematureCompletionLastsOnlyForTheScene) {
     EXPECT_TRUE(school.CheckAndTryExecuteTutorial(HatchTutorial));
     EXPECT_TRUE(school.IsTutorialCompleted(HatchTutorial));
     EXPECT_FALSE(School().IsTutorialCompleted(HatchTutorial));
+}
+
+TEST_F(Tutorials, AnUnknownTypeIsReportedAndNotSavedYetTheTutorialStillEnds) {
+    test::ExpectError("Tutorial type not implemented: MapButtonTutorial");
+    const test::Reports reports;
+    struct Odd : School {
+        Odd() { AddTutorial(std::make_unique<Lesson>(MapButtonTutorial, static_cast<TutorialExecutionType>(7))); }
+    } school;
+    school.ForceCompleteTutorial(MapButtonTutorial);
+    EXPECT_TRUE(school.IsTutorialCompleted(MapButtonTutorial));
+    EXPECT_EQ(reports.events.size(), 1u);
+    EXPECT_TRUE(SavedData::GetJSON("CompletedHubTutorials").empty());
 }
 
 } // namespace
