@@ -169,16 +169,20 @@ void CharControllerBase::LowerBody() {
     Shadow().SetEnabled(false);
 }
 
-std::optional<Vec3> CharControllerBase::TryWalkTo(Vec3 targetPosition, const WalkRules& rules) {
+CharControllerBase::WalkRequest CharControllerBase::TryWalkTo(Vec3 targetPosition, const WalkRules& rules) {
     if (!IsIdle()) {
         return {};
     }
     PrepareWalk(rules);
-    return StartWalk(targetPosition, Grid().GetCellPosition(targetPosition));
+    return {true, StartWalk(targetPosition, Grid().GetCellPosition(targetPosition))};
 }
 
 std::optional<Vec3> CharControllerBase::TryWalkTo(Vec2i targetCell, const WalkRules& rules) {
-    return TryWalkTo(Grid().GetWorldPosition(targetCell), rules);
+    if (!IsIdle()) {
+        return {};
+    }
+    PrepareWalk(rules);
+    return StartWalk(Grid().GetWorldPosition(targetCell), targetCell);
 }
 
 std::optional<Vec3> CharControllerBase::TryWalkToDirection(Vec2 direction, float distance, const WalkRules& rules) {
@@ -220,8 +224,13 @@ void CharControllerBase::PrepareWalk(const WalkRules& rules) {
 }
 
 Vec3 CharControllerBase::StartWalk(Vec3 position, Vec2i cell) {
+    // Setting off frees the recorded cell, whoever reserved it, as meetings rely on reaching exactly this place. One
+    // who stands there keeps it, and the walk goes to the nearest free cell instead.
+    if (Area().FindOtherOnCell(cell, *this)) {
+        cell = Grid().GetNearestEmptyCellPosition(cell, {.cellTypes = CellType::Walkable | CellType::Restricted});
+        position = Grid().GetWorldPosition(cell);
+    }
     _targetPos = position;
-    // Setting off frees the recorded cell, whoever reserved it. Meetings rely on reaching exactly this place.
     _targetGridPos = cell;
     ChangeState(State::Walk);
     return position;
@@ -325,7 +334,7 @@ void CharControllerBase::SetPosToNearestWalkableCell(Vec3 targetPos, std::option
 
 void CharControllerBase::PlayLanding(Vec3 position) {
     _services->fxManager.PlayEffect(EffectType::ImpactSmoke, position + SMOKE_OFFSET);
-    Animator().SetEmptyAnimation(CharAnimationTracks::FULL, 0);
+    Animator().SetEmptyAnimation(CharAnimationTracks::Full, 0);
     Animator().PlayAnimation(CharAnimations::OnDrop).SetMixDuration(0);
     Animator().QueueLoop(CharAnimations::Idle);
 }

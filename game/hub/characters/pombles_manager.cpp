@@ -225,4 +225,12 @@ bool PomblesManager::CheckIfCanWalk() const {
            static_cast<float>(busy) < WALKING_POMBLES_PERCENTAGE * static_cast<float>(Pombles().size());
 }
 
+CharControllerBase* PomblesManager::FindOtherOnCell(Vec2i cell, const CharControllerBase& asking) const {
+    const auto found = std::ranges::find_if(Pombles(), [&](const CharControllerBase* other) {
+        return other != &asking && (other->IsIdle() || other->IsTalking()) &&
+               Grid().GetCellPosition(other->Position()) == cell;
+    });
+    return found == Pombles().end() ? nullptr : *found;
+}
+
 } // namespace lumbrook::hub

@@ -52,7 +52,7 @@ protected:
                 if (watch.secondsStill > 1 && !one->IsCelebrating()) {
                     EXPECT_NEAR(one->Position().y, 0, 0.01);
                 }
-                for (int track = 0; track <= CharAnimationTracks::EMOTION; ++track) {
+                for (int track = 0; track <= static_cast<int>(CharAnimationTracks::Emotion); ++track) {
                     if (const Animation* animation = one->Animator().TryGetCurrentTrack(track).GetAnimation()) {
                         played.insert(animation->name);
                     }

@@ -39,7 +39,7 @@ void BroomIdleIntention::Start() {
 void BroomIdleIntention::End() {
     IntentionBase::End();
     CharSpineAnimator& animator = _character.Animator();
-    animator.FadeOut(CharAnimationTracks::MOVEMENT);
+    animator.FadeOut(CharAnimationTracks::Movement);
     _character.SetInitialSkin(_isCleaningStarted);
     _character.SetWalkType(CharControllerBase::WalkType::Normal);
     if (_isCleaningStarted) {
@@ -64,7 +64,7 @@ void BroomIdleIntention::OnIdle() {
     if (DistanceTo(_value) > MIN_DISTANCE) {
         StopTimers();
         _cleaningState = CleaningState::Walking;
-        _character.TryWalkTo(_value, STROLL);
+        _value = _character.TryWalkTo(_value, STROLL).targetCellPosition;
     } else if (_isCleaningStarted) {
         OnCleaningStepEnd();
     } else {
@@ -151,7 +151,11 @@ void BroomIdleIntention::Rest() {
 bool BroomIdleIntention::Walk() {
     _value = _gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
         _character.Position(), MIN_SHUFFLE, MAX_SHUFFLE, SHUFFLE_LIMIT_ANGLE, {}, CellType::Walkable));
-    return _character.TryWalkTo(_value, STROLL).has_value();
+    const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_value, STROLL);
+    if (walk) {
+        _value = walk.targetCellPosition;
+    }
+    return walk.isStarted;
 }
 
 void BroomIdleIntention::StopTimers() {

@@ -90,7 +90,7 @@ void BubbleBlowIdleIntention::BowlPartnerOver(Directions direction) {
     animator.FadeOutBody(0);
     animator.PlayAnimation(direction == Directions::Right ? BumpIntoLeft02 : BumpIntoRight02)
         .OnComplete(Run(), [&animator] {
-            animator.FadeOut(CharAnimationTracks::FULL);
+            animator.FadeOut(CharAnimationTracks::Full);
             animator.PlayLoop(IdleDizzy);
         });
 }

@@ -53,8 +53,9 @@ void TryOpenGiftIdleIntention::GoToGift() {
     _posAtGift = *place;
     if (_isInstant) {
         _character.SetPos(*place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
-    } else {
-        _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
+    } else if (const CharControllerBase::WalkRequest walk =
+                   _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES})) {
+        _posAtGift = walk.targetCellPosition;
     }
 }
 

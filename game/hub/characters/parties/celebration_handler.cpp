@@ -81,19 +81,20 @@ void CelebrationHandler::EndCelebration(CelebrationArea& area) {
     }
 }
 
-Routine CelebrationHandler::ClearSpotsLater(CelebrationArea* area) const {
+Routine CelebrationHandler::ClearSpotsLater(CelebrationArea* area) {
     co_await WaitSeconds(area->StateResetDelay());
     ClearSpots(*area);
 }
 
-void CelebrationHandler::ClearSpots(CelebrationArea& area) const {
+void CelebrationHandler::ClearSpots(CelebrationArea& area) {
     for (Spot& spot : area.Spots()) {
         if (CharControllerBase* dancer = Vacate(spot)) {
             dancer->SetCurrentIntention(IntentionType::None);
         }
     }
     if (CharControllerBase* star = area.CustomSpot() ? Vacate(*area.CustomSpot()) : nullptr) {
-        star->SetPosition(_pomblesManager.GetRandomNonRestrictedOffscreenGridPosition());
+        // It takes the cell where it lands, and leaves the one by the disco ball to the others.
+        _pomblesManager.SetPombleWalkTargetPos(*star, _pomblesManager.GetRandomNonRestrictedOffscreenGridPosition());
         star->SetCurrentIntention(IntentionType::None);
     }
 }

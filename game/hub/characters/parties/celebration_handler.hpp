@@ -12,7 +12,7 @@ namespace lumbrook::hub {
 class CelebrationHandler {
 public:
     /// An adult of `customPombleType` gets the seat on the disco ball.
-    CelebrationHandler(const IPomblesManager& pomblesManager, PombleType customPombleType)
+    CelebrationHandler(IPomblesManager& pomblesManager, PombleType customPombleType)
         : _pomblesManager(pomblesManager), _customPombleType(customPombleType) {}
 
     void StartCelebration(CelebrationArea& area);
@@ -20,10 +20,10 @@ public:
 
 private:
     CharControllerBase* FillCustomSpot(CelebrationArea& area) const;
-    engine::Routine ClearSpotsLater(CelebrationArea* area) const;
-    void ClearSpots(CelebrationArea& area) const;
+    engine::Routine ClearSpotsLater(CelebrationArea* area);
+    void ClearSpots(CelebrationArea& area);
 
-    const IPomblesManager& _pomblesManager;
+    IPomblesManager& _pomblesManager;
     PombleType _customPombleType;
     std::map<const CelebrationArea*, engine::RoutineHandle> _resetRoutines;
 };

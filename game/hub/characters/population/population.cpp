@@ -45,11 +45,6 @@ bool Population::IsHeld(const CharControllerBase& character) const {
 }
 
 void Population::SpawnSaved() {
-    const int cells = _services.gridSystem.GridX() * _services.gridSystem.GridZ();
-    if (2 * cells < LiveCount()) {
-        Log::Warning("Too many pombles: {} / {}", LiveCount(), cells);
-    }
-
     const std::array saved{std::pair(CharType::Adult, &CharsData().Adults()),
                            std::pair(CharType::Blob, &CharsData().Blobs())};
     int total = 0;
@@ -57,6 +52,11 @@ void Population::SpawnSaved() {
         for (const auto& [type, count] : *counts) {
             total += count;
         }
+    }
+    // Nobody is live yet, so the saved characters are what may not fit.
+    const int cells = _services.gridSystem.GridX() * _services.gridSystem.GridZ();
+    if (2 * cells < total) {
+        Log::Warning("Too many pombles: {} / {}", total, cells);
     }
     const CharacterThresholdInfo limit = _thresholds.GetSameCharacterLimit(total);
     for (const auto& [charType, counts] : saved) {

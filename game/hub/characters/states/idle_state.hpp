@@ -12,13 +12,19 @@ public:
     void Enter() override;
     void Execute() override;
     void Exit() override;
+    /// Counts a skip of the walk that is due, and forces the walk after a few. `ignoreRandom` always asks the area
+    /// whether it may walk, where one skip in two is otherwise counted anyway.
+    void OnIdleEnd(bool ignoreRandom);
 
 private:
     static constexpr engine::Seconds THINK_COOLDOWN = 5;
 
-    bool TryLeaveNonWalkableCell();
+    /// Reserves the cell that it stands on. False if another stands there, which leaves this one to move off.
+    bool HoldCellUnderFoot();
+    /// Off a cell that another holds, or off one where nobody may stand.
+    bool TryLeaveCell(bool isCellTaken);
+    bool TryStepAside();
     void TryThink();
-    void OnIdleEnd();
 
     engine::Seconds _idleTimer = 0;
     engine::Seconds _thinkTimer = THINK_COOLDOWN;

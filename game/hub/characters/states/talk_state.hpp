@@ -12,10 +12,13 @@ public:
     void Enter() override {
         _character.MarkOwnCell(true);
         _animator.FadeOutBody();
-        _animator.FadeOut(CharAnimationTracks::EMOTION);
+        _animator.FadeOut(CharAnimationTracks::Emotion);
     }
 
-    void Exit() override { _animator.FadeOut(CharAnimationTracks::EMOTION); }
+    void Exit() override {
+        _animator.ClearTrackAndResetPose(CharAnimationTracks::Emotion);
+        _animator.FadeOut(CharAnimationTracks::Emotion);
+    }
 };
 
 } // namespace lumbrook::hub

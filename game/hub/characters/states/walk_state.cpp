@@ -17,6 +17,7 @@ constexpr float EXTRA_DEPTH_COST = 2;
 } // namespace
 
 void WalkState::Enter() {
+    _hasEndedWalking = false;
     _gridSystem.NewGridGenerated.Subscribe(this, &WalkState::OnNewGridGenerated);
     _character.TryRemoveFromAreaGrid();
     if (!_character.TargetPos()) {
@@ -32,6 +33,8 @@ void WalkState::Enter() {
 
 void WalkState::Execute() {
     if (!IsMovePathIncomplete()) {
+        _hasEndedWalking = true;
+        _animator.FadeOut(CharAnimationTracks::Movement);
         _character.ChangeState(CharState::Idle);
     } else if (FollowSegment()) {
         ++_currentMoveIndex;
@@ -42,7 +45,11 @@ void WalkState::Execute() {
 }
 
 void WalkState::Exit() {
-    _animator.FadeOut(CharAnimationTracks::MOVEMENT);
+    if (!_hasEndedWalking) {
+        // Stopped in mid-stride, the legs would otherwise keep the last pose of the walk.
+        _animator.ClearTrackAndResetPose(CharAnimationTracks::Movement);
+        _animator.FadeOut(CharAnimationTracks::Movement);
+    }
     _character.MarkOwnCell(false);
     _gridSystem.NewGridGenerated.Unsubscribe(this);
 }

@@ -34,6 +34,8 @@ private:
     engine::Seconds _duration = 0;
     engine::Seconds _currentMoveTime = 0;
     CharAnimations _currentMoveAnimation = CharAnimations::Idle;
+    /// False while the walk may still be cut short.
+    bool _hasEndedWalking = false;
 };
 
 /// Adults walk with no gait of their own.

@@ -37,7 +37,7 @@ void BasePlayAnimationFor(CharControllerBase& actor, Seconds duration, CharAnima
             actor.TryPlaySound(sound);
         }
     };
-    actor.Animator().FadeOut(CharAnimationTracks::EMOTION);
+    actor.Animator().FadeOut(CharAnimationTracks::Emotion);
     actor.Animator().PlayLoop(animation).OnComplete(actor, trySound);
     trySound();
 }
