@@ -34,6 +34,7 @@ constexpr float MIN_DISTANCE = 0.4F;
 constexpr float VOICE_VOLUME = 0.3F;
 constexpr Vec3 SMOKE_OFFSET{0, 0, 0.3F};
 constexpr Vec3 SPLASH_OFFSET{0, 0.4F, 0.05F};
+constexpr CellType WALK_TARGET_CELL_TYPES = CellType::Walkable | CellType::Restricted;
 
 bool IsJump(CharState state) {
     return state == CharState::Jump || state == CharState::JumpOutOfObject;
@@ -224,11 +225,16 @@ void CharControllerBase::PrepareWalk(const WalkRules& rules) {
 }
 
 Vec3 CharControllerBase::StartWalk(Vec3 position, Vec2i cell) {
-    // Setting off frees the recorded cell, whoever reserved it, as meetings rely on reaching exactly this place. One
-    // who stands there keeps it, and the walk goes to the nearest free cell instead.
-    if (Area().FindOtherOnCell(cell, *this)) {
-        cell = Grid().GetNearestEmptyCellPosition(cell, {.cellTypes = CellType::Walkable | CellType::Restricted});
-        position = Grid().GetWorldPosition(cell);
+    // Meetings rely on reaching exactly the place asked for. But one who stands there, or is on the way there, keeps
+    // it, and the walk ends on the nearest free cell instead; only when there is none does it go there all the same.
+    if (const Cell* wanted = Grid().TryGetCell(cell);
+        wanted && (wanted->isOccupied || Area().FindOtherOnCell(cell, *this))) {
+        const Vec2i nearest = Grid().GetNearestEmptyCellPosition(cell, {.cellTypes = WALK_TARGET_CELL_TYPES});
+        if (const Cell* free = Grid().TryGetCell(nearest);
+            free && free->IsFree(WALK_TARGET_CELL_TYPES) && !Area().FindOtherOnCell(nearest, *this)) {
+            cell = nearest;
+            position = Grid().GetWorldPosition(cell);
+        }
     }
     _targetPos = position;
     _targetGridPos = cell;

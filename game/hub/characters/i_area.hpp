@@ -14,6 +14,8 @@ struct WalkRules {
     CellType restrictedTargetCellTypes = CellType::NonWalkable;
     CellType restrictedWalkCellTypes = CellType::NonWalkable;
     bool isRunning = false;
+    /// Past those who stand right beside it, if there is no way round them.
+    bool maySqueezePast = false;
 };
 
 /// A walk that ends on open ground.

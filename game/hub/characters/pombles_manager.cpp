@@ -211,8 +211,30 @@ GridPlace PomblesManager::ChooseTarget(std::optional<Vec2i> currentCell, Vec3 cu
 std::optional<GridPath> PomblesManager::TryGetTargetPath(Vec3 currentPos, Vec3 targetPos,
                                                          const WalkRules& rules) const {
     // The path lies on the ground, also for one that sets off from a seat.
-    return Grid().TryCalculatePath(currentPos, targetPos, 0, rules.restrictedTargetCellTypes,
-                                   rules.restrictedWalkCellTypes);
+    const auto calculate = [&] {
+        return Grid().TryCalculatePath(currentPos, targetPos, 0, rules.restrictedTargetCellTypes,
+                                       rules.restrictedWalkCellTypes);
+    };
+    if (std::optional<GridPath> path = calculate(); path || !rules.maySqueezePast) {
+        return path;
+    }
+    // Paths go round the cells of others. One walled in by those who stand beside it, in a corner or a narrow way
+    // between two things, would wait for as long as they stand.
+    const Cell* start = Grid().TryGetCell(Grid().GetCellPosition(currentPos));
+    std::vector<Vec2i> besides;
+    for (const Cell* neighbour : start ? start->neighbours : std::vector<const Cell*>()) {
+        if (neighbour->isOccupied) {
+            besides.push_back(neighbour->position);
+        }
+    }
+    for (const Vec2i cell : besides) {
+        Grid().TrySetCellState(cell, false);
+    }
+    std::optional<GridPath> path = calculate();
+    for (const Vec2i cell : besides) {
+        Grid().TrySetCellState(cell, true);
+    }
+    return path;
 }
 
 void PomblesManager::ClearGridPos(Vec2i cell) {

@@ -105,6 +105,64 @@ TEST_P(PomblesInEachArea, RecoverFromBeingDroppedOnEverything) {
     EXPECT_EQ(The<PomblesManager>().PomblesCount(), counted);
 }
 
+/// Who holds each reserved cell, and whether each idle character stands on a cell of its own.
+void ExpectGridMatchesCharacters(const IGridSystem& grid, const PombleList& characters) {
+    std::map<std::pair<int, int>, const CharControllerBase*> standing;
+    std::set<std::pair<int, int>> held;
+    for (const CharControllerBase* one : characters) {
+        const Vec2i here = grid.GetCellPosition(one->Position());
+        if (one->IsIdle()) {
+            const auto [other, isAlone] = standing.emplace(std::pair(here.x, here.y), one);
+            EXPECT_TRUE(isAlone) << one->GetNode().Name() << " and " << other->second->GetNode().Name() << " stand on "
+                                 << here.x << ", " << here.y;
+        }
+        if (const std::optional<Vec2i> own = one->TargetGridPos(); own && (one->IsWalking() || *own == here)) {
+            held.emplace(own->x, own->y);
+        }
+    }
+    const Vec2i low = grid.GetCellPosition({grid.MinMoveX(), 0, grid.MinMoveZ()});
+    const Vec2i high = grid.GetCellPosition({grid.MaxMoveX(), 0, grid.MaxMoveZ()});
+    constexpr int MARGIN = 2;
+    for (int x = std::min(low.x, high.x) - MARGIN; x <= std::max(low.x, high.x) + MARGIN; ++x) {
+        for (int z = std::min(low.y, high.y) - MARGIN; z <= std::max(low.y, high.y) + MARGIN; ++z) {
+            if (const Cell* cell = grid.TryGetCell({x, z}); cell && cell->isOccupied) {
+                EXPECT_TRUE(held.contains({x, z})) << "nobody stands on or walks to " << x << ", " << z;
+            }
+        }
+    }
+}
+
+TEST_P(PomblesInEachArea, FiftyLeftAloneKeepTheGridTrueAndNeverStandStill) {
+    constexpr int MINUTES = 10;
+    constexpr int LONGEST_AIMLESS_STAND = 30;
+    // Sweeping, blowing bubbles or waiting for a partner to talk to keeps one in its place for longer.
+    constexpr int LONGEST_STAND = 85;
+    EnterWithToy(OfEachKind(5, 5, GetParam()), GetParam());
+    ASSERT_EQ(Live().size(), 50);
+    const IGridSystem& grid = The<GridSystem>();
+    struct Watch {
+        Vec3 position{0};
+        int secondsStill = 0;
+        int secondsAimless = 0;
+    };
+    std::map<const CharControllerBase*, Watch> watches;
+    for (int second = 0; second < MINUTES * 60 && !HasFailure(); ++second) {
+        _app.Wait(1);
+        SCOPED_TRACE(fmt::format("at {} s", second));
+        ExpectGridMatchesCharacters(grid, Live());
+        for (const CharControllerBase* one : Live()) {
+            Watch& watch = watches[one];
+            const bool hasMoved = std::exchange(watch.position, one->Position()) != one->Position();
+            watch.secondsStill = hasMoved || one->GetOccupiedObjectByChar() ? 0 : watch.secondsStill + 1;
+            watch.secondsAimless = watch.secondsStill > 0 && !one->HasIntention() ? watch.secondsAimless + 1 : 0;
+            const std::string who =
+                fmt::format("{}: {}, {}", one->GetNode().Name(), one->CurrentState(), one->CurrentIntention());
+            EXPECT_LE(watch.secondsAimless, LONGEST_AIMLESS_STAND) << who;
+            EXPECT_LE(watch.secondsStill, LONGEST_STAND) << who;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Areas, PomblesInEachArea, testing::ValuesIn(ValuesOf<HubAreaType>()),
                          [](const auto& area) { return ToString(area.param); });
 

@@ -22,14 +22,18 @@ int SquaredLength(Vec2i offset) {
 
 void IdleState::Enter() {
     _gridSystem.NewGridGenerated.Subscribe(this, [this] { _character.TryForceWalk(); });
-    const bool isOnFreeCell = HoldCellUnderFoot();
+    const Footing footing = HoldCellUnderFoot();
     _animator.FadeOutBody();
     _animator.PlayLoop(_character.CurrentIdleAnim());
     _idleTimer = Random::Range(MIN_IDLE_TIME, MAX_IDLE_TIME);
     if (_character.HasIntention()) {
+        // Two on one cell is no part of any plan: the one that came last makes room, and its intention goes on.
+        if (footing == Footing::Taken) {
+            TryLeaveCell(true);
+        }
         return;
     }
-    if (!TryLeaveCell(!isOnFreeCell)) {
+    if (!TryLeaveCell(footing != Footing::Own)) {
         TryThink();
     }
 }
@@ -53,7 +57,7 @@ void IdleState::Exit() {
     _gridSystem.NewGridGenerated.Unsubscribe(this);
 }
 
-bool IdleState::HoldCellUnderFoot() {
+IdleState::Footing IdleState::HoldCellUnderFoot() {
     const Vec2i here = _gridSystem.GetCellPosition(_character.Position());
     if (CharControllerBase* other = _character.Area().FindOtherOnCell(here, _character)) {
         // Sent to a cell where another stands, or stopped on one: the other keeps it, though leaving it just now may
@@ -62,23 +66,22 @@ bool IdleState::HoldCellUnderFoot() {
         if (other->TargetGridPos() == here) {
             other->MarkOwnCell(true);
         }
-        return false;
+        return Footing::Taken;
     }
     if (_character.TargetGridPos() == here) {
         _character.MarkOwnCell(true);
-        return true;
+        return Footing::Own;
     }
     // A walk cut short, a drop or a jump ends short of the recorded cell, which somebody else may then be sent to.
     _character.TryRemoveFromAreaGrid();
     const Cell* cell = _gridSystem.TryGetCell(here);
     if (cell && cell->isOccupied) {
-        // Somebody is on the way here.
-        return false;
+        return Footing::Reserved;
     }
     if (cell) {
         _character.SetTargetGridPos(here);
     }
-    return true;
+    return Footing::Own;
 }
 
 bool IdleState::TryLeaveCell(bool isCellTaken) {
@@ -105,7 +108,9 @@ bool IdleState::TryStepAside() {
             }
         }
     }
-    return _character.TryWalkTo(beside.value_or(_gridSystem.GetNearestEmptyCellPosition(here)), STROLL).has_value();
+    WalkRules rules = STROLL;
+    rules.maySqueezePast = true;
+    return _character.TryWalkTo(beside.value_or(_gridSystem.GetNearestEmptyCellPosition(here)), rules).has_value();
 }
 
 void IdleState::TryThink() {

@@ -19,8 +19,11 @@ public:
 private:
     static constexpr engine::Seconds THINK_COOLDOWN = 5;
 
-    /// Reserves the cell that it stands on. False if another stands there, which leaves this one to move off.
-    bool HoldCellUnderFoot();
+    /// Where it stands: on a cell of its own, on one that another is on the way to, or on one where another stands.
+    enum class Footing { Own, Reserved, Taken };
+
+    /// Reserves the cell that it stands on, unless another holds it.
+    Footing HoldCellUnderFoot();
     /// Off a cell that another holds, or off one where nobody may stand.
     bool TryLeaveCell(bool isCellTaken);
     bool TryStepAside();

@@ -23,6 +23,8 @@ protected:
     Directions SegmentDirection() const;
 
 private:
+    /// None if there is no free cell to go to.
+    std::optional<engine::Vec3> FindRandomTarget() const;
     std::optional<GridPath> FindPath(const WalkRules& rules) const;
     void StartWalk(GridPath path);
     void GiveUp();
