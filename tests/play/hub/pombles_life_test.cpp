@@ -1,10 +1,12 @@
 #include "engine/platform/device.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/toys/gift_box.hpp"
 #include "game/hub/toys/toy_data.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_helper.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
 #include "tests/play/hub/pombles_fixture.hpp"
+#include "tests/support/logs.hpp"
 #include "tools/drive/scene_query.hpp"
 
 #include <set>
@@ -263,6 +265,78 @@ TEST_F(PomblesLife, AJumpCutShortEndsOnTheGroundAndATakenToyIsGivenUp) {
     Place(*pair[1], 0);
     pair[1]->IntentionsManager().TryUseItem(&toy, true);
     EXPECT_TRUE(pair[1]->IsCharacterIsFree());
+}
+
+TEST_F(PomblesLife, AWalkCutShortLeavesItHoldingTheCellWhereItStands) {
+    Enter({{.type = PinkyHeart, .adults = 2}});
+    const PombleList pair = Live();
+    LineUp(pair);
+    CharControllerBase& walker = *pair[0];
+    IGridSystem& grid = The<GridSystem>();
+    ASSERT_TRUE(walker.TryWalkTo(Vec3(8, 0, 10)));
+    const Vec2i destination = *walker.TargetGridPos();
+    _app.Wait(1.5F);
+    ASSERT_TRUE(walker.IsWalking());
+
+    // Busy, it refuses, and is told to head for the origin.
+    const CharControllerBase::WalkRequest refused = walker.TryWalkTo(Vec3(-8, 0, 10));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.targetCellPosition, Vec3(0));
+    EXPECT_TRUE(walker.IsWalking());
+
+    // As when the intention that sent it ends.
+    walker.ChangeState(CharState::Idle);
+    const Vec2i here = grid.GetCellPosition(walker.Position());
+    ASSERT_NE(here, destination);
+    EXPECT_EQ(walker.TargetGridPos(), here);
+    EXPECT_TRUE(grid.TryGetCell(here)->isOccupied);
+    EXPECT_FALSE(grid.TryGetCell(destination)->isOccupied);
+    EXPECT_EQ(walker.Animator().TryGetCurrentTrack(CharAnimationTracks::Movement).GetAnimation(), nullptr);
+
+    // Another sent onto its cell stops beside it.
+    CharControllerBase& visitor = *pair[1];
+    ASSERT_TRUE(visitor.TryWalkTo(grid.GetWorldPosition(here)));
+    ASSERT_TRUE(_app.WaitUntil([&] { return visitor.IsIdle(); }, 20));
+    EXPECT_NE(grid.GetCellPosition(visitor.Position()), here);
+    EXPECT_EQ(grid.GetCellPosition(walker.Position()), here);
+}
+
+TEST_F(PomblesLife, SkinsAreTheKindsOwnWithExtrasOverItAndTheTintTakesTheTemplatesColour) {
+    Enter({{.type = PinkyHeart, .adults = 2}});
+    CharSpineAnimator& animator = Live()[0]->Animator();
+    const Rig& rig = animator.SpineRenderer().GetRig();
+    const auto sizeOf = [&](const std::string& name) { return rig.FindSkin(name)->pictures.size(); };
+    const std::size_t own = sizeOf(CharacterSkinsConfig::GetSkinName(PinkyHeart));
+    const std::string broom = CharacterSkinsConfig::GetItemSkinName(ItemTypes::Broom);
+    const std::string hat = CharacterSkinsConfig::GetPartyClothSkinName(CharPartyCloth::Hat01);
+    const std::string apple = CharacterSkinsConfig::GetFoodSkinName(FoodTypes::Apple);
+
+    animator.SetItemSkin(ItemTypes::Broom, false);
+    animator.SetPartyClothSkin(CharPartyCloth::Hat01, true);
+    EXPECT_EQ(animator.SpineRenderer().GetSkin().name, "CustomSkin_" + broom);
+    EXPECT_EQ(animator.SpineRenderer().GetSkin().pictures.size(), own + sizeOf(broom) + sizeOf(hat));
+    animator.SetFoodSkin(FoodTypes::Apple, false);
+    EXPECT_EQ(animator.SpineRenderer().GetSkin().pictures.size(), own + sizeOf(apple));
+    // Added to the custom skin while the plain one is worn, an extra waits for the custom skin.
+    animator.SetInitialSkin(PinkyHeart);
+    animator.AddCustomSkin(hat);
+    EXPECT_EQ(animator.SpineRenderer().GetSkin().pictures.size(), own);
+
+    CharSpineAnimator& plain = Live()[1]->Animator();
+    test::ExpectError("Unable to add custom skin");
+    plain.AddCustomSkin(hat);
+    EXPECT_EQ(plain.SpineRenderer().GetSkin().pictures.size(), own);
+
+    animator.SetTintAmount(0.55F);
+    EXPECT_EQ(animator.SpineRenderer().OverlayColor(), Color(1, 1, 1, 0.55F));
+    EXPECT_EQ(plain.SpineRenderer().OverlayColor().a, 0);
+    animator.ClearMaterialsAndTextures();
+    EXPECT_EQ(animator.SpineRenderer().OverlayColor().a, 0);
+}
+
+TEST_F(PomblesLife, MoreSavedThanTheGridCanHoldIsWarnedOf) {
+    Enter({{.type = PinkyHeart, .blobs = 300}});
+    EXPECT_TRUE(test::WasLogged("Too many pombles: 300 /"));
 }
 
 TEST_F(PomblesLife, ASmallDeviceStashesTheSurplusAndFreesItsCells) {
