@@ -42,9 +42,7 @@ bool ClawRewardSequenceController::TryPlaceClawGift(RewardContainerType type, Co
         return false;
     }
     _services->camera.Zoom(CAMERA_ZOOM, CAMERA_OFFSET_Y);
-    _services->worldFade.ShowExcept({&_parts.claw, &_parts.giftBox})
-        .SetColoringMode(ColoringType::Fill)
-        .PlayAlphaAnimation();
+    WorldFade().ShowExcept({&_parts.claw, &_parts.giftBox}).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation();
     _sequenceType = type;
     return TryPlaceGift(_parts.giftBox, std::move(onComplete), true);
 }
@@ -63,7 +61,7 @@ bool ClawRewardSequenceController::TryPlaceGift(ClawRewardContainerBase& contain
                                                 bool enableDelay) {
     _isReceivingItems = false;
     const auto started = [this, &container](Node&) {
-        SequenceStarted.Raise(_celebrationArea, IsPlayingClawGiftSequence());
+        OnSequenceStartedEvent(IsPlayingClawGiftSequence());
         container.Show(FADE_SORTING_ORDER);
     };
     const auto landed = [this, &container, onComplete = std::move(onComplete), enableDelay](Node&) {
@@ -85,6 +83,11 @@ void ClawRewardSequenceController::OnContainerLanded(ClawRewardContainerBase& co
         _services->fxManager.PlayEffect(effect, container.GetNode().Position() + IMPACT_OFFSET);
     }
     container.PlaceOnGround();
+    PlayGiftPlaceSequence(container, std::move(onComplete), enableDelay);
+}
+
+void ClawRewardSequenceController::PlayGiftPlaceSequence(ClawRewardContainerBase& container, Completion onComplete,
+                                                         bool enableDelay) {
     _giftPlaceSequence.Stop();
     _isReceivingItems = true;
     _giftPlaceSequenceTimer = enableDelay ? 0 : GIFT_PLACE_SEQUENCE_DELAY;
@@ -102,7 +105,7 @@ Routine ClawRewardSequenceController::GiftRoutine(ClawRewardContainerBase* conta
     const std::function<void()> onOpened = [this, container] { ReturnToNormalView(*container); };
     co_await container->GetItemsSpawnSubroutine(onOpened);
 
-    SequenceEnded.Raise(_celebrationArea, IsPlayingClawGiftSequence(), false);
+    OnSequenceEndedEvent(IsPlayingClawGiftSequence(), false);
     _giftPlaceSequence = {};
     _isReceivingItems = false;
     _sequenceType.reset();
@@ -112,7 +115,7 @@ Routine ClawRewardSequenceController::GiftRoutine(ClawRewardContainerBase* conta
 void ClawRewardSequenceController::ReturnToNormalView(ClawRewardContainerBase& container) {
     if (IsPlayingClawGiftSequence()) {
         _services->camera.Zoom(1, 0);
-        _services->worldFade.Hide();
+        WorldFade().Hide();
         container.SetSortingOrder(FADE_SORTING_ORDER);
     }
 }

@@ -34,6 +34,8 @@ private:
     bool IsPlayingClawGiftSequence() const { return _sequenceType == RewardContainerType::ClawGift; }
     bool TryPlaceGift(ClawRewardContainerBase& container, Completion onComplete, bool enableDelay);
     void OnContainerLanded(ClawRewardContainerBase& container, Completion onComplete, bool enableDelay);
+    /// Waits for a tap on the box, or not at all, and then lets the prizes out.
+    void PlayGiftPlaceSequence(ClawRewardContainerBase& container, Completion onComplete, bool enableDelay);
     engine::Routine GiftRoutine(ClawRewardContainerBase* container, Completion onComplete);
     void ReturnToNormalView(ClawRewardContainerBase& container);
     void SkipGiftPlaceSequenceDelay();
