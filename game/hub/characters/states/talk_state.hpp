@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/random.hpp"
 #include "game/hub/characters/states/char_state_base.hpp"
+
+#include <array>
 
 namespace lumbrook::hub {
 
@@ -8,6 +11,12 @@ namespace lumbrook::hub {
 class TalkState final : public CharStateBase {
 public:
     using CharStateBase::CharStateBase;
+
+    /// One of the three ways of talking, at random.
+    static CharAnimations TalkAnim() {
+        constexpr std::array TALKS{CharAnimations::Talk1, CharAnimations::Talk2, CharAnimations::Talk3};
+        return engine::Random::Pick(TALKS);
+    }
 
     void Enter() override {
         _character.MarkOwnCell(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/states/talk_state.hpp"
 #include "game/hub/characters/talk/talk_bubble.hpp"
 
 namespace lumbrook::hub {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr Seconds FAREWELL_TIME = 1;
 constexpr float BLOB_DANCE_SOUND_CHANCE = 0.6F;
-constexpr std::array TALKS{Talk1, Talk2, Talk3};
 constexpr std::array WATCHING_LEFT{IdleLeft02, IdleLeft03, IdleLeft04};
 constexpr std::array WATCHING_RIGHT{IdleRight02, IdleRight03, IdleRight04};
 constexpr std::array BLOB_DANCES{Dance1, Dance2, Dance3, Dance4, Dance5};
@@ -43,7 +43,7 @@ void BasePlayAnimationFor(CharControllerBase& actor, Seconds duration, CharAnima
 }
 
 void Speak(CharControllerBase& actor, Seconds duration) {
-    BasePlayAnimationFor(actor, duration, Random::Pick(TALKS),
+    BasePlayAnimationFor(actor, duration, TalkState::TalkAnim(),
                          actor.IsAdult() ? CharacterSounds::AdultTalk : CharacterSounds::BlobTalk);
     actor.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
 }
