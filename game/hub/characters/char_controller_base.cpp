@@ -116,15 +116,20 @@ void CharControllerBase::CharUpdate() {
 }
 
 void CharControllerBase::OnActivate() {
-    Animator().SpineRenderer().BecameVisible.Subscribe(this, [this] {
-        Animator().ResetSpine();
-        _isVisible = true;
-        BecameVisible.Raise(*this);
-    });
-    Animator().SpineRenderer().BecameInvisible.Subscribe(this, [this] {
-        _isVisible = false;
-        BecameInvisible.Raise(*this);
-    });
+    // The renderer tells when it comes into sight of a camera and when it leaves the sight of all.
+    Animator().SpineRenderer().BecameVisible.Subscribe(this, &CharControllerBase::OnVisible);
+    Animator().SpineRenderer().BecameInvisible.Subscribe(this, &CharControllerBase::OnInvisible);
+}
+
+void CharControllerBase::OnVisible() {
+    Animator().ResetSpine();
+    _isVisible = true;
+    BecameVisible.Raise(*this);
+}
+
+void CharControllerBase::OnInvisible() {
+    _isVisible = false;
+    BecameInvisible.Raise(*this);
 }
 
 void CharControllerBase::OnDeactivate() {

@@ -158,6 +158,8 @@ public:
     bool IsCurrentCellNonWalkable() const;
     bool IsAtTargetPosition() const;
     const WalkRules& CurrentWalkRules() const { return _walkRules; }
+    CellType RestrictedTargetCellTypes() const { return _walkRules.restrictedTargetCellTypes; }
+    CellType RestrictedWalkCellTypes() const { return _walkRules.restrictedWalkCellTypes; }
     WalkType CurrentWalkType() const { return _currentWalkType; }
     void SetWalkType(WalkType walkType);
     /// A broom or a duster keeps its own pace.
@@ -233,6 +235,8 @@ protected:
 
 private:
     void RegisterStates();
+    void OnVisible();
+    void OnInvisible();
     void RefreshChar();
     IGridSystem& Grid() const { return _services->gridSystem; }
     engine::Vec2i CurrentCell() const;
