@@ -234,6 +234,10 @@ std::optional<GridPath> PomblesManager::TryGetTargetPath(Vec3 currentPos, Vec3 t
     for (const Vec2i cell : besides) {
         Grid().TrySetCellState(cell, true);
     }
+    // It passes them; it does not stop where they are.
+    if (path && std::ranges::count(besides, path->targetCell) > 0) {
+        return std::nullopt;
+    }
     return path;
 }
 
