@@ -27,7 +27,7 @@ const AudioClip* AudioClip::FromFile(const std::string& path, std::string_view n
         return &known->second;
     }
     const SndfileHandle file(path);
-    if (file.error() != 0 || file.frames() <= 0 || file.frames() > INT32_MAX || file.channels() > 2) {
+    if (file.error() != 0 || file.frames() < 0 || file.frames() > INT32_MAX || file.channels() > 2) {
         return nullptr;
     }
     AudioClip clip;

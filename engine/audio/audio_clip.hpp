@@ -13,7 +13,8 @@ public:
     static const AudioClip* Find(std::string_view name);
     /// As `Find`, but a missing clip is logged as an error.
     static const AudioClip* Load(std::string_view name);
-    /// A clip from anywhere on disk; none if it is not a readable mono or stereo sound.
+    /// A clip from anywhere on disk; none if it is not a readable mono or stereo sound. An empty sound is a clip of no
+    /// samples, which never plays.
     static const AudioClip* FromFile(const std::string& path, std::string_view name);
 
     const std::string& Name() const { return _name; }

@@ -28,7 +28,7 @@ void Playback::Play() {
     if (_playing) {
         Stop();
     }
-    _playing = _clip != nullptr;
+    _playing = _clip != nullptr && _clip->Samples() > 0;
     if (_playing && std::ranges::count(Mixer::Get().playing, this) == 0) {
         Mixer::Get().playing.emplace_back(this);
     }
@@ -42,7 +42,9 @@ void Playback::Stop() {
 
 void Playback::Seek(int samples) {
     DropVoice();
-    _position = _clip ? std::max(samples % _clip->Samples(), 0) : 0;
+    // A clip of no samples has only the one position.
+    const int length = _clip ? _clip->Samples() : 0;
+    _position = length > 0 ? std::max(samples % length, 0) : 0;
 }
 
 void Playback::Sound(Output& output, float listenerVolume, bool paused) {

@@ -22,6 +22,8 @@ public:
     static Rect SafeArea();
     /// How many of the game's pixels make an inch; 0 where the platform does not say.
     static float Dpi();
+    /// Frames a second at the current resolution, as the platform reports it.
+    static int RefreshRate() { return REFRESH_RATE; }
 
     // The platform's side.
     static void FitToWindow(int pixelWidth, int pixelHeight);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/picking.hpp"
@@ -15,6 +16,7 @@
 #include "engine/ui/layout/layout.hpp"
 
 #include <atomic>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -23,10 +25,16 @@ struct AppState {
     Program program;
     std::function<void(Seconds)> suspendedStep;
     Event<bool> focusChanged;
+    Event<const std::string&> linkActivated;
     bool inBackground = false;
     bool paused = false;
     bool quitRequested = false;
+    int targetFrameRate = Screen::REFRESH_RATE;
 };
+
+/// Links from other threads, until the next frame announces them.
+std::mutex linksMutex;
+std::vector<std::string> openedLinks;
 
 /// Of the steady clock; 0 between frames.
 std::atomic<Application::Clock::rep> frameStart = 0;
@@ -66,6 +74,17 @@ void AnnouncePause() {
     Lifecycle::NotifyPause(paused);
 }
 
+void AnnounceLinks() {
+    std::vector<std::string> links;
+    {
+        const std::scoped_lock lock(linksMutex);
+        links.swap(openedLinks);
+    }
+    for (const std::string& link : links) {
+        State().linkActivated.Raise(link);
+    }
+}
+
 void ReadInput() {
     Input::BeginFrame();
     ui::EventSystem::Dispatch();
@@ -84,6 +103,7 @@ void Simulate(double elapsed) {
     Lifecycle::RunFirstRuns();
     Workers::DeliverResults();
     Http::Step();
+    AnnounceLinks();
     ReadInput();
     Lifecycle::RunFirstRuns();
     RunFixedSteps();
@@ -160,6 +180,14 @@ void Application::Shutdown() {
     state = {};
 }
 
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+
 void Application::Quit() {
     State().quitRequested = true;
 }
@@ -196,6 +224,15 @@ bool Application::IsSuspended() {
 
 Event<bool>& Application::FocusChanged() {
     return State().focusChanged;
+}
+
+void Application::OpenLink(std::string link) {
+    const std::scoped_lock lock(linksMutex);
+    openedLinks.push_back(std::move(link));
+}
+
+Event<const std::string&>& Application::LinkActivated() {
+    return State().linkActivated;
 }
 
 } // namespace engine

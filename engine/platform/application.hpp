@@ -38,6 +38,11 @@ public:
     /// Sends the quit notices, destroys everything and finishes the background jobs.
     static void Shutdown();
 
+    /// How many frames a second the main loop paces itself to: the screen's rate unless told otherwise. The frames of a
+    /// script or a test come as fast as they are asked for.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     /// Asks the main loop to end after this frame.
     static void Quit();
     static bool IsQuitting();
@@ -56,6 +61,11 @@ public:
     static void Suspend(std::function<void(Seconds elapsed)> step);
     static void Resume();
     static bool IsSuspended();
+
+    /// Hands the program a link that reached it while it runs; any thread may call. `LinkActivated` is raised with it
+    /// early in the next frame that runs.
+    static void OpenLink(std::string link);
+    static Event<const std::string&>& LinkActivated();
 
     /// Raised with false when the program is in the background or suspended, and with true when it is neither any more;
     /// before the components' `OnPause`.

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 struct Overrides {
-    std::optional<std::string> language;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::optional<std::string> locale;
     std::optional<int> memory;
     std::string clipboard;
 };
@@ -32,17 +33,28 @@ bool HasWindowSystem() {
 
 } // namespace
 
-std::string Device::Language() {
-    if (Injected().language) {
-        return *Injected().language;
-    }
-    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
-    const bool named = locales && locales->language && SDL_strlen(locales->language) == 2;
-    return named ? locales->language : "en";
+RuntimePlatform Device::Platform() {
+    return Injected().platform;
 }
 
-void Device::SetLanguage(std::string language) {
-    Injected().language = std::move(language);
+void Device::SetPlatform(RuntimePlatform platform) {
+    Injected().platform = platform;
+}
+
+SystemLanguage Device::Language() {
+    if (Injected().locale) {
+        return LanguageOfLocale(*Injected().locale);
+    }
+    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
+    if (!locales || !locales->language) {
+        return SystemLanguage::Unknown;
+    }
+    const std::string region = locales->country ? std::string("_") + locales->country : "";
+    return LanguageOfLocale(locales->language + region);
+}
+
+void Device::SetLocale(std::string locale) {
+    Injected().locale = std::move(locale);
 }
 
 int Device::MemoryMegabytes() {

@@ -123,7 +123,6 @@ void Window::Draw() {
 }
 
 void Window::RunMainLoop() {
-    const std::chrono::duration<double> frameTime(Application::FRAME_TIME);
     const std::function<void()> present = [this] {
         Draw();
         SDL_GL_SwapWindow(_window);
@@ -131,6 +130,8 @@ void Window::RunMainLoop() {
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     while (!Application::IsQuitting()) {
+        const int rate = Application::TargetFrameRate();
+        const std::chrono::duration<double> frameTime(rate > 0 ? 1.0 / rate : Application::FRAME_TIME);
         PumpEvents();
         const Clock::time_point now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - std::exchange(previous, now)).count();

@@ -50,6 +50,9 @@ public:
     void SetAsLastSibling();
     /// Moves the node out of its scene, so that it survives scene loads.
     void MakePersistent();
+    /// A hidden node and its subtree are left out of what tools list and look up by name. It works as usual.
+    void SetHidden(bool hidden) { _hidden = hidden; }
+    bool IsHidden() const { return _hidden; }
 
     // Activity and life.
     bool IsActiveSelf() const { return _activeSelf; }
@@ -160,6 +163,7 @@ private:
     bool _activeSelf = true;
     bool _activeInScene;
     bool _destroyed = false;
+    bool _hidden = false;
 };
 
 template <class T, class... Args>

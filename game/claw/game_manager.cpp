@@ -58,16 +58,16 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstRun() {
+    LoadResources();
     const HubAreaType area = CurrentArea();
-    const SpawnablesData spawnables = ClawResourcesLoader::LoadSpawnablesData(area);
-    _basicClaw.SetSkin(ResourcesLoader::LoadClawSkinData(area));
-    _ui.LateInit(_config, spawnables, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
-    _ui.Panel().SetPanelSkin(ClawResourcesLoader::LoadClawUISkinData(area));
+    _basicClaw.SetSkin(_basicClawSkinData);
+    _ui.LateInit(_config, _spawnablesData, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
+    _ui.Panel().SetPanelSkin(_uiSkinData);
     _ui.Panel().SetPanelWidth({_background.Interior().Min().x, _background.Interior().Max().x});
-    _background.Init(ClawResourcesLoader::LoadClawBackgroundObjects(area), _camera.GetNode());
+    _background.Init(_loadableBackgroundObjects, _camera.GetNode());
     _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
-    _items.CreateLevel(ClawResourcesLoader::LoadLevelData(area, CurrentLevelVariation()), spawnables,
-                       IsDebug() && _config.debugForceItemsRefill);
+    _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.debugForceItemsRefill);
+    _isLevelInPlay = true;
     if (const auto carried = _inventory.Entries(); !carried.empty()) {
         _ui.UpdateInventoryButton(std::vector<CollectedItemData>(carried.begin(), carried.end()));
         _ui.UpdateInventory(carried);
@@ -80,11 +80,21 @@ void GameManager::OnFirstRun() {
     }
 }
 
+void GameManager::LoadResources() {
+    const HubAreaType area = CurrentArea();
+    _soundtrackData = ClawResourcesLoader::LoadSoundtrackData(area);
+    _levelData = ClawResourcesLoader::LoadLevelData(area, CurrentLevelVariation());
+    _spawnablesData = ClawResourcesLoader::LoadSpawnablesData(area);
+    _basicClawSkinData = ResourcesLoader::LoadClawSkinData(area);
+    _uiSkinData = ClawResourcesLoader::LoadClawUISkinData(area);
+    _loadableBackgroundObjects = ClawResourcesLoader::LoadClawBackgroundObjects(area);
+}
+
 void GameManager::StartGame() {
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->FadeInSfx();
     }
-    PlayBackgroundTracks(ClawGameSoundtrack(CurrentArea()), 0);
+    PlayBackgroundTracks(_soundtrackData, 0);
     _isGameLoaded = true;
     if (!_currentClaw->GetNode().IsActiveSelf()) {
         // There was no energy to bring a claw in with.
@@ -144,6 +154,26 @@ void GameManager::OnDestroy() {
     Time::SetFixedDelta(_initialFixedTimeStep);
 }
 
+void GameManager::OnPause(bool paused) {
+    if (paused) {
+        SaveVisitSoFar();
+    }
+}
+
+void GameManager::OnQuit() {
+    SaveVisitSoFar();
+}
+
+void GameManager::SaveVisitSoFar() {
+    if (_isLevelInPlay) {
+        _ui.CreditPendingEnergy();
+        _items.SaveLevelItems();
+    }
+    // The entries stay, so that a game that comes back plays on as it was; only what is won later is paid then.
+    _inventory.SaveCollectedItemsSoFar();
+    quillora::SavedData::Save();
+}
+
 bool GameManager::IsCurrentClawBasic() const {
     return _currentClaw == &_basicClaw;
 }
@@ -169,7 +199,7 @@ LevelVariation GameManager::CurrentLevelVariation() const {
 
 bool GameManager::IsEnergyAdPopupEnabled() const {
     return (quillora::SavedData::session_num > 1 || TempDataManager::Instance().CanShowClawGameAdPopup) &&
-           _items.IsAnyItemOfTypeExists(ItemType::Egg);
+           _items.IsAnyItemOfTypeExists(ItemType::Egg, false);
 }
 
 Vec2 GameManager::GetClawScreenPosition() const {
@@ -195,7 +225,8 @@ void GameManager::InitClaws(float groundWidth) {
 }
 
 ClawControllerBase& GameManager::ClawOfType(ClawType type) const {
-    return **std::ranges::find(_claws, type, &ClawControllerBase::Type);
+    const auto found = std::ranges::find(_claws, type, &ClawControllerBase::Type);
+    return found == _claws.end() ? _basicClaw : **found;
 }
 
 bool GameManager::TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail) {
@@ -242,9 +273,13 @@ void GameManager::SetPowerUpClawOrResetClaw(ClawType type) {
 }
 
 void GameManager::RechargeBasicClaw(int energyAmount) {
-
+    // A claw that is still in the machine goes, or it would stay there without updates.
+    if (_previousClaw && _previousClaw->GetNode().IsActiveSelf()) {
+        _previousClaw->Deactivate();
+    }
     // The claw that ran out has left already.
     _currentClaw = nullptr;
+    _previousClaw = nullptr;
     _basicClaw.SetRemainingTurnsCount(energyAmount);
     _basicClaw.PlayFlashColorAnimation();
     if (!TrySetClaw(_basicClaw)) {
@@ -328,6 +363,7 @@ void GameManager::PrepareForSceneLoad() {
 void GameManager::UnloadDataAndSaveLevel() {
     _ui.CreditPendingEnergy();
     _items.SaveLevelItems();
+    _isLevelInPlay = false;
     _inventory.KeepForNextScene();
     GetNode().SetActive(false);
     UnloadResources();
@@ -337,6 +373,12 @@ void GameManager::UnloadResources() {
     _basicClaw.UnloadSkin();
     _ui.Panel().UnloadPanelSkin();
     _background.UnloadBackground();
+    _soundtrackData = {};
+    _levelData = {};
+    _spawnablesData = {};
+    _basicClawSkinData = {};
+    _uiSkinData = {};
+    _loadableBackgroundObjects = {};
 }
 
 void GameManager::SaveCollectedItems() {

@@ -2,9 +2,15 @@
 
 #include "game/claw/claws/claws_layout.hpp"
 #include "game/claw/config/game_config.hpp"
+#include "game/claw/config/level_data.hpp"
+#include "game/claw/config/loadable_background_objects.hpp"
+#include "game/claw/config/panel_skin_data.hpp"
+#include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/level/prize_inventory.hpp"
 #include "game/claw/tutorials/claw_tutorials_manager.hpp"
+#include "game/foundation/animation/claw/claw_skin_data.hpp"
 #include "game/foundation/loading/scene_loader.hpp"
+#include "game/foundation/sound/soundtrack_data.hpp"
 
 namespace engine::ui {
 struct PointerEvent;
@@ -45,6 +51,8 @@ public:
     void OnUpdate() override;
     void OnDeactivate() override;
     void OnDestroy() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
 
 private:
     enum class GrabSequenceEndAction { Exit, ExitWithDelay, Reload, Continue };
@@ -85,8 +93,11 @@ private:
     Scene HubScene() const;
     void PrepareForSceneLoad();
     void UnloadDataAndSaveLevel();
+    void LoadResources();
     void UnloadResources();
     void SaveCollectedItems();
+    /// An app that is put away may be ended without coming back, so the visit so far is written as if it were left.
+    void SaveVisitSoFar();
 
     // One turn.
     void GrabItems();
@@ -113,6 +124,13 @@ private:
     SceneLoader _sceneLoader{Scene::ClawMinigame};
     PrizeInventory _inventory;
     std::optional<ClawTutorialsManager> _tutorials;
+    // The area's tables, from the start of the scene until it is covered for a change.
+    ClawGameSoundtrackData _soundtrackData;
+    LevelData _levelData;
+    SpawnablesData _spawnablesData;
+    ClawSkinData _basicClawSkinData;
+    PanelSkinData _uiSkinData;
+    LoadableBackgroundObjects _loadableBackgroundObjects;
     ClawControllerBase* _currentClaw = nullptr;
     /// Kept while it leaves.
     ClawControllerBase* _previousClaw = nullptr;
@@ -121,6 +139,8 @@ private:
     engine::Lifetime _wiring;
     engine::Seconds _initialFixedTimeStep = engine::Time::FixedDelta();
     bool _isGameLoaded = false;
+    /// From the building of the level until a change of scene writes it.
+    bool _isLevelInPlay = false;
 };
 
 } // namespace lumbrook::claw

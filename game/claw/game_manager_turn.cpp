@@ -128,7 +128,10 @@ void GameManager::OnTrailSequenceComplete(int index) {
 }
 
 void GameManager::AddIgnoredColliderToClaw(RigidBody& collider, Seconds delay) {
-    _currentClaw->IgnoreCollision(collider, delay);
+    if (ClawControllerBase::IgnoredCollider* ignored = nullptr;
+        _currentClaw->ToggleCollision(collider, true, ignored)) {
+        ignored->SetDelay(delay);
+    }
 }
 
 void GameManager::EnableItemsCollectionForClaw(bool isClawAnimated, Vec3 position) {
@@ -155,7 +158,7 @@ GameManager::GrabSequenceEndAction GameManager::GetGrabSequenceEndAction() {
             return Exit;
         }
     }
-    if (IsDebug() || _items.IsAnyItemOfTypeExists(ItemType::Egg)) {
+    if (IsDebug() || _items.IsAnyItemOfTypeExists(ItemType::Egg, false)) {
         return Continue;
     }
     return HasBasicClawEnergyDrainedOut() ? Exit : Reload;

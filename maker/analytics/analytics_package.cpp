@@ -20,7 +20,7 @@ void InstallAnalyticsPackage(const AnalyticsSettings& settings) {
     BasePackageConnector::Init();
     FPSTrackerListener::Init();
     QuillPulseAdTracker::Init();
-    PackageVersions::Register({QuillPulsePackageVersions::Version()});
+    PackageVersions::Register<QuillPulsePackageVersions>();
     IntegrationTest::Register<QuillPulseTest>("Quillora.QuillPulsePackage.QuillPulseTest");
 }
 

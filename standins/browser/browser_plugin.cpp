@@ -66,14 +66,14 @@ void BrowserPlugin::loadHTML(Text html, quillora::DisplayOptions options) {
 void BrowserPlugin::closeBrowser() {
     if (_fullScreen) {
         CanvasOf(*_fullScreen).Destroy();
-        _listener->OnBrowserClosed();
+        _listener->onBrowserClosed();
     }
 }
 
 void BrowserPlugin::executeJS(Text js_command) {
     const std::vector<std::string> pieces = engine::Split(js_command, "'");
     if (pieces.size() == 3 && pieces.front() == "sendToApp(") {
-        _listener->OnBrowserJSCallback(pieces[1]);
+        _listener->onBrowserJSCallback(pieces[1]);
     }
 }
 
@@ -108,7 +108,7 @@ void BrowserPlugin::Load(PageView& view, Text url, std::optional<std::string> ht
 
 engine::Routine BrowserPlugin::Fetch(PageView* view, std::string url, std::optional<std::string> html) {
     co_await engine::NextFrame();
-    _listener->OnBrowserStartedLoading(url);
+    _listener->onBrowserStartedLoading(url);
     std::string error = "net::ERR_FILE_NOT_FOUND";
     if (url.starts_with(ASSET_PREFIX)) {
         html = ReadPackedPage(url);
@@ -121,16 +121,16 @@ engine::Routine BrowserPlugin::Fetch(PageView* view, std::string url, std::optio
         if (response.result == engine::HttpResult::ConnectionError) {
             error = ErrorTextOf(response);
         } else {
-            _listener->OnBrowserHttpResponse(url, std::to_string(response.status));
+            _listener->onBrowserHttpResponse(url, std::to_string(response.status));
             html = response.body;
         }
     }
     if (html) {
         view->Show(WebPage::FromHtml(*html));
-        _listener->OnBrowserFinishedLoading(url);
+        _listener->onBrowserFinishedLoading(url);
     } else {
         view->Show({.title = "Page not available", .blocks = {{"This page could not be loaded.", true}, {error}}});
-        _listener->OnBrowserFinishedLoadingWithError(url, error);
+        _listener->onBrowserFinishedLoadingWithError(url, error);
     }
 }
 

@@ -15,7 +15,7 @@ public:
 
     quillora::DisplayOptions displayOptions;
 
-    void setDelegate(quillora::IQuillInAppBrowserListener& listener) override { _listener = &listener; }
+    void setDelegate(quillora::IQuillBrowserEventListener& listener) override { _listener = &listener; }
     void openURL(Text url, quillora::DisplayOptions options) override;
     void loadHTML(Text html, quillora::DisplayOptions options) override;
     void closeBrowser() override;
@@ -37,7 +37,7 @@ private:
     void Load(PageView& view, Text url, std::optional<std::string> html = {});
     engine::Routine Fetch(PageView* view, std::string url, std::optional<std::string> html);
 
-    quillora::IQuillInAppBrowserListener* _listener = nullptr;
+    quillora::IQuillBrowserEventListener* _listener = nullptr;
     engine::Ref<PageView> _fullScreen;
     engine::Ref<PageView> _subview;
 };

@@ -10,7 +10,7 @@ namespace {
 using engine::Json;
 
 Json ServedConfig(const Server& server, const Json& changes) {
-    Json config = engine::LoadContentJson(quillora::AppConfig::EMBEDDED_CONFIG);
+    Json config = engine::LoadContentJson(quillora::AppConfig::CONFIG_FILE_NAME_ANDROID);
     Json& settings = *config.Find("settings");
     settings.Set("ad_tracker_link", server.Url(base_routes::AD_TRACKER));
     settings.Set("singular_api_key", "stand-in-key");

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/playback.hpp"
+#include "game/claw/config/claw_resources_loader.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "tests/support/listening.hpp"
 
@@ -116,7 +117,7 @@ TEST(Sounds, EverySceneHasItsOwnMusicAndLayersMatchTheirTune) {
     std::vector<const AudioClip*> clips = {SceneSoundtrack(Scene::Intro).soundtrack,
                                            SceneSoundtrack(Scene::Map).soundtrack};
     for (const HubAreaType area : {HubAreaType::Home, HubAreaType::Yard, HubAreaType::Beach}) {
-        clips.push_back(ClawGameSoundtrack(area).soundtrack);
+        clips.push_back(claw::ClawResourcesLoader::LoadSoundtrackData(area).soundtrack);
     }
     for (const Scene scene : {Scene::Home, Scene::Yard, Scene::Beach}) {
         const HubSoundtrackData hub = HubSoundtrack(scene);

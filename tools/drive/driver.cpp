@@ -172,6 +172,11 @@ void Driver::Resume() {
     Application::SetInBackground(false);
 }
 
+void Driver::OpenLink(const std::string& link) {
+    Application::OpenLink(link);
+    Step();
+}
+
 void Driver::Draw() {
     if (!_window) {
         _window = std::make_unique<engine::Window>(engine::WindowDef{app::TITLE, _size.x, _size.y, true});

@@ -83,6 +83,8 @@ public:
     void Clock(double seconds);
     void Pause();
     void Resume();
+    /// A link reaches the running app, as from a second start; runs the frame that announces it.
+    void OpenLink(const std::string& link);
 
     /// Draws the present state.
     void Draw();

@@ -16,7 +16,7 @@ using engine::Vec2;
 
 template <class Visit>
 void VisitActive(Node& node, const Visit& visit, int depth = 0) {
-    if (node.IsActiveInScene()) {
+    if (node.IsActiveInScene() && !node.IsHidden()) {
         visit(node, depth);
         for (int i = 0; i < node.ChildCount(); ++i) {
             VisitActive(node.Child(i), visit, depth + 1);

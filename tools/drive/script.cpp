@@ -87,6 +87,7 @@ constexpr Command COMMANDS[] = {
     {"clock", [](Driver& driver, Words& words) { driver.Clock(words.Number()); }},
     {"pause", [](Driver& driver, Words&) { driver.Pause(); }},
     {"resume", [](Driver& driver, Words&) { driver.Resume(); }},
+    {"link", [](Driver& driver, Words& words) { driver.OpenLink(words.Word()); }},
     {"shot", [](Driver& driver, Words& words) { driver.Shot(words.Word()); }},
     {"listen", Listen},
     {"tree", Tree},

@@ -1,15 +1,19 @@
 #include "engine/render/renderers/sprite_renderer.hpp"
 
+#include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/time/time.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 constexpr int WIND_ROWS = 8;
+constexpr int WIND_COLUMNS_WITH_MASK = 4;
 /// Radians a second at speed 1.
 constexpr float WIND_RATE = 1.6f;
 
@@ -27,20 +31,65 @@ void AddCell(Mesh& mesh, const Sprite& sprite, const Bounds& area, const FlipBoo
                  sprite.UvAt((corner + 1.0f) / Vec2(grid)));
 }
 
+/// The brightness of a mask at a fraction of its picture, 0 to 1. The pictures are read once and kept.
+float MaskAt(const Sprite& mask, Vec2 fraction) {
+    static std::unordered_map<const Texture*, Image> pictures;
+    const Texture* texture = mask.GetTexture();
+    if (!texture || !texture->IsBaked()) {
+        return 1;
+    }
+    auto found = pictures.find(texture);
+    if (found == pictures.end()) {
+        found = pictures.emplace(texture, texture->ReadBaked()).first;
+    }
+    const Image& picture = found->second;
+    if (picture.width == 0 || picture.height == 0) {
+        return 1;
+    }
+    const Vec2 uv = glm::clamp(mask.UvAt(fraction), Vec2(0), Vec2(1));
+    const int x = std::min(static_cast<int>(uv.x * static_cast<float>(picture.width)), picture.width - 1);
+    const int y = std::min(static_cast<int>(uv.y * static_cast<float>(picture.height)), picture.height - 1);
+    return picture.At(x, y).r;
+}
+
+/// Four waves of rising frequency with these heights.
+float Ripples(Vec4 heights, float phase) {
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) {
+        sum += heights[i] * std::sin(phase * static_cast<float>(i + 1) + static_cast<float>(i));
+    }
+    return sum;
+}
+
 void AddSwaying(Mesh& mesh, const Sprite& sprite, const Bounds& area, const Wind& wind, float worldX) {
     const float time = (static_cast<float>(Time::Now()) + wind.timeOffset) * wind.speed * WIND_RATE;
+    const bool masked = wind.intensityMask && wind.maskIntensity != 0;
     const auto vertexAt = [&](Vec2 fraction) {
         const float freedom = wind.hangs ? 1 - fraction.y : fraction.y;
+        float reach = freedom * freedom;
+        if (masked) {
+            const Vec2 onMask = wind.flipMask ? Vec2(fraction.x, 1 - fraction.y) : fraction;
+            reach = Lerp(reach, MaskAt(wind.intensityMask, onMask), wind.maskIntensity);
+        }
         const float phase = time - (worldX * 0.5f + freedom) * wind.waveSize;
         // Two waves that never fall in step, so that the sway does not look mechanical.
         const float wave = 0.75f * std::sin(phase) + 0.25f * std::sin(phase * 2.3f + 1);
-        const Vec3 sway(wave * wind.strength * freedom * freedom, 0, 0);
+        const Vec3 sway(wave * wind.strength * reach + Ripples(wind.waveAlongX, phase) * reach +
+                            wind.sineIntensity * std::sin(time),
+                        0, Ripples(wind.waveAlongZ, phase) * reach);
         return Vertex{area.min + area.Size() * Vec3(fraction, 0) + sway, sprite.UvAt(fraction)};
     };
+    // A mask may change across the sprite as well as up it.
+    const int columns = masked ? WIND_COLUMNS_WITH_MASK : 1;
     for (int row = 0; row < WIND_ROWS; ++row) {
         const float low = static_cast<float>(row) / WIND_ROWS;
         const float high = static_cast<float>(row + 1) / WIND_ROWS;
-        mesh.AddPolygon(std::array{vertexAt({0, low}), vertexAt({0, high}), vertexAt({1, high}), vertexAt({1, low})});
+        for (int column = 0; column < columns; ++column) {
+            const float left = static_cast<float>(column) / static_cast<float>(columns);
+            const float right = static_cast<float>(column + 1) / static_cast<float>(columns);
+            mesh.AddPolygon(std::array{vertexAt({left, low}), vertexAt({left, high}), vertexAt({right, high}),
+                                       vertexAt({right, low})});
+        }
     }
 }
 
@@ -78,7 +127,13 @@ std::optional<Bounds> SpriteRenderer::LocalBounds() const {
     if (_isBillboard) {
         return Bounds::Around(Vec3(0), Vec3(2 * glm::length(glm::max(-area.min, area.max))));
     }
-    const Vec3 sway(_wind ? 2 * std::abs(_wind->strength) : 0, 0, 0);
+    const auto heights = [](Vec4 ripples) {
+        return std::abs(ripples.x) + std::abs(ripples.y) + std::abs(ripples.z) + std::abs(ripples.w);
+    };
+    const Vec3 sway =
+        _wind ? 2.0f * Vec3(std::abs(_wind->strength) + std::abs(_wind->sineIntensity) + heights(_wind->waveAlongX), 0,
+                            heights(_wind->waveAlongZ))
+              : Vec3(0);
     return Bounds::Around(area.Center() * FlipScale(), area.Size() + sway);
 }
 

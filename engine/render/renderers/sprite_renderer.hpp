@@ -15,6 +15,17 @@ struct Wind {
     float timeOffset = 0;
     /// Rooted at the top, not at the bottom.
     bool hangs = false;
+    /// Where the sprite sways and where it keeps still: the sway at each point is scaled by the mask's brightness at
+    /// the same place of its own picture, in place of the rise from the root. `maskIntensity` blends from the rise (0)
+    /// to the mask alone (1); `flipMask` reads the mask upside down.
+    Sprite intensityMask{};
+    float maskIntensity = 0;
+    bool flipMask = false;
+    /// The whole sprite rocking sideways, as far at its root as at its free end, in local units.
+    float sineIntensity = 0;
+    /// Four ripples of rising frequency on top of the bending: their heights sideways and towards the viewer.
+    Vec4 waveAlongX{0};
+    Vec4 waveAlongZ{0};
 };
 
 /// Shows one cell of a sprite that is a grid of frames, counted in rows from the top left, centred on the node.

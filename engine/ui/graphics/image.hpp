@@ -24,6 +24,7 @@ public:
     void SetMode(SpriteMode mode, float scale = 1);
     /// Fits the sprite into the rectangle without distorting it.
     void SetKeepsAspect(bool keepsAspect) { _keepsAspect = keepsAspect; }
+    bool KeepsAspect() const { return _keepsAspect; }
 
     float FillAmount() const { return _shape.fillAmount; }
     void SetFillAmount(float amount) { _shape.fillAmount = Clamp01(amount); }

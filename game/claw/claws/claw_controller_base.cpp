@@ -1,5 +1,6 @@
 #include "game/claw/claws/claw_controller_base.hpp"
 
+#include "engine/tween/tweens.hpp"
 #include "game/claw/items/item_base.hpp"
 #include "game/foundation/animation/claw/claw_animator_base.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
@@ -19,9 +20,8 @@ constexpr Seconds MAGNET_SOUND_FADE_TIME = 0.45f;
 constexpr std::array GRAB_SOUNDS{ClawSound::UseBasicClaw, ClawSound::UseBigClaw, ClawSound::UserMagnet,
                                  ClawSound::UseVacuum, ClawSound::UseBalloonShooter};
 
-bool IsItemObtainable(ItemType type) {
-    return type != ItemType::Balloon && type != ItemType::PremiumEnergy;
-}
+constexpr std::array OBTAINABLE_ITEM_TYPES{ItemType::Egg,         ItemType::Food, ItemType::Material, ItemType::PowerUp,
+                                           ItemType::BonusEnergy, ItemType::Coin, ItemType::Diamond};
 
 void SetLocalHeight(Node& node, float height) {
     node.SetLocalPosition({node.LocalPosition().x, height, node.LocalPosition().z});
@@ -43,7 +43,7 @@ ClawControllerBase::ClawControllerBase(const Definition& definition)
 void ClawControllerBase::Init(const Services& services) {
     _services = services;
     _movement.Init(*services.camera, services.positionBounds);
-    _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : Data().turns;
+    SetInitialTurnsCount(Data().turns);
     _detectedItemsFilter.emplace(Type(), Config().difficulty, Data().maxItemsCapacity);
 }
 
@@ -51,6 +51,11 @@ void ClawControllerBase::UpdateManually() {
     _movement.UpdateManually();
     ProcessIgnoredColliders();
     SetLocalHeight(*_parts.touchCollider, Animator().Pivot().Position().y + _parts.touchColliderHeightOffset);
+}
+
+void ClawControllerBase::SetInitialTurnsCount(int turns) {
+    // The basic claw is paid with the area's whole units of energy.
+    _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : turns;
 }
 
 bool ClawControllerBase::IsInsidePhysicsBounds(Vec2 position) const {
@@ -167,11 +172,12 @@ bool ClawControllerBase::TryDetectItem(ItemBase& item) {
 }
 
 bool ClawControllerBase::TryHold(ItemBase& item) {
-    if (std::ranges::count(_collectedItems, &item) > 0) {
+    if (IsItemCollected(item)) {
         return false;
     }
-    if (!_detectedItemsFilter->IsItemEligibleForCollection(item.Type(), item.Size(), _collectedItems)) {
-        IgnoreCollision(item.Collider());
+    if (!IsItemPotentiallyCollected(item.Type(), item.Size())) {
+        IgnoredCollider* ignored = nullptr;
+        ToggleCollision(item.Collider(), true, ignored);
         UpdateIgnoredItemVelocity(item);
         return false;
     }
@@ -183,15 +189,20 @@ bool ClawControllerBase::TryHold(ItemBase& item) {
 void ClawControllerBase::CollectDetectedItems() {
     _parts.itemsDetector->SetEnabled(false);
     std::vector<CollectedItemData> prizes;
+    std::vector<ItemBase*> won;
     for (ItemBase* item : std::exchange(_collectedItems, {})) {
         const bool isWon = IsProperlyGrabbed(*item);
         PutBack(*item);
         if (isWon) {
-            item->Collect(true);
+            item->Collect(!IsCollectedItemAnimationOptimized());
             prizes.push_back(item->AsPrize());
+            won.push_back(item);
         } else {
             UpdateIgnoredItemVelocity(*item);
         }
+    }
+    if (IsCollectedItemAnimationOptimized()) {
+        OptimizeItemsHideAnimation(std::move(won));
     }
     // After a power-up the claw stays busy until the item has flown to where it acts.
     ToggleItemsCollection(std::ranges::none_of(prizes, IsItemPowerUp, &CollectedItemData::type));
@@ -202,6 +213,38 @@ void ClawControllerBase::CollectDetectedItems() {
     if (!IsTransitioning()) {
         Animator().PlayIdleAnimation();
     }
+}
+
+void ClawControllerBase::OptimizeItemsHideAnimation(std::vector<ItemBase*> items) {
+    if (items.empty()) {
+        return;
+    }
+    const ItemBase::HideAnimationProperties hide = items.front()->HideAnimation();
+    ItemBase& first = *items.front();
+    tween::Value(first.GetNode(), 1, 0, hide.hideTime,
+                 [items](float scale) {
+                     for (ItemBase* item : items) {
+                         item->GetNode().SetLocalScale(scale);
+                     }
+                 })
+        .SetEase(hide.hideEase)
+        .OnComplete([items] {
+            for (ItemBase* item : items) {
+                item->Hide();
+            }
+        });
+}
+
+bool ClawControllerBase::IsItemPotentiallyCollected(ItemType type, ItemSize size) const {
+    return _detectedItemsFilter->IsItemEligibleForCollection(type, size, _collectedItems);
+}
+
+bool ClawControllerBase::IsItemObtainable(ItemType type) {
+    return std::ranges::count(OBTAINABLE_ITEM_TYPES, type) > 0;
+}
+
+bool ClawControllerBase::IsItemCollected(const ItemBase& item) const {
+    return std::ranges::count(_collectedItems, &item) > 0;
 }
 
 bool ClawControllerBase::IsProperlyGrabbed(const ItemBase& item) const {
@@ -229,11 +272,14 @@ bool ClawControllerBase::IsCollisionIgnored(const RigidBody& collider) const {
                                [&](const IgnoredCollider& entry) { return entry.collider == &collider; });
 }
 
-void ClawControllerBase::IgnoreCollision(RigidBody& collider, Seconds delay) {
-    if (!IsCollisionIgnored(collider)) {
-        _ignoredColliders.push_back({collider, delay});
-        SetCollisionIgnored(collider, true);
+bool ClawControllerBase::ToggleCollision(RigidBody& collider, bool isIgnored, IgnoredCollider*& ignoredCollider) {
+    ignoredCollider = nullptr;
+    if (isIgnored && !IsCollisionIgnored(collider)) {
+        ignoredCollider = &_ignoredColliders.emplace_back(IgnoredCollider{collider, 0});
     }
+    // Again for a listed one, whose contacts may have been restored meanwhile.
+    SetCollisionIgnored(collider, isIgnored);
+    return ignoredCollider != nullptr;
 }
 
 void ClawControllerBase::SetCollisionIgnored(RigidBody& collider, bool isIgnored) {
@@ -244,7 +290,7 @@ void ClawControllerBase::SetCollisionIgnored(RigidBody& collider, bool isIgnored
 
 void ClawControllerBase::ProcessIgnoredColliders() {
     for (IgnoredCollider& ignored : _ignoredColliders) {
-        ignored.delay -= Time::Delta();
+        ignored.UpdateDelay(-Time::Delta());
     }
 }
 

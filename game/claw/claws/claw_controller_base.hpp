@@ -78,8 +78,23 @@ public:
     void MoveToPosition(engine::Vec3 position);
     /// Spends a turn, unless the claw is moving, busy or in transition.
     virtual bool TryGrab(ICollideable& target);
-    /// Passes through an item from now on, until a grab begins or ends after `delay` has run out.
-    void IgnoreCollision(engine::RigidBody& collider, engine::Seconds delay = 0);
+    /// An item that it passes through, until a grab begins or ends after `delay` has run out.
+    struct IgnoredCollider {
+        engine::Ref<engine::RigidBody> collider;
+        engine::Seconds delay = 0;
+
+        void SetDelay(engine::Seconds value) { delay = value; }
+        void UpdateDelay(engine::Seconds change) { delay += change; }
+    };
+
+    /// Starts or stops passing through an item. Whether it made a new entry, which `ignoredCollider` then points to
+    /// until the next change of the list; stopping keeps the entry, for the end of the grab to drop.
+    bool ToggleCollision(engine::RigidBody& collider, bool isIgnored, IgnoredCollider*& ignoredCollider);
+
+    // What a grab would make of an item.
+    bool IsItemPotentiallyCollected(ItemType type, ItemSize size) const;
+    static bool IsItemObtainable(ItemType type);
+    bool IsItemCollected(const ItemBase& item) const;
 
     void OnBeginDrag(const engine::ui::PointerEvent& event) final;
     void OnDrag(const engine::ui::PointerEvent& event) final;
@@ -95,6 +110,8 @@ protected:
     void OnTransitionStart();
 
     virtual bool IsItemCollectedOnGrabAnimationEnd() const { return true; }
+    /// Whether the items that it wins shrink together, in one tween, rather than each by itself.
+    virtual bool IsCollectedItemAnimationOptimized() const = 0;
     virtual void OnTransitionComplete(bool isShown);
     /// Whether the item was held or burst.
     virtual bool TryDetectItem(ItemBase& item);
@@ -102,15 +119,12 @@ protected:
     virtual void CollectDetectedItems();
 
 private:
-    struct IgnoredCollider {
-        engine::Ref<engine::RigidBody> collider;
-        engine::Seconds delay = 0;
-    };
-
     const ClawData& Data() const { return Config().GetClawData(Type()); }
+    void SetInitialTurnsCount(int turns);
     bool IsMovingOrPlayingSequence() const { return _movement.IsMoving() || IsTransitioning() || _isCollectingItems; }
     void ToggleColliders(bool isEnabled);
     void SetCollisionIgnored(engine::RigidBody& collider, bool isIgnored);
+    static void OptimizeItemsHideAnimation(std::vector<ItemBase*> items);
     void ProcessIgnoredColliders();
     void ClearIgnoredColliders();
     bool TryHold(ItemBase& item);

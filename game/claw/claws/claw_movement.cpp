@@ -102,32 +102,34 @@ void ClawMovement::SetTransitioning(bool isTransitioning) {
 
 void ClawMovement::UpdateManually() {
     switch (_currentState) {
-    case States::Moving: Step(IncreaseMovementEase()); break;
+    case States::Moving: Step(TryIncreaseMovementEase(1).value_or(1)); break;
     case States::MovingToPosition:
-        IncreaseMovementEase();
+        TryIncreaseMovementEase(1);
         if (HasArrived()) {
             Settle();
         }
         Follow();
         break;
     case States::BeginDragging:
-        DecreaseMovementEase(1);
+        TryDecreaseMovementEase(1);
         Follow();
         break;
     case States::Dragging: UpdateDragging(); break;
-    case States::Stopping:
-        if (_easeTime < 0) {
+    case States::Stopping: {
+        const std::optional<float> ease = TryDecreaseMovementEase(STOPPING_EASE_MULTIPLIER);
+        if (!ease) {
             _currentState = States::Stopped;
         }
-        Step(DecreaseMovementEase(STOPPING_EASE_MULTIPLIER));
+        Step(ease.value_or(0));
         break;
+    }
     case States::Stopped:
     case States::Transitioning: break;
     }
 }
 
 void ClawMovement::UpdateDragging() {
-    IncreaseMovementEase();
+    TryIncreaseMovementEase(1);
     if (_easeTime >= EASE_TIME_DRAG_THRESHOLD && HasArrived()) {
         _animator.PlayIdleAnimation();
         _currentState = States::BeginDragging;
@@ -168,16 +170,16 @@ void ClawMovement::Settle() {
     _currentState = States::Stopping;
 }
 
-float ClawMovement::IncreaseMovementEase() {
+std::optional<float> ClawMovement::TryIncreaseMovementEase(float multiplier) {
     if (_easeTime >= 1) {
-        return 1;
+        return std::nullopt;
     }
-    return _moveEase.Evaluate(std::exchange(_easeTime, _easeTime + Time::Delta() * EASE_SPEED));
+    return _moveEase.Evaluate(std::exchange(_easeTime, _easeTime + Time::Delta() * EASE_SPEED * multiplier));
 }
 
-float ClawMovement::DecreaseMovementEase(float multiplier) {
+std::optional<float> ClawMovement::TryDecreaseMovementEase(float multiplier) {
     if (_easeTime < 0) {
-        return 0;
+        return std::nullopt;
     }
     return _moveEase.Evaluate(std::exchange(_easeTime, _easeTime - Time::Delta() * EASE_SPEED * multiplier));
 }

@@ -5,6 +5,8 @@
 #include "game/claw/claws/claw_move_sound.hpp"
 #include "game/foundation/shared/enums.hpp"
 
+#include <optional>
+
 namespace engine {
 class Camera;
 class Node;
@@ -53,8 +55,9 @@ private:
     void SetOff(Directions direction, States state);
     void Settle();
     void UpdateDragging();
-    float IncreaseMovementEase();
-    float DecreaseMovementEase(float multiplier);
+    // The ease of this frame; none once the ease time has run out at the top (full speed) or at the bottom (rest).
+    std::optional<float> TryIncreaseMovementEase(float multiplier);
+    std::optional<float> TryDecreaseMovementEase(float multiplier);
     void Step(float ease);
     void Follow();
 

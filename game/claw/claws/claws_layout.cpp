@@ -11,6 +11,7 @@
 #include "game/claw/claws/animators/shooter_animator.hpp"
 #include "game/claw/claws/animators/vacuum_animator.hpp"
 #include "game/claw/claws/types/basic_claw_controller.hpp"
+#include "game/claw/claws/types/big_claws_controller.hpp"
 #include "game/claw/claws/types/magnet_controller.hpp"
 #include "game/claw/claws/types/shooter_controller.hpp"
 #include "game/claw/claws/types/vacuum_controller.hpp"
@@ -138,7 +139,7 @@ BasicClawController& BuildBasic(Node& parent) {
 }
 
 /// A crab whose pincers close round a good part of the pile.
-ClawControllerBase& BuildBigClaws(Node& parent) {
+BigClawsController& BuildBigClaws(Node& parent) {
     Frame frame(parent, ClawType::BigClaws, BIG_CLAWS_RIG_HEIGHT);
     Node& body = frame.pivot.AddChild("Crab", {0, BIG_CLAWS_RIG_HEIGHT, 0});
     auto& rig = frame.Tinted(body.Add<SkeletonRenderer>("claw/big_claws"), BODY);
@@ -158,7 +159,7 @@ ClawControllerBase& BuildBigClaws(Node& parent) {
         }
         parts.colliders.push_back(AddSolid(pincer, blade));
     }
-    return frame.claw.Add<ClawControllerBase>(parts);
+    return frame.claw.Add<BigClawsController>(parts);
 }
 
 ClawControllerBase& BuildMagnet(Node& parent) {

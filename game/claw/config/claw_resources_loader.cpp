@@ -1,5 +1,7 @@
 #include "game/claw/config/claw_resources_loader.hpp"
 
+#include "engine/audio/audio_clip.hpp"
+
 #include <algorithm>
 
 namespace lumbrook::claw::ClawResourcesLoader {
@@ -11,6 +13,7 @@ constexpr std::string_view CLAW_RESOURCES = "ClawMinigame/";
 constexpr std::string_view CLAW_SPAWNABLES_LOAD_PATH = "ClawMinigame/Spawnables/";
 constexpr std::string_view CLAW_BACKGROUND_LOAD_PATH = "ClawMinigame/Backgrounds/";
 constexpr std::string_view CLAW_UI_LOAD_PATH = "ClawMinigame/UI/";
+constexpr std::string_view CLAW_SOUNDTRACKS_LOAD_PATH = "ClawMinigame/Soundtracks/";
 
 template <class Asset>
 Asset LoadClawLevelAsset(HubAreaType area, std::string_view typeName, std::string_view variation = "") {
@@ -24,6 +27,14 @@ struct ItemFamily {
     ItemTemplate item;
 
     ENGINE_RECORD(keys, item)
+};
+
+/// The clips by name; the area's ambience may be none.
+struct SoundtrackFile {
+    std::string soundtrack;
+    std::vector<std::string> ambience;
+
+    ENGINE_RECORD(soundtrack, ambience)
 };
 
 struct SpawnablesFile {
@@ -72,6 +83,14 @@ PanelSkinData LoadClawUISkinData(HubAreaType area) {
 LoadableBackgroundObjects LoadClawBackgroundObjects(HubAreaType area) {
     return LoadContent<LoadableBackgroundObjects>(
         fmt::format("{}{}LoadableBackgroundObjects.json", CLAW_BACKGROUND_LOAD_PATH, area));
+}
+
+ClawGameSoundtrackData LoadSoundtrackData(HubAreaType area) {
+    const auto file =
+        LoadContent<SoundtrackFile>(fmt::format("{}{}ClawGameSoundtrackData.json", CLAW_SOUNDTRACKS_LOAD_PATH, area));
+    ClawGameSoundtrackData data{{engine::AudioClip::Load(file.soundtrack), {}}, area};
+    std::ranges::transform(file.ambience, std::back_inserter(data.ambience), &engine::AudioClip::Load);
+    return data;
 }
 
 } // namespace lumbrook::claw::ClawResourcesLoader

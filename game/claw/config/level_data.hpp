@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/math.hpp"
-#include "engine/core/ordered_map.hpp"
 #include "engine/storage/record.hpp"
 
 #include <string>
@@ -9,11 +8,29 @@
 
 namespace lumbrook::claw {
 
+/// One weighted choice of a spawn group.
+struct SpawnableItemData {
+    /// The key of the item.
+    std::string name;
+    float weight = 0;
+
+    float SpawnWeight() const { return weight; }
+    /// The heavier first.
+    bool operator<(const SpawnableItemData& other) const { return weight > other.weight; }
+};
+
+/// The choices of a group, written as a table from item key to weight.
+struct SpawnableItems : std::vector<SpawnableItemData> {
+    using vector::vector;
+
+    engine::Json ToJson() const;
+    bool FromJson(const engine::Json& json);
+};
+
 /// A row of items, or of bubbles, laid from left to right.
 struct ItemsSpawnData {
     std::string groupName;
-    /// The weight of each item key.
-    engine::OrderedMap<std::string, float> itemsData;
+    SpawnableItems itemsData;
     float spawnHeight = 0;
     /// The step from one item to the next is this plus its radius.
     float radiusOffset = 0;
@@ -26,6 +43,9 @@ struct ItemsSpawnData {
 
     ENGINE_RECORD(groupName, itemsData, spawnHeight, radiusOffset, count, swappable, bubbleSpawnDelayRange,
                   bubbleSpawnItemsThreshold)
+
+    /// The lower first.
+    bool operator<(const ItemsSpawnData& other) const { return spawnHeight < other.spawnHeight; }
 };
 
 /// How an empty machine is filled.

@@ -2,18 +2,17 @@
 
 #include "engine/core/color.hpp"
 #include "engine/storage/record.hpp"
+#include "game/foundation/saved_data/serializable_tuple.hpp"
 
 #include <string>
 #include <vector>
 
 namespace lumbrook::claw {
 
-struct SerializableColorGradient {
-    /// Top and bottom.
-    engine::Color value1;
-    engine::Color value2;
-
-    ENGINE_RECORD(value1, value2)
+/// The top and bottom colours of a gradient.
+struct SerializableColorGradient : SerializableTuple<engine::Color, engine::Color> {
+    SerializableColorGradient() = default;
+    SerializableColorGradient(engine::Color top, engine::Color bottom) : SerializableTuple(top, bottom) {}
 };
 
 /// How the machine's cabinet looks in one area.

@@ -23,9 +23,24 @@ const std::string& SpawnablesData::SpriteOf(std::string_view key) const {
     return item ? item->sprite : throw std::out_of_range(fmt::format("The spawnables lack {}", key));
 }
 
-const ItemTemplate* SpawnablesData::FindOrFallback(std::string_view key) const {
+std::vector<std::string> SpawnablesData::GetSpawnableItemNames(ItemType type) const {
+    std::vector<std::string> names;
+    for (const ItemTemplate& item : spawnables) {
+        if (item.type == type && std::ranges::count(names, item.key) == 0) {
+            names.push_back(item.key);
+        }
+    }
+    return names;
+}
+
+const ItemTemplate* SpawnablesData::TryGetSpawnableItemFallback(std::string_view key) const {
     const std::string* fallback = fallbacks.Find(key);
-    return Find(fallback && ItemFallbackHandler::IsFallbackEnabled(key) ? std::string_view(*fallback) : key);
+    return fallback && ItemFallbackHandler::IsFallbackEnabled(key) ? Find(*fallback) : nullptr;
+}
+
+const ItemTemplate* SpawnablesData::FindOrFallback(std::string_view key) const {
+    const ItemTemplate* fallback = TryGetSpawnableItemFallback(key);
+    return fallback ? fallback : Find(key);
 }
 
 } // namespace lumbrook::claw

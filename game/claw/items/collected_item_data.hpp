@@ -4,6 +4,7 @@
 #include "game/foundation/ui/item_graphic.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace lumbrook::claw {
@@ -27,6 +28,14 @@ struct InventoryItemData : CollectedItemData {
     int totalAmount = 1;
     /// Since the inventory button last showed it.
     bool hasAmountIncreased = true;
+
+    int TotalAmount() const { return totalAmount; }
+    void IncreaseTotalAmount() {
+        ++totalAmount;
+        hasAmountIncreased = true;
+    }
+    /// Clears the flag.
+    bool HasTotalAmountIncreased() { return std::exchange(hasAmountIncreased, false); }
 };
 
 } // namespace lumbrook::claw

@@ -11,6 +11,12 @@ namespace lumbrook::claw {
 /// A round thing that lies in the machine. It starts dynamic; once it is static or inactive it counts as gone.
 class ItemBase : public ICollideable {
 public:
+    /// How it shrinks away once it is won.
+    struct HideAnimationProperties {
+        engine::Seconds hideTime = 0;
+        engine::Ease hideEase = engine::Ease::Linear;
+    };
+
     /// Its body touched another.
     engine::Event<ItemBase&> OnCollisionEntered;
 
@@ -21,6 +27,7 @@ public:
     ItemSize Size() const { return _template.size; }
     float Radius() const final { return _template.radius; }
     const ItemGraphicData& GraphicData() const { return _graphicData; }
+    HideAnimationProperties HideAnimation() const { return {_template.hideTime, _template.hideEase}; }
     CollectedItemData AsPrize() const { return {Key(), Type(), Size(), Position(), GraphicData()}; }
     virtual EffectType EffectOnCollision() const { return EffectType::Impact; }
     engine::RigidBody& Collider() const { return _body; }

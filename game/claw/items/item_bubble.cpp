@@ -38,7 +38,7 @@ void ItemBubble::UpdateManually(float currentItemsPercentage) {
         if (!_hasAppeared && _threshold < currentItemsPercentage) {
             return;
         }
-        if (_stateDuration >= _showDelay) {
+        if (IsReadyToShowUp()) {
             ShowUp();
         }
         break;
@@ -50,7 +50,7 @@ void ItemBubble::UpdateManually(float currentItemsPercentage) {
 }
 
 void ItemBubble::OnPointerClick(const ui::PointerEvent&) {
-    if (_currentState == States::Hiding || !_item || !BubbleClicked.HasSubscribers()) {
+    if (!IsInteractable()) {
         return;
     }
     BubbleClicked.Raise(*std::exchange(_item, nullptr));
@@ -74,14 +74,26 @@ void ItemBubble::ShowUp() {
 }
 
 void ItemBubble::Rise() {
-    if (!_pulsateSequence && _stateDuration >= PULSATE_ANIMATION_TIME) {
+    if (IsAbleToPulsate()) {
         Pulsate();
     }
-    if (GetNode().Position().y < _targetPosition.y - TARGET_POSITION_Y_OFFSET) {
-        GetNode().SetPosition(Lerp(_initialPosition, _targetPosition, _stateDuration * _moveSpeed));
-    } else {
+    if (HasReachedTarget()) {
         Hide();
+    } else {
+        GetNode().SetPosition(Lerp(_initialPosition, _targetPosition, _stateDuration * _moveSpeed));
     }
+}
+
+bool ItemBubble::IsAbleToPulsate() const {
+    return !_pulsateSequence && _stateDuration >= PULSATE_ANIMATION_TIME;
+}
+
+bool ItemBubble::IsReadyToDeactivate() const {
+    return !HasItem() && _stateDuration >= HIDE_ANIMATION_TIME;
+}
+
+bool ItemBubble::HasReachedTarget() const {
+    return GetNode().Position().y >= _targetPosition.y - TARGET_POSITION_Y_OFFSET;
 }
 
 void ItemBubble::Pulsate() {
@@ -100,9 +112,9 @@ void ItemBubble::Hide() {
 }
 
 void ItemBubble::UpdateHiding() {
-    if (_item) {
+    if (HasItem()) {
         SetState(States::Waiting);
-    } else if (_stateDuration >= HIDE_ANIMATION_TIME) {
+    } else if (IsReadyToDeactivate()) {
         GetNode().SetActive(false);
         SetState(States::Deactivated);
     }

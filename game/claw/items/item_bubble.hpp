@@ -18,14 +18,29 @@ public:
 
     /// None once it has been tapped.
     const ItemBase* Item() const { return _item.Get(); }
+    bool HasItem() const { return Item() != nullptr; }
+    /// Empty once it has been tapped.
+    std::string ItemKey() const { return HasItem() ? Item()->Key() : std::string(); }
+    /// An empty bubble counts as a balloon.
+    claw::ItemType ItemType() const { return HasItem() ? Item()->Type() : claw::ItemType::Balloon; }
     engine::Seconds Delay() const { return _showDelay; }
     float BubbleSpawnItemsThreshold() const { return _threshold; }
     bool IsDeactivated() const { return _currentState == States::Deactivated; }
+    bool IsHiding() const { return _currentState == States::Hiding; }
+    /// Takes taps: it holds an item, somebody listens, and it is neither hiding nor gone.
+    bool IsInteractable() const {
+        return !IsHiding() && !IsDeactivated() && HasItem() && BubbleClicked.HasSubscribers();
+    }
 
     void OnPointerClick(const engine::ui::PointerEvent& event) override;
 
 private:
     enum class States { Waiting, Showing, Hiding, Deactivated };
+
+    bool IsAbleToPulsate() const;
+    bool IsReadyToShowUp() const { return _stateDuration >= _showDelay; }
+    bool IsReadyToDeactivate() const;
+    bool HasReachedTarget() const;
 
     void SetState(States state);
     void ShowUp();

@@ -18,17 +18,16 @@ std::string SaveFileName(HubAreaType area) {
 
 std::optional<ClawSaveableItemsData> ClawSaveableItemsData::Load(HubAreaType area, const SpawnablesData& spawnables) {
     auto saved = BinaryFileManager().TryReadData<ClawSaveableItemsData>(SaveFileName(area));
-    return saved && saved->HasAnyCapsules(spawnables) ? saved : std::nullopt;
+    return saved && saved->HasAnyCapsules(spawnables.GetSpawnableItemNames(ItemType::Egg)) ? saved : std::nullopt;
 }
 
 void ClawSaveableItemsData::Save(HubAreaType area) const {
     BinaryFileManager().WriteData(*this, SaveFileName(area));
 }
 
-bool ClawSaveableItemsData::HasAnyCapsules(const SpawnablesData& spawnables) const {
+bool ClawSaveableItemsData::HasAnyCapsules(std::span<const std::string> eggNames) const {
     return std::ranges::any_of(savedItems, [&](const SaveableItemData& record) {
-        const ItemTemplate* item = spawnables.Find(record.key);
-        return item && item->type == ItemType::Egg && !record.SpawnedInBubble();
+        return !record.SpawnedInBubble() && std::ranges::count(eggNames, record.key) > 0;
     });
 }
 
@@ -38,7 +37,7 @@ void ValidateLevelData(HubAreaType area, ClawSaveableItemsData* saved) {
     }
     if (saved) {
         for (SaveableItemData& record : saved->savedItems) {
-            record.key = CharDataValidator::GetFixedType(record.key);
+            record.SetNewKey(CharDataValidator::GetFixedType(record.key));
         }
         saved->Save(area);
     }

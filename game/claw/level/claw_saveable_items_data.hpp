@@ -4,6 +4,7 @@
 #include "game/foundation/shared/enums.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct SaveableItemData {
     float bubbleSpawnItemsThreshold = 0;
 
     bool SpawnedInBubble() const { return spawnDelay > DEFAULT_SPAWN_DELAY; }
+    void SetNewKey(std::string newKey) { key = std::move(newKey); }
 
     ENGINE_RECORD(key, spawnDelay, position, bubbleSpawnItemsThreshold)
 };
@@ -45,7 +47,8 @@ struct ClawSaveableItemsData {
     static std::optional<ClawSaveableItemsData> Load(HubAreaType area, const SpawnablesData& spawnables);
     void Save(HubAreaType area) const;
 
-    bool HasAnyCapsules(const SpawnablesData& spawnables) const;
+    /// Whether a loose item, not one in a bubble, has one of these keys.
+    bool HasAnyCapsules(std::span<const std::string> eggNames) const;
 
     ENGINE_RECORD(savedItems, initialItemsCount)
 };

@@ -107,7 +107,7 @@ void ItemsManager::SaveLevelItems() const {
 }
 
 void ItemsManager::UpdateManually(bool isGameLoaded) {
-    std::erase_if(_items, std::mem_fn(&ItemBase::IsDeactivated));
+    std::erase_if(_items, [](const ItemBase* item) { return IsItemDeactivated(*item); });
     if (_timeToUpdatePhysics >= _services.config->physicsModeUpdateTime && !_claw->IsCollectingItems()) {
         for (ItemBase* item : _items) {
             item->SetPhysicsType(_services.config->defaultPhysicsState);
@@ -130,16 +130,28 @@ void ItemsManager::UpdateManually(bool isGameLoaded) {
 }
 
 void ItemsManager::ClearState() {
-    _physicsModeUpdateRoutine.Stop();
+    StopPhysicsModeUpdateRoutine();
     TogglePhysics(false, 0);
-    _bubbleTaps.Renew();
+    ClearItemBubblesEvents();
 }
 
 void ItemsManager::Reinitialize() {
-    _bubbleTaps.Renew();
+    AddItemBubblesEvents();
+}
+
+void ItemsManager::AddItemBubblesEvents() {
+    ClearItemBubblesEvents();
     for (ItemBubble* bubble : _itemBubbles) {
         bubble->BubbleClicked.Subscribe(_bubbleTaps, [this](ItemBase& item) { PopItemBubble(item); });
     }
+}
+
+void ItemsManager::ClearItemBubblesEvents() {
+    _bubbleTaps.Renew();
+}
+
+void ItemsManager::StopPhysicsModeUpdateRoutine() {
+    _physicsModeUpdateRoutine.Stop();
 }
 
 void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
@@ -149,7 +161,7 @@ void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
     }
     const bool isFieldClaw = _claw->Type() == ClawType::RainbowVacuum || _claw->Type() == ClawType::Magnet;
     for (ItemBase* item : ActiveItems()) {
-        if (_claw->IsInsidePhysicsBounds(item->Position())) {
+        if (IsItemPhysicsUpdatable(item->Position())) {
             item->SetPhysicsType(BodyType::Dynamic);
             if (isFieldClaw) {
                 item->Collider().SetGravityScale(_services.config->itemPhysics.maxGravityScale);
@@ -159,7 +171,7 @@ void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
 }
 
 void ItemsManager::TogglePhysicsDelayed(bool isEnabled, Seconds timer, Seconds delay) {
-    _physicsModeUpdateRoutine.Stop();
+    StopPhysicsModeUpdateRoutine();
     _physicsModeUpdateRoutine = StartRoutine(TogglePhysicsLater(isEnabled, timer, delay));
 }
 
@@ -196,7 +208,7 @@ void ItemsManager::AddExplosionForceAtPosition(Vec2 position, Seconds timer) {
 }
 
 void ItemsManager::TryFixItemPosition(ItemBase& item) {
-    if (_itemsBounds.Contains(item.Position())) {
+    if (!IsItemOutOfBounds(item.Position())) {
         return;
     }
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
@@ -236,26 +248,54 @@ ICollideable& ItemsManager::GetTargetAtPosition(float x) const {
 ICollideable& ItemsManager::GetRandomTargetInRange(float range) const {
     std::vector<ICollideable*> targets;
     for (ItemBase* item : _items) {
-        if (IsTargetable(*item) && glm::distance(item->Position(), Vec2(_claw->Position())) <= range) {
+        if (IsTargetable(*item) && IsItemInRange(*item, range)) {
             targets.push_back(item);
         }
     }
     return targets.empty() ? _services.background->GroundCollider() : *Random::Pick(targets);
 }
 
-bool ItemsManager::IsAnyItemOfTypeExists(ItemType type) const {
-    return std::ranges::any_of(ActiveItems(), [type](const ItemBase* item) { return item->Type() == type; });
+bool ItemsManager::IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const {
+    if (std::ranges::any_of(ActiveItems(), [type](const ItemBase* item) { return item->Type() == type; })) {
+        return true;
+    }
+    return checkBubbles && std::ranges::any_of(_itemBubbles, [type](const ItemBubble* bubble) {
+               return !bubble->IsDeactivated() && bubble->ItemType() == type;
+           });
 }
 
 std::vector<ItemBase*> ItemsManager::ActiveItems() const {
     std::vector<ItemBase*> active = _items;
-    std::erase_if(active, std::mem_fn(&ItemBase::IsDeactivated));
+    std::erase_if(active, [](const ItemBase* item) { return IsItemDeactivated(*item); });
     return active;
 }
 
 bool ItemsManager::IsTargetable(const ItemBase& item) const {
-    return !item.IsDeactivated() && _itemsBounds.Contains(item.Position()) &&
-           !_claw->IsCollisionIgnored(item.Collider());
+    return !IsItemDeactivated(item) && !IsItemOutOfBounds(item.Position()) && !IsItemCollisionIgnored(item.Collider());
+}
+
+bool ItemsManager::IsItemDeactivated(const ItemBase& item) {
+    return item.IsDeactivated();
+}
+
+bool ItemsManager::IsItemOutOfBounds(Vec2 position) const {
+    return !_itemsBounds.Contains(position);
+}
+
+bool ItemsManager::IsItemInRange(const ItemBase& item, float range) const {
+    return glm::distance(item.Position(), Vec2(_claw->Position())) <= range;
+}
+
+bool ItemsManager::IsItemCollisionIgnored(const RigidBody& collider) const {
+    return _claw->IsCollisionIgnored(collider);
+}
+
+bool ItemsManager::IsItemPhysicsUpdatable(Vec2 position) const {
+    return _claw->IsInsidePhysicsBounds(position);
+}
+
+bool ItemsManager::IsItemIgnoredByInventory(ItemType type) {
+    return IsItemPowerUp(type);
 }
 
 float ItemsManager::FillPercentage() const {

@@ -59,8 +59,10 @@ public:
     ICollideable& GetTargetAtPosition(float x) const;
     /// Any item within that distance of the claw, or the ground.
     ICollideable& GetRandomTargetInRange(float range) const;
-    /// Bubbles do not count.
-    bool IsAnyItemOfTypeExists(ItemType type) const;
+    /// Bubbles count only when asked for, an empty one as a balloon.
+    bool IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const;
+    /// What acts at once, and never goes into the inventory.
+    static bool IsItemIgnoredByInventory(ItemType type);
 
 private:
     bool TryLoadSavedLevel(const SpawnablesData& spawnables);
@@ -68,11 +70,21 @@ private:
     ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
     void SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record);
     void PopItemBubble(ItemBase& item);
+    void AddItemBubblesEvents();
+    void ClearItemBubblesEvents();
+    void StopPhysicsModeUpdateRoutine();
     engine::Routine TogglePhysicsLater(bool isEnabled, engine::Seconds timer, engine::Seconds delay);
     void TogglePhysicsAtPosition(engine::Vec2 position, float radius, engine::Seconds timer);
     void TryFixItemPosition(ItemBase& item);
     std::vector<ItemBase*> ActiveItems() const;
     bool IsTargetable(const ItemBase& item) const;
+    static bool IsItemDeactivated(const ItemBase& item);
+    bool IsItemOutOfBounds(engine::Vec2 position) const;
+    /// Within that distance of the claw.
+    bool IsItemInRange(const ItemBase& item, float range) const;
+    bool IsItemCollisionIgnored(const engine::RigidBody& collider) const;
+    bool IsItemPhysicsUpdatable(engine::Vec2 position) const;
+
     float FillPercentage() const;
 
     engine::Node& _itemsContainer;

@@ -1,6 +1,8 @@
 #include "game/claw/level/prize_inventory.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/ordered_map.hpp"
+#include "game/claw/level/items_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 
 namespace lumbrook::claw {
@@ -11,11 +13,17 @@ std::vector<InventoryItemData>& InventoryItemsTracker() {
     return items;
 }
 
+/// How many of each name have gone into the rewards box during this visit. It lasts over refills, as the tracker does.
+engine::OrderedMap<std::string, int>& PaidAmounts() {
+    static engine::OrderedMap<std::string, int> paid;
+    return paid;
+}
+
 /// Once for each time that it was won.
 template <class Kind>
-void AppendKind(std::vector<Kind>& kinds, const InventoryItemData& entry) {
+void AppendKind(std::vector<Kind>& kinds, const InventoryItemData& entry, int amount) {
     if (const std::optional<Kind> kind = engine::ParseEnum<Kind>(entry.name)) {
-        kinds.insert(kinds.end(), entry.totalAmount, *kind);
+        kinds.insert(kinds.end(), amount, *kind);
     } else {
         engine::Log::Warning("Skipped the unknown {} prize '{}'", entry.type, entry.name);
     }
@@ -23,18 +31,22 @@ void AppendKind(std::vector<Kind>& kinds, const InventoryItemData& entry) {
 
 } // namespace
 
-PrizeInventory::PrizeInventory() : _entries(InventoryItemsTracker()) {}
+PrizeInventory::PrizeInventory() : _entries(InventoryItemsTracker()) {
+    if (_entries.empty()) {
+        // A new visit. Nothing can have been paid of prizes that nobody kept.
+        PaidAmounts() = {};
+    }
+}
 
 bool PrizeInventory::TryUpdateInventoryData(const CollectedItemData& item) {
-    if (IsItemPowerUp(item.type)) {
+    if (ItemsManager::IsItemIgnoredByInventory(item.type)) {
         return false;
     }
     const auto entry = std::ranges::find(_entries, item.name, &InventoryItemData::name);
     if (entry == _entries.end()) {
         _entries.push_back({item});
     } else {
-        ++entry->totalAmount;
-        entry->hasAmountIncreased = true;
+        entry->IncreaseTotalAmount();
     }
     return true;
 }
@@ -42,7 +54,7 @@ bool PrizeInventory::TryUpdateInventoryData(const CollectedItemData& item) {
 std::vector<CollectedItemData> PrizeInventory::TakeIncreased() {
     std::vector<CollectedItemData> increased;
     for (InventoryItemData& entry : _entries) {
-        if (std::exchange(entry.hasAmountIncreased, false)) {
+        if (entry.HasTotalAmountIncreased()) {
             increased.push_back(entry);
         }
     }
@@ -54,25 +66,39 @@ void PrizeInventory::KeepForNextScene() const {
     InventoryItemsTracker() = _entries;
 }
 
-void PrizeInventory::SaveCollectedItems() const {
-    InventoryItemsTracker().clear();
+void PrizeInventory::SaveCollectedItemsSoFar() const {
+    if (_hasVisitEnded) {
+        return;
+    }
     RewardsSavedDataManagerBase& box = RewardsData();
     std::vector<PombleType> capsules;
     std::vector<FoodTypes> food;
     for (const InventoryItemData& entry : _entries) {
+        int& paid = PaidAmounts()[entry.name];
+        const int amount = entry.totalAmount - std::exchange(paid, entry.totalAmount);
+        if (amount <= 0) {
+            continue;
+        }
         switch (entry.type) {
-        case ItemType::Egg: AppendKind(capsules, entry); break;
-        case ItemType::Food: AppendKind(food, entry); break;
-        case ItemType::Material: box.AddMaterialsToClawRewardsBox(entry.totalAmount); break;
+        case ItemType::Egg: AppendKind(capsules, entry, amount); break;
+        case ItemType::Food: AppendKind(food, entry, amount); break;
+        case ItemType::Material: box.AddMaterialsToClawRewardsBox(amount); break;
         case ItemType::Diamond:
-            box.AddCoinsToClawRewardsBox(RewardsSavedDataManagerBase::DIAMOND_COINS_VALUE * entry.totalAmount);
+            box.AddCoinsToClawRewardsBox(RewardsSavedDataManagerBase::DIAMOND_COINS_VALUE * amount);
             break;
-        case ItemType::Coin: box.AddCoinsToClawRewardsBox(entry.totalAmount); break;
+        case ItemType::Coin: box.AddCoinsToClawRewardsBox(amount); break;
         default: engine::Log::Warning("Reward type is not implemented: {}", entry.type);
         }
     }
     box.AddCapsulesToClawRewardsBox(capsules);
     box.AddFoodToClawRewardsBox(food);
+}
+
+void PrizeInventory::SaveCollectedItems() {
+    SaveCollectedItemsSoFar();
+    _hasVisitEnded = true;
+    InventoryItemsTracker().clear();
+    PaidAmounts() = {};
 }
 
 } // namespace lumbrook::claw

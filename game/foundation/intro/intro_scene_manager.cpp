@@ -8,6 +8,7 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/foundation/utils/enum_converter.hpp"
 #include "game/foundation/utils/math_helper.hpp"
+#include "game/foundation/utils/subscription_placement.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 
@@ -24,8 +25,6 @@ constexpr float MAX_ADJUSTED_ASPECT = 2.778f;
 constexpr float REFERENCE_SCALE_AT_MAX = 1.185f;
 constexpr float REFERENCE_OFFSET_AT_MAX = -78;
 
-constexpr const char* INTRO_PLACEMENT = "Intro";
-
 bool IsSwitchedOn(IndicatorType type) {
     return IndicatorManager::GetController(type).Value();
 }
@@ -35,7 +34,8 @@ bool IsSwitchedOn(IndicatorType type) {
 void IntroSceneManager::OnCreate() {
     AspectRatioManager::OnCreate();
     SubscriptionRoot::SetBackgroundOverlayEnabled(false);
-    SubscriptionRoot::Open(ContentTabType::None, SubscriptionButtonPlacement::intro, INTRO_PLACEMENT);
+    SubscriptionRoot::Open(ContentTabType::None, SubscriptionButtonPlacement::intro,
+                           std::string(lumbrook::SubscriptionPlacement::INTRO));
 }
 
 void IntroSceneManager::OnActivate() {

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/tracking/tracking_manager.hpp"
+#include "game/foundation/utils/refresh_rate_utility.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
 
 namespace lumbrook {
@@ -20,6 +21,7 @@ constexpr Scene SCENE_TO_LOAD = Scene::Intro;
 } // namespace
 
 void Loader::OnCreate() {
+    RefreshRateUtility::SetRefreshRate();
     _progressBar.SetFillAmount(0);
     _progressBarHolder.SetActive(false);
     _logo.Tracks().Play(0, "Start", false);

@@ -1,5 +1,6 @@
 #include "game/foundation/loading/loading_screen_element.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/graphics/image.hpp"
 
@@ -9,6 +10,12 @@ LoadingScreenElement::LoadingScreenElement() : _image(GetNode().Add<engine::ui::
 
 void LoadingScreenElement::SetData(LoadingScreenElementData data) {
     _frames = std::move(data);
+    // An element without frames shows nothing, and the rest of the screen goes on.
+    _image.SetEnabled(!_frames.empty());
+    if (_frames.empty()) {
+        engine::Log::Error("Loading screen element '{}' has no frames", GetNode().Name());
+        return;
+    }
     UpdateFrame(0);
 }
 

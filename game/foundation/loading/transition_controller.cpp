@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
@@ -21,8 +22,6 @@ constexpr Seconds FADE_TIME = 0.55f;
 constexpr Seconds ANIMATION_INTERVAL = 0.45f;
 constexpr Seconds MIN_UPDATE_INTERVAL = 0.00834f;
 constexpr Seconds MAX_UPDATE_INTERVAL = 0.1f;
-/// Every fade advances by this much a frame, however long the frame took.
-constexpr Seconds UPDATE_INTERVAL = std::clamp(1.0f / Screen::REFRESH_RATE, MIN_UPDATE_INTERVAL, MAX_UPDATE_INTERVAL);
 
 constinit Ref<TransitionController> instance;
 
@@ -36,6 +35,11 @@ void TransitionController::OnCreate() {
     if (!instance) {
         instance = this;
     }
+}
+
+void TransitionController::OnFirstRun() {
+    _updateInterval =
+        std::clamp(1.0f / static_cast<float>(Application::TargetFrameRate()), MIN_UPDATE_INTERVAL, MAX_UPDATE_INTERVAL);
 }
 
 void TransitionController::LoadScene(Scene scene) {
@@ -93,15 +97,21 @@ bool TransitionController::TryHideLoadingScreen(Seconds delay, Callback onStarte
 void TransitionController::ChooseLayout(Scene sceneToLoad) {
     const std::optional<HubAreaType> hub = EnumConverter::HubFromScene(sceneToLoad);
     const auto& looks = hub ? _screen.loadingScreenHomeDataList : _screen.loadingScreenClawDataList;
-    const LoadingScreenData& data =
-        *std::ranges::find(looks, hub ? *hub : PlayerData().CurrentArea(), &LoadingScreenData::area);
+    const HubAreaType area = hub ? *hub : PlayerData().CurrentArea();
+    const auto look = std::ranges::find(looks, area, &LoadingScreenData::area);
 
     _activeLayout = hub ? _screen.hubLayout : _screen.clawLayout;
-    _activeLayout->ApplyData(data);
-    _activeLayout->SetImageAlpha(0);
     _screen.hubLayout->GetNode().SetActive(hub.has_value());
     _screen.clawLayout->GetNode().SetActive(!hub);
-    _screen.fade->SetVerticalGradient(data.topGradientColor, data.bottomGradientColor);
+    // Without a look of its own the screen still comes up, with the caption and dots on the last colours.
+    if (look == looks.end()) {
+        engine::Log::Error("No loading screen look for {} on the way to {}", area, sceneToLoad);
+        _activeLayout->ApplyData(LoadingScreenData{.area = area});
+    } else {
+        _activeLayout->ApplyData(*look);
+        _screen.fade->SetVerticalGradient(look->topGradientColor, look->bottomGradientColor);
+    }
+    _activeLayout->SetImageAlpha(0);
 }
 
 void TransitionController::SetBackgroundAlpha(float alpha) const {
@@ -111,7 +121,7 @@ void TransitionController::SetBackgroundAlpha(float alpha) const {
 
 void TransitionController::StartStage(ValueLerp::Definition stage) {
     stage.duration = FADE_TIME;
-    stage.timeStep = UPDATE_INTERVAL;
+    stage.timeStep = _updateInterval;
     _lerp.StartLerp(std::move(stage));
 }
 
@@ -127,7 +137,7 @@ void TransitionController::AnimateDots() {
         _dotTimer = 0;
         _activeLayout->AnimateStep();
     }
-    _dotTimer += UPDATE_INTERVAL;
+    _dotTimer += _updateInterval;
 }
 
 } // namespace lumbrook

@@ -44,6 +44,7 @@ public:
     bool TryHideLoadingScreen(engine::Seconds delay = 0, Callback onStarted = {}, Callback onCompleted = {});
 
     void OnCreate() override;
+    void OnFirstRun() override;
     void OnUpdate() override;
 
 private:
@@ -56,6 +57,8 @@ private:
     LayoutBase* _activeLayout = nullptr;
     ValueLerp _lerp;
     engine::Seconds _dotTimer = 0;
+    /// Every fade advances by this much a frame, however long the frame took.
+    engine::Seconds _updateInterval = 1.0f / 60;
 };
 
 } // namespace lumbrook

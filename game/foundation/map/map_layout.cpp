@@ -48,6 +48,18 @@ constexpr std::array<Prop, 7> PLANT_PROPS{{
     {"map/palm", {16, -1.2f}, 0.7f},
 }};
 
+/// The ripples are a third of the usual, which would shake the small plants of the map like a storm.
+constexpr Vec4 PLANT_RIPPLES_ALONG_X{0.008f, 0.027f, -0.047f, 0.033f};
+constexpr Vec4 PLANT_RIPPLES_ALONG_Z{0.002f, 0.013f, -0.013f, 0.067f};
+
+/// The trees move their crowns, the sunflowers their heads and the palm its fronds; trunks and stems keep still.
+std::string_view WindMaskOf(std::string_view plant) {
+    if (plant == "map/sunflower") {
+        return "map/bloom_sway";
+    }
+    return plant == "map/palm" ? "map/crown_sway" : "map/canopy_sway";
+}
+
 SpriteRenderer& AddProp(Node& parent, const Prop& prop, int order) {
     SpriteRenderer& renderer =
         AddSprite(parent, "Prop", {.sprite = prop.sprite, .order = order}, Vec3(prop.position, 0));
@@ -69,7 +81,12 @@ void BuildLandscape(Node& scenery) {
     }
     for (const Prop& plant : PLANT_PROPS) {
         SpriteRenderer& renderer = AddProp(scenery, plant, PLANTS);
-        renderer.GetNode().Add<WindEffectController>(renderer, Wind{.timeOffset = plant.position.x});
+        renderer.GetNode().Add<WindEffectController>(
+            renderer, WindEffectController::Definition{.intensityMask = WindMaskOf(plant.sprite),
+                                                       .maskIntensity = 1,
+                                                       .timeOffset = plant.position.x,
+                                                       .waveAlongX = PLANT_RIPPLES_ALONG_X,
+                                                       .waveAlongZ = PLANT_RIPPLES_ALONG_Z});
     }
     AddProp(scenery, {"map/bridge", {16.6f, -2.92f}, 1}, BRIDGE);
     Swing(AddProp(scenery, {"map/sun", {29.6f, 3.7f}, 1}, CLOUDS), Action::Rotate, {0, 0, 14}, 3);

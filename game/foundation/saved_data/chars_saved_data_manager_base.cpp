@@ -75,10 +75,10 @@ bool CapsuleSpotData::FromJson(const engine::Json& json) {
 }
 
 CharsSavedDataManagerBase::CharsSavedDataManagerBase(HubAreaType area)
-    : DataManagerBase(area), _blobs(GetFromJson<Counts>(GetSaveKey(SaveDataKeys::Blobs))),
-      _adults(GetFromJson<Counts>(GetSaveKey(SaveDataKeys::Adults))),
-      _charStates(GetFromJson<States>(GetSaveKey(SaveDataKeys::CharStates))),
-      _capsuleSpots(GetFromJson<CapsulesSpotData>(GetSaveKey(SaveDataKeys::CapsuleSpot)).CapsuleSpots) {
+    : DataManagerBase(area), _blobs(GetFromLibraryJson<Counts>(GetSaveKey(SaveDataKeys::Blobs))),
+      _adults(GetFromLibraryJson<Counts>(GetSaveKey(SaveDataKeys::Adults))),
+      _charStates(GetFromLibraryJson<States>(GetSaveKey(SaveDataKeys::CharStates))),
+      _capsuleSpots(GetFromLibraryJson<CapsulesSpotData>(GetSaveKey(SaveDataKeys::CapsuleSpot)).CapsuleSpots) {
     if (!GetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1))) {
         FixOldCharacterCodes();
     }
@@ -104,9 +104,9 @@ void CharsSavedDataManagerBase::FixOldCharacterCodes() {
     for (CapsuleSpotData& spot : _capsuleSpots) {
         spot.capsuleType = CharDataValidator::GetFixedType(spot.capsuleType);
     }
-    SetAsJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
-    SetAsJson(GetSaveKey(SaveDataKeys::Adults), _adults);
-    SetAsJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
     SaveCapsuleSpots();
     SetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1), true);
 }
@@ -121,24 +121,24 @@ int CharsSavedDataManagerBase::AdultCount(PombleType type) const {
 
 void CharsSavedDataManagerBase::AddBlob(PombleType type) {
     ++_blobs[type];
-    SetAsJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
 }
 
 void CharsSavedDataManagerBase::AddAdult(PombleType type) {
     ++_adults[type];
-    SetAsJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
 }
 
 void CharsSavedDataManagerBase::RemoveAdult(PombleType type) {
     --_adults[type];
-    SetAsJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
 }
 
 void CharsSavedDataManagerBase::RemoveBlobs(std::span<const PombleType> types) {
     for (const PombleType type : types) {
         --_blobs[type];
     }
-    SetAsJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
 }
 
 void CharsSavedDataManagerBase::SetCharProgressState(PombleType type, CharProgressState state) {
@@ -147,7 +147,7 @@ void CharsSavedDataManagerBase::SetCharProgressState(PombleType type, CharProgre
         return;
     }
     _charStates[type] = state;
-    SetAsJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
 }
 
 bool CharsSavedDataManagerBase::AllCapsulesSpotsAreEmpty() const {
@@ -209,7 +209,7 @@ void CharsSavedDataManagerBase::ClearCapsuleSpot(int spotId) {
 }
 
 void CharsSavedDataManagerBase::SaveCapsuleSpots() const {
-    SetAsJson(GetSaveKey(SaveDataKeys::CapsuleSpot), CapsulesSpotData{_capsuleSpots});
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::CapsuleSpot), CapsulesSpotData{_capsuleSpots});
 }
 
 CapsuleSpotData* CharsSavedDataManagerBase::FindSpot(int spotId) {

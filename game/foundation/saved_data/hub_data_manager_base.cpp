@@ -42,7 +42,7 @@ float ReadEnergy(const std::string& key) {
 HubDataManagerBase::HubDataManagerBase(HubAreaType area) : DataManagerBase(area) {
     LoadInventory();
     _energy = ReadEnergy(GetSaveKey(SaveDataKeys::Energy));
-    _toys = GetFromJson<std::vector<ToyType>>(GetSaveKey(SaveDataKeys::Toys));
+    _toys = GetList<ToyType>(GetSaveKey(SaveDataKeys::Toys));
     _isCoinsShopEnabled = GetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled));
     _foods = GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods)).foodData;
     std::erase_if(_foods, [](const FoodData& food) {
@@ -62,7 +62,7 @@ void HubDataManagerBase::LoadInventory() {
         stored = GetFromJson<InventoryCapsuleDataContainer>(key).capsulesData;
     } else {
         // Early versions kept a bare list of kinds.
-        for (const PombleType type : GetFromJson<std::vector<PombleType>>(key)) {
+        for (const PombleType type : GetList<PombleType>(key)) {
             stored.push_back({.type = type});
         }
     }
@@ -103,7 +103,7 @@ void HubDataManagerBase::UnlockToy(ToyType toy) {
     if (!IsToyUnlocked(toy)) {
         _toys.push_back(toy);
     }
-    SetAsJson(GetSaveKey(SaveDataKeys::Toys), _toys);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Toys), _toys);
 }
 
 int HubDataManagerBase::AccumulatedEnergy() const {

@@ -33,8 +33,9 @@ PlayerDataManager::PlayerDataManager()
     : _currentArea(ReadCurrentArea()), _coins(ReadBalance(SaveDataKeys::Coins)),
       _materials(ReadBalance(SaveDataKeys::Materials)), _isMapEnabled(GetBool(NameOf(SaveDataKeys::IsMapEnabled))),
       _isClawGameDataValidated(GetBool(NameOf(SaveDataKeys::IsClawGameDataValidated_V1))),
-      _dataCollection(GetFromJson(NameOf(SaveDataKeys::AreaStateData),
-                                  HubAreaStateDataCollection{{{.AreaType = HubAreaType::Home, .IsUnlocked = true}}})) {}
+      _dataCollection(
+          GetFromLibraryJson(NameOf(SaveDataKeys::AreaStateData),
+                             HubAreaStateDataCollection{{{.AreaType = HubAreaType::Home, .IsUnlocked = true}}})) {}
 
 void PlayerDataManager::SetCurrentArea(HubAreaType area) {
     _currentArea = area;
@@ -85,7 +86,7 @@ HubAreaStateData* PlayerDataManager::FindArea(HubAreaType area) {
 }
 
 void PlayerDataManager::SaveAreas() const {
-    SetAsJson(NameOf(SaveDataKeys::AreaStateData), _dataCollection);
+    SetAsLibraryJson(NameOf(SaveDataKeys::AreaStateData), _dataCollection);
 }
 
 } // namespace lumbrook

@@ -26,15 +26,15 @@ ENGINE_ENUM(SaveDataKeys, ClawRewardsBoxCapsules, ClawRewardsBoxCoins, ClawRewar
 RewardsSavedDataManagerBase::RewardsSavedDataManagerBase(HubAreaType area)
     : DataManagerBase(area), _clawRewardsBoxCoins(GetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxCoins))),
       _clawRewardsBoxMaterials(GetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxMaterials))),
-      _clawRewardsCapsules(GetFromJson<std::vector<PombleType>>(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules))),
-      _shopBagCapsules(GetFromJson<std::vector<PombleType>>(GetSaveKey(SaveDataKeys::ShopBagCapsules))),
-      _clawRewardsFood(GetFromJson<std::vector<FoodTypes>>(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood))),
-      _shopBagFood(GetFromJson<std::vector<FoodTypes>>(GetSaveKey(SaveDataKeys::ShopBagFood))) {
+      _clawRewardsCapsules(GetList<PombleType>(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules))),
+      _shopBagCapsules(GetList<PombleType>(GetSaveKey(SaveDataKeys::ShopBagCapsules))),
+      _clawRewardsFood(GetList<FoodTypes>(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood))),
+      _shopBagFood(GetList<FoodTypes>(GetSaveKey(SaveDataKeys::ShopBagFood))) {
     if (!GetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1))) {
         _clawRewardsCapsules = CharDataValidator::GetFixedList(_clawRewardsCapsules);
         _shopBagCapsules = CharDataValidator::GetFixedList(_shopBagCapsules);
-        SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
-        SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+        SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+        SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
         SetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1), true);
     }
     _clawRewardsBoxCoins = CharDataValidator::PlausibleCount(_clawRewardsBoxCoins);
@@ -64,12 +64,12 @@ void RewardsSavedDataManagerBase::AddMaterialsToClawRewardsBox(int materials) {
 
 void RewardsSavedDataManagerBase::AddCapsulesToClawRewardsBox(std::span<const PombleType> capsules) {
     _clawRewardsCapsules.insert(_clawRewardsCapsules.end(), capsules.begin(), capsules.end());
-    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
 }
 
 void RewardsSavedDataManagerBase::AddFoodToClawRewardsBox(std::span<const FoodTypes> food) {
     _clawRewardsFood.insert(_clawRewardsFood.end(), food.begin(), food.end());
-    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
 }
 
 void RewardsSavedDataManagerBase::ClearClawRewardsBoxCoins() {
@@ -82,43 +82,43 @@ void RewardsSavedDataManagerBase::ClearClawRewardsBoxMaterials() {
 
 void RewardsSavedDataManagerBase::ClearClawRewardsBoxCapsules() {
     _clawRewardsCapsules.clear();
-    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
 }
 
 void RewardsSavedDataManagerBase::ClearClawRewardsBoxFood() {
     _clawRewardsFood.clear();
-    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
 }
 
 void RewardsSavedDataManagerBase::SaveShopBagItems() const {
-    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
-    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
 }
 
 void RewardsSavedDataManagerBase::ClearShopBagCapsules() {
     _shopBagCapsules.clear();
-    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
 }
 
 void RewardsSavedDataManagerBase::ClearShopBagFood() {
     _shopBagFood.clear();
-    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
 }
 
 void RewardsSavedDataManagerBase::RemoveFromClawRewardsBox(PombleType capsule) {
-    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), RemoveFirst(_clawRewardsCapsules, capsule));
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), RemoveFirst(_clawRewardsCapsules, capsule));
 }
 
 void RewardsSavedDataManagerBase::RemoveFromClawRewardsBox(FoodTypes food) {
-    SetAsJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), RemoveFirst(_clawRewardsFood, food));
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), RemoveFirst(_clawRewardsFood, food));
 }
 
 void RewardsSavedDataManagerBase::RemoveFromShopBag(PombleType capsule) {
-    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), RemoveFirst(_shopBagCapsules, capsule));
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), RemoveFirst(_shopBagCapsules, capsule));
 }
 
 void RewardsSavedDataManagerBase::RemoveFromShopBag(FoodTypes food) {
-    SetAsJson(GetSaveKey(SaveDataKeys::ShopBagFood), RemoveFirst(_shopBagFood, food));
+    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), RemoveFirst(_shopBagFood, food));
 }
 
 } // namespace lumbrook

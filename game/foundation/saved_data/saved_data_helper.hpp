@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Typed values over the maker's key-value store. A stored value that cannot be read is logged and counts as absent,
 /// so that a damaged save never keeps the game from starting.
@@ -42,6 +43,27 @@ T GetFromJson(std::string_view key, T fallback = {}) {
         return fallback;
     }
     return value;
+}
+
+// The records' one JSON mapping already writes what a general JSON library would: maps keyed by an enumeration
+// under the member names, and date-times as ISO 8601 text. The two forms therefore share it, and are kept apart by
+// name so that each key says which one its saves have.
+
+/// In the general form, for the maps, lists and date-times that the field-name form cannot hold.
+template <class T>
+void SetAsLibraryJson(std::string_view key, const T& value) {
+    SetJson(key, engine::ToJson(value));
+}
+
+template <class T>
+T GetFromLibraryJson(std::string_view key, T fallback = {}) {
+    return GetFromJson<T>(key, std::move(fallback));
+}
+
+/// An absent or unreadable list is empty.
+template <class T>
+std::vector<T> GetList(std::string_view key) {
+    return GetFromLibraryJson<std::vector<T>>(key);
 }
 
 } // namespace lumbrook::SavedDataHelper

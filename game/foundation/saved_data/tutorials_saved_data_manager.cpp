@@ -24,9 +24,9 @@ void LogUnsupported(std::string_view tutorial) {
 
 template <class T>
 TutorialsSavedDataManager::Family<T>::Family(std::string_view globalKey, std::string_view specificKey)
-    : globalKey(globalKey), specificKey(specificKey), global(GetFromJson<decltype(global)>(globalKey)) {
+    : globalKey(globalKey), specificKey(specificKey), global(GetFromLibraryJson<decltype(global)>(globalKey)) {
     if (!specificKey.empty()) {
-        specific = GetFromJson<decltype(specific)>(specificKey);
+        specific = GetFromLibraryJson<decltype(specific)>(specificKey);
     }
 }
 
@@ -39,7 +39,7 @@ template <class T>
 void TutorialsSavedDataManager::CompleteTutorial(T tutorial) {
     auto& family = std::get<Family<T>>(_families);
     family.global.CompletedTutorials.push_back(tutorial);
-    SetAsJson(family.globalKey, family.global);
+    SetAsLibraryJson(family.globalKey, family.global);
 }
 
 template <class T>
@@ -50,7 +50,7 @@ void TutorialsSavedDataManager::CompleteSpecificHubTutorial(T tutorial) {
         return;
     }
     family.specific.CompletedTutorials[_player.CurrentArea()].push_back(tutorial);
-    SetAsJson(family.specificKey, family.specific);
+    SetAsLibraryJson(family.specificKey, family.specific);
 }
 
 template <class T>
@@ -63,7 +63,7 @@ void TutorialsSavedDataManager::SetTutorialAsUnComplete(T tutorial) {
         if (const auto first = std::ranges::find(completed, tutorial); first != completed.end()) {
             completed.erase(first);
         }
-        SetAsJson(family.globalKey, family.global);
+        SetAsLibraryJson(family.globalKey, family.global);
     }
 }
 

@@ -17,6 +17,28 @@ class PlayerDataManager;
 /// or `MapTutorials`; the map's can be neither completed per area nor taken back.
 class TutorialsSavedDataManager {
 public:
+    /// The tutorials of one kind completed in the whole game, in the order completed.
+    template <class T>
+    struct CompletedTutorialsDataBase {
+        std::vector<T> CompletedTutorials;
+
+        ENGINE_RECORD(CompletedTutorials)
+    };
+
+    /// The tutorials of one kind completed in each area.
+    template <class T>
+    struct CompletedSpecificTutorialsDataBase {
+        engine::OrderedMap<HubAreaType, std::vector<T>> CompletedTutorials;
+
+        ENGINE_RECORD(CompletedTutorials)
+    };
+
+    using CompletedTutorialsData = CompletedTutorialsDataBase<HubTutorials>;
+    using CompletedClawTutorialsData = CompletedTutorialsDataBase<ClawTutorials>;
+    using CompletedMapTutorialsData = CompletedTutorialsDataBase<MapTutorials>;
+    using CompletedSpecificTutorialsData = CompletedSpecificTutorialsDataBase<HubTutorials>;
+    using CompletedSpecificClawTutorialsData = CompletedSpecificTutorialsDataBase<ClawTutorials>;
+
     explicit TutorialsSavedDataManager(const PlayerDataManager& player);
 
     /// Appends without looking for an earlier entry.
@@ -36,13 +58,6 @@ public:
     bool IsCompletedMapTutorials(MapTutorials tutorial, TutorialExecutionType type) const;
 
 private:
-    template <class Collection>
-    struct CompletedTutorialsData {
-        Collection CompletedTutorials;
-
-        ENGINE_RECORD(CompletedTutorials)
-    };
-
     template <class T>
     struct Family {
         Family(std::string_view globalKey, std::string_view specificKey);
@@ -50,8 +65,8 @@ private:
         std::string_view globalKey;
         /// Empty for a family without per-area completions.
         std::string_view specificKey;
-        CompletedTutorialsData<std::vector<T>> global;
-        CompletedTutorialsData<engine::OrderedMap<HubAreaType, std::vector<T>>> specific;
+        CompletedTutorialsDataBase<T> global;
+        CompletedSpecificTutorialsDataBase<T> specific;
     };
 
     const PlayerDataManager& _player;

@@ -21,8 +21,4 @@ HubSoundtrackData HubSoundtrack(Scene scene) {
     return {{{LoadMusic(area), {engine::AudioClip::Load("ambience/" + area)}}, scene}, LoadMusic(area + "_party")};
 }
 
-ClawGameSoundtrackData ClawGameSoundtrack(HubAreaType area) {
-    return {{LoadMusic("claw_" + engine::ToString(area)), {}}, area};
-}
-
 } // namespace lumbrook

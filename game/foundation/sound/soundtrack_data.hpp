@@ -32,6 +32,5 @@ struct HubSoundtrackData : SoundtrackDataBase<Scene> {
 /// For the intro and the map.
 SceneSoundtrackData SceneSoundtrack(Scene scene);
 HubSoundtrackData HubSoundtrack(Scene scene);
-ClawGameSoundtrackData ClawGameSoundtrack(HubAreaType area);
 
 } // namespace lumbrook

@@ -69,6 +69,10 @@ void UIManagerCore::HideUI(std::span<const UIElement> ignoredTypes) {
     SetUIState(UIState::Hidden);
 }
 
+void UIManagerCore::ToggleBatteryIdleFX(bool isEnabled) {
+    _parts.battery->ToggleIdleParticles(isEnabled);
+}
+
 bool UIManagerCore::TryOpenEnergyPopup() {
     return _popups.TryOpenPopup(UIElement::EnergyAdPopup);
 }

@@ -78,6 +78,8 @@ public:
     void AddBatteryEnergyAmount(int energyAmount) final;
     void RemoveBatteryBar() final;
     void UpdateBatteryEnergyProgress(float chargeProgress) final;
+    /// The battery's effect while it waits; the regular battery has none.
+    void ToggleBatteryIdleFX(bool isEnabled);
 
     /// Darkens everything behind an element. Each call is one more hold on the veil, which stays where the last put it.
     void ShowTransparentFade(UIElement elementInFront, float alpha = TRANSPARENT_FADE_ANIM_ALPHA);

@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <vector>
 
@@ -42,11 +43,59 @@ ItemOf<List> GetRandomItemFromList(const List& list, const ItemOf<List>& itemToE
     return GetRandomItemFromList(list, std::views::single(itemToExclude));
 }
 
+/// An element of an array that is not empty.
+template <class Array>
+ItemOf<Array> GetRandomItemFromArray(const Array& array) {
+    return engine::Random::Pick(array);
+}
+
+/// Among the elements that differ from `itemToExclude`, each copy counting on its own; the array must hold one.
+template <class Array>
+ItemOf<Array> GetRandomItemFromArray(const Array& array, const ItemOf<Array>& itemToExclude) {
+    std::vector<ItemOf<Array>> others;
+    std::ranges::copy_if(array, std::back_inserter(others), [&](const auto& item) { return !(item == itemToExclude); });
+    return engine::Random::Pick(others);
+}
+
+/// An entry of a map that is not empty, each place of its order as likely as the others.
+template <class Map>
+const ItemOf<Map>& GetRandomItemFromDictionary(const Map& map) {
+    return engine::Random::Pick(map);
+}
+
+/// Among the entries under other keys; the map must hold one.
+template <class Map, class Key>
+ItemOf<Map> GetRandomItemFromDictionary(const Map& map, const Key& keyToExclude) {
+    std::vector<ItemOf<Map>> others;
+    std::ranges::copy_if(map, std::back_inserter(others),
+                         [&](const auto& entry) { return !(entry.first == keyToExclude); });
+    return engine::Random::Pick(others);
+}
+
+/// In place, every order as likely as the others.
+template <class List>
+void Shuffle(List& list) {
+    engine::Random::Shuffle(list);
+}
+
 template <class List>
 std::vector<ItemOf<List>> GetShuffledCopy(const List& list) {
     std::vector<ItemOf<List>> copy(std::ranges::begin(list), std::ranges::end(list));
     engine::Random::Shuffle(copy);
     return copy;
+}
+
+/// The sequence, then the lists that the map holds under `keys`, in the keys' order. Keys that it lacks add nothing.
+template <class Sequence, class Map, class Keys>
+std::vector<ItemOf<Sequence>> AppendItemsFromDictionary(const Sequence& sequence, const Map& map, const Keys& keys) {
+    std::vector<ItemOf<Sequence>> items(std::ranges::begin(sequence), std::ranges::end(sequence));
+    for (const auto& key : keys) {
+        if (const auto found = std::ranges::find(map, key, [](const auto& entry) { return entry.first; });
+            found != std::ranges::end(map)) {
+            items.insert(items.end(), std::ranges::begin(found->second), std::ranges::end(found->second));
+        }
+    }
+    return items;
 }
 
 } // namespace lumbrook::CollectionExtensions

@@ -2,8 +2,16 @@
 
 #include <string_view>
 
-/// The tags that the scenes give to colliders.
+/// The tags that the scenes give to colliders. The first seven are the engine's own.
 namespace lumbrook::GlobalTags {
+
+inline constexpr std::string_view UNTAGGED = "Untagged";
+inline constexpr std::string_view RESPAWN = "Respawn";
+inline constexpr std::string_view FINISH = "Finish";
+inline constexpr std::string_view EDITOR_ONLY = "EditorOnly";
+inline constexpr std::string_view MAIN_CAMERA = "MainCamera";
+inline constexpr std::string_view PLAYER = "Player";
+inline constexpr std::string_view GAME_CONTROLLER = "GameController";
 
 inline constexpr std::string_view COLLECTABLE = "Collectable";
 inline constexpr std::string_view BLOCKER = "Blocker";

@@ -29,14 +29,16 @@ void ValueLerp::UpdateManually() {
     if (_timer + TOLERANCE >= _lerp.duration) {
         _isLerping = false;
         Definition finished = std::exchange(_lerp, {});
+        _lerpValue = finished.end;
         engine::CallOnce(finished.onUpdate, finished.end);
         engine::CallOnce(finished.onComplete);
         return;
     }
     const float progress = engine::Evaluate(_lerp.ease, _timer / _lerp.duration, 0);
     _timer += _lerp.timeStep;
+    _lerpValue = engine::LerpUnclamped(_lerp.start, _lerp.end, progress);
     if (_lerp.onUpdate) {
-        _lerp.onUpdate(engine::LerpUnclamped(_lerp.start, _lerp.end, progress));
+        _lerp.onUpdate(_lerpValue);
     }
 }
 

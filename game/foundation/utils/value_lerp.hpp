@@ -29,9 +29,13 @@ public:
 
     bool IsLerping() const { return _isLerping; }
     bool IsDelayed() const { return _lerp.delay > 0; }
+    /// The value last sent to `onUpdate`.
+    float LerpValue() const { return _lerpValue; }
+    engine::Seconds TimeStep() const { return _lerp.timeStep; }
 
 private:
     Definition _lerp;
+    float _lerpValue = 0;
     engine::Seconds _timer = 0;
     bool _isLerping = false;
 };

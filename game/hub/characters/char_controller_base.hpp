@@ -29,7 +29,7 @@ struct HubData;
 /// One character of a hub area, and the only way in which the game acts on one. Its state says what the body does, and
 /// its intention what it is up to; switching either runs at once and may switch again. It keeps one grid cell reserved:
 /// the one it stands on or walks to.
-class CharControllerBase : public InteractableCharBase {
+class CharControllerBase : public InteractableCharBase, public ISpineSkeletonAnimatorHolder<CharAnimations> {
 public:
     ENGINE_NESTED_ENUM(State, Idle, Drag, ReturnFromDrag, Walk, InOccupiedObject, JumpOutOfObject, Jump, Talk, Eat);
     enum class WalkType { Normal, Broom, Run, Duster };
@@ -99,7 +99,7 @@ public:
     void SetPosition(engine::Vec3 position) const { GetNode().SetPosition(position); }
     /// Keeps x and z.
     void PutOnGround() const;
-    CharSpineAnimator& Animator() const { return _parts.animator; }
+    CharSpineAnimator& Animator() const override { return _parts.animator; }
     engine::SpriteRenderer& Shadow() const { return _parts.shadow; }
     hub::TalkBubble& TalkBubble() const { return _parts.talkBubble; }
     MergeHintController& HintController() const { return _parts.hintController; }

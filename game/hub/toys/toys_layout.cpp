@@ -1,5 +1,6 @@
 #include "game/hub/toys/toys_layout.hpp"
 
+#include "engine/input/collider.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/text/world_text.hpp"
@@ -50,6 +51,16 @@ GiftBox::Parts AddGiftBoxParts(Node& visual) {
             AddWorldText(pivot, "Price", {.style = {.fontSize = 52}, .order = 2}, {0, -1.27F, 0})};
 }
 
+/// Touches land on the area that the wrapping fits to its own shape and size, which it leaves switched off itself.
+BoxCollider& AddWrappingTouchBox(Node& node, GiftBoxVisual& wrapping) {
+    wrapping.InitializeGiftBox();
+    const BoxCollider& fitted = wrapping.BoundsCollider();
+    const Node& bounds = fitted.GetNode();
+    const Vec3 center = node.WorldToLocal(bounds.Position());
+    const Vec3 size = fitted.Size() * bounds.WorldScale() / node.WorldScale();
+    return AddTouchBox(node, touch::GIFT_BOX, Vec2(center), Vec2(size));
+}
+
 } // namespace
 
 ToysManager& BuildToysManager(Node& parent, HubAreaType area) {
@@ -79,8 +90,9 @@ GiftBox& BuildGiftBox(Node& parent, const ToyData& toy) {
     const HookBatch batch;
     Node& node = stage::Stand(parent, "Gift" + std::string(NameOf(toy.type)), toy.position);
     Node& visual = node.AddChild("Visual");
-    const WorldObjectDefinition object{AddTouchSphere(node, touch::GIFT_BOX, {0, 1.1F}, 1.5F), visual};
-    auto& box = node.Add<GiftBox>(object, AddGiftBoxParts(visual));
+    const GiftBox::Parts parts = AddGiftBoxParts(visual);
+    const WorldObjectDefinition object{AddWrappingTouchBox(node, parts.skeleton), visual};
+    auto& box = node.Add<GiftBox>(object, parts);
     box.Init(toy);
     return box;
 }

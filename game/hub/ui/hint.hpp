@@ -7,7 +7,7 @@
 namespace lumbrook::hub {
 
 /// The hand that points at something in the world. It stays where it was shown, even if its target moves.
-class Hint final : public RenderedObjectBase {
+class Hint final : public RenderedObjectBase, public ISpineSkeletonAnimatorHolder<HintAnimations> {
 public:
     using HintAnimator = SpineSkeletonAnimatorBase<HintAnimations>;
 
@@ -24,7 +24,7 @@ public:
         return dynamic_cast<const T*>(_target.Get()) != nullptr;
     }
 
-    HintAnimator& Animator() const { return _animator; }
+    HintAnimator& Animator() const override { return _animator; }
 
 private:
     HintAnimator& _animator;

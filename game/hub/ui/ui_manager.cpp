@@ -332,6 +332,7 @@ void UIManager::ShowCoins(bool isAnimated) {
 
 void UIManager::ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled) {
     UIManagerBase::ProcessActionsOnPopupOpening(popupType, fadeAlpha, isFallbackEnabled);
+    ToggleBatteryIdleFX(false);
     _mergeProgressBar.Hide(0);
     switch (popupType) {
     case UIElement::ShopPopup:
@@ -370,12 +371,14 @@ void UIManager::ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressed
         BarsManager().HideBar(BarTypes::Coins);
     }
     RestoreSfxVolume();
+    ToggleBatteryIdleFX(true);
     BarsManager().Toggle(true);
 }
 
 void UIManager::OnShopClosedByUser() {
     BarsManager().HideBar(BarTypes::Coins);
     ShopCloseButtonClicked.Raise();
+    ToggleBatteryIdleFX(true);
     RestoreSfxVolume();
     if (!RewardsData().ShopBagCapsules().empty()) {
         PlaySound(HubUISound::CompletePurchase);

@@ -81,14 +81,21 @@ void OnAppConfigInitialized(IAdQualitySdk& sdk) {
     engine::StartAsync(TimeOut());
 }
 
+class ISAdsQualitySdkPackageVersions final : public PackageVersionsOf<ISAdsQualitySdkPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora Ironsource Ad Quality", "2.0.3", ReleaseDate{2024, 4, 15}},
+                {"com.ironsource:adqualitysdk", "7.19.0"},
+                {"Ad Quality engine plugin", "7.19.0"}};
+    }
+};
+
 } // namespace
 
 void ISAdsQualitySdkWrapper::Init(IAdQualitySdk& sdk) {
     AppConfig::OnConfigInitialized.Subscribe(engine::Owner::Process(), [&sdk] { OnAppConfigInitialized(sdk); });
     IntegrationTest::Register<ISAdsQualitySdkTest>("Quillora.ISAdsQualitySdkTest");
-    PackageVersions::Register({{"Quillora Ironsource Ad Quality", "2.0.3", ReleaseDate{2024, 4, 15}},
-                               {"com.ironsource:adqualitysdk", "7.19.0"},
-                               {"Ad Quality engine plugin", "7.19.0"}});
+    PackageVersions::Register<ISAdsQualitySdkPackageVersions>();
 }
 
 bool ISAdsQualitySdkWrapper::IsInitialized() {

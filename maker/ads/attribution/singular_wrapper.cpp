@@ -34,6 +34,15 @@ void OnConversionValueUpdated(int value) {
     Log::Info("Singular updated conversion value to {}", value);
 }
 
+class SingularPackageVersions final : public PackageVersionsOf<SingularPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora SingularKids", "2.0.13", ReleaseDate{2024, 5, 24}},
+                {"Singular engine plugin", "4.4.1-KIDS"},
+                {"Singular SDK", "12.5.5"}};
+    }
+};
+
 } // namespace
 
 void SingularWrapper::AddInitEvent(IAttributionSdk& sdk) {
@@ -44,9 +53,7 @@ void SingularWrapper::AddInitEvent(IAttributionSdk& sdk) {
     });
     sdk.ConversionValueUpdated.Subscribe(engine::Owner::Process(), OnConversionValueUpdated);
     IntegrationTest::Register("Quillora.SingularTest", [&sdk] { return std::make_unique<SingularTest>(sdk); });
-    PackageVersions::Register({{"Quillora SingularKids", "2.0.13", ReleaseDate{2024, 5, 24}},
-                               {"Singular engine plugin", "4.4.1-KIDS"},
-                               {"Singular SDK", "12.5.5"}});
+    PackageVersions::Register<SingularPackageVersions>();
 }
 
 bool SingularWrapper::IsInitialized() {

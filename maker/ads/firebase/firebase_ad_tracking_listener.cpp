@@ -28,6 +28,25 @@ private:
     Result CheckIfPackagesInitialised() override { return SucceededIf(FirebaseWrapper::firebase_initialized); }
 };
 
+class FirebaseAnalyticsPackageVersions final : public PackageVersionsOf<FirebaseAnalyticsPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora FirebaseAnalytics", "2.0.9", ReleaseDate{2024, 5, 17}},
+                {"Firebase Analytics engine plugin", "12.0.0"}};
+    }
+};
+
+class FirebaseCorePackageVersions final : public PackageVersionsOf<FirebaseCorePackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora Firebase", "2.0.8", ReleaseDate{2024, 5, 17}},
+                {"Firebase engine plugin", "12.0.0"},
+                {"com.google.firebase:firebase-analytics", "22.0.0"},
+                {"com.google.firebase:firebase-common", "21.0.0"},
+                {"com.google.android.gms:play-services-base", "18.4.0"}};
+    }
+};
+
 } // namespace
 
 void FirebaseAdTrackingListener::Init() {
@@ -35,13 +54,8 @@ void FirebaseAdTrackingListener::Init() {
     AnalyticsHelper::onTrackAdDayImpressionEvents.push_back(&listener);
     AnalyticsHelper::onTrackAdImpressionEvents.push_back(&listener);
     IntegrationTest::Register<FirebaseAnalyticsTest>("Quillora.FirebaseAnalyticsTest");
-    PackageVersions::Register({{"Quillora FirebaseAnalytics", "2.0.9", ReleaseDate{2024, 5, 17}},
-                               {"Firebase Analytics engine plugin", "12.0.0"}});
-    PackageVersions::Register({{"Quillora Firebase", "2.0.8", ReleaseDate{2024, 5, 17}},
-                               {"Firebase engine plugin", "12.0.0"},
-                               {"com.google.firebase:firebase-analytics", "22.0.0"},
-                               {"com.google.firebase:firebase-common", "21.0.0"},
-                               {"com.google.android.gms:play-services-base", "18.4.0"}});
+    PackageVersions::Register<FirebaseAnalyticsPackageVersions>();
+    PackageVersions::Register<FirebaseCorePackageVersions>();
 }
 
 std::string FirebaseAdTrackingListener::GetFirebaseCurrency(std::string_view currency) {

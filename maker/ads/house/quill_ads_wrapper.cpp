@@ -60,6 +60,15 @@ void AddDebugConsoleTab() {
     DebugConsole::AddTab(TAB_NAME, BuildQuillAdsTab);
 }
 
+class QuillAdsPackageVersions final : public PackageVersionsOf<QuillAdsPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora QuillAds", "2.0.18", ReleaseDate{2024, 4, 22}},
+                {"Google Exoplayer SDK", "2.12.1"},
+                {"Android GIF Drawable", "1.2.24"}};
+    }
+};
+
 } // namespace
 
 QuillAdsWrapper::QuillAdsWrapper() : AdService(SERVICE_QUILLADS) {
@@ -71,9 +80,7 @@ QuillAdsWrapper::QuillAdsWrapper() : AdService(SERVICE_QUILLADS) {
 void QuillAdsWrapper::RegisterAdService() {
     AdServices::Register(std::make_unique<QuillAdsWrapper>());
     IntegrationTest::Register<QuillAdsTest>("Quillora.Ads.QuillAdsTest");
-    PackageVersions::Register({{"Quillora QuillAds", "2.0.18", ReleaseDate{2024, 4, 22}},
-                               {"Google Exoplayer SDK", "2.12.1"},
-                               {"Android GIF Drawable", "1.2.24"}});
+    PackageVersions::Register<QuillAdsPackageVersions>();
 }
 
 std::optional<HouseAdKind> QuillAdsWrapper::KindOf(std::string_view ad_type) {

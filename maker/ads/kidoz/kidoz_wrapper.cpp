@@ -23,15 +23,22 @@ std::optional<KidozFormat> FormatOf(const AdData& ad) {
     return ad.type == AdData::TYPE_INTERSTITIAL ? std::optional(Interstitial) : std::nullopt;
 }
 
+class KidozPackageVersions final : public PackageVersionsOf<KidozPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora Kidoz", "2.0.4", ReleaseDate{2024, 4, 16}},
+                {"Kidoz SDK", "9.1.2"},
+                {"Green Robot Event Bus", "3.3.1"}};
+    }
+};
+
 } // namespace
 
 void KidozWrapper::RegisterAdService(IKidozSdk& sdk) {
     AdServices::Register(std::make_unique<KidozWrapper>(sdk));
     IntegrationTest::Register("Quillora.KidozTest",
                               [] { return std::make_unique<AdNetworkTest>("Kidoz", SERVICE_KIDOZ); });
-    PackageVersions::Register({{"Quillora Kidoz", "2.0.4", ReleaseDate{2024, 4, 16}},
-                               {"Kidoz SDK", "9.1.2"},
-                               {"Green Robot Event Bus", "3.3.1"}});
+    PackageVersions::Register<KidozPackageVersions>();
 }
 
 void KidozWrapper::SetData(const AppConfigAdNetwork& data) {

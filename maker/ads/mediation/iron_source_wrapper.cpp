@@ -67,19 +67,26 @@ ImpressionData ToImpressionData(const MediationImpression& impression) {
             .value = impression.revenue.value_or(0)};
 }
 
+class IronSourceMediationPackageVersions final : public PackageVersionsOf<IronSourceMediationPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora IronSourceMediation", "2.0.30", ReleaseDate{2024, 6, 3}},
+                {"IronSource SDK", "8.1.0"},
+                {"AdMob SDK", "23.0.0"},
+                {"IS AdMob Adapter", "4.3.43"},
+                {"Video Network SDK", "4.12.0"},
+                {"IS Video Network Adapter", "4.3.40"},
+                {"Vungle SDK", "7.3.2"},
+                {"IS Vungle Adapter", "4.3.24"}};
+    }
+};
+
 } // namespace
 
 void IronSourceWrapper::RegisterAdService(IMediationSdk& sdk) {
     AdServices::Register(std::make_unique<IronSourceWrapper>(sdk));
     IntegrationTest::Register<IronSourceTest>("Quillora.IronSourceTest");
-    PackageVersions::Register({{"Quillora IronSourceMediation", "2.0.30", ReleaseDate{2024, 6, 3}},
-                               {"IronSource SDK", "8.1.0"},
-                               {"AdMob SDK", "23.0.0"},
-                               {"IS AdMob Adapter", "4.3.43"},
-                               {"Video Network SDK", "4.12.0"},
-                               {"IS Video Network Adapter", "4.3.40"},
-                               {"Vungle SDK", "7.3.2"},
-                               {"IS Vungle Adapter", "4.3.24"}});
+    PackageVersions::Register<IronSourceMediationPackageVersions>();
 }
 
 void IronSourceWrapper::SetData(const AppConfigAdNetwork& data) {

@@ -72,15 +72,22 @@ int SelectKeyForLoad(const AdData& ad) {
     return engine::Random::Pick(placements);
 }
 
+class SuperAwesomePackageVersions final : public PackageVersionsOf<SuperAwesomePackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora SuperAwesome", "2.0.6", ReleaseDate{2024, 5, 2}},
+                {"SuperAwesome engine plugin", "9.3.4"},
+                {"SuperAwesome (Android) SDK", "9.3.2"}};
+    }
+};
+
 } // namespace
 
 void SuperAwesomeWrapper::RegisterAdService(ISuperAwesomeSdk& sdk) {
     AdServices::Register(std::make_unique<SuperAwesomeWrapper>(sdk));
     IntegrationTest::Register("Quillora.SuperAwesomeTest",
                               [] { return std::make_unique<AdNetworkTest>("Super Awesome", SERVICE_SUPER_AWESOME); });
-    PackageVersions::Register({{"Quillora SuperAwesome", "2.0.6", ReleaseDate{2024, 5, 2}},
-                               {"SuperAwesome engine plugin", "9.3.4"},
-                               {"SuperAwesome (Android) SDK", "9.3.2"}});
+    PackageVersions::Register<SuperAwesomePackageVersions>();
 }
 
 void SuperAwesomeWrapper::SetData(const AppConfigAdNetwork& data) {

@@ -72,6 +72,8 @@ public:
     void SetAdCached(KeyFilter key, std::string_view type);
     void SetAdEmpty(KeyFilter key, std::string_view type);
     void SetAdFailedToLoad(KeyFilter key, std::string_view type);
+    /// Networks report it when a unit has been on screen; mediation learns of shows through the service's state.
+    void SetAdShown(KeyFilter /*key*/, std::string_view /*type*/) {}
     /// The state of the first such unit, or -1.
     int GetAdState(KeyFilter key, std::string_view type) const;
 

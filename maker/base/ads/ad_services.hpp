@@ -69,6 +69,9 @@ public:
     static void Update();
     static void OnApllicationPause(bool paused);
 
+    /// The location table, in the order of the configuration.
+    static const std::vector<AdLocation*>& AdLocations() { return ad_locations; }
+
     static int State();
     static void SetState(int state);
 
@@ -106,6 +109,9 @@ public:
     static void SetDataCollectionConsent(bool value) { PrivacySettings::SetDataCollectionConsent(value); }
     static void SetUserAge(int age) { PrivacySettings::SetUserAge(age); }
     static void PrivacySettingsCollected() { PrivacySettings::PrivacySettingsCollected(); }
+    static bool age_over_kids_protection_limit() { return PrivacySettings::age_over_kids_protection_limit; }
+    static bool consent_to_collect_data() { return PrivacySettings::consent_to_collect_data; }
+    static int user_age() { return PrivacySettings::user_age; }
 
     /// Hands every location to the test network; once per run.
     static void SetupTestAds();

@@ -22,33 +22,35 @@ struct SubviewMargins {
     bool operator==(const SubviewMargins&) const = default;
 };
 
-/// The plugin calls these on any thread.
-class IQuillInAppBrowserListener {
+/// What the plugin calls back, on any thread; its listener interface com.quillora.inappbrowser.engine.
+/// IQuillBrowserEventListener, method for method.
+class IQuillBrowserEventListener {
 public:
-    virtual ~IQuillInAppBrowserListener() = default;
+    virtual ~IQuillBrowserEventListener() = default;
 
-    virtual void OnBrowserJSCallback(const std::string& callback) = 0;
-    virtual void OnBrowserFinishedLoading(const std::string& url) = 0;
-    virtual void OnBrowserStartedLoading(const std::string& url) = 0;
-    virtual void OnBrowserHttpResponse(const std::string& url, const std::string& status_code) = 0;
+    virtual void onBrowserJSCallback(const std::string& callback) = 0;
+    virtual void onBrowserFinishedLoading(const std::string& url) = 0;
+    virtual void onBrowserStartedLoading(const std::string& url) = 0;
+    virtual void onBrowserHttpResponse(const std::string& url, const std::string& status_code) = 0;
     /// The error is the web view's own text, such as "net::ERR_NAME_NOT_RESOLVED".
-    virtual void OnBrowserFinishedLoadingWithError(const std::string& url, const std::string& error) = 0;
-    virtual void OnBrowserClosed() = 0;
+    virtual void onBrowserFinishedLoadingWithError(const std::string& url, const std::string& error) = 0;
+    virtual void onBrowserClosed() = 0;
 };
 
 /// The maker's browser plugin, method for method as its class com.quillora.inappbrowser.engine.EngineBridge has them.
-/// The bodies here serve a build without the plugin.
 class IBrowserPlugin {
 public:
     /// Pages packed with the app are addressed by this and their name.
     static constexpr std::string_view ASSET_PREFIX = "file:///android_asset/";
 
-    /// Set by the app before the first scene.
+    /// Set by the app before the first scene; none where there is no plugin.
     static inline IBrowserPlugin* installed = nullptr;
 
     virtual ~IBrowserPlugin() = default;
 
-    virtual void setDelegate(IQuillInAppBrowserListener& /*listener*/) {}
+    virtual void setDelegate(IQuillBrowserEventListener& /*listener*/) {}
+    /// The plugin's window goes over the app's; a desktop has nothing to hand it.
+    virtual void setActivity() {}
     virtual void openURL(const std::string& /*url*/, DisplayOptions /*options*/) {}
     virtual void loadHTML(const std::string& /*html*/, DisplayOptions /*options*/) {}
     virtual void closeBrowser() {}

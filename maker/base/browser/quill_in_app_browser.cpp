@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/workers.hpp"
+#include "maker/base/browser/quill_in_app_browser_android.hpp"
 #include "maker/base/config/app_config.hpp"
 
 namespace quillora {
@@ -19,30 +20,34 @@ DisplayOptions DisplayOptions::GetDefaultOptions() {
 }
 
 QuillInAppBrowser& QuillInAppBrowser::Instance() {
-    static IBrowserPlugin dummy;
-    static QuillInAppBrowser instance(IBrowserPlugin::installed ? *IBrowserPlugin::installed : dummy);
+    static QuillInAppBrowser instance;
     return instance;
 }
 
-QuillInAppBrowser::QuillInAppBrowser(IBrowserPlugin& browser) : _browser(browser) {
-    _browser.setDelegate(*this);
+QuillInAppBrowser::QuillInAppBrowser() {
+    if (IBrowserPlugin::installed) {
+        IQuillInAppBrowserListener& listener = *this;
+        _browser = std::make_unique<QuillInAppBrowserAndroid>(*IBrowserPlugin::installed, listener);
+    } else {
+        _browser = std::make_unique<QuillInAppBrowserDummy>();
+    }
 }
 
 void QuillInAppBrowser::OpenURL(Text url, DisplayOptions options) {
-    _browser.openURL(url, options);
+    _browser->OpenURL(url, options);
 }
 
 void QuillInAppBrowser::OpenLocalFile(Text file_name, DisplayOptions options) {
-    OpenURL(std::string(IBrowserPlugin::ASSET_PREFIX) + file_name, options);
+    _browser->OpenLocalFile(file_name, options);
 }
 
 void QuillInAppBrowser::LoadHTML(Text html, DisplayOptions options) {
-    _browser.loadHTML(html, options);
+    _browser->LoadHTML(html, options);
 }
 
 void QuillInAppBrowser::OpenSubviewUrl(Text url) {
     engine::Log::Info("{}", url);
-    _browser.loadSubviewUrl(url);
+    _browser->OpenSubviewUrl(url);
 }
 
 void QuillInAppBrowser::OnBrowserJSCallback(Text callback) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/event.hpp"
-#include "maker/base/browser/browser_plugin.hpp"
+#include "maker/base/browser/in_app_browser_bridge.hpp"
+
+#include <memory>
 
 namespace quillora {
 
@@ -27,20 +29,20 @@ public:
     void OpenURL(Text url, DisplayOptions options = DisplayOptions::GetDefaultOptions());
     void OpenLocalFile(Text file_name, DisplayOptions options = DisplayOptions::GetDefaultOptions());
     void LoadHTML(Text html, DisplayOptions options = DisplayOptions::GetDefaultOptions());
-    void SetDisplayOptions(DisplayOptions options) { _browser.setDisplayOptions(options); }
-    void CloseBrowser() { _browser.closeBrowser(); }
-    void ExecuteJS(Text js_command) { _browser.executeJS(js_command); }
-    void ClearCache() { _browser.clearCache(); }
-    bool IsInAppBrowserOpened() { return _browser.isInAppBrowserOpened(); }
+    void SetDisplayOptions(DisplayOptions options) { _browser->SetDisplayOptions(options); }
+    void CloseBrowser() { _browser->CloseBrowser(); }
+    void ExecuteJS(Text js_command) { _browser->ExecuteJS(js_command); }
+    void ClearCache() { _browser->ClearCache(); }
+    bool IsInAppBrowserOpened() { return _browser->IsInAppBrowserOpened(); }
 
     void OpenSubviewUrl(Text url);
-    void OpenSubviewHtml(Text html) { _browser.loadSubviewHtml(html); }
-    void Show(SubviewMargins margins) { _browser.showSubview(margins); }
-    void Resize(SubviewMargins margins) { _browser.resizeSubview(margins); }
-    void Hide() { _browser.hideSubview(false); }
+    void OpenSubviewHtml(Text html) { _browser->OpenSubviewHtml(html); }
+    void Show(SubviewMargins margins) { _browser->ShowSubview(margins); }
+    void Resize(SubviewMargins margins) { _browser->ResizeSubview(margins); }
+    void Hide() { _browser->HideSubView(false); }
 
 private:
-    explicit QuillInAppBrowser(IBrowserPlugin& browser);
+    QuillInAppBrowser();
 
     void OnBrowserJSCallback(Text callback) override;
     void OnBrowserFinishedLoading(Text url) override;
@@ -49,7 +51,7 @@ private:
     void OnBrowserFinishedLoadingWithError(Text url, Text error) override;
     void OnBrowserClosed() override;
 
-    IBrowserPlugin& _browser;
+    std::unique_ptr<IQuillInAppBrowser> _browser;
 };
 
 } // namespace quillora

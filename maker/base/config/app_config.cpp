@@ -64,7 +64,15 @@ std::optional<AppConfigData> Parse(std::string_view text) {
     return data;
 }
 
-std::string GenerateAppConfigXML(const std::string& production_app_id) {
+/// Empty for a text that does not parse.
+std::string GenerateAppConfigXML(const std::string& json) {
+    std::string error;
+    const std::optional<engine::Json> document = engine::Json::Parse(json, &error);
+    if (!document) {
+        Log::Warning("AppConfig: Failed to generate AppConfig with error: {}", error);
+        return "";
+    }
+    const std::string production_app_id = (*document)["info"]["production_app_id"].AsString();
     const std::string escaped = engine::ReplaceAll(engine::ReplaceAll(production_app_id, "&", "&amp;"), "<", "&lt;");
     return fmt::format(R"(<?xml version="1.0" encoding="utf-8"?>)"
                        "<data><settings><production_app_id>{}</production_app_id></settings></data>",
@@ -73,8 +81,7 @@ std::string GenerateAppConfigXML(const std::string& production_app_id) {
 
 void WriteConfigToFile(const std::string& text) {
     FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME_JSON), text);
-    FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME_XML),
-                                GenerateAppConfigXML(AppConfig::production_app_id));
+    FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME_XML), GenerateAppConfigXML(text));
 }
 
 void LogConfigInitData(const std::string& source) {
@@ -100,7 +107,7 @@ void FailedToLoad() {
         LoadConfig();
     } else if (ApplyFile(engine::paths::Files(CONFIG_FILE_NAME_JSON))) {
         LogConfigInitData("cached");
-    } else if (ApplyFile(engine::paths::Content(AppConfig::EMBEDDED_CONFIG))) {
+    } else if (ApplyFile(engine::paths::Content(AppConfig::CONFIG_FILE_NAME_ANDROID))) {
         // The resource cannot know where the player is.
         AppConfig::info->country = "XX";
         AppConfig::using_embeded_config = true;

@@ -16,7 +16,7 @@ public:
     static constexpr int STATE_DISABLED = 3;
     static constexpr std::string_view PACKAGE_VERSION = "2021-02-25";
     /// The built-in resource, in the content folder.
-    static constexpr std::string_view EMBEDDED_CONFIG = "config/app_config.android.json";
+    static constexpr std::string_view CONFIG_FILE_NAME_ANDROID = "config/app_config.android.json";
 
     static inline engine::Event<int> OnStateChanged;
     static inline engine::Event<> OnConfigInitialized;

@@ -12,4 +12,7 @@ struct GeneratorConstants {
     static constexpr std::string_view SHARED_DATA_NAME = "quillora_shared_data";
 };
 
+/// The same numbers under the name by which generated code of the maker's other packages knows them.
+using GeneratorConstantsProxy = GeneratorConstants;
+
 } // namespace quillora

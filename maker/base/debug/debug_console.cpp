@@ -47,6 +47,7 @@ void DebugConsole::AddSDKVersion(std::span<const PackageVersion> package_version
     for (const PackageVersion& version : package_versions) {
         row += version.ToString() + "\n";
     }
+    VersionAdded.Raise(row);
 }
 
 void DebugConsole::UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given) {
@@ -54,10 +55,14 @@ void DebugConsole::UpdateLastAdInfo(std::string_view ad_network, std::string_vie
                                ad_type, TrueOrFalse(reward_given));
 }
 
-void DebugConsole::ShowErrorText(std::string text) {
-    if (console_open) {
-        error_text = std::move(text);
+void DebugErrorText::Show(std::optional<std::string> text) {
+    if (!DebugConsole::console_open) {
+        return;
     }
+    if (text) {
+        labelError = std::move(*text);
+    }
+    shown = true;
 }
 
 } // namespace quillora

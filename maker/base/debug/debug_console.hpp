@@ -3,6 +3,7 @@
 #include "engine/core/event.hpp"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,9 +51,8 @@ public:
 
     /// One text of several lines for each package.
     static inline std::vector<std::string> version_rows;
+    static inline engine::Event<const std::string&> VersionAdded;
     static inline std::string last_ad_info;
-    /// The on-screen error label; empty while it is hidden.
-    static inline std::string error_text;
 
     /// Replaces a command of the same name in its place.
     static void AddCommand(const std::string& name, const std::string& description, const CommandCallback& callback,
@@ -61,9 +61,19 @@ public:
     static void RemoveTab(const std::string& name);
     static void AddSDKVersion(std::span<const PackageVersion> package_versions);
     static void UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given);
-    /// Ignored unless the console is open.
-    static void ShowErrorText(std::string text);
-    static void CloseErrorText() { error_text.clear(); }
+};
+
+/// A red label at the bottom of the screen that points the tester at the console. It stays when the console closes.
+class DebugErrorText {
+public:
+    static inline std::string labelError = "Check console for errors!";
+    static inline bool shown = false;
+
+    /// Ignored unless the console is open. Without a text the label keeps the one that it has.
+    static void Show(std::optional<std::string> text = {});
+    static void Close() { shown = false; }
+    /// Empty while the label is hidden.
+    static std::string_view ShownText() { return shown ? std::string_view(labelError) : std::string_view(); }
 };
 
 } // namespace quillora

@@ -6,7 +6,7 @@
 namespace quillora {
 namespace {
 
-std::vector<std::vector<PackageVersion>> registered;
+std::vector<std::unique_ptr<IOnPackageVersionAdd>> registered;
 
 } // namespace
 
@@ -16,13 +16,21 @@ std::string PackageVersion::ToString() const {
     return name + ": " + version + " " + released;
 }
 
-void PackageVersions::Register(std::vector<PackageVersion> packageVersions) {
-    registered.push_back(std::move(packageVersions));
+void AddVersionsToConsole(std::span<const PackageVersion> packageVersions) {
+    DebugConsole::AddSDKVersion(packageVersions);
+}
+
+std::vector<PackageVersion> QuilloraBasePackageVersions::packageVersions() {
+    return {{"Quillora Base", "2.0.160", ReleaseDate{2024, 6, 21}}};
+}
+
+void PackageVersions::Register(std::unique_ptr<IOnPackageVersionAdd> provider) {
+    registered.push_back(std::move(provider));
 }
 
 void PackageVersions::Init() {
-    for (const std::vector<PackageVersion>& versions : registered) {
-        DebugConsole::AddSDKVersion(versions);
+    for (const std::unique_ptr<IOnPackageVersionAdd>& provider : registered) {
+        provider->OnPackageVersionAdd();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,40 @@ struct PackageVersion {
     std::string ToString() const;
 };
 
-/// Collects each package's versions for the debug console's Versions tab.
+/// A package's provider of its versions.
+class IOnPackageVersionAdd {
+public:
+    virtual ~IOnPackageVersionAdd() = default;
+    /// Hands the package's list to the console, as one row.
+    virtual void OnPackageVersionAdd() = 0;
+};
+
+/// Adds one row of these versions to the console's Versions tab.
+void AddVersionsToConsole(std::span<const PackageVersion> packageVersions);
+
+/// A provider whose list is the static `packageVersions()` of `Package`.
+template <class Package>
+class PackageVersionsOf : public IOnPackageVersionAdd {
+public:
+    void OnPackageVersionAdd() override { AddVersionsToConsole(Package::packageVersions()); }
+};
+
+/// The base package's own versions.
+class QuilloraBasePackageVersions final : public PackageVersionsOf<QuilloraBasePackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions();
+};
+
+/// Collects each package's version provider for the debug console's Versions tab.
 class PackageVersions {
 public:
     /// Every package calls it once at process start, the base package first.
-    static void Register(std::vector<PackageVersion> packageVersions);
-    /// Hands every list to the console, which calls this when it is created.
+    static void Register(std::unique_ptr<IOnPackageVersionAdd> provider);
+    template <class Provider>
+    static void Register() {
+        Register(std::make_unique<Provider>());
+    }
+    /// Calls every provider in the order of registration. The console calls this when it is created.
     static void Init();
 };
 

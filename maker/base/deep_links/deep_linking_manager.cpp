@@ -1,5 +1,6 @@
 #include "maker/base/deep_links/deep_linking_manager.hpp"
 
+#include "engine/platform/application.hpp"
 #include "maker/base/debug/sdk_debug.hpp"
 #include "maker/base/startup/sole_instance.hpp"
 #include "maker/base/system/system_utils.hpp"
@@ -33,6 +34,7 @@ void DeepLinkingManager::OnCreate() {
     for (const engine::Ref<IDeepLinkController>& controller : _definition.controllers) {
         RegisterController(controller);
     }
+    engine::Application::LinkActivated().Subscribe(this, &DeepLinkingManager::OnDeepLinkActivated);
     OnDeepLinkActivated(_definition.launch_url);
 }
 

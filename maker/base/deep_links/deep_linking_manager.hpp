@@ -24,11 +24,14 @@ struct PlatformDeepLinkData {
     ENGINE_RECORD(enabled, platform, deep_links)
 };
 
-/// Which links the app answers at all.
+/// Which links the app answers at all. Only the list is read; the scheme and authority are what its editor proposes
+/// for a new entry.
 struct DeepLinkConfigObject {
+    std::string scheme;
+    std::string authority = "mylink";
     std::vector<PlatformDeepLinkData> platform_deep_link_data;
 
-    ENGINE_RECORD(platform_deep_link_data)
+    ENGINE_RECORD(scheme, authority, platform_deep_link_data)
 };
 
 /// Passes each enabled link that reaches the app to the matching route of a registered controller. Any other link is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/device.hpp"
 #include "engine/storage/zip.hpp"
 #include "engine/time/routine.hpp"
 
@@ -9,20 +10,18 @@
 namespace quillora {
 
 /// Opens the archives that a build packs under "AssetBundles/<platform folder>/" in its content. One that is missing
-/// or damaged is logged and gives none.
+/// or damaged is logged and gives none, and so does a platform that has no folder.
 class AssetBundlesWrapper {
 public:
     using Bundle = std::optional<engine::ZipReader>;
 
-    static Bundle LoadAssetBundleSync(const std::string& name) { return GetAssetBundleSync(PLATFORM_FOLDER, name); }
-    static engine::Future<Bundle> LoadAssetBundle(const std::string& name) {
-        return GetAssetBundle(PLATFORM_FOLDER, name);
-    }
+    static Bundle LoadAssetBundleSync(const std::string& name);
+    static engine::Future<Bundle> LoadAssetBundle(const std::string& name);
     static Bundle GetAssetBundleSync(const std::string& folder, const std::string& name);
     static engine::Future<Bundle> GetAssetBundle(const std::string& folder, const std::string& name);
 
-private:
-    static constexpr const char* PLATFORM_FOLDER = "CustomPlatform";
+    /// Logs a platform that has none.
+    static std::optional<std::string> PlatformFolder(engine::RuntimePlatform platform);
 };
 
 } // namespace quillora

@@ -54,8 +54,8 @@ void FileWrapper::ReadFileAsync(const std::string& path, OnFileReadCallback call
 }
 
 void FileWrapper::WriteFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback) {
-    WriteProduced(
-        path, [contents = std::move(contents)] { return contents; }, std::move(callback));
+    const auto write = [path, contents = std::move(contents)] { return CodeOf(Files::Replace(path, contents)); };
+    AddTaskToList(path, write, std::move(callback));
 }
 
 void FileWrapper::AppendFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback) {
@@ -65,7 +65,10 @@ void FileWrapper::AppendFileAsync(const std::string& path, std::string contents,
 
 void FileWrapper::WriteProduced(const std::string& path, std::function<std::string()> produce,
                                 OnFileSavedCallback callback) {
-    const auto write = [path, produce = std::move(produce)] { return CodeOf(Files::Replace(path, produce())); };
+    const auto write = [path, produce = std::move(produce)] {
+        const std::string contents = produce();
+        return contents.empty() ? FileTaskCode::Error : CodeOf(Files::Replace(path, contents));
+    };
     AddTaskToList(path, write, std::move(callback));
 }
 

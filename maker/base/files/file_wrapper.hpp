@@ -22,10 +22,16 @@ public:
     static void WriteFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback = {});
     static void AppendFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback = {});
 
+    /// An object that converts to nothing, such as an empty optional, is an `Error`, and the file stays as it was.
     template <class T>
     static void Serialize(const std::string& path, T object, OnFileSavedCallback callback = {}) {
         WriteProduced(
-            path, [object = std::move(object)] { return engine::ToJson(object).Dump(); }, std::move(callback));
+            path,
+            [object = std::move(object)] {
+                const engine::Json json = engine::ToJson(object);
+                return json.IsNull() ? std::string() : json.Dump();
+            },
+            std::move(callback));
     }
 
     /// The callback gets none if the file cannot be read or does not parse.

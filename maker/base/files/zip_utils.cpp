@@ -3,8 +3,9 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/stack_trace.hpp"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 
 namespace quillora {
 namespace {
@@ -28,32 +29,13 @@ bool Succeeds(std::string_view failure, Work work, bool withStack = false) {
     }
 }
 
-void ExtractToFile(const ZipReader& archive, const ZipEntry& entry, const fs::path& path, bool overwrite) {
-    if (!overwrite && fs::exists(path)) {
-        throw std::runtime_error(fmt::format("The file '{}' already exists", path.string()));
+void RequireArgument(bool given, std::string_view name) {
+    if (!given) {
+        throw std::invalid_argument(fmt::format("The argument {} is missing", name));
     }
-    std::ofstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(path, std::ios::binary);
-    archive.Read(entry, [&file](std::string_view bytes) { file << bytes; });
-    file.close();
-    std::error_code ignored;
-    const std::chrono::sys_seconds modified{std::chrono::seconds(entry.modified)};
-    fs::last_write_time(path, std::chrono::file_clock::from_sys(modified), ignored);
 }
 
-void ExtractRelativeToDirectory(const ZipReader& archive, const ZipEntry& entry, const fs::path& root, bool overwrite) {
-    const fs::path target = fs::weakly_canonical((root / entry.name).lexically_normal());
-    if (!(target / "").string().starts_with((root / "").string())) {
-        throw std::runtime_error(fmt::format("The entry '{}' lies outside the destination", entry.name));
-    }
-    if (entry.name.ends_with('/')) {
-        fs::create_directories(target);
-    } else {
-        fs::create_directories(target.parent_path());
-        ExtractToFile(archive, entry, target, overwrite);
-    }
-}
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 } // namespace
 
@@ -68,7 +50,7 @@ bool ZipUtils::Zip(const std::string& source_folder_path, const std::string& des
 
 bool ZipUtils::Extract(const std::string& archive_path, const std::string& destination_folder) {
     return Succeeds(
-        EXTRACT_FAILURE, [&] { ExtractToDirectory(ZipReader::FromFile(archive_path), destination_folder); }, true);
+        EXTRACT_FAILURE, [&] { ExtractToDirectory(archive_path, destination_folder); }, true);
 }
 
 bool ZipUtils::Extract(std::istream& stream, const std::string& destination_folder) {
@@ -78,12 +60,56 @@ bool ZipUtils::Extract(std::istream& stream, const std::string& destination_fold
     });
 }
 
+void ZipUtils::ExtractToDirectory(const std::string& archive_path, const std::string& destination) {
+    ExtractToDirectory(ZipReader::FromFile(archive_path), destination);
+}
+
 void ZipUtils::ExtractToDirectory(const ZipReader& archive, const std::string& destination, bool overwrite_files) {
+    for (const ZipEntry& entry : archive.Entries()) {
+        ExtractRelativeToDirectory(archive, &entry, destination, overwrite_files);
+    }
+}
+
+void ZipUtils::ExtractRelativeToDirectory(const ZipReader& archive, const ZipEntry* entry,
+                                          const std::string& destination, bool overwrite) {
+    RequireArgument(entry, "_source");
+    RequireArgument(!destination.empty(), "_destination_directory_name");
     fs::create_directories(destination);
     const fs::path root = fs::canonical(destination);
-    for (const ZipEntry& entry : archive.Entries()) {
-        ExtractRelativeToDirectory(archive, entry, root, overwrite_files);
+    const fs::path target = fs::weakly_canonical((root / entry->name).lexically_normal());
+    if (!(target / "").string().starts_with((root / "").string())) {
+        throw std::runtime_error(fmt::format("The entry '{}' lies outside the destination", entry->name));
     }
+    if (entry->name.ends_with('/')) {
+        fs::create_directories(target);
+    } else {
+        fs::create_directories(target.parent_path());
+        ExtractToFile(archive, entry, target.string(), overwrite);
+    }
+}
+
+void ZipUtils::ExtractToFile(const ZipReader& archive, const ZipEntry* entry, const std::string& destination_file_name,
+                             bool overwrite) {
+    RequireArgument(entry, "_source");
+    RequireArgument(!destination_file_name.empty(), "_destination_file_name");
+    // "x" creates the file or fails if it exists, in one step.
+    const File file(std::fopen(destination_file_name.c_str(), overwrite ? "wb" : "wbx"), &std::fclose);
+    if (!file) {
+        const bool exists = fs::exists(destination_file_name);
+        throw std::runtime_error(
+            fmt::format("The file '{}' {}", destination_file_name, exists ? "already exists" : "cannot be written"));
+    }
+    archive.Read(*entry, [&file, &destination_file_name](std::string_view bytes) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+            throw std::runtime_error(fmt::format("The file '{}' cannot be written", destination_file_name));
+        }
+    });
+    if (std::fflush(file.get()) != 0) {
+        throw std::runtime_error(fmt::format("The file '{}' cannot be written", destination_file_name));
+    }
+    std::error_code ignored;
+    const std::chrono::sys_seconds modified{std::chrono::seconds(entry->modified)};
+    fs::last_write_time(destination_file_name, std::chrono::file_clock::from_sys(modified), ignored);
 }
 
 } // namespace quillora

@@ -15,6 +15,8 @@ namespace quillora {
 class SceneFPSTracker final : public engine::Component {
 public:
     static constexpr engine::Seconds DEFAULT_DELAY = 5;
+    /// The analytics category of the old reports; nothing reads it now.
+    static constexpr std::string_view DEFAULT_CATEGORY = "FPS";
 
     /// The location "default" stands for the scene's name.
     explicit SceneFPSTracker(bool autoStart = true, std::string locationName = "default")

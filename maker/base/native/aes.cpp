@@ -11,10 +11,14 @@ namespace crypto = engine::crypto;
 
 constexpr int KEY_ITERATIONS = 1000;
 
+std::string_view Or(std::string_view given, const std::string& fallback) {
+    return given.empty() ? fallback : given;
+}
+
 } // namespace
 
 std::optional<std::string> AES::Encrypt(std::string_view plainText) const {
-    const auto bytes = crypto::EncryptAesCbc(plainText, DeriveKey(), _secrets.init_vector);
+    const auto bytes = EncryptToBytes(plainText);
     return bytes ? std::optional(crypto::ToBase64(*bytes)) : std::nullopt;
 }
 
@@ -22,15 +26,30 @@ std::optional<std::string> AES::Decrypt(std::string cipherText) const {
     // Base64 that went through URL decoding comes back with spaces.
     std::ranges::replace(cipherText, ' ', '+');
     const auto bytes = crypto::FromBase64(cipherText);
-    auto plain = bytes ? crypto::DecryptAesCbc(*bytes, DeriveKey(), _secrets.init_vector) : std::nullopt;
+    auto plain = bytes ? Decrypt(*bytes, {}, {}, {}) : std::nullopt;
     if (plain) {
         plain->erase(plain->find_last_not_of('\0') + 1);
     }
     return plain;
 }
 
-std::string AES::DeriveKey() const {
-    return crypto::Pbkdf2Sha1(_secrets.pass_phrase, _secrets.salt, KEY_ITERATIONS, crypto::AES_256_KEY_SIZE);
+std::optional<std::string> AES::EncryptToBytes(std::string_view plainTextBytes, std::string_view password,
+                                               std::string_view salt, std::string_view initialVector) const {
+    return crypto::EncryptAesCbc(plainTextBytes, DeriveKey(password, salt), VectorOr(initialVector));
+}
+
+std::optional<std::string> AES::Decrypt(std::string_view cipherTextBytes, std::string_view password,
+                                        std::string_view salt, std::string_view initialVector) const {
+    return crypto::DecryptAesCbc(cipherTextBytes, DeriveKey(password, salt), VectorOr(initialVector));
+}
+
+std::string AES::DeriveKey(std::string_view password, std::string_view salt) const {
+    return crypto::Pbkdf2Sha1(Or(password, _secrets.pass_phrase), Or(salt, _secrets.salt), KEY_ITERATIONS,
+                              crypto::AES_256_KEY_SIZE);
+}
+
+std::string_view AES::VectorOr(std::string_view initialVector) const {
+    return Or(initialVector, _secrets.init_vector);
 }
 
 } // namespace quillora

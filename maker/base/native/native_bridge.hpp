@@ -32,6 +32,9 @@ public:
     virtual void RequestInstallReferer() {}
     virtual void TrackSubscriptionInstall(const std::string& /*tracking_url*/) {}
     virtual void TrackSubscriptionClick(const std::string& /*ad_bundle_id*/, const std::string& /*referrer*/) {}
+    /// The platform's own cipher; empty where it has none.
+    virtual std::string encryptAES256(const std::string& /*data*/) { return {}; }
+    virtual std::string decryptAES256(const std::string& /*data*/) { return {}; }
     virtual int GetCurrentlyUsedMemory() { return -1; }
     virtual int GetTotalAvailableMemory() { return -1; }
 

@@ -39,8 +39,8 @@ QuillTools* QuillTools::Instance() {
 void QuillTools::OnCreate() {
     if (BecomeSoleInstance(instance, *this)) {
         _bridge->Init(GetNode().Name());
-        _bridge->SetPlatformName(PlatformUtils::GetCurrentPlatformName());
-        _bridge->SetProductionAppId(AppConfig::production_app_id);
+        SetPlatformName(PlatformUtils::GetCurrentPlatformName());
+        SetProductionAppId(AppConfig::production_app_id);
         InitInstallTracker();
     }
 }
@@ -48,7 +48,7 @@ void QuillTools::OnCreate() {
 void QuillTools::OnFirstRun() {
     SDKDebug::InitDebugService(ServiceName::QuillTools);
     if (SDKDebug::IsServiceInTestMode(ServiceName::QuillTools)) {
-        _bridge->SetDebugMode(true);
+        SetDebugMode(true);
     }
 }
 
@@ -159,6 +159,18 @@ void QuillTools::RequestInstallReferer() {
     }
 }
 
+void QuillTools::SetDebugMode(bool enabled) {
+    _bridge->SetDebugMode(enabled);
+}
+
+void QuillTools::SetPlatformName(Text platform_name) {
+    _bridge->SetPlatformName(platform_name);
+}
+
+void QuillTools::SetProductionAppId(Text app_id) {
+    _bridge->SetProductionAppId(app_id);
+}
+
 void QuillTools::TrackSubscriptionClick(Text ad_bundle_id, Text referrer) {
     _bridge->TrackSubscriptionClick(ad_bundle_id, referrer);
 }
@@ -184,13 +196,9 @@ void QuillTools::OnReceiveNativeEvent(Text key_value_pair) {
     if (key_value_pair.empty()) {
         return;
     }
-    std::string error;
-    const auto event = engine::ParseRecord<EventData>(key_value_pair, &error);
-    if (!event) {
-        throw std::runtime_error("Malformed native event: " + error);
-    }
-    if (!event->key.empty()) {
-        TryInvokeEvent(event->key, event->value);
+    const EventData event = Utils::ParseEventJson(key_value_pair);
+    if (!event.key.empty()) {
+        TryInvokeEvent(event.key, event.value);
     }
 }
 
@@ -231,6 +239,12 @@ bool QuillTools::ReceiveAsyncValue(Text json) {
         _receivedAsyncValues.push_back(*answer);
     }
     return answer.has_value();
+}
+
+QuillToolsEventData Utils::ParseEventJson(const std::string& key_value_pair) {
+    std::string error;
+    std::optional<EventData> event = engine::ParseRecord<EventData>(key_value_pair, &error);
+    return event ? std::move(*event) : throw std::runtime_error("Malformed native event: " + error);
 }
 
 } // namespace quillora

@@ -35,6 +35,15 @@ public:
     void GetValueAsync(Text key, std::function<void(Text)> callback, Text default_value = {});
     void SetValueAsync(Text key, Text value, std::function<void(bool)> callback = {});
 
+    void SetDebugMode(bool enabled);
+    /// The name under which the maker's servers know this build.
+    void SetPlatformName(Text platform_name);
+    void SetProductionAppId(Text app_id);
+
+    // The platform's own cipher, which is not the shared storage's; empty where it has none.
+    std::string EncryptAES256(Text data) { return _bridge->encryptAES256(data); }
+    std::string DecryptAES256(Text data) { return _bridge->decryptAES256(data); }
+
     /// Answered by `onReceivedDeviceAppSetId`.
     void RequestDeviceId() { _bridge->RequestDeviceId(); }
     /// Answered by `onReceivedInstallReferer`: at once, if the referrer has been saved before.

@@ -26,6 +26,10 @@ struct QuillToolsAsyncData {
     static constexpr std::string_view EVENT_GET = "get";
     static constexpr std::string_view EVENT_SET = "set";
     static constexpr std::string_view EVENT_REMOVE = "remove";
+    // The plugin's file operations; nothing here asks for them.
+    static constexpr std::string_view EVENT_FILE_SET = "file_set";
+    static constexpr std::string_view EVENT_FILE_GET = "file_get";
+    static constexpr std::string_view EVENT_FILE_REMOVE = "file_remove";
 
     std::string operation;
     /// Exactly as it was handed to the plugin.
@@ -35,12 +39,20 @@ struct QuillToolsAsyncData {
     ENGINE_RECORD(operation, key, value)
 };
 
+/// What the bridge knows of the plugin.
+struct Utils {
+    static constexpr std::string_view ANDROID_NATIVE_BRIDGE_CLASS = "com.quillora.tools.engine.EngineBridge";
+
+    /// Throws `std::runtime_error` if the text is malformed.
+    static QuillToolsEventData ParseEventJson(const std::string& key_value_pair);
+};
+
 /// The plugin calls it on any thread with the JSON text of a `QuillToolsEventData`.
 struct IEngineListener {
     std::function<void(std::string data)> sendToEngine;
 };
 
-/// The maker's phone plugin, method for method as its class com.quillora.tools.engine.EngineBridge has them.
+/// The maker's phone plugin, method for method as its class `Utils::ANDROID_NATIVE_BRIDGE_CLASS` has them.
 class IToolsPlugin {
 public:
     /// Set by the app before the first scene; none where there is no plugin.

@@ -26,7 +26,7 @@ void BuildAdOverlay(engine::Node& parent) {
 
 void InstallBasePackage(const BaseSettings& settings) {
     BaseSettings::Current() = settings;
-    PackageVersions::Register({{"Quillora Base", "2.0.160", ReleaseDate{2024, 6, 21}}});
+    PackageVersions::Register<QuilloraBasePackageVersions>();
 }
 
 void BuildBaseObjects(engine::Node& root) {

@@ -9,6 +9,7 @@
 namespace quillora {
 namespace {
 
+engine::Ref<MainThreadExecutor> instance;
 std::mutex actions_mutex;
 std::list<std::function<void()>> actions;
 
@@ -25,7 +26,13 @@ bool TakeNext(std::function<void()>& action) {
 } // namespace
 
 void MainThreadExecutor::Init() {
-    engine::Scenes::PersistentRoot().AddChild("[MainThreadExecutor]").Add<MainThreadExecutor>();
+    engine::Node& node = engine::Scenes::PersistentRoot().AddChild("[MainThreadExecutor]");
+    node.SetHidden(true);
+    instance = node.Add<MainThreadExecutor>();
+}
+
+MainThreadExecutor* MainThreadExecutor::Instance() {
+    return instance.Get();
 }
 
 void MainThreadExecutor::Execute(std::function<void()> action) {
@@ -37,6 +44,12 @@ void MainThreadExecutor::OnUpdate() {
     std::function<void()> action;
     while (TakeNext(action)) {
         engine::CallOnce(action);
+    }
+}
+
+void MainThreadExecutor::OnDestroy() {
+    if (instance.Get() == this) {
+        instance = {};
     }
 }
 

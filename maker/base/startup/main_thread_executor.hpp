@@ -10,13 +10,16 @@ namespace quillora {
 /// wait for it.
 class MainThreadExecutor final : public engine::Component {
 public:
-    /// Creates its persistent object; once, after the first scene has loaded.
+    /// Creates its persistent, hidden object; once, after the first scene has loaded.
     static void Init();
+    /// None before `Init` and after its object is destroyed.
+    static MainThreadExecutor* Instance();
     /// Any thread may call it.
     static void Execute(std::function<void()> action);
 
     /// Also runs the actions added meanwhile. One that throws leaves the rest for the next frame.
     void OnUpdate() override;
+    void OnDestroy() override;
 };
 
 } // namespace quillora

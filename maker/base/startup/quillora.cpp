@@ -1,6 +1,7 @@
 #include "maker/base/startup/quillora.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/device.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/ads/reporting/ads_per_minute_tracker.hpp"
 #include "maker/base/config/ab_testing.hpp"
@@ -17,8 +18,8 @@ namespace {
 engine::Ref<Quillora> instance;
 
 void StartServices() {
-    engine::Log::Info("Bundle ID: {}, platform: Android, package version: {}", SystemUtils::GetBundleID(),
-                      AppConfig::PACKAGE_VERSION);
+    engine::Log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
+                      engine::Device::Platform(), AppConfig::PACKAGE_VERSION);
     // An early `HasKey` may have loaded the store; loading it again would count a second session.
     if (!SavedData::initialized) {
         SavedData::Init();
@@ -55,12 +56,12 @@ void Quillora::OnUpdate() {
 }
 
 void Quillora::OnPause(bool paused) {
-    AdsPerMinuteTracker::SaveData();
+    AdsPerMinuteTracker::OnApplicationQuit();
     AdServices::OnApllicationPause(paused);
 }
 
 void Quillora::OnQuit() {
-    AdsPerMinuteTracker::SaveData();
+    AdsPerMinuteTracker::OnApplicationQuit();
     SavedData::Save();
 }
 

@@ -19,10 +19,11 @@ constexpr double MAX_DATE_DIFF_SECONDS = 604800;
 constexpr int VERSION_PART_LIMIT = 1000;
 constexpr std::string_view ID_SYMBOLS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-constexpr std::string_view KNOWN_LANGUAGES[] = {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl",
-                                                "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
-                                                "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
-                                                "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
+/// By the device's language, in the engine's order; the languages after these have no code of their own here.
+constexpr std::string_view LANGUAGE_CODES[] = {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl",
+                                               "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
+                                               "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
+                                               "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
 
 /// The world's numeric date orders and clocks, in the order in which they are tried.
 constexpr std::string_view DATE_PATTERNS[] = {"%m/%d/%Y", "%d/%m/%Y", "%d.%m.%Y", "%Y/%m/%d", "%Y.%m.%d", "%d-%m-%Y"};
@@ -55,6 +56,9 @@ bool IsPlausible(DateTime date) {
 
 std::string SystemUtils::GetBundleID(std::string_view bundle_id) {
     constexpr std::string_view LEGACY_PREFIX = "air.";
+    if (engine::Device::Platform() == engine::RuntimePlatform::WindowsDesktop) {
+        return "fake.windows.bundleid";
+    }
     const std::string_view id = bundle_id.empty() ? BaseSettings::Current().bundle_id : bundle_id;
     return std::string(id.substr(id.starts_with(LEGACY_PREFIX) ? LEGACY_PREFIX.size() : 0));
 }
@@ -64,8 +68,8 @@ const std::string& SystemUtils::GetAppVersion() {
 }
 
 std::string SystemUtils::GetSystemLanguageISOCode() {
-    const std::string language = engine::Device::Language();
-    return std::ranges::count(KNOWN_LANGUAGES, language) > 0 ? language : "en";
+    const auto index = static_cast<std::size_t>(engine::Device::Language());
+    return std::string(index < std::size(LANGUAGE_CODES) ? LANGUAGE_CODES[index] : "en");
 }
 
 int SystemUtils::ConvertVersionStringToCode(std::string_view version) {
@@ -92,22 +96,34 @@ std::string SystemUtils::ConvertVersionCodeToString(int code) {
 }
 
 DateTime SystemUtils::DateTimeParse(std::string_view text, DateTime fallback) {
-    // The device's format rarely changes, so the pattern that fitted last is tried before the others.
-    static std::string_view current_culture = DATE_PATTERNS[0];
+    // The device's format rarely changes, so the regional one that fitted last is tried before the others.
+    static std::optional<std::string_view> current_culture;
     const std::string trimmed(engine::Trim(text));
+    const auto failed = [&text](std::string_view format) {
+        Log::Info("DateTime parse failed with error: '{}' is not a date in the format {}", text, format);
+    };
     std::optional<DateTime> date = DateTime::Parse(trimmed);
-    date = date ? date : ParseRegionalDate(trimmed, current_culture);
-    for (const std::string_view pattern : DATE_PATTERNS) {
+    if (!date) {
+        failed("ISO 8601");
+    }
+    if (!date && current_culture) {
+        date = ParseRegionalDate(trimmed, *current_culture);
         if (!date) {
-            date = ParseRegionalDate(trimmed, pattern);
-            current_culture = date ? pattern : current_culture;
+            failed(*current_culture);
         }
     }
-    if (!date) {
-        Log::Info("DateTime parse failed with error: '{}' is not a date", text);
-        return fallback;
+    for (const std::string_view pattern : DATE_PATTERNS) {
+        if (date || pattern == current_culture) {
+            continue;
+        }
+        date = ParseRegionalDate(trimmed, pattern);
+        if (date) {
+            current_culture = pattern;
+        } else {
+            failed(pattern);
+        }
     }
-    return GetValidatedDate(*date, fallback);
+    return date ? GetValidatedDate(*date, fallback) : fallback;
 }
 
 DateTime SystemUtils::GetValidatedDate(DateTime date, DateTime fallback) {
@@ -122,6 +138,14 @@ DateTime SystemUtils::GetValidatedDate(DateTime date, DateTime fallback) {
                   fields.month);
     }
     return swapped && IsPlausible(*swapped) ? *swapped : fallback;
+}
+
+std::string SystemUtils::ConvertDoubleNullableToString(std::optional<double> value) {
+    return value ? fmt::format("{}", *value) : "";
+}
+
+std::string SystemUtils::ConvertIntegerNullableToString(std::optional<int> value) {
+    return value ? std::to_string(*value) : "";
 }
 
 std::string SystemUtils::RandomString(int length) {

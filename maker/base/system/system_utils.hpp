@@ -2,6 +2,7 @@
 
 #include "engine/time/date_time.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace quillora {
 /// What the maker's packages need to know of the app and the device.
 class SystemUtils {
 public:
-    /// The given id or the app's own, without a leading "air.".
+    /// The given id or the app's own, without a leading "air."; a stand-in on a Windows desktop, which has none.
     static std::string GetBundleID(std::string_view bundle_id = {});
     static const std::string& GetAppVersion();
     /// Two letters; "en" for a language that the maker's servers do not know.
@@ -21,11 +22,18 @@ public:
     /// 1002003 gives "1_2_3".
     static std::string ConvertVersionCodeToString(int code);
 
-    /// Reads a date that may have been written under another regional format, and validates it.
+    /// Reads a date that may have been written under another regional format, and validates it. Each format that does
+    /// not fit is logged.
     static engine::DateTime DateTimeParse(std::string_view text,
                                           engine::DateTime fallback = engine::DateTime::UtcNow());
     /// Saved dates do not lie a week ahead: one that does probably had its day and month mixed up.
     static engine::DateTime GetValidatedDate(engine::DateTime date, engine::DateTime fallback);
+
+    /// The shortest text that reads back as the same value; empty for none.
+    static std::string ConvertDoubleNullableToString(std::optional<double> value);
+    static double ConvertDoubleNullableToDouble(std::optional<double> value) { return value.value_or(0); }
+    static std::string ConvertIntegerNullableToString(std::optional<int> value);
+    static int ConvertIntegerNullableToInteger(std::optional<int> value) { return value.value_or(0); }
 
     /// Capital letters and digits. For ids, not for secrets.
     static std::string RandomString(int length);

@@ -2,6 +2,7 @@
 
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/debug/package_versions.hpp"
+#include "maker/base/startup/start_scene_controller.hpp"
 #include "maker/club/accounts/authentication.hpp"
 #include "maker/club/accounts/cloud/database_connector.hpp"
 #include "maker/club/accounts/google/google_sign_in_wrapper.hpp"
@@ -9,9 +10,13 @@
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
 #include "maker/club/media/subscription_assets.hpp"
+#include "maker/club/navigation/subscription_menu_button.hpp"
 #include "maker/club/package/base_package_connector.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 #include "maker/club/tracking/subscription_ab_testing.hpp"
+
+#include "engine/scene/templates.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace quillora::subscription {
 namespace {
@@ -27,17 +32,33 @@ private:
     Result CheckIfConfigsWereLoaded() override { return SucceededIf(SubscriptionDataConfig::isLoaded); }
 };
 
-std::vector<PackageVersion> QuilloraSubscriptionPackageVersions() {
-    return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
+class QuilloraSubscriptionPackageVersions final : public PackageVersionsOf<QuilloraSubscriptionPackageVersions> {
+public:
+    static std::vector<PackageVersion> packageVersions() {
+        return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
+    }
+};
+
+/// What a start scene shows of the club: its button in the top left corner, hidden until the scene asks for it. It
+/// slides away while the panel is open.
+void BuildSubscriptionPanel(engine::Node& panel) {
+    panel.Add<engine::ui::RectTransform>(engine::ui::Fill, engine::Vec2(0));
+    engine::Node& button = SubscriptionMenuButton::AddTo(panel, {.anchor = engine::ui::TopLeft.Centered(),
+                                                                 .appearedAnchoredPos = {125, -125},
+                                                                 .disappearedAnchoredPos = {-200, -125}})
+                               .GetNode();
+    button.SetName(StartSceneController::SUBSCRIPTION_BUTTON);
+    button.SetActive(false);
 }
 
 } // namespace
 
 void SubscriptionPackage::InstallAtProcessStart(const ClubSettings& settings) {
+    engine::Templates::Register(StartSceneController::SUBSCRIPTION_PANEL, BuildSubscriptionPanel);
     ClubSettings::Current() = settings;
     BasePackageConnector::Init();
     SubscriptionLocalizationManager::AutoInit();
-    PackageVersions::Register(QuilloraSubscriptionPackageVersions());
+    PackageVersions::Register<QuilloraSubscriptionPackageVersions>();
     IntegrationTest::Register<QuilloraSubscriptionTest>("Quillora.Subscription.QuilloraSubscriptionTest");
 }
 

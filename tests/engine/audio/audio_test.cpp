@@ -95,6 +95,30 @@ TEST(Audio, SourceGroupAndListenerLevelsMultiply) {
     }
 }
 
+TEST(Audio, SeekingWrapsRoundTheClipAndAnEmptyClipStaysSilent) {
+    std::filesystem::create_directories(paths::Data());
+    const auto clipOf = [](int samples) {
+        const std::string path = paths::Data(std::to_string(samples) + "samples.wav");
+        EXPECT_TRUE(Audio::WriteWav(path, std::vector<std::int16_t>(samples * 2)));
+        return AudioClip::FromFile(path, "short");
+    };
+    const struct {
+        int clipSamples;
+        int seek;
+        int position;
+    } cases[] = {{100, 250, 50}, {100, 99, 99}, {100, -30, 0}, {0, 250, 0}};
+    for (const auto& c : cases) {
+        const AudioClip* clip = clipOf(c.clipSamples);
+        ASSERT_NE(clip, nullptr);
+        auto& source = test::AddNode().Add<AudioSource>(clip);
+        source.SetTimeSamples(c.seek);
+        EXPECT_EQ(source.TimeSamples(), c.position) << c.clipSamples << " samples, seeking " << c.seek;
+        source.Play();
+        EXPECT_EQ(source.IsPlaying(), c.clipSamples > 0) << c.clipSamples << " samples";
+    }
+    test::StepFrames(2);
+}
+
 TEST(Audio, ListenerPauseHoldsSourcesButNotDirectAudio) {
     AudioSource& source = PlayTone(SHORT);
     test::StepSeconds(0.5f);

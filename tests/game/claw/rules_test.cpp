@@ -1,6 +1,7 @@
 #include "game/claw/claws/detected_items_filter.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
 #include "game/claw/items/item_base.hpp"
+#include "game/claw/level/claw_saveable_items_data.hpp"
 #include "game/claw/level/level_generator.hpp"
 #include "tests/support/frames.hpp"
 #include "tests/support/logs.hpp"
@@ -75,6 +76,34 @@ TEST(LevelGenerator, RowsWrapAtTheWallAndAGroupWithoutWeightIsLeftOut) {
         places.emplace_back(record.position.x, record.position.y);
     }
     EXPECT_EQ(places, (std::vector<Vec2>{{-2, 1}, {-0.5f, 1}, {1, 1}, {-1.5f, 1.5f}, {0, 3}}));
+}
+
+TEST(LevelData, ChoicesKeepTheOrderOfTheirTableAndSortHeavierFirst) {
+    SpawnableItems choices;
+    ASSERT_TRUE(FromJson(*Json::Parse(R"({"Coin": 1, "Material": 6, "Diamond": 2.5})"), choices));
+    EXPECT_EQ(ToJson(choices).Dump(), R"({"Coin":1.0,"Material":6.0,"Diamond":2.5})");
+    std::stable_sort(choices.begin(), choices.end());
+    EXPECT_EQ(choices.front().name, "Material");
+    EXPECT_EQ(choices.back().SpawnWeight(), 1);
+    EXPECT_FALSE(FromJson(*Json::Parse(R"({"Coin": "many"})"), choices));
+
+    std::vector<ItemsSpawnData> groups{{.spawnHeight = 2}, {.spawnHeight = -1}, {.spawnHeight = 0}};
+    std::stable_sort(groups.begin(), groups.end());
+    EXPECT_EQ(groups.front().spawnHeight, -1);
+}
+
+TEST(ClawSaveableItemsData, OnlyALooseEggOfTheAreaKeepsALevelGoing) {
+    const SpawnablesData spawnables{.spawnables = {{.key = "Clover", .type = ItemType::Egg},
+                                                   {.key = "Coin", .type = ItemType::Coin},
+                                                   {.key = "Spark", .type = ItemType::Egg}}};
+    const std::vector<std::string> eggs = spawnables.GetSpawnableItemNames(ItemType::Egg);
+    EXPECT_EQ(eggs, (std::vector<std::string>{"Clover", "Spark"}));
+    const SaveableItemData looseCoin{.key = "Coin"};
+    const SaveableItemData looseEgg{.key = "Spark"};
+    const SaveableItemData bubbledEgg{.key = "Clover", .spawnDelay = 3};
+    EXPECT_TRUE((ClawSaveableItemsData{{looseCoin, looseEgg}}.HasAnyCapsules(eggs)));
+    EXPECT_FALSE((ClawSaveableItemsData{{looseCoin, bubbledEgg}}.HasAnyCapsules(eggs)));
+    EXPECT_FALSE(ClawSaveableItemsData{{looseEgg}}.HasAnyCapsules(spawnables.GetSpawnableItemNames(ItemType::Food)));
 }
 
 TEST(ClawContent, EveryLevelHasLooseEggsAndNamesOnlyItemsOfItsArea) {

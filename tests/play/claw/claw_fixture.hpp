@@ -14,14 +14,10 @@
 
 namespace lumbrook::claw {
 
-/// The whole app, taken straight to the claw machine.
-class ClawGame : public testing::Test {
-protected:
-    explicit ClawGame(std::string_view settings = NO_ADS, engine::Vec2i screen = {1280, 720})
-        : _app(WithSettings(settings, screen)) {
-        test::PressPlay(_app);
-        EXPECT_TRUE(Reaches("Home"));
-    }
+/// Plays the claw machine of a running app by touch.
+class ClawHands {
+public:
+    explicit ClawHands(drive::Driver& app) : _app(app) {}
 
     /// Saves a level with these things on the floor, each at its x.
     static void Lay(const std::vector<std::pair<std::string, float>>& things,
@@ -38,8 +34,6 @@ protected:
         _app.Load("ClawMinigame");
         _app.Wait(3);
     }
-
-    bool Reaches(std::string_view scene) { return test::Reaches(_app, scene); }
 
     static ClawControllerBase& Claw() { return engine::Scenes::Root().Get<GameManager>()->CurrentClaw(); }
     static ItemsManager& Items() { return *engine::Scenes::Root().GetInChildren<ItemsManager>(); }
@@ -81,9 +75,24 @@ protected:
         return names.value_or(std::vector<std::string>());
     }
 
-    drive::Driver _app;
-
     static constexpr std::string_view NO_ADS = R"({"stand_ins": {"ad_loads": "Fail"}})";
+
+private:
+    drive::Driver& _app;
+};
+
+/// The whole app, taken straight to the claw machine.
+class ClawGame : public testing::Test, public ClawHands {
+protected:
+    explicit ClawGame(std::string_view settings = NO_ADS, engine::Vec2i screen = {1280, 720})
+        : ClawHands(_app), _app(WithSettings(settings, screen)) {
+        test::PressPlay(_app);
+        EXPECT_TRUE(Reaches("Home"));
+    }
+
+    bool Reaches(std::string_view scene) { return test::Reaches(_app, scene); }
+
+    drive::Driver _app;
 
 private:
     static drive::Options WithSettings(std::string_view settings, engine::Vec2i screen) {

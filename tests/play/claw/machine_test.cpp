@@ -153,6 +153,59 @@ TEST_F(ClawGame, ATappedBubbleDropsItsItem) {
     EXPECT_NEAR(FindNode("Items/Donut")->Position().y, -3.75f, 0.1f);
 }
 
+TEST_F(ClawGame, BubblesCountOnlyWhenAskedForAndAnEmptyOneIsABalloon) {
+    Lay({SPARE_EGG}, {{.key = "Donut", .spawnDelay = 0, .position = {5, 3}, .bubbleSpawnItemsThreshold = 1}});
+    Enter(2);
+    EXPECT_FALSE(Items().IsAnyItemOfTypeExists(ItemType::Food, false));
+    EXPECT_TRUE(Items().IsAnyItemOfTypeExists(ItemType::Food, true));
+    EXPECT_FALSE(Items().IsAnyItemOfTypeExists(ItemType::Balloon, true));
+    _app.Tap("Bubble");
+    EXPECT_TRUE(Items().IsAnyItemOfTypeExists(ItemType::Food, false));
+    EXPECT_TRUE(Items().IsAnyItemOfTypeExists(ItemType::Balloon, true));
+    EXPECT_FALSE(Items().IsAnyItemOfTypeExists(ItemType::Balloon, false));
+}
+
+TEST_F(ClawGame, TheItemsOfOneGrabShrinkTogetherAndThenHide) {
+    Lay({{"Coin", -0.3f}, {"Coin", 0.3f}, SPARE_EGG});
+    Enter(2);
+    std::vector<Node*> coins;
+    for (ItemBase* item : Items().Items()) {
+        if (item->Key() == "Coin") {
+            coins.push_back(&item->GetNode());
+        }
+    }
+    ASSERT_EQ(Grab(), (Names{"Coin", "Coin"}));
+    float smallest = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        _app.Step();
+        EXPECT_EQ(coins[1]->LocalScale(), coins[0]->LocalScale());
+        smallest = std::min(smallest, coins[0]->LocalScale().x);
+    }
+    EXPECT_LT(smallest, 0.5f);
+    _app.Wait(1);
+    EXPECT_FALSE(coins[0]->IsActiveSelf());
+    EXPECT_FALSE(coins[1]->IsActiveSelf());
+}
+
+TEST_F(ClawGame, AClawPassesThroughAnItemUntilTheNextGrabHasBegunOnceTheDelayIsOver) {
+    Lay({{"Apple", 0}, SPARE_EGG});
+    Enter(3);
+    RigidBody& apple = Items().Items().front()->Collider();
+    ClawControllerBase::IgnoredCollider* entry = nullptr;
+    ASSERT_TRUE(Claw().ToggleCollision(apple, true, entry));
+    ASSERT_TRUE(entry);
+    entry->delay = 0.5f;
+    EXPECT_FALSE(Claw().ToggleCollision(apple, true, entry));
+    EXPECT_FALSE(entry);
+    EXPECT_FALSE(Claw().ToggleCollision(apple, false, entry));
+    EXPECT_TRUE(Claw().IsCollisionIgnored(apple)) << "stopping keeps the entry";
+    EXPECT_EQ(Grab(), Names{}) << "a claw that passes through the apple cannot hold it";
+    ASSERT_TRUE(BecomesReady());
+    EXPECT_FALSE(Claw().IsCollisionIgnored(apple));
+    MoveTo(apple.GetNode().Position().x);
+    EXPECT_EQ(Grab(), Names{"Apple"});
+}
+
 TEST_F(ClawGame, TheLastEggRefillsTheMachineAndTheLastUnitLeadsHomeWithEveryPrize) {
     Lay({{"Spark", 0}});
     Enter(2);
@@ -336,6 +389,29 @@ TEST_F(ClawGameWithAds, AnAdAtTheEndGivesEnergyAndPlayGoesOn) {
     MoveTo(SPARE_EGG.second);
     EXPECT_EQ(Grab(), Names{SPARE_EGG.first});
     EXPECT_FLOAT_EQ(Energy(), granted - 1);
+}
+
+TEST_F(ClawGameWithAds, WhatWasWonBeforeTheAdIsPaidWhileItPlaysAndNotAgainOnLeaving) {
+    TempDataManager::Instance().CanShowClawGameAdPopup = true;
+    Lay({{"Coin", 0}, {"Apple", 4}, SPARE_EGG});
+    Enter(1);
+    EXPECT_EQ(Grab(), Names{"Coin"});
+    _app.Until("WatchAd", 4);
+    _app.Wait(1);
+    EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 0);
+    _app.Tap("WatchAd");
+    _app.Until("Done");
+    EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 1) << "an ad puts the game away for a while";
+    _app.Tap("CloseAd");
+    ASSERT_TRUE(BecomesReady());
+
+    MoveTo(4);
+    EXPECT_EQ(Grab(), Names{"Apple"});
+    ASSERT_TRUE(BecomesReady());
+    _app.Tap("HomeButton");
+    ASSERT_TRUE(_app.WaitUntil([] { return Scenes::CurrentName() == "Home"; }));
+    EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 1);
+    EXPECT_EQ(RewardsData().ClawRewardsFood(), std::vector{FoodTypes::Apple});
 }
 
 /// The shapes of screen that the game is made for, from the squarest to the widest.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/builders.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/startup/start_scene_controller.hpp"
 #include "maker/club/config/subscription_data_config.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 #include "standins/stand_ins.hpp"
@@ -92,6 +94,32 @@ TEST(ClubPanel, WithEveryServerDownATabGivesUpAndPlayStillWorks) {
     driver.Tap("PlayButton");
     driver.Until("Home");
     EXPECT_FALSE(SubscriptionRoot::IsOpen());
+}
+
+TEST(ClubPanel, AStartSceneOffersTheClubsButtonUnlessItHasItsOwn) {
+    drive::Driver driver;
+    driver.Until("GamesButton");
+    // Where the panel is closed: beside the title screen it is open, and the button keeps out of its way.
+    driver.Wait(1);
+    driver.Tap("PlayButton");
+    driver.Until("Home");
+    ASSERT_FALSE(SubscriptionRoot::IsOpen());
+    for (const bool own : {true, false}) {
+        engine::Node& canvas =
+            engine::ui::AddCanvas(engine::Scenes::Root(), {.name = "StartCanvas", .order = 1000}).GetNode();
+        canvas.AddChild("Start").Add<StartSceneController>(
+            StartSceneController::Definition{.disable_default_subscription_panel = own});
+        driver.Step();
+        EXPECT_TRUE(canvas.Find("SubscriptionPanel/SubscriptionButton"));
+        EXPECT_EQ(drive::FindNode("StartCanvas/SubscriptionPanel/SubscriptionButton") != nullptr, !own);
+        if (own) {
+            canvas.Destroy();
+        }
+    }
+    driver.Wait(1);
+    driver.Tap("StartCanvas/SubscriptionPanel/SubscriptionButton");
+    driver.Until("QuillClubButton");
+    EXPECT_TRUE(SubscriptionRoot::IsOpen());
 }
 
 TEST(ClubPanel, EachOpenedTabIsTaggedWithWhereThePanelWasOpened) {

@@ -2,14 +2,18 @@
 #include "engine/core/strings.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/storage/crypto.hpp"
+#include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/ab_testing.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
+#include "maker/base/debug/package_versions.hpp"
 #include "maker/base/debug/performance/performance_monitor.hpp"
+#include "maker/base/debug/sdk_debug.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/packages/console_fixture.hpp"
 #include "tests/support/maker_app.hpp"
@@ -220,6 +224,77 @@ TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
     EXPECT_EQ(FindNodes("TestEntry").size(), entries);
 }
 
+TEST(Console, ASelfTestWithoutAHeaderFailsAloneAndTheRunnerGoesOn) {
+    struct Silent : IntegrationTest {
+        Silent() : IntegrationTest("Silent") {}
+        std::vector<IntegrationTestResult> TestIntegration() override { return {}; }
+    };
+    test::LeaveConsoleOpen();
+    Driver driver;
+    IntegrationTest::Register<Silent>("Quillora.SuperAwesomeTest");
+    driver.Until("Intro");
+    OpenTab(driver, "Integration tests");
+    driver.Wait(6);
+    std::string silent;
+    const std::size_t entries = FindNodes("TestEntry").size();
+    for (std::size_t entry = 1; entry <= entries; ++entry) {
+        const std::string name = fmt::format("TestEntry#{}", entry);
+        silent = TextOf(name) == "Silent" ? name : silent;
+    }
+    ASSERT_FALSE(silent.empty());
+    driver.Tap(silent);
+    EXPECT_TRUE(Contains(TextOf(silent), "std::length_error: The test gave no header line")) << TextOf(silent);
+    EXPECT_TRUE(TextOf(fmt::format("TestEntry#{}", entries)).starts_with("Scripting Define Symbols"))
+        << "the tests after it ran too";
+    EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
+}
+
+TEST(Console, APackageThatComesLateStillGetsItsVersionRow) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    const std::vector<PackageVersion> late{{"Late", "1.0"}};
+    DebugConsole::AddSDKVersion(late);
+    OpenTab(driver, "Versions");
+    EXPECT_TRUE(TextOf(fmt::format("LogEntry#{}", FindNodes("LogEntry").size())).starts_with("Late: 1.0"));
+}
+
+TEST(Console, GoesOnWhenAPackageRemovesTheLogsTab) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    DebugConsole::RemoveTab("Logs");
+    engine::Log::Warning("after the Logs tab");
+    test::ExpectError("and an error");
+    engine::Log::Error("and an error");
+    Enter(driver, "help");
+    driver.Tap("ConsoleMenu");
+    EXPECT_FALSE(FindNode("Button-Logs"));
+    EXPECT_TRUE(FindNode("Button-Versions"));
+}
+
+TEST(Console, AServiceSwitchShowsAndHidesItsSdkLinesAtOnce) {
+    test::SeedSave({{"debug_console_enabled", "1"}, {"SDKDebugging_StatsTracker_enabled", "1"}});
+    Driver driver;
+    driver.Until("Intro");
+    SDKDebug::Log(ServiceName::StatsTracker, "tracker line");
+    SDKDebug::Log(ServiceName::Chartboost, "line of a service without a switch");
+    const auto shown = [](std::string_view text) {
+        return std::ranges::count_if(FindNodes("LogEntry"),
+                                     [text](const engine::Node* row) { return Contains(TextOf(row->Path()), text); });
+    };
+    // The switches exist before their tab is first shown.
+    OpenTab(driver, "SDK Debugging Logs");
+    EXPECT_EQ(shown("tracker line"), 1);
+    EXPECT_EQ(shown("without a switch"), 0);
+    OpenTab(driver, "SDK Debugging");
+    driver.Tap("SwitchStatsTracker");
+    EXPECT_EQ(TextOf("SwitchStatsTracker"), "Disabled");
+    EXPECT_EQ(SavedData::GetInt("SDKDebugging_StatsTracker_enabled"), 0);
+    OpenTab(driver, "SDK Debugging Logs");
+    EXPECT_EQ(shown("tracker line"), 0);
+}
+
 TEST(Console, TheAdsTabShowsAUnitAndSwitchesItsNetworkOff) {
     test::LeaveConsoleOpen();
     Driver driver;
@@ -237,6 +312,32 @@ TEST(Console, TheAdsTabShowsAUnitAndSwitchesItsNetworkOff) {
     }
     EXPECT_FALSE(AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON, true));
     EXPECT_EQ(TextOf("SwitchService#5"), "Enable");
+}
+
+TEST(Console, TheAdsTabSwitchesOffAServiceThatIsNotPlainlyOn) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    driver.Wait(2);
+    AdService& showing = *AdServices::unique_ads.front()->ad_service;
+    showing.state = AdService::STATE_SHOWING_AD;
+    OpenTab(driver, "Ads");
+    EXPECT_EQ(showing.state, AdService::STATE_DISABLED);
+    EXPECT_EQ(TextOf("SwitchService#1"), "Enable");
+}
+
+TEST(Console, APortraitScreenGetsSmallerButtonsAndNarrowerRows) {
+    test::LeaveConsoleOpen();
+    Driver driver({.size = {720, 1280}});
+    driver.Until("Intro");
+    OpenTab(driver, "Logs");
+    const auto sizeOf = [](const std::string& name) {
+        return engine::ui::ScreenRectOf(*FindNode(name)->Get<engine::ui::RectTransform>()).Size();
+    };
+    const float scale = sizeOf("Button-Logs").y / 40;
+    EXPECT_NEAR(sizeOf("Button-Logs").x, 125 * scale, 0.5F);
+    EXPECT_NEAR(sizeOf("LogEntry#1").x, 0.7F * sizeOf("Logs/Rows").x, 0.5F);
+    EXPECT_EQ(FindNode("LogEntry#1")->GetInChildren<engine::ui::Text>()->Style().fontSize, 12);
 }
 
 TEST(Console, TheTabsFollowTheConfiguration) {
@@ -266,12 +367,15 @@ TEST(Console, TheErrorLabelNeedsAnOpenConsoleButOutlastsIt) {
     test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
-    DebugConsole::ShowErrorText("First");
+    DebugErrorText::Show();
+    driver.Step();
+    EXPECT_EQ(TextOf("DebugErrorText"), "Check console for errors!");
+    DebugErrorText::Show("First");
     Enter(driver, "close");
-    DebugConsole::ShowErrorText("Second");
+    DebugErrorText::Show("Second");
     driver.Step();
     EXPECT_EQ(TextOf("DebugErrorText"), "First");
-    DebugConsole::CloseErrorText();
+    DebugErrorText::Close();
     driver.Step();
     EXPECT_EQ(TextOf("DebugErrorText"), "");
 }

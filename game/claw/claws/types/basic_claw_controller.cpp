@@ -6,6 +6,7 @@
 #include "game/foundation/animation/claw/basic_claw_animator.hpp"
 #include "game/foundation/animation/claw/claw_skin_data.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/foundation/utils/engine_extensions.hpp"
 #include "game/foundation/utils/sorting_layers.hpp"
 
 namespace lumbrook::claw {
@@ -18,14 +19,6 @@ constexpr int GRAB_STATE_LAYER = SortingLayerHelper::GetLayerID(SortingLayers::C
 constexpr float TRAIL_THRESHOLD_VELOCITY = 0.1f;
 constexpr Seconds TRAIL_TIME_REDUCTION = 0.05f;
 constexpr Seconds TRAIL_MAX_TIME = 0.3f;
-
-float LengthOf(const std::vector<Vec3>& points) {
-    float length = 0;
-    for (std::size_t index = 1; index < points.size(); ++index) {
-        length += glm::distance(points[index - 1], points[index]);
-    }
-    return length;
-}
 
 } // namespace
 
@@ -97,7 +90,8 @@ void BasicClawController::UpdateTrail(bool isHidden, float speed) {
         time = std::max(0.0f, time - TRAIL_TIME_REDUCTION);
     }
     _rainbowTrail.SetLifetime(time);
-    _rainbowTrail.Colors().alphaKeys.at(1).alpha = Clamp01(LengthOf(_rainbowTrail.Points()) * time);
+    TrailRendererExtensions::SetAlphaKey(_rainbowTrail, 1,
+                                         Clamp01(TrailRendererExtensions::GetTrailLength(_rainbowTrail) * time));
     _trailParticles.Play();
 }
 

@@ -30,6 +30,7 @@ public:
     void PlayExhaustedAnimation();
 
 private:
+    bool IsCollectedItemAnimationOptimized() const override { return true; }
     void CollectDetectedItems() override;
     /// `speed` is in world units a frame.
     void UpdateTrail(bool isHidden, float speed);

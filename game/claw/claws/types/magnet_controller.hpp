@@ -20,6 +20,7 @@ public:
     }
 
 private:
+    bool IsCollectedItemAnimationOptimized() const override { return true; }
     static constexpr float FORCE_MAGNITUDE_OFFSET = 3.15f;
 
     void CollectDetectedItems() override {

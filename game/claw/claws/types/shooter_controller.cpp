@@ -12,6 +12,8 @@ using namespace engine;
 
 constexpr float BALLOON_GRAVITY = 1.15f;
 constexpr Seconds BALLOON_SHOOT_DELAY = 0.25f;
+/// Before a shot balloon reports its contacts, so that it clears the claw.
+constexpr Seconds BALLOON_CALLBACK_DELAY = 0.05f;
 
 } // namespace
 
@@ -19,7 +21,7 @@ ShooterController::ShooterController(const Definition& definition, Parts parts)
     : ClawControllerBase(definition), _shooter(std::move(parts)) {}
 
 bool ShooterController::TryGrab(ICollideable& target) {
-    if (_shootRoutine || !ClawControllerBase::TryGrab(target)) {
+    if (IsShooting() || !ClawControllerBase::TryGrab(target)) {
         return false;
     }
     // Winning the shooter while it is in play gives it turns without another show-up.
@@ -74,7 +76,7 @@ Routine ShooterController::Shoot(float targetHeight) {
     balloon.SetGravityScale(BALLOON_GRAVITY);
     balloon.AnimateScale(1);
     _shooter.shootParticles->Play();
-    // Heard from the start: a contact that was missed would never come again, and the grab would never end.
+    co_await WaitSeconds(BALLOON_CALLBACK_DELAY);
     balloon.OnCollisionEntered.Subscribe(this, [this](ItemBase& item) { TryDetectItem(item); });
 }
 

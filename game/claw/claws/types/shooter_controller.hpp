@@ -27,8 +27,10 @@ public:
     ShooterController(const Definition& definition, Parts parts);
 
     bool TryGrab(ICollideable& target) override;
+    bool IsShooting() const { return static_cast<bool>(_shootRoutine); }
 
 private:
+    bool IsCollectedItemAnimationOptimized() const override { return false; }
     bool IsItemCollectedOnGrabAnimationEnd() const override { return false; }
     void OnTransitionComplete(bool isShown) override;
     bool TryDetectItem(ItemBase& item) override;

@@ -28,6 +28,7 @@ public:
     bool TryGrab(ICollideable& target) override;
 
 private:
+    bool IsCollectedItemAnimationOptimized() const override { return false; }
     bool TryDetectItem(ItemBase& item) override;
     void CollectDetectedItems() override;
     void SpawnTrail(float targetHeight);

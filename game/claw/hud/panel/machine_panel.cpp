@@ -42,7 +42,7 @@ void MachinePanel::AnimatePanelGradient(ui::Image& image, const PanelSkinData::C
         return;
     }
     const auto blend = [&image, from = colors[0], to = colors[1]](float t) {
-        image.SetVerticalGradient(Lerp(from.value1, to.value1, t), Lerp(from.value2, to.value2, t));
+        image.SetVerticalGradient(Lerp(from.Item1(), to.Item1(), t), Lerp(from.Item2(), to.Item2(), t));
     };
     blend(0);
     tween::Value(_gradientTweens, 0, 1, PANEL_GRADIENT_ANIM_TIME, blend)

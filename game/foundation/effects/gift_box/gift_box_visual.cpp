@@ -1,9 +1,11 @@
 #include "game/foundation/effects/gift_box/gift_box_visual.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/input/collider.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "game/foundation/effects/gift_box/gift_box_open_particles.hpp"
 
@@ -21,8 +23,6 @@ constexpr const char* EXPLODE_ANIM_NAME = "00explode";
 
 constexpr float BASE_WIDTH = 0.5f;
 constexpr float WIDTH_EXTEND_MULT = 1.3f;
-/// From the lid's bone to the top of the bow.
-constexpr float LID_AND_BOW_HEIGHT = 0.75f;
 /// How deep a box in water stands in it.
 constexpr float WATER_DEPTH = 0.16f;
 
@@ -43,7 +43,16 @@ std::string PickNamed(const std::vector<Named>& all, std::string_view family) {
 GiftBoxVisual::GiftBoxVisual(Definition definition)
     : _look(std::move(definition)), _skeleton(GetNode().AddChild("Container").Add<SkeletonRenderer>("gift_box")),
       _boundsCollider(
-          GetNode().AddChild("Bounds").Add<BoxCollider>(Vec3(1), ColliderDefinition{.layer = _look.colliderLayer})) {}
+          GetNode().AddChild("Bounds").Add<BoxCollider>(Vec3(1), ColliderDefinition{.layer = _look.colliderLayer})) {
+    for (const ColliderArea& area : _look.colliderAreas) {
+        const auto follower = [&](std::string_view end, const std::string& bone) -> BoneFollower& {
+            return GetNode()
+                .AddChild(fmt::format("{}{}", area.shape, end))
+                .Add<BoneFollower>(BoneFollower::Definition{.skeleton = &_skeleton, .bone = bone});
+        };
+        _colliderAreas.push_back({area, follower("Top", area.topBone), follower("Bottom", area.botBone)});
+    }
+}
 
 void GiftBoxVisual::OnFirstRun() {
     InitializeGiftBox();
@@ -84,13 +93,33 @@ void GiftBoxVisual::PlayLayer(int track, std::string_view animation, float weigh
 }
 
 void GiftBoxVisual::FitCollider() {
-    const float top = _skeleton.BonePlacement("top").position.y + LID_AND_BOW_HEIGHT;
-    const float bottom = _skeleton.BonePlacement("bottom").position.y;
-    const Vec2 size{BASE_WIDTH + _look.width * WIDTH_EXTEND_MULT, top - bottom};
+    const FollowedArea* chosen = nullptr;
+    for (const FollowedArea& followed : _colliderAreas) {
+        followed.topBoneFollower.Follow();
+        followed.botBoneFollower.Follow();
+        if (followed.area.shape == _look.shape) {
+            chosen = &followed;
+        }
+    }
+    if (!chosen) {
+        Log::Error("'{}' was not defined for shape: '{}'. Ensure that 'colliderAreas' field contains all shapes! ({})",
+                   "ColliderArea", _look.shape, GetNode().Path());
+        return;
+    }
+    // Measured in the box's own frame, which is the world's for a box standing upright, so that a box tilted towards
+    // the camera is fitted as an upright one is.
     Node& bounds = _boundsCollider.GetNode();
-    bounds.SetLocalPosition(Vec3(_look.offset + Vec2(0, _look.scale * (top + bottom) / 2), 0));
     bounds.SetLocalScale(_look.scale);
-    _boundsCollider.SetSize(Vec3(size + _look.colliderOffset, _boundsCollider.Size().z));
+    const float scale = bounds.LocalScale().y;
+    const auto heightOf = [this](const BoneFollower& follower) {
+        return GetNode().WorldToLocal(follower.GetNode().Position()).y;
+    };
+    const float top = heightOf(chosen->topBoneFollower) + scale * chosen->area.topOffset;
+    const float bottom = heightOf(chosen->botBoneFollower) + scale * chosen->area.botOffset;
+    const Vec3 place = bounds.LocalPosition();
+    bounds.SetLocalPosition({place.x, (top + bottom) / 2, place.z});
+    _boundsCollider.SetSize({_look.colliderOffset.x + _look.width * WIDTH_EXTEND_MULT + BASE_WIDTH,
+                             _look.colliderOffset.y + std::abs(top - bottom) / scale, _boundsCollider.Size().z});
 }
 
 GiftBoxVisualPattern GiftBoxVisual::RandomizePattern(bool update) {

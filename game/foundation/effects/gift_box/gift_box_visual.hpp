@@ -7,6 +7,7 @@
 #include "game/foundation/effects/gift_box/gift_box_visual_pattern.hpp"
 
 namespace engine {
+class BoneFollower;
 class BoxCollider;
 class SkeletonRenderer;
 } // namespace engine
@@ -21,6 +22,16 @@ class GiftBoxVisual final : public engine::Component, public engine::ui::PressHa
 public:
     using Shape = GiftBoxShape;
 
+    /// Where the touch area of one shape ends above and below: at a bone of the rig at each end, moved by an offset
+    /// in the collider's units.
+    struct ColliderArea {
+        Shape shape = Shape::Square;
+        std::string topBone{};
+        std::string botBone{};
+        float topOffset = 0;
+        float botOffset = 0;
+    };
+
     struct Definition {
         Shape shape = Shape::Square;
         GiftBoxVisualPattern pattern{};
@@ -31,8 +42,12 @@ public:
         float height = 0.5f;
         float scale = 1;
         engine::Vec2 offset{0};
-        /// Added to the collider's size.
-        engine::Vec2 colliderOffset{0.6f, 0};
+        /// Added to the collider's size; the width covers the widest shape's picture at every width.
+        engine::Vec2 colliderOffset{1.3f, 0};
+        /// One for each shape; of two for a shape the later counts. The round box's belly hangs lowest.
+        std::vector<ColliderArea> colliderAreas{{Shape::Square, "bowTop", "bottom", 0.05f, -0.09f},
+                                                {Shape::Round, "bowTop", "bottom", 0.05f, -0.13f},
+                                                {Shape::Flat, "bowTop", "bottom", 0.05f, -0.09f}};
         int colliderLayer = 0;
         bool destroyParentAfterUnbox = false;
     };
@@ -60,6 +75,10 @@ public:
     void PlayClickAnimation();
     /// Once the confetti has settled, the box's node is destroyed, or with `disableOnly` deactivated.
     void PlayUnboxAnimation(bool disableOnly = false);
+    /// Runs after each click that unboxes it, for as long as `owner` lives.
+    void SetUnboxEvent(engine::Owner owner, std::function<void()> action) {
+        Unboxed.Subscribe(owner, std::move(action));
+    }
     /// 0 for an animation that the rig lacks.
     engine::Seconds GetAnimationDuration(std::string_view name) const;
 
@@ -75,9 +94,16 @@ private:
     void PlayLayer(int track, std::string_view animation, float weight);
     engine::Routine FadeOut(engine::Seconds duration);
 
+    struct FollowedArea {
+        ColliderArea area;
+        engine::BoneFollower& topBoneFollower;
+        engine::BoneFollower& botBoneFollower;
+    };
+
     Definition _look;
     engine::SkeletonRenderer& _skeleton;
     engine::BoxCollider& _boundsCollider;
+    std::vector<FollowedArea> _colliderAreas;
 };
 
 } // namespace lumbrook

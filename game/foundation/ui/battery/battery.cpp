@@ -3,6 +3,8 @@
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/foundation/ui/battery/battery_bar.hpp"
 
 #include <stdexcept>
 
@@ -32,6 +34,10 @@ float Battery::FillAmount() const {
     return _parts.module.energyProgress->FillAmount();
 }
 
+BatteryBar& Battery::SpawnBar(ui::LinearLayout& parent, Sprite icon) {
+    return ui::AddRect(parent, {.name = "BatteryBar", .size = BAR_SIZE}).GetNode().Add<BatteryBar>(std::move(icon));
+}
+
 void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate,
                    std::optional<int> places) {
     for (const BatteryType type : ValuesOf<BatteryType>()) {
@@ -39,46 +45,67 @@ void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float
             throw std::logic_error(fmt::format("The battery needs one look for the type {}", type));
         }
     }
-    _module.emplace(_parts.module, static_cast<float>(accumulatedEnergy) + accumulatedEnergyProgress,
-                    maxAccumulatedEnergyOnUpdate, places);
+    if (IBatteryModule* active = ActiveModule()) {
+        active->Deactivate();
+    }
+    _regularBattery.emplace(_parts.module, accumulatedEnergy, accumulatedEnergyProgress, maxAccumulatedEnergyOnUpdate,
+                            places);
     _batteryType.reset();
     SetBatteryType(BatteryType::Regular);
+}
+
+IBatteryModule* Battery::ActiveModule() {
+    if (!_batteryType || !_regularBattery) {
+        return nullptr;
+    }
+    switch (*_batteryType) {
+    case BatteryType::Regular: return &*_regularBattery;
+    }
+    return nullptr;
 }
 
 void Battery::SetBatteryType(BatteryType type) {
     if (_batteryType == type) {
         return;
     }
-    // With the regular module the only one, there is never another to switch off first.
+    if (IBatteryModule* active = ActiveModule()) {
+        active->Deactivate();
+    }
     _batteryType = type;
-    _module.value().Activate(*std::ranges::find(_parts.batteryTypeData, type, &BatteryTypeData::batteryType));
+    ActiveModule()->Activate(*std::ranges::find(_parts.batteryTypeData, type, &BatteryTypeData::batteryType));
 }
 
 void Battery::OnActivate() {
-    if (_module) {
-        _module->RecalculateWidth();
+    if (IBatteryModule* active = ActiveModule()) {
+        active->RecalculateWidth();
     }
 }
 
 void Battery::UpdateEnergyProgress(float progress) {
-    if (_module) {
-        _module->UpdateEnergyProgressAndSave(progress);
+    if (_batteryType == BatteryType::Regular && _regularBattery) {
+        _regularBattery->UpdateEnergyProgressAndSave(progress);
     }
 }
 
 void Battery::SetEnergyAmount(int amount) {
-    _module.value().SetEnergyBarsAmount(amount);
+    ActiveModule()->SetEnergyBarsAmount(amount);
     PlayElectricForceAnimation();
 }
 
 void Battery::AddEnergyAmount(int amount) {
-    _module.value().AddEnergyAmountAndSave(amount);
+    ActiveModule()->AddEnergyAmountAndSave(amount);
     PlayElectricForceAnimation();
 }
 
 void Battery::RemoveEnergyBar() {
-    _module.value().RemoveEnergyBarAndSave();
+    ActiveModule()->RemoveEnergyBarAndSave();
     PlayElectricForceAnimation();
+}
+
+void Battery::ToggleIdleParticles(bool isEnabled) {
+    if (IBatteryModule* active = ActiveModule()) {
+        active->ToggleIdleParticles(isEnabled);
+    }
 }
 
 void Battery::PlayElectricForceAnimation() {

@@ -8,8 +8,9 @@
 namespace engine {
 class SkeletonRenderer;
 namespace ui {
+class LinearLayout;
 class RectTransform;
-}
+} // namespace ui
 } // namespace engine
 
 namespace lumbrook {
@@ -18,7 +19,7 @@ namespace lumbrook {
 class Battery final : public Hideable {
 public:
     struct Definition {
-        RegularBatteryModule::Parts module{};
+        BatteryModuleBase::Parts module{};
         /// One for each type, the regular one among them.
         std::vector<BatteryTypeData> batteryTypeData{};
         /// Holds the glow and the outline, and is active only while they flash.
@@ -30,10 +31,16 @@ public:
         float minAlpha = 0;
     };
 
+    /// The size that a bar has in the row before the row is fitted.
+    static constexpr engine::Vec2 BAR_SIZE{70, 90};
+
     explicit Battery(Definition definition);
 
+    /// A new bar at the end of the row.
+    static BatteryBar& SpawnBar(engine::ui::LinearLayout& parent, engine::Sprite icon);
+
     engine::ui::RectTransform& GetRect() const;
-    int ActiveBarsCount() const { return _module ? _module->ActiveBarsCount() : 0; }
+    int ActiveBarsCount() const { return _regularBattery ? _regularBattery->ActiveBarsCount() : 0; }
     float FillAmount() const;
 
     /// Must come before any of the energy operations. Shows the regular battery, with a place for each bar that it
@@ -47,15 +54,19 @@ public:
     void SetEnergyAmount(int amount);
     void AddEnergyAmount(int amount);
     void RemoveEnergyBar();
+    /// The regular battery has no idle effect.
+    void ToggleIdleParticles(bool isEnabled);
 
     void OnActivate() override;
 
 private:
     void PlayElectricForceAnimation();
     void FlashGlow();
+    /// The module of the type shown; none before `Init`.
+    IBatteryModule* ActiveModule();
 
     Definition _parts;
-    std::optional<RegularBatteryModule> _module;
+    std::optional<RegularBatteryModule> _regularBattery;
     std::optional<BatteryType> _batteryType;
 };
 

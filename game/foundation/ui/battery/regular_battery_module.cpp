@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/ui/battery/battery.hpp"
 #include "game/foundation/ui/battery/battery_bar.hpp"
 #include "game/foundation/ui/fitting/layout_group_resizer.hpp"
 
@@ -11,13 +12,11 @@ namespace {
 
 using namespace engine;
 
-constexpr int DEFAULT_MAX_BAR_COUNT = 1000;
-constexpr Seconds FIRST_BARS_DELAY = 0.05f;
 constexpr Seconds ENERGY_GAIN_ANIM_DURATION = 0.45f;
 constexpr float ENERGY_GAIN_ANIM_INITIAL_ALPHA = 0.7f;
 constexpr float ENERGY_GAIN_ANIM_SCALE_MODIFIER = 8;
 
-constexpr Vec2 BAR_SIZE{70, 90};
+constexpr Vec2 BAR_SIZE = Battery::BAR_SIZE;
 /// Beyond this length of the row its bars get thinner, so that any number fits on the screen.
 constexpr float MAX_ROW_LENGTH = 700;
 /// A cap longer than the row at full size stands for no cap at all, and gets no empty places of its own.
@@ -27,15 +26,12 @@ constexpr float MAX_PLACE_SPACING = 18;
 
 } // namespace
 
-RegularBatteryModule::RegularBatteryModule(const Parts& parts, float energy, float maxEnergyOnUpdate,
-                                           std::optional<int> places)
-    : _parts(parts), _accumulatedEnergy(energy), _maxAccumulatedEnergyOnUpdate(std::max(maxEnergyOnUpdate, energy)),
+RegularBatteryModule::RegularBatteryModule(const Parts& parts, int accumulatedEnergy, float accumulatedEnergyProgress,
+                                           float maxEnergyOnUpdate, std::optional<int> places)
+    : BatteryModuleBase(parts, accumulatedEnergy, accumulatedEnergyProgress, maxEnergyOnUpdate),
       _placesAskedFor(places) {}
 
 void RegularBatteryModule::Activate(const BatteryTypeData& data) {
-    _parts.batteryImage->SetSprite(data.batterySprite);
-    _parts.buttonBackground->SetSprite(data.buttonBackground);
-    _barIcon = data.barIcon;
     _placeIcon = data.placeIcon;
     for (ui::Image* place : _places) {
         place->SetSprite(_placeIcon);
@@ -45,34 +41,22 @@ void RegularBatteryModule::Activate(const BatteryTypeData& data) {
     } else if (const int capPlaces = FloorToInt(_maxAccumulatedEnergyOnUpdate); capPlaces <= MAX_PLACES_OF_CAP) {
         AddPlaces(capPlaces - PlacesCount());
     }
-    _parts.layoutResizer->SetNewBaseWidth(DEFAULT_BAR_LENGTH);
-    AddEnergyAmount(FloorToInt(_accumulatedEnergy), FIRST_BARS_DELAY);
+    BatteryModuleBase::Activate(data);
     _parts.energyProgress->GetNode().SetActive(true);
     UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress(), false);
 }
 
-void RegularBatteryModule::SetEnergyBarsAmount(int amount) {
-    ClearEnergyBars();
-    _accumulatedEnergy = static_cast<float>(amount);
-    AddEnergyAmount(amount);
-}
-
 void RegularBatteryModule::AddEnergyAmountAndSave(int amount) {
-    AddEnergyAmount(amount);
-    _accumulatedEnergy += static_cast<float>(amount);
-    HubData().SetEnergy(_accumulatedEnergy);
+    BatteryModuleBase::AddEnergyAmountAndSave(amount);
     UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress(), false);
 }
 
-void RegularBatteryModule::RemoveEnergyBarAndSave() {
-    if (_activeBars.empty()) {
-        return;
-    }
-    BatteryBar& bar = *_removedBars.emplace_back(_activeBars.back());
-    _activeBars.pop_back();
-    bar.CancelTweenAnimation();
-    bar.PlayScaleToAnimation(0, Ease::InBack, 0, false);
-    HubData().SetEnergy(--_accumulatedEnergy);
+void RegularBatteryModule::Deactivate() {
+    BatteryModuleBase::Deactivate();
+    ui::Image& fill = *_parts.energyProgress;
+    tween::Kill(fill);
+    fill.GetNode().Parent()->SetLocalScale(1);
+    fill.GetNode().SetActive(false);
 }
 
 void RegularBatteryModule::UpdateEnergyProgressAndSave(float progress) {
@@ -80,21 +64,13 @@ void RegularBatteryModule::UpdateEnergyProgressAndSave(float progress) {
         return;
     }
     _accumulatedEnergy = std::min(_maxAccumulatedEnergyOnUpdate, _accumulatedEnergy + progress);
+    // A charge that crosses several units adds a bar for each, so that none goes missing from the display.
     const int gainedBars = FloorToInt(_accumulatedEnergy) - HubData().AccumulatedEnergy();
     if (gainedBars > 0) {
         AddEnergyAmount(gainedBars);
     }
     UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress() + progress, gainedBars > 0);
     HubData().SetEnergy(_accumulatedEnergy);
-}
-
-void RegularBatteryModule::AddEnergyAmount(int amount, Seconds barScaleDelay) {
-    for (int index = 0; index < amount && ActiveBarsCount() < DEFAULT_MAX_BAR_COUNT; ++index) {
-        _activeBars.emplace_back(&TakeBar())
-            ->PlayScaleToAnimation(1, Ease::OutBack, static_cast<float>(index) * barScaleDelay, true);
-    }
-    AddPlaces(ActiveBarsCount() - PlacesCount());
-    RecalculateWidth();
 }
 
 void RegularBatteryModule::AddPlaces(int count) {
@@ -104,30 +80,8 @@ void RegularBatteryModule::AddPlaces(int count) {
     }
 }
 
-BatteryBar& RegularBatteryModule::TakeBar() {
-    if (_removedBars.empty()) {
-        return ui::AddRect(*_parts.barsParent, {.name = "BatteryBar", .size = BAR_SIZE})
-            .GetNode()
-            .Add<BatteryBar>(_barIcon);
-    }
-    BatteryBar& bar = *_removedBars.back();
-    _removedBars.pop_back();
-    bar.SetIcon(_barIcon);
-    bar.CancelTweenAnimation();
-    bar.GetNode().SetActive(true);
-    return bar;
-}
-
-void RegularBatteryModule::ClearEnergyBars() {
-    _removedBars.insert(_removedBars.end(), _activeBars.rbegin(), _activeBars.rend());
-    _activeBars.clear();
-    for (BatteryBar* bar : _removedBars) {
-        bar->CancelTweenAnimation();
-        bar->GetNode().SetActive(false);
-    }
-}
-
-void RegularBatteryModule::RecalculateWidth() const {
+void RegularBatteryModule::RecalculateWidth() {
+    AddPlaces(ActiveBarsCount() - PlacesCount());
     const int places = std::max({1, ActiveBarsCount(), PlacesCount()});
     const float width = std::min(BAR_SIZE.x, MAX_ROW_LENGTH / static_cast<float>(places));
     // A few places spread over the body at its first length, so that no bare stretch looks like room for more.
@@ -144,7 +98,7 @@ void RegularBatteryModule::RecalculateWidth() const {
     for (BatteryBar* bar : _removedBars) {
         bar->GetRect().SetWidth(0);
     }
-    _parts.layoutResizer->RecalculateWidth();
+    BatteryModuleBase::RecalculateWidth();
 }
 
 void RegularBatteryModule::UpdateEnergyProgressFill(float progress, bool gainedEnergyBar) {

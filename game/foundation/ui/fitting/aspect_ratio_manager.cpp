@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "game/foundation/ui/fitting/canvas_helper.hpp"
+#include "game/foundation/utils/engine_extensions.hpp"
 
 namespace lumbrook {
 
@@ -14,19 +15,26 @@ using namespace engine;
 
 void AspectRatioManager::OnCreate() {
     for (ui::Image* image : _fitted.imageBackground) {
-        _images.push_back({image, image->GetRect().Size()});
+        _originalImageSizes.push_back(image->GetRect().Size());
     }
-    for (SpriteRenderer* sprite : _fitted.spriteBackgrounds) {
-        _sprites.push_back({sprite, sprite->GetNode().LocalScale(), false});
-    }
-    for (SpriteRenderer* sprite : _fitted.preservableSpriteBackgrounds) {
-        _sprites.push_back({sprite, sprite->GetNode().LocalScale(), true});
-    }
+    const auto capture = [](const std::vector<SpriteRenderer*>& sprites) {
+        std::vector<OriginalSpriteRendererData> originals;
+        for (const SpriteRenderer* sprite : sprites) {
+            originals.push_back({sprite->GetNode().LocalScale(), sprite->WorldBounds()});
+        }
+        return originals;
+    };
+    _originalSpriteRendererData = capture(_fitted.spriteBackgrounds);
+    _originalPreservablesSpriteRendererData = capture(_fitted.preservableSpriteBackgrounds);
 }
 
 void AspectRatioManager::OnActivate() {
     TryUpdateAssets();
-    _listener = StartRoutine(WatchScreen());
+    const bool fitsAnything = !_fitted.scalers.empty() || !_fitted.imageBackground.empty() ||
+                              !_fitted.spriteBackgrounds.empty() || !_fitted.preservableSpriteBackgrounds.empty();
+    if (fitsAnything && !_listener) {
+        _listener = StartRoutine(WatchScreen());
+    }
 }
 
 void AspectRatioManager::OnDeactivate() {
@@ -67,30 +75,21 @@ void AspectRatioManager::UpdateAssets() {
     for (CanvasHelper* helper : _fitted.safeAreaHelpers) {
         helper->UpdateSafeArea();
     }
-    for (const ImageBackground& background : _images) {
-        FillCameraWidth(background);
+    for (std::size_t k = 0; k < _fitted.imageBackground.size(); ++k) {
+        ui::Image& image = *_fitted.imageBackground[k];
+        ImageExtensions::TryFillCameraWidth(image, MainCamera().PixelSize(), _originalImageSizes[k],
+                                            image.KeepsAspect());
     }
-    for (const SpriteBackground& background : _sprites) {
-        FillCameraWidth(background);
-    }
+    FillCameraWidth(_fitted.spriteBackgrounds, _originalSpriteRendererData, false);
+    FillCameraWidth(_fitted.preservableSpriteBackgrounds, _originalPreservablesSpriteRendererData, true);
 }
 
-void AspectRatioManager::FillCameraWidth(const ImageBackground& background) const {
-    // Below the reference aspect the canvas grows in height, which the picture has to cover as well.
-    const Vec2 canvas = glm::max(
-        REFERENCE_RESOLUTION, Vec2(REFERENCE_RESOLUTION.y * _currentAspect, REFERENCE_RESOLUTION.x / _currentAspect));
-    const Vec2 shortfall = canvas / background.originalSize;
-    background.image->GetRect().SetSize(background.originalSize * std::max({1.0f, shortfall.x, shortfall.y}));
-}
-
-void AspectRatioManager::FillCameraWidth(const SpriteBackground& background) const {
-    Node& node = background.sprite->GetNode();
-    node.SetLocalScale(background.originalScale);
-    const float width = background.sprite->WorldBounds().Size().x;
-    const float visibleWidth = MainCamera().ViewSizeAt(MainCamera().WorldToViewport(node.Position()).z).x;
-    if (width > 0 && width < visibleWidth) {
-        const float growth = visibleWidth / width;
-        node.SetLocalScale(background.originalScale * Vec3(growth, background.preservesHeight ? 1 : growth, 1));
+void AspectRatioManager::FillCameraWidth(const std::vector<SpriteRenderer*>& sprites,
+                                         const std::vector<OriginalSpriteRendererData>& originals,
+                                         bool preserveHeight) const {
+    for (std::size_t k = 0; k < std::min(sprites.size(), originals.size()); ++k) {
+        SpriteRendererExtensions::TryFillCameraWidth(*sprites[k], MainCamera(), originals[k].scale, originals[k].bounds,
+                                                     preserveHeight);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/render/bounds.hpp"
 #include "engine/scene/component.hpp"
 
 #include <vector>
@@ -52,27 +53,23 @@ protected:
     virtual void UpdateAssets();
 
 private:
-    struct ImageBackground {
-        engine::ui::Image* image;
-        engine::Vec2 originalSize;
-    };
-
-    struct SpriteBackground {
-        engine::SpriteRenderer* sprite;
-        engine::Vec3 originalScale;
-        bool preservesHeight;
+    /// As the background was when the scene was made; every refit starts from it.
+    struct OriginalSpriteRendererData {
+        engine::Vec3 scale;
+        engine::Bounds bounds;
     };
 
     engine::Routine WatchScreen();
     /// Notes the screen as it is now; false if nothing changed since the last time.
     bool TryUpdateAspect();
     void TryUpdateAssets();
-    void FillCameraWidth(const ImageBackground& background) const;
-    void FillCameraWidth(const SpriteBackground& background) const;
+    void FillCameraWidth(const std::vector<engine::SpriteRenderer*>& sprites,
+                         const std::vector<OriginalSpriteRendererData>& originals, bool preserveHeight) const;
 
     Definition _fitted;
-    std::vector<ImageBackground> _images;
-    std::vector<SpriteBackground> _sprites;
+    std::vector<engine::Vec2> _originalImageSizes;
+    std::vector<OriginalSpriteRendererData> _originalSpriteRendererData;
+    std::vector<OriginalSpriteRendererData> _originalPreservablesSpriteRendererData;
     engine::RoutineHandle _listener;
     engine::Vec2 _lastScreenSize{0};
     engine::Orientation _lastScreenOrientation = engine::Orientation::LandscapeLeft;

@@ -5,11 +5,11 @@
 namespace lumbrook {
 
 /// The pointing hand over an object of the world. It draws on its own node and starts inactive.
-class HintMap final : public engine::Component {
+class HintMap final : public engine::Component, public ISpineSkeletonAnimatorHolder<HintAnimations> {
 public:
     explicit HintMap(int sortingOrder);
 
-    HintSpineAnimator& Animator() const { return _animator; }
+    HintSpineAnimator& Animator() const override { return _animator; }
 
     void Show(engine::Node& target, HintAnimations animation);
     /// Only if that is what it points at.

@@ -7,11 +7,11 @@ namespace lumbrook {
 
 /// The pointing hand over an element of the interface: `canvas.AddChild("Hint").Add<HintUI>()`, last among its
 /// siblings. It starts inactive.
-class HintUI final : public engine::Component {
+class HintUI final : public engine::Component, public ISpineGraphicAnimatorHolder<HintAnimations> {
 public:
     HintUI();
 
-    HintSpineAnimator& Animator() const { return _animator; }
+    HintSpineAnimator& Animator() const override { return _animator; }
 
     /// To the target's middle, turned to reach in from the middle of the screen; the offset is in the target's
     /// own units.

@@ -13,14 +13,15 @@ struct RiggedToyDefinition {
 
 /// A toy with a rig, whose animations are named by an enumeration.
 template <class TAnimationTypes, class TStates>
-class ToySpineAnimatorBase : public ToyStatesManagerBase<TStates> {
+class ToySpineAnimatorBase : public ToyStatesManagerBase<TStates>,
+                             public ISpineSkeletonAnimatorHolder<TAnimationTypes> {
 public:
     explicit ToySpineAnimatorBase(const RiggedToyDefinition& definition)
         : ToyStatesManagerBase<TStates>(definition.toy),
           _animator(
               definition.skeleton.GetNode().Add<SpineSkeletonAnimatorBase<TAnimationTypes>>(definition.skeleton)) {}
 
-    SpineSkeletonAnimatorBase<TAnimationTypes>& Animator() const { return _animator; }
+    SpineSkeletonAnimatorBase<TAnimationTypes>& Animator() const override { return _animator; }
 
 private:
     SpineSkeletonAnimatorBase<TAnimationTypes>& _animator;

@@ -19,7 +19,7 @@ struct CapsuleContent {
 };
 
 /// The capsule on one spot of the house; the same object serves for every capsule that is placed there.
-class CapsuleController final : public InteractableCharBase {
+class CapsuleController final : public InteractableCharBase, public ISpineSkeletonAnimatorHolder<CapsuleAnimations> {
 public:
     struct Definition {
         engine::SphereCollider& collider;
@@ -46,7 +46,7 @@ public:
     int Stage() const { return _stage; }
     int SpotId() const { return _parts.spotId; }
     hub::Timer& Timer() const { return _parts.capsuleTimer; }
-    CapsuleSpineAnimator& Animator() const { return _parts.animator; }
+    CapsuleSpineAnimator& Animator() const override { return _parts.animator; }
     bool CanIncreaseStage() const { return _stage < _maxStage; }
     bool IsCapsuleBeingOpened() const { return _isCapsuleBeingOpened; }
 

@@ -59,7 +59,11 @@ AdData* FindUnit(const AppConfigAd& ad) {
     return unit == AdServices::unique_ads.end() ? nullptr : *unit;
 }
 
+/// A unit belongs to one service at a time: a late load result of the one that had it before must not reach it.
 void Attach(AdData& unit, AdService* service) {
+    if (unit.ad_service) {
+        std::erase(unit.ad_service->ads, &unit);
+    }
     unit.ad_service = nullptr;
     if (service) {
         unit.SetAdService(*service);
@@ -136,6 +140,7 @@ void AdTables::AttachUnits() {
 
 void AdTables::AddNoFillAds() {
     AdService& no_fill = Keep(std::make_unique<NoFillWrapper>());
+    no_fill.Init();
     for (const AppConfigLocation& place : AppConfig::ads) {
         if (place.ad.empty() || !AdData::IsFullScreenType(place.ad.front().type)) {
             continue;
@@ -151,6 +156,10 @@ void AdTables::AddNoFillAds() {
 }
 
 void AdTables::ServeOnlyFrom(AdService& service) {
+    // The units that leave the tables keep their service, so that the console's rows can still name it.
+    for (AdData* unit : AdServices::unique_ads) {
+        std::erase(unit->ad_service->ads, unit);
+    }
     AdServices::unique_ads.clear();
     AdServices::ad_locations.clear();
     AddLocations();

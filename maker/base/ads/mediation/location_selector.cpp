@@ -52,6 +52,11 @@ void DrawFirstByFillRate(std::vector<AdLocation*>& candidates) {
     }
 }
 
+void DisplayError(std::string_view keyword) {
+    engine::Log::Error("App config does not contain any enabled ads for '{}' keyword", keyword);
+    DebugErrorText::Show("Ad Services Error. Check Console!");
+}
+
 } // namespace
 
 bool LocationSelector::HasCandidate(std::string_view keyword, bool skipNoFill) {
@@ -65,8 +70,7 @@ void LocationSelector::CheckIfLocationIsCorrect(std::string_view keyword) {
     if (place == AppConfig::ads.end() || std::ranges::any_of(place->ad, &AppConfigAd::enabled)) {
         return;
     }
-    engine::Log::Error("App config does not contain any enabled ads for '{}' keyword", keyword);
-    DebugConsole::ShowErrorText("Ad Services Error. Check Console!");
+    DisplayError(keyword);
     QuillPulseListener::Receiver().TrackAdMisconfiguration(place->keyword, place->ad);
 }
 

@@ -50,21 +50,6 @@ std::optional<AdsPerMinuteTrackerData> ParseSavedLine(std::string_view line) {
     return AdsPerMinuteTrackerData{numbers[0] == 1, numbers[1], numbers[2], numbers[3], numbers[4]};
 }
 
-void SendAdsWatchedEvent(int minutes) {
-    try {
-        if (IAnalyticsSdk::installed) {
-            IAnalyticsSdk::installed->LogEvent({fmt::format("ads_in_{}_mins", minutes),
-                                                {{"rewardedWatched", data->CurrentRewarded()},
-                                                 {"interstitialWatched", data->CurrentIntersitials()},
-                                                 {"playableWatched", data->CurrentPlayables()}}});
-        }
-    } catch (const std::exception& error) {
-        engine::Log::Info("Could not send event:\n{}", error.what());
-    }
-    data->lastMinuteTracked = minutes;
-    AdsPerMinuteTracker::SaveData();
-}
-
 } // namespace
 
 void AdsPerMinuteTracker::Init() {
@@ -88,9 +73,31 @@ void AdsPerMinuteTracker::Update() {
     }
     for (const int minutes : MINUTES_TO_TRACK) {
         if (IsEnabled() && data->lastMinuteTracked < minutes && SavedData::total_play_time / 60 >= minutes) {
-            return SendAdsWatchedEvent(minutes);
+            return TrySendAdsWatchedEventUnique(minutes);
         }
     }
+}
+
+void AdsPerMinuteTracker::TrySendAdsWatchedEventUnique(int minutes) {
+    if (!SavedData::initialized || !data) {
+        return;
+    }
+    try {
+        if (IAnalyticsSdk::installed) {
+            IAnalyticsSdk::installed->LogEvent({fmt::format("ads_in_{}_mins", minutes),
+                                                {{"rewardedWatched", data->CurrentRewarded()},
+                                                 {"interstitialWatched", data->CurrentIntersitials()},
+                                                 {"playableWatched", data->CurrentPlayables()}}});
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Info("Could not send event:\n{}", error.what());
+    }
+    data->lastMinuteTracked = minutes;
+    SaveData();
+}
+
+void AdsPerMinuteTracker::OnApplicationQuit() {
+    SaveData();
 }
 
 void AdsPerMinuteTracker::SaveData() {

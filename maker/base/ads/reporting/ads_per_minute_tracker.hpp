@@ -8,7 +8,11 @@ class AdsPerMinuteTracker {
 public:
     static void Init();
     static void Update();
+    /// On quit and on every pause: the counts of this run join the saved ones.
+    static void OnApplicationQuit();
     static void SaveData();
+    /// Sends the milestone of these minutes, and marks it sent even when the analytics SDK fails.
+    static void TrySendAdsWatchedEventUnique(int minutes);
     static bool IsEnabled();
 };
 

@@ -1,14 +1,30 @@
 #include "maker/base/ads/surfaces/in_game_ad_unit.hpp"
 
 #include "engine/render/renderer.hpp"
+#include "engine/ui/graphics/graphic.hpp"
 #include "maker/base/ads/ad_services.hpp"
 
 namespace quillora {
 
 void InGameAdUnit::OnCreate() {
-    auto* renderer = Placeholder() ? Placeholder()->Get<engine::Renderer>() : nullptr;
-    if (renderer && _definition.deactivatePlaceholderRendererOnAwake) {
-        renderer->SetEnabled(false);
+    if (_definition.deactivatePlaceholderRendererOnAwake) {
+        DeactivatePlaceholderRenderer();
+    }
+}
+
+void InGameAdUnit::DeactivatePlaceholderRenderer() {
+    if (!Placeholder()) {
+        return;
+    }
+    // A UI graphic is a renderer too: the placeholder's first of each kind goes off.
+    bool renderer = false;
+    bool graphic = false;
+    for (const auto& component : Placeholder()->Components()) {
+        auto* each = dynamic_cast<engine::Renderer*>(component.get());
+        const bool isGraphic = dynamic_cast<engine::ui::Graphic*>(each) != nullptr;
+        if (each && !(isGraphic ? std::exchange(graphic, true) : std::exchange(renderer, true))) {
+            each->SetEnabled(false);
+        }
     }
 }
 

@@ -33,10 +33,13 @@ public:
     Ratio AdRatio() const { return _definition.ratio; }
     State CurrentState() const { return _state; }
     AdService* ActiveService() const { return _activeService; }
+    bool InteractableUnit() const { return _definition.interactable; }
     void SetInteractableUnit(bool interactable) { _definition.interactable = interactable; }
     bool HandleClick() const { return _handleClick; }
     void SetHandleClick(bool value);
 
+    /// Switches off what draws the placeholder: its renderer and its UI graphic. The node stays.
+    void DeactivatePlaceholderRenderer();
     bool Show();
     /// Called by the service that draws onto the surface.
     void SetShowing(AdService& adService);

@@ -6,7 +6,6 @@
 namespace quillora {
 namespace {
 
-constexpr engine::Seconds LOAD_TIME = 0.5F;
 constexpr int MAX_TRIES = 6;
 
 } // namespace
@@ -15,9 +14,22 @@ TestAdsWrapper::TestAdsWrapper(TestAdsController& controller) : AdService(SERVIC
     title = "Test ads";
 }
 
+AppConfigAdNetwork TestAdsWrapper::GetAdnetworkParameters() {
+    // The keys stay empty, and every maximum is unlimited by default.
+    return {.ad_network_id = SERVICE_TEST_ADS,
+            .keyword = "testads",
+            .title = "Test Ads",
+            .settings = AppConfigAdNetworkSettings{.enabled = true, .test_mode = 0, .allow_no_comp = true}};
+}
+
 void TestAdsWrapper::Init() {
-    _controller->SetCloseCallback([this](bool completed) { AdCompleted(completed); });
+    _controller->SetCloseCallback([this](bool completed) { EventAdClosed(completed); });
     state = STATE_ENABLED;
+    for (int* max : {&max_interstitial_attempts, &max_interstitial_video_attempts, &max_rewarded_video_attempts,
+                     &max_panel_attempts, &max_banner_attempts, &max_in_game_attempts}) {
+        *max = -1;
+    }
+    test_mode = false;
 }
 
 bool TestAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*ad_load_preferences*/) {
@@ -28,14 +40,23 @@ bool TestAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*ad
     if (!AdData::IsFullScreenType(ad.type) && ad.type != AdData::TYPE_PANEL) {
         return false;
     }
-    engine::StartAsync(this, FinishLoading(&ad));
+    // The unit outlives the service, as mediation never frees one.
+    InvokeAfter(
+        [this, unit = &ad] {
+            SetAdLoaded(ANY_KEY, unit->type);
+            TrackAdLoad(*unit);
+        },
+        RandomLoadTime());
     return true;
 }
 
-engine::Routine TestAdsWrapper::FinishLoading(const AdData* ad) {
-    co_await engine::WaitRealSeconds(LOAD_TIME);
-    SetAdLoaded(ANY_KEY, ad->type);
-    TrackAdLoad(*ad);
+void TestAdsWrapper::InvokeAfter(std::function<void()> action, engine::Seconds seconds) {
+    engine::StartAsync(this, RunAfter(std::move(action), seconds));
+}
+
+engine::Routine TestAdsWrapper::RunAfter(std::function<void()> action, engine::Seconds seconds) {
+    co_await engine::WaitRealSeconds(seconds);
+    action();
 }
 
 void TestAdsWrapper::HidePanelAd(bool /*show_animation*/) {

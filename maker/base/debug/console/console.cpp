@@ -35,20 +35,38 @@ ConsoleButton* Console::GetButtonForTab(std::string_view name) const {
 
 void Console::ShowHideButtons() {
     _parts.navigation_menu.SetActive(!_parts.navigation_menu.IsActiveSelf());
-    ShowCustomTab(nullptr);
+    HideAllTabs();
 }
 
 void Console::HandleLog(const DebugLog& log) {
     if (!_logsActive) {
         return;
     }
+    // A package may have removed the Logs tab; the other tabs go on without it.
+    ConsoleButton* button = GetButtonForTab(LOGS_TAB);
     if (log.type == LogLevel::Error || log.type == LogLevel::Exception) {
         _hasErrors = true;
-        GetButtonForTab(LOGS_TAB)->ShowError();
-    } else if (log.type == LogLevel::Warning && !_hasErrors) {
-        GetButtonForTab(LOGS_TAB)->ShowWarning();
+        if (button) {
+            button->ShowError();
+        }
+    } else if (log.type == LogLevel::Warning && !_hasErrors && button) {
+        button->ShowWarning();
     }
-    content_logs->AddLog(log);
+    if (content_logs) {
+        content_logs->AddLog(log);
+    }
+}
+
+void Console::LogVersion(std::string text) {
+    if (content_versions) {
+        content_versions->AddLog(std::move(text));
+    }
+}
+
+void Console::AddLogRow(std::string text) {
+    if (content_logs) {
+        content_logs->AddLog(std::move(text));
+    }
 }
 
 void Console::ClearIndicator() {

@@ -40,6 +40,10 @@ public:
     void ShowHideButtons();
 
     void HandleLog(const DebugLog& log);
+    /// A row of the Versions tab.
+    void LogVersion(std::string text);
+    /// A row of the console's own in the Logs tab, if there is one.
+    void AddLogRow(std::string text);
     /// While it is off, log lines are dropped.
     bool LogsActive() const { return _logsActive; }
     void ChangePauseState() { _logsActive = !_logsActive; }
@@ -55,6 +59,7 @@ private:
 
     /// None hides them all.
     void ShowCustomTab(const engine::Node* shown);
+    void HideAllTabs() { ShowCustomTab(nullptr); }
     void UpdateWarningImage();
 
     Definition _parts;

@@ -3,6 +3,9 @@
 #include "engine/ui/graphics/text.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 
+#include "engine/core/screen.hpp"
+#include "engine/ui/rect_transform.hpp"
+
 namespace quillora::debug {
 
 namespace colors = engine::colors;
@@ -12,6 +15,12 @@ ConsoleButton::ConsoleButton(engine::ui::Button& button, engine::ui::Image& warn
     button.Clicked.Subscribe(this, [this] { OnClick.Raise(); });
     HideMark();
     SetSelected(false);
+}
+
+void ConsoleButton::OnActivate() {
+    if (engine::Screen::IsPortrait()) {
+        GetNode().Get<engine::ui::RectTransform>()->SetSize(PORTRAIT_SIZE);
+    }
 }
 
 void ConsoleButton::SetSelected(bool selected) {

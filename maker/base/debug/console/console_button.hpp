@@ -8,6 +8,9 @@ namespace quillora::debug {
 /// The navigation button of one tab, with a mark for that tab's warnings and errors.
 class ConsoleButton final : public engine::Component {
 public:
+    /// The size that a portrait screen gives every button.
+    static constexpr engine::Vec2 PORTRAIT_SIZE{125, 40};
+
     engine::Event<> OnClick;
     engine::Event<> OnWarningImageUpdate;
 
@@ -22,6 +25,9 @@ public:
     void ShowError() { SetMark(true, true); }
     void HideMark() { SetMark(false, false); }
     void SetSelected(bool selected);
+
+    /// A portrait screen has room for smaller buttons only.
+    void OnActivate() override;
 
 private:
     void SetMark(bool shown, bool isError);

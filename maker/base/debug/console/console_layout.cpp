@@ -1,6 +1,8 @@
 #include "maker/base/debug/console/console_layout.hpp"
 
+#include "engine/core/screen.hpp"
 #include "engine/ui/ui.hpp"
+#include "maker/base/debug/console/canvas_helper.hpp"
 #include "maker/base/debug/console/console_screen.hpp"
 #include "maker/base/debug/logs/log_export.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"
@@ -34,6 +36,7 @@ constexpr float TOP_MARGIN = 96;
 constexpr float BOTTOM_MARGIN = 50;
 constexpr float SIDE_MARGIN = 12;
 constexpr float NAVIGATION_WIDTH = 320;
+constexpr float NAVIGATION_PADDING = 14;
 constexpr float RADIUS = 24;
 constexpr float MARK_RADIUS = 11;
 constexpr std::size_t LOG_ROWS = 300;
@@ -67,16 +70,22 @@ Console::TabParts BuildTab(Node& tabs, Node& buttons, const std::string& name) {
             button.GetNode().Add<ConsoleButton>(button, AddMark(button, ui::Right, {-12, 0}))};
 }
 
+/// On a portrait screen the buttons are narrower, and the column is just wide enough for them.
+float NavigationWidth() {
+    return engine::Screen::IsPortrait() ? ConsoleButton::PORTRAIT_SIZE.x + 2 * NAVIGATION_PADDING : NAVIGATION_WIDTH;
+}
+
 Console& BuildTabHost(Node& container, ui::Button& menu) {
     auto& navigation =
-        AddPanel(container, "Navigation", ui::LeftEdge, {NAVIGATION_WIDTH, 0}, {0, TOP_MARGIN, 0, BOTTOM_MARGIN});
+        AddPanel(container, "Navigation", ui::LeftEdge, {NavigationWidth(), 0}, {0, TOP_MARGIN, 0, BOTTOM_MARGIN});
     navigation.GetRect().SetAnchoredX(SIDE_MARGIN);
-    Node& buttons = ui::AddScrollView(navigation, {.name = "Buttons", .anchor = ui::Fill, .margin = 14, .spacing = 7})
+    Node& buttons = ui::AddScrollView(
+                        navigation, {.name = "Buttons", .anchor = ui::Fill, .margin = NAVIGATION_PADDING, .spacing = 7})
                         .Content()
                         .GetNode();
     Node& tabs = ui::AddRect(container, {.name = "Tabs",
                                          .anchor = ui::Fill,
-                                         .margin = {NAVIGATION_WIDTH + SIDE_MARGIN + 8, 0, SIDE_MARGIN, 0}})
+                                         .margin = {NavigationWidth() + SIDE_MARGIN + 8, 0, SIDE_MARGIN, 0}})
                      .GetNode();
     auto& console = container.Add<Console>(Console::Definition{
         .warningImage = AddMark(menu, ui::TopRight, {4, 4}),
@@ -87,7 +96,11 @@ Console& BuildTabHost(Node& container, ui::Button& menu) {
 }
 
 ContentText& AddTextList(ui::Parent page, bool isSDKLogs = false) {
-    return page.node.Add<ContentText>(ContentText::Definition{tab::AddList(page, "Rows"), LOG_ROWS, isSDKLogs});
+    auto& list = tab::AddList(page, "Rows");
+    if (engine::Screen::IsPortrait()) {
+        list.Content().SetAnchors({0, 1}, {LogEntry::PORTRAIT_WIDTH, 1});
+    }
+    return page.node.Add<ContentText>(ContentText::Definition{list, LOG_ROWS, isSDKLogs});
 }
 
 ui::LinearLayout& AddExportButtons(ui::Parent page, Console& console, bool debug_logs) {
@@ -131,7 +144,7 @@ ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
     console.content_versions = AddTextList(tab::AddPage(console.AddTab("Versions"), "Versions"));
     AddLogsTab(console);
     console.AddTab("Stats").Add<ContentStats>();
-    console.AddTab("SDK Debugging").Add<ContentSDKDebugging>();
+    console.AddTab("SDK Debugging").Add<ContentSDKDebugging>().Init();
     AddSdkLogsTab(console);
     AddIntegrationTestsTab(console, canvas);
     BuildSavedDataTab(console.AddTab("Saved Data"));
@@ -168,15 +181,22 @@ void BuildDebugConsole(Node& root) {
                                             .position = {(MENU_WIDTH + tab::GAP - INFO_WIDTH) / 2, -14},
                                             .size = {BAR_SIZE.x - MENU_WIDTH - INFO_WIDTH - 3 * tab::GAP, 60},
                                             .fontSize = 28});
-    field.GetNode().SetActive(false);
-    auto& error = ui::AddText(canvas, {.name = "DebugErrorText",
-                                       .anchor = ui::BottomLeft,
-                                       .position = {SIDE_MARGIN, 0},
-                                       .fontSize = 48,
-                                       .color = engine::colors::RED,
-                                       .outline = {2, engine::colors::BLACK},
-                                       .wraps = false});
-    canvas.Add<ConsoleScreen>(ConsoleScreen::Definition{actionButton, field, container, console, general, info, error});
+    auto& input = field.GetNode().Add<Input>();
+    input.SetActive(false);
+    auto& error = GUIUtils::OutlinedLabel(canvas,
+                                          {.name = "DebugErrorText",
+                                           .anchor = ui::BottomLeft,
+                                           .position = {SIDE_MARGIN, 0},
+                                           .fontSize = 48,
+                                           .color = engine::colors::RED,
+                                           .weight = engine::FontWeight::Bold,
+                                           .wraps = false},
+                                          engine::colors::BLACK);
+    auto& helper = canvas.Add<CanvasHelper>();
+    helper.safeAreaRect = engine::Screen::SafeArea();
+    helper.orientation = engine::Screen::GetOrientation();
+    canvas.Add<ConsoleScreen>(
+        ConsoleScreen::Definition{actionButton, input, field, container, console, general, info, error});
 }
 
 } // namespace quillora::debug

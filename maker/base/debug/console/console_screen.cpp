@@ -64,8 +64,10 @@ void ConsoleScreen::OnCreate() {
     _parts.content_general.Init();
     PackageVersions::Init();
     for (const std::string& row : DebugConsole::version_rows) {
-        _parts.console.content_versions->AddLog(row);
+        _parts.console.LogVersion(row);
     }
+    // A package that comes later still gets its row.
+    DebugConsole::VersionAdded.Subscribe(&_parts.console, &Console::LogVersion);
     std::ranges::for_each(DebugConsole::added_tabs, std::bind_front(&ConsoleScreen::AddTab, this));
     DebugConsole::TabAdded.Subscribe(this, &ConsoleScreen::AddTab);
     DebugConsole::TabRemoved.Subscribe(&_parts.console, &Console::RemoveTab);
@@ -85,8 +87,8 @@ void ConsoleScreen::OnUpdate() {
     if (DebugConsole::console_open) {
         UpdateGameInfo();
     }
-    if (_parts.labelError.GetText() != DebugConsole::error_text) {
-        _parts.labelError.SetText(DebugConsole::error_text);
+    if (_parts.labelError.GetText() != DebugErrorText::ShownText()) {
+        _parts.labelError.SetText(DebugErrorText::ShownText());
     }
     TryShow();
     if (_inputActive && !DebugConsole::console_open) {
@@ -115,7 +117,7 @@ void ConsoleScreen::Close() {
     _inputActive = false;
     DebugConsole::console_open = false;
     _parts.consoleContainer.SetActive(false);
-    _parts.input_field.GetNode().SetActive(false);
+    _parts.input.SetActive(false);
     SavedData::SetInt(KEY_SAVED_STATE, 0);
     DebugConsole::OnHide.Raise();
 }
@@ -137,7 +139,7 @@ void ConsoleScreen::ShowUnlockField() {
     const bool isOpen = DebugConsole::console_open;
     _parts.input_field.SetContent(isOpen ? FieldContent::Any : FieldContent::Password);
     _parts.input_field.Placeholder().SetText(isOpen ? "Command, or 'help'" : "Code");
-    _parts.input_field.GetNode().SetActive(true);
+    _parts.input.SetActive(true);
 }
 
 void ConsoleScreen::OnInputFieldChange(const std::string& entered_text) {
@@ -149,8 +151,7 @@ void ConsoleScreen::OnInputFieldChange(const std::string& entered_text) {
     const std::string word = entered_text.substr(0, entered_text.find(' '));
     if (DebugConsole::console_open) {
         if (!word.empty() && !TryRun(DebugConsole::command_list, word, entered_text)) {
-            _parts.console.content_logs->AddLog(
-                fmt::format("Command '{}' not found, use 'help' to get all commands", word));
+            _parts.console.AddLogRow(fmt::format("Command '{}' not found, use 'help' to get all commands", word));
         }
     } else if (engine::crypto::Sha512Hex(entered_text) == BaseSettings::Current().console_code_digest) {
         Show();
@@ -164,7 +165,7 @@ void ConsoleScreen::ListAllCommands() {
     for (const DebugConsoleCommand& command : DebugConsole::command_list) {
         text += fmt::format("\n'{}' - {}", command.command, command.description);
     }
-    _parts.console.content_logs->AddLog(std::move(text));
+    _parts.console.AddLogRow(std::move(text));
 }
 
 void ConsoleScreen::UpdateGameInfo() {

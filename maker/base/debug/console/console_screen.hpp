@@ -3,6 +3,8 @@
 #include "engine/ui/widgets/text_field.hpp"
 #include "maker/base/debug/console/action_button.hpp"
 #include "maker/base/debug/console/console.hpp"
+#include "maker/base/debug/console/gui_utils.hpp"
+#include "maker/base/debug/console/input.hpp"
 
 namespace quillora::debug {
 
@@ -14,6 +16,8 @@ class ConsoleScreen final : public engine::Component {
 public:
     struct Definition {
         ActionButton& actionButton;
+        /// The unlock field, on the node of `input_field`.
+        Input& input;
         /// Takes the code while the console is closed, and commands while it is open.
         engine::ui::TextField& input_field;
         engine::Node& consoleContainer;
@@ -21,7 +25,7 @@ public:
         ContentGeneral& content_general;
         engine::ui::Text& txtGameInfo;
         /// Outside the container: it stays when the console closes.
-        engine::ui::Text& labelError;
+        OutlinedText& labelError;
     };
 
     explicit ConsoleScreen(const Definition& parts) : _parts(parts) {}

@@ -1,5 +1,6 @@
 #include "maker/base/debug/logs/content_text.hpp"
 
+#include "maker/base/debug/logs/sdk_debugging_log_entry.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 
 #include <ranges>
@@ -17,11 +18,6 @@ engine::Color ColorOf(LogLevel level) {
     case LogLevel::Warning: return tab::YELLOW;
     default: return tab::RED;
     }
-}
-
-bool IsShown(std::optional<ServiceName> filter) {
-    return !filter || (std::ranges::count(SDKDebug::activated_debug_services, *filter) > 0 &&
-                       SDKDebug::IsServiceInTestMode(*filter));
 }
 
 } // namespace
@@ -63,7 +59,6 @@ std::string ContentText::GetContentText() const {
 }
 
 void ContentText::OnActivate() {
-    // The test modes may have been switched meanwhile.
     _hasChanged = true;
     _shouldScrollDown = SCROLL_DOWN_FRAMES;
     OnUpdate();
@@ -95,11 +90,13 @@ void ContentText::ShowRows() {
     for (Row& row : _rows) {
         if (!row.entry) {
             row.entry = AddLogEntry(_parts.scrollRect.Content(), "LogEntry", row.text, row.color);
+            if (row.filter) {
+                row.entry->GetNode().Add<SDKDebuggingLogEntry>().Init(*row.filter);
+            }
         } else if (row.entry->FullText() != row.text) {
             row.entry->UpdateText(row.text);
         }
         row.entry->SetCounter(row.counter);
-        row.entry->GetNode().SetActive(IsShown(row.filter));
     }
 }
 

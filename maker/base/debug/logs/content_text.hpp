@@ -22,7 +22,7 @@ public:
 
     explicit ContentText(const Definition& parts) : _parts(parts) {}
 
-    /// A row with a `filter` is visible only while that service is in test mode.
+    /// A row with a `filter` is visible only while the switch of that service is on.
     void AddLog(std::string text, engine::Color color = {}, std::optional<ServiceName> filter = {});
     /// A repeat of the previous message is counted in its row.
     void AddLog(const DebugLog& log);

@@ -1,5 +1,6 @@
 #include "maker/base/debug/logs/log_entry.hpp"
 
+#include "engine/core/screen.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/ui/ui.hpp"
@@ -12,6 +13,7 @@ namespace ui = engine::ui;
 
 constexpr std::size_t SHORT_LENGTH = 100;
 constexpr float FONT_SIZE = 24;
+constexpr float PORTRAIT_FONT_SIZE = 12;
 constexpr engine::Vec2 COPY_SIZE{136, 38};
 
 } // namespace
@@ -21,7 +23,7 @@ LogEntry::LogEntry(const Definition& parts) : _parts(parts) {
     parts.copy_button.Clicked.Subscribe(this, &LogEntry::CopyToClipboard);
 }
 
-std::string LogEntry::ShortTextOf(std::string_view text) {
+std::string LogEntry::ShortTextOf(std::string_view text, bool marksCut) {
     const std::string_view line = text.starts_with('\n') ? text : text.substr(0, text.find('\n'));
     std::string start = engine::FirstCharacters(line, SHORT_LENGTH);
     if (engine::DecodeUtf8(start).size() < SHORT_LENGTH) {
@@ -31,7 +33,11 @@ std::string LogEntry::ShortTextOf(std::string_view text) {
     if (const std::size_t tag = start.rfind("</"); tag != start.npos && start.find('>', tag) == start.npos) {
         start.erase(tag);
     }
-    return start + "...";
+    return marksCut ? start + "..." : start;
+}
+
+void LogEntry::FitPortrait() {
+    _parts.text.SetFontSize(PORTRAIT_FONT_SIZE);
 }
 
 void LogEntry::UpdateText(std::string text) {
@@ -54,10 +60,11 @@ void LogEntry::Toggle() {
 }
 
 void LogEntry::ShowText() {
-    _parts.text.SetText(_showFull ? std::string(engine::Trim(_fullText)) : ShortTextOf(_fullText));
+    _parts.text.SetText(_showFull ? std::string(engine::Trim(_fullText)) : ShortTextOf(_fullText, _marksCut));
 }
 
-LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color) {
+LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,
+                      bool fitsPortrait) {
     engine::Node& row = tab::AddListRow(list, name).GetNode();
     auto& entry = row.Add<LogEntry>(LogEntry::Definition{
         .button = row.Add<ui::Button>(),
@@ -69,6 +76,9 @@ LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, 
                                            .size = COPY_SIZE,
                                            .color = tab::ACCENT.WithAlpha(0.25F),
                                            .fontSize = FONT_SIZE})});
+    if (fitsPortrait && engine::Screen::IsPortrait()) {
+        entry.FitPortrait();
+    }
     entry.UpdateText(std::move(text));
     return entry;
 }

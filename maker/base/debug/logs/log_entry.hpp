@@ -7,6 +7,9 @@ namespace quillora::debug {
 /// A row of text that shows its first line, and all of it after a press.
 class LogEntry final : public engine::Component {
 public:
+    /// A portrait screen's text tabs are this part of their width, which their rows fill.
+    static constexpr float PORTRAIT_WIDTH = 0.7F;
+
     struct Definition {
         engine::ui::Button& button;
         engine::ui::Text& text;
@@ -16,10 +19,13 @@ public:
 
     explicit LogEntry(const Definition& parts);
 
-    /// The first line, cut to 100 characters.
-    static std::string ShortTextOf(std::string_view text);
+    /// The first line, cut to 100 characters, with "..." where it was cut unless `marksCut` is off.
+    static std::string ShortTextOf(std::string_view text, bool marksCut = true);
 
     const std::string& FullText() const { return _fullText; }
+    void SetMarksCut(bool marksCut) { _marksCut = marksCut; }
+    /// Smaller text, for a portrait screen.
+    void FitPortrait();
     /// An expanded row stays so.
     void UpdateText(std::string text);
     /// How often the line came in a row; shown from 2 on.
@@ -33,8 +39,11 @@ private:
     Definition _parts;
     std::string _fullText;
     bool _showFull = false;
+    bool _marksCut = true;
 };
 
-LogEntry& AddLogEntry(engine::ui::Parent list, std::string_view name, std::string text, engine::Color color = {});
+/// With `fitsPortrait` the row's text is smaller on a portrait screen.
+LogEntry& AddLogEntry(engine::ui::Parent list, std::string_view name, std::string text, engine::Color color = {},
+                      bool fitsPortrait = true);
 
 } // namespace quillora::debug

@@ -13,6 +13,11 @@ namespace {
 
 using engine::Log;
 
+/// Empty for a tab that a package has removed.
+std::string TextOf(const engine::Ref<ContentText>& tab) {
+    return tab ? tab->GetContentText() : std::string();
+}
+
 void PrintLog(Console& console, const std::string& text) {
     console.HandleLog(DebugLog::Capture(engine::LogLevel::Info, text));
 }
@@ -27,11 +32,11 @@ std::string GetLogsText(Console& console) {
         }
     }
     PrintLog(console, fmt::format("AdServices.state: {}", AdServices::State()));
-    return console.content_versions->GetContentText() + console.content_logs->GetContentText();
+    return TextOf(console.content_versions) + TextOf(console.content_logs);
 }
 
 std::string TextOf(Console& console, bool debug_logs) {
-    return debug_logs ? console.content_sdk_debugging_logs->GetContentText() : GetLogsText(console);
+    return debug_logs ? TextOf(console.content_sdk_debugging_logs) : GetLogsText(console);
 }
 
 } // namespace

@@ -91,8 +91,7 @@ public:
         } else if (!AppConfig::settings) {
             lines.push_back({"Ads not initialized disabled", Result::Failed});
         } else {
-            std::ranges::transform(AdLocation::all_locations, std::back_inserter(lines), Check,
-                                   &AdLocationKeyword::keyword);
+            std::ranges::copy(KeywordLines(), std::back_inserter(lines));
         }
         lines.front().result = SucceededIf(Worst(lines) != Result::Failed);
         return lines;
@@ -100,6 +99,17 @@ public:
 
 private:
     static constexpr std::string_view WARNING_LOCATIONS[] = {"in_game", "scene_banner"};
+
+    /// Worked out from the first configuration that the test sees, which is the only one of the process.
+    static const Lines& KeywordLines() {
+        static const Lines lines = [] {
+            Lines made;
+            std::ranges::transform(AdLocation::all_locations, std::back_inserter(made), Check,
+                                   &AdLocationKeyword::keyword);
+            return made;
+        }();
+        return lines;
+    }
 
     static IntegrationTestResult Check(std::string_view keyword) {
         const auto place = std::ranges::find(AppConfig::ads, keyword, &AppConfigLocation::keyword);

@@ -3,17 +3,26 @@
 #include "engine/core/strings.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 
+#include <array>
+#include <cmath>
+
 namespace quillora::debug {
 namespace {
 
 using Result = IntegrationTestResult::Result;
 
-std::string_view HexOf(Result result) {
-    switch (result) {
-    case Result::Succeeded: return "00FF00FF";
-    case Result::Warning: return "FFEB04FF";
-    default: return "FF0000FF";
-    }
+/// Each channel times 255 to the nearest whole number, in upper-case hexadecimal.
+std::string HexOf(engine::Color color) {
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b),
+                       channel(color.a));
+}
+
+const std::string& HexOf(Result result) {
+    static const std::array<std::string, 3> hex{HexOf(ContentIntegrationTest::COLOR_SUCCESS),
+                                                HexOf(ContentIntegrationTest::COLOR_WARNING),
+                                                HexOf(ContentIntegrationTest::COLOR_FAILED)};
+    return hex.at(static_cast<std::size_t>(result));
 }
 
 } // namespace
@@ -56,11 +65,19 @@ void ContentIntegrationTest::OnUpdate() {
     }
 }
 
+std::string ContentIntegrationTest::TestName(std::string_view fullText) {
+    return LogEntry::ShortTextOf(fullText, false);
+}
+
 LogEntry& ContentIntegrationTest::EntryFor(std::string_view header) {
-    const auto known = std::ranges::find_if(_entries, [header](const LogEntry* entry) {
-        return engine::Contains(LogEntry::ShortTextOf(entry->FullText()), header);
-    });
-    return known != _entries.end() ? **known : *_entries.emplace_back(&AddLogEntry(_list->Content(), "TestEntry", {}));
+    const auto known = std::ranges::find_if(
+        _entries, [header](const LogEntry* entry) { return engine::Contains(TestName(entry->FullText()), header); });
+    if (known != _entries.end()) {
+        return **known;
+    }
+    LogEntry& entry = *_entries.emplace_back(&AddLogEntry(_list->Content(), "TestEntry", {}, {}, false));
+    entry.SetMarksCut(false);
+    return entry;
 }
 
 } // namespace quillora::debug

@@ -12,8 +12,14 @@ class ContentIntegrationTest final : public engine::Component {
 public:
     /// For `UpdateTimer`: no run will follow.
     static constexpr float FINISHED = -1;
+    static constexpr engine::Color COLOR_FAILED{1, 0, 0, 1};
+    static constexpr engine::Color COLOR_SUCCESS{0, 1, 0, 1};
+    static constexpr engine::Color COLOR_WARNING{1, 0.92F, 0.016F, 1};
 
     explicit ContentIntegrationTest(ConsoleButton& tabButton);
+
+    /// How an entry is known and shown while folded: its first line, cut to 100 characters without a mark.
+    static std::string TestName(std::string_view fullText);
 
     void UpdateTimer(float seconds);
     /// The first line is the header.

@@ -32,10 +32,13 @@ std::vector<std::unique_ptr<IntegrationTest>> GetTests(const std::string& resour
     return tests;
 }
 
-/// Appends the test's build symbols to `summary`, unless it throws.
+/// Appends the test's build symbols to `summary`, unless it throws. The answer always has its header.
 Lines Run(IntegrationTest& test, Lines& summary) {
     try {
         Lines lines = test.TestIntegration();
+        if (lines.empty()) {
+            throw std::length_error("The test gave no header line");
+        }
         std::ranges::copy(test.GetScriptingSymbolsResults(), std::back_inserter(summary));
         return lines;
     } catch (const std::exception& error) {
@@ -69,7 +72,7 @@ bool IntegrationTestController::RunTests() {
     Lines summary{{"Scripting Define Symbols"}};
     for (const auto& test : _tests) {
         const Lines lines = Run(*test, summary);
-        passed = passed && lines.at(0).result != Result::Failed;
+        passed = passed && lines.front().result != Result::Failed;
         _tab.UpdateTestResult(lines);
     }
     summary.front().result = std::ranges::max(summary, {}, &IntegrationTestResult::result).result;

@@ -29,10 +29,11 @@ constexpr std::string_view FILES_EXCLUDE_PATHS[] = {FOLDER_NAME_GAME_SNAPSHOTS,
                                                     "no_backup/",
                                                     ".DS_Store"};
 
-fs::path SnapshotsFolder() {
-    return engine::paths::Files(FOLDER_NAME_GAME_SNAPSHOTS);
+fs::path SnapshotFolder(const std::string& name) {
+    return Controller::snapshots_folder_path() / name;
 }
 
+/// Matched against the path below the saved files' folder, which itself may lie anywhere, in a cache too.
 bool IsExcluded(const std::string& relativePath) {
     const auto isInPath = [&relativePath](std::string_view item) {
         return !item.empty() && engine::Contains(relativePath, item);
@@ -41,23 +42,67 @@ bool IsExcluded(const std::string& relativePath) {
            isInPath(SubscriptionFacade::ConfigFileName().value_or(""));
 }
 
-/// The files below a folder that count as saved data, relative to it.
-std::vector<fs::path> GetCachedFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
+/// The files and folders below the saved files' folder that count as saved data, parents before their contents.
+std::vector<fs::path> GetCachedFiles() {
+    const fs::path folder = engine::paths::Files();
+    std::vector<fs::path> entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const fs::path relative = entry.path().lexically_relative(folder);
-        if (entry.is_regular_file() && !IsExcluded(relative)) {
-            files.push_back(relative);
+        if (!IsExcluded(entry.path().lexically_relative(folder))) {
+            entries.push_back(entry.path());
+        }
+    }
+    return entries;
+}
+
+/// Deletes the saved files; their folders stay.
+void ClearCachedFiles() {
+    for (const fs::path& entry : GetCachedFiles()) {
+        if (fs::is_regular_file(entry)) {
+            fs::remove(entry);
+        }
+    }
+}
+
+fs::path GetFileSnapshotLocation(const std::string& name, const fs::path& source) {
+    return SnapshotFolder(name) / source.lexically_relative(engine::paths::Files());
+}
+
+fs::path GetFileOriginalLocation(const fs::path& snapshotFolder, const fs::path& copy) {
+    return engine::paths::Files() / copy.lexically_relative(snapshotFolder);
+}
+
+/// Depth first, so that a folder that held only empty folders goes too. The root stays.
+void RemoveEmptyDirectories(const fs::path& root) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+        if (entry.is_directory() && !entry.is_symlink()) {
+            RemoveEmptyDirectories(entry.path());
+            if (fs::is_empty(entry.path())) {
+                fs::remove(entry.path());
+            }
+        }
+    }
+}
+
+void CreateLocalSnapshotFiles(const std::string& name) {
+    for (const fs::path& entry : GetCachedFiles()) {
+        if (fs::is_directory(entry)) {
+            fs::create_directories(GetFileSnapshotLocation(name, entry));
+        } else if (fs::is_regular_file(entry)) {
+            fs::copy_file(entry, GetFileSnapshotLocation(name, entry));
+        }
+    }
+    RemoveEmptyDirectories(SnapshotFolder(name));
+}
+
+/// Every file of a snapshot, or of a folder laid out like one.
+std::vector<fs::path> GetSnapshotFiles(const fs::path& snapshotFolder) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(snapshotFolder)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
         }
     }
     return files;
-}
-
-void CopyCachedFiles(const fs::path& from, const fs::path& to) {
-    for (const fs::path& file : GetCachedFiles(from)) {
-        fs::create_directories((to / file).parent_path());
-        fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing);
-    }
 }
 
 /// A write that is still queued would be missed by a copy, or land on top of what was restored.
@@ -103,6 +148,10 @@ void RemoveSnapshotLocal(const GameSnapshot& snapshot) {
 
 } // namespace
 
+fs::path GameSnapshotController::snapshots_folder_path() {
+    return engine::paths::Files(FOLDER_NAME_GAME_SNAPSHOTS);
+}
+
 void GameSnapshotController::CreateSnapshot(const std::string& name, SnapshotStorageType storage_type) {
     if (storage_type == SnapshotStorageType::Local) {
         CreateSnapshotLocal(name);
@@ -138,10 +187,7 @@ engine::Task<std::vector<GameSnapshot>> GameSnapshotController::GetSnapshots(Sna
 void GameSnapshotController::ResetSavedData() {
     FinishQueuedWrites();
     SavedData::Clear();
-    const fs::path folder = engine::paths::Files();
-    for (const fs::path& file : GetCachedFiles(folder)) {
-        fs::remove(folder / file);
-    }
+    ClearCachedFiles();
     MessageEvent.Raise({"Saved data resetted", Success});
 }
 
@@ -150,14 +196,13 @@ void GameSnapshotController::CreateSnapshotLocal(const std::string& name) {
         return;
     }
     FinishQueuedWrites();
-    const fs::path folder = SnapshotsFolder() / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    CopyCachedFiles(engine::paths::Files(), folder);
+    fs::remove_all(SnapshotFolder(name));
+    fs::create_directories(SnapshotFolder(name));
+    CreateLocalSnapshotFiles(name);
 }
 
 std::optional<GameSnapshot> GameSnapshotController::GetLocalSnapshot(const std::string& name) {
-    const fs::path folder = SnapshotsFolder() / name;
+    const fs::path folder = SnapshotFolder(name);
     if (std::error_code error; !engine::IsPlainFileName(name) || !fs::is_directory(folder, error)) {
         return std::nullopt;
     }
@@ -169,7 +214,7 @@ std::optional<GameSnapshot> GameSnapshotController::GetLocalSnapshot(const std::
 std::vector<GameSnapshot> GameSnapshotController::GetLocalSnapshots() {
     std::vector<GameSnapshot> snapshots;
     try {
-        for (const fs::directory_entry& entry : fs::directory_iterator(SnapshotsFolder())) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(snapshots_folder_path())) {
             if (const auto snapshot = GetLocalSnapshot(entry.path().filename())) {
                 snapshots.push_back(*snapshot);
             }
@@ -182,7 +227,11 @@ std::vector<GameSnapshot> GameSnapshotController::GetLocalSnapshots() {
 
 void GameSnapshotController::RestoreFrom(const std::string& folder) {
     ResetSavedData();
-    CopyCachedFiles(folder, engine::paths::Files());
+    for (const fs::path& file : GetSnapshotFiles(folder)) {
+        const fs::path original = GetFileOriginalLocation(folder, file);
+        fs::create_directories(original.parent_path());
+        fs::copy_file(file, original, fs::copy_options::overwrite_existing);
+    }
     SavedData::Init();
 }
 

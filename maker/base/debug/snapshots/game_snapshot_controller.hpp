@@ -4,6 +4,7 @@
 #include "engine/time/routine.hpp"
 #include "maker/base/debug/snapshots/game_snapshot.hpp"
 
+#include <filesystem>
 #include <vector>
 
 namespace quillora::debug {
@@ -25,6 +26,8 @@ public:
     static inline engine::Event<const Message&> MessageEvent;
     static inline engine::Event<const GameSnapshot&> OnSnapshotDeletedEvent;
 
+    /// Where the snapshots on the device lie, one folder each, inside the saved files' folder.
+    static std::filesystem::path snapshots_folder_path();
     /// Replaces a snapshot of the same name. A name that is not valid is refused.
     static void CreateSnapshot(const std::string& name, SnapshotStorageType storage_type);
     static void Load(const GameSnapshot& snapshot);

@@ -32,11 +32,20 @@ AdServiceData::AdServiceData(AdData& ad_data)
       _disableButton(tab::AddButton(GetNode(), "SwitchService", "Disable")) {
     _stateButton.Clicked.Subscribe(this, &AdServiceData::ShowAd);
     _disableButton.Clicked.Subscribe(this, &AdServiceData::TogleAdService);
+    UpdateOtherButtons(_ad.ad_service->state == AdService::STATE_ENABLED);
+}
+
+AdLocation AdServiceData::GenerateDebugAdLocation(AdData& ad) {
+    return {.keyword = std::string(AdLocation::KEYWORD_DEBUG_CONSOLE.keyword), .ad = &ad};
+}
+
+void AdServiceData::UpdateOtherButtons(bool on) {
+    // The rows of the service read its state every frame.
+    _ad.ad_service->state = on ? AdService::STATE_ENABLED : AdService::STATE_DISABLED;
 }
 
 void AdServiceData::TogleAdService() {
-    int& state = _ad.ad_service->state;
-    state = state == AdService::STATE_DISABLED ? AdService::STATE_ENABLED : AdService::STATE_DISABLED;
+    UpdateOtherButtons(_ad.ad_service->state == AdService::STATE_DISABLED);
 }
 
 void AdServiceData::ShowAd() {
@@ -48,11 +57,19 @@ void AdServiceData::ShowAd() {
 }
 
 void AdServiceData::OnUpdate() {
-    _title.SetText(Describe(_ad));
-    const auto& [label, color] = STATES.at(_ad.state);
-    tab::Restyle(_stateButton, label, color);
+    UpdateText();
+    UpdateAdStateButton();
     const bool isOn = _ad.ad_service->state != AdService::STATE_DISABLED;
     tab::Restyle(_disableButton, isOn ? "Disable" : "Enable", isOn ? engine::colors::WHITE : tab::RED);
+}
+
+void AdServiceData::UpdateText() {
+    _title.SetText(Describe(_ad));
+}
+
+void AdServiceData::UpdateAdStateButton() {
+    const auto& [label, color] = STATES.at(_ad.state);
+    tab::Restyle(_stateButton, label, color);
 }
 
 } // namespace quillora::debug

@@ -4,16 +4,22 @@
 
 namespace quillora {
 class AdData;
-}
+struct AdLocation;
+} // namespace quillora
 
 namespace quillora::debug {
 
 /// A row of the Ads tab: one unit's live state, which shows it at a press, and the switch of its network.
 class AdServiceData final : public engine::Component {
 public:
-    /// On the node of a list row.
+    /// On the node of a list row. A service that is not plainly on, a showing one too, is switched off.
     explicit AdServiceData(AdData& ad_data);
 
+    /// A location of the console's own that stands for `ad`.
+    static AdLocation GenerateDebugAdLocation(AdData& ad);
+
+    /// Switches the row's service on or off, and with it every row of that service.
+    void UpdateOtherButtons(bool on);
     void TogleAdService();
     /// Past mediation's pacing and callbacks.
     void ShowAd();
@@ -22,6 +28,9 @@ public:
     void OnUpdate() override;
 
 private:
+    void UpdateText();
+    void UpdateAdStateButton();
+
     AdData& _ad;
     engine::ui::Text& _title;
     engine::ui::Button& _stateButton;

@@ -34,15 +34,25 @@ ContentAds::ContentAds() {
     auto& top = engine::ui::AddRow(page, {.name = "Summary", .spacing = tab::GAP, .stretches = true});
     _consentAgeInfo = tab::AddLabel(tab::AddSection(top, "Privacy", 1), "ConsentAgeInfo");
     _lastAdInfoText = tab::AddLabel(tab::AddSection(top, "Last ad", 1), "LastAdInfo");
-    _scrollPanel = tab::AddList(page, "AdUnits").Content().GetNode();
+    _scrollRect = tab::AddList(page, "AdUnits");
+    _scrollPanel = _scrollRect->Content().GetNode();
     _loadingAppConfigText = tab::AddLabel(*_scrollPanel, "AdsStatus");
+}
+
+void ContentAds::OnActivate() {
+    _scrollRect->SetNormalizedPosition(engine::ui::Horizontal, 0);
+}
+
+void ContentAds::UpdateInfo() {
+    _consentAgeInfo->SetText(fmt::format("Age over kids protection limit: {}\nConsent to collect data: {}",
+                                         TrueOrFalse(PrivacySettings::age_over_kids_protection_limit),
+                                         TrueOrFalse(PrivacySettings::consent_to_collect_data)));
 }
 
 void ContentAds::OnUpdate() {
     _lastAdInfoText->SetText(engine::Trim(DebugConsole::last_ad_info));
-    _consentAgeInfo->SetText(fmt::format("Age over kids protection limit: {}\nConsent to collect data: {}",
-                                         TrueOrFalse(PrivacySettings::age_over_kids_protection_limit),
-                                         TrueOrFalse(PrivacySettings::consent_to_collect_data)));
+    // A hidden tab gets no updates, so polling the flags costs nothing while nobody looks.
+    UpdateInfo();
     if (!_loadingAppConfigText) {
         return;
     }

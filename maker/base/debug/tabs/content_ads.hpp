@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/builders.hpp"
+#include "engine/ui/widgets/scroll_view.hpp"
 
 namespace quillora::debug {
 
@@ -9,11 +10,16 @@ class ContentAds final : public engine::Component {
 public:
     ContentAds();
 
+    /// Each time the tab is shown, its list starts at the left edge.
+    void OnActivate() override;
     void OnUpdate() override;
 
 private:
+    /// The privacy flags that decide which ads may load.
+    void UpdateInfo();
     void GenerateAdServicesData();
 
+    engine::Ref<engine::ui::ScrollView> _scrollRect;
     engine::Ref<engine::Node> _scrollPanel;
     engine::Ref<engine::ui::Text> _consentAgeInfo;
     engine::Ref<engine::ui::Text> _lastAdInfoText;

@@ -1,6 +1,7 @@
 #include "maker/base/debug/tabs/content_sdk_debugging.hpp"
 
 #include "maker/base/debug/tab_widgets.hpp"
+#include "maker/base/debug/tabs/sdk_debugging_entry.hpp"
 
 namespace quillora::debug {
 
@@ -8,26 +9,35 @@ ContentSDKDebugging::ContentSDKDebugging() {
     auto& page = tab::AddPage(GetNode(), "SdkDebugging");
     tab::AddLabel(page, "Heading", "A service's log shows at once; its test mode begins with the next start.")
         .SetColor(tab::ACCENT);
-    _list = tab::AddList(page, "Services").Content().GetNode();
+    auto& list = tab::AddList(page, "Services");
+    scroll_rect = list;
+    tList = list.Content().GetNode();
 }
 
-void ContentSDKDebugging::OnCreate() {
-    for (const ServiceName service_name : SDKDebug::activated_debug_services) {
-        InitDebugEntry(service_name);
+void ContentSDKDebugging::Init() {
+    if (instance) {
+        return DestroyComponent();
     }
+    instance = this;
+    GenerateEntries();
     SDKDebug::ServiceActivated.Subscribe(this, &ContentSDKDebugging::InitDebugEntry);
 }
 
+void ContentSDKDebugging::GenerateEntries() {
+    for (const ServiceName service_name : SDKDebug::activated_debug_services) {
+        InitDebugEntry(service_name);
+    }
+}
+
 void ContentSDKDebugging::InitDebugEntry(ServiceName service_name) {
-    auto& row = tab::AddListRow(*_list, "Service");
-    tab::AddRowLabel(row, engine::NameOf(service_name));
+    auto& row = tab::AddListRow(*tList, "Service");
+    auto& title = tab::AddRowLabel(row);
     auto& button = tab::AddButton(row, fmt::format("Switch{}", service_name), "Disabled", 220);
-    tab::ShowSwitch(button, SDKDebug::IsServiceInTestMode(service_name));
-    button.Clicked.Subscribe(this, [&button, service_name] {
-        const bool isEnabled = !SDKDebug::IsServiceInTestMode(service_name);
-        SDKDebug::SetTestMode(service_name, isEnabled);
-        tab::ShowSwitch(button, isEnabled);
-    });
+    row.GetNode().Add<SDKDebuggingEntry>(SDKDebuggingEntry::Definition{title, button}).Init(service_name);
+}
+
+void ContentSDKDebugging::OnActivate() {
+    scroll_rect->SetNormalizedPosition(engine::ui::Horizontal, 0);
 }
 
 } // namespace quillora::debug

@@ -7,21 +7,20 @@
 #include <map>
 
 namespace quillora {
-namespace {
-
-constexpr std::string_view SAVED_DATA_KEY = "install_referrer_json";
-
-} // namespace
 
 std::optional<InstallRefererData> InstallRefererData::Parse(std::string_view referrerData) {
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string, std::less<>> values;
     for (const std::string& piece : engine::Split(engine::UnescapeUrlData(referrerData), "&")) {
         const std::vector<std::string> sides = engine::Split(piece, "=");
         if (sides.size() < 2 || !values.emplace(sides[0], sides[1]).second) {
             return std::nullopt;
         }
     }
-    return InstallRefererData{values["utm_campaign"], values["utm_medium"], values["utm_source"]};
+    const auto value = [&values](std::string_view key) {
+        const auto found = values.find(key);
+        return found == values.end() ? std::string() : found->second;
+    };
+    return InstallRefererData{value(NAME_KEY), value(MEDIUM_KEY), value(SOURCE_KEY)};
 }
 
 std::optional<InstallRefererData> InstallRefererData::TryGetFromSavedData() {

@@ -8,6 +8,11 @@ namespace quillora {
 
 /// Where the store install of this app came from.
 struct InstallRefererData {
+    static constexpr std::string_view NAME_KEY = "utm_campaign";
+    static constexpr std::string_view MEDIUM_KEY = "utm_medium";
+    static constexpr std::string_view SOURCE_KEY = "utm_source";
+    static constexpr std::string_view SAVED_DATA_KEY = "install_referrer_json";
+
     std::string name;
     std::string medium;
     std::string source;

@@ -3,6 +3,7 @@
 #include "engine/input/collider.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/foundation/effects/gift_box/gift_box_visual.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
@@ -99,6 +100,46 @@ TEST_F(Effects, AGiftBoxsColliderFollowsItsSizeAndTheBoxGoesAfterUnboxing) {
     EXPECT_FALSE(box->BoundsCollider().IsEnabled());
     Run(120);
     EXPECT_FALSE(box);
+}
+
+TEST_F(Effects, AGiftBoxOfEveryShapeAndSizeTakesTouchesOverItsWholePicture) {
+    for (const GiftBoxShape shape : ValuesOf<GiftBoxShape>()) {
+        for (const Vec2 size : {Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(1, 1), Vec2(0, 1), Vec2(1, 0)}) {
+            Node& node = root.AddChild("Gift");
+            node.SetLocalScale(0.6f);
+            GiftBoxVisual& box =
+                node.Add<GiftBoxVisual>(GiftBoxVisual::Definition{.shape = shape, .width = size.x, .height = size.y});
+            box.InitializeGiftBox();
+            // The shadow on the floor is no part of the box.
+            box.SkeletonAnimation().SetSlotVisible("floor", false);
+            const Bounds picture = box.SkeletonAnimation().WorldBounds();
+            const Bounds touches = box.BoundsCollider().WorldBounds();
+            const std::string where = fmt::format("{} {}x{}", shape, size.x, size.y);
+            EXPECT_LE(touches.min.x, picture.min.x) << where;
+            EXPECT_GE(touches.max.x, picture.max.x) << where;
+            EXPECT_LE(touches.min.y, picture.min.y) << where;
+            EXPECT_GE(touches.max.y, picture.max.y) << where;
+            // No more than a finger's breadth beyond it.
+            EXPECT_LT(picture.min.y - touches.min.y + touches.max.y - picture.max.y, 0.1f) << where;
+            node.Destroy();
+        }
+    }
+}
+
+TEST_F(Effects, AGiftBoxTakesTheLastAreaOfItsShapeAndReportsAMissingOne) {
+    using Area = GiftBoxVisual::ColliderArea;
+    GiftBoxVisual& box = root.AddChild("Gift").Add<GiftBoxVisual>(
+        GiftBoxVisual::Definition{.colliderAreas = {Area{GiftBoxShape::Square, "bowTop", "bottom", 0, 0},
+                                                    Area{GiftBoxShape::Square, "bowTop", "bottom", 1, -1}}});
+    box.InitializeGiftBox();
+    const Bounds square = box.BoundsCollider().WorldBounds();
+    const float picture = box.SkeletonAnimation().BonePlacement("bowTop").position.y;
+    EXPECT_NEAR(square.Size().y, picture + 2, 0.01f) << "the later area";
+
+    test::ExpectError(
+        "'ColliderArea' was not defined for shape: 'Round'. Ensure that 'colliderAreas' field contains all shapes!");
+    box.ChangeShape(GiftBoxShape::Round);
+    EXPECT_EQ(box.BoundsCollider().WorldBounds().Size(), square.Size()) << "left as it was";
 }
 
 } // namespace

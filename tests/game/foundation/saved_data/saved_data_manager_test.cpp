@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/saved_data/saved_data_helper.hpp"
+#include "game/foundation/saved_data/serializable_tuple.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/support/logs.hpp"
 
@@ -30,6 +32,28 @@ TEST_F(SavedModel, AFirstRunWritesEmptyValuesAndFlagsAndSeedsOnlyInMemory) {
     CharsData().AddBlob(Clover);
     EXPECT_EQ(SavedData::GetJSON("Area_Home_Blobs"),
               R"({"PinkyHeart":0,"Clover":1,"Bubbles":0,"Scientist":0,"Spark":0})");
+}
+
+struct Span : SerializableTuple<int, std::string> {
+    Span() = default;
+    Span(int from, std::string to) : SerializableTuple(from, std::move(to)) {}
+};
+
+TEST_F(SavedModel, PairsListsAndBlankKeysInTheGeneralForm) {
+    using namespace SavedDataHelper;
+    SavedData::SetJSON("Blank", "   ");
+    EXPECT_TRUE(GetList<PombleType>("Blank").empty());
+    EXPECT_EQ(GetFromLibraryJson<Span>("Blank").Item2(), "");
+
+    SetAsLibraryJson("Span", Span{3, "Yard"});
+    EXPECT_EQ(SavedData::GetJSON("Span"), R"({"value1":3,"value2":"Yard"})");
+    const Span span = GetFromLibraryJson<Span>("Span");
+    EXPECT_EQ(span.Item1(), 3);
+    EXPECT_EQ(span.Item2(), "Yard");
+
+    SetAsLibraryJson("Kinds", std::vector{Clover, Bubbles});
+    EXPECT_EQ(SavedData::GetJSON("Kinds"), "[6,7]");
+    EXPECT_EQ(GetList<PombleType>("Kinds"), (std::vector{Clover, Bubbles}));
 }
 
 TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {

@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ordered_map.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/input/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/renderers/trail_renderer.hpp"
+#include "engine/ui/builders.hpp"
 #include "engine/ui/events/event_system.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "game/foundation/utils/collection_extensions.hpp"
 #include "game/foundation/utils/drag_threshold.hpp"
+#include "game/foundation/utils/engine_extensions.hpp"
 #include "game/foundation/utils/math_helper.hpp"
+#include "game/foundation/utils/trigger_area_event.hpp"
 #include "game/foundation/utils/value_lerp.hpp"
 #include "tests/support/frames.hpp"
+#include "tests/support/logs.hpp"
 
 namespace lumbrook {
 namespace {
@@ -36,6 +46,132 @@ TEST(CollectionExtensions, ExclusionsLeaveWhatIsLeft) {
     EXPECT_EQ(GetRandomItemFromList(list, std::vector{1, 2}), 0);
 }
 
+TEST(CollectionExtensions, ArraysAndMapsPickAmongWhatIsNotExcluded) {
+    using namespace CollectionExtensions;
+    const OrderedMap<char, std::vector<int>> map{{'a', {1, 2}}, {'b', {3}}, {'c', {4}}};
+    EXPECT_EQ(AppendItemsFromDictionary(std::vector{0}, map, std::vector{'c', 'x', 'a'}), (std::vector{0, 4, 1, 2}));
+
+    // Copies count on their own in an array: of [1, 2, 2, 3] without 3, a 2 comes twice as often as the 1.
+    std::map<int, int> arrayPicks;
+    std::map<char, int> mapPicks;
+    int swapped = 0;
+    constexpr int DRAWS = 3000;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        ++arrayPicks[GetRandomItemFromArray(std::array{1, 2, 2, 3}, 3)];
+        ++mapPicks[GetRandomItemFromDictionary(map, 'b').first];
+        std::vector pair{1, 2};
+        Shuffle(pair);
+        swapped += pair.front() == 2 ? 1 : 0;
+    }
+    EXPECT_EQ(arrayPicks.count(3), 0U);
+    EXPECT_NEAR(arrayPicks[2], 2 * DRAWS / 3, DRAWS / 20);
+    EXPECT_EQ(mapPicks.count('b'), 0U);
+    EXPECT_NEAR(mapPicks['a'], DRAWS / 2, DRAWS / 20);
+    EXPECT_NEAR(swapped, DRAWS / 2, DRAWS / 20);
+}
+
+TEST(EngineExtensions, EdgesAndCoordinatesMoveOneAtATime) {
+    Node& node = test::AddNode();
+    node.SetPosition({1, 2, 3});
+    TransformExtensions::SetPosX(node, 7);
+    TransformExtensions::SetPosZ(node, -1);
+    EXPECT_EQ(node.Position(), Vec3(7, 2, -1));
+
+    ui::Canvas& canvas = ui::AddCanvas(test::AddNode("Canvas"));
+    ui::RectTransform& rect = ui::AddRect(canvas, {.anchor = ui::Fill});
+    RectTransformExtensions::SetLeft(rect, 10);
+    RectTransformExtensions::SetRight(rect, 20);
+    RectTransformExtensions::SetTop(rect, 30);
+    RectTransformExtensions::SetBottom(rect, 40);
+    EXPECT_EQ(rect.OffsetMin(), Vec2(10, 40));
+    EXPECT_EQ(rect.OffsetMax(), Vec2(-20, -30));
+}
+
+TEST(EngineExtensions, ATrailMeasuresItsPointsAndGuardsItsAlphaKeys) {
+    Node& node = test::AddNode();
+    auto& trail = node.Add<TrailRenderer>(RibbonStyle{.colors = Gradient::Between(Color{1, 1, 1, 1}, Color{})}, 1, 0);
+    EXPECT_EQ(TrailRendererExtensions::GetTrailLength(trail), 0);
+    for (const Vec3 position : {Vec3(0, 0, 0), Vec3(3, 0, 0), Vec3(3, 4, 0)}) {
+        node.SetPosition(position);
+        test::StepFrames();
+    }
+    EXPECT_NEAR(TrailRendererExtensions::GetTrailLength(trail), 7, 1e-4f);
+
+    TrailRendererExtensions::SetAlphaKey(trail, 1, 0.5f);
+    EXPECT_EQ(trail.Colors().alphaKeys.at(1).alpha, 0.5f);
+    test::ExpectError("Key index was out of gradient alpha keys bounds!");
+    TrailRendererExtensions::SetAlphaKey(trail, 2, 0.25f);
+    EXPECT_EQ(trail.Colors().alphaKeys.at(1).alpha, 0.5f);
+}
+
+TEST(EngineExtensions, ABackgroundPictureWidensToTheCanvasAndGoesBackWhenItIsWideEnough) {
+    ui::Canvas& canvas = ui::AddCanvas(test::AddNode("Canvas"));
+    ui::Image& image = ui::AddImage(canvas, {.sprite = "ui/dot", .size = {2048, 1536}});
+    const Vec2 sprite = image.GetSprite().Size();
+    const Vec2 original{2048, 1536};
+    // At 1080 pixels high a unit of the painted height is 1080 / 1536 pixels, so 16:9 needs 2730.67 units of width.
+    const struct {
+        Vec2 canvas;
+        bool preserveAspect;
+        Vec2 size;
+    } cases[] = {{{1920, 1080}, false, {2730.67f, 1536}},
+                 {{1440, 1080}, false, original},
+                 {{2520, 1080}, true, {3584, 3584 * sprite.y / sprite.x}},
+                 {{1200, 1080}, false, original}};
+    for (const auto& [size, preserveAspect, expected] : cases) {
+        ImageExtensions::TryFillCameraWidth(image, size, original, preserveAspect);
+        EXPECT_NEAR(image.GetRect().Size().x, expected.x, 0.01f) << size.x;
+        EXPECT_NEAR(image.GetRect().Size().y, expected.y, 0.01f) << size.x;
+    }
+    ui::Image& plain = ui::AddImage(canvas, {.size = {5, 5}});
+    ImageExtensions::TryFillCameraWidth(plain, {1920, 1080}, {5, 5}, false);
+    EXPECT_EQ(plain.GetRect().Size(), Vec2(1920, 1080));
+}
+
+TEST(EngineExtensions, AWorldBackgroundWidensToTheViewAndGoesBack) {
+    Screen::FitToWindow(1440, 1080);
+    const Camera& camera = test::AddNode("Camera").Add<Camera>();
+    Node& node = test::AddNode("Sky");
+    node.SetPosition({0, 0, 10});
+    auto& sky = node.Add<SpriteRenderer>(SpriteRendererDefinition{.sprite = "ui/dot", .size = Vec2(4, 2)});
+    const Bounds original = sky.WorldBounds();
+    const float view = camera.ViewSizeAt(10).x;
+
+    SpriteRendererExtensions::TryFillCameraWidth(sky, camera, Vec3(1), original, true);
+    EXPECT_NEAR(node.LocalScale().x, view / 4, 1e-4f);
+    EXPECT_EQ(node.LocalScale().y, 1) << "keeps its height";
+
+    node.SetLocalScale(1);
+    SpriteRendererExtensions::TryFillCameraWidth(sky, camera, Vec3(1), original, false);
+    EXPECT_NEAR(node.LocalScale().y, view / 4, 1e-4f);
+
+    // A picture already as wide as the view goes back to the scale that it was made with.
+    node.SetLocalScale(view);
+    const Bounds wide = sky.WorldBounds();
+    node.SetLocalScale(view * 1.5f);
+    SpriteRendererExtensions::TryFillCameraWidth(sky, camera, Vec3(view), wide, false);
+    EXPECT_EQ(node.LocalScale(), Vec3(view));
+    Screen::FitToWindow(1920, 1080);
+}
+
+TEST(TriggerAreaEvent, PassesOnWhatComesAndGoes) {
+    Node& area = test::AddNode("Area");
+    area.Add<BoxCollider>(Vec3(2), ColliderDefinition{.isTrigger = true});
+    auto& relay = area.Add<TriggerAreaEvent>();
+    std::vector<std::string> seen;
+    relay.triggerEnter.Subscribe(&area, [&](Collider& other) { seen.push_back("in " + other.GetNode().Name()); });
+    relay.triggerExit.Subscribe(&area, [&](Collider& other) { seen.push_back("out " + other.GetNode().Name()); });
+    Node& ball = test::AddNode("Ball");
+    ball.SetPosition({5, 0, 0});
+    ball.Add<SphereCollider>(0.5f);
+    test::StepFrames();
+    ball.SetPosition({0, 0, 0});
+    test::StepFrames();
+    ball.SetPosition({5, 0, 0});
+    test::StepFrames();
+    EXPECT_EQ(seen, (std::vector<std::string>{"in Ball", "out Ball"}));
+}
+
 TEST(ValueLerp, ItStepsThroughItsDelayAndMayStartTheNextFromItsEnd) {
     ValueLerp lerp;
     std::vector<float> values;
@@ -47,6 +183,7 @@ TEST(ValueLerp, ItStepsThroughItsDelayAndMayStartTheNextFromItsEnd) {
         lerp.UpdateManually();
     }
     EXPECT_EQ(values, (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1, 5, 6}));
+    EXPECT_EQ(lerp.LerpValue(), 6);
     EXPECT_FALSE(lerp.IsLerping());
 }
 

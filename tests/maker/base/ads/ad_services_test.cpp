@@ -1,10 +1,16 @@
 #include "maker/base/ads/ad_services.hpp"
 
+#include "engine/core/screen.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/widgets/button.hpp"
+#include "maker/base/ads/mediation/ad_tables.hpp"
 #include "maker/base/ads/reporting/analytics_helper.hpp"
 #include "maker/base/ads/surfaces/in_game_ad_unit.hpp"
 #include "maker/base/ads/surfaces/panel_ad_controller.hpp"
+#include "maker/base/ads/test_ads/test_ads_controller.hpp"
 #include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/debug_console.hpp"
 #include "maker/base/subscription/subscription_facade.hpp"
 #include "tests/support/maker_app.hpp"
 
@@ -241,7 +247,12 @@ TEST_F(Mediation, ImpressionsReachTheListenersWithRatesForThePlayersCountry) {
 
 TEST_F(Mediation, ASurfaceGetsItsAdWithoutHoldingUpTheGame) {
     Start();
-    auto& surface = test::AddNode().Add<InGameAdUnit>(InGameAdUnit::Definition{});
+    engine::Node& placeholder = test::AddNode("Placeholder");
+    const auto& sprite = placeholder.Add<engine::SpriteRenderer>();
+    const auto& graphic = placeholder.Add<engine::ui::Image>();
+    auto& surface = test::AddNode().Add<InGameAdUnit>(InGameAdUnit::Definition{.placeholder = placeholder});
+    EXPECT_FALSE(sprite.IsEnabled() || graphic.IsEnabled());
+    EXPECT_TRUE(placeholder.IsActiveSelf());
     EXPECT_EQ(a.shows, 1);
     EXPECT_EQ(AdServices::State(), AdServices::STATE_ENABLED);
     EXPECT_EQ(AdServices::GetInGameAdUnits().size(), 1U);
@@ -289,6 +300,42 @@ TEST_F(Mediation, TestAdsTakeOverUntilTheConfigurationIsReadAgain) {
     AdServices::SetState(AdServices::STATE_LOADING_CONFIG);
     test::StepFrames(2);
     EXPECT_NE(ShowAndEnd(true), AdService::SERVICE_TEST_ADS);
+}
+
+TEST_F(Mediation, ATestPanelKeepsToItsCornerWhileTheConsoleIsOpen) {
+    test::ServeConfigChanges(R"({"ad_networks": [{"ad_network_id": 3, "title": "A"}],
+        "ads": [{"keyword": "start_panel", "ad": [{"ad_network_id": 3, "enabled": true, "type": "panel"}]}],
+        "settings": {"soomla_app_key": ""}})");
+    test::StartBasePackage();
+    test::StepFrames(3);
+    AdServices::SetupTestAds();
+    test::StepSeconds(0.6F);
+    TestAdsController& controller = *TestAdsController::Instance();
+    ASSERT_TRUE(AdServices::ShowAd(AdLocation::KEYWORD_START_PANEL));
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float multiplier = std::max(screen.x, screen.y) / 1280;
+    EXPECT_EQ(controller.PanelPosition(), screen - engine::Vec2(95, 120)) << "as made";
+    DebugConsole::console_open = true;
+    test::StepFrames();
+    EXPECT_EQ(controller.PanelPosition(), screen - engine::Vec2(95, 120) * multiplier);
+    EXPECT_EQ(controller.PanelSize(), engine::Vec2(85, 110) * multiplier);
+    AdServices::HidePanelAd(false);
+    EXPECT_FALSE(controller.IsPanelShown());
+}
+
+TEST_F(Mediation, ATestLoadThatEndsAfterTheNetworksAreBackMarksNoneOfTheirUnits) {
+    Start();
+    AdServices::SetupTestAds();
+    test::StepFrames(2);
+    a.fills = b.fills = false;
+    AdServices::SetState(AdServices::STATE_LOADING_CONFIG);
+    test::StepFrames(2);
+    const AdService& network = *FindAdService(AdServices::ad_services, AdService::SERVICE_TEST_ADS);
+    EXPECT_TRUE(network.ads.empty());
+    EXPECT_EQ(a.ads.size(), 3U) << "each unit once, after a second reading";
+
+    test::StepSeconds(1);
+    EXPECT_FALSE(AdServices::CanShowAd(REWARDED, true));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ std::string Cached(const char* file = "app_config.json") {
 
 TEST(AppConfig, AsksTheSecondaryServerWhenThePrimaryFailsAndCachesItsReply) {
     const std::string reply = R"({"info": {"production_app_id": "77", "country": "LT"}})";
-    engine::Device::SetLanguage("pt");
+    engine::Device::SetLocale("pt_BR");
     Server().SetFault(PRIMARY_CONFIG, Fault::Fail);
     Server().Route(SECONDARY_CONFIG, [reply](const auto&) { return standins::Reply{.body = reply}; });
     RunUntilReady();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "maker/base/debug/event_trigger.hpp"
 #include "maker/base/debug/logs/log_entry.hpp"
 #include "maker/base/debug/performance/performance_pop_up.hpp"
+#include "maker/base/debug/self_tests/content_integration_test.hpp"
 #include "tests/support/frames.hpp"
 
 namespace quillora::debug {
@@ -38,6 +40,19 @@ TEST(LogEntry, ShowsTheStartOfTheFirstLine) {
     EXPECT_EQ(LogEntry::ShortTextOf(hundred + "\nmore"), hundred + "...");
     EXPECT_EQ(LogEntry::ShortTextOf(hundred.substr(1) + "\nmore"), hundred.substr(1));
     EXPECT_EQ(LogEntry::ShortTextOf("\nall\nof it"), "\nall\nof it");
+    EXPECT_EQ(ContentIntegrationTest::TestName(hundred + "x\nmore"), hundred) << "a test's name has no mark";
+}
+
+TEST(EventTrigger, FollowsItsNodesVisibility) {
+    engine::Node& panel = test::AddNode();
+    auto& trigger = panel.Add<EventTrigger>();
+    std::string seen;
+    trigger.EnabledEvent.Subscribe(&trigger, [&seen] { seen += "shown "; });
+    trigger.DisabledEvent.Subscribe(&trigger, [&seen] { seen += "hidden "; });
+    panel.SetActive(false);
+    panel.SetActive(true);
+    panel.SetActive(true);
+    EXPECT_EQ(seen, "hidden shown ");
 }
 
 } // namespace

@@ -45,8 +45,12 @@ TEST_F(Snapshots, ALoadRestoresExactlyTheSavedFilesWhateverIsStillQueued) {
     ASSERT_NE(engine::paths::Files().find("cache/"), std::string::npos);
     test::WriteSavedFile("levels/one.bin", "old");
     test::WriteSavedFile("cache/picture", "old");
+    test::WriteSavedFile("thumbnails/cache/picture", "old");
     Controller::CreateSnapshot("a", Local);
     EXPECT_EQ(Saved("game_snapshots/a/cache/picture"), "<none>");
+    // A folder that held only what is left out is not copied either.
+    EXPECT_FALSE(std::filesystem::exists(Controller::snapshots_folder_path() / "a/thumbnails"));
+    EXPECT_TRUE(std::filesystem::exists(Controller::snapshots_folder_path() / "a/levels/one.bin"));
 
     test::WriteSavedFile("later.txt", "new");
     test::WriteSavedFile("cache/picture", "new");

@@ -1,5 +1,6 @@
 #include "maker/base/deep_links/deep_linking_manager.hpp"
 
+#include "engine/platform/application.hpp"
 #include "maker/base/debug/sdk_debug.hpp"
 #include "tests/support/frames.hpp"
 
@@ -27,8 +28,8 @@ struct Doors final : engine::Component, IDeepLinkController {
 TEST(DeepLinkingManager, RoutesEnabledLinksToLivingControllers) {
     Doors& doors = test::AddNode().Add<Doors>();
     const DeepLinkConfigObject config{
-        {{true, "android", {{true, "app", "go", "/Open/"}, {false, "app", "go", "Locked"}}},
-         {true, "ios", {{true, "app", "go", "Locked"}}}}};
+        .platform_deep_link_data = {{true, "android", {{true, "app", "go", "/Open/"}, {false, "app", "go", "Locked"}}},
+                                    {true, "ios", {{true, "app", "go", "Locked"}}}}};
     auto& manager = test::AddNode().Add<DeepLinkingManager>(
         DeepLinkingManager::Definition{config, {doors, doors}, "app://go/Open?floor=1"});
     EXPECT_EQ(doors.opened, "Hall 1 ");
@@ -52,6 +53,13 @@ TEST(DeepLinkingManager, RoutesEnabledLinksToLivingControllers) {
     ASSERT_EQ(logs.size(), 1U);
     EXPECT_TRUE(engine::Contains(logs[0].message, "parameter floor cannot be converted to int"));
 
+    // A link that reaches the running app is handled in the next frame.
+    engine::Application::OpenLink("app://go/Open?room=Attic");
+    EXPECT_EQ(doors.opened, "");
+    test::StepFrames();
+    EXPECT_EQ(doors.opened, "Attic 0 ");
+
+    doors.opened.clear();
     doors.GetNode().Destroy();
     manager.OnDeepLinkActivated("app://go/Open");
     EXPECT_EQ(doors.opened, "");

@@ -46,6 +46,13 @@ TEST(FileWrapper, TasksOfOnePathRunInOrderAndFailuresBecomeCodes) {
     FileWrapper::Deserialize<std::vector<int>>(Data("note"), [&](auto read) { numbers = read; });
     test::StepFrames(2);
     EXPECT_EQ(numbers, (std::vector{3, 4}));
+
+    // An object that converts to nothing is no reason to empty the file.
+    std::optional<FileTaskCode> written;
+    FileWrapper::Serialize(Data("note"), std::optional<int>(), [&](FileTaskCode code) { written = code; });
+    test::StepFrames(2);
+    EXPECT_EQ(written, Error);
+    EXPECT_EQ(Files::Read(Data("note")), "[3,4]");
 }
 
 TEST(ZipUtils, ATreeComesBackButNeverOverItself) {
@@ -78,6 +85,44 @@ TEST(ZipUtils, RefusesEntriesThatLeadOutsideAndArchivesThatAreNone) {
         EXPECT_FALSE(ZipUtils::Extract(stream, Data("out")));
     }
     EXPECT_FALSE(fs::exists(Data("a.txt")) || fs::exists(Data("out2t")));
+}
+
+TEST(ZipUtils, TheRaisingFormsNameWhatIsMissingAndOverwriteOnlyWhenAsked) {
+    MakeTree();
+    ASSERT_TRUE(ZipUtils::Zip(Data("tree"), Data("tree.zip"), engine::ZipCompression::Fastest, false));
+    const engine::ZipReader archive = engine::ZipReader::FromFile(Data("tree.zip"));
+    const std::vector<engine::ZipEntry> entries = archive.Entries();
+    const auto file = std::ranges::find(entries, "xx/a.txt", &engine::ZipEntry::name);
+    ASSERT_NE(file, entries.end());
+
+    const auto failure = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing");
+    };
+    EXPECT_TRUE(engine::Contains(failure([&] { ZipUtils::ExtractRelativeToDirectory(archive, nullptr, Data("out")); }),
+                                 "_source"));
+    EXPECT_TRUE(engine::Contains(failure([&] { ZipUtils::ExtractRelativeToDirectory(archive, &*file, ""); }),
+                                 "_destination_directory_name"));
+    EXPECT_TRUE(
+        engine::Contains(failure([&] { ZipUtils::ExtractToFile(archive, nullptr, Data("a.txt"), true); }), "_source"));
+    EXPECT_TRUE(engine::Contains(failure([&] { ZipUtils::ExtractToFile(archive, &*file, "", true); }),
+                                 "_destination_file_name"));
+
+    ZipUtils::ExtractToDirectory(Data("tree.zip"), Data("out"));
+    EXPECT_THROW(ZipUtils::ExtractToDirectory(Data("tree.zip"), Data("out")), std::runtime_error);
+    Files::Write(Data("out/xx/a.txt"), "changed");
+    EXPECT_THROW(ZipUtils::ExtractToDirectory(archive, Data("out")), std::runtime_error);
+    EXPECT_EQ(Files::Read(Data("out/xx/a.txt")), "changed");
+    ZipUtils::ExtractToDirectory(archive, Data("out"), true);
+    EXPECT_EQ(Files::Read(Data("out/xx/a.txt")), "alpha");
+
+    ZipUtils::ExtractToFile(archive, &*file, Data("single.txt"), false);
+    EXPECT_EQ(Files::Read(Data("single.txt")), "alpha");
+    EXPECT_THROW(ZipUtils::ExtractToDirectory(Data("missing.zip"), Data("out")), std::runtime_error);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "maker/base/native/quill_tools.hpp"
 
+#include "engine/storage/crypto.hpp"
+#include "maker/base/native/quill_tools_ios.hpp"
+
 #include "engine/core/paths.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/storage/files.hpp"
@@ -30,6 +33,26 @@ TEST(AES, SpeaksTheFormatOfTheOtherApps) {
     for (const char* broken : {"abc", "", "YWJj", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
         EXPECT_FALSE(aes.Decrypt(broken)) << broken;
     }
+}
+
+TEST(AES, TheRawFormsTakeTheDefaultsForWhatIsNotGiven) {
+    const AES aes({"pass phrase", "some salt", "0123456789abcdef"});
+    const std::string plain("two\0words", 9);
+    const std::string cipher = aes.EncryptToBytes(plain).value();
+    EXPECT_EQ(cipher.size(), 16U);
+    EXPECT_EQ(engine::crypto::ToBase64(cipher), aes.Encrypt(plain));
+    EXPECT_EQ(aes.EncryptToBytes(plain, "pass phrase", "some salt", "0123456789abcdef"), cipher);
+    EXPECT_EQ(aes.Decrypt(cipher, {}, {}, {}), plain);
+
+    // Each one given changes the ciphertext, and only the same ones read it back.
+    for (const auto& [password, salt, vector] :
+         {std::tuple("other", "", ""), {"", "other salt", ""}, {"", "", "fedcba9876543210"}}) {
+        const std::string other = aes.EncryptToBytes(plain, password, salt, vector).value();
+        EXPECT_NE(other, cipher);
+        EXPECT_EQ(aes.Decrypt(other, password, salt, vector), plain);
+        EXPECT_NE(aes.Decrypt(other, {}, {}, {}), plain);
+    }
+    EXPECT_FALSE(aes.EncryptToBytes(plain, {}, {}, "short"));
 }
 
 TEST(QuillTools, OperationsOnOneKeyRunInOrderAndLastEncryptedIntoTheNextRun) {
@@ -116,6 +139,22 @@ TEST(MainThreadExecutor, KeepsEarlyActionsAndGoesOnAfterOneThatThrows) {
     EXPECT_EQ(order, "a");
     test::StepFrames();
     EXPECT_EQ(order, "abc");
+
+    // Its object is kept out of the scene's tree.
+    MainThreadExecutor* executor = MainThreadExecutor::Instance();
+    ASSERT_TRUE(executor);
+    EXPECT_TRUE(executor->GetNode().IsHidden());
+    executor->GetNode().Destroy();
+    EXPECT_FALSE(MainThreadExecutor::Instance());
+}
+
+TEST(QuillTools, BridgesWithoutAPluginAnswerAsAnUnreachableOne) {
+    test::StartBasePackage();
+    EXPECT_EQ(Tools().EncryptAES256("secret"), "");
+    EXPECT_EQ(Tools().DecryptAES256("secret"), "");
+    QuillToolsIOS other;
+    EXPECT_EQ(other.GetValue("key", "fallback"), "fallback");
+    EXPECT_EQ(other.GetCurrentlyUsedMemory(), -1);
 }
 
 } // namespace

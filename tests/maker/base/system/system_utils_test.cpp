@@ -1,5 +1,7 @@
 #include "maker/base/system/system_utils.hpp"
 
+#include "engine/platform/device.hpp"
+#include "maker/base/files/asset_bundles_wrapper.hpp"
 #include "maker/base/system/math_utils.hpp"
 #include "tests/support/logs.hpp"
 
@@ -46,6 +48,55 @@ TEST(SystemUtils, DatesAreReadInAnyRegionalFormatAndNeverLieFarAhead) {
         EXPECT_EQ(SystemUtils::DateTimeParse(text, DateTime()).ToString(), DateTime::FromCalendar(time).ToString())
             << text;
     }
+}
+
+TEST(SystemUtils, EachFormatThatDoesNotFitADateIsLogged) {
+    const DateTime fallback = DateTime::FromCalendar({2020, 1, 1});
+    EXPECT_EQ(SystemUtils::DateTimeParse("soon", fallback), fallback);
+    // Its own, then each regional one.
+    const int formats = test::CountLogged("DateTime parse failed with error: 'soon'");
+    EXPECT_GE(formats, 3);
+    // One that fitted before is tried again first, and not twice.
+    SystemUtils::DateTimeParse("25.12.2023");
+    SystemUtils::DateTimeParse("later", fallback);
+    EXPECT_EQ(test::CountLogged("DateTime parse failed with error: 'later'"), formats);
+}
+
+TEST(SystemUtils, TheLanguageCodeFollowsTheEnginesLanguageList) {
+    for (const auto& [locale, code] : {std::pair("pt_BR.UTF-8", "pt"),
+                                       {"de_DE.UTF-8", "de"},
+                                       {"nb_NO.UTF-8", "no"},
+                                       {"af_ZA", "af"},
+                                       {"vi_VN", "vi"},
+                                       {"zh_CN.UTF-8", "en"},
+                                       {"zh_TW.UTF-8", "en"},
+                                       {"ga_IE", "en"}}) {
+        engine::Device::SetLocale(locale);
+        EXPECT_EQ(SystemUtils::GetSystemLanguageISOCode(), code) << locale;
+    }
+}
+
+TEST(SystemUtils, AbsentNumbersReadAsNothingOrZero) {
+    EXPECT_EQ(SystemUtils::ConvertDoubleNullableToString(0.1), "0.1");
+    EXPECT_EQ(SystemUtils::ConvertDoubleNullableToString(-2.5e-9), "-2.5e-09");
+    EXPECT_EQ(SystemUtils::ConvertDoubleNullableToString(std::nullopt), "");
+    EXPECT_EQ(SystemUtils::ConvertDoubleNullableToDouble(std::nullopt), 0);
+    EXPECT_EQ(SystemUtils::ConvertIntegerNullableToString(-7), "-7");
+    EXPECT_EQ(SystemUtils::ConvertIntegerNullableToString(std::nullopt), "");
+    EXPECT_EQ(SystemUtils::ConvertIntegerNullableToInteger(std::nullopt), 0);
+}
+
+TEST(SystemUtils, PlatformsGetTheirOwnIdsAndBundleFolders) {
+    using enum engine::RuntimePlatform;
+    EXPECT_EQ(SystemUtils::GetBundleID("air.com.corvane.toy"), "com.corvane.toy");
+    EXPECT_EQ(AssetBundlesWrapper::PlatformFolder(Android), "CustomPlatform");
+    EXPECT_EQ(AssetBundlesWrapper::PlatformFolder(IPhone), "iOS");
+    EXPECT_EQ(AssetBundlesWrapper::PlatformFolder(Editor), "Editor");
+
+    engine::Device::SetPlatform(WindowsDesktop);
+    EXPECT_EQ(SystemUtils::GetBundleID(), "fake.windows.bundleid");
+    EXPECT_FALSE(AssetBundlesWrapper::LoadAssetBundleSync("characters"));
+    EXPECT_TRUE(test::WasLogged("Platform not supported: WindowsDesktop"));
 }
 
 } // namespace

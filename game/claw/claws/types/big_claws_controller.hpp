@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/claw/claws/claw_controller_base.hpp"
+
+namespace lumbrook::claw {
+
+/// Two wide claws that reach deeper into the pile; only their animator sets them apart.
+class BigClawsController final : public ClawControllerBase {
+public:
+    using ClawControllerBase::ClawControllerBase;
+
+private:
+    bool IsCollectedItemAnimationOptimized() const override { return true; }
+};
+
+} // namespace lumbrook::claw

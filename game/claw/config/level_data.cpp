@@ -1,0 +1,26 @@
+#include "game/claw/config/level_data.hpp"
+
+namespace lumbrook::claw {
+
+engine::Json SpawnableItems::ToJson() const {
+    engine::Json table = engine::Json::Object();
+    for (const auto& [name, weight] : *this) {
+        table.Set(name, weight);
+    }
+    return table;
+}
+
+bool SpawnableItems::FromJson(const engine::Json& json) {
+    if (!json.IsObject()) {
+        return false;
+    }
+    clear();
+    bool isWhole = true;
+    for (const auto& [name, weight] : json.Members()) {
+        isWhole &= weight.IsNumber();
+        emplace_back(name, weight.AsFloat());
+    }
+    return isWhole;
+}
+
+} // namespace lumbrook::claw

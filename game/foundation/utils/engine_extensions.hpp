@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/render/bounds.hpp"
+
+namespace engine {
+class Camera;
+class Node;
+class SpriteRenderer;
+class TrailRenderer;
+namespace ui {
+class Image;
+class RectTransform;
+} // namespace ui
+} // namespace engine
+
+/// Small operations on engine objects that the engine leaves out. (A colour's `WithAlpha` and a sound's
+/// `SetTimeSamples`, which wraps round the clip, are the engine's own.)
+namespace lumbrook {
+
+namespace TransformExtensions {
+/// Each replaces one coordinate of the world position.
+void SetPosX(engine::Node& transform, float x);
+void SetPosY(engine::Node& transform, float y);
+void SetPosZ(engine::Node& transform, float z);
+} // namespace TransformExtensions
+
+/// Each moves one edge of the rectangle against its anchors, inwards for a positive value, leaving the others.
+namespace RectTransformExtensions {
+void SetLeft(engine::ui::RectTransform& rect, float left);
+void SetRight(engine::ui::RectTransform& rect, float right);
+void SetTop(engine::ui::RectTransform& rect, float top);
+void SetBottom(engine::ui::RectTransform& rect, float bottom);
+} // namespace RectTransformExtensions
+
+namespace TrailRendererExtensions {
+/// Along its points, in world units; 0 with fewer than two.
+float GetTrailLength(const engine::TrailRenderer& trail);
+/// An index past the gradient's alpha keys is logged and changes nothing.
+void SetAlphaKey(engine::TrailRenderer& trail, int index, float alpha);
+} // namespace TrailRendererExtensions
+
+namespace ImageExtensions {
+/// The height that the game's backgrounds are painted for.
+inline constexpr float REFERENCE_RESOLUTION_HEIGHT = 1536;
+
+/// Widens a background to a canvas of `canvasSize` pixels when it is narrower, as tall as the painted height or, with
+/// `preserveAspect`, as tall as its sprite's shape makes it. It goes back to `originalSize` once that is wide enough.
+/// Without a sprite it takes the canvas's size.
+void TryFillCameraWidth(engine::ui::Image& image, engine::Vec2 canvasSize, engine::Vec2 originalSize,
+                        bool preserveAspect);
+} // namespace ImageExtensions
+
+namespace SpriteRendererExtensions {
+/// Widens a world background to the camera's view when it looks narrower on screen, taller in proportion unless
+/// `preserveInitialHeight`. It goes back to `originalScale` once `originalBounds` would fill the view again.
+void TryFillCameraWidth(engine::SpriteRenderer& spriteRenderer, const engine::Camera& camera,
+                        engine::Vec3 originalScale, const engine::Bounds& originalBounds, bool preserveInitialHeight);
+} // namespace SpriteRendererExtensions
+
+} // namespace lumbrook

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+#include "maker/base/debug/sdk_debug.hpp"
+
+namespace quillora::debug {
+
+/// Marks a row of the SDK log tab with its service. The row is visible while that service's switch is on, and never
+/// for a service that has no switch.
+class SDKDebuggingLogEntry final : public engine::Component {
+public:
+    /// The live rows.
+    static inline std::vector<engine::Ref<SDKDebuggingLogEntry>> instances;
+
+    void Init(ServiceName filter);
+    ServiceName Filter() const { return _filter; }
+
+private:
+    ServiceName _filter{};
+};
+
+} // namespace quillora::debug

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/skeleton/skeleton_renderer.hpp"
+#include "game/foundation/ui/hints/hint_animations.hpp"
+#include "tests/support/frames.hpp"
+#include "tests/support/logs.hpp"
+
+namespace lumbrook {
+
+ENGINE_ENUM(PointingAnimations, Swipe, Tap, Wink);
+
+namespace {
+
+using namespace engine;
+
+/// The pointing hand, played only through the interface that other code sees.
+struct Animator : testing::Test {
+    SkeletonRenderer& skeleton = test::AddNode("Hand").Add<SkeletonRenderer>(HINT_RIG);
+    ISpineSkeletonAnimator<PointingAnimations>& animator =
+        skeleton.GetNode().Add<SpineSkeletonAnimatorBase<PointingAnimations>>(skeleton);
+
+    /// In world units, a hundred pixels each.
+    float HandX() const { return skeleton.BoneWorldPosition("hand").x; }
+};
+
+TEST_F(Animator, PlaysAndQueuesByKeyAndLogsAMissingOne) {
+    EXPECT_TRUE(animator.PlayAnimation(PointingAnimations::Tap, 0, true));
+    EXPECT_TRUE(animator.QueueAnimation(PointingAnimations::Swipe, 0, false, 1));
+    EXPECT_TRUE(animator.IsAnimationPlayedOnTrack(PointingAnimations::Tap, 0));
+    EXPECT_FALSE(animator.IsAnimationPlayedOnTrack(PointingAnimations::Swipe, 0)) << "queued, not started";
+
+    test::ExpectError("Wink animation was not found in Animations list");
+    EXPECT_EQ(animator.GetAnimationDuration(PointingAnimations::Wink), -1);
+    EXPECT_FALSE(animator.PlayAnimation(PointingAnimations::Wink));
+    EXPECT_TRUE(animator.IsAnimationPlayedOnTrack(PointingAnimations::Tap, 0)) << "a missing key changes nothing";
+}
+
+TEST_F(Animator, ClearingLeavesEmptyEntriesAndResettingPutsTheFigureInItsSetupPose) {
+    animator.PlayAnimation(PointingAnimations::Swipe, 0, true);
+    test::StepFrames(3);
+    ASSERT_GT(HandX(), 0.5f);
+
+    animator.ClearTrackAndResetPose(0);
+    EXPECT_EQ(HandX(), 0);
+    const TrackEntry cleared = animator.TryGetCurrentTrack(0);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared.GetAnimation(), nullptr);
+
+    animator.PlayAnimation(PointingAnimations::Swipe, 0, true);
+    animator.PlayAnimation(PointingAnimations::Tap, 2, true);
+    test::StepFrames(3);
+    animator.ResetAll();
+    EXPECT_EQ(HandX(), 0);
+    for (int track = 0; track < AnimationState::TRACK_COUNT; ++track) {
+        const TrackEntry entry = animator.TryGetCurrentTrack(track);
+        ASSERT_TRUE(entry) << track;
+        EXPECT_EQ(entry.GetAnimation(), nullptr) << track;
+    }
+}
+
+} // namespace
+} // namespace lumbrook
