@@ -6,8 +6,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float MIN_WALK_DISTANCE = 2;
-constexpr float MAX_WALK_DISTANCE = 18;
+/// Of a walk to a random place.
+constexpr Vec2 MIN_MAX_WALK_DISTANCE{2, 18};
 constexpr float WALK_LIMIT_ANGLE = 70;
 constexpr float ADULT_RUN_FACTOR = 2;
 constexpr float BLOB_RUN_FACTOR = 5;
@@ -92,7 +92,8 @@ std::optional<Vec3> WalkState::FindRandomTarget() const {
     const Directions inward = position.x > 0 ? Directions::Left : Directions::Right;
     for (const std::optional<Directions> direction : {std::optional<Directions>(), std::optional(inward)}) {
         const Vec2i cell = _gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
-            position, MIN_WALK_DISTANCE, MAX_WALK_DISTANCE, WALK_LIMIT_ANGLE, direction, CellType::Walkable);
+            position, MIN_MAX_WALK_DISTANCE.x, MIN_MAX_WALK_DISTANCE.y, WALK_LIMIT_ANGLE, direction,
+            CellType::Walkable);
         if (const Cell* target = _gridSystem.TryGetCell(cell); target && target->IsFree(CellType::Walkable)) {
             return _gridSystem.GetWorldPosition(cell);
         }
