@@ -19,6 +19,8 @@ public:
 
 private:
     PackSound JumpSound() const override { return BeachToySound::HammockJump; }
+    static PackSound TransitionToSitSound() { return BeachToySound::HammockTransitionToSit; }
+    static PackSound TransitionToDefaultSound() { return BeachToySound::HammockTransitionToDefault; }
     engine::Seconds GetStateAction(HammockStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionInterrupted() override;

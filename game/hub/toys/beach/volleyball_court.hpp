@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/path.hpp"
+#include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/toys/base/toy_spine_animator_base.hpp"
 
 namespace lumbrook::hub {
@@ -40,9 +41,15 @@ private:
     void StopPlay();
     void InitCustomState();
     bool CanPlay(Entry entry) const;
-    engine::Seconds OnHitState(CharControllerBase& hitter);
+    engine::Seconds OnHitFromLeftState() { return OnHitState(Entry::Main); }
+    engine::Seconds OnHitFromRightState() { return OnHitState(Entry::Secondary); }
+    engine::Seconds OnHitState(Entry hitterEntry);
     engine::Seconds OnSoloState(CharControllerBase& player);
-    engine::TrackEntry PlayHit(CharControllerBase& hitter);
+    void SetRandomHitType();
+    /// The hit of the player who plays the ball in that direction.
+    CharAnimations GetCharAnimation(Directions direction) const;
+    void ResetBallPosition();
+    void ToggleBallRenderer(bool isEnabled);
     bool IsBallOnLeft() const;
     const Side& BallSide() const { return IsBallOnLeft() ? _left : _right; }
 

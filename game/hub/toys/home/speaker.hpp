@@ -20,6 +20,8 @@ public:
     void OnUpdate() override;
 
 private:
+    enum class MusicIntensity { None, Low, Medium, High };
+
     engine::Seconds GetStateAction(SpeakerStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
@@ -32,6 +34,7 @@ private:
     SpeakerAnimations PickSpeakerAnimation() const;
 
     SpeakerSoundHandler* _speakerSound = nullptr;
+    MusicIntensity _musicIntensity = MusicIntensity::None;
     CharAnimations _currentDanceAnim = CharAnimations::Idle;
     engine::TrackEntry _danceCharTrack;
     engine::TrackEntry _speakerTrack;

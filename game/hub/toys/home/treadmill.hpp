@@ -25,6 +25,7 @@ private:
     engine::Seconds Run();
     engine::Seconds StopTreadmillAnim();
     void StartRunning(CharControllerBase& character);
+    static void TryResetCharacterAnimations(CharControllerBase& character) { EmptyTracks(character, {0, 1}); }
 
     engine::TrackEntry _treadmillTrackEntry;
     /// It dies when anything replaces the run, whichever track that is on.

@@ -33,6 +33,8 @@ private:
 
     engine::Seconds OnThrow();
     engine::Seconds OnHit();
+    void ToggleBallRenderer(bool isEnabled);
+    BasketballAnimation GetBasketballAnimation() const;
 
     Parts _parts;
     bool _willHit = false;

@@ -85,8 +85,8 @@ void SakuraTree::ReinitializeState() {
 
 Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
     while (character && IsOccupiedByChar(*character)) {
-        const Rest& rest = character->IsAdult() ? PickNewAnimation(ADULT_WEIGHTED_ANIMATIONS)
-                                                : PickNewAnimation(BLOB_WEIGHTED_ANIMATIONS);
+        const Rest& rest = character->IsAdult() ? GetRandomAnimationFromWeightedList(ADULT_WEIGHTED_ANIMATIONS)
+                                                : GetRandomAnimationFromWeightedList(BLOB_WEIGHTED_ANIMATIONS);
         _lastPlayedAnimationAndSound = &rest;
         if (rest.sound) {
             SoundHandler().PlayPitchedSound(*rest.sound, VOICE_VOLUME);
@@ -102,7 +102,7 @@ Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
 }
 
 /// Only the heaviest entry may come twice in a row.
-const Rest& SakuraTree::PickNewAnimation(std::span<const Rest> list) const {
+const Rest& SakuraTree::GetRandomAnimationFromWeightedList(std::span<const Rest> list) const {
     const Rest* heaviest = &*std::ranges::max_element(list, {}, &Rest::weight);
     std::vector<const Rest*> lots;
     for (const Rest& rest : list) {

@@ -26,7 +26,8 @@ public:
 
 private:
     engine::Routine IdleLoopRoutine(engine::Ref<CharControllerBase> character);
-    const WeightedAnimationAndSound& PickNewAnimation(std::span<const WeightedAnimationAndSound> list) const;
+    const WeightedAnimationAndSound&
+    GetRandomAnimationFromWeightedList(std::span<const WeightedAnimationAndSound> list) const;
 
     SpineSkeletonAnimatorBase<SakuraTreeAnimation>& _animator;
     const WeightedAnimationAndSound* _lastPlayedAnimationAndSound = nullptr;

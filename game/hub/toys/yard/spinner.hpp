@@ -20,7 +20,9 @@ public:
     void OnLateUpdate() override;
 
 private:
-    engine::Seconds GetStateAction(SpinnerState state) override;
+    engine::Seconds GetStateAction(SpinnerState /*state*/) override { return OnSpinState(); }
+    engine::Seconds OnSpinState();
+    static void ClearAnimationTracks(CharControllerBase& character) { EmptyTracks(character, {0, 2}); }
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
     void OnInteractionInterrupted() override;

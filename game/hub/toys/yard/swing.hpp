@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/toys/base/toy_spine_animator_base.hpp"
 
 namespace lumbrook::hub {
@@ -17,7 +18,9 @@ public:
     void OnLateUpdate() override;
 
 private:
-    engine::Seconds GetStateAction(SwingState state) override;
+    engine::Seconds GetStateAction(SwingState /*state*/) override { return OnSwingState(); }
+    engine::Seconds OnSwingState();
+    static CharAnimations GetSwingAnimation(const CharControllerBase& character);
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
 
