@@ -29,8 +29,10 @@ public:
 
     /// Sends off all the rewards. The last ones may still be in the air when it ends.
     virtual engine::Routine GetItemsSpawnSubroutine(StepNotice onStep) = 0;
-    /// Lets the hidden items in the container rise into view.
-    void RevealBagItems(engine::Seconds duration);
+    /// Lets the hidden items in the container rise into view from `pivot`.
+    void RevealBagItems(const engine::Node& pivot, engine::Seconds duration);
+    /// Where items start when they enter the container.
+    engine::Node& ItemAppearPivot() const { return _definition.itemAppearPivot; }
     /// The rewards that have not left the container yet.
     int RemainingCount() const { return static_cast<int>(_bagItems.size() + WaitingCount()) + _enteringCount; }
     bool IsMovementEnded() const { return _availableItems.size() == _definition.items.size(); }

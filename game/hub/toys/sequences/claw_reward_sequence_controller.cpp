@@ -23,8 +23,14 @@ constexpr Vec3 IMPACT_OFFSET{0, 0.5F, 0};
 } // namespace
 
 ClawRewardSequenceController::ClawRewardSequenceController(CelebrationArea& celebrationArea, const Parts& parts)
-    : SequenceControllerBase(celebrationArea), _parts(parts) {
-    parts.giftBox.BoxClicked.Subscribe(this, &ClawRewardSequenceController::SkipGiftPlaceSequenceDelay);
+    : SequenceControllerBase(celebrationArea), _parts(parts) {}
+
+void ClawRewardSequenceController::OnActivate() {
+    _parts.giftBox.BoxClicked.Subscribe(this, &ClawRewardSequenceController::SkipGiftPlaceSequenceDelay);
+}
+
+void ClawRewardSequenceController::OnDeactivate() {
+    _parts.giftBox.BoxClicked.Unsubscribe(this);
 }
 
 void ClawRewardSequenceController::Init(const SequenceServices& services) {
@@ -116,7 +122,7 @@ void ClawRewardSequenceController::ReturnToNormalView(ClawRewardContainerBase& c
     if (IsPlayingClawGiftSequence()) {
         _services->camera.Zoom(1, 0);
         WorldFade().Hide();
-        container.SetSortingOrder(FADE_SORTING_ORDER);
+        container.ChangeSortingOrder(FADE_SORTING_ORDER);
     }
 }
 

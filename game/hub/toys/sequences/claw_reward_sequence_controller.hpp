@@ -25,6 +25,8 @@ public:
 
     ClawRewardSequenceController(CelebrationArea& celebrationArea, const Parts& parts);
 
+    void OnActivate() override;
+    void OnDeactivate() override;
     void Init(const SequenceServices& services) override;
     bool IsSequencePlaying() const override { return _sequenceType.has_value(); }
     bool TryPlaceClawGift(RewardContainerType type, Completion onComplete);
