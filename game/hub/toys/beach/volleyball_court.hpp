@@ -10,6 +10,8 @@ class ToyBall;
 
 enum class VolleyballStates { HitFromLeft, HitFromRight, SoloLeft, SoloRight };
 ENGINE_ENUM(VolleyballAnimations, Idle, HitFromLeft, HitFromRight);
+/// Its animation table is the one of its rig file.
+using VolleyballCourtSpineAnimator = SpineSkeletonAnimatorBase<VolleyballAnimations>;
 
 /// Two players pass a ball over the net; one alone bumps it straight up. The main seat is the left one.
 class VolleyballCourt final : public ToySpineAnimatorBase<VolleyballAnimations, VolleyballStates> {

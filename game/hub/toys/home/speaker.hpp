@@ -9,6 +9,8 @@ class SpeakerSoundHandler;
 
 enum class SpeakerStates { Idle, Music };
 ENGINE_ENUM(SpeakerAnimations, Idle01, Idle02, Idle03, Play01, Play02, SoundLevelOff);
+/// Its animation table is the one of its rig file.
+using SpeakerSpineAnimator = SpineSkeletonAnimatorBase<SpeakerAnimations>;
 
 /// Plays along with the area's music while its character dances; taps make both livelier.
 class Speaker final : public ToySpineAnimatorBase<SpeakerAnimations, SpeakerStates> {

@@ -6,6 +6,8 @@ namespace lumbrook::hub {
 
 enum class TreadmillStates { Idle, Active };
 ENGINE_ENUM(TreadmillAnimations, Active);
+/// Its animation table is the one of its rig file.
+using TreadmillSpineAnimator = SpineSkeletonAnimatorBase<TreadmillAnimations>;
 
 /// Its belt runs while an adult runs or a blob rolls on it.
 class Treadmill final : public ToySpineAnimatorBase<TreadmillAnimations, TreadmillStates> {

@@ -36,6 +36,8 @@ public:
     /// The rewards that have not left the container yet.
     int RemainingCount() const { return static_cast<int>(_bagItems.size() + WaitingCount()) + _enteringCount; }
     bool IsMovementEnded() const { return _availableItems.size() == _definition.items.size(); }
+    /// The pictures in the container, each with its reward, in the order in which they arrived.
+    const std::deque<BoxItem*>& BagItems() const { return _bagItems; }
 
 protected:
     void InitItemsBeforeStart(const SequenceServices& services, RewardContainerType containerType);
@@ -82,6 +84,9 @@ public:
         _onDelivered = std::move(onDelivered);
         InitItemsBeforeStart(services, containerType);
     }
+
+    /// The rewards that have no picture yet.
+    const std::deque<T>& ItemsToSpawn() const { return _itemsToSpawn; }
 
 protected:
     std::size_t WaitingCount() const final { return _itemsToSpawn.size(); }

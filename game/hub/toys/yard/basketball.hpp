@@ -9,6 +9,8 @@ class ToyBall;
 
 enum class BasketballState { Throw, HitOrMiss };
 ENGINE_ENUM(BasketballAnimation, Idle, Click, Score01, Score02, Score03, Miss);
+/// Its animation table is the one of its rig file.
+using BasketballSpineAnimator = SpineSkeletonAnimatorBase<BasketballAnimation>;
 
 /// A hoop at which its character throws over and over; three throws in four go in.
 class Basketball final : public ToySpineAnimatorBase<BasketballAnimation, BasketballState> {

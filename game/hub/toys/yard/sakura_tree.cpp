@@ -41,8 +41,7 @@ constexpr Rest BLOB_WEIGHTED_ANIMATIONS[] = {
 } // namespace
 
 SakuraTree::SakuraTree(const OccupiableDefinition& definition, SkeletonRenderer& skeleton)
-    : OccupiableObject(definition),
-      _animator(skeleton.GetNode().Add<SpineSkeletonAnimatorBase<SakuraTreeAnimation>>(skeleton)) {}
+    : OccupiableObject(definition), _animator(skeleton.GetNode().Add<SakuraTreeSpineAnimator>(skeleton)) {}
 
 void SakuraTree::Init() {
     OccupiableObject::Init();

@@ -7,6 +7,8 @@
 namespace lumbrook::hub {
 
 ENGINE_ENUM(SakuraTreeAnimation, Idle, Click);
+/// Its animation table is the one of its rig file.
+using SakuraTreeSpineAnimator = SpineSkeletonAnimatorBase<SakuraTreeAnimation>;
 
 /// The blossom tree, under which characters doze or sip a coconut. It is no toy and makes no energy.
 class SakuraTree final : public OccupiableObject {
@@ -29,7 +31,7 @@ private:
     const WeightedAnimationAndSound&
     GetRandomAnimationFromWeightedList(std::span<const WeightedAnimationAndSound> list) const;
 
-    SpineSkeletonAnimatorBase<SakuraTreeAnimation>& _animator;
+    SakuraTreeSpineAnimator& _animator;
     const WeightedAnimationAndSound* _lastPlayedAnimationAndSound = nullptr;
     engine::OrderedMap<const CharControllerBase*, engine::RoutineHandle> _idleRoutines;
 };

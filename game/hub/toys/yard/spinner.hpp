@@ -9,6 +9,8 @@ class SpinnerSoundHandler;
 
 enum class SpinnerState { Spinning };
 ENGINE_ENUM(SpinnerAnimation, Active, ActiveTilting, Click, Idle);
+/// Its animation table is the one of its rig file.
+using SpinnerSpineAnimator = SpineSkeletonAnimatorBase<SpinnerAnimation>;
 
 /// A roundabout for two. Its seats follow bones from side to side, and it moves the riders in depth itself.
 class Spinner final : public ToySpineAnimatorBase<SpinnerAnimation, SpinnerState> {

@@ -7,6 +7,8 @@ namespace lumbrook::hub {
 
 enum class SwingState { Swinging };
 ENGINE_ENUM(SwingAnimation, Idle, Active);
+/// Its animation table is the one of its rig file.
+using SwingSpineAnimator = SpineSkeletonAnimatorBase<SwingAnimation>;
 
 /// Its character rides the seat's bone and leans with it.
 class Swing final : public ToySpineAnimatorBase<SwingAnimation, SwingState> {
