@@ -84,8 +84,7 @@ void SakuraTree::ReinitializeState() {
 
 Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
     while (character && IsOccupiedByChar(*character)) {
-        const Rest& rest = character->IsAdult() ? GetRandomAnimationFromWeightedList(ADULT_WEIGHTED_ANIMATIONS)
-                                                : GetRandomAnimationFromWeightedList(BLOB_WEIGHTED_ANIMATIONS);
+        const Rest& rest = PickNewAnimation(character->CharType());
         _lastPlayedAnimationAndSound = &rest;
         if (rest.sound) {
             SoundHandler().PlayPitchedSound(*rest.sound, VOICE_VOLUME);
@@ -98,6 +97,11 @@ Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
         });
         co_await WaitSeconds(entry.Duration());
     }
+}
+
+const Rest& SakuraTree::PickNewAnimation(lumbrook::CharType charType) const {
+    return charType == lumbrook::CharType::Adult ? GetRandomAnimationFromWeightedList(ADULT_WEIGHTED_ANIMATIONS)
+                                                 : GetRandomAnimationFromWeightedList(BLOB_WEIGHTED_ANIMATIONS);
 }
 
 /// Only the heaviest entry may come twice in a row.

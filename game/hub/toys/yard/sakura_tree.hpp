@@ -2,6 +2,7 @@
 
 #include "engine/core/ordered_map.hpp"
 #include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/foundation/shared/enums.hpp"
 #include "game/hub/world/occupancy/occupiable_object.hpp"
 
 namespace lumbrook::hub {
@@ -28,6 +29,8 @@ public:
 
 private:
     engine::Routine IdleLoopRoutine(engine::Ref<CharControllerBase> character);
+    /// From the rests of the character's stage.
+    const WeightedAnimationAndSound& PickNewAnimation(lumbrook::CharType charType) const;
     const WeightedAnimationAndSound&
     GetRandomAnimationFromWeightedList(std::span<const WeightedAnimationAndSound> list) const;
 
