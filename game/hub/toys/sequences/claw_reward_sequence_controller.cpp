@@ -42,14 +42,15 @@ void ClawRewardSequenceController::Init(const SequenceServices& services) {
     _parts.claw.Init();
 }
 
-bool ClawRewardSequenceController::TryPlaceClawGift(RewardContainerType type, Completion onComplete) {
+/// The type is there for the callers' sake: it is always the prize box that comes.
+bool ClawRewardSequenceController::TryPlaceClawGift(RewardContainerType /*type*/, Completion onComplete) {
     if (RewardsData().IsClawRewardsBoxEmpty()) {
         CallOnce(onComplete, false);
         return false;
     }
     _services->camera.Zoom(CAMERA_ZOOM, CAMERA_OFFSET_Y);
     WorldFade().ShowExcept({&_parts.claw, &_parts.giftBox}).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation();
-    _sequenceType = type;
+    _sequenceType = RewardContainerType::ClawGift;
     return TryPlaceGift(_parts.giftBox, std::move(onComplete), true);
 }
 
