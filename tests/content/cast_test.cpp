@@ -61,18 +61,19 @@ TEST(CastTest, EveryPlayedKeyHasItsAnimationOnItsTrack) {
         "Duster.*|IdleSit.*|Happy|Panting.*|BroomIdleStandFront|InAir02|RollRight01|BumpInto.*01";
     const std::string adultsOnly = "Broom.*|TryOpenGift.*|IdleBlowBubbles.*|Idle(Left|Right)0.|Pose.|Dance([6-9]|10)|"
                                    "SwingLeft|SleepSittingLeft02|DrinkCoconutSitting";
-    const std::pair<const char*, int> tracks[] = {
-        {".*(Walk|Run).*|Rotate.*|Dance[1-8]", CharAnimationTracks::MOVEMENT},
-        {"Talk.|.*Head", CharAnimationTracks::EMOTION},
-        {"Hearts", CharAnimationTracks::PARTICLES},
-        {".*", CharAnimationTracks::FULL},
+    const std::pair<const char*, CharAnimationTracks> tracks[] = {
+        {".*(Walk|Run).*|Rotate.*|Dance[1-8]", CharAnimationTracks::Movement},
+        {"Talk.|.*Head", CharAnimationTracks::Emotion},
+        {"Hearts", CharAnimationTracks::Particles},
+        {".*", CharAnimationTracks::Full},
     };
     for (const CharAnimations key : ValuesOf<CharAnimations>()) {
         const std::string name(NameOf(key));
         if (Matches(name, neverPlayed)) {
             continue;
         }
-        const int track = std::ranges::find_if(tracks, [&](auto row) { return Matches(name, row.first); })->second;
+        const int track =
+            static_cast<int>(std::ranges::find_if(tracks, [&](auto row) { return Matches(name, row.first); })->second);
         EXPECT_EQ(AnimationOf(Adult(), name).track, track) << name;
         if (!Matches(name, adultsOnly)) {
             EXPECT_EQ(AnimationOf(Blob(), name).track, track) << name;

@@ -12,7 +12,9 @@ public:
     lumbrook::CharType CharType() const override { return lumbrook::CharType::Blob; }
     float DragOffsetY() const override { return 0.25F; }
     float InputOffsetY() const override { return DragOffsetY() * -1.6F; }
-    engine::Vec2 RunSpeedRange() const override { return {1.75F, 1.85F}; }
+    static constexpr engine::Vec2 RUN_SPEED_RANGE{1.75F, 1.85F};
+
+    engine::Vec2 RunSpeedRange() const override { return RUN_SPEED_RANGE; }
     CharAnimations GetCurrentWalkAnim(Directions direction) const override;
 
 private:

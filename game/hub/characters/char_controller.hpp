@@ -12,7 +12,9 @@ public:
     lumbrook::CharType CharType() const override { return lumbrook::CharType::Adult; }
     float DragOffsetY() const override { return 0.1F; }
     float InputOffsetY() const override { return DragOffsetY() * -0.6F; }
-    engine::Vec2 RunSpeedRange() const override { return {1.45F, 1.85F}; }
+    static constexpr engine::Vec2 RUN_SPEED_RANGE{1.45F, 1.85F};
+
+    engine::Vec2 RunSpeedRange() const override { return RUN_SPEED_RANGE; }
 
 private:
     std::unique_ptr<IState> CreateWalkState(IGridSystem& gridSystem) override;

@@ -34,6 +34,7 @@ constexpr float MIN_DISTANCE = 0.4F;
 constexpr float VOICE_VOLUME = 0.3F;
 constexpr Vec3 SMOKE_OFFSET{0, 0, 0.3F};
 constexpr Vec3 SPLASH_OFFSET{0, 0.4F, 0.05F};
+constexpr CellType WALK_TARGET_CELL_TYPES = CellType::Walkable | CellType::Restricted;
 
 bool IsJump(CharState state) {
     return state == CharState::Jump || state == CharState::JumpOutOfObject;
@@ -115,15 +116,20 @@ void CharControllerBase::CharUpdate() {
 }
 
 void CharControllerBase::OnActivate() {
-    Animator().SpineRenderer().BecameVisible.Subscribe(this, [this] {
-        Animator().ResetSpine();
-        _isVisible = true;
-        BecameVisible.Raise(*this);
-    });
-    Animator().SpineRenderer().BecameInvisible.Subscribe(this, [this] {
-        _isVisible = false;
-        BecameInvisible.Raise(*this);
-    });
+    // The renderer tells when it comes into sight of a camera and when it leaves the sight of all.
+    Animator().SpineRenderer().BecameVisible.Subscribe(this, &CharControllerBase::OnVisible);
+    Animator().SpineRenderer().BecameInvisible.Subscribe(this, &CharControllerBase::OnInvisible);
+}
+
+void CharControllerBase::OnVisible() {
+    Animator().ResetSpine();
+    _isVisible = true;
+    BecameVisible.Raise(*this);
+}
+
+void CharControllerBase::OnInvisible() {
+    _isVisible = false;
+    BecameInvisible.Raise(*this);
 }
 
 void CharControllerBase::OnDeactivate() {
@@ -169,16 +175,20 @@ void CharControllerBase::LowerBody() {
     Shadow().SetEnabled(false);
 }
 
-std::optional<Vec3> CharControllerBase::TryWalkTo(Vec3 targetPosition, const WalkRules& rules) {
+CharControllerBase::WalkRequest CharControllerBase::TryWalkTo(Vec3 targetPosition, const WalkRules& rules) {
     if (!IsIdle()) {
         return {};
     }
     PrepareWalk(rules);
-    return StartWalk(targetPosition, Grid().GetCellPosition(targetPosition));
+    return {true, StartWalk(targetPosition, Grid().GetCellPosition(targetPosition))};
 }
 
 std::optional<Vec3> CharControllerBase::TryWalkTo(Vec2i targetCell, const WalkRules& rules) {
-    return TryWalkTo(Grid().GetWorldPosition(targetCell), rules);
+    if (!IsIdle()) {
+        return {};
+    }
+    PrepareWalk(rules);
+    return StartWalk(Grid().GetWorldPosition(targetCell), targetCell);
 }
 
 std::optional<Vec3> CharControllerBase::TryWalkToDirection(Vec2 direction, float distance, const WalkRules& rules) {
@@ -220,8 +230,18 @@ void CharControllerBase::PrepareWalk(const WalkRules& rules) {
 }
 
 Vec3 CharControllerBase::StartWalk(Vec3 position, Vec2i cell) {
+    // Meetings rely on reaching exactly the place asked for. But one who stands there, or is on the way there, keeps
+    // it, and the walk ends on the nearest free cell instead; only when there is none does it go there all the same.
+    if (const Cell* wanted = Grid().TryGetCell(cell);
+        wanted && (wanted->isOccupied || Area().FindOtherOnCell(cell, *this))) {
+        const Vec2i nearest = Grid().GetNearestEmptyCellPosition(cell, {.cellTypes = WALK_TARGET_CELL_TYPES});
+        if (const Cell* free = Grid().TryGetCell(nearest);
+            free && free->IsFree(WALK_TARGET_CELL_TYPES) && !Area().FindOtherOnCell(nearest, *this)) {
+            cell = nearest;
+            position = Grid().GetWorldPosition(cell);
+        }
+    }
     _targetPos = position;
-    // Setting off frees the recorded cell, whoever reserved it. Meetings rely on reaching exactly this place.
     _targetGridPos = cell;
     ChangeState(State::Walk);
     return position;
@@ -325,7 +345,7 @@ void CharControllerBase::SetPosToNearestWalkableCell(Vec3 targetPos, std::option
 
 void CharControllerBase::PlayLanding(Vec3 position) {
     _services->fxManager.PlayEffect(EffectType::ImpactSmoke, position + SMOKE_OFFSET);
-    Animator().SetEmptyAnimation(CharAnimationTracks::FULL, 0);
+    Animator().SetEmptyAnimation(CharAnimationTracks::Full, 0);
     Animator().PlayAnimation(CharAnimations::OnDrop).SetMixDuration(0);
     Animator().QueueLoop(CharAnimations::Idle);
 }

@@ -138,8 +138,16 @@ public:
         return (_restrictedActions | flags) == _restrictedActions;
     }
 
+    /// The answer to a walk to a position: whether the walk started, and the point that it heads for. A refused one
+    /// still gives a point, the origin, which the caller may take for its goal.
+    struct WalkRequest {
+        bool isStarted = false;
+        engine::Vec3 targetCellPosition{0};
+        explicit operator bool() const { return isStarted; }
+    };
+
     // Walking. A request is refused unless the character is idle, and otherwise gives the point that it heads for.
-    std::optional<engine::Vec3> TryWalkTo(engine::Vec3 targetPosition, const WalkRules& rules = {});
+    WalkRequest TryWalkTo(engine::Vec3 targetPosition, const WalkRules& rules = {});
     std::optional<engine::Vec3> TryWalkTo(engine::Vec2i targetCell, const WalkRules& rules = {});
     /// `direction` is (x, z).
     std::optional<engine::Vec3> TryWalkToDirection(engine::Vec2 direction, float distance, const WalkRules& rules = {});
@@ -150,6 +158,8 @@ public:
     bool IsCurrentCellNonWalkable() const;
     bool IsAtTargetPosition() const;
     const WalkRules& CurrentWalkRules() const { return _walkRules; }
+    CellType RestrictedTargetCellTypes() const { return _walkRules.restrictedTargetCellTypes; }
+    CellType RestrictedWalkCellTypes() const { return _walkRules.restrictedWalkCellTypes; }
     WalkType CurrentWalkType() const { return _currentWalkType; }
     void SetWalkType(WalkType walkType);
     /// A broom or a duster keeps its own pace.
@@ -225,6 +235,8 @@ protected:
 
 private:
     void RegisterStates();
+    void OnVisible();
+    void OnInvisible();
     void RefreshChar();
     IGridSystem& Grid() const { return _services->gridSystem; }
     engine::Vec2i CurrentCell() const;

@@ -4,6 +4,8 @@
 
 namespace lumbrook::hub {
 
+class CharControllerBase;
+
 inline constexpr CellType NO_CELL_TYPES{};
 inline constexpr CellType COVERED_CELL_TYPES = CellType::Restricted | CellType::NonWalkable;
 
@@ -12,6 +14,8 @@ struct WalkRules {
     CellType restrictedTargetCellTypes = CellType::NonWalkable;
     CellType restrictedWalkCellTypes = CellType::NonWalkable;
     bool isRunning = false;
+    /// Past those who stand right beside it, if there is no way round them.
+    bool maySqueezePast = false;
 };
 
 /// A walk that ends on open ground.
@@ -44,6 +48,8 @@ public:
     virtual void ClearGridPos(engine::Vec2i cell) = 0;
     /// Whether few enough are busy for one more to start walking.
     virtual bool CheckIfCanWalk() const = 0;
+    /// Somebody other than `asking` who stands on the cell.
+    virtual CharControllerBase* FindOtherOnCell(engine::Vec2i cell, const CharControllerBase& asking) const = 0;
 };
 
 } // namespace lumbrook::hub

@@ -211,8 +211,34 @@ GridPlace PomblesManager::ChooseTarget(std::optional<Vec2i> currentCell, Vec3 cu
 std::optional<GridPath> PomblesManager::TryGetTargetPath(Vec3 currentPos, Vec3 targetPos,
                                                          const WalkRules& rules) const {
     // The path lies on the ground, also for one that sets off from a seat.
-    return Grid().TryCalculatePath(currentPos, targetPos, 0, rules.restrictedTargetCellTypes,
-                                   rules.restrictedWalkCellTypes);
+    const auto calculate = [&] {
+        return Grid().TryCalculatePath(currentPos, targetPos, 0, rules.restrictedTargetCellTypes,
+                                       rules.restrictedWalkCellTypes);
+    };
+    if (std::optional<GridPath> path = calculate(); path || !rules.maySqueezePast) {
+        return path;
+    }
+    // Paths go round the cells of others. One walled in by those who stand beside it, in a corner or a narrow way
+    // between two things, would wait for as long as they stand.
+    const Cell* start = Grid().TryGetCell(Grid().GetCellPosition(currentPos));
+    std::vector<Vec2i> besides;
+    for (const Cell* neighbour : start ? start->neighbours : std::vector<const Cell*>()) {
+        if (neighbour->isOccupied) {
+            besides.push_back(neighbour->position);
+        }
+    }
+    for (const Vec2i cell : besides) {
+        Grid().TrySetCellState(cell, false);
+    }
+    std::optional<GridPath> path = calculate();
+    for (const Vec2i cell : besides) {
+        Grid().TrySetCellState(cell, true);
+    }
+    // It passes them; it does not stop where they are.
+    if (path && std::ranges::count(besides, path->targetCell) > 0) {
+        return std::nullopt;
+    }
+    return path;
 }
 
 void PomblesManager::ClearGridPos(Vec2i cell) {
@@ -223,6 +249,14 @@ bool PomblesManager::CheckIfCanWalk() const {
     const auto busy = std::ranges::count_if(Pombles(), &CharControllerBase::IsActive);
     return busy <= Grid().GetCellsCount(false) &&
            static_cast<float>(busy) < WALKING_POMBLES_PERCENTAGE * static_cast<float>(Pombles().size());
+}
+
+CharControllerBase* PomblesManager::FindOtherOnCell(Vec2i cell, const CharControllerBase& asking) const {
+    const auto found = std::ranges::find_if(Pombles(), [&](const CharControllerBase* other) {
+        return other != &asking && (other->IsIdle() || other->IsTalking()) &&
+               Grid().GetCellPosition(other->Position()) == cell;
+    });
+    return found == Pombles().end() ? nullptr : *found;
 }
 
 } // namespace lumbrook::hub

@@ -94,6 +94,7 @@ public:
                                              const WalkRules& rules) const override;
     void ClearGridPos(engine::Vec2i cell) override;
     bool CheckIfCanWalk() const override;
+    CharControllerBase* FindOtherOnCell(engine::Vec2i cell, const CharControllerBase& asking) const override;
 
 private:
     struct Workers;

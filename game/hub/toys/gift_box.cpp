@@ -6,7 +6,6 @@
 #include "game/foundation/effects/gift_box/gift_box_visual.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/tracking/tracking_manager.hpp"
-#include "game/hub/toys/toy_data.hpp"
 
 namespace lumbrook::hub {
 
@@ -33,15 +32,13 @@ void SwingForever(Tween tween) {
 
 } // namespace
 
-void GiftBox::Init(const ToyData& toy) {
-    _type = toy.type;
-    _price = toy.price;
+void GiftBox::Init(ToyType toy, int price, GiftBoxVisualPattern pattern, bool isInWater) {
+    _type = toy;
+    _price = price;
+    _isCustomMaterialApplied = isInWater;
     _parts.priceText.SetText(std::to_string(_price));
-    _parts.skeleton.ApplyPattern({toy.pattern, toy.bow, toy.color});
-    _parts.skeleton.SetMaterialOverrides(toy.isInWater);
-    if (toy.isInWater) {
-        _parts.priceTagRend.SetWaterLevel(GetNode().Position().y);
-    }
+    _parts.skeleton.ApplyPattern(std::move(pattern));
+    _parts.skeleton.SetMaterialOverrides(isInWater);
     UpdatePriceTagVisuals();
     PlayIdlePulse();
     SwingForever(tween::Rotate(_parts.priceTagPivot, PRICE_TAG_ROTATION, IDLE_ANIMATION_DURATION)
@@ -52,6 +49,9 @@ void GiftBox::UpdatePriceTagVisuals() {
     const PriceTagVisual& visual = PlayerData().Materials() < _price ? RED_TAG_VISUAL : GREEN_TAG_VISUAL;
     _parts.priceTagRend.SetSprite(visual.sprite);
     _parts.priceText.SetOutline(visual.outline);
+    if (_isCustomMaterialApplied) {
+        _parts.priceTagRend.SetWaterLevel(GetNode().Position().y);
+    }
 }
 
 void GiftBox::Open() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/effects/gift_box/gift_box_visual_pattern.hpp"
 #include "game/hub/toys/gift_box_base.hpp"
 
 namespace engine {
@@ -12,8 +13,6 @@ class GiftBoxVisual;
 }
 
 namespace lumbrook::hub {
-
-struct ToyData;
 
 /// A wrapped toy with a swinging price tag, which is green when the player can pay. It is destroyed some time after it
 /// is opened, so keep it by a `Ref`.
@@ -29,7 +28,7 @@ public:
 
     GiftBox(const WorldObjectDefinition& definition, const Parts& parts) : GiftBoxBase(definition), _parts(parts) {}
 
-    void Init(const ToyData& toy);
+    void Init(ToyType toy, int price, GiftBoxVisualPattern pattern, bool isInWater);
     void UpdatePriceTagVisuals();
     void Open();
 
@@ -42,6 +41,8 @@ private:
     void PlayIdlePulse();
 
     Parts _parts;
+    /// It stands in water.
+    bool _isCustomMaterialApplied = false;
 };
 
 } // namespace lumbrook::hub

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/effects/gift_box/gift_box_visual_pattern.hpp"
 #include "game/hub/world/occupancy/hub_object_data_base.hpp"
 
 #include <string>
@@ -11,6 +12,8 @@ namespace lumbrook::hub {
 struct ToyData : HubObjectDataBase<ToyType> {
     std::string name;
     std::string icon;
+    /// How far the world fade keeps from the toy; nothing reads it.
+    float interactionFadeOffset = 1;
     /// In materials.
     int price = 0;
     /// The gift box's skins and colour animation.
@@ -18,6 +21,10 @@ struct ToyData : HubObjectDataBase<ToyType> {
     std::string bow;
     std::string color;
     bool isInWater = false;
+
+    float InteractionFadeOffset() const { return interactionFadeOffset; }
+    GiftBoxVisualPattern GiftboxPattern() const { return {pattern, bow, color}; }
+    bool IsGiftboxInWater() const { return isInWater; }
 };
 
 /// The starter toy comes first.

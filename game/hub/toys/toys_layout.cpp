@@ -93,7 +93,7 @@ GiftBox& BuildGiftBox(Node& parent, const ToyData& toy) {
     const GiftBox::Parts parts = AddGiftBoxParts(visual);
     const WorldObjectDefinition object{AddWrappingTouchBox(node, parts.skeleton), visual};
     auto& box = node.Add<GiftBox>(object, parts);
-    box.Init(toy);
+    box.Init(toy.type, toy.price, toy.GiftboxPattern(), toy.IsGiftboxInWater());
     return box;
 }
 

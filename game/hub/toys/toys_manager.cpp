@@ -188,6 +188,9 @@ bool ToysManager::EndToyInteraction(CharControllerBase& character, bool immediat
 
 void ToysManager::TryFillToysWithChars(std::span<CharControllerBase* const> characters) {
     for (ToyBase* toy : _occupiableObjects) {
+        if (characters.empty()) {
+            return;
+        }
         if (std::ssize(characters) < toy->EntriesCount()) {
             continue;
         }

@@ -1,4 +1,5 @@
 #include "engine/platform/device.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/toys/gift_box.hpp"
 #include "game/hub/toys/toy_data.hpp"
@@ -53,7 +54,7 @@ protected:
                 if (watch.secondsStill > 1 && !one->IsCelebrating()) {
                     EXPECT_NEAR(one->Position().y, 0, 0.01);
                 }
-                for (int track = 0; track <= CharAnimationTracks::EMOTION; ++track) {
+                for (int track = 0; track <= static_cast<int>(CharAnimationTracks::Emotion); ++track) {
                     if (const Animation* animation = one->Animator().TryGetCurrentTrack(track).GetAnimation()) {
                         played.insert(animation->name);
                     }
@@ -104,6 +105,64 @@ TEST_P(PomblesInEachArea, RecoverFromBeingDroppedOnEverything) {
         counted += CharsData().AdultCount(type) + CharsData().BlobCount(type);
     }
     EXPECT_EQ(The<PomblesManager>().PomblesCount(), counted);
+}
+
+/// Who holds each reserved cell, and whether each idle character stands on a cell of its own.
+void ExpectGridMatchesCharacters(const IGridSystem& grid, const PombleList& characters) {
+    std::map<std::pair<int, int>, const CharControllerBase*> standing;
+    std::set<std::pair<int, int>> held;
+    for (const CharControllerBase* one : characters) {
+        const Vec2i here = grid.GetCellPosition(one->Position());
+        if (one->IsIdle()) {
+            const auto [other, isAlone] = standing.emplace(std::pair(here.x, here.y), one);
+            EXPECT_TRUE(isAlone) << one->GetNode().Name() << " and " << other->second->GetNode().Name() << " stand on "
+                                 << here.x << ", " << here.y;
+        }
+        if (const std::optional<Vec2i> own = one->TargetGridPos(); own && (one->IsWalking() || *own == here)) {
+            held.emplace(own->x, own->y);
+        }
+    }
+    const Vec2i low = grid.GetCellPosition({grid.MinMoveX(), 0, grid.MinMoveZ()});
+    const Vec2i high = grid.GetCellPosition({grid.MaxMoveX(), 0, grid.MaxMoveZ()});
+    constexpr int MARGIN = 2;
+    for (int x = std::min(low.x, high.x) - MARGIN; x <= std::max(low.x, high.x) + MARGIN; ++x) {
+        for (int z = std::min(low.y, high.y) - MARGIN; z <= std::max(low.y, high.y) + MARGIN; ++z) {
+            if (const Cell* cell = grid.TryGetCell({x, z}); cell && cell->isOccupied) {
+                EXPECT_TRUE(held.contains({x, z})) << "nobody stands on or walks to " << x << ", " << z;
+            }
+        }
+    }
+}
+
+TEST_P(PomblesInEachArea, FiftyLeftAloneKeepTheGridTrueAndNeverStandStill) {
+    constexpr int MINUTES = 10;
+    constexpr int LONGEST_AIMLESS_STAND = 30;
+    // Sweeping, blowing bubbles or waiting for a partner to talk to keeps one in its place for longer.
+    constexpr int LONGEST_STAND = 85;
+    EnterWithToy(OfEachKind(5, 5, GetParam()), GetParam());
+    ASSERT_EQ(Live().size(), 50);
+    const IGridSystem& grid = The<GridSystem>();
+    struct Watch {
+        Vec3 position{0};
+        int secondsStill = 0;
+        int secondsAimless = 0;
+    };
+    std::map<const CharControllerBase*, Watch> watches;
+    for (int second = 0; second < MINUTES * 60 && !HasFailure(); ++second) {
+        _app.Wait(1);
+        SCOPED_TRACE(fmt::format("at {} s", second));
+        ExpectGridMatchesCharacters(grid, Live());
+        for (const CharControllerBase* one : Live()) {
+            Watch& watch = watches[one];
+            const bool hasMoved = std::exchange(watch.position, one->Position()) != one->Position();
+            watch.secondsStill = hasMoved || one->GetOccupiedObjectByChar() ? 0 : watch.secondsStill + 1;
+            watch.secondsAimless = watch.secondsStill > 0 && !one->HasIntention() ? watch.secondsAimless + 1 : 0;
+            const std::string who =
+                fmt::format("{}: {}, {}", one->GetNode().Name(), one->CurrentState(), one->CurrentIntention());
+            EXPECT_LE(watch.secondsAimless, LONGEST_AIMLESS_STAND) << who;
+            EXPECT_LE(watch.secondsStill, LONGEST_STAND) << who;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, PomblesInEachArea, testing::ValuesIn(ValuesOf<HubAreaType>()),
@@ -206,6 +265,78 @@ TEST_F(PomblesLife, AJumpCutShortEndsOnTheGroundAndATakenToyIsGivenUp) {
     Place(*pair[1], 0);
     pair[1]->IntentionsManager().TryUseItem(&toy, true);
     EXPECT_TRUE(pair[1]->IsCharacterIsFree());
+}
+
+TEST_F(PomblesLife, AWalkCutShortLeavesItHoldingTheCellWhereItStands) {
+    Enter({{.type = PinkyHeart, .adults = 2}});
+    const PombleList pair = Live();
+    LineUp(pair);
+    CharControllerBase& walker = *pair[0];
+    IGridSystem& grid = The<GridSystem>();
+    ASSERT_TRUE(walker.TryWalkTo(Vec3(8, 0, 10)));
+    const Vec2i destination = *walker.TargetGridPos();
+    _app.Wait(1.5F);
+    ASSERT_TRUE(walker.IsWalking());
+
+    // Busy, it refuses, and is told to head for the origin.
+    const CharControllerBase::WalkRequest refused = walker.TryWalkTo(Vec3(-8, 0, 10));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.targetCellPosition, Vec3(0));
+    EXPECT_TRUE(walker.IsWalking());
+
+    // As when the intention that sent it ends.
+    walker.ChangeState(CharState::Idle);
+    const Vec2i here = grid.GetCellPosition(walker.Position());
+    ASSERT_NE(here, destination);
+    EXPECT_EQ(walker.TargetGridPos(), here);
+    EXPECT_TRUE(grid.TryGetCell(here)->isOccupied);
+    EXPECT_FALSE(grid.TryGetCell(destination)->isOccupied);
+    EXPECT_EQ(walker.Animator().TryGetCurrentTrack(CharAnimationTracks::Movement).GetAnimation(), nullptr);
+
+    // Another sent onto its cell stops beside it.
+    CharControllerBase& visitor = *pair[1];
+    ASSERT_TRUE(visitor.TryWalkTo(grid.GetWorldPosition(here)));
+    ASSERT_TRUE(_app.WaitUntil([&] { return visitor.IsIdle(); }, 20));
+    EXPECT_NE(grid.GetCellPosition(visitor.Position()), here);
+    EXPECT_EQ(grid.GetCellPosition(walker.Position()), here);
+}
+
+TEST_F(PomblesLife, SkinsAreTheKindsOwnWithExtrasOverItAndTheTintTakesTheTemplatesColour) {
+    Enter({{.type = PinkyHeart, .adults = 2}});
+    CharSpineAnimator& animator = Live()[0]->Animator();
+    const Rig& rig = animator.SpineRenderer().GetRig();
+    const auto sizeOf = [&](const std::string& name) { return rig.FindSkin(name)->pictures.size(); };
+    const std::size_t own = sizeOf(CharacterSkinsConfig::GetSkinName(PinkyHeart));
+    const std::string broom = CharacterSkinsConfig::GetItemSkinName(ItemTypes::Broom);
+    const std::string hat = CharacterSkinsConfig::GetPartyClothSkinName(CharPartyCloth::Hat01);
+    const std::string apple = CharacterSkinsConfig::GetFoodSkinName(FoodTypes::Apple);
+
+    animator.SetItemSkin(ItemTypes::Broom, false);
+    animator.SetPartyClothSkin(CharPartyCloth::Hat01, true);
+    EXPECT_EQ(animator.SpineRenderer().GetSkin().name, "CustomSkin_" + broom);
+    EXPECT_EQ(animator.SpineRenderer().GetSkin().pictures.size(), own + sizeOf(broom) + sizeOf(hat));
+    animator.SetFoodSkin(FoodTypes::Apple, false);
+    EXPECT_EQ(animator.SpineRenderer().GetSkin().pictures.size(), own + sizeOf(apple));
+    // Added to the custom skin while the plain one is worn, an extra waits for the custom skin.
+    animator.SetInitialSkin(PinkyHeart);
+    animator.AddCustomSkin(hat);
+    EXPECT_EQ(animator.SpineRenderer().GetSkin().pictures.size(), own);
+
+    CharSpineAnimator& plain = Live()[1]->Animator();
+    test::ExpectError("Unable to add custom skin");
+    plain.AddCustomSkin(hat);
+    EXPECT_EQ(plain.SpineRenderer().GetSkin().pictures.size(), own);
+
+    animator.SetTintAmount(0.55F);
+    EXPECT_EQ(animator.SpineRenderer().OverlayColor(), Color(1, 1, 1, 0.55F));
+    EXPECT_EQ(plain.SpineRenderer().OverlayColor().a, 0);
+    animator.ClearMaterialsAndTextures();
+    EXPECT_EQ(animator.SpineRenderer().OverlayColor().a, 0);
+}
+
+TEST_F(PomblesLife, MoreSavedThanTheGridCanHoldIsWarnedOf) {
+    Enter({{.type = PinkyHeart, .blobs = 300}});
+    EXPECT_TRUE(test::WasLogged("Too many pombles: 300 /"));
 }
 
 TEST_F(PomblesLife, ASmallDeviceStashesTheSurplusAndFreesItsCells) {

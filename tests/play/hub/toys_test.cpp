@@ -136,6 +136,37 @@ TEST_F(Toys, APlayerWithNothingElseToDoFindsTheBestChargersOnTheToys) {
     EXPECT_TRUE(Live(PombleType::PinkyHeart, Adult).front()->IsCharacterIsFree());
 }
 
+TEST_F(Toys, FillingSkipsAToyWithMoreSeatsThanCharactersLeftAndStopsWhenTheyRunOut) {
+    // The spinner, which comes first, has two seats; the bath, the swing and the hoop one each.
+    EnterWith({ToyType::Spinner, ToyType::Bath, ToyType::Swing, ToyType::Basketball}, {Adult, Adult, Blob, Blob, Blob});
+    ASSERT_EQ(Toy(ToyType::Spinner).EntriesCount(), 2);
+    const auto fill = [this](std::size_t count) {
+        for (CharControllerBase* character : Live()) {
+            Leave(*character);
+        }
+        for (ToyBase* toy : The<ToysManager>().OccupiableObjects()) {
+            toy->FinishUnoccupancySequence();
+        }
+        const std::vector<CharControllerBase*> characters(Live().begin(), Live().begin() + count);
+        The<ToysManager>().TryFillToysWithChars(characters);
+        std::vector<std::pair<ToyType, std::size_t>> seated;
+        for (ToyBase* toy : The<ToysManager>().OccupiableObjects()) {
+            for (std::size_t index = 0; index < count; ++index) {
+                if (toy->IsOccupiedByChar(*characters[index])) {
+                    seated.emplace_back(toy->Type(), index);
+                }
+            }
+        }
+        return seated;
+    };
+    using Seating = std::vector<std::pair<ToyType, std::size_t>>;
+    EXPECT_EQ(fill(0), Seating{});
+    EXPECT_EQ(fill(1), (Seating{{ToyType::Bath, 0}}));
+    EXPECT_EQ(fill(3), (Seating{{ToyType::Spinner, 0}, {ToyType::Bath, 1}, {ToyType::Swing, 2}}));
+    EXPECT_EQ(fill(5),
+              (Seating{{ToyType::Spinner, 0}, {ToyType::Bath, 1}, {ToyType::Swing, 2}, {ToyType::Basketball, 3}}));
+}
+
 TEST_F(Toys, TheBestToyCountsInFullAndAFullBatteryStopsThemAll) {
     EnterWith({ToyType::Cactus, ToyType::Treadmill}, {Adult, Blob});
     Seat(*Live()[0], ToyType::Cactus);

@@ -23,13 +23,8 @@ ENGINE_ENUM(CharAnimations, Idle, InAir01, LeftWalk, RightWalk, IdleMerge, Overl
             DusterIdleRight02, DusterEndLeft01, DusterEndLeft02, DusterEndRight01, DusterEndRight02, DusterRestLeft,
             DusterRestRight, DusterSweatLeft, DusterSweatRight);
 
-/// The tracks on which the rigs put their animations: poses, walks, talking, and hearts.
-namespace CharAnimationTracks {
+/// The tracks on which the rigs put their animations: poses, walks, talking, and hearts. Callers that address a track
+/// by number use 0 to 2.
+ENGINE_ENUM(CharAnimationTracks, Full, Movement, Emotion, Particles);
 
-inline constexpr int FULL = 0;
-inline constexpr int MOVEMENT = 1;
-inline constexpr int EMOTION = 2;
-inline constexpr int PARTICLES = 3;
-
-} // namespace CharAnimationTracks
 } // namespace lumbrook::hub

@@ -35,8 +35,8 @@ TrackEntry CharSpineAnimator::QueueMirrored(CharAnimations type) {
 }
 
 void CharSpineAnimator::FadeOutBody(Seconds mixDuration) {
-    SetEmptyAnimation(CharAnimationTracks::FULL, mixDuration);
-    SetEmptyAnimation(CharAnimationTracks::MOVEMENT, mixDuration);
+    SetEmptyAnimation(CharAnimationTracks::Full, mixDuration);
+    SetEmptyAnimation(CharAnimationTracks::Movement, mixDuration);
 }
 
 void CharSpineAnimator::SetInitialSkin(PombleType type) {
@@ -46,6 +46,33 @@ void CharSpineAnimator::SetInitialSkin(PombleType type) {
         _initialSkin->Add(SpineRenderer().GetRig().FindSkin(name));
     }
     SetSkin(*_initialSkin);
+}
+
+void CharSpineAnimator::SetCustomSkin(const std::string& skinName) {
+    if (_customSkin) {
+        _customSkin->Clear();
+    } else {
+        _customSkin = Skin{.name = CUSTOM_SKIN_NAME + skinName};
+    }
+    _customSkin->Add(_initialSkin ? &*_initialSkin : nullptr).Add(SpineRenderer().GetRig().FindSkin(skinName));
+    SetSkin(*_customSkin);
+}
+
+void CharSpineAnimator::AddCustomSkin(const std::string& skinName) {
+    if (!_customSkin) {
+        Log::Error("Unable to add custom skin {} on non-existant custom skin base!", skinName);
+        return;
+    }
+    _customSkin->Add(SpineRenderer().GetRig().FindSkin(skinName));
+    UpdateSkinCache();
+}
+
+void CharSpineAnimator::ApplyCustomSkin(const std::string& skinName, bool isAddedOnBase) {
+    if (isAddedOnBase) {
+        AddCustomSkin(skinName);
+    } else {
+        SetCustomSkin(skinName);
+    }
 }
 
 void CharSpineAnimator::SetFoodSkin(FoodTypes type, bool isAddedOnBase) {
@@ -60,46 +87,49 @@ void CharSpineAnimator::SetPartyClothSkin(CharPartyCloth cloth, bool isAddedOnBa
     ApplyCustomSkin(CharacterSkinsConfig::GetPartyClothSkinName(cloth), isAddedOnBase);
 }
 
+void CharSpineAnimator::SetSkin(const Skin& skin) {
+    SpineRenderer().SetSkin(skin);
+    ResetSpine();
+}
+
+void CharSpineAnimator::UpdateSkinCache() {
+    if (const Skin* worn = WornSkin()) {
+        SpineRenderer().SetSkin(*worn);
+    }
+    ResetSpine();
+}
+
+const Skin* CharSpineAnimator::WornSkin() const {
+    const std::string& worn = SpineRenderer().GetSkin().name;
+    for (const std::optional<Skin>* own : {&_initialSkin, &_customSkin}) {
+        if (*own && (*own)->name == worn) {
+            return &**own;
+        }
+    }
+    return nullptr;
+}
+
 void CharSpineAnimator::SetTintAmount(float amount) {
-    SpineRenderer().SetSolidFill({1, 1, 1, 1}, amount);
+    TryFillMaterialOverrides();
+    SpineRenderer().SetSolidFill(*_materialOverrides, amount);
+}
+
+void CharSpineAnimator::TryFillMaterialOverrides() {
+    // The renderer's own paint is the copy: other characters that share the rig keep their colours.
+    if (!_materialOverrides) {
+        _materialOverrides = _material.fillColor;
+    }
 }
 
 void CharSpineAnimator::ClearMaterialsAndTextures() {
-    SetTintAmount(0);
+    if (_materialOverrides) {
+        SpineRenderer().SetSolidFill(*_materialOverrides, 0);
+    }
+    _materialOverrides.reset();
     _initialSkin.reset();
     if (_customSkin) {
         _customSkin->Clear();
     }
-}
-
-void CharSpineAnimator::ApplyCustomSkin(const std::string& skinName, bool isAddedOnBase) {
-    if (isAddedOnBase) {
-        AddCustomSkin(skinName);
-    } else {
-        SetCustomSkin(skinName);
-    }
-}
-
-void CharSpineAnimator::SetCustomSkin(const std::string& skinName) {
-    _customSkin = Skin{.name = CUSTOM_SKIN_NAME + skinName};
-    _customSkin->Add(_initialSkin ? &*_initialSkin : nullptr).Add(SpineRenderer().GetRig().FindSkin(skinName));
-    SetSkin(*_customSkin);
-}
-
-void CharSpineAnimator::AddCustomSkin(const std::string& skinName) {
-    if (!_customSkin) {
-        Log::Error("Unable to add custom skin {} on non-existant custom skin base!", skinName);
-        return;
-    }
-    _customSkin->Add(SpineRenderer().GetRig().FindSkin(skinName));
-    if (SpineRenderer().GetSkin().name == _customSkin->name) {
-        SetSkin(*_customSkin);
-    }
-}
-
-void CharSpineAnimator::SetSkin(const Skin& skin) {
-    SpineRenderer().SetSkin(skin);
-    ResetSpine();
 }
 
 } // namespace lumbrook::hub

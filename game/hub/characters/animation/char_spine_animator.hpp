@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "game/foundation/animation/spine_animator_base.hpp"
 #include "game/foundation/shared/enums.hpp"
 #include "game/hub/characters/animation/char_animations.hpp"
@@ -9,11 +10,20 @@
 namespace lumbrook::hub {
 
 /// Animates, dresses and tints one character. It sits on the skeleton's node, which is lifted while dragging.
+///
+/// Skins are put together while playing: the kind's own skin, and over it a custom skin of food, held things or party
+/// clothes. Both are built when first needed and dropped when the character is used again.
 class CharSpineAnimator final : public SpineSkeletonAnimatorBase<CharAnimations> {
 public:
     static constexpr engine::Seconds DEFAULT_MIX = 0.2F;
 
-    using SpineAnimatorBase::SpineAnimatorBase;
+    /// How the tint looks: the character's own colours give way to `fillColor` as the tint grows.
+    struct Material {
+        engine::Color fillColor = engine::colors::WHITE;
+    };
+
+    CharSpineAnimator(engine::SkeletonRenderer& skeleton, const Material& material)
+        : SpineAnimatorBase(skeleton), _material(material) {}
 
     /// `track` is ignored by these two: every animation plays on the track that its rig gives it.
     engine::TrackEntry PlayAnimation(CharAnimations type, int track = 0, bool loop = false) override;
@@ -24,31 +34,58 @@ public:
     /// The mirror image of an animation that has one key for both sides. The rig has it under the name and "Mirrored".
     engine::TrackEntry PlayMirrored(CharAnimations type);
     engine::TrackEntry QueueMirrored(CharAnimations type);
-    void FadeOut(int track) { SetEmptyAnimation(track, DEFAULT_MIX); }
+
+    using SpineAnimatorBase::ClearTrack;
+    using SpineAnimatorBase::ClearTrackAndResetPose;
+    using SpineAnimatorBase::SetEmptyAnimation;
+    using SpineAnimatorBase::TryGetCurrentTrack;
+    void SetEmptyAnimation(CharAnimationTracks track, engine::Seconds mixDuration) {
+        SetEmptyAnimation(TrackNumber(track), mixDuration);
+    }
+    void ClearTrack(CharAnimationTracks track) { ClearTrack(TrackNumber(track)); }
+    void ClearTrackAndResetPose(CharAnimationTracks track) { ClearTrackAndResetPose(TrackNumber(track)); }
+    engine::TrackEntry TryGetCurrentTrack(CharAnimationTracks track) const {
+        return TryGetCurrentTrack(TrackNumber(track));
+    }
+    void FadeOut(CharAnimationTracks track) { SetEmptyAnimation(track, DEFAULT_MIX); }
     /// Fades out both the pose and the walk.
     void FadeOutBody(engine::Seconds mixDuration = DEFAULT_MIX);
     void ResetSpine() { SpineRenderer().SetToSetupPose(); }
 
     /// The kind counts only on the first call, and on the first after `ClearMaterialsAndTextures`.
     void SetInitialSkin(PombleType type);
-    // With `isAddedOnBase` the extra joins the custom skin; otherwise it replaces all earlier extras.
+    /// The kind's own skin with one extra over it, in place of any earlier extras.
+    void SetCustomSkin(const std::string& skinName);
+    /// One more extra over the custom skin. It shows at once if the custom skin is worn, and otherwise with it.
+    void AddCustomSkin(const std::string& skinName);
+    void ApplyCustomSkin(const std::string& skinName, bool isAddedOnBase);
     void SetFoodSkin(FoodTypes type, bool isAddedOnBase);
     void SetItemSkin(ItemTypes type, bool isAddedOnBase);
     void SetPartyClothSkin(CharPartyCloth cloth, bool isAddedOnBase);
+    /// Wears the skin, with every slot back in its setup pose.
+    void SetSkin(const engine::Skin& skin);
+    /// The skeleton wears a copy of a skin, which has to be taken again once the skin has changed.
+    void UpdateSkinCache();
 
-    /// From the true colours at 0 to a white silhouette at 1.
+    /// From the true colours at 0 to a silhouette in the material's fill colour at 1.
     void SetTintAmount(float amount);
+    /// Gives the renderer a tint of its own, once.
+    void TryFillMaterialOverrides();
     /// Forgets the tint and the skins, for the character's next use.
     void ClearMaterialsAndTextures();
 
-private:
-    void ApplyCustomSkin(const std::string& skinName, bool isAddedOnBase);
-    void SetCustomSkin(const std::string& skinName);
-    void AddCustomSkin(const std::string& skinName);
-    void SetSkin(const engine::Skin& skin);
+    void OnDestroy() override { ClearMaterialsAndTextures(); }
 
+private:
+    static constexpr int TrackNumber(CharAnimationTracks track) { return static_cast<int>(track); }
+    /// The one of its own skins that the skeleton wears; none if it wears another.
+    const engine::Skin* WornSkin() const;
+
+    Material _material;
     std::optional<engine::Skin> _initialSkin;
     std::optional<engine::Skin> _customSkin;
+    /// The fill colour that the renderer tints with; none until the first tint.
+    std::optional<engine::Color> _materialOverrides;
 };
 
 } // namespace lumbrook::hub

@@ -39,7 +39,7 @@ void ActorIntentionBase::OnStateChange() {
 void ActorIntentionBase::ClearIntentions() {
     CharControllerBase* partner = Partner();
     _value.reset();
-    _character.Animator().FadeOut(CharAnimationTracks::EMOTION);
+    _character.Animator().FadeOut(CharAnimationTracks::Emotion);
     // The next intention may be one that waits for the character to be idle.
     if (_character.IsTalking()) {
         _character.ChangeState(CharState::Idle);

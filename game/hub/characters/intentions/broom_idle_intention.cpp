@@ -38,12 +38,17 @@ void BroomIdleIntention::Start() {
 
 void BroomIdleIntention::End() {
     IntentionBase::End();
+    EndCleaning();
+}
+
+void BroomIdleIntention::EndCleaning() {
+    StopTimers();
     CharSpineAnimator& animator = _character.Animator();
-    animator.FadeOut(CharAnimationTracks::MOVEMENT);
+    animator.FadeOut(CharAnimationTracks::Movement);
     _character.SetInitialSkin(_isCleaningStarted);
     _character.SetWalkType(CharControllerBase::WalkType::Normal);
     if (_isCleaningStarted) {
-        animator.PlayAnimation(BroomEnd);
+        animator.PlayAnimation(EndAnim);
         animator.QueueLoop(Idle);
     }
 }
@@ -64,7 +69,7 @@ void BroomIdleIntention::OnIdle() {
     if (DistanceTo(_value) > MIN_DISTANCE) {
         StopTimers();
         _cleaningState = CleaningState::Walking;
-        _character.TryWalkTo(_value, STROLL);
+        _value = _character.TryWalkTo(_value, STROLL).targetCellPosition;
     } else if (_isCleaningStarted) {
         OnCleaningStepEnd();
     } else {
@@ -80,7 +85,7 @@ void BroomIdleIntention::StartCleaning() {
     CharSpineAnimator& animator = _character.Animator();
     animator.FadeOutBody(0);
     const bool isRightHanded = _currentDirection == Directions::Right;
-    (isRightHanded ? animator.PlayAnimation(BroomStart) : animator.PlayMirrored(BroomStart)).SetMixDuration(0);
+    (isRightHanded ? animator.PlayAnimation(StartAnim) : animator.PlayMirrored(StartAnim)).SetMixDuration(0);
     animator.QueueLoop(GetIdleAnim());
     _stepTimer = After(START_POSE_TIME, [this] { SetCleanState(CleaningState::Cleaning); });
 }
@@ -107,51 +112,63 @@ void BroomIdleIntention::SetCleanState(CleaningState state) {
 
 void BroomIdleIntention::Clean() {
     _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
-    Sweep(GetBroomingAnim(), STROKES_PER_SIDE);
+    PlayAnimFor(
+        GetBroomingAnim(), STROKES_PER_SIDE, [this] { OnAnimEnd(); }, CharacterSounds::AdultSweepIdle);
 }
 
-void BroomIdleIntention::Sweep(CharAnimations stroke, int strokesLeft) {
-    if (strokesLeft == 0) {
-        SweepOtherSide();
+void BroomIdleIntention::PlayAnimFor(CharAnimations animation, int loopTimes, std::function<void()> callback,
+                                     std::optional<CharacterSounds> sound) {
+    if (loopTimes == 0) {
+        callback();
         return;
     }
-    _character.TryPlaySound(CharacterSounds::AdultSweepIdle);
-    _character.Animator().PlayAnimation(stroke).OnComplete(
-        Run(), [this, stroke, strokesLeft] { Sweep(stroke, strokesLeft - 1); });
+    _character.TryPlaySound(sound);
+    _character.Animator().PlayAnimation(animation).OnComplete(
+        Run(), [this, animation, loopTimes, callback = std::move(callback), sound]() mutable {
+            PlayAnimFor(animation, loopTimes - 1, std::move(callback), sound);
+        });
 }
 
-void BroomIdleIntention::SweepOtherSide() {
-    _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
+void BroomIdleIntention::QueueAnimFor(CharAnimations animation, int loopTimes, std::optional<CharacterSounds> sound) {
+    for (int count = 0; count < loopTimes; ++count) {
+        _character.Animator().QueueAnimation(animation).OnStart(Run(),
+                                                                [this, sound] { _character.TryPlaySound(sound); });
+    }
+}
+
+void BroomIdleIntention::OnAnimEnd() {
+    ChangeDirection();
     CharSpineAnimator& animator = _character.Animator();
     if (_currentDirection == Directions::Left) {
-        animator.QueueAnimation(BroomTransition);
+        animator.QueueAnimation(BroomTransitionAnim);
     } else {
-        animator.QueueMirrored(BroomTransition);
+        animator.QueueMirrored(BroomTransitionAnim);
     }
-    const CharAnimations stroke = GetBroomingAnim();
-    for (int count = 0; count < STROKES_PER_SIDE; ++count) {
-        animator.QueueAnimation(stroke).OnStart(Run(),
-                                                [this] { _character.TryPlaySound(CharacterSounds::AdultSweepIdle); });
-    }
+    QueueAnimFor(GetBroomingAnim(), STROKES_PER_SIDE, CharacterSounds::AdultSweepIdle);
     animator.QueueAnimation(GetIdleAnim());
+}
+
+void BroomIdleIntention::ChangeDirection() {
+    _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
 }
 
 void BroomIdleIntention::Rest() {
     _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
-    const TrackEntry sweat =
-        _character.Animator().PlayAnimation(BySide(BroomSweatLeft, BroomSweatRight)).SetMixDuration(SWEAT_MIX);
+    const TrackEntry sweat = _character.Animator().PlayAnimation(GetSweatAnim()).SetMixDuration(SWEAT_MIX);
     PlaySound(CharacterSounds::AdultSweepInterrupt, _character.Position());
     _restPoseTimer = After(sweat.Duration() - REST_POSE_LEAD, [this] {
-        _character.Animator()
-            .QueueLoop(BySide(BroomRestLeft, BroomRestRight))
-            .SetMixDuration(CharSpineAnimator::DEFAULT_MIX);
+        _character.Animator().QueueLoop(GetRestAnim()).SetMixDuration(CharSpineAnimator::DEFAULT_MIX);
     });
 }
 
 bool BroomIdleIntention::Walk() {
     _value = _gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
         _character.Position(), MIN_SHUFFLE, MAX_SHUFFLE, SHUFFLE_LIMIT_ANGLE, {}, CellType::Walkable));
-    return _character.TryWalkTo(_value, STROLL).has_value();
+    const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_value, STROLL);
+    if (walk) {
+        _value = walk.targetCellPosition;
+    }
+    return walk.isStarted;
 }
 
 void BroomIdleIntention::StopTimers() {
@@ -164,11 +181,20 @@ CharAnimations BroomIdleIntention::BySide(CharAnimations left, CharAnimations ri
 }
 
 CharAnimations BroomIdleIntention::GetIdleAnim() const {
-    return BySide(BroomIdleStandLeft, BroomIdleStandRight);
+    return BySide(BroomIdleStandLeftAnim, BroomIdleStandRightAnim);
 }
 
 CharAnimations BroomIdleIntention::GetBroomingAnim() const {
-    return Random::Chance(0.5F) ? BySide(BroomIdleLeft01, BroomIdleRight01) : BySide(BroomIdleLeft02, BroomIdleRight02);
+    return Random::Chance(0.5F) ? BySide(BroomIdleLeft01Anim, BroomIdleRight01Anim)
+                                : BySide(BroomIdleLeft02Anim, BroomIdleRight02Anim);
+}
+
+CharAnimations BroomIdleIntention::GetSweatAnim() const {
+    return BySide(BroomSweatLeftAnim, BroomSweatRightAnim);
+}
+
+CharAnimations BroomIdleIntention::GetRestAnim() const {
+    return BySide(BroomRestLeftAnim, BroomRestRightAnim);
 }
 
 } // namespace lumbrook::hub

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/shared/enums.hpp"
+#include "game/foundation/sound/sound_keys.hpp"
 #include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/characters/intentions/intention_base.hpp"
 
@@ -10,6 +11,22 @@ namespace lumbrook::hub {
 /// heading. Once the broom is out, a drag only interrupts the work.
 class BroomIdleIntention final : public IntentionBase<engine::Vec3> {
 public:
+    static constexpr CharAnimations StartAnim = CharAnimations::BroomStart;
+    static constexpr CharAnimations EndAnim = CharAnimations::BroomEnd;
+    static constexpr CharAnimations BroomRestLeftAnim = CharAnimations::BroomRestLeft;
+    static constexpr CharAnimations BroomRestRightAnim = CharAnimations::BroomRestRight;
+    static constexpr CharAnimations BroomSweatLeftAnim = CharAnimations::BroomSweatLeft;
+    static constexpr CharAnimations BroomSweatRightAnim = CharAnimations::BroomSweatRight;
+    static constexpr CharAnimations BroomIdleLeft01Anim = CharAnimations::BroomIdleLeft01;
+    static constexpr CharAnimations BroomIdleLeft02Anim = CharAnimations::BroomIdleLeft02;
+    static constexpr CharAnimations BroomIdleRight01Anim = CharAnimations::BroomIdleRight01;
+    static constexpr CharAnimations BroomIdleRight02Anim = CharAnimations::BroomIdleRight02;
+    static constexpr CharAnimations BroomTransitionAnim = CharAnimations::BroomTransition;
+    /// No step plays it.
+    static constexpr CharAnimations BroomIdleStandFrontAnim = CharAnimations::BroomIdleStandFront;
+    static constexpr CharAnimations BroomIdleStandLeftAnim = CharAnimations::BroomIdleStandLeft;
+    static constexpr CharAnimations BroomIdleStandRightAnim = CharAnimations::BroomIdleStandRight;
+
     using IntentionBase::IntentionBase;
 
     void Start() override;
@@ -24,15 +41,23 @@ private:
     void OnCleaningStepEnd();
     void SetCleanState(CleaningState state);
     void Clean();
-    void Sweep(CharAnimations stroke, int strokesLeft);
-    void SweepOtherSide();
+    /// Plays the animation `loopTimes` times, each with the sound, and then calls back.
+    void PlayAnimFor(CharAnimations animation, int loopTimes, std::function<void()> callback,
+                     std::optional<CharacterSounds> sound);
+    void QueueAnimFor(CharAnimations animation, int loopTimes, std::optional<CharacterSounds> sound);
+    /// Turns and sweeps the other side.
+    void OnAnimEnd();
+    void ChangeDirection();
     void Rest();
     bool Walk();
+    void EndCleaning();
     void StopTimers();
 
     CharAnimations BySide(CharAnimations left, CharAnimations right) const;
     CharAnimations GetIdleAnim() const;
     CharAnimations GetBroomingAnim() const;
+    CharAnimations GetSweatAnim() const;
+    CharAnimations GetRestAnim() const;
 
     /// Kept from run to run.
     Directions _currentDirection = Directions::Left;

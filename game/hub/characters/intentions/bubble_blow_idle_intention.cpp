@@ -32,10 +32,14 @@ void BubbleBlowIdleIntention::Start() {
 void BubbleBlowIdleIntention::Update() {
     ActorIntentionBase::Update();
     if (!_bubbleBlowStarted && IsPairReady()) {
-        const Directions direction = GetInitiatorCharacterDirection();
-        Partner()->Animator().PlayLoop(direction == Directions::Right ? IdleLeft : IdleRight);
-        StartBubbleBlowing(direction);
+        StartBubbleBlowAtPomble();
     }
+}
+
+void BubbleBlowIdleIntention::StartBubbleBlowAtPomble() {
+    const Directions direction = GetInitiatorCharacterDirection();
+    Partner()->Animator().PlayLoop(direction == Directions::Right ? IdleLeft : IdleRight);
+    StartBubbleBlowing(direction);
 }
 
 void BubbleBlowIdleIntention::OnIdle() {
@@ -51,9 +55,7 @@ void BubbleBlowIdleIntention::ClearIntentions() {
     if (_character.IsIdle()) {
         _character.Animator().FadeOutBody(0);
     }
-    if (std::exchange(_bubbleBlowStarted, false)) {
-        _character.SetInitialSkin(true);
-    }
+    ClearSkinInfo();
     _character.Effects().StopBubbleBlowEffect();
     ActorIntentionBase::ClearIntentions();
 }
@@ -66,9 +68,8 @@ bool BubbleBlowIdleIntention::IsPairReady() const {
 }
 
 void BubbleBlowIdleIntention::StartBubbleBlowing(Directions direction) {
-    _bubbleBlowStarted = true;
     _character.Animator().FadeOutBody(0);
-    _character.SetCustomItemSkin(ItemTypes::BubbleMaker, false);
+    EnableSkinInfo();
     _character.Animator()
         .PlayAnimation(BlowingAnimation(direction, Partner() != nullptr))
         .OnEvent(Run(), [this, direction](std::string_view name) {
@@ -79,7 +80,22 @@ void BubbleBlowIdleIntention::StartBubbleBlowing(Directions direction) {
                 _character.Effects().StopBubbleBlowEffect();
             }
         });
-    After(BLOWING_TIME, [this] { Finish(); });
+    StopBubbleBlowing(BLOWING_TIME);
+}
+
+void BubbleBlowIdleIntention::StopBubbleBlowing(Seconds seconds) {
+    After(seconds, [this] { Finish(); });
+}
+
+void BubbleBlowIdleIntention::EnableSkinInfo() {
+    _bubbleBlowStarted = true;
+    _character.SetCustomItemSkin(ItemTypes::BubbleMaker, false);
+}
+
+void BubbleBlowIdleIntention::ClearSkinInfo() {
+    if (std::exchange(_bubbleBlowStarted, false)) {
+        _character.SetInitialSkin(true);
+    }
 }
 
 void BubbleBlowIdleIntention::BowlPartnerOver(Directions direction) {
@@ -90,7 +106,7 @@ void BubbleBlowIdleIntention::BowlPartnerOver(Directions direction) {
     animator.FadeOutBody(0);
     animator.PlayAnimation(direction == Directions::Right ? BumpIntoLeft02 : BumpIntoRight02)
         .OnComplete(Run(), [&animator] {
-            animator.FadeOut(CharAnimationTracks::FULL);
+            animator.FadeOut(CharAnimationTracks::Full);
             animator.PlayLoop(IdleDizzy);
         });
 }

@@ -18,8 +18,15 @@ private:
     void ClearIntentions() override;
 
     bool IsPairReady() const;
+    /// The partner turns to face the blower, who starts.
+    void StartBubbleBlowAtPomble();
     void StartBubbleBlowing(Directions direction);
     void BowlPartnerOver(Directions direction);
+    /// Ends the run after `seconds`.
+    void StopBubbleBlowing(engine::Seconds seconds);
+    void EnableSkinInfo();
+    /// Gives back its own skin, with a burst of stars, once a run.
+    void ClearSkinInfo();
 
     /// From when the bubble maker is in its hand.
     bool _bubbleBlowStarted = false;

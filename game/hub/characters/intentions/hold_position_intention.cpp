@@ -27,8 +27,9 @@ void HoldPositionIntention::OnStateChange() {
     }
     if (DistanceTo(_value) <= MIN_DISTANCE) {
         _atPosition = true;
-    } else {
-        _character.TryWalkTo(_value);
+    } else if (const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_value)) {
+        // Somebody may have taken the place meanwhile.
+        _value = walk.targetCellPosition;
     }
 }
 

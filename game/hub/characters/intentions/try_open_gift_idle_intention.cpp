@@ -53,8 +53,9 @@ void TryOpenGiftIdleIntention::GoToGift() {
     _posAtGift = *place;
     if (_isInstant) {
         _character.SetPos(*place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
-    } else {
-        _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
+    } else if (const CharControllerBase::WalkRequest walk =
+                   _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES})) {
+        _posAtGift = walk.targetCellPosition;
     }
 }
 
@@ -76,10 +77,15 @@ void TryOpenGiftIdleIntention::StartAnimation() {
     _endTimer.Stop();
     CharSpineAnimator& animator = _character.Animator();
     animator.FadeOutBody();
-    const TrackEntry attempt = animator.PlayAnimation(
-        _selectedDirection == Directions::Right ? CharAnimations::TryOpenGiftLeft : CharAnimations::TryOpenGiftRight);
+    // Standing right of the box, it reaches to its left.
+    const TrackEntry attempt =
+        animator.PlayAnimation(_selectedDirection == Directions::Right ? OpenGiftLeftAnim : OpenGiftRightAnim);
     _character.TryPlaySound(CharacterSounds::AdultGiftboxTryOpen);
-    _endTimer = After(attempt.Duration(), [this] { Finish(); });
+    EndIntention(attempt.Duration());
+}
+
+void TryOpenGiftIdleIntention::EndIntention(Seconds seconds) {
+    _endTimer = After(seconds, [this] { Finish(); });
 }
 
 } // namespace lumbrook::hub

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/shared/enums.hpp"
+#include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/characters/intentions/intention_base.hpp"
 
 namespace lumbrook::hub {
@@ -12,7 +13,11 @@ class TryOpenGiftIdleIntention final : public IntentionBase<engine::Ref<GiftBoxB
 public:
     using IntentionBase::IntentionBase;
 
+    static constexpr CharAnimations OpenGiftLeftAnim = CharAnimations::TryOpenGiftLeft;
+    static constexpr CharAnimations OpenGiftRightAnim = CharAnimations::TryOpenGiftRight;
+
     /// Slides to its place and does not walk there.
+    bool IsInstant() const { return _isInstant; }
     void SetInstant(bool isInstant) { _isInstant = isInstant; }
 
     void Start() override;
@@ -23,6 +28,8 @@ private:
     /// The place beside the box on that side, if it is free and leads back onto open floor.
     std::optional<engine::Vec3> TryGetPlace(Directions side) const;
     void StartAnimation();
+    /// Gives up once the attempt has played.
+    void EndIntention(engine::Seconds seconds);
 
     engine::Vec3 _posAtGift{0};
     /// The side of the box on which it stands.

@@ -83,8 +83,8 @@ void UseItemIntention::Approach() {
     const Vec3 objectPosition = _value->GetNode().Position();
     const std::optional<Vec2i> beside = _gridSystem.GetClosestEmptyCellPosition(
         _character.Position(), objectPosition, {.cellTypes = CellType::Walkable | CellType::Restricted});
-    _posAtToy = beside ? _gridSystem.GetWorldPosition(*beside) : objectPosition;
-    _character.TryWalkTo(_posAtToy, {.restrictedTargetCellTypes = NO_CELL_TYPES});
+    const Vec3 target = beside ? _gridSystem.GetWorldPosition(*beside) : objectPosition;
+    _posAtToy = _character.TryWalkTo(target, {.restrictedTargetCellTypes = NO_CELL_TYPES}).targetCellPosition;
 }
 
 void UseItemIntention::JumpIn() {

@@ -93,7 +93,7 @@ void CelebrationHandler::ClearSpots(CelebrationArea& area) {
         }
     }
     if (CharControllerBase* star = area.CustomSpot() ? Vacate(*area.CustomSpot()) : nullptr) {
-        // It takes the cell that it reappears on, and gives back the one that it left for the ball.
+        // It takes the cell where it lands, and leaves the one by the disco ball to the others.
         _pomblesManager.SetPombleWalkTargetPos(*star, _pomblesManager.GetRandomNonRestrictedOffscreenGridPosition());
         star->SetCurrentIntention(IntentionType::None);
     }

@@ -89,7 +89,7 @@ void CelebrationIntention::End() {
         _character.SetInitialSkin(true);
     }
     _character.SetWalkType(CharControllerBase::WalkType::Normal);
-    _character.Animator().FadeOut(CharAnimationTracks::MOVEMENT);
+    _character.Animator().FadeOut(CharAnimationTracks::Movement);
     IntentionBase::End();
 }
 
@@ -121,8 +121,8 @@ void CelebrationIntention::RideDiscoBall() {
     if (!_isDancing && _intentionTimer >= DISCO_BALL_DANCE_DELAY) {
         _isDancing = true;
         CharSpineAnimator& animator = _character.Animator();
-        animator.ClearTrack(CharAnimationTracks::MOVEMENT);
-        animator.ClearTrackAndResetPose(CharAnimationTracks::FULL);
+        animator.ClearTrack(CharAnimationTracks::Movement);
+        animator.ClearTrackAndResetPose(CharAnimationTracks::Full);
         animator.PlayAnimation(DiscoBallSit01);
         animator.QueueLoop(DiscoBallSit02).SetMixDuration(DISCO_BALL_DANCE_MIX);
         PlayCharacterSound(CharacterSounds::AdultShout, 1);

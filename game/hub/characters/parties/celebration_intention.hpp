@@ -15,6 +15,8 @@ public:
     using IntentionBase::IntentionBase;
 
     void Prepare(Spot& spot, bool isCustomSkinApplied, bool isPlacedOnDiscoBall);
+    bool IsCustomSkinApplied() const { return _isCustomSkinApplied; }
+    bool IsPlacedOnDiscoBall() const { return _isPlacedOnDiscoBall; }
 
     void Start() override;
     void Update() override;

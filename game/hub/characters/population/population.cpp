@@ -53,7 +53,7 @@ void Population::SpawnSaved() {
             total += count;
         }
     }
-    // Nobody is live yet, so it is the saved crowd that may not fit.
+    // Nobody is live yet, so the saved characters are what may not fit.
     const int cells = _services.gridSystem.GridX() * _services.gridSystem.GridZ();
     if (2 * cells < total) {
         Log::Warning("Too many pombles: {} / {}", total, cells);

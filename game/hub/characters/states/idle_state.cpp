@@ -14,15 +14,26 @@ constexpr Seconds MIN_IDLE_TIME = 1;
 constexpr Seconds MAX_IDLE_TIME = 6;
 constexpr float THINK_BUBBLE_CHANCE = 0.2F;
 
+int SquaredLength(Vec2i offset) {
+    return offset.x * offset.x + offset.y * offset.y;
+}
+
 } // namespace
 
 void IdleState::Enter() {
     _gridSystem.NewGridGenerated.Subscribe(this, [this] { _character.TryForceWalk(); });
-    _character.MarkOwnCell(true);
+    const Footing footing = HoldCellUnderFoot();
     _animator.FadeOutBody();
     _animator.PlayLoop(_character.CurrentIdleAnim());
     _idleTimer = Random::Range(MIN_IDLE_TIME, MAX_IDLE_TIME);
-    if (!_character.HasIntention() && !TryLeaveNonWalkableCell()) {
+    if (_character.HasIntention()) {
+        // Two on one cell is no part of any plan: the one that came last makes room, and its intention goes on.
+        if (footing == Footing::Taken) {
+            TryLeaveCell(true);
+        }
+        return;
+    }
+    if (!TryLeaveCell(footing != Footing::Own)) {
         TryThink();
     }
 }
@@ -36,7 +47,7 @@ void IdleState::Execute() {
         _thinkTimer -= Time::Delta();
     }
     if (_idleTimer <= 0 && !_character.IsMovementPaused()) {
-        OnIdleEnd();
+        OnIdleEnd(false);
     }
 }
 
@@ -46,15 +57,60 @@ void IdleState::Exit() {
     _gridSystem.NewGridGenerated.Unsubscribe(this);
 }
 
-bool IdleState::TryLeaveNonWalkableCell() {
+IdleState::Footing IdleState::HoldCellUnderFoot() {
+    const Vec2i here = _gridSystem.GetCellPosition(_character.Position());
+    if (CharControllerBase* other = _character.Area().FindOtherOnCell(here, _character)) {
+        // Sent to a cell where another stands, or stopped on one: the other keeps it, though leaving it just now may
+        // have freed it.
+        _character.TryRemoveFromAreaGrid();
+        if (other->TargetGridPos() == here) {
+            other->MarkOwnCell(true);
+        }
+        return Footing::Taken;
+    }
+    if (_character.TargetGridPos() == here) {
+        _character.MarkOwnCell(true);
+        return Footing::Own;
+    }
+    // A walk cut short, a drop or a jump ends short of the recorded cell, which somebody else may then be sent to.
+    _character.TryRemoveFromAreaGrid();
+    const Cell* cell = _gridSystem.TryGetCell(here);
+    if (cell && cell->isOccupied) {
+        return Footing::Reserved;
+    }
+    if (cell) {
+        _character.SetTargetGridPos(here);
+    }
+    return Footing::Own;
+}
+
+bool IdleState::TryLeaveCell(bool isCellTaken) {
     // A walk that finds no path enters this state again, which must not ask for the same walk.
     if (_isLeavingCell) {
         return false;
     }
     _isLeavingCell = true;
-    const bool hasAsked = _character.TryWalkToNearestWalkableCell(true).has_value();
+    const bool hasAsked = isCellTaken ? TryStepAside() : _character.TryWalkToNearestWalkableCell(true).has_value();
     _isLeavingCell = false;
     return hasAsked;
+}
+
+bool IdleState::TryStepAside() {
+    // A free neighbour can always be reached, where a path further off may be blocked by the crowd.
+    const Vec2i here = _gridSystem.GetCellPosition(_character.Position());
+    std::optional<Vec2i> beside;
+    if (const Cell* cell = _gridSystem.TryGetCell(here)) {
+        for (const Cell* neighbour : cell->neighbours) {
+            if (neighbour->IsFree(CellType::Walkable) &&
+                !_character.Area().FindOtherOnCell(neighbour->position, _character) &&
+                (!beside || SquaredLength(neighbour->position - here) < SquaredLength(*beside - here))) {
+                beside = neighbour->position;
+            }
+        }
+    }
+    WalkRules rules = STROLL;
+    rules.maySqueezePast = true;
+    return _character.TryWalkTo(beside.value_or(_gridSystem.GetNearestEmptyCellPosition(here)), rules).has_value();
 }
 
 void IdleState::TryThink() {
@@ -66,9 +122,9 @@ void IdleState::TryThink() {
     _thinkTimer = THINK_COOLDOWN;
 }
 
-void IdleState::OnIdleEnd() {
+void IdleState::OnIdleEnd(bool ignoreRandom) {
     // This runs every frame until the walk starts, so the area's answer only shifts the start by a few frames.
-    if (Random::Chance(0.5F) && _character.Area().CheckIfCanWalk()) {
+    if ((ignoreRandom || Random::Chance(0.5F)) && _character.Area().CheckIfCanWalk()) {
         return;
     }
     if (_walkSkips++ > MAX_IDLE_SKIPS) {

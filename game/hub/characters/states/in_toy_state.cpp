@@ -23,8 +23,7 @@ void InToyState::Execute() {
         return;
     }
     if (!_readyToLeave && _character.HasReachedMaxEnergy()) {
-        _readyToLeave = true;
-        ResetToyTime();
+        ReadyToLeave();
     }
     if (!_readyToLeave) {
         return;
@@ -38,6 +37,11 @@ void InToyState::Execute() {
 
 void InToyState::Exit() {
     _character.TimeInToyReset.Unsubscribe(this);
+}
+
+void InToyState::ReadyToLeave() {
+    _readyToLeave = true;
+    ResetToyTime();
 }
 
 void InToyState::ResetToyTime() {

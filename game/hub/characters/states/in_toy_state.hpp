@@ -12,6 +12,8 @@ public:
     void Enter() override;
     void Execute() override;
     void Exit() override;
+    /// Starts the wait before it leaves.
+    void ReadyToLeave();
 
 private:
     void ResetToyTime();

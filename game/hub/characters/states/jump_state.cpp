@@ -22,8 +22,8 @@ void JumpState::Enter() {
     _endPos = *_character.TargetJumpPos();
     _time = 0;
     _animator.FadeOutBody();
-    _animator.PlayAnimation(CharAnimations::JumpFrontNoShadow);
-    _animator.QueueLoop(CharAnimations::InAir01);
+    _animator.PlayAnimation(JumpAnim);
+    _animator.QueueLoop(InAir01Anim);
 }
 
 void JumpState::Execute() {

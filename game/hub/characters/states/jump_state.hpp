@@ -7,6 +7,9 @@ namespace lumbrook::hub {
 /// Leaps to the character's jump target.
 class JumpState : public CharStateBase {
 public:
+    static constexpr CharAnimations JumpAnim = CharAnimations::JumpFrontNoShadow;
+    static constexpr CharAnimations InAir01Anim = CharAnimations::InAir01;
+
     using CharStateBase::CharStateBase;
 
     void Enter() override;

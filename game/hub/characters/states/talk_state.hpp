@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/random.hpp"
 #include "game/hub/characters/states/char_state_base.hpp"
+
+#include <array>
 
 namespace lumbrook::hub {
 
@@ -9,13 +12,22 @@ class TalkState final : public CharStateBase {
 public:
     using CharStateBase::CharStateBase;
 
+    /// One of the three ways of talking, at random.
+    static CharAnimations TalkAnim() {
+        constexpr std::array TALKS{CharAnimations::Talk1, CharAnimations::Talk2, CharAnimations::Talk3};
+        return engine::Random::Pick(TALKS);
+    }
+
     void Enter() override {
         _character.MarkOwnCell(true);
         _animator.FadeOutBody();
-        _animator.FadeOut(CharAnimationTracks::EMOTION);
+        _animator.FadeOut(CharAnimationTracks::Emotion);
     }
 
-    void Exit() override { _animator.FadeOut(CharAnimationTracks::EMOTION); }
+    void Exit() override {
+        _animator.ClearTrackAndResetPose(CharAnimationTracks::Emotion);
+        _animator.FadeOut(CharAnimationTracks::Emotion);
+    }
 };
 
 } // namespace lumbrook::hub

@@ -6,8 +6,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float MIN_WALK_DISTANCE = 2;
-constexpr float MAX_WALK_DISTANCE = 18;
+/// Of a walk to a random place.
+constexpr Vec2 MIN_MAX_WALK_DISTANCE{2, 18};
 constexpr float WALK_LIMIT_ANGLE = 70;
 constexpr float ADULT_RUN_FACTOR = 2;
 constexpr float BLOB_RUN_FACTOR = 5;
@@ -17,13 +17,16 @@ constexpr float EXTRA_DEPTH_COST = 2;
 } // namespace
 
 void WalkState::Enter() {
+    _hasEndedWalking = false;
     _gridSystem.NewGridGenerated.Subscribe(this, &WalkState::OnNewGridGenerated);
     _character.TryRemoveFromAreaGrid();
+    WalkRules rules = _character.CurrentWalkRules();
     if (!_character.TargetPos()) {
-        _character.SetTargetPos(_gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
-            _character.Position(), MIN_WALK_DISTANCE, MAX_WALK_DISTANCE, WALK_LIMIT_ANGLE, {}, CellType::Walkable)));
+        _character.SetTargetPos(FindRandomTarget());
+        // A wander may start anywhere, also where it was walled in.
+        rules.maySqueezePast = true;
     }
-    if (std::optional<GridPath> path = FindPath(_character.CurrentWalkRules())) {
+    if (std::optional<GridPath> path = FindPath(rules)) {
         StartWalk(std::move(*path));
     } else {
         GiveUp();
@@ -32,6 +35,8 @@ void WalkState::Enter() {
 
 void WalkState::Execute() {
     if (!IsMovePathIncomplete()) {
+        _hasEndedWalking = true;
+        _animator.FadeOut(CharAnimationTracks::Movement);
         _character.ChangeState(CharState::Idle);
     } else if (FollowSegment()) {
         ++_currentMoveIndex;
@@ -42,7 +47,11 @@ void WalkState::Execute() {
 }
 
 void WalkState::Exit() {
-    _animator.FadeOut(CharAnimationTracks::MOVEMENT);
+    if (!_hasEndedWalking) {
+        // Stopped in mid-stride, the legs would otherwise keep the last pose of the walk.
+        _animator.ClearTrackAndResetPose(CharAnimationTracks::Movement);
+        _animator.FadeOut(CharAnimationTracks::Movement);
+    }
     _character.MarkOwnCell(false);
     _gridSystem.NewGridGenerated.Unsubscribe(this);
 }
@@ -76,6 +85,22 @@ Directions WalkState::SegmentDirection() const {
     return SegmentEnd().x >= SegmentStart().x ? Directions::Right : Directions::Left;
 }
 
+std::optional<Vec3> WalkState::FindRandomTarget() const {
+    const Vec3 position = _character.Position();
+    // Finding nothing free, which happens to one that looks off the edge of the area, the grid answers its first
+    // cell. All who tried would crowd there, so such a one turns back toward the middle instead.
+    const Directions inward = position.x > 0 ? Directions::Left : Directions::Right;
+    for (const std::optional<Directions> direction : {std::optional<Directions>(), std::optional(inward)}) {
+        const Vec2i cell = _gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
+            position, MIN_MAX_WALK_DISTANCE.x, MIN_MAX_WALK_DISTANCE.y, WALK_LIMIT_ANGLE, direction,
+            CellType::Walkable);
+        if (const Cell* target = _gridSystem.TryGetCell(cell); target && target->IsFree(CellType::Walkable)) {
+            return _gridSystem.GetWorldPosition(cell);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<GridPath> WalkState::FindPath(const WalkRules& rules) const {
     const std::optional<Vec3> target = _character.TargetPos();
     return target ? _character.Area().TryGetTargetPath(_character.Position(), *target, rules) : std::nullopt;
@@ -93,7 +118,7 @@ void WalkState::StartWalk(GridPath path) {
 void WalkState::GiveUp() {
     const auto text = [](Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); };
     Log::Info("could not set path {}, current pos:{} target:{}", _character.GetNode().Name(),
-              text(_character.Position()), text(*_character.TargetPos()));
+              text(_character.Position()), _character.TargetPos() ? text(*_character.TargetPos()) : "none");
     _character.SetTargetPos({});
     _movePath.clear();
     // It stays where it stands, and holds that place like anyone who stands, so that nobody is sent onto it.

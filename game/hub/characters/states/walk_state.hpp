@@ -23,6 +23,8 @@ protected:
     Directions SegmentDirection() const;
 
 private:
+    /// None if there is no free cell to go to.
+    std::optional<engine::Vec3> FindRandomTarget() const;
     std::optional<GridPath> FindPath(const WalkRules& rules) const;
     void StartWalk(GridPath path);
     void GiveUp();
@@ -34,6 +36,8 @@ private:
     engine::Seconds _duration = 0;
     engine::Seconds _currentMoveTime = 0;
     CharAnimations _currentMoveAnimation = CharAnimations::Idle;
+    /// False while the walk may still be cut short.
+    bool _hasEndedWalking = false;
 };
 
 /// Adults walk with no gait of their own.

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/states/talk_state.hpp"
 #include "game/hub/characters/talk/talk_bubble.hpp"
 
 namespace lumbrook::hub {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr Seconds FAREWELL_TIME = 1;
 constexpr float BLOB_DANCE_SOUND_CHANCE = 0.6F;
-constexpr std::array TALKS{Talk1, Talk2, Talk3};
 constexpr std::array WATCHING_LEFT{IdleLeft02, IdleLeft03, IdleLeft04};
 constexpr std::array WATCHING_RIGHT{IdleRight02, IdleRight03, IdleRight04};
 constexpr std::array BLOB_DANCES{Dance1, Dance2, Dance3, Dance4, Dance5};
@@ -37,18 +37,18 @@ void BasePlayAnimationFor(CharControllerBase& actor, Seconds duration, CharAnima
             actor.TryPlaySound(sound);
         }
     };
-    actor.Animator().FadeOut(CharAnimationTracks::EMOTION);
+    actor.Animator().FadeOut(CharAnimationTracks::Emotion);
     actor.Animator().PlayLoop(animation).OnComplete(actor, trySound);
     trySound();
 }
 
-void Speak(CharControllerBase& actor, Seconds duration) {
-    BasePlayAnimationFor(actor, duration, Random::Pick(TALKS),
+void PlayTalkAnimationFor(CharControllerBase& actor, Seconds duration) {
+    BasePlayAnimationFor(actor, duration, TalkState::TalkAnim(),
                          actor.IsAdult() ? CharacterSounds::AdultTalk : CharacterSounds::BlobTalk);
     actor.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
 }
 
-void Nod(CharControllerBase& actor, Seconds duration) {
+void PlayNodHeadAnimationFor(CharControllerBase& actor, Seconds duration) {
     BasePlayAnimationFor(actor, duration, NodHead, CharacterSounds::Nod);
 }
 
@@ -58,17 +58,21 @@ void ShowHearts(CharControllerBase& actor) {
 
 void Agree(CharControllerBase& actor, Seconds duration, Seconds bubbleDelay) {
     ShowHearts(actor);
-    Nod(actor, duration);
+    PlayNodHeadAnimationFor(actor, duration);
     actor.TalkBubble().ShowGenericPositiveBubble(BubbleBaseType::Talk, {.delay = bubbleDelay});
 }
 
-void Disagree(CharControllerBase& actor, Seconds duration, Seconds bubbleDelay) {
+void PlayShakeHeadAnimationFor(CharControllerBase& actor, Seconds duration) {
     BasePlayAnimationFor(actor, duration, ShakeHead, CharacterSounds::ShakeHead);
+}
+
+void Disagree(CharControllerBase& actor, Seconds duration, Seconds bubbleDelay) {
+    PlayShakeHeadAnimationFor(actor, duration);
     actor.TalkBubble().ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::EmotionConfused,
                                          {.delay = bubbleDelay});
 }
 
-void Dance(CharControllerBase& actor, Seconds duration) {
+void PlayDanceAnimationFor(CharControllerBase& actor, Seconds duration) {
     actor.Animator().FadeOutBody();
     if (actor.IsAdult()) {
         BasePlayAnimationFor(actor, duration, Random::Pick(ADULT_DANCES), CharacterSounds::AdultHappy);
@@ -78,12 +82,16 @@ void Dance(CharControllerBase& actor, Seconds duration) {
     }
 }
 
+void PlayStandAnimationFor(CharControllerBase& actor, Seconds duration, bool facesLeft) {
+    const CharAnimations plain = facesLeft ? TalkIntention::IdleLeftAnim : TalkIntention::IdleRightAnim;
+    BasePlayAnimationFor(actor, duration,
+                         actor.IsAdult() ? Random::Pick(facesLeft ? WATCHING_LEFT : WATCHING_RIGHT) : plain, {});
+}
+
 void Admire(CharControllerBase& actor, Seconds duration, bool facesLeft) {
     ShowHearts(actor);
     actor.Animator().FadeOutBody();
-    const CharAnimations plain = facesLeft ? IdleLeft : IdleRight;
-    BasePlayAnimationFor(actor, duration,
-                         actor.IsAdult() ? Random::Pick(facesLeft ? WATCHING_LEFT : WATCHING_RIGHT) : plain, {});
+    PlayStandAnimationFor(actor, duration, facesLeft);
 }
 
 } // namespace
@@ -120,25 +128,25 @@ Routine TalkIntention::TalkSequence() {
     ResetAnimsAndFaceEachOther();
 
     Seconds turn = LongTurn();
-    Speak(_character, LongTurn());
+    PlayTalkAnimationFor(_character, LongTurn());
     Agree(partner, turn, 1);
     co_await WaitSeconds(turn);
 
     turn = LongTurn();
-    Speak(partner, LongTurn());
+    PlayTalkAnimationFor(partner, LongTurn());
     Disagree(_character, turn, 0.5F);
     co_await WaitSeconds(turn);
 
     turn = ShortTurn();
     Agree(partner, ShortTurn(), 0.5F);
-    Speak(_character, turn);
+    PlayTalkAnimationFor(_character, turn);
     co_await WaitSeconds(turn);
 
     const bool partAsFriends = Random::Chance(0.5F);
     for (CharControllerBase* actor : {&partner, &_character}) {
         if (partAsFriends) {
             ShowHearts(*actor);
-            Nod(*actor, FAREWELL_TIME);
+            PlayNodHeadAnimationFor(*actor, FAREWELL_TIME);
         } else {
             Disagree(*actor, FAREWELL_TIME, 0);
         }
@@ -154,13 +162,13 @@ Routine TalkIntention::DanceOffSequence() {
         const Seconds turn = LongTurn();
         CharControllerBase& audience = *pair.at(1 - dancer);
         Admire(audience, turn, FacesLeft(audience));
-        Dance(*pair.at(dancer), turn);
+        PlayDanceAnimationFor(*pair.at(dancer), turn);
         co_await WaitSeconds(turn);
     }
     for (CharControllerBase* actor : pair) {
         actor->Animator().FadeOutBody();
         ShowHearts(*actor);
-        Nod(*actor, FAREWELL_TIME);
+        PlayNodHeadAnimationFor(*actor, FAREWELL_TIME);
     }
     co_await WaitSeconds(FAREWELL_TIME);
     Finish();
@@ -169,7 +177,7 @@ Routine TalkIntention::DanceOffSequence() {
 void TalkIntention::ResetAnimsAndFaceEachOther() {
     for (CharControllerBase* actor : {&_character, Partner()}) {
         actor->Animator().FadeOutBody();
-        actor->Animator().PlayLoop(FacesLeft(*actor) ? IdleLeft : IdleRight);
+        actor->Animator().PlayLoop(FacesLeft(*actor) ? IdleLeftAnim : IdleRightAnim);
     }
 }
 

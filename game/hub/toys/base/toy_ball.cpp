@@ -29,14 +29,14 @@ void ToyBall::Show() {
     _picture.SetLocalAngle(0);
     _picture.SetActive(true);
     tween::Scale(_picture, 1, BALL_APPEAR_ANIM_DURATION).SetEase(Ease::OutBack);
-    RestAt(_rest);
+    ResetPosition();
 }
 
 void ToyBall::Hide() {
     tween::Kill(_picture);
     _picture.SetLocalScale(1);
     tween::Scale(_picture, 0, BALL_HIDE_ANIM_DURATION).SetEase(Ease::InBack).OnComplete([this] {
-        RestAt(_rest);
+        ResetPosition();
         _picture.SetActive(false);
     });
 }

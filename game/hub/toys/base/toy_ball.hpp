@@ -13,6 +13,8 @@ public:
 
     /// Puts it where it waits to be played, now and whenever it has been hidden.
     void RestAt(engine::Vec3 position);
+    /// Stops it and puts it back where it waits.
+    void ResetPosition() { RestAt(_rest); }
     void Show();
     void Hide();
 

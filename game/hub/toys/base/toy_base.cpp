@@ -52,7 +52,7 @@ float ToyBase::ScaleOnTouch() const {
 
 void ToyBase::BeginInteraction(CharControllerBase& character) {
     OccupiableObject::BeginInteraction(character);
-    SetColliderRadius(InitialColliderRadius() * ACTIVE_COLLIDER_SCALE);
+    SetColliderRadius(ActiveToyColliderRadius());
     UpdateAccelerator();
     ToggleEnergyMeter(true);
     _baseState = _enableWaitingState && IsAnyEntryEmpty() ? BaseState::Waiting : BaseState::Occupied;
@@ -87,10 +87,10 @@ void ToyBase::ReinitializeState() {
 }
 
 void ToyBase::AccelerateEnergyAccumulation() {
-    _accumulatedEnergy = std::min(1.0F, _accumulatedEnergy + EnergyGain());
+    _accumulatedEnergy = std::min(1.0F, AcceleratedEnergy());
     if (_accumulatedEnergy > 0) {
         _energyMeter.UpdateVisuals(_accumulatedEnergy);
-        _energyAccumulationCounter = MAX_ENERGY_CHARGE_COUNTER;
+        SetIncreasedEnergyAccumulation(true);
     }
 }
 
@@ -121,11 +121,25 @@ void ToyBase::OnUnoccupancySequenceFinished(const ITouchable* touchableToRemove)
 }
 
 void ToyBase::ManageAccumulatedEnergy() {
-    if (_energyAccumulationCounter > 0) {
-        --_energyAccumulationCounter;
-    } else {
+    if (!HasIncreasedEnergyAccumulation()) {
         DrainAccumulatedEnergy();
     }
+}
+
+bool ToyBase::HasIncreasedEnergyAccumulation() {
+    if (_energyAccumulationCounter == 0) {
+        return false;
+    }
+    --_energyAccumulationCounter;
+    return true;
+}
+
+void ToyBase::SetIncreasedEnergyAccumulation(bool isIncreased) {
+    _energyAccumulationCounter = isIncreased ? MAX_ENERGY_CHARGE_COUNTER : 0;
+}
+
+float ToyBase::ActiveToyColliderRadius() const {
+    return InitialColliderRadius() * ACTIVE_COLLIDER_SCALE;
 }
 
 float ToyBase::ScaledBySpeed(float atRest, float atFull) const {

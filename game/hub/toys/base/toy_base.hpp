@@ -60,7 +60,12 @@ public:
     /// The energy that taps have put in, from 0 to 1.
     float AccumulatedEnergyRatio() const { return _accumulatedEnergy; }
     float AnimationSpeed() const { return 1 + ANIM_TIME_SCALE_MODIFIER * _accumulatedEnergy; }
+    static constexpr float MaxAnimationSpeed() { return MAX_ANIMATION_SPEED; }
     float AnimationDurationScale() const { return 2 - AnimationSpeed(); }
+    /// The meter's value after one more tap, before it is capped at 1.
+    float AcceleratedEnergy() const { return _accumulatedEnergy + EnergyGain(); }
+    /// The touch area while someone plays on it.
+    float ActiveToyColliderRadius() const;
     /// What it gives the battery in one tick.
     float RemappedAcceleratedEnergy() const;
     float RemappedAcceleratedEnergyWithoutMultiplier() const;
@@ -76,6 +81,9 @@ protected:
 
 private:
     float EnergyGain() const;
+    /// True while tap energy outlasts the steps; each look uses up one of them.
+    bool HasIncreasedEnergyAccumulation();
+    void SetIncreasedEnergyAccumulation(bool isIncreased);
     void UpdateAccelerator();
     void ResetBaseState(CharControllerBase& character, engine::Seconds delay);
     void DrainAccumulatedEnergy();

@@ -19,7 +19,7 @@ void ToySequenceBase::StopInteraction(CharControllerBase& character, bool immedi
     if (IsAllEntriesEmpty() || IsInterrupted() || immediately) {
         OnInteractionEnded(character);
         SoundHandler().Clear();
-        _sequence.Stop();
+        StopSequence();
     } else {
         ReinitializeState();
     }
@@ -29,7 +29,7 @@ void ToySequenceBase::InterruptInteraction() {
     ToyBase::InterruptInteraction();
     OnInteractionInterrupted();
     SoundHandler().Interrupt();
-    _sequence.Stop();
+    StopSequence();
 }
 
 void ToySequenceBase::ReinitializeState() {
@@ -46,8 +46,13 @@ void ToySequenceBase::EmptyTracks(CharControllerBase& character, std::initialize
 }
 
 void ToySequenceBase::StartSequence() {
-    _sequence.Stop();
+    StopSequence();
     _sequence = StartRoutine(RunSteps());
+}
+
+void ToySequenceBase::StopSequence() {
+    _sequence.Stop();
+    _sequence = {};
 }
 
 Routine ToySequenceBase::RunSteps() {

@@ -31,6 +31,7 @@ protected:
 
 private:
     void StartSequence();
+    void StopSequence();
     engine::Routine RunSteps();
     bool HasSettledChar() const;
 

@@ -10,6 +10,8 @@ namespace lumbrook::hub {
 
 enum class FlowerPoolStates { Jump };
 ENGINE_ENUM(FlowerPoolAnimations, Idle, Squish);
+/// Its animation table is the one of its rig file.
+using FlowerPoolSpineAnimator = SpineSkeletonAnimatorBase<FlowerPoolAnimations>;
 
 /// A paddling pool in a flower, which squishes and splashes at each jump.
 class FlowerPool final : public JumpingToyBase<FlowerPoolAnimations, FlowerPoolStates> {

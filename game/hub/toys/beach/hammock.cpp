@@ -71,7 +71,7 @@ Seconds Hammock::OnSitState() {
 
 Seconds Hammock::Bounce() {
     if (IsSagging()) {
-        SoundHandler().PlayPitchedSound(BeachToySound::HammockTransitionToDefault, JumpSoundVolume());
+        SoundHandler().PlayPitchedSound(TransitionToDefaultSound(), JumpSoundVolume());
         ResetCharTransform(Entry::Main);
     }
     if (!Animator().IsAnimationPlayedOnTrack(HammockIdle, 0)) {
@@ -82,7 +82,7 @@ Seconds Hammock::Bounce() {
 
 void Hammock::PlaySitAnimation(CharControllerBase& character) {
     Settle(character, _sitTarget, SIT_ANIM_TRANSITION_TIME);
-    SoundHandler().PlayPitchedSound(BeachToySound::HammockTransitionToSit, JumpSoundVolume());
+    SoundHandler().PlayPitchedSound(TransitionToSitSound(), JumpSoundVolume());
     Animator().PlayAnimation(TransitionToSit);
     Animator().QueueAnimation(Sit, 0, true);
 }

@@ -6,6 +6,8 @@ namespace lumbrook::hub {
 
 enum class HammockStates { Sit, Jump };
 ENGINE_ENUM(HammockAnimations, HammockIdle, LeafIdle, Jump, Sit, TransitionToIdle, TransitionToSit);
+/// Its animation table is the one of its rig file.
+using HammockSpineAnimator = SpineSkeletonAnimatorBase<HammockAnimations>;
 
 /// Its character may rest in it for a while, or until it is tapped, and then bounces without end.
 class Hammock final : public JumpingToyBase<HammockAnimations, HammockStates> {
@@ -19,6 +21,8 @@ public:
 
 private:
     PackSound JumpSound() const override { return BeachToySound::HammockJump; }
+    static PackSound TransitionToSitSound() { return BeachToySound::HammockTransitionToSit; }
+    static PackSound TransitionToDefaultSound() { return BeachToySound::HammockTransitionToDefault; }
     engine::Seconds GetStateAction(HammockStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionInterrupted() override;

@@ -37,9 +37,14 @@ Seconds VolleyballCourt::GetStateAction(VolleyballStates state) {
     if (!player) {
         return 0;
     }
-    const bool isSolo = state == VolleyballStates::SoloLeft || state == VolleyballStates::SoloRight;
     SoundHandler().PlayPitchedSound(BeachToySound::VolleyballHit, 1);
-    return isSolo ? OnSoloState(*player) : OnHitState(*player);
+    switch (state) {
+    case VolleyballStates::HitFromLeft: return OnHitFromLeftState();
+    case VolleyballStates::HitFromRight: return OnHitFromRightState();
+    case VolleyballStates::SoloLeft:
+    case VolleyballStates::SoloRight: return OnSoloState(*player);
+    }
+    return 0;
 }
 
 void VolleyballCourt::OnInteractionStarted(CharControllerBase& character) {
@@ -51,15 +56,23 @@ void VolleyballCourt::OnInteractionStarted(CharControllerBase& character) {
 void VolleyballCourt::StartPlay() {
     SoundHandler().PlayPitchedSound(BeachToySound::VolleyballInteractionStart, 1);
     InitCustomState();
-    _ball.RestAt(BallSide().ballRest);
+    ResetBallPosition();
     if (IsOccupied()) {
-        _ball.Show();
+        ToggleBallRenderer(true);
     }
 }
 
 void VolleyballCourt::StopPlay() {
     SoundHandler().PlayPitchedSound(BeachToySound::VolleyballInteractionEnd, 1);
-    _ball.Hide();
+    ToggleBallRenderer(false);
+}
+
+void VolleyballCourt::ResetBallPosition() {
+    _ball.RestAt(BallSide().ballRest);
+}
+
+void VolleyballCourt::ToggleBallRenderer(bool isEnabled) {
+    isEnabled ? _ball.Show() : _ball.Hide();
 }
 
 void VolleyballCourt::InitCustomState() {
@@ -76,22 +89,26 @@ bool VolleyballCourt::CanPlay(Entry entry) const {
     return TryGetChar(entry)->CurrentIntention() != IntentionType::Merge;
 }
 
-Seconds VolleyballCourt::OnHitState(CharControllerBase& hitter) {
-    const bool fromLeft = IsBallOnLeft();
+Seconds VolleyballCourt::OnHitState(Entry hitterEntry) {
+    CharControllerBase& hitter = *TryGetChar(hitterEntry);
+    const bool fromLeft = hitterEntry == Entry::Main;
     EmptyTracks(hitter, {1});
-    PlayHit(hitter).OnComplete(this, [this, &hitter, fromLeft] {
-        if (IsOccupiedByChar(hitter) && hitter.IsPlacedInOccupiableObject()) {
-            EmptyTracks(hitter, {0});
-            hitter.Animator()
-                .PlayAnimation(fromLeft ? CharAnimations::IdleRight : CharAnimations::IdleLeft, 0, true)
-                .SetTimeScale(AnimationSpeed());
-        }
-    });
+    hitter.Animator()
+        .PlayAnimation(GetCharAnimation(fromLeft ? Directions::Right : Directions::Left), 0, false)
+        .SetTimeScale(AnimationSpeed())
+        .OnComplete(this, [this, &hitter, fromLeft] {
+            if (IsOccupiedByChar(hitter) && hitter.IsPlacedInOccupiableObject()) {
+                EmptyTracks(hitter, {0});
+                hitter.Animator()
+                    .PlayAnimation(fromLeft ? CharAnimations::IdleRight : CharAnimations::IdleLeft, 0, true)
+                    .SetTimeScale(AnimationSpeed());
+            }
+        });
+    SetRandomHitType();
 
     const Seconds flight = AnimationDurationScale() * PATH_ANIM_DURATION;
     _ball.Fly(BallSide().ballPath, fromLeft ? -BALL_ROTATION : BALL_ROTATION, flight, PATH_ANIM_DELAY);
     _customState = fromLeft ? VolleyballStates::HitFromRight : VolleyballStates::HitFromLeft;
-    _hitType = Random::Chance(0.5F) ? BallHitTypes::Head : BallHitTypes::Hand;
     const CharControllerBase* receiver = TryGetChar(fromLeft ? Entry::Secondary : Entry::Main);
     return receiver && receiver->IsAdult() && _hitType == BallHitTypes::Head ? flight * STATE_DURATION_MODIFIER
                                                                              : flight;
@@ -100,18 +117,25 @@ Seconds VolleyballCourt::OnHitState(CharControllerBase& hitter) {
 Seconds VolleyballCourt::OnSoloState(CharControllerBase& player) {
     _hitType = BallHitTypes::Hand;
     player.Animator().SetEmptyAnimation(1, SOLO_MIX_DURATION);
-    PlayHit(player);
+    player.Animator()
+        .PlayAnimation(GetCharAnimation(IsBallOnLeft() ? Directions::Right : Directions::Left), 0, false)
+        .SetTimeScale(AnimationSpeed());
     const Seconds flight = AnimationDurationScale() * PATH_ANIM_DURATION;
     _ball.Bump(BallSide().ballPoint, flight, SOLO_ANIM_DELAY);
     return flight;
 }
 
-TrackEntry VolleyballCourt::PlayHit(CharControllerBase& hitter) {
+void VolleyballCourt::SetRandomHitType() {
+    _hitType = Random::Chance(0.5F) ? BallHitTypes::Head : BallHitTypes::Hand;
+}
+
+CharAnimations VolleyballCourt::GetCharAnimation(Directions direction) const {
     using enum CharAnimations;
     const bool isHeader = _hitType == BallHitTypes::Head;
-    const CharAnimations toRight = isHeader ? BallHitRight02 : BallHitRight01;
-    const CharAnimations toLeft = isHeader ? BallHitLeft02 : BallHitLeft01;
-    return hitter.Animator().PlayAnimation(IsBallOnLeft() ? toRight : toLeft, 0, false).SetTimeScale(AnimationSpeed());
+    if (direction == Directions::Right) {
+        return isHeader ? BallHitRight02 : BallHitRight01;
+    }
+    return isHeader ? BallHitLeft02 : BallHitLeft01;
 }
 
 bool VolleyballCourt::IsBallOnLeft() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/path.hpp"
+#include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/toys/base/toy_spine_animator_base.hpp"
 
 namespace lumbrook::hub {
@@ -9,6 +10,8 @@ class ToyBall;
 
 enum class VolleyballStates { HitFromLeft, HitFromRight, SoloLeft, SoloRight };
 ENGINE_ENUM(VolleyballAnimations, Idle, HitFromLeft, HitFromRight);
+/// Its animation table is the one of its rig file.
+using VolleyballCourtSpineAnimator = SpineSkeletonAnimatorBase<VolleyballAnimations>;
 
 /// Two players pass a ball over the net; one alone bumps it straight up. The main seat is the left one.
 class VolleyballCourt final : public ToySpineAnimatorBase<VolleyballAnimations, VolleyballStates> {
@@ -40,9 +43,15 @@ private:
     void StopPlay();
     void InitCustomState();
     bool CanPlay(Entry entry) const;
-    engine::Seconds OnHitState(CharControllerBase& hitter);
+    engine::Seconds OnHitFromLeftState() { return OnHitState(Entry::Main); }
+    engine::Seconds OnHitFromRightState() { return OnHitState(Entry::Secondary); }
+    engine::Seconds OnHitState(Entry hitterEntry);
     engine::Seconds OnSoloState(CharControllerBase& player);
-    engine::TrackEntry PlayHit(CharControllerBase& hitter);
+    void SetRandomHitType();
+    /// The hit of the player who plays the ball in that direction.
+    CharAnimations GetCharAnimation(Directions direction) const;
+    void ResetBallPosition();
+    void ToggleBallRenderer(bool isEnabled);
     bool IsBallOnLeft() const;
     const Side& BallSide() const { return IsBallOnLeft() ? _left : _right; }
 

@@ -154,6 +154,7 @@ void Cactus::Unbloom() {
     _splashCount = 0;
     SoundHandler().PlayPitchedSound(HomeToySound::CactusUnBloom, 1);
     const auto exhale = [this, strength = FIRST_EXHALE_STRENGTH](std::string_view event) mutable {
+        // Its "SFX_RunningWaterStart" and "SFX_RunningWaterStop" events are left to the sound of the exhale.
         if (event == "VFX_Spray") {
             _waterFXManager.Play(SplashOfStrength(strength), _parts.cactusUnbloomSquirtTransform);
             strength -= EXHALE_STRENGTH_STEP;

@@ -13,6 +13,8 @@ enum class CactusToyStates { Idle, Jump };
 enum class CactusStage { Dry, Bloom1, Bloom2, Dance };
 ENGINE_ENUM(CactusAnimations, Blink, Bloom01, Bloom02, Dance, IdleDry, IdleWatered01, IdleWatered02, OnSplash, Sprayer,
             Unbloom01, Unbloom02, SprayerStand);
+/// Its animation table is the one of its rig file.
+using CactusSpineAnimator = SpineSkeletonAnimatorBase<CactusAnimations>;
 
 /// A potted cactus beside a pump. Each jump on the pump sprays it, until it blooms and dances; left alone, it squirts
 /// its water out again.

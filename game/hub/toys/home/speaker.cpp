@@ -86,11 +86,18 @@ void Speaker::OnInteractionResumed() {
 
 Seconds Speaker::FallSilent() {
     _customState = SpeakerStates::Idle;
+    _musicIntensity = MusicIntensity::None;
     Animator().PlayAnimation(SpeakerAnimations::Idle03).SetMixDuration(MIX_DURATION);
     return IDLE_STATE_UPDATE_TIME;
 }
 
 Seconds Speaker::PlayMusic() {
+    if (AnimationSpeed() <= LOW_INTENSITY_MUSIC_THRESHOLD) {
+        _musicIntensity = MusicIntensity::Low;
+    } else {
+        _musicIntensity =
+            AnimationSpeed() <= MEDIUM_INTENSITY_MUSIC_THRESHOLD ? MusicIntensity::Medium : MusicIntensity::High;
+    }
     if (_timeToChangeAnim <= 0) {
         ChangeDance(*MainChar());
         if (const SpeakerAnimations next = PickSpeakerAnimation(); !Animator().IsAnimationPlayedOnTrack(next, 0)) {
@@ -111,10 +118,11 @@ void Speaker::ChangeDance(CharControllerBase& character) {
 }
 
 SpeakerAnimations Speaker::PickSpeakerAnimation() const {
-    if (AnimationSpeed() <= LOW_INTENSITY_MUSIC_THRESHOLD) {
-        return Random::Chance(0.5F) ? SpeakerAnimations::Idle01 : SpeakerAnimations::Idle02;
+    switch (_musicIntensity) {
+    case MusicIntensity::Medium: return SpeakerAnimations::Play01;
+    case MusicIntensity::High: return SpeakerAnimations::Play02;
+    default: return Random::Chance(0.5F) ? SpeakerAnimations::Idle01 : SpeakerAnimations::Idle02;
     }
-    return AnimationSpeed() <= MEDIUM_INTENSITY_MUSIC_THRESHOLD ? SpeakerAnimations::Play01 : SpeakerAnimations::Play02;
 }
 
 } // namespace lumbrook::hub

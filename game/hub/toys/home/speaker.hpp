@@ -9,6 +9,8 @@ class SpeakerSoundHandler;
 
 enum class SpeakerStates { Idle, Music };
 ENGINE_ENUM(SpeakerAnimations, Idle01, Idle02, Idle03, Play01, Play02, SoundLevelOff);
+/// Its animation table is the one of its rig file.
+using SpeakerSpineAnimator = SpineSkeletonAnimatorBase<SpeakerAnimations>;
 
 /// Plays along with the area's music while its character dances; taps make both livelier.
 class Speaker final : public ToySpineAnimatorBase<SpeakerAnimations, SpeakerStates> {
@@ -20,6 +22,8 @@ public:
     void OnUpdate() override;
 
 private:
+    enum class MusicIntensity { None, Low, Medium, High };
+
     engine::Seconds GetStateAction(SpeakerStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
@@ -32,6 +36,7 @@ private:
     SpeakerAnimations PickSpeakerAnimation() const;
 
     SpeakerSoundHandler* _speakerSound = nullptr;
+    MusicIntensity _musicIntensity = MusicIntensity::None;
     CharAnimations _currentDanceAnim = CharAnimations::Idle;
     engine::TrackEntry _danceCharTrack;
     engine::TrackEntry _speakerTrack;

@@ -7,6 +7,8 @@ namespace lumbrook::hub {
 enum class TrampolineToyStates { Sit, Jump };
 ENGINE_ENUM(TrampolineAnimations, Idle, TrampolineJump01, TrampolineJump02, TrampolineJump03, Light01, Light02, Light03,
             TrampolineStand);
+/// Its animation table is the one of its rig file.
+using TrampolineSpineAnimator = SpineSkeletonAnimatorBase<TrampolineAnimations>;
 
 /// Its character stands for a while, or until it is tapped, and then bounces without end.
 class Trampoline final : public JumpingToyBase<TrampolineAnimations, TrampolineToyStates> {

@@ -69,7 +69,7 @@ Seconds Treadmill::StopTreadmillAnim() {
 }
 
 void Treadmill::StartRunning(CharControllerBase& character) {
-    EmptyTracks(character, {0, 1});
+    TryResetCharacterAnimations(character);
     _runTrackEntry = {};
     _customState = TreadmillStates::Active;
 }

@@ -6,6 +6,8 @@ namespace lumbrook::hub {
 
 enum class TreadmillStates { Idle, Active };
 ENGINE_ENUM(TreadmillAnimations, Active);
+/// Its animation table is the one of its rig file.
+using TreadmillSpineAnimator = SpineSkeletonAnimatorBase<TreadmillAnimations>;
 
 /// Its belt runs while an adult runs or a blob rolls on it.
 class Treadmill final : public ToySpineAnimatorBase<TreadmillAnimations, TreadmillStates> {
@@ -25,6 +27,7 @@ private:
     engine::Seconds Run();
     engine::Seconds StopTreadmillAnim();
     void StartRunning(CharControllerBase& character);
+    static void TryResetCharacterAnimations(CharControllerBase& character) { EmptyTracks(character, {0, 1}); }
 
     engine::TrackEntry _treadmillTrackEntry;
     /// It dies when anything replaces the run, whichever track that is on.

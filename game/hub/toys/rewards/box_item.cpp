@@ -11,6 +11,13 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
+namespace {
+
+/// Upright before the tilted camera, as everything that stands in the world.
+constexpr Vec3 UNPARENTED_CAPSULE_ROTATION = stage::STANDING_EULER;
+
+} // namespace
+
 BoxItem::BoxItem(Node& trailParticles, int sortingOrder)
     : _trailParticles(trailParticles), _initialParent(*GetNode().Parent()),
       _sorting(GetNode().Add<SortingGroup>(sortingOrder)), _initialOrder(sortingOrder) {
@@ -19,11 +26,15 @@ BoxItem::BoxItem(Node& trailParticles, int sortingOrder)
 }
 
 void BoxItem::Detach() {
+    EnableTrail();
     GetNode().SetParent(Scenes::Root());
-    GetNode().SetLocalEuler(stage::STANDING_EULER);
+    GetNode().SetLocalEuler(UNPARENTED_CAPSULE_ROTATION);
     GetNode().SetLocalScale(1);
     GetNode().SetActive(true);
     _sorting.SetSortingOrder(stage::EFFECT_ORDER);
+}
+
+void BoxItem::EnableTrail() {
     _trailParticles.SetActive(true);
 }
 

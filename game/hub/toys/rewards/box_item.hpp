@@ -21,6 +21,7 @@ public:
 
     /// Takes it out of the container, to fly above the world with its trail.
     void Detach();
+    void EnableTrail();
     void ResetParent();
 
 private:

@@ -21,26 +21,26 @@ constexpr Vec3 FX_POSITION_OFFSET{0, 1, -0.05F};
 
 } // namespace
 
-void ClawRewardBox::Show(int sortingOrder) {
+void ClawRewardBoxBase::Show(int sortingOrder) {
     ClawRewardContainerBase::Show(sortingOrder);
     _animator.ResetAll();
     _animator.PlayAnimation(ClawRewardBoxAnimation::Idle, 0, true);
 }
 
-void ClawRewardBox::OnTouchStart() {
+void ClawRewardBoxBase::OnTouchStart() {
     BoxClicked.Raise();
-    _services->fxManager.PlayEffect(EffectType::Touch, GetNode().Position() + FX_POSITION_OFFSET);
+    FXManager().PlayEffect(EffectType::Touch, GetNode().Position() + FX_POSITION_OFFSET);
 }
 
-Routine ClawRewardBox::GetSpawnWaitSubroutine(std::function<void()> onOpened) {
+Routine ClawRewardBoxBase::GetSpawnWaitSubroutine(std::function<void()> onOpened) {
     const Seconds opening = _animator.PlayAnimation(ClawRewardBoxAnimation::Open).Duration();
     _animator.QueueAnimation(ClawRewardBoxAnimation::OpenedIdle, 0, true);
     PlaySound(GiftBoxSound::Rattle);
     co_await WaitSeconds(opening * LID_OFF_SHARE);
     onOpened();
     PlaySound(GiftBoxSound::Open);
-    _parts.clawRewardCapsule.RevealBagItems(EGG_APPEAR_DURATION);
-    _parts.clawRewardFood.RevealBagItems(EGG_APPEAR_DURATION);
+    _parts.clawRewardCapsule.RevealBagItems(CapsuleAppearPivot(), EGG_APPEAR_DURATION);
+    _parts.clawRewardFood.RevealBagItems(CapsuleAppearPivot(), EGG_APPEAR_DURATION);
     co_await WaitSeconds(EGG_APPEAR_DURATION);
 }
 

@@ -8,30 +8,41 @@ namespace lumbrook::hub {
 ENGINE_ENUM(ClawRewardBoxAnimation, Idle, Open, OpenedIdle);
 using ClawRewardBoxAnimator = SpineSkeletonAnimatorBase<ClawRewardBoxAnimation>;
 
-/// The prize box, which brings what was won in the claw game. It rattles and pops its lid.
-class ClawRewardBox final : public ClawRewardContainerBase {
+/// A container that the player can tap, and that rattles and pops its lid before it hands anything out.
+class ClawRewardBoxBase : public ClawRewardContainerBase {
 public:
     engine::Event<> BoxClicked;
 
-    ClawRewardBox(const RewardContainerDefinition& definition, ClawRewardBoxAnimator& animator)
-        : ClawRewardContainerBase(definition, RewardContainerType::ClawGift), _animator(animator) {}
+    ClawRewardBoxBase(const RewardContainerDefinition& definition, RewardContainerType type,
+                      ClawRewardBoxAnimator& animator)
+        : ClawRewardContainerBase(definition, type), _animator(animator) {}
 
     void Show(int sortingOrder) override;
     void OnTouchStart() override;
     void OnTouchEnd() override {}
+
+protected:
+    engine::Routine GetSpawnWaitSubroutine(std::function<void()> onOpened) override;
+
+private:
+    ClawRewardBoxAnimator& _animator;
+};
+
+/// The prize box, which brings what was won in the claw game.
+class ClawRewardBox final : public ClawRewardBoxBase {
+public:
+    ClawRewardBox(const RewardContainerDefinition& definition, ClawRewardBoxAnimator& animator)
+        : ClawRewardBoxBase(definition, RewardContainerType::ClawGift, animator) {}
 
 private:
     int GetCoins() const override;
     int GetMaterials() const override;
     const std::vector<PombleType>& GetCapsules() const override;
     const std::vector<FoodTypes>& GetFood() const override;
-    engine::Routine GetSpawnWaitSubroutine(std::function<void()> onOpened) override;
     void RemoveSavedCapsule(PombleType capsule) override;
     void RemoveSavedFood(FoodTypes food) override;
     void ClearSavedCoinsData() override;
     void ClearSavedMaterialsData() override;
-
-    ClawRewardBoxAnimator& _animator;
 };
 
 } // namespace lumbrook::hub

@@ -43,18 +43,18 @@ void ClawRewardContainerBase::Show(int sortingOrder) {
     _parts.clawRewardCapsule.Init(GetCapsules(), *_services, _type,
                                   [this](PombleType type) { RemoveSavedCapsule(type); });
     _parts.clawRewardFood.Init(GetFood(), *_services, _type, [this](FoodTypes type) { RemoveSavedFood(type); });
-    SetSortingOrder(sortingOrder);
+    ChangeSortingOrder(sortingOrder);
 }
 
 void ClawRewardContainerBase::PlaceOnGround() {
     PlaySound(GiftBoxSound::Drop);
-    Punch(REWARD_BOX_PUNCH_SCALE, REWARD_BOX_PUNCH_TIME, 5, 0.2F);
+    PlayPunchScaleAnimation(REWARD_BOX_PUNCH_SCALE, REWARD_BOX_PUNCH_TIME, 5, 0.2F);
 }
 
 Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> onOpened) {
     _effectsPosition = _parts.particlesPivot.Position();
     co_await GetSpawnWaitSubroutine(onOpened);
-    _services->fxManager.PlayEffect(EffectType::Confetti, _effectsPosition);
+    FXManager().PlayEffect(EffectType::Confetti, _effectsPosition);
     const int materials = GetMaterials();
     const int coins = GetCoins();
 
@@ -103,7 +103,7 @@ Routine ClawRewardContainerBase::DeliverCoins(int coins) {
 }
 
 Routine ClawRewardContainerBase::WaitForFreeTrails() const {
-    const HubAreaEffectManager& effects = _services->fxManager;
+    const HubAreaEffectManager& effects = FXManager();
     while (static_cast<float>(effects.AvailableTrailsCount()) / static_cast<float>(effects.MaxTrailsCount()) <
            TRAILS_PERCENTAGE_REQUIREMENT) {
         co_await NextFrame();
@@ -116,8 +116,8 @@ Routine ClawRewardContainerBase::AccompanyFlight(Routine flight) {
     const RoutineHandle running = StartAsync(flightLife, std::move(flight));
     while (running) {
         if (!tween::IsTweening(GetNode())) {
-            _services->fxManager.PlayEffect(EffectType::StarsConfetti, _effectsPosition);
-            Punch(PUNCH_SCALE, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
+            FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
+            PlayPunchScaleAnimation(PUNCH_SCALE, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
         }
         co_await NextFrame();
     }
@@ -129,11 +129,11 @@ Vec3 ClawRewardContainerBase::CurrencySpawnPosition() const {
 
 void ClawRewardContainerBase::OnItemStep() {
     PlaySound(GiftBoxSound::SpawnCapsule);
-    _services->fxManager.PlayEffect(EffectType::StarsConfetti, _effectsPosition);
-    Punch(PUNCH_SCALE, PUNCH_ANIMATION_CAPSULES_TIME, 5, 0.55F);
+    FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
+    PlayPunchScaleAnimation(PUNCH_SCALE, PUNCH_ANIMATION_CAPSULES_TIME, 5, 0.55F);
 }
 
-void ClawRewardContainerBase::Punch(Vec3 scale, Seconds duration, int vibrato, float elasticity) {
+void ClawRewardContainerBase::PlayPunchScaleAnimation(Vec3 scale, Seconds duration, int vibrato, float elasticity) {
     tween::Kill(GetNode());
     GetNode().SetLocalScale(1);
     tween::PunchScale(GetNode(), scale, duration, vibrato, elasticity);
@@ -142,11 +142,21 @@ void ClawRewardContainerBase::Punch(Vec3 scale, Seconds duration, int vibrato, f
 void ClawRewardContainerBase::Hide() {
     tween::Kill(GetNode());
     GetNode().SetLocalScale(1);
-    tween::Scale(GetNode(), 0, BOX_HIDE_ANIM_TIME).SetEase(Ease::InBack).OnComplete([this] {
-        _parts.boxVisual.SetActive(false);
-    });
-    _services->fxManager.PlayEffect(EffectType::StarExplosion01, _effectsPosition);
+    tween::Scale(GetNode(), 0, BOX_HIDE_ANIM_TIME).SetEase(Ease::InBack).OnComplete([this] { DisableGiftbox(); });
+    FXManager().PlayEffect(EffectType::StarExplosion01, _effectsPosition);
     PlaySound(GiftBoxSound::BoxHide);
+}
+
+void ClawRewardContainerBase::DisableGiftbox() {
+    _parts.boxVisual.SetActive(false);
+}
+
+Node& ClawRewardContainerBase::CapsuleAppearPivot() const {
+    return _parts.clawRewardCapsule.ItemAppearPivot();
+}
+
+HubAreaEffectManager& ClawRewardContainerBase::FXManager() const {
+    return _services->fxManager;
 }
 
 } // namespace lumbrook::hub

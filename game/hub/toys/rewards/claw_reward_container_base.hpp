@@ -4,6 +4,10 @@
 #include "game/hub/toys/rewards/reward_container_type.hpp"
 #include "game/hub/world/objects/interactable_world_object.hpp"
 
+namespace lumbrook {
+class HubAreaEffectManager;
+}
+
 namespace lumbrook::hub {
 
 class ClawRewardCapsule;
@@ -30,6 +34,8 @@ public:
     void Init(const SequenceServices& services);
     virtual void Show(int sortingOrder);
     void PlaceOnGround();
+    void ChangeSortingOrder(int sortingOrder) { SetSortingOrder(sortingOrder); }
+    engine::Node& CapsuleAppearPivot() const;
     /// Empties it, and ends by deactivating it, so it must run on something else. `onOpened` follows its first wait.
     engine::Routine GetItemsSpawnSubroutine(std::function<void()> onOpened);
 
@@ -44,6 +50,8 @@ protected:
     virtual void ClearSavedCoinsData() {}
     virtual void ClearSavedMaterialsData() {}
 
+    HubAreaEffectManager& FXManager() const;
+
     RewardContainerDefinition _parts;
     const SequenceServices* _services = nullptr;
 
@@ -54,8 +62,9 @@ private:
     engine::Routine AccompanyFlight(engine::Routine flight);
     engine::Vec3 CurrencySpawnPosition() const;
     void OnItemStep();
-    void Punch(engine::Vec3 scale, engine::Seconds duration, int vibrato, float elasticity);
+    void PlayPunchScaleAnimation(engine::Vec3 scale, engine::Seconds duration, int vibrato, float elasticity);
     void Hide();
+    void DisableGiftbox();
 
     RewardContainerType _type;
     engine::Vec3 _effectsPosition{0};

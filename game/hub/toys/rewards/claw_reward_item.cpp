@@ -51,10 +51,10 @@ void ClawRewardItemBase::SpawnItemInBox(BoxItem& item, bool active) {
     });
 }
 
-void ClawRewardItemBase::RevealBagItems(Seconds duration) {
+void ClawRewardItemBase::RevealBagItems(const Node& pivot, Seconds duration) {
     for (BoxItem* item : _bagItems) {
         Node& node = item->GetNode();
-        node.SetPosition(_definition.itemAppearPivot.Position());
+        node.SetPosition(pivot.Position());
         node.SetLocalScale(0);
         node.SetActive(true);
         tween::LocalMove(node, Vec3(0), duration);

@@ -29,11 +29,15 @@ public:
 
     /// Sends off all the rewards. The last ones may still be in the air when it ends.
     virtual engine::Routine GetItemsSpawnSubroutine(StepNotice onStep) = 0;
-    /// Lets the hidden items in the container rise into view.
-    void RevealBagItems(engine::Seconds duration);
+    /// Lets the hidden items in the container rise into view from `pivot`.
+    void RevealBagItems(const engine::Node& pivot, engine::Seconds duration);
+    /// Where items start when they enter the container.
+    engine::Node& ItemAppearPivot() const { return _definition.itemAppearPivot; }
     /// The rewards that have not left the container yet.
     int RemainingCount() const { return static_cast<int>(_bagItems.size() + WaitingCount()) + _enteringCount; }
     bool IsMovementEnded() const { return _availableItems.size() == _definition.items.size(); }
+    /// The pictures in the container, each with its reward, in the order in which they arrived.
+    const std::deque<BoxItem*>& BagItems() const { return _bagItems; }
 
 protected:
     void InitItemsBeforeStart(const SequenceServices& services, RewardContainerType containerType);
@@ -80,6 +84,9 @@ public:
         _onDelivered = std::move(onDelivered);
         InitItemsBeforeStart(services, containerType);
     }
+
+    /// The rewards that have no picture yet.
+    const std::deque<T>& ItemsToSpawn() const { return _itemsToSpawn; }
 
 protected:
     std::size_t WaitingCount() const final { return _itemsToSpawn.size(); }

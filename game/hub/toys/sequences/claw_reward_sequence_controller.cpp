@@ -23,8 +23,14 @@ constexpr Vec3 IMPACT_OFFSET{0, 0.5F, 0};
 } // namespace
 
 ClawRewardSequenceController::ClawRewardSequenceController(CelebrationArea& celebrationArea, const Parts& parts)
-    : SequenceControllerBase(celebrationArea), _parts(parts) {
-    parts.giftBox.BoxClicked.Subscribe(this, &ClawRewardSequenceController::SkipGiftPlaceSequenceDelay);
+    : SequenceControllerBase(celebrationArea), _parts(parts) {}
+
+void ClawRewardSequenceController::OnActivate() {
+    _parts.giftBox.BoxClicked.Subscribe(this, &ClawRewardSequenceController::SkipGiftPlaceSequenceDelay);
+}
+
+void ClawRewardSequenceController::OnDeactivate() {
+    _parts.giftBox.BoxClicked.Unsubscribe(this);
 }
 
 void ClawRewardSequenceController::Init(const SequenceServices& services) {
@@ -36,16 +42,15 @@ void ClawRewardSequenceController::Init(const SequenceServices& services) {
     _parts.claw.Init();
 }
 
-bool ClawRewardSequenceController::TryPlaceClawGift(RewardContainerType type, Completion onComplete) {
+/// The type is there for the callers' sake: it is always the prize box that comes.
+bool ClawRewardSequenceController::TryPlaceClawGift(RewardContainerType /*type*/, Completion onComplete) {
     if (RewardsData().IsClawRewardsBoxEmpty()) {
         CallOnce(onComplete, false);
         return false;
     }
     _services->camera.Zoom(CAMERA_ZOOM, CAMERA_OFFSET_Y);
-    _services->worldFade.ShowExcept({&_parts.claw, &_parts.giftBox})
-        .SetColoringMode(ColoringType::Fill)
-        .PlayAlphaAnimation();
-    _sequenceType = type;
+    WorldFade().ShowExcept({&_parts.claw, &_parts.giftBox}).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation();
+    _sequenceType = RewardContainerType::ClawGift;
     return TryPlaceGift(_parts.giftBox, std::move(onComplete), true);
 }
 
@@ -63,7 +68,7 @@ bool ClawRewardSequenceController::TryPlaceGift(ClawRewardContainerBase& contain
                                                 bool enableDelay) {
     _isReceivingItems = false;
     const auto started = [this, &container](Node&) {
-        SequenceStarted.Raise(_celebrationArea, IsPlayingClawGiftSequence());
+        OnSequenceStartedEvent(IsPlayingClawGiftSequence());
         container.Show(FADE_SORTING_ORDER);
     };
     const auto landed = [this, &container, onComplete = std::move(onComplete), enableDelay](Node&) {
@@ -85,6 +90,11 @@ void ClawRewardSequenceController::OnContainerLanded(ClawRewardContainerBase& co
         _services->fxManager.PlayEffect(effect, container.GetNode().Position() + IMPACT_OFFSET);
     }
     container.PlaceOnGround();
+    PlayGiftPlaceSequence(container, std::move(onComplete), enableDelay);
+}
+
+void ClawRewardSequenceController::PlayGiftPlaceSequence(ClawRewardContainerBase& container, Completion onComplete,
+                                                         bool enableDelay) {
     _giftPlaceSequence.Stop();
     _isReceivingItems = true;
     _giftPlaceSequenceTimer = enableDelay ? 0 : GIFT_PLACE_SEQUENCE_DELAY;
@@ -102,7 +112,7 @@ Routine ClawRewardSequenceController::GiftRoutine(ClawRewardContainerBase* conta
     const std::function<void()> onOpened = [this, container] { ReturnToNormalView(*container); };
     co_await container->GetItemsSpawnSubroutine(onOpened);
 
-    SequenceEnded.Raise(_celebrationArea, IsPlayingClawGiftSequence(), false);
+    OnSequenceEndedEvent(IsPlayingClawGiftSequence(), false);
     _giftPlaceSequence = {};
     _isReceivingItems = false;
     _sequenceType.reset();
@@ -112,8 +122,8 @@ Routine ClawRewardSequenceController::GiftRoutine(ClawRewardContainerBase* conta
 void ClawRewardSequenceController::ReturnToNormalView(ClawRewardContainerBase& container) {
     if (IsPlayingClawGiftSequence()) {
         _services->camera.Zoom(1, 0);
-        _services->worldFade.Hide();
-        container.SetSortingOrder(FADE_SORTING_ORDER);
+        WorldFade().Hide();
+        container.ChangeSortingOrder(FADE_SORTING_ORDER);
     }
 }
 

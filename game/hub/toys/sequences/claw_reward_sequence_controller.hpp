@@ -25,6 +25,8 @@ public:
 
     ClawRewardSequenceController(CelebrationArea& celebrationArea, const Parts& parts);
 
+    void OnActivate() override;
+    void OnDeactivate() override;
     void Init(const SequenceServices& services) override;
     bool IsSequencePlaying() const override { return _sequenceType.has_value(); }
     bool TryPlaceClawGift(RewardContainerType type, Completion onComplete);
@@ -34,6 +36,8 @@ private:
     bool IsPlayingClawGiftSequence() const { return _sequenceType == RewardContainerType::ClawGift; }
     bool TryPlaceGift(ClawRewardContainerBase& container, Completion onComplete, bool enableDelay);
     void OnContainerLanded(ClawRewardContainerBase& container, Completion onComplete, bool enableDelay);
+    /// Waits for a tap on the box, or not at all, and then lets the prizes out.
+    void PlayGiftPlaceSequence(ClawRewardContainerBase& container, Completion onComplete, bool enableDelay);
     engine::Routine GiftRoutine(ClawRewardContainerBase* container, Completion onComplete);
     void ReturnToNormalView(ClawRewardContainerBase& container);
     void SkipGiftPlaceSequenceDelay();

@@ -30,7 +30,9 @@ constexpr float PARTY_END_VOLUME = 0.8F;
 constexpr int MAIN_TRACK = 0;
 constexpr int PARTY_TRACK = 1;
 constexpr Vec3 PARTY_FX_POSITION{0, 6, 13.25F};
-constexpr Vec3 CONFETTI_POSITION_OFFSET{0, 0, 0.05F};
+constexpr float CONFETTI_POSITION_Z_OFFSET = 0.05F;
+/// The confetti's place, which serves the party's later effects too.
+constexpr Vec3 PARTY_FX_SHIFTED_POSITION = PARTY_FX_POSITION + Vec3(0, 0, CONFETTI_POSITION_Z_OFFSET);
 constexpr Vec3 CLOUD_FX_POSITION_OFFSET{0, -0.5F, -2.5F};
 constexpr Vec3 DISCO_BALL_POSITION{0, 7.55F, 12.95F};
 constexpr std::string_view DISCO_BALL_NAME = "DiscoBall";
@@ -63,12 +65,13 @@ void PartySequenceController::SetUp() {
 
     std::vector<IRenderer*> spared = _services->charRenderers.Renderers();
     spared.insert(spared.begin(), _discoBall.Get());
-    _services->worldFade.ShowExcept(spared)
+    WorldFade()
+        .ShowExcept(spared)
         .SetColoringMode(ColoringType::Gradient)
         .PlayAlphaAnimation(FADE_ANIM_ALPHA, FADE_ANIM_TIME);
     _services->fxManager.PlayEffect(EffectType::PartyStars, AboveArea(PARTY_FX_POSITION));
-    _services->fxManager.PlayEffect(EffectType::PartyConfetti, AboveArea(PARTY_FX_POSITION + CONFETTI_POSITION_OFFSET));
-    SequenceStarted.Raise(_celebrationArea, true);
+    _services->fxManager.PlayEffect(EffectType::PartyConfetti, AboveArea(PARTY_FX_SHIFTED_POSITION));
+    OnSequenceStartedEvent(true);
 
     PlaySound(PartySound::Chimes, SoundPosition());
     PlaySound(PartySound::Cheer, SoundPosition(), INITIAL_CHEER_VOLUME);
@@ -82,15 +85,15 @@ void PartySequenceController::LowerBall() {
     tween::LocalMoveY(_discoBall->GetNode(), DISCO_BALL_APPEAR_Y, DISCO_BALL_DESCENT_TIME).SetEase(Ease::OutQuad);
     _discoBall->PlayAppearAnimation();
     _services->fxManager.PlayEffect(EffectType::CloudTransition,
-                                    AboveArea(PARTY_FX_POSITION + CONFETTI_POSITION_OFFSET + CLOUD_FX_POSITION_OFFSET));
+                                    AboveArea(PARTY_FX_SHIFTED_POSITION + CLOUD_FX_POSITION_OFFSET));
     PlaySound(PartySound::PartyStart, SoundPosition(), PARTY_START_VOLUME);
     PlaySound(PartySound::Cheer, SoundPosition());
 }
 
 void PartySequenceController::EndMainParty() {
-    _services->worldFade.Hide();
+    WorldFade().Hide();
     _celebrationArea.SetResetDelay(DISCO_BALL_HIDE_DELAY + DISCO_BALL_ASCENT_TIME);
-    SequenceEnded.Raise(_celebrationArea, true, true);
+    OnSequenceEndedEvent(true, true);
 }
 
 Seconds PartySequenceController::RaiseBall() {

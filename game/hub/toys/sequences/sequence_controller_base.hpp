@@ -20,14 +20,26 @@ public:
     explicit SequenceControllerBase(CelebrationArea& celebrationArea) : _celebrationArea(celebrationArea) {}
 
     virtual void Init(const SequenceServices& services) {
-        _celebrationArea.InitCelebrationSpots();
+        InitializeArea();
         _services.emplace(services);
+        SetWorldFade(services.worldFade);
     }
     virtual bool IsSequencePlaying() const = 0;
 
 protected:
+    void InitializeArea() { _celebrationArea.InitCelebrationSpots(); }
+    void SetWorldFade(hub::WorldFade& fade) { _worldFade = &fade; }
+    hub::WorldFade& WorldFade() const { return *_worldFade; }
+    void OnSequenceStartedEvent(bool isUIHidden) { SequenceStarted.Raise(_celebrationArea, isUIHidden); }
+    void OnSequenceEndedEvent(bool isUIShown, bool isInputEnabled) {
+        SequenceEnded.Raise(_celebrationArea, isUIShown, isInputEnabled);
+    }
+
     CelebrationArea& _celebrationArea;
     std::optional<SequenceServices> _services;
+
+private:
+    hub::WorldFade* _worldFade = nullptr;
 };
 
 } // namespace lumbrook::hub

@@ -39,18 +39,18 @@ void Basketball::OnInteractionStarted(CharControllerBase& character) {
 }
 
 void Basketball::OnInteractionEnded(CharControllerBase&) {
-    _parts.ball.Hide();
+    ToggleBallRenderer(false);
     Animator().PlayAnimation(BasketballAnimation::Idle, 0, true);
 }
 
 void Basketball::OnInteractionInterrupted() {
-    _parts.ball.Hide();
+    ToggleBallRenderer(false);
 }
 
 Seconds Basketball::OnThrow() {
     CharControllerBase& character = *MainChar();
     const float speed = AnimationSpeed();
-    _parts.ball.Show();
+    ToggleBallRenderer(true);
     EmptyTracks(character, {1, 0});
     character.Animator().PlayAnimation(Random::Pick(THROWS), 0, false).SetTimeScale(speed);
     character.Animator().QueueAnimation(CharAnimations::basketballThrowIdle, 0, true, 0).SetTimeScale(speed);
@@ -65,14 +65,20 @@ Seconds Basketball::OnThrow() {
 }
 
 Seconds Basketball::OnHit() {
-    Animator()
-        .PlayAnimation(_willHit ? Random::Pick(SCORES) : BasketballAnimation::Miss)
-        .SetTimeScale(AnimationSpeed());
+    Animator().PlayAnimation(GetBasketballAnimation()).SetTimeScale(AnimationSpeed());
     Animator().QueueAnimation(BasketballAnimation::Idle, 0, true);
     PlaySound(_willHit ? YardToySound::BasketballScore : YardToySound::BasketballMiss, GetNode().Position());
-    _parts.ball.Hide();
+    ToggleBallRenderer(false);
     _customState = BasketballState::Throw;
     return HIT_STATE_DURATION_BASE / AnimationSpeed();
+}
+
+void Basketball::ToggleBallRenderer(bool isEnabled) {
+    isEnabled ? _parts.ball.Show() : _parts.ball.Hide();
+}
+
+BasketballAnimation Basketball::GetBasketballAnimation() const {
+    return _willHit ? Random::Pick(SCORES) : BasketballAnimation::Miss;
 }
 
 } // namespace lumbrook::hub

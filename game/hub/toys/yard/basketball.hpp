@@ -9,6 +9,8 @@ class ToyBall;
 
 enum class BasketballState { Throw, HitOrMiss };
 ENGINE_ENUM(BasketballAnimation, Idle, Click, Score01, Score02, Score03, Miss);
+/// Its animation table is the one of its rig file.
+using BasketballSpineAnimator = SpineSkeletonAnimatorBase<BasketballAnimation>;
 
 /// A hoop at which its character throws over and over; three throws in four go in.
 class Basketball final : public ToySpineAnimatorBase<BasketballAnimation, BasketballState> {
@@ -33,6 +35,8 @@ private:
 
     engine::Seconds OnThrow();
     engine::Seconds OnHit();
+    void ToggleBallRenderer(bool isEnabled);
+    BasketballAnimation GetBasketballAnimation() const;
 
     Parts _parts;
     bool _willHit = false;

@@ -10,6 +10,8 @@ namespace lumbrook::hub {
 
 enum class BathState { Jumping };
 ENGINE_ENUM(BathAnimation, Idle, Click);
+/// Its animation table is the one of its rig file.
+using BathSpineAnimator = SpineSkeletonAnimatorBase<BathAnimation>;
 
 /// Its character dances on a jet of water, which taps drive higher.
 class Bath final : public ToySpineAnimatorBase<BathAnimation, BathState> {

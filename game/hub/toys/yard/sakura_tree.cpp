@@ -41,8 +41,7 @@ constexpr Rest BLOB_WEIGHTED_ANIMATIONS[] = {
 } // namespace
 
 SakuraTree::SakuraTree(const OccupiableDefinition& definition, SkeletonRenderer& skeleton)
-    : OccupiableObject(definition),
-      _animator(skeleton.GetNode().Add<SpineSkeletonAnimatorBase<SakuraTreeAnimation>>(skeleton)) {}
+    : OccupiableObject(definition), _animator(skeleton.GetNode().Add<SakuraTreeSpineAnimator>(skeleton)) {}
 
 void SakuraTree::Init() {
     OccupiableObject::Init();
@@ -85,8 +84,7 @@ void SakuraTree::ReinitializeState() {
 
 Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
     while (character && IsOccupiedByChar(*character)) {
-        const Rest& rest = character->IsAdult() ? PickNewAnimation(ADULT_WEIGHTED_ANIMATIONS)
-                                                : PickNewAnimation(BLOB_WEIGHTED_ANIMATIONS);
+        const Rest& rest = PickNewAnimation(character->CharType());
         _lastPlayedAnimationAndSound = &rest;
         if (rest.sound) {
             SoundHandler().PlayPitchedSound(*rest.sound, VOICE_VOLUME);
@@ -101,8 +99,13 @@ Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
     }
 }
 
+const Rest& SakuraTree::PickNewAnimation(lumbrook::CharType charType) const {
+    return charType == lumbrook::CharType::Adult ? GetRandomAnimationFromWeightedList(ADULT_WEIGHTED_ANIMATIONS)
+                                                 : GetRandomAnimationFromWeightedList(BLOB_WEIGHTED_ANIMATIONS);
+}
+
 /// Only the heaviest entry may come twice in a row.
-const Rest& SakuraTree::PickNewAnimation(std::span<const Rest> list) const {
+const Rest& SakuraTree::GetRandomAnimationFromWeightedList(std::span<const Rest> list) const {
     const Rest* heaviest = &*std::ranges::max_element(list, {}, &Rest::weight);
     std::vector<const Rest*> lots;
     for (const Rest& rest : list) {

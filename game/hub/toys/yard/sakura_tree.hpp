@@ -2,11 +2,14 @@
 
 #include "engine/core/ordered_map.hpp"
 #include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/foundation/shared/enums.hpp"
 #include "game/hub/world/occupancy/occupiable_object.hpp"
 
 namespace lumbrook::hub {
 
 ENGINE_ENUM(SakuraTreeAnimation, Idle, Click);
+/// Its animation table is the one of its rig file.
+using SakuraTreeSpineAnimator = SpineSkeletonAnimatorBase<SakuraTreeAnimation>;
 
 /// The blossom tree, under which characters doze or sip a coconut. It is no toy and makes no energy.
 class SakuraTree final : public OccupiableObject {
@@ -26,9 +29,12 @@ public:
 
 private:
     engine::Routine IdleLoopRoutine(engine::Ref<CharControllerBase> character);
-    const WeightedAnimationAndSound& PickNewAnimation(std::span<const WeightedAnimationAndSound> list) const;
+    /// From the rests of the character's stage.
+    const WeightedAnimationAndSound& PickNewAnimation(lumbrook::CharType charType) const;
+    const WeightedAnimationAndSound&
+    GetRandomAnimationFromWeightedList(std::span<const WeightedAnimationAndSound> list) const;
 
-    SpineSkeletonAnimatorBase<SakuraTreeAnimation>& _animator;
+    SakuraTreeSpineAnimator& _animator;
     const WeightedAnimationAndSound* _lastPlayedAnimationAndSound = nullptr;
     engine::OrderedMap<const CharControllerBase*, engine::RoutineHandle> _idleRoutines;
 };

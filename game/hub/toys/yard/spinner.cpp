@@ -53,7 +53,7 @@ void Spinner::OnLateUpdate() {
     }
 }
 
-Seconds Spinner::GetStateAction(SpinnerState) {
+Seconds Spinner::OnSpinState() {
     const TrackEntry spin = Animator().PlayAnimation(SpinnerAnimation::Active, 0, true);
     spin.SetMixTime(SPIN_MIX_TIME).SetTimeScale(AnimationSpeed());
     _spinStateStartTime = Time::Now();
@@ -80,7 +80,7 @@ void Spinner::OnInteractionInterrupted() {
     Animator().TryGetCurrentTrack(0).SetTimeScale(0);
     for (const Slot& seat : Entries()) {
         if (seat.IsOccupied() && seat.pomble->CurrentIntention() != IntentionType::Merge) {
-            EmptyTracks(*seat.pomble, {0, 2});
+            ClearAnimationTracks(*seat.pomble);
             seat.pomble->Animator().PlayAnimation(CharAnimations::Idle, 0, true);
         }
     }
@@ -95,7 +95,7 @@ TrackEntry Spinner::PlayRiderAnimation(Entry entry, CharAnimations animation, bo
     if (!rider) {
         return {};
     }
-    EmptyTracks(*rider, {0, 2});
+    ClearAnimationTracks(*rider);
     return rider->Animator().PlayAnimation(animation, 0, loop).SetTimeScale(AnimationSpeed());
 }
 

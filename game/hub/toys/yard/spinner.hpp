@@ -9,6 +9,8 @@ class SpinnerSoundHandler;
 
 enum class SpinnerState { Spinning };
 ENGINE_ENUM(SpinnerAnimation, Active, ActiveTilting, Click, Idle);
+/// Its animation table is the one of its rig file.
+using SpinnerSpineAnimator = SpineSkeletonAnimatorBase<SpinnerAnimation>;
 
 /// A roundabout for two. Its seats follow bones from side to side, and it moves the riders in depth itself.
 class Spinner final : public ToySpineAnimatorBase<SpinnerAnimation, SpinnerState> {
@@ -20,7 +22,9 @@ public:
     void OnLateUpdate() override;
 
 private:
-    engine::Seconds GetStateAction(SpinnerState state) override;
+    engine::Seconds GetStateAction(SpinnerState /*state*/) override { return OnSpinState(); }
+    engine::Seconds OnSpinState();
+    static void ClearAnimationTracks(CharControllerBase& character) { EmptyTracks(character, {0, 2}); }
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
     void OnInteractionInterrupted() override;

@@ -32,10 +32,14 @@ void Swing::OnLateUpdate() {
     }
 }
 
-Seconds Swing::GetStateAction(SwingState) {
-    CharControllerBase& character = *MainChar();
+CharAnimations Swing::GetSwingAnimation(const CharControllerBase& character) {
     const bool stands = character.IsAdult() && Random::Chance(0.5F);
-    character.Animator().PlayAnimation(stands ? CharAnimations::SwingLeft : CharAnimations::SwingLeftSit, 0, true);
+    return stands ? CharAnimations::SwingLeft : CharAnimations::SwingLeftSit;
+}
+
+Seconds Swing::OnSwingState() {
+    CharControllerBase& character = *MainChar();
+    character.Animator().PlayAnimation(GetSwingAnimation(character), 0, true);
     const TrackEntry swing = Animator().PlayAnimation(SwingAnimation::Active);
     swing.SetMixTime(SWING_MIX_TIME).SetTimeScale(AnimationSpeed());
     return swing.Duration() / AnimationSpeed() * SWING_SHARE;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/toys/base/toy_spine_animator_base.hpp"
 
 namespace lumbrook::hub {
 
 enum class SwingState { Swinging };
 ENGINE_ENUM(SwingAnimation, Idle, Active);
+/// Its animation table is the one of its rig file.
+using SwingSpineAnimator = SpineSkeletonAnimatorBase<SwingAnimation>;
 
 /// Its character rides the seat's bone and leans with it.
 class Swing final : public ToySpineAnimatorBase<SwingAnimation, SwingState> {
@@ -17,7 +20,9 @@ public:
     void OnLateUpdate() override;
 
 private:
-    engine::Seconds GetStateAction(SwingState state) override;
+    engine::Seconds GetStateAction(SwingState /*state*/) override { return OnSwingState(); }
+    engine::Seconds OnSwingState();
+    static CharAnimations GetSwingAnimation(const CharControllerBase& character);
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
 
