@@ -26,16 +26,18 @@ public:
     explicit MergeHintController(Definition definition);
 
     /// One beat of the heart.
-    void Init(engine::Seconds hintScaleAnimDuration) { _hintScaleAnimDuration = hintScaleAnimDuration; }
+    void Init(engine::Seconds hintScaleAnimDuration) { SetHintScaleAnimDuration(hintScaleAnimDuration); }
+    void SetHintScaleAnimDuration(engine::Seconds seconds) { _hintScaleAnimDuration = seconds; }
+    /// Of the glow particles, which keep their colour.
+    void SetGlowAlpha(float alpha);
     void Toggle(bool isOn);
     void ToggleActiveMergeState(bool isOn);
     void ClearMergeStateEffects();
 
 private:
     void SetLooks(bool isOverlapped);
-    void SetGlowAlpha(float alpha);
     /// Grows to `peak` times its size, and then beats between that and its size.
-    void Beat(engine::Node& node, float peak) const;
+    void Beat(engine::Node& node, float peak, std::optional<engine::Ease> ease = {}) const;
 
     Definition _parts;
     engine::Sprite _defaultState;
