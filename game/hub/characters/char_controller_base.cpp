@@ -81,6 +81,7 @@ void CharControllerBase::RefreshChar() {
     ClearRestrictedActions();
     Animator().ClearMaterialsAndTextures();
     Animator().ResetAll();
+    HintController().SetHintScaleAnimDuration(Animator().GetAnimationDuration(CharAnimations::Jump) / 2);
     SetInitialSkin(false);
     SetWalkType(WalkType::Normal);
     ChangeState(State::Idle);

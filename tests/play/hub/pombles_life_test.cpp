@@ -1,5 +1,6 @@
 #include "engine/platform/device.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
+#include "game/hub/characters/intentions/actor_intention_base.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/toys/gift_box.hpp"
 #include "game/hub/toys/toy_data.hpp"
@@ -134,18 +135,38 @@ void ExpectGridMatchesCharacters(const IGridSystem& grid, const PombleList& char
     }
 }
 
+/// Whether it stands in its plain idle pose, doing nothing that shows. Sweeping, blowing bubbles, trying a gift box,
+/// talking, dancing, sitting in a toy or eating keep one in its place, but it is busy there.
+bool IsDoingNothing(const CharControllerBase& one) {
+    const CharSpineAnimator& animator = const_cast<CharControllerBase&>(one).Animator();
+    const int body = static_cast<int>(CharAnimationTracks::Full);
+    return one.IsWalking() || (one.IsIdle() && (animator.IsAnimationPlayedOnTrack(CharAnimations::Idle, body) ||
+                                                animator.IsAnimationPlayedOnTrack(CharAnimations::IdleMerge, body) ||
+                                                !animator.TryGetCurrentTrack(body).GetAnimation()));
+}
+
+/// The partner of a meeting that it is in, if any.
+const CharControllerBase* PartnerOf(const CharControllerBase& one) {
+    const auto* meeting = const_cast<CharControllerBase&>(one).IntentionsManager().TryGetIntention<ActorIntentionBase>(
+        one.CurrentIntention());
+    return meeting && meeting->Value() ? meeting->Value()->character : nullptr;
+}
+
 TEST_P(PomblesInEachArea, FiftyLeftAloneKeepTheGridTrueAndNeverStandStill) {
     constexpr int MINUTES = 10;
-    constexpr int LONGEST_AIMLESS_STAND = 30;
-    // Sweeping, blowing bubbles or waiting for a partner to talk to keeps one in its place for longer.
+    // Standing idle: not moving, not busy in its place, and not waiting for a partner who is on the way. Only a
+    // partner who has stopped short of the meeting point, or none at all, makes the wait count.
+    constexpr int LONGEST_IDLE_STAND = 30;
+    // Busy in one place: the longest sweep, or a wait for a partner across a crowded room and then the talk.
     constexpr int LONGEST_STAND = 85;
     EnterWithToy(OfEachKind(5, 5, GetParam()), GetParam());
     ASSERT_EQ(Live().size(), 50);
     const IGridSystem& grid = The<GridSystem>();
     struct Watch {
         Vec3 position{0};
+        bool hasMoved = false;
         int secondsStill = 0;
-        int secondsAimless = 0;
+        int secondsIdle = 0;
     };
     std::map<const CharControllerBase*, Watch> watches;
     for (int second = 0; second < MINUTES * 60 && !HasFailure(); ++second) {
@@ -154,12 +175,17 @@ TEST_P(PomblesInEachArea, FiftyLeftAloneKeepTheGridTrueAndNeverStandStill) {
         ExpectGridMatchesCharacters(grid, Live());
         for (const CharControllerBase* one : Live()) {
             Watch& watch = watches[one];
-            const bool hasMoved = std::exchange(watch.position, one->Position()) != one->Position();
-            watch.secondsStill = hasMoved || one->GetOccupiedObjectByChar() ? 0 : watch.secondsStill + 1;
-            watch.secondsAimless = watch.secondsStill > 0 && !one->HasIntention() ? watch.secondsAimless + 1 : 0;
+            watch.hasMoved = std::exchange(watch.position, one->Position()) != one->Position();
+        }
+        for (const CharControllerBase* one : Live()) {
+            Watch& watch = watches[one];
+            const CharControllerBase* partner = PartnerOf(*one);
+            const bool isPartnerComing = partner && watches[partner].hasMoved;
+            watch.secondsStill = watch.hasMoved || one->GetOccupiedObjectByChar() ? 0 : watch.secondsStill + 1;
+            watch.secondsIdle = watch.hasMoved || !IsDoingNothing(*one) || isPartnerComing ? 0 : watch.secondsIdle + 1;
             const std::string who =
                 fmt::format("{}: {}, {}", one->GetNode().Name(), one->CurrentState(), one->CurrentIntention());
-            EXPECT_LE(watch.secondsAimless, LONGEST_AIMLESS_STAND) << who;
+            EXPECT_LE(watch.secondsIdle, LONGEST_IDLE_STAND) << who;
             EXPECT_LE(watch.secondsStill, LONGEST_STAND) << who;
         }
     }
@@ -183,6 +209,24 @@ TEST_F(PomblesLife, ATalkerThatWaitsForAMergeEndsTheTalkForBothAndLivesOn) {
     pair[0]->ToggleMergeHint(false);
     pair[0]->ResumeMove(false);
     EXPECT_TRUE(_app.WaitUntil([&] { return pair[0]->IsWalking(); }, 8));
+}
+
+TEST_F(PomblesLife, TwoMeetBesideAMeetingPointThatAnotherStandsOn) {
+    Enter({{.type = PinkyHeart, .adults = 3}});
+    const PombleList three = Live();
+    LineUp({three[0], three[1]});
+    CharControllerBase& bystander = *three[2];
+    ASSERT_TRUE(three[0]->IntentionsManager().TryTalk(three[1], false));
+    const auto* talk = three[0]->IntentionsManager().TryGetIntention<ActorIntentionBase>(IntentionType::TryTalk);
+    ASSERT_TRUE(talk && talk->Value());
+    // It gets there first and stays, busy with something of its own.
+    bystander.SetCurrentIntention(IntentionType::HoldCurrentPosition);
+    Place(bystander, talk->Value()->targetPos.x, talk->Value()->targetPos.z);
+    bystander.SetCurrentIntention(IntentionType::HoldCurrentPosition);
+
+    EXPECT_TRUE(_app.WaitUntil([&] { return three[0]->IsTalking() && three[1]->IsTalking(); }, 20));
+    IGridSystem& grid = The<GridSystem>();
+    EXPECT_NE(grid.GetCellPosition(three[1]->Position()), grid.GetCellPosition(bystander.Position()));
 }
 
 TEST_F(PomblesLife, OneWithNoWayOffABlockedCellStaysIdleUntilThereIsOne) {

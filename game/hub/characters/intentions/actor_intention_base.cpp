@@ -51,8 +51,22 @@ void ActorIntentionBase::ClearIntentions() {
 
 void ActorIntentionBase::TryWalk() {
     _isWalkPutOff = _character.IsMovementPaused();
-    if (!_isWalkPutOff && !_character.TryWalkTo(_targetPos)) {
+    if (_isWalkPutOff) {
+        return;
+    }
+    const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_targetPos);
+    if (!walk) {
         Finish();
+        return;
+    }
+    // One who stands on the meeting point keeps it, and the walk ends beside it instead. The partner then waits for
+    // this one there, or both would wait for ever for a place that neither can reach.
+    _targetPos = walk.targetCellPosition;
+    if (CharControllerBase* partner = Partner()) {
+        if (auto* partners = partner->IntentionsManager().TryGetIntention<ActorIntentionBase>(Type());
+            partners && partners->Partner() == &_character) {
+            partners->_value->targetPos = _targetPos;
+        }
     }
 }
 

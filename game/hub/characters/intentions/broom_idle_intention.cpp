@@ -68,6 +68,7 @@ void BroomIdleIntention::OnStateChange() {
 void BroomIdleIntention::OnIdle() {
     if (DistanceTo(_value) > MIN_DISTANCE) {
         StopTimers();
+        _character.Animator().FadeOutBody();
         _cleaningState = CleaningState::Walking;
         _value = _character.TryWalkTo(_value, STROLL).targetCellPosition;
     } else if (_isCleaningStarted) {
@@ -112,6 +113,7 @@ void BroomIdleIntention::SetCleanState(CleaningState state) {
 
 void BroomIdleIntention::Clean() {
     _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
+    _character.Animator().FadeOut(CharAnimationTracks::Full);
     PlayAnimFor(
         GetBroomingAnim(), STROKES_PER_SIDE, [this] { OnAnimEnd(); }, CharacterSounds::AdultSweepIdle);
 }
@@ -144,24 +146,30 @@ void BroomIdleIntention::OnAnimEnd() {
     } else {
         animator.QueueMirrored(BroomTransitionAnim);
     }
+    // The new side's strokes blend in from the standing pose.
+    animator.AddEmptyAnimation(static_cast<int>(CharAnimationTracks::Full), CharSpineAnimator::DEFAULT_MIX);
     QueueAnimFor(GetBroomingAnim(), STROKES_PER_SIDE, CharacterSounds::AdultSweepIdle);
     animator.QueueAnimation(GetIdleAnim());
 }
 
 void BroomIdleIntention::ChangeDirection() {
+    _character.Animator().FadeOut(CharAnimationTracks::Movement);
     _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
 }
 
 void BroomIdleIntention::Rest() {
     _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
+    _character.Animator().FadeOut(CharAnimationTracks::Movement);
     const TrackEntry sweat = _character.Animator().PlayAnimation(GetSweatAnim()).SetMixDuration(SWEAT_MIX);
     PlaySound(CharacterSounds::AdultSweepInterrupt, _character.Position());
     _restPoseTimer = After(sweat.Duration() - REST_POSE_LEAD, [this] {
+        _character.Animator().FadeOut(CharAnimationTracks::Movement);
         _character.Animator().QueueLoop(GetRestAnim()).SetMixDuration(CharSpineAnimator::DEFAULT_MIX);
     });
 }
 
 bool BroomIdleIntention::Walk() {
+    _character.Animator().FadeOutBody();
     _value = _gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
         _character.Position(), MIN_SHUFFLE, MAX_SHUFFLE, SHUFFLE_LIMIT_ANGLE, {}, CellType::Walkable));
     const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_value, STROLL);

@@ -38,7 +38,7 @@ void MergeHintController::Toggle(bool isOn) {
 void MergeHintController::ToggleActiveMergeState(bool isOn) {
     SetLooks(isOn);
     Beat(GetNode(), isOn ? _parts.activeMergeStateHintScale : 1);
-    Beat(_parts.heartHint, isOn ? OVERLAPPED_HEART_SCALE : WAITING_HEART_SCALE);
+    Beat(_parts.heartHint, isOn ? OVERLAPPED_HEART_SCALE : WAITING_HEART_SCALE, Ease::OutQuad);
     tween::LocalMoveY(_parts.heartHint, _originalHeartPosition.y + (isOn ? _parts.heartActiveOffsetY : 0),
                       HEART_LIFT_TIME);
 }
@@ -66,11 +66,13 @@ void MergeHintController::SetGlowAlpha(float alpha) {
     _parts.glowParticles.SetStartColor(color);
 }
 
-void MergeHintController::Beat(Node& node, float peak) const {
+void MergeHintController::Beat(Node& node, float peak, std::optional<Ease> ease) const {
     tween::Kill(node);
-    tween::Scale(node, peak, _hintScaleAnimDuration).OnComplete([&node, beat = _hintScaleAnimDuration] {
-        // Quick to fall back and slow to swell, which reads as a beat.
-        tween::Scale(node, 1, beat).SetEase(Ease::OutQuad).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+    tween::Scale(node, peak, _hintScaleAnimDuration).OnComplete([&node, beat = _hintScaleAnimDuration, ease] {
+        const Tween beating = tween::Scale(node, 1, beat).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+        if (ease) {
+            beating.SetEase(*ease);
+        }
     });
 }
 

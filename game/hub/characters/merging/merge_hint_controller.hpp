@@ -37,7 +37,7 @@ public:
 private:
     void SetLooks(bool isOverlapped);
     /// Grows to `peak` times its size, and then beats between that and its size.
-    void Beat(engine::Node& node, float peak) const;
+    void Beat(engine::Node& node, float peak, std::optional<engine::Ease> ease = {}) const;
 
     Definition _parts;
     engine::Sprite _defaultState;

@@ -10,49 +10,69 @@ namespace {
 
 constexpr float SINGLE_JUMP_DISTANCE = 0.65F;
 constexpr float LAST_JUMP_DISTANCE = 1.5F * SINGLE_JUMP_DISTANCE;
-constexpr float SOMERSAULT_CHANCE = 0.25F;
+/// One hop in four is a somersault.
+constexpr std::pair RANDOM_MOVE_RANGE{0, 4};
 
 } // namespace
 
-void BlobWalkState::StartSegment(bool isFirst) {
-    if (isFirst) {
-        _isHopping = _character.CurrentWalkType() == CharControllerBase::WalkType::Normal;
-    }
+void BlobWalkState::OnWalkStart() {
+    _isHopping = _character.CurrentWalkType() == CharControllerBase::WalkType::Normal;
     if (_isHopping) {
+        _endAfterNextJump = false;
         JumpAndUpdateNextPosition();
     } else {
-        WalkState::StartSegment(isFirst);
+        UpdateDurationAndAnimation(true);
     }
 }
 
-bool BlobWalkState::FollowSegment() {
+void BlobWalkState::OnWalk() {
     if (!_isHopping) {
-        return WalkState::FollowSegment();
+        UpdateCharacterPosition();
+        return;
     }
-    if (!_moveTrack.IsComplete()) {
-        const float progress = Evaluate(_jumpEase, _moveTrack.TrackTime() / _moveTrack.Duration());
-        _character.SetPosition(Lerp(_currentJumpStartPos, _currentJumpEndPos, progress));
-        return false;
+    const Seconds length = _moveTrack.Duration();
+    const float progress = length > 0 ? Evaluate(_dragReturnEase, _moveTrack.TrackTime() / length) : 1;
+    _character.SetPosition(Lerp(_currentJumpStartPos, _currentJumpEndPos, std::clamp(progress, 0.0F, 1.0F)));
+    if (_moveTrack.IsComplete() && !_endAfterNextJump) {
+        JumpAndUpdateNextPosition();
     }
-    _character.SetPosition(_currentJumpEndPos);
-    if (_endAfterNextJump) {
-        return true;
+}
+
+bool BlobWalkState::IsWalkPartEnded() const {
+    return _isHopping ? _endAfterNextJump && _moveTrack.IsComplete() : Duration() <= CurrentMoveTime();
+}
+
+bool BlobWalkState::IsWalkEnded() const {
+    return IsWalkPartEnded() && CurrentMoveIndex() >= MovePath().size();
+}
+
+void BlobWalkState::OnWalkPartEnd() {
+    _endAfterNextJump = false;
+    SetCurrentMoveIndex(CurrentMoveIndex() + 1);
+    if (!_isHopping && IsMovePathIncomplete()) {
+        UpdateDurationAndAnimation(false);
     }
-    JumpAndUpdateNextPosition();
-    return false;
 }
 
 void BlobWalkState::JumpAndUpdateNextPosition() {
     _currentJumpStartPos = _character.Position();
-    _endAfterNextJump = glm::distance(_currentJumpStartPos, SegmentEnd()) < LAST_JUMP_DISTANCE;
-    _currentJumpEndPos =
-        _endAfterNextJump ? SegmentEnd() : MoveTowards(_currentJumpStartPos, SegmentEnd(), SINGLE_JUMP_DISTANCE);
-
+    _currentJumpEndPos = _currentJumpStartPos;
+    if (!IsMovePathIncomplete()) {
+        _endAfterNextJump = true;
+        return;
+    }
     CharAnimations animation = _character.GetCurrentWalkAnim(SegmentDirection());
-    _jumpEase = Ease::InOutCubic;
-    if (!_endAfterNextJump && Random::Chance(SOMERSAULT_CHANCE)) {
-        animation = SegmentDirection() == Directions::Left ? CharAnimations::RotateLeft : CharAnimations::RotateRight;
-        _jumpEase = Ease::OutCubic;
+    _dragReturnEase = Ease::InOutCubic;
+    if (glm::distance(_currentJumpStartPos, SegmentEnd()) < LAST_JUMP_DISTANCE) {
+        _endAfterNextJump = true;
+        _currentJumpEndPos = SegmentEnd();
+    } else {
+        if (Random::Range(RANDOM_MOVE_RANGE.first, RANDOM_MOVE_RANGE.second) == 0) {
+            animation =
+                SegmentDirection() == Directions::Left ? CharAnimations::RotateLeft : CharAnimations::RotateRight;
+            _dragReturnEase = Ease::OutCubic;
+        }
+        _currentJumpEndPos = MoveTowards(_currentJumpStartPos, SegmentEnd(), SINGLE_JUMP_DISTANCE);
     }
     _animator.FadeOutBody();
     _moveTrack = _animator.PlayAnimation(animation);

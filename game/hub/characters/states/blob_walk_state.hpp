@@ -4,14 +4,18 @@
 
 namespace lumbrook::hub {
 
-/// A blob hops along its path, now and then with a somersault. Running, it glides as an adult does.
+/// A blob hops along its path, now and then with a somersault, and lands on each point. Running, it glides as an adult
+/// does.
 class BlobWalkState final : public WalkState {
 public:
     using WalkState::WalkState;
 
 private:
-    void StartSegment(bool isFirst) override;
-    bool FollowSegment() override;
+    bool IsWalkEnded() const override;
+    bool IsWalkPartEnded() const override;
+    void OnWalkStart() override;
+    void OnWalk() override;
+    void OnWalkPartEnd() override;
     void JumpAndUpdateNextPosition();
 
     bool _isHopping = false;
@@ -20,7 +24,7 @@ private:
     engine::TrackEntry _moveTrack;
     engine::Vec3 _currentJumpStartPos{0};
     engine::Vec3 _currentJumpEndPos{0};
-    engine::Ease _jumpEase = engine::Ease::InOutCubic;
+    engine::Ease _dragReturnEase = engine::Ease::InOutCubic;
 };
 
 } // namespace lumbrook::hub

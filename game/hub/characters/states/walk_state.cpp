@@ -20,29 +20,21 @@ void WalkState::Enter() {
     _hasEndedWalking = false;
     _gridSystem.NewGridGenerated.Subscribe(this, &WalkState::OnNewGridGenerated);
     _character.TryRemoveFromAreaGrid();
-    WalkRules rules = _character.CurrentWalkRules();
-    if (!_character.TargetPos()) {
-        _character.SetTargetPos(FindRandomTarget());
-        // A wander may start anywhere, also where it was walled in.
-        rules.maySqueezePast = true;
-    }
-    if (std::optional<GridPath> path = FindPath(rules)) {
-        StartWalk(std::move(*path));
-    } else {
-        GiveUp();
+    // One that gives up its intention is already made idle by that.
+    const bool hadIntention = _character.HasIntention();
+    if (!TrySetWalkStatePath() && !hadIntention) {
+        _character.ChangeState(CharState::Idle);
     }
 }
 
 void WalkState::Execute() {
-    if (!IsMovePathIncomplete()) {
+    OnWalk();
+    if (IsWalkEnded()) {
         _hasEndedWalking = true;
         _animator.FadeOut(CharAnimationTracks::Movement);
         _character.ChangeState(CharState::Idle);
-    } else if (FollowSegment()) {
-        ++_currentMoveIndex;
-        if (IsMovePathIncomplete()) {
-            StartSegment(false);
-        }
+    } else if (IsWalkPartEnded()) {
+        OnWalkPartEnd();
     }
 }
 
@@ -56,29 +48,76 @@ void WalkState::Exit() {
     _gridSystem.NewGridGenerated.Unsubscribe(this);
 }
 
-void WalkState::StartSegment(bool isFirst) {
+bool WalkState::TrySetWalkStatePath() {
+    WalkRules rules = _character.CurrentWalkRules();
+    if (!_character.TargetPos()) {
+        _character.SetTargetPos(FindRandomTarget());
+        // A wander may start anywhere, also where it was walled in.
+        rules.maySqueezePast = true;
+    }
+    if (std::optional<GridPath> path = FindPath(rules)) {
+        StartWalk(std::move(*path));
+        return true;
+    }
+    const auto text = [](Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); };
+    Log::Info("could not set path {}, current pos:{} target:{}", _character.GetNode().Name(),
+              text(_character.Position()), _character.TargetPos() ? text(*_character.TargetPos()) : "none");
+    _character.SetTargetPos({});
+    _movePath.clear();
+    // It stays where it stands, and holds that place like anyone who stands, so that nobody is sent onto it.
+    const Vec2i here = _gridSystem.GetCellPosition(_character.Position());
+    if (const Cell* cell = _gridSystem.TryGetCell(here); cell && !cell->isOccupied) {
+        _character.SetTargetGridPos(here);
+    }
+    _character.SetCurrentIntention(IntentionType::None);
+    return false;
+}
+
+void WalkState::StartWalk(GridPath path) {
+    _character.SetTargetGridPos(path.targetCell);
+    _startWalkPos = _character.Position();
+    _endWalkPos = path.points.empty() ? _startWalkPos : path.points.back();
+    _movePath = std::move(path.points);
+    _currentMoveIndex = 0;
+    // A path of one point has no length, whatever the last one had.
+    _distance = 0;
+    UpdateMoveDistance();
+    OnWalkStart();
+}
+
+float WalkState::UpdateMoveDistance() {
+    if (!IsMovePathIncomplete()) {
+        return 0;
+    }
+    _distance = glm::distance(SegmentStart(), SegmentEnd());
+    return std::abs(SegmentEnd().z) - std::abs(SegmentStart().z);
+}
+
+void WalkState::UpdateDurationAndAnimation(bool hasStartedWalking) {
     float speed = _character.MoveSpeed();
+    const float depth = UpdateMoveDistance();
     if (_character.CurrentWalkType() == CharControllerBase::WalkType::Run) {
         speed *= _character.IsAdult() ? ADULT_RUN_FACTOR : BLOB_RUN_FACTOR;
     }
-    const Vec3 step = SegmentEnd() - SegmentStart();
-    _duration = (EXTRA_DEPTH_COST * std::abs(step.z) + glm::length(step)) / speed;
     _currentMoveTime = 0;
-
+    _duration = (EXTRA_DEPTH_COST * std::abs(depth) + _distance) / speed;
+    if (!IsMovePathIncomplete()) {
+        return;
+    }
     const CharAnimations animation = _character.GetCurrentWalkAnim(SegmentDirection());
-    if (isFirst || animation != _currentMoveAnimation) {
+    if (hasStartedWalking || animation != _currentMoveAnimation) {
         _currentMoveAnimation = animation;
         _animator.FadeOutBody();
         _animator.PlayLoop(animation).SetTimeScale(_character.MoveSpeed());
     }
 }
 
-bool WalkState::FollowSegment() {
+void WalkState::UpdateCharacterPosition() {
     _currentMoveTime += Time::Delta();
-    const bool hasArrived = _currentMoveTime >= _duration;
-    _character.SetPosition(hasArrived ? SegmentEnd()
-                                      : Lerp(SegmentStart(), SegmentEnd(), _currentMoveTime / _duration));
-    return hasArrived;
+    if (IsMovePathIncomplete()) {
+        const float progress = _duration > 0 ? std::clamp(_currentMoveTime / _duration, 0.0F, 1.0F) : 1;
+        _character.SetPosition(Lerp(SegmentStart(), SegmentEnd(), progress));
+    }
 }
 
 Directions WalkState::SegmentDirection() const {
@@ -106,37 +145,33 @@ std::optional<GridPath> WalkState::FindPath(const WalkRules& rules) const {
     return target ? _character.Area().TryGetTargetPath(_character.Position(), *target, rules) : std::nullopt;
 }
 
-void WalkState::StartWalk(GridPath path) {
-    _character.SetTargetGridPos(path.targetCell);
-    _movePath = std::move(path.points);
-    _currentMoveIndex = 0;
-    if (IsMovePathIncomplete()) {
-        StartSegment(true);
-    }
-}
-
-void WalkState::GiveUp() {
-    const auto text = [](Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); };
-    Log::Info("could not set path {}, current pos:{} target:{}", _character.GetNode().Name(),
-              text(_character.Position()), _character.TargetPos() ? text(*_character.TargetPos()) : "none");
-    _character.SetTargetPos({});
-    _movePath.clear();
-    // It stays where it stands, and holds that place like anyone who stands, so that nobody is sent onto it.
-    const Vec2i here = _gridSystem.GetCellPosition(_character.Position());
-    if (const Cell* cell = _gridSystem.TryGetCell(here); cell && !cell->isOccupied) {
-        _character.SetTargetGridPos(here);
-    }
-    if (_character.HasIntention()) {
-        // Losing its intention makes a walking character idle.
-        _character.SetCurrentIntention(IntentionType::None);
-    } else {
-        _character.ChangeState(CharState::Idle);
-    }
-}
-
 void WalkState::OnNewGridGenerated() {
     if (std::optional<GridPath> path = FindPath(STROLL)) {
         StartWalk(std::move(*path));
+    }
+}
+
+bool AdultWalkState::IsWalkPartEnded() const {
+    return Duration() <= CurrentMoveTime();
+}
+
+bool AdultWalkState::IsWalkEnded() const {
+    // The index passes the last point one step at a time.
+    return IsWalkPartEnded() && CurrentMoveIndex() >= MovePath().size();
+}
+
+void AdultWalkState::OnWalkStart() {
+    UpdateDurationAndAnimation(true);
+}
+
+void AdultWalkState::OnWalk() {
+    UpdateCharacterPosition();
+}
+
+void AdultWalkState::OnWalkPartEnd() {
+    SetCurrentMoveIndex(CurrentMoveIndex() + 1);
+    if (IsMovePathIncomplete()) {
+        UpdateDurationAndAnimation(false);
     }
 }
 
