@@ -491,5 +491,26 @@ TEST_F(ClawGame, TheCameraFollowsTheClawIntoAnOuterQuarterAndStopsAtTheWalls) {
     EXPECT_FLOAT_EQ(cameraX(), bounds.x);
 }
 
+TEST_F(ClawGame, ABusyClawDoesNotFollowTheFingerButStillComesToRestWhenItIsLetGo) {
+    Lay({SPARE_EGG});
+    Enter(5);
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(-2);
+    const float held = Claw().Position().x;
+    _app.Down(*Claw().GetNode().Find("Handle"));
+    _app.Move(Vec2(Camera::Main()->WorldToScreen({held, 0, 0}).x + 20, 600), 0.2f);
+    Claw().ToggleItemsCollection(false);
+    _app.Move(Vec2(1900, 600), 0.3f);
+    _app.Wait(1);
+    EXPECT_LT(Claw().Position().x, held + 1.5f);
+
+    _app.Up();
+    _app.Wait(1);
+    Claw().ToggleItemsCollection(true);
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(2);
+    EXPECT_NEAR(Claw().Position().x, 2, 1) << "the claw takes the finger again";
+}
+
 } // namespace
 } // namespace lumbrook::claw
