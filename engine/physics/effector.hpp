@@ -10,6 +10,7 @@ class RigidBody;
 /// A force field: it acts on the dynamic bodies that lie in a trigger.
 class Effector : public Component {
 public:
+    float ForceMagnitude() const { return _forceMagnitude; }
     void SetForceMagnitude(float magnitude) { _forceMagnitude = magnitude; }
 
     void OnFixedStep() override;

@@ -57,7 +57,7 @@ void GameManager::GrabItems() {
         ++TempDataManager::Instance().UsedEnergyInClaw;
     }
     ToggleBackgroundFade(type, true);
-    _items.TogglePhysicsDelayed(true, 0, _config.GetClawData(type).physicsUpdateDelay);
+    _items.TogglePhysicsDelayed(true, 0, _currentClaw->PhysicsModeUpdateDelay());
     _ui.HideHint();
     _ui.TryShowPomble(GetClawScreenPosition().x, [this, type] { ToggleBackgroundFade(type, false); });
     _ui.TogglePowerUpButtonsInteraction(false);

@@ -124,7 +124,10 @@ void ClawControllerBase::OnBeginDrag(const ui::PointerEvent& event) {
 }
 
 void ClawControllerBase::OnDrag(const ui::PointerEvent& event) {
-    _movement.Drag(event.position);
+    // A busy claw does not follow the finger, though letting go still brings it to rest.
+    if (!IsTransitioning() && !_isCollectingItems) {
+        _movement.Drag(event.position);
+    }
 }
 
 void ClawControllerBase::OnEndDrag(const ui::PointerEvent&) {

@@ -61,6 +61,8 @@ public:
     bool IsCollisionIgnored(const engine::RigidBody& collider) const final;
     bool IsInsidePhysicsBounds(engine::Vec2 position) const final;
     int RemainingTurns() const { return _remainingTurns; }
+    /// How long after a grab begins the items around it wake.
+    engine::Seconds PhysicsModeUpdateDelay() const { return Data().physicsUpdateDelay; }
     void SetRemainingTurnsCount(int turns) { _remainingTurns = turns; }
 
     /// Comes in at that place on the rail.
@@ -70,6 +72,7 @@ public:
     /// True makes it ready for the player, and false busy.
     void ToggleItemsCollection(bool isEnabled) { _isCollectingItems = !isEnabled; }
     /// Whether it is ready as soon as it has shown up.
+    bool EnableItemsCollectingOnTransitionEnd() const { return _enableItemsCollectingOnTransitionEnd; }
     void SetEnableItemsCollectingOnTransitionEnd(bool value) { _enableItemsCollectingOnTransitionEnd = value; }
     void PlayFlashColorAnimation();
 

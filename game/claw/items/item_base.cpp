@@ -19,9 +19,10 @@ RigidBodyDefinition BodyOf(const ItemTemplate& item) {
 
 } // namespace
 
-ItemBase::ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData)
+ItemBase::ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData,
+                   std::optional<HubAreaType> areaOverride)
     : _template(std::move(itemTemplate)), _physics(physics), _graphicData(std::move(graphicData)),
-      _body(GetNode().Add<RigidBody>(BodyOf(_template))) {
+      _areaOverride(areaOverride), _body(GetNode().Add<RigidBody>(BodyOf(_template))) {
     _body.ContactBegan.Subscribe(this, [this] {
         if (!IsStatic()) {
             OnCollisionEntered.Raise(*this);

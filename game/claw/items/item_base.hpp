@@ -20,13 +20,16 @@ public:
     /// Its body touched another.
     engine::Event<ItemBase&> OnCollisionEntered;
 
-    ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData);
+    /// An egg looks as it does in `areaOverride`, or else in the current area.
+    ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData,
+             std::optional<HubAreaType> areaOverride = {});
 
     const std::string& Key() const { return _template.key; }
     ItemType Type() const { return _template.type; }
     ItemSize Size() const { return _template.size; }
     float Radius() const final { return _template.radius; }
     const ItemGraphicData& GraphicData() const { return _graphicData; }
+    std::optional<HubAreaType> AreaOverride() const { return _areaOverride; }
     HideAnimationProperties HideAnimation() const { return {_template.hideTime, _template.hideEase}; }
     CollectedItemData AsPrize() const { return {Key(), Type(), Size(), Position(), GraphicData()}; }
     virtual EffectType EffectOnCollision() const { return EffectType::Impact; }
@@ -50,6 +53,7 @@ private:
     ItemTemplate _template;
     ItemPhysicsConfig _physics;
     ItemGraphicData _graphicData;
+    std::optional<HubAreaType> _areaOverride;
     engine::RigidBody& _body;
     engine::Seconds _gravityUpdateDelayCounter = 0;
 };

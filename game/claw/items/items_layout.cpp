@@ -65,8 +65,8 @@ ItemBase& BuildItem(Node& parent, const ItemTemplate& item, Vec3 position, const
     node.Add<SortingGroup>(OrderOf(item.size)).SetSortingLayer(LAYER);
     const ItemGraphicData graphic =
         item.type == ItemType::Egg ? AddCapsule(node, item, areaOverride) : AddPicture(node, item);
-    return item.type == ItemType::Balloon ? node.Add<Balloon>(item, physics, graphic)
-                                          : node.Add<ItemBase>(item, physics, graphic);
+    return item.type == ItemType::Balloon ? node.Add<Balloon>(item, physics, graphic, areaOverride)
+                                          : node.Add<ItemBase>(item, physics, graphic, areaOverride);
 }
 
 ItemBubble& BuildItemBubble(Node& parent, Vec3 position) {

@@ -1,5 +1,6 @@
 #include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/effector.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/screen_space.hpp"
@@ -129,12 +130,28 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
         EXPECT_EQ(iconAlpha(), 1);
 
         MoveTo(5);
+        // The magnet pulls and the vacuum sucks only while they grab, and then fall back to their resting force.
+        const auto* field = type == ClawType::Magnet          ? Claw().GetNode().GetInChildren<PointEffector>()
+                            : type == ClawType::RainbowVacuum ? Claw().GetNode().GetInChildren<AreaEffector>()
+                                                              : static_cast<const Effector*>(nullptr);
+        const auto force = [field] { return field ? field->ForceMagnitude() : 0; };
+        float grabbing = 0;
         Color dimmest = colors::CLEAR;
         const Lifetime watching;
-        Claw().OnItemDetected.Subscribe(watching, [&] { dimmest = FindNode("Dimmer")->Get<Renderer>()->GetColor(); });
+        Claw().OnItemDetected.Subscribe(watching, [&] {
+            dimmest = FindNode("Dimmer")->Get<Renderer>()->GetColor();
+            grabbing = force();
+        });
         EXPECT_EQ(Grab(), type == ClawType::BalloonShooter ? Names{} : Names{"Apple"});
         EXPECT_EQ(dimmest.a > 0.5f && dimmest.r < dimmest.g, type == ClawType::Magnet);
         EXPECT_EQ(dimmest.a > 0.5f && dimmest.r > dimmest.g, type == ClawType::RainbowVacuum);
+        EXPECT_EQ(force(), type == ClawType::Magnet ? 1 : type == ClawType::RainbowVacuum ? -1 : 0);
+        // Toward the claw: the magnet's config force is negative, and the vacuum's beam points up.
+        if (type == ClawType::Magnet) {
+            EXPECT_LT(grabbing, 0);
+        } else if (type == ClawType::RainbowVacuum) {
+            EXPECT_GT(grabbing, 0);
+        }
         while (BecomesReady() && Claw().Type() == type) {
             Grab();
         }
@@ -489,6 +506,27 @@ TEST_F(ClawGame, TheCameraFollowsTheClawIntoAnOuterQuarterAndStopsAtTheWalls) {
     EXPECT_FLOAT_EQ(cameraX(), bounds.y);
     MoveTo(-100);
     EXPECT_FLOAT_EQ(cameraX(), bounds.x);
+}
+
+TEST_F(ClawGame, ABusyClawDoesNotFollowTheFingerButStillComesToRestWhenItIsLetGo) {
+    Lay({SPARE_EGG});
+    Enter(5);
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(-2);
+    const float held = Claw().Position().x;
+    _app.Down(*Claw().GetNode().Find("Handle"));
+    _app.Move(Vec2(Camera::Main()->WorldToScreen({held, 0, 0}).x + 20, 600), 0.2f);
+    Claw().ToggleItemsCollection(false);
+    _app.Move(Vec2(1900, 600), 0.3f);
+    _app.Wait(1);
+    EXPECT_LT(Claw().Position().x, held + 1.5f);
+
+    _app.Up();
+    _app.Wait(1);
+    Claw().ToggleItemsCollection(true);
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(2);
+    EXPECT_NEAR(Claw().Position().x, 2, 1) << "the claw takes the finger again";
 }
 
 } // namespace

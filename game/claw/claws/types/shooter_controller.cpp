@@ -66,6 +66,10 @@ void ShooterController::LoadBalloons(int count) {
 
 Routine ShooterController::Shoot(float targetHeight) {
     co_await WaitSeconds(BALLOON_SHOOT_DELAY);
+    if (_spawnedBalloons.empty()) {
+        // The claw left during the wait and took its balloons with it.
+        co_return;
+    }
     Balloon& balloon = *_spawnedBalloons.front();
     _spawnedBalloons.pop_front();
     tween::Kill(balloon.GetNode());

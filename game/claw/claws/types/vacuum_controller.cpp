@@ -64,9 +64,7 @@ void VacuumController::SpawnTrail(float targetHeight) {
     tip.SetActive(true);
     tween::MoveY(tip, targetHeight + TRAIL_POSITION_Y_OFFSET, TRAIL_SPEED).SetEase(Ease::InQuart);
     trail.SetColor(colors::WHITE);
-    tween::Tint(trail, TRANSPARENT_GREY_COLOR, TRAIL_COLOR_UPDATE_TIME)
-        .SetEase(Ease::InQuart)
-        .SetDelay(TRAIL_COLOR_UPDATE_DELAY);
+    tween::Tint(trail, TRANSPARENT_GREY_COLOR, TRAIL_COLOR_UPDATE_TIME).SetDelay(TRAIL_COLOR_UPDATE_DELAY);
     for (ParticleSystem* particles : _vacuum.particles) {
         particles->Play();
     }
