@@ -387,6 +387,14 @@ TEST_F(ClawGame, WithoutAdsCoinsBuyMoreEnergyAndClosingTheOfferLeadsHome) {
 class ClawGameWithAds : public ClawGame {
 protected:
     ClawGameWithAds() : ClawGame("{}") {}
+
+    /// Takes the offer at the end of the turns and watches the ad to its end, leaving it open.
+    void WatchTheOfferedAd() {
+        _app.Until("WatchAd", 4);
+        _app.Wait(1);
+        _app.Tap("WatchAd");
+        _app.Until("Done");
+    }
 };
 
 TEST_F(ClawGameWithAds, AnAdAtTheEndGivesEnergyAndPlayGoesOn) {
@@ -394,10 +402,7 @@ TEST_F(ClawGameWithAds, AnAdAtTheEndGivesEnergyAndPlayGoesOn) {
     Lay({SPARE_EGG});
     Enter(1);
     Grab();
-    _app.Until("WatchAd", 4);
-    _app.Wait(1);
-    _app.Tap("WatchAd");
-    _app.Until("Done");
+    WatchTheOfferedAd();
     _app.Tap("CloseAd");
     ASSERT_TRUE(BecomesReady());
     const float granted = Energy();
@@ -415,10 +420,8 @@ TEST_F(ClawGameWithAds, WhatWasWonBeforeTheAdIsPaidWhileItPlaysAndNotAgainOnLeav
     Enter(1);
     EXPECT_EQ(Grab(), Names{"Coin"});
     _app.Until("WatchAd", 4);
-    _app.Wait(1);
     EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 0);
-    _app.Tap("WatchAd");
-    _app.Until("Done");
+    WatchTheOfferedAd();
     EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 1) << "an ad puts the game away for a while";
     _app.Tap("CloseAd");
     ASSERT_TRUE(BecomesReady());
@@ -444,10 +447,7 @@ TEST_F(ClawGameWithAds, AfterAPowerUpRunsOutWithNoEnergyAnAdBringsTheBasicClawAn
         ASSERT_TRUE(BecomesReady());
         Grab();
     }
-    _app.Until("WatchAd", 4);
-    _app.Wait(1);
-    _app.Tap("WatchAd");
-    _app.Until("Done");
+    WatchTheOfferedAd();
     _app.Tap("CloseAd");
     ASSERT_TRUE(BecomesReady());
     EXPECT_EQ(Claw().Type(), ClawType::BasicClaw);
