@@ -7,6 +7,7 @@
 #include "engine/render/texture.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -20,6 +21,13 @@ constexpr float LEAST_PLAIN_SHARE = 0.1f;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+}
+
+/// Made whole before it is stored: bytes stored one by one and read as one word wait for each other.
+[[gnu::always_inline]] inline DrawList::Bytes ToBytes(float a, float b, float c, float d) {
+    static_assert(std::endian::native == std::endian::little);
+    return std::bit_cast<DrawList::Bytes>(static_cast<std::uint32_t>(ToByte(a) | ToByte(b) << 8 | ToByte(c) << 16 |
+                                                                     static_cast<std::uint32_t>(ToByte(d)) << 24));
 }
 
 std::uint16_t ToWord(float value) {
@@ -46,7 +54,8 @@ PackedVertex MixVertices(const PackedVertex& a, const PackedVertex& b, float t) 
             {}};
 }
 
-Vec3 Apply(const Mat4& transform, Vec3 point) {
+/// In line, as it places every corner.
+Vec3 Apply(const Mat4& transform, const Vec3& point) {
     return Vec3(transform[0] * point.x + transform[1] * point.y + transform[2] * point.z + transform[3]);
 }
 
@@ -70,6 +79,10 @@ bool IsAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
 void DrawList::Reset(const ViewAxes& view, const std::optional<Sight>& sight) {
     _view = view;
     _sight = sight;
+    _placing.reset();
+    if (sight) {
+        _placing.emplace(sight->worldToClip, sight->pixels);
+    }
     _transform = Mat4(1);
     SetPaint({});
     _alpha = 1;
@@ -88,7 +101,7 @@ void DrawList::SetPaint(const Paint& paint, const std::optional<VerticalGradient
 
 void DrawList::Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                    Blend blend) {
-    Append({.texture = texture}, vertices, indices, blend, {});
+    Append(texture, false, vertices, indices, blend, {});
 }
 
 void DrawList::Add(const Texture* texture, const Mesh& mesh, Blend blend) {
@@ -96,7 +109,7 @@ void DrawList::Add(const Texture* texture, const Mesh& mesh, Blend blend) {
 }
 
 void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> corners, Blend blend) {
-    AppendQuads({.texture = texture}, corners, blend, {});
+    AppendQuads(texture, false, corners, blend, {});
 }
 
 void DrawList::AddSprite(const Sprite& sprite, Vec3 pivot, Vec3 right, Vec3 up, Color color, Blend blend) {
@@ -107,15 +120,38 @@ void DrawList::AddSprite(const Sprite& sprite, Vec3 pivot, Vec3 right, Vec3 up, 
     const Vec2 max = sprite.Max() / ART_UNITS_PER_WORLD_UNIT;
     const Vec2 uvMin = sprite.UvAt({0, 0});
     const Vec2 uvMax = sprite.UvAt({1, 1});
-    const std::array<Vertex, 4> corners{{{pivot + right * min.x + up * min.y, uvMin, color},
-                                         {pivot + right * min.x + up * max.y, {uvMin.x, uvMax.y}, color},
-                                         {pivot + right * max.x + up * max.y, uvMax, color},
-                                         {pivot + right * max.x + up * min.y, {uvMax.x, uvMin.y}, color}}};
-    Add(sprite.GetTexture(), corners, QUAD_INDICES, blend);
+    if (_gradient) {
+        // Coloured by the height of each corner.
+        const std::array<Vertex, 4> corners{{{pivot + right * min.x + up * min.y, uvMin, color},
+                                             {pivot + right * min.x + up * max.y, {uvMin.x, uvMax.y}, color},
+                                             {pivot + right * max.x + up * max.y, uvMax, color},
+                                             {pivot + right * max.x + up * min.y, {uvMax.x, uvMin.y}, color}}};
+        Add(sprite.GetTexture(), corners, QUAD_INDICES, blend);
+        return;
+    }
+    if (_alpha * _paint.tint.a <= 0 || color.a <= 0) {
+        return;
+    }
+    // Nearly all that a view draws is sprites: each is placed in the world once, not corner by corner.
+    const Atlas::Place place = Atlas::PlaceOf(sprite.GetTexture());
+    const Vec3 middle = Apply(_transform, pivot);
+    const Vec3 across = Vec3(_transform[0]) * right.x + Vec3(_transform[1]) * right.y + Vec3(_transform[2]) * right.z;
+    const Vec3 along = Vec3(_transform[0]) * up.x + Vec3(_transform[1]) * up.y + Vec3(_transform[2]) * up.z;
+    const Vec2 low = place.offset + uvMin * place.scale;
+    const Vec2 high = place.offset + uvMax * place.scale;
+    const Colouring colouring = ColouringOf({pivot, {}, color}, blend);
+    const std::size_t first = _vertices.size();
+    _vertices.resize(first + 4);
+    PackedVertex* corners = _vertices.data() + first;
+    corners[0] = {middle + across * min.x + along * min.y, low, colouring.light, colouring.dark, {}};
+    corners[1] = {middle + across * min.x + along * max.y, {low.x, high.y}, colouring.light, colouring.dark, {}};
+    corners[2] = {middle + across * max.x + along * max.y, high, colouring.light, colouring.dark, {}};
+    corners[3] = {middle + across * max.x + along * min.y, {high.x, low.y}, colouring.light, colouring.dark, {}};
+    EndPiece(place.page, false, first, QUAD_INDICES);
 }
 
 void DrawList::AddGlyphs(const Texture& distances, std::span<const Vertex> corners, GlyphEdge edge) {
-    AppendQuads({.texture = &distances, .isGlyphs = true}, corners, Blend::Normal, edge);
+    AppendQuads(&distances, true, corners, Blend::Normal, edge);
 }
 
 void DrawList::PushClip(Vec2 min, Vec2 max) {
@@ -161,50 +197,61 @@ void DrawList::PopClip() {
     _clipLevels.pop_back();
 }
 
-void DrawList::AppendQuads(Batch kind, std::span<const Vertex> corners, Blend blend, GlyphEdge edge) {
+void DrawList::AppendQuads(const Texture* texture, bool isGlyphs, std::span<const Vertex> corners, Blend blend,
+                           GlyphEdge edge) {
     for (std::size_t first = 0; first + 4 <= corners.size(); first += 4) {
-        Append(kind, corners.subspan(first, 4), QUAD_INDICES, blend, edge);
+        Append(texture, isGlyphs, corners.subspan(first, 4), QUAD_INDICES, blend, edge);
     }
 }
 
-void DrawList::Append(Batch kind, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, Blend blend,
-                      GlyphEdge edge) {
+void DrawList::Append(const Texture* texture, bool isGlyphs, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices, Blend blend, GlyphEdge edge) {
     const auto isClear = [](const Vertex& vertex) { return vertex.color.a <= 0; };
     if (_alpha * _paint.tint.a <= 0 || std::ranges::all_of(vertices, isClear)) {
         return;
     }
-    const Atlas::Place place = Atlas::PlaceOf(kind.texture);
+    const Atlas::Place place = Atlas::PlaceOf(texture);
     const std::size_t first = _vertices.size();
-    PackedVertex next{};
-    const Color* packedColor = nullptr;
+    _vertices.resize(first + vertices.size());
+    PackedVertex* packed = _vertices.data() + first;
+    Colouring colouring{};
+    const Color* colouredAs = nullptr;
     for (const Vertex& vertex : vertices) {
         // Most shapes have one colour, which is then worked out once.
-        if (_gradient || !packedColor || vertex.color != *packedColor) {
-            next = Pack(vertex, blend);
-            packedColor = &vertex.color;
-            if (kind.isGlyphs) {
-                next.dark = {ToByte(edge.threshold), ToByte(edge.softness), 0, 0};
+        if (_gradient || !colouredAs || vertex.color != *colouredAs) {
+            colouring = ColouringOf(vertex, blend);
+            colouredAs = &vertex.color;
+            if (isGlyphs) {
+                colouring.dark = ToBytes(edge.threshold, edge.softness, 0, 0);
             }
-        } else {
-            next.position = Apply(_transform, vertex.position);
         }
-        next.uv = place.offset + vertex.uv * place.scale;
-        _vertices.push_back(next);
+        *packed++ = {Apply(_transform, vertex.position),
+                     place.offset + vertex.uv * place.scale,
+                     colouring.light,
+                     colouring.dark,
+                     {}};
     }
-    kind.texture = place.page;
-    kind.usesDark = !kind.isGlyphs && _paint.overlay.a > 0;
-    kind.mask = _masks.empty() ? nullptr : _masks.back().texture;
-    kind.firstIndex = static_cast<std::uint32_t>(_indices.size());
+    EndPiece(place.page, isGlyphs, first, indices);
+}
 
-    const std::span<const PackedVertex> packed = std::span(_vertices).subspan(first);
-    if (NeedsCutting(packed)) {
-        static std::vector<PackedVertex> whole;
-        whole.assign(packed.begin(), packed.end());
+void DrawList::EndPiece(const Texture* page, bool isGlyphs, std::size_t first, std::span<const std::uint16_t> indices) {
+    Batch kind{.texture = page,
+               .mask = _masks.empty() ? nullptr : _masks.back().texture,
+               .isGlyphs = isGlyphs,
+               .usesDark = !isGlyphs && _paint.overlay.a > 0,
+               .firstIndex = static_cast<std::uint32_t>(_indices.size())};
+    const std::span<const PackedVertex> whole = std::span(_vertices).subspan(first);
+    if (NeedsCutting(whole)) {
+        static std::vector<PackedVertex> uncut;
+        uncut.assign(whole.begin(), whole.end());
         _vertices.resize(first);
-        AppendCut(whole, indices);
+        AppendCut(uncut, indices);
     } else {
-        for (const std::uint16_t index : indices) {
-            _indices.push_back(static_cast<std::uint32_t>(first) + index);
+        const std::size_t at = _indices.size();
+        _indices.resize(at + indices.size());
+        std::uint32_t* index = _indices.data() + at;
+        for (const std::uint16_t corner : indices) {
+            *index++ = static_cast<std::uint32_t>(first) + corner;
         }
     }
     kind.indexCount = static_cast<std::uint32_t>(_indices.size()) - kind.firstIndex;
@@ -212,7 +259,7 @@ void DrawList::Append(Batch kind, std::span<const Vertex> vertices, std::span<co
     ExtendBatch(kind);
 }
 
-DrawList::PackedVertex DrawList::Pack(const Vertex& vertex, Blend blend) const {
+DrawList::Colouring DrawList::ColouringOf(const Vertex& vertex, Blend blend) const {
     Vec4 color = ToVec4(vertex.color) * ToVec4(_paint.tint);
     if (_gradient && _gradient->topY != _gradient->bottomY) {
         const float height = (vertex.position.y - _gradient->bottomY) / (_gradient->topY - _gradient->bottomY);
@@ -225,17 +272,13 @@ DrawList::PackedVertex DrawList::Pack(const Vertex& vertex, Blend blend) const {
         const Vec3 overlay(ToVec4(_paint.overlay));
         const float amount = std::min(_paint.overlay.a, 1.0f);
         const Vec3 black = overlay * amount * alpha;
-        dark = {ToByte(black.r), ToByte(black.g), ToByte(black.b), 0};
+        dark = ToBytes(black.r, black.g, black.b, 0);
         light = glm::mix(light, overlay, amount);
     }
     light *= alpha;
     // With premultiplied blending, light that covers nothing is simply added.
     const bool isAdditive = blend == Blend::Additive || _paint.blend == Blend::Additive;
-    return {Apply(_transform, vertex.position),
-            vertex.uv,
-            {ToByte(light.r), ToByte(light.g), ToByte(light.b), ToByte(isAdditive ? 0 : alpha)},
-            dark,
-            {}};
+    return {ToBytes(light.r, light.g, light.b, isAdditive ? 0 : alpha), dark};
 }
 
 bool DrawList::NeedsCutting(std::span<const PackedVertex> vertices) const {
@@ -305,9 +348,14 @@ Sampling DrawList::SamplingOf(const Batch& kind) const {
     if (!_sight) {
         return hasMipmaps ? Sampling::Mipmaps : Sampling::Linear;
     }
-    const Footprint footprint = FootprintOf(_vertices, std::span(_indices).subspan(kind.firstIndex),
-                                            Vec2(kind.texture->Width(), kind.texture->Height()), *_sight,
-                                            hasMipmaps ? LARGEST_PLAIN_SHRINK : std::numeric_limits<float>::infinity());
+    const std::span<const std::uint32_t> indices = std::span(_indices).subspan(kind.firstIndex);
+    const Vec2 texels(kind.texture->Width(), kind.texture->Height());
+    Footprint footprint;
+    if (!IsFlatQuad(_vertices, indices, *_placing) ||
+        !MeasureFlatQuad(&_vertices[indices[0]], texels, *_placing, footprint)) {
+        footprint = FootprintOf(_vertices, indices, texels, *_placing,
+                                hasMipmaps ? LARGEST_PLAIN_SHRINK : std::numeric_limits<float>::infinity());
+    }
     Sampling least = Sampling::Linear;
     if (hasMipmaps && footprint.shrink > LARGEST_PLAIN_SHRINK) {
         least = Sampling::Mipmaps;
@@ -322,7 +370,7 @@ Sampling DrawList::SamplingOf(const Batch& kind) const {
                : least;
 }
 
-void DrawList::ExtendBatch(Batch kind) {
+void DrawList::ExtendBatch(const Batch& kind) {
     if (kind.indexCount == 0) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.hpp"
+#include "engine/render/pixel_placing.hpp"
 
 #include <array>
 #include <optional>
@@ -138,20 +139,31 @@ private:
         std::size_t maskCount;
     };
 
-    void Append(Batch kind, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, Blend blend,
-                GlyphEdge edge);
-    void AppendQuads(Batch kind, std::span<const Vertex> corners, Blend blend, GlyphEdge edge);
-    PackedVertex Pack(const Vertex& vertex, Blend blend) const;
+    /// What a vertex's colour becomes.
+    struct Colouring {
+        Bytes light;
+        Bytes dark;
+    };
+
+    void Append(const Texture* texture, bool isGlyphs, std::span<const Vertex> vertices,
+                std::span<const std::uint16_t> indices, Blend blend, GlyphEdge edge);
+    void AppendQuads(const Texture* texture, bool isGlyphs, std::span<const Vertex> corners, Blend blend,
+                     GlyphEdge edge);
+    Colouring ColouringOf(const Vertex& vertex, Blend blend) const;
+    /// Cuts the piece whose vertices start at `first`, then adds its triangles to a batch.
+    void EndPiece(const Texture* page, bool isGlyphs, std::size_t first, std::span<const std::uint16_t> indices);
     bool NeedsCutting(std::span<const PackedVertex> vertices) const;
     void AppendCut(std::span<const PackedVertex> vertices, std::span<const std::uint16_t> indices);
     void AppendMasked(std::span<const PackedVertex> polygon, const Mask& mask);
     void AppendPolygon(std::span<const PackedVertex> polygon);
     /// How a new piece is to be read.
     Sampling SamplingOf(const Batch& kind) const;
-    void ExtendBatch(Batch kind);
+    void ExtendBatch(const Batch& kind);
 
     ViewAxes _view;
     std::optional<Sight> _sight;
+    /// The sight's, once for all the pieces.
+    std::optional<PixelPlacing> _placing;
     Mat4 _transform{1};
     Paint _paint;
     std::optional<VerticalGradient> _gradient;

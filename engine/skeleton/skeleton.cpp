@@ -16,6 +16,18 @@ constexpr float LAG_STRETCH = 0.35f;
 /// After a longer gap the figure was out of sight, and its tips start from rest.
 constexpr float MAX_GAP = 0.25f;
 
+/// Applies `inner`, then `outer`. Placements keep to the plane, so the bottom row of `outer` is 0, 0, 1, and the
+/// product needs less than half the work of a general one.
+glm::mat3 Compose(const glm::mat3& outer, const glm::mat3& inner) {
+    glm::mat3 product;
+    for (int column = 0; column < 3; ++column) {
+        const glm::vec3& from = inner[column];
+        product[column] = {outer[0].x * from.x + outer[1].x * from.y + outer[2].x * from.z,
+                           outer[0].y * from.x + outer[1].y * from.y + outer[2].y * from.z, from.z};
+    }
+    return product;
+}
+
 } // namespace
 
 Skeleton::Skeleton(const Rig& rig)
@@ -108,7 +120,7 @@ void Skeleton::PlaceBone(int bone) {
     local.scale *= Vec2((1 + _pose.At(bone, ScaleX)) / std::sqrt(stretch), (1 + _pose.At(bone, ScaleY)) * stretch);
 
     const Rig::Bone& setup = _rig.bones[bone];
-    joint.matrix = setup.parent == Rig::NONE ? local.Matrix() : _joints[setup.parent].matrix * local.Matrix();
+    joint.matrix = setup.parent == Rig::NONE ? local.Matrix() : Compose(_joints[setup.parent].matrix, local.Matrix());
     if (setup.upright) {
         local.position += Vec2(_joints[setup.parent].matrix * Vec3(joint.rest.position, 1)) - joint.rest.position;
         joint.matrix = local.Matrix();
@@ -162,7 +174,7 @@ void Skeleton::CollectPieces() {
         const Attachment& attachment = AttachmentOf(picture);
         const float shift = _pose.At(index, Order);
         _pieces.push_back({.picture = picture,
-                           .matrix = _joints[slot.bone].matrix * slot.matrix * attachment.matrix,
+                           .matrix = Compose(_joints[slot.bone].matrix, Compose(slot.matrix, attachment.matrix)),
                            .color = attachment.color * Color{share(Red), share(Green), share(Blue), share(Alpha)},
                            .additive = slot.additive,
                            .order = static_cast<float>(index) + shift + std::clamp(shift, -0.5f, 0.5f)});

@@ -1,5 +1,6 @@
 #include "engine/render/shrink.hpp"
 
+#include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -115,6 +116,76 @@ TEST_F(ShrinkTest, APictureIsExactWhereEachPixelFallsOnATexelUpright) {
         EXPECT_EQ(FootprintOf(list.Vertices(), list.Indices(), {100, 100}, {FLAT, TARGET}).isExact, c.isExact)
             << c.what;
     }
+}
+
+TEST_F(ShrinkTest, AQuadMeasuresAsItsTrianglesDoOneByOne) {
+    struct Case {
+        const char* what;
+        Vec2 middle;
+        float side;
+        float degrees;
+    };
+    const Case cases[] = {
+        {"full size on the pixels", {0, 0}, 100, 0},
+        {"moved by whole pixels", {3, -7}, 100, 0},
+        {"moved by half a pixel", {0.5f, 0}, 100, 0},
+        {"turned", {0, 0}, 100, 30},
+        {"shrunk and turned", {10, 5}, 37, 200},
+        {"enlarged", {0, 0}, 230, 10},
+        {"partly in sight", {52, 0}, 10, 0},
+        {"out of sight", {80, 0}, 10, 45},
+        {"too small to cover a pixel", {0, 0}, 1e-4f, 0},
+    };
+    // The same two triangles, listed in an order that no sprite uses.
+    const std::array<std::uint32_t, 6> others{2, 3, 0, 1, 2, 0};
+    for (const Case& c : cases) {
+        list.Reset({});
+        AddSquare(c.middle, c.side, c.degrees);
+        const Footprint quad = FootprintOf(list.Vertices(), list.Indices(), {100, 100}, {FLAT, TARGET});
+        const Footprint apart = FootprintOf(list.Vertices(), others, {100, 100}, {FLAT, TARGET});
+        EXPECT_NEAR(quad.shrink, apart.shrink, 1e-4f * apart.shrink) << c.what;
+        EXPECT_NEAR(quad.area, apart.area, 1e-3f) << c.what;
+        EXPECT_EQ(quad.isExact, apart.isExact) << c.what;
+    }
+}
+
+TEST_F(ShrinkTest, ASpriteIsPlacedAndSampledAsItsCornersWouldBe) {
+    const auto sprite = Sprite(Sprite::Definition{.texture = picture, .min = {-30, -20}, .max = {50, 20}});
+    const Mat4 moved = glm::rotate(glm::translate(Mat4(1), {3, 4, 0}), glm::radians(25.0f), {0, 0, 1});
+    const Vec3 right(0.5f, 0.1f, 0);
+    const Vec3 up(-0.2f, 0.75f, 0);
+    const Vec3 pivot(7, -3, 0);
+    const Color color{1, 0.5f, 0.25f, 0.8f};
+
+    DrawList direct;
+    direct.Reset({}, DrawList::Sight{FLAT, TARGET});
+    direct.SetTransform(moved);
+    direct.AddSprite(sprite, pivot, right, up, color);
+
+    const Vec2 min = sprite.Min() / ART_UNITS_PER_WORLD_UNIT;
+    const Vec2 max = sprite.Max() / ART_UNITS_PER_WORLD_UNIT;
+    const std::array<Vertex, 4> corners{{{pivot + right * min.x + up * min.y, {0, 1}, color},
+                                         {pivot + right * min.x + up * max.y, {0, 0}, color},
+                                         {pivot + right * max.x + up * max.y, {1, 0}, color},
+                                         {pivot + right * max.x + up * min.y, {1, 1}, color}}};
+    DrawList cornered;
+    cornered.Reset({}, DrawList::Sight{FLAT, TARGET});
+    cornered.SetTransform(moved);
+    cornered.Add(picture.get(), corners, std::array<std::uint16_t, 6>{0, 1, 2, 0, 2, 3});
+
+    ASSERT_EQ(direct.Vertices().size(), cornered.Vertices().size());
+    for (std::size_t i = 0; i < direct.Vertices().size(); ++i) {
+        const DrawList::PackedVertex& a = direct.Vertices()[i];
+        const DrawList::PackedVertex& b = cornered.Vertices()[i];
+        EXPECT_NEAR(glm::distance(a.position, b.position), 0, 1e-4f) << "corner " << i;
+        EXPECT_EQ(a.uv, b.uv) << "corner " << i;
+        EXPECT_EQ(a.light, b.light) << "corner " << i;
+        EXPECT_EQ(a.dark, b.dark) << "corner " << i;
+    }
+    EXPECT_TRUE(std::ranges::equal(direct.Indices(), cornered.Indices()));
+    ASSERT_EQ(direct.Batches().size(), 1u);
+    ASSERT_EQ(cornered.Batches().size(), 1u);
+    EXPECT_EQ(direct.Batches()[0].sampling, cornered.Batches()[0].sampling);
 }
 
 TEST_F(ShrinkTest, BatchesOfAMipmappedPictureBreakWhereItGoesFromShrunkToNot) {
