@@ -79,6 +79,7 @@ bool IsAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
 void DrawList::Reset(const ViewAxes& view, const std::optional<Sight>& sight) {
     _view = view;
     _sight = sight;
+    _lastPicture = nullptr;
     _placing.reset();
     if (sight) {
         _placing.emplace(sight->worldToClip, sight->pixels);
@@ -133,7 +134,7 @@ void DrawList::AddSprite(const Sprite& sprite, Vec3 pivot, Vec3 right, Vec3 up, 
         return;
     }
     // Nearly all that a view draws is sprites: each is placed in the world once, not corner by corner.
-    const Atlas::Place place = Atlas::PlaceOf(sprite.GetTexture());
+    const Atlas::Place& place = PlaceOf(sprite.GetTexture());
     const Vec3 middle = Apply(_transform, pivot);
     const Vec3 across = Vec3(_transform[0]) * right.x + Vec3(_transform[1]) * right.y + Vec3(_transform[2]) * right.z;
     const Vec3 along = Vec3(_transform[0]) * up.x + Vec3(_transform[1]) * up.y + Vec3(_transform[2]) * up.z;
@@ -179,7 +180,7 @@ void DrawList::PushClipBelow(float worldY) {
 void DrawList::PushMask(const Texture* texture, const Mesh& shape) {
     const Bounds bounds = shape.GetBounds();
     PushClip(Vec2(bounds.min), Vec2(bounds.max));
-    const Atlas::Place place = Atlas::PlaceOf(texture);
+    const Atlas::Place& place = PlaceOf(texture);
     Mask& mask = _masks.emplace_back(Mask{place.page, {}, glm::cross(Vec3(_transform[0]), Vec3(_transform[1]))});
     for (const std::uint16_t index : shape.indices) {
         Vertex& corner = mask.corners.emplace_back(shape.vertices[index]);
@@ -210,7 +211,7 @@ void DrawList::Append(const Texture* texture, bool isGlyphs, std::span<const Ver
     if (_alpha * _paint.tint.a <= 0 || std::ranges::all_of(vertices, isClear)) {
         return;
     }
-    const Atlas::Place place = Atlas::PlaceOf(texture);
+    const Atlas::Place& place = PlaceOf(texture);
     const std::size_t first = _vertices.size();
     _vertices.resize(first + vertices.size());
     PackedVertex* packed = _vertices.data() + first;
@@ -247,16 +248,21 @@ void DrawList::EndPiece(const Texture* page, bool isGlyphs, std::size_t first, s
         _vertices.resize(first);
         AppendCut(uncut, indices);
     } else {
-        const std::size_t at = _indices.size();
-        _indices.resize(at + indices.size());
-        std::uint32_t* index = _indices.data() + at;
         for (const std::uint16_t corner : indices) {
-            *index++ = static_cast<std::uint32_t>(first) + corner;
+            _indices.push_back(static_cast<std::uint32_t>(first) + corner);
         }
     }
     kind.indexCount = static_cast<std::uint32_t>(_indices.size()) - kind.firstIndex;
     kind.sampling = SamplingOf(kind);
     ExtendBatch(kind);
+}
+
+const Atlas::Place& DrawList::PlaceOf(const Texture* picture) {
+    if (picture != _lastPicture || !picture) {
+        _lastPicture = picture;
+        _lastPlace = Atlas::PlaceOf(picture);
+    }
+    return _lastPlace;
 }
 
 DrawList::Colouring DrawList::ColouringOf(const Vertex& vertex, Blend blend) const {

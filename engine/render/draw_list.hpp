@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/atlas.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/pixel_placing.hpp"
 
@@ -150,6 +151,8 @@ private:
     void AppendQuads(const Texture* texture, bool isGlyphs, std::span<const Vertex> corners, Blend blend,
                      GlyphEdge edge);
     Colouring ColouringOf(const Vertex& vertex, Blend blend) const;
+    /// Where a picture is on its page. Most pieces are on the page of the one before.
+    const Atlas::Place& PlaceOf(const Texture* picture);
     /// Cuts the piece whose vertices start at `first`, then adds its triangles to a batch.
     void EndPiece(const Texture* page, bool isGlyphs, std::size_t first, std::span<const std::uint16_t> indices);
     bool NeedsCutting(std::span<const PackedVertex> vertices) const;
@@ -168,6 +171,8 @@ private:
     Paint _paint;
     std::optional<VerticalGradient> _gradient;
     float _alpha = 1;
+    const Texture* _lastPicture = nullptr;
+    Atlas::Place _lastPlace;
     std::vector<Vec4> _clipPlanes;
     std::vector<Mask> _masks;
     std::vector<ClipLevel> _clipLevels;

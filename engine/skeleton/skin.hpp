@@ -3,6 +3,7 @@
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,14 @@ struct Placement {
     Vec2 scale{1, 1};
     float skew = 0;
 
-    glm::mat3 Matrix() const;
+    /// In line: every bone of every figure asks for it, every frame.
+    glm::mat3 Matrix() const {
+        const float cosine = std::cos(glm::radians(rotation));
+        const float sine = std::sin(glm::radians(rotation));
+        const float lean = skew == 0 ? 0 : std::tan(glm::radians(skew));
+        return {glm::vec3(cosine, sine, 0) * scale.x,
+                glm::vec3(cosine * lean - sine, sine * lean + cosine, 0) * scale.y, glm::vec3(position, 1)};
+    }
     Placement Mirrored() const { return {{-position.x, position.y}, -rotation, scale, -skew}; }
 };
 
