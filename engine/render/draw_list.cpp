@@ -140,7 +140,7 @@ void DrawList::AddSprite(const Sprite& sprite, Vec3 pivot, Vec3 right, Vec3 up, 
     const Vec3 along = Vec3(_transform[0]) * up.x + Vec3(_transform[1]) * up.y + Vec3(_transform[2]) * up.z;
     const Vec2 low = place.offset + uvMin * place.scale;
     const Vec2 high = place.offset + uvMax * place.scale;
-    const Colouring colouring = ColouringOf({pivot, {}, color}, blend);
+    const Colouring colouring = ColouringOf(color, 0, blend);
     const std::size_t first = _vertices.size();
     _vertices.resize(first + 4);
     PackedVertex* corners = _vertices.data() + first;
@@ -220,7 +220,7 @@ void DrawList::Append(const Texture* texture, bool isGlyphs, std::span<const Ver
     for (const Vertex& vertex : vertices) {
         // Most shapes have one colour, which is then worked out once.
         if (_gradient || !colouredAs || vertex.color != *colouredAs) {
-            colouring = ColouringOf(vertex, blend);
+            colouring = ColouringOf(vertex.color, vertex.position.y, blend);
             colouredAs = &vertex.color;
             if (isGlyphs) {
                 colouring.dark = ToBytes(edge.threshold, edge.softness, 0, 0);
@@ -265,11 +265,11 @@ const Atlas::Place& DrawList::PlaceOf(const Texture* picture) {
     return _lastPlace;
 }
 
-DrawList::Colouring DrawList::ColouringOf(const Vertex& vertex, Blend blend) const {
-    Vec4 color = ToVec4(vertex.color) * ToVec4(_paint.tint);
+DrawList::Colouring DrawList::ColouringOf(Color tinted, float height, Blend blend) const {
+    Vec4 color = ToVec4(tinted) * ToVec4(_paint.tint);
     if (_gradient && _gradient->topY != _gradient->bottomY) {
-        const float height = (vertex.position.y - _gradient->bottomY) / (_gradient->topY - _gradient->bottomY);
-        color *= glm::mix(ToVec4(_gradient->bottom), ToVec4(_gradient->top), std::clamp(height, 0.0f, 1.0f));
+        const float share = (height - _gradient->bottomY) / (_gradient->topY - _gradient->bottomY);
+        color *= glm::mix(ToVec4(_gradient->bottom), ToVec4(_gradient->top), std::clamp(share, 0.0f, 1.0f));
     }
     const float alpha = std::min(color.a * _alpha, 1.0f);
     Vec3 light(color);

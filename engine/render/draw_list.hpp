@@ -150,7 +150,8 @@ private:
                 std::span<const std::uint16_t> indices, Blend blend, GlyphEdge edge);
     void AppendQuads(const Texture* texture, bool isGlyphs, std::span<const Vertex> corners, Blend blend,
                      GlyphEdge edge);
-    Colouring ColouringOf(const Vertex& vertex, Blend blend) const;
+    /// `height` is the local height of the vertex, for the gradient.
+    Colouring ColouringOf(Color color, float height, Blend blend) const;
     /// Where a picture is on its page. Most pieces are on the page of the one before.
     const Atlas::Place& PlaceOf(const Texture* picture);
     /// Cuts the piece whose vertices start at `first`, then adds its triangles to a batch.
