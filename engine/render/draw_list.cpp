@@ -54,7 +54,6 @@ PackedVertex MixVertices(const PackedVertex& a, const PackedVertex& b, float t) 
             {}};
 }
 
-/// In line, as it places every corner.
 Vec3 Apply(const Mat4& transform, const Vec3& point) {
     return Vec3(transform[0] * point.x + transform[1] * point.y + transform[2] * point.z + transform[3]);
 }
@@ -134,7 +133,7 @@ void DrawList::AddSprite(const Sprite& sprite, Vec3 pivot, Vec3 right, Vec3 up, 
         return;
     }
     // Nearly all that a view draws is sprites: each is placed in the world once, not corner by corner.
-    const Atlas::Place& place = PlaceOf(sprite.GetTexture());
+    const Atlas::Place place = PlaceOf(sprite.GetTexture());
     const Vec3 middle = Apply(_transform, pivot);
     const Vec3 across = Vec3(_transform[0]) * right.x + Vec3(_transform[1]) * right.y + Vec3(_transform[2]) * right.z;
     const Vec3 along = Vec3(_transform[0]) * up.x + Vec3(_transform[1]) * up.y + Vec3(_transform[2]) * up.z;
@@ -180,7 +179,7 @@ void DrawList::PushClipBelow(float worldY) {
 void DrawList::PushMask(const Texture* texture, const Mesh& shape) {
     const Bounds bounds = shape.GetBounds();
     PushClip(Vec2(bounds.min), Vec2(bounds.max));
-    const Atlas::Place& place = PlaceOf(texture);
+    const Atlas::Place place = PlaceOf(texture);
     Mask& mask = _masks.emplace_back(Mask{place.page, {}, glm::cross(Vec3(_transform[0]), Vec3(_transform[1]))});
     for (const std::uint16_t index : shape.indices) {
         Vertex& corner = mask.corners.emplace_back(shape.vertices[index]);
@@ -211,7 +210,7 @@ void DrawList::Append(const Texture* texture, bool isGlyphs, std::span<const Ver
     if (_alpha * _paint.tint.a <= 0 || std::ranges::all_of(vertices, isClear)) {
         return;
     }
-    const Atlas::Place& place = PlaceOf(texture);
+    const Atlas::Place place = PlaceOf(texture);
     const std::size_t first = _vertices.size();
     _vertices.resize(first + vertices.size());
     PackedVertex* packed = _vertices.data() + first;
@@ -257,7 +256,7 @@ void DrawList::EndPiece(const Texture* page, bool isGlyphs, std::size_t first, s
     ExtendBatch(kind);
 }
 
-const Atlas::Place& DrawList::PlaceOf(const Texture* picture) {
+Atlas::Place DrawList::PlaceOf(const Texture* picture) {
     if (picture != _lastPicture || !picture) {
         _lastPicture = picture;
         _lastPlace = Atlas::PlaceOf(picture);

@@ -152,8 +152,9 @@ private:
                      GlyphEdge edge);
     /// `height` is the local height of the vertex, for the gradient.
     Colouring ColouringOf(Color color, float height, Blend blend) const;
-    /// Where a picture is on its page. Most pieces are on the page of the one before.
-    const Atlas::Place& PlaceOf(const Texture* picture);
+    /// Where a picture is on its page. Most pieces are on the page of the one before. A place holds until
+    /// `Atlas::Clear`, which comes between frames, and `Reset` forgets it.
+    Atlas::Place PlaceOf(const Texture* picture);
     /// Cuts the piece whose vertices start at `first`, then adds its triangles to a batch.
     void EndPiece(const Texture* page, bool isGlyphs, std::size_t first, std::span<const std::uint16_t> indices);
     bool NeedsCutting(std::span<const PackedVertex> vertices) const;

@@ -17,7 +17,7 @@ constexpr float LAG_STRETCH = 0.35f;
 constexpr float MAX_GAP = 0.25f;
 
 /// Applies `inner`, then `outer`. Placements keep to the plane, so the bottom row of `outer` is 0, 0, 1, and the
-/// product needs less than half the work of a general one.
+/// product skips a third of the work of a general one.
 [[gnu::always_inline]] inline glm::mat3 Compose(const glm::mat3& outer, const glm::mat3& inner) {
     glm::mat3 product;
     for (int column = 0; column < 3; ++column) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -138,54 +140,110 @@ TEST_F(ShrinkTest, AQuadMeasuresAsItsTrianglesDoOneByOne) {
     };
     // The same two triangles, listed in an order that no sprite uses.
     const std::array<std::uint32_t, 6> others{2, 3, 0, 1, 2, 0};
+    const auto expectAlike = [&](const char* what) {
+        const Footprint quad = FootprintOf(list.Vertices(), list.Indices(), {100, 100}, {FLAT, TARGET});
+        const Footprint apart = FootprintOf(list.Vertices(), others, {100, 100}, {FLAT, TARGET});
+        EXPECT_NEAR(quad.shrink, apart.shrink, 1e-4f * apart.shrink) << what;
+        EXPECT_NEAR(quad.area, apart.area, 1e-3f) << what;
+        EXPECT_EQ(quad.isExact, apart.isExact) << what;
+    };
     for (const Case& c : cases) {
         list.Reset({});
         AddSquare(c.middle, c.side, c.degrees);
-        const Footprint quad = FootprintOf(list.Vertices(), list.Indices(), {100, 100}, {FLAT, TARGET});
-        const Footprint apart = FootprintOf(list.Vertices(), others, {100, 100}, {FLAT, TARGET});
-        EXPECT_NEAR(quad.shrink, apart.shrink, 1e-4f * apart.shrink) << c.what;
-        EXPECT_NEAR(quad.area, apart.area, 1e-3f) << c.what;
-        EXPECT_EQ(quad.isExact, apart.isExact) << c.what;
+        expectAlike(c.what);
     }
+    // Its second triangle is four times the first.
+    list.Reset({});
+    AddQuad({{{-40, -10, 0}, {-10, 10, 0}, {10, 10, 0}, {40, -10, 0}}});
+    expectAlike("no parallelogram");
 }
 
-TEST_F(ShrinkTest, ASpriteIsPlacedAndSampledAsItsCornersWouldBe) {
+TEST_F(ShrinkTest, ASpriteIsPlacedColouredCutAndSampledAsItsCornersWouldBe) {
     const auto sprite = Sprite(Sprite::Definition{.texture = picture, .min = {-30, -20}, .max = {50, 20}});
-    const Mat4 moved = glm::rotate(glm::translate(Mat4(1), {3, 4, 0}), glm::radians(25.0f), {0, 0, 1});
+    const Mat4 moved =
+        glm::scale(glm::rotate(glm::translate(Mat4(1), {3, 4, 0}), glm::radians(25.0f), {0, 0, 1}), {10, 8, 1});
     const Vec3 right(0.5f, 0.1f, 0);
     const Vec3 up(-0.2f, 0.75f, 0);
-    const Vec3 pivot(7, -3, 0);
+    const Vec3 pivot(2, -3, 0);
     const Color color{1, 0.5f, 0.25f, 0.8f};
-
-    DrawList direct;
-    direct.Reset({}, DrawList::Sight{FLAT, TARGET});
-    direct.SetTransform(moved);
-    direct.AddSprite(sprite, pivot, right, up, color);
-
     const Vec2 min = sprite.Min() / ART_UNITS_PER_WORLD_UNIT;
     const Vec2 max = sprite.Max() / ART_UNITS_PER_WORLD_UNIT;
-    const std::array<Vertex, 4> corners{{{pivot + right * min.x + up * min.y, {0, 1}, color},
-                                         {pivot + right * min.x + up * max.y, {0, 0}, color},
-                                         {pivot + right * max.x + up * max.y, {1, 0}, color},
-                                         {pivot + right * max.x + up * min.y, {1, 1}, color}}};
-    DrawList cornered;
-    cornered.Reset({}, DrawList::Sight{FLAT, TARGET});
-    cornered.SetTransform(moved);
-    cornered.Add(picture.get(), corners, std::array<std::uint16_t, 6>{0, 1, 2, 0, 2, 3});
+    Mesh mask;
+    mask.AddQuad({1.95f, -3.05f}, {2.2f, -2.9f}, {0, 0}, {1, 1});
 
-    ASSERT_EQ(direct.Vertices().size(), cornered.Vertices().size());
-    for (std::size_t i = 0; i < direct.Vertices().size(); ++i) {
-        const DrawList::PackedVertex& a = direct.Vertices()[i];
-        const DrawList::PackedVertex& b = cornered.Vertices()[i];
-        EXPECT_NEAR(glm::distance(a.position, b.position), 0, 1e-4f) << "corner " << i;
-        EXPECT_EQ(a.uv, b.uv) << "corner " << i;
-        EXPECT_EQ(a.light, b.light) << "corner " << i;
-        EXPECT_EQ(a.dark, b.dark) << "corner " << i;
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> set;
+        Color color;
+        Blend blend = Blend::Normal;
+    };
+    // The sprite spans 1.81 to 2.29 across and -3.18 to -2.8 up, before the transform.
+    const Case cases[] = {
+        {"plain", [](DrawList&) {}, color},
+        {"tinted, filled and faded",
+         [](DrawList& list) {
+             list.SetPaint({.tint = {0.5f, 1, 1, 0.5f}, .overlay = {0, 0, 1, 0.5f}});
+             list.SetAlpha(0.5f);
+         },
+         color},
+        {"additive", [](DrawList&) {}, color, Blend::Additive},
+        {"painted additive", [](DrawList& list) { list.SetPaint({.blend = Blend::Additive}); }, color},
+        {"in a gradient",
+         [](DrawList& list) {
+             list.SetPaint({}, VerticalGradient{{1, 0, 0, 1}, {0, 0, 1, 1}, -2.8f, -3.2f});
+         },
+         color},
+        {"clear", [](DrawList&) {}, {1, 1, 1, 0}},
+        {"faded out", [](DrawList& list) { list.SetAlpha(0); }, color},
+        {"clipped",
+         [](DrawList& list) {
+             list.PushClip({2, -100}, {100, 100});
+         },
+         color},
+        {"masked", [&](DrawList& list) { list.PushMask(picture.get(), mask); }, color},
+    };
+    for (const Case& c : cases) {
+        const auto draw = [&](DrawList& list, bool isSprite) {
+            list.Reset({}, DrawList::Sight{FLAT, TARGET});
+            list.SetTransform(moved);
+            c.set(list);
+            if (isSprite) {
+                list.AddSprite(sprite, pivot, right, up, c.color, c.blend);
+                return;
+            }
+            const std::array<Vertex, 4> corners{{{pivot + right * min.x + up * min.y, {0, 1}, c.color},
+                                                 {pivot + right * min.x + up * max.y, {0, 0}, c.color},
+                                                 {pivot + right * max.x + up * max.y, {1, 0}, c.color},
+                                                 {pivot + right * max.x + up * min.y, {1, 1}, c.color}}};
+            list.Add(picture.get(), corners, std::array<std::uint16_t, 6>{0, 1, 2, 0, 2, 3}, c.blend);
+        };
+        DrawList direct;
+        draw(direct, true);
+        DrawList cornered;
+        draw(cornered, false);
+
+        ASSERT_EQ(direct.Vertices().size(), cornered.Vertices().size()) << c.what;
+        for (std::size_t i = 0; i < direct.Vertices().size(); ++i) {
+            const DrawList::PackedVertex& a = direct.Vertices()[i];
+            const DrawList::PackedVertex& b = cornered.Vertices()[i];
+            EXPECT_NEAR(glm::distance(a.position, b.position), 0, 1e-4f) << c.what << ", corner " << i;
+            EXPECT_NEAR(glm::distance(a.uv, b.uv), 0, 1e-5f) << c.what << ", corner " << i;
+            EXPECT_EQ(a.light, b.light) << c.what << ", corner " << i;
+            EXPECT_EQ(a.dark, b.dark) << c.what << ", corner " << i;
+            // A hair apart in the world may round to the next step of the mask.
+            EXPECT_LE(std::abs(a.maskUv[0] - b.maskUv[0]) + std::abs(a.maskUv[1] - b.maskUv[1]), 2)
+                << c.what << ", corner " << i;
+        }
+        EXPECT_TRUE(std::ranges::equal(direct.Indices(), cornered.Indices())) << c.what;
+        ASSERT_EQ(direct.Batches().size(), cornered.Batches().size()) << c.what;
+        for (std::size_t i = 0; i < direct.Batches().size(); ++i) {
+            const DrawList::Batch& a = direct.Batches()[i];
+            const DrawList::Batch& b = cornered.Batches()[i];
+            EXPECT_EQ(std::tie(a.texture, a.mask, a.usesDark, a.sampling, a.firstIndex, a.indexCount),
+                      std::tie(b.texture, b.mask, b.usesDark, b.sampling, b.firstIndex, b.indexCount))
+                << c.what << ", batch " << i;
+        }
     }
-    EXPECT_TRUE(std::ranges::equal(direct.Indices(), cornered.Indices()));
-    ASSERT_EQ(direct.Batches().size(), 1u);
-    ASSERT_EQ(cornered.Batches().size(), 1u);
-    EXPECT_EQ(direct.Batches()[0].sampling, cornered.Batches()[0].sampling);
 }
 
 TEST_F(ShrinkTest, BatchesOfAMipmappedPictureBreakWhereItGoesFromShrunkToNot) {
