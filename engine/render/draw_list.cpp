@@ -264,8 +264,8 @@ Atlas::Place DrawList::PlaceOf(const Texture* picture) {
     return _lastPlace;
 }
 
-DrawList::Colouring DrawList::ColouringOf(Color tinted, float height, Blend blend) const {
-    Vec4 color = ToVec4(tinted) * ToVec4(_paint.tint);
+DrawList::Colouring DrawList::ColouringOf(Color own, float height, Blend blend) const {
+    Vec4 color = ToVec4(own) * ToVec4(_paint.tint);
     if (_gradient && _gradient->topY != _gradient->bottomY) {
         const float share = (height - _gradient->bottomY) / (_gradient->topY - _gradient->bottomY);
         color *= glm::mix(ToVec4(_gradient->bottom), ToVec4(_gradient->top), std::clamp(share, 0.0f, 1.0f));
@@ -353,14 +353,9 @@ Sampling DrawList::SamplingOf(const Batch& kind) const {
     if (!_sight) {
         return hasMipmaps ? Sampling::Mipmaps : Sampling::Linear;
     }
-    const std::span<const std::uint32_t> indices = std::span(_indices).subspan(kind.firstIndex);
-    const Vec2 texels(kind.texture->Width(), kind.texture->Height());
-    Footprint footprint;
-    if (!IsFlatQuad(_vertices, indices, *_placing) ||
-        !MeasureFlatQuad(&_vertices[indices[0]], texels, *_placing, footprint)) {
-        footprint = FootprintOf(_vertices, indices, texels, *_placing,
-                                hasMipmaps ? LARGEST_PLAIN_SHRINK : std::numeric_limits<float>::infinity());
-    }
+    const Footprint footprint = FootprintOf(_vertices, std::span(_indices).subspan(kind.firstIndex),
+                                            Vec2(kind.texture->Width(), kind.texture->Height()), *_placing,
+                                            hasMipmaps ? LARGEST_PLAIN_SHRINK : std::numeric_limits<float>::infinity());
     Sampling least = Sampling::Linear;
     if (hasMipmaps && footprint.shrink > LARGEST_PLAIN_SHRINK) {
         least = Sampling::Mipmaps;

@@ -150,8 +150,8 @@ private:
                 std::span<const std::uint16_t> indices, Blend blend, GlyphEdge edge);
     void AppendQuads(const Texture* texture, bool isGlyphs, std::span<const Vertex> corners, Blend blend,
                      GlyphEdge edge);
-    /// `height` is the local height of the vertex, for the gradient.
-    Colouring ColouringOf(Color color, float height, Blend blend) const;
+    /// From a vertex's own colour, before the paint; `height` is its local height, for the gradient.
+    Colouring ColouringOf(Color own, float height, Blend blend) const;
     /// Where a picture is on its page. Most pieces are on the page of the one before. A place holds until
     /// `Atlas::Clear`, which comes between frames, and `Reset` forgets it.
     Atlas::Place PlaceOf(const Texture* picture);
