@@ -10,6 +10,10 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/scenes.hpp"
 
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -43,30 +47,92 @@ State& CurrentState() {
     return *state;
 }
 
-View& AddView(const std::vector<Renderer*>& order, const DrawList::ViewAxes& axes, const DrawList::Sight& sight) {
+/// The main thread's processor time in the graphics driver, added to the frame's while it lives.
+class DriverTime {
+public:
+    explicit DriverTime(GraphicsStats& stats) : _stats(stats), _start(Now()) {}
+    DriverTime(const DriverTime&) = delete;
+    DriverTime& operator=(const DriverTime&) = delete;
+    ~DriverTime() { _stats.driverMilliseconds += Now() - _start; }
+
+private:
+    static double Now() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+    }
+
+    GraphicsStats& _stats;
+    double _start;
+};
+
+/// How far a view was handed to the driver.
+struct Sent {
+    bool isBegun = false;
+    std::size_t batches = 0;
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+};
+
+/// Hands the driver what the view gained since `sent`, the last batch as far as it goes.
+void Send(State& state, const View& view, Vec2i screen, Sent& sent) {
+    const DriverTime time(state.stats);
+    gl::Device& device = *state.device;
+    if (!std::exchange(sent.isBegun, true)) {
+        if (view.target) {
+            device.BeginTexture(*view.target, *view.background);
+        } else if (view.background) {
+            device.BeginScreen(screen.x, screen.y, *view.background);
+        }
+    }
+    device.Upload(view.list, sent.vertices, sent.indices);
+    static std::vector<DrawList::Batch> batches;
+    batches.clear();
+    for (const DrawList::Batch& batch : view.list.Batches().subspan(sent.batches == 0 ? 0 : sent.batches - 1)) {
+        const std::uint32_t end = batch.firstIndex + batch.indexCount;
+        if (end > sent.indices) {
+            DrawList::Batch& rest = batches.emplace_back(batch);
+            rest.firstIndex = std::max(batch.firstIndex, static_cast<std::uint32_t>(sent.indices));
+            rest.indexCount = end - rest.firstIndex;
+        }
+    }
+    device.Draw(batches, view.worldToClip);
+    sent = {true, view.list.Batches().size(), view.list.Vertices().size(), view.list.Indices().size()};
+}
+
+/// Makes the view's triangles and draws them. What is made goes to the driver once the first batch is closed and then
+/// every `INDICES_PER_HANDING` or so, so that the card draws it while the rest is made.
+void AddView(const std::vector<Renderer*>& order, const DrawList::ViewAxes& axes, const DrawList::Sight& sight,
+             const Texture* target, std::optional<Color> background, Vec2i screen) {
     State& state = CurrentState();
     if (state.viewCount == state.views.size()) {
         state.views.emplace_back();
     }
     View& view = state.views[state.viewCount++];
     view.worldToClip = sight.worldToClip;
-    view.target = nullptr;
-    view.background.reset();
+    view.target = target;
+    view.background = background;
     view.list.Reset(axes, sight);
+    Sent sent;
     for (Renderer* renderer : order) {
         renderer->Draw(view.list);
+        const bool closesFirst = sent.batches == 0 && view.list.Batches().size() > 1;
+        if (closesFirst || view.list.Indices().size() - sent.indices >= gl::Device::INDICES_PER_HANDING) {
+            Send(state, view, screen, sent);
+        }
     }
-    return view;
+    Send(state, view, screen, sent);
+    state.stats.drawCalls += static_cast<int>(view.list.Batches().size());
+    state.stats.triangles += static_cast<int>(view.list.Indices().size() / 3);
+    state.stats.vertices += static_cast<int>(view.list.Vertices().size());
 }
 
-void AddView(const Camera& camera, Vec2 screenPixels) {
+void AddView(const Camera& camera, Vec2i screen) {
     const Quat rotation = camera.GetNode().Rotation();
     const DrawList::ViewAxes axes{rotation * Vec3(1, 0, 0), rotation * Vec3(0, 1, 0), rotation * Vec3(0, 0, 1)};
     const Texture* target = camera.Target().get();
-    const Vec2 pixels = target ? Vec2(target->Width(), target->Height()) : screenPixels;
-    View& view = AddView(DrawOrderOf(camera), axes, {camera.WorldToClip(), pixels});
-    view.target = camera.Target().get();
-    view.background = camera.Background();
+    const Vec2 pixels = target ? Vec2(target->Width(), target->Height()) : Vec2(screen);
+    AddView(DrawOrderOf(camera), axes, {camera.WorldToClip(), pixels}, target, camera.Background(), screen);
 }
 
 Mat4 PixelsToClip() {
@@ -87,44 +153,24 @@ void Graphics::Cull() {
 }
 
 void Graphics::Draw(int pixelWidth, int pixelHeight) {
-    Gather(pixelWidth, pixelHeight);
-    Submit(pixelWidth, pixelHeight);
-}
-
-void Graphics::Gather(int pixelWidth, int pixelHeight) {
-    const Vec2 pixels(pixelWidth, pixelHeight);
-    CurrentState().viewCount = 0;
+    State& state = CurrentState();
+    if (!state.device) {
+        state.device.emplace();
+    }
+    state.stats = {};
+    state.viewCount = 0;
+    const Vec2i screen(pixelWidth, pixelHeight);
     for (const Camera* camera : Camera::All()) {
         if (camera->IsActiveAndEnabled() && camera->Target()) {
-            AddView(*camera, pixels);
+            AddView(*camera, screen);
         }
     }
     const Camera* main = Camera::Main();
     if (main) {
-        AddView(*main, pixels);
+        AddView(*main, screen);
     }
-    View& overlay = AddView(OverlayDrawOrder(), {}, {PixelsToClip(), pixels});
-    if (!main) {
-        overlay.background = Color{0, 0, 0, 1};
-    }
-}
-
-void Graphics::Submit(int pixelWidth, int pixelHeight) {
-    State& state = CurrentState();
-    gl::Device& device = state.device ? *state.device : state.device.emplace();
-    state.stats = {};
-    for (const View& view : std::span(state.views).first(state.viewCount)) {
-        if (view.target) {
-            device.BeginTexture(*view.target, *view.background);
-        } else if (view.background) {
-            device.BeginScreen(pixelWidth, pixelHeight, *view.background);
-        }
-        device.Upload(view.list);
-        device.Draw(view.list.Batches(), view.worldToClip);
-        state.stats.drawCalls += static_cast<int>(view.list.Batches().size());
-        state.stats.triangles += static_cast<int>(view.list.Indices().size() / 3);
-        state.stats.vertices += static_cast<int>(view.list.Vertices().size());
-    }
+    AddView(OverlayDrawOrder(), {}, {PixelsToClip(), Vec2(screen)}, nullptr,
+            main ? std::nullopt : std::optional(Color{0, 0, 0, 1}), screen);
 }
 
 void Graphics::Finish() {

@@ -10,6 +10,8 @@ struct GraphicsStats {
     int drawCalls = 0;
     int triangles = 0;
     int vertices = 0;
+    /// The main thread's processor time in the graphics driver.
+    double driverMilliseconds = 0;
 };
 
 /// Draws the scene. `Draw` and the calls that read its picture need a current OpenGL ES 3 context, with no depth or
@@ -18,12 +20,9 @@ class Graphics {
 public:
     /// Raises the renderers' visibility notices. Once a frame, drawn or not.
     static void Cull();
-    /// Draws the cameras with a target, the main camera, and then the overlays.
+    /// Draws the cameras with a target, the main camera, and then the overlays. Each view is handed to the driver while
+    /// it is made, so that the card can start on it.
     static void Draw(int pixelWidth, int pixelHeight);
-    /// The first half of `Draw`: turns the scene into triangles for a screen of that size. It needs no context.
-    static void Gather(int pixelWidth, int pixelHeight);
-    /// The second half: hands them to the graphics driver.
-    static void Submit(int pixelWidth, int pixelHeight);
     /// Waits until the driver has drawn everything.
     static void Finish();
     /// The picture of the last `Draw`; read it before the buffers are swapped.

@@ -59,13 +59,10 @@ void Session::Measure(Seconds duration) {
             const double start = ThreadMilliseconds();
             const std::size_t allocations = AllocationCount();
             Application::Step(Application::FRAME_TIME, [&] {
-                Graphics::Gather(OPTIONS.size.x, OPTIONS.size.y);
-                const double driverStart = ThreadMilliseconds();
-                const std::size_t driverAllocations = AllocationCount();
-                Graphics::Submit(OPTIONS.size.x, OPTIONS.size.y);
+                Graphics::Draw(OPTIONS.size.x, OPTIONS.size.y);
+                const double finishStart = ThreadMilliseconds();
                 Graphics::Finish();
-                frame.logicMs -= ThreadMilliseconds() - driverStart;
-                frame.allocations -= static_cast<double>(AllocationCount() - driverAllocations);
+                frame.logicMs -= ThreadMilliseconds() - finishStart + Graphics::Stats().driverMilliseconds;
             });
             frame.logicMs += ThreadMilliseconds() - start;
             frame.allocations += static_cast<double>(AllocationCount() - allocations);

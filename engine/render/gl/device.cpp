@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace engine::gl {
 namespace {
 
 using PackedVertex = DrawList::PackedVertex;
+
 
 struct Attribute {
     GLint count;
@@ -36,6 +38,21 @@ void Begin(GLuint framebuffer, int width, int height, Color background) {
     glViewport(0, 0, width, height);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Keeps the buffer's storage while the data fits, so that what follows `fromByte` can be added to what it holds.
+template <class T>
+void Send(GLenum target, std::size_t& room, std::span<const T> data, std::size_t from) {
+    const std::span<const std::byte> bytes = std::as_bytes(data);
+    std::size_t fromByte = from * sizeof(T);
+    if (fromByte == 0 || bytes.size() > room) {
+        // New storage: the driver may still be reading the old.
+        room = std::max(bytes.size(), fromByte == 0 ? room : room * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+        fromByte = 0;
+    }
+    glBufferSubData(target, static_cast<GLintptr>(fromByte), static_cast<GLsizeiptr>(bytes.size() - fromByte),
+                    bytes.data() + fromByte);
 }
 
 void BindTo(GLenum unit, const Texture* texture) {
@@ -85,21 +102,21 @@ void Device::BeginScreen(int width, int height, Color background) {
     _screenWidth = width;
     _screenHeight = height;
     _drawsIntoTexture = false;
+    _isFirstBatch = true;
     Begin(0, width, height, {background.r, background.g, background.b, 1});
 }
 
 void Device::BeginTexture(const Texture& target, Color background) {
     _drawsIntoTexture = true;
+    _isFirstBatch = true;
     Begin(TextureObject::Bind(target).Framebuffer(), target.Width(), target.Height(), background);
 }
 
-void Device::Upload(const DrawList& list) {
+void Device::Upload(const DrawList& list, std::size_t fromVertex, std::size_t fromIndex) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
-                 GL_STREAM_DRAW);
+    Send(GL_ARRAY_BUFFER, _vertexRoom, list.Vertices(), fromVertex);
+    Send(GL_ELEMENT_ARRAY_BUFFER, _indexRoom, list.Indices(), fromIndex);
 }
 
 void Device::Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToClip) {
@@ -121,8 +138,17 @@ void Device::Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToC
         }
         BindTo(GL_TEXTURE1, batch.mask);
         BindTo(GL_TEXTURE0, batch.texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        for (std::uint32_t first = batch.firstIndex, end = first + batch.indexCount; first < end;) {
+            const std::uint32_t count = std::min(end - first, INDICES_PER_HANDING - _unflushedIndices);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           BufferOffset(first * sizeof(std::uint32_t)));
+            first += count;
+            _unflushedIndices += count;
+            if (std::exchange(_isFirstBatch, false) || _unflushedIndices == INDICES_PER_HANDING) {
+                glFlush();
+                _unflushedIndices = 0;
+            }
+        }
     }
     glBindSampler(0, 0);
 }

@@ -2,6 +2,7 @@
 #include "engine/platform/window.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/gl/device.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
@@ -104,6 +105,41 @@ TEST_F(PixelsTest, ColourEffectsShareOneDrawCall) {
                        {{0, 2.8}, BLACK},
                        {{1, 3}, {1, 1, 0}}}));
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+TEST_F(PixelsTest, AViewHandedToTheDriverWhileItIsMadeIsDrawnWholeAndInOrder) {
+    // A background, then renderers whose triangles add up to several handings, all in a second batch.
+    constexpr int PAINTERS = 10;
+    constexpr int QUADS_EACH = 400;
+    static_assert(PAINTERS * QUADS_EACH * 6 > 3 * gl::Device::INDICES_PER_HANDING);
+    const auto quad = [](DrawList& list, const Texture* texture, Vec2 min, Vec2 max, Color color) {
+        const std::array corners{Vertex{Vec3(min, 0), {0, 1}, color}, Vertex{Vec3(min.x, max.y, 0), {0, 0}, color},
+                                 Vertex{Vec3(max, 0), {1, 0}, color}, Vertex{Vec3(max.x, min.y, 0), {1, 1}, color}};
+        list.AddQuads(texture, corners);
+    };
+    const Sprite background = Blocks(1, {WHITE});
+    root.AddChild("Background").Add<Easel>([&](DrawList& list) {
+        quad(list, background.GetTexture(), {-5, -5}, {5, 5}, BLUE);
+    }).SetSortingOrder(-1);
+    const Texture* white = Sprite::White().GetTexture();
+    for (int painter = 0; painter < PAINTERS; ++painter) {
+        root.AddChild("Painter").Add<Easel>([&, painter](DrawList& list) {
+            for (int i = 0; i < QUADS_EACH; ++i) {
+                // Over and over on the left, the last of all in green; once, half clear, in the middle on the right.
+                const bool isLast = painter == PAINTERS - 1 && i == QUADS_EACH - 1;
+                quad(list, white, {-4, -1}, {-2, 1}, isLast ? GREEN : i % 2 == 0 ? RED : WHITE);
+                if (painter == PAINTERS / 2 && i == QUADS_EACH / 2) {
+                    quad(list, white, {2, -1}, {4, 1}, {1, 0, 0, 0.5});
+                }
+            }
+        }).SetSortingOrder(painter);
+    }
+
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Shows({{{0, 0}, BLUE}, {{-3, 0}, GREEN}, {{3, 0}, {0.5, 0, 0.5}}, {{3, 2}, BLUE}})) << "frame " << frame;
+        EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+        EXPECT_EQ(Graphics::Stats().triangles, 2 + 2 * (PAINTERS * QUADS_EACH + 1));
+    }
 }
 
 TEST_F(PixelsTest, ClipsAndMasksNestAndEnd) {
