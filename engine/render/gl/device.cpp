@@ -15,7 +15,6 @@ namespace {
 
 using PackedVertex = DrawList::PackedVertex;
 
-
 struct Attribute {
     GLint count;
     GLenum type;

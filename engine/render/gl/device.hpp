@@ -23,8 +23,8 @@ public:
     void BeginScreen(int width, int height, Color background);
     void BeginTexture(const Texture& target, Color background);
 
-    /// Copies the list's triangles to the card. From a vertex and an index on, it adds what the list gained since it was
-    /// last sent to what the card already holds of it.
+    /// Copies the list's triangles to the card. From a vertex and an index on, it adds what the list gained since it
+    /// was last sent to what the card already holds of it.
     void Upload(const DrawList& list, std::size_t fromVertex = 0, std::size_t fromIndex = 0);
     /// Draws batches of the list that was uploaded last. Only shrunk ones are read from mipmaps. The driver is handed
     /// the first batch after `BeginScreen` or `BeginTexture`, most often the background and the most pixels, at once,

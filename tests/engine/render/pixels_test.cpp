@@ -117,26 +117,28 @@ TEST_F(PixelsTest, AViewHandedToTheDriverWhileItIsMadeIsDrawnWholeAndInOrder) {
                                  Vertex{Vec3(max, 0), {1, 0}, color}, Vertex{Vec3(max.x, min.y, 0), {1, 1}, color}};
         list.AddQuads(texture, corners);
     };
+    const auto easel = [&](int order, std::function<void(DrawList&)> paint) {
+        root.AddChild("Easel").Add<Easel>(std::move(paint)).SetSortingOrder(order);
+    };
     const Sprite background = Blocks(1, {WHITE});
-    root.AddChild("Background").Add<Easel>([&](DrawList& list) {
-        quad(list, background.GetTexture(), {-5, -5}, {5, 5}, BLUE);
-    }).SetSortingOrder(-1);
+    easel(-1, [&](DrawList& list) { quad(list, background.GetTexture(), {-5, -5}, {5, 5}, BLUE); });
+    // Over and over on the left, the last of all in green; once, half clear, in the middle on the right.
     const Texture* white = Sprite::White().GetTexture();
     for (int painter = 0; painter < PAINTERS; ++painter) {
-        root.AddChild("Painter").Add<Easel>([&, painter](DrawList& list) {
+        easel(painter, [&, painter](DrawList& list) {
             for (int i = 0; i < QUADS_EACH; ++i) {
-                // Over and over on the left, the last of all in green; once, half clear, in the middle on the right.
                 const bool isLast = painter == PAINTERS - 1 && i == QUADS_EACH - 1;
                 quad(list, white, {-4, -1}, {-2, 1}, isLast ? GREEN : i % 2 == 0 ? RED : WHITE);
                 if (painter == PAINTERS / 2 && i == QUADS_EACH / 2) {
                     quad(list, white, {2, -1}, {4, 1}, {1, 0, 0, 0.5});
                 }
             }
-        }).SetSortingOrder(painter);
+        });
     }
 
     for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_TRUE(Shows({{{0, 0}, BLUE}, {{-3, 0}, GREEN}, {{3, 0}, {0.5, 0, 0.5}}, {{3, 2}, BLUE}})) << "frame " << frame;
+        EXPECT_TRUE(Shows({{{0, 0}, BLUE}, {{-3, 0}, GREEN}, {{3, 0}, {0.5, 0, 0.5}}, {{3, 2}, BLUE}}))
+            << "frame " << frame;
         EXPECT_EQ(Graphics::Stats().drawCalls, 2);
         EXPECT_EQ(Graphics::Stats().triangles, 2 + 2 * (PAINTERS * QUADS_EACH + 1));
     }
