@@ -33,7 +33,7 @@ struct State {
     }
 
     Lifetime lifetime;
-    /// Exists from the first `Submit` on.
+    /// Exists from the first `Draw` on.
     std::optional<gl::Device> device;
     /// The first `viewCount` are this frame's; the others only keep their memory.
     std::vector<View> views;

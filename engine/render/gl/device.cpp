@@ -39,7 +39,7 @@ void Begin(GLuint framebuffer, int width, int height, Color background) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// Keeps the buffer's storage while the data fits, so that what follows `fromByte` can be added to what it holds.
+/// Keeps the buffer's storage while the data fits, so that the data from `from` on can be added to what it holds.
 template <class T>
 void Send(GLenum target, std::size_t& room, std::span<const T> data, std::size_t from) {
     const std::span<const std::byte> bytes = std::as_bytes(data);
