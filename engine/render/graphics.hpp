@@ -7,6 +7,7 @@
 namespace engine {
 
 struct GraphicsStats {
+    /// Batches: a software driver gets a long one in parts.
     int drawCalls = 0;
     int triangles = 0;
     int vertices = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace engine::gl {
@@ -83,6 +84,8 @@ Device::Device() {
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _isSoftware = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -138,14 +141,17 @@ void Device::Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToC
         BindTo(GL_TEXTURE1, batch.mask);
         BindTo(GL_TEXTURE0, batch.texture);
         for (std::uint32_t first = batch.firstIndex, end = first + batch.indexCount; first < end;) {
-            const std::uint32_t count = std::min(end - first, INDICES_PER_HANDING - _unflushedIndices);
+            const std::uint32_t count =
+                _isSoftware ? std::min(end - first, INDICES_PER_HANDING - _unflushedIndices) : end - first;
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            BufferOffset(first * sizeof(std::uint32_t)));
             first += count;
-            _unflushedIndices += count;
-            if (std::exchange(_isFirstBatch, false) || _unflushedIndices == INDICES_PER_HANDING) {
-                glFlush();
-                _unflushedIndices = 0;
+            if (_isSoftware) {
+                _unflushedIndices += count;
+                if (std::exchange(_isFirstBatch, false) || _unflushedIndices == INDICES_PER_HANDING) {
+                    glFlush();
+                    _unflushedIndices = 0;
+                }
             }
         }
     }

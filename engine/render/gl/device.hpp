@@ -26,9 +26,10 @@ public:
     /// Copies the list's triangles to the card. From a vertex and an index on, it adds what the list gained since it
     /// was last sent to what the card already holds of it.
     void Upload(const DrawList& list, std::size_t fromVertex = 0, std::size_t fromIndex = 0);
-    /// Draws batches of the list that was uploaded last. Only shrunk ones are read from mipmaps. The driver is handed
-    /// the first batch after `BeginScreen` or `BeginTexture`, most often the background and the most pixels, at once,
-    /// and then every `INDICES_PER_HANDING`, so that it draws those while the next are being sent.
+    /// Draws batches of the list that was uploaded last. Only shrunk ones are read from mipmaps. A software driver is
+    /// handed the first batch after `BeginScreen` or `BeginTexture`, most often the background and the most pixels, at
+    /// once, and then every `INDICES_PER_HANDING`, so that it draws those while the next are being sent. A graphics
+    /// chip's driver hands on work by itself, and some chips pay for each early handing.
     void Draw(std::span<const DrawList::Batch> batches, const Mat4& worldToClip);
     /// Waits for all drawing to end.
     void Finish();
@@ -41,6 +42,8 @@ private:
     // Bytes that the buffers hold room for.
     std::size_t _vertexRoom = 0;
     std::size_t _indexRoom = 0;
+    /// Mesa's, which fills pixels only once it is handed them.
+    bool _isSoftware = false;
     bool _isFirstBatch = false;
     /// Those drawn since the driver was last handed its work.
     std::uint32_t _unflushedIndices = 0;
