@@ -11,7 +11,8 @@ namespace engine::gl {
 class Device {
 public:
     /// A software driver fills the pixels of what it was handed while the next triangles are sent, and each handing has
-    /// a cost of its own: of one, two and four thousand triangles at a time, two drew the most.
+    /// a cost of its own: handed half a thousand, a thousand or two thousand triangles at a time, it drew a crowd of
+    /// four thousand fastest with two thousand.
     static constexpr std::uint32_t INDICES_PER_HANDING = 3 * 2048;
 
     Device();
