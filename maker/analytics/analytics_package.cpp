@@ -8,14 +8,8 @@
 #include "maker/analytics/hooks/quill_pulse_ad_tracker.hpp"
 
 namespace quillora::pulse {
-namespace {
-
-std::string configUrl;
-
-} // namespace
-
 void InstallAnalyticsPackage(const AnalyticsSettings& settings) {
-    configUrl = settings.service_url + "/api/v1/config";
+    QuillPulseWrapper::CONFIG_URL = settings.service_url + std::string(QuillPulseWrapper::CONFIG_PATH);
     QuillPulseWrapper::OnGameOpened();
     BasePackageConnector::Init();
     FPSTrackerListener::Init();
@@ -25,7 +19,7 @@ void InstallAnalyticsPackage(const AnalyticsSettings& settings) {
 }
 
 void BuildAnalyticsObjects(engine::Node& root) {
-    root.AddChild("QuillPulseWrapper").Add<QuillPulseWrapper>(configUrl);
+    root.AddChild("QuillPulseWrapper").Add<QuillPulseWrapper>();
 }
 
 } // namespace quillora::pulse

@@ -4,8 +4,9 @@
 #include "engine/input/input.hpp"
 #include "engine/net/http.hpp"
 #include "engine/scene/scenes.hpp"
-#include "maker/analytics/client/event_sender.hpp"
+#include "maker/analytics/client/install_identity.hpp"
 #include "maker/analytics/client/logger.hpp"
+#include "maker/analytics/debug/quill_pulse_package_versions.hpp"
 #include "maker/analytics/debug/quill_pulse_tab_layout.hpp"
 #include "maker/analytics/events/default_events.hpp"
 #include "maker/base/config/ab_testing.hpp"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ranges>
 
 namespace quillora::pulse {
 namespace {
@@ -34,15 +36,6 @@ constexpr std::size_t MAX_CACHED_EVENTS = 500;
 /// A fault that repeats every frame would otherwise pile up texts that only the first few explain.
 constexpr std::size_t MAX_PENDING_CRASHES = 32;
 
-engine::Ref<QuillPulseWrapper> instance;
-std::optional<QuillPulseConfig> appliedConfig;
-InstallIdentity identity;
-std::vector<QuillPulseEvent> cachedEvents;
-bool installSourceLoaded = false;
-bool deviceIdLoaded = false;
-bool initialized = false;
-double timer = 0;
-double realtimeOffset = 0;
 /// Exceptions logged before initialisation, oldest first, and the one routine that sends them once it comes.
 std::deque<std::string> pendingCrashes;
 engine::RoutineHandle crashSender;
@@ -55,19 +48,10 @@ void LogApplying(void (*log)(std::string_view), std::string_view text) {
     log(fmt::format("QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig) - {}", text));
 }
 
-void OnConfigDownloaded(const std::string& link, const engine::HttpResponse& response) {
-    if (!response.Ok()) {
-        LogLoading(Logger::LogError, "Could not download config\n" + response.body);
-        return;
-    }
-    std::string error;
-    auto config = engine::ParseRecord<QuillPulseConfig>(response.body, &error);
-    if (!config) {
-        LogLoading(Logger::LogError, error);
-        return;
-    }
-    engine::StartAsync(QuillPulseWrapper::OnConfigLoaded(std::move(*config)));
-    DefaultEvents::TrackQuillpulseConfigLoaded(link, static_cast<int>(realtimeOffset * 1000));
+bool Refuse(const QuillPulseEvent& event, SendResult result, std::string_view why) {
+    Logger::LogError(fmt::format("QuillPulseWrapper::CanSendEvent(QuillPulseEvent) - {}{}", event.eventName, why));
+    event.InvokeResultAction(result);
+    return false;
 }
 
 void RaiseInitialized() {
@@ -100,8 +84,10 @@ engine::Routine SendPendingCrashesOnceInitialized() {
     }
 }
 
-void HandleLog(LogLevel level, std::string_view logString, std::string_view stackTrace) {
-    if (level != LogLevel::Exception) {
+} // namespace
+
+void QuillPulseWrapper::HandleLog(LogLevel type, std::string_view logString, std::string_view stackTrace) {
+    if (type != LogLevel::Exception) {
         return;
     }
     std::string text = fmt::format("{}\n{}", logString, stackTrace);
@@ -118,10 +104,8 @@ void HandleLog(LogLevel level, std::string_view logString, std::string_view stac
     }
 }
 
-} // namespace
-
 void QuillPulseWrapper::OnGameOpened() {
-    engine::Log::Received().Subscribe(engine::Owner::Process(), HandleLog);
+    engine::Log::Received().Subscribe(engine::Owner::Process(), &QuillPulseWrapper::HandleLog);
     QuillTools::onReceivedANR.Subscribe(engine::Owner::Process(), HandleANR);
 }
 
@@ -130,14 +114,14 @@ bool QuillPulseWrapper::IsInitialized() {
 }
 
 QuillPulseConfig* QuillPulseWrapper::Config() {
-    return appliedConfig ? &*appliedConfig : nullptr;
+    return config ? &*config : nullptr;
 }
 
 EventConfig* QuillPulseWrapper::GetConfigForEvent(std::string_view eventName) {
-    if (!appliedConfig) {
+    if (!config) {
         return nullptr;
     }
-    const std::vector<EventConfig*> events = appliedConfig->AllEvents();
+    const std::vector<EventConfig*> events = config->AllEvents();
     const auto found = std::ranges::find(events, eventName, &EventConfig::ev);
     return found == events.end() ? nullptr : *found;
 }
@@ -151,12 +135,12 @@ double QuillPulseWrapper::UserPercentage() {
 }
 
 std::string QuillPulseWrapper::UserPercentageString() {
-    return FormatDouble(UserPercentage());
+    return FormatDouble(UserPercentage(), DOUBLE_FORMAT_TEXT);
 }
 
 void QuillPulseWrapper::SetUserEventsPercentage(double percentage) {
-    identity.userEventsPercentage = static_cast<float>(std::clamp(percentage, 0.0, 1.0));
-    InstallIdentity::SavePercentage(identity.userEventsPercentage);
+    userEventsPercentage = static_cast<float>(std::clamp(percentage, 0.0, 1.0));
+    InstallIdentity::SavePercentage(userEventsPercentage);
 }
 
 double QuillPulseWrapper::GameplayTimer() {
@@ -171,20 +155,140 @@ void QuillPulseWrapper::TryTrackEvent(std::string eventName, std::optional<Event
                                       SendResultAction action, bool trimmed) {
     Logger::LogInfo(fmt::format("QuillPulseWrapper::TryTrackEvent(QuillPulseEvent) - {}, {}", eventName,
                                 initialized ? "Sending instantly" : "Adding to cache and will be sent later."));
-    QuillPulseEvent event{.eventName = std::move(eventName),
+    QuillPulseEvent event{.realtimeSinceStartup = RealtimeSinceStartup(),
+                          .eventName = std::move(eventName),
                           .eventParameters = std::move(json),
                           .eventType = eventType,
                           .sendResultAction = std::move(action),
-                          .isTrimmed = trimmed,
-                          .realtimeSinceStartup = RealtimeSinceStartup()};
+                          .isTrimmed = trimmed};
     if (initialized) {
-        EventSender(*appliedConfig, identity).SendEvent(std::move(event));
+        SendEvent(std::move(event));
     } else {
         if (cachedEvents.size() == MAX_CACHED_EVENTS) {
             cachedEvents.erase(cachedEvents.begin());
         }
         cachedEvents.push_back(std::move(event));
     }
+}
+
+void QuillPulseWrapper::SendEvent(QuillPulseEvent event) {
+    if (!CanSendEvent(event)) {
+        return;
+    }
+    PopulateEvent(event);
+    std::string body = GeneratePostParam({&event, 1});
+    event.InvokeResultAction(SendResult::Success);
+    Logger::LogInfo("QuillPulseWrapper::SendEvent(QuillPulseEvent) - " + event.eventName + ", event sent.");
+    RequestAsync(body);
+}
+
+bool QuillPulseWrapper::CanSendEvent(const QuillPulseEvent& event) {
+    if (!initialized) {
+        return false;
+    }
+    if (RealtimeSinceStartup() > config->maxSessionLength) {
+        return Refuse(event, SendResult::FailedSessionTooLong, ", Session is too long!");
+    }
+    if (event.eventType == EventType::defaultEvent && !config->defaultEventsEnabled) {
+        return Refuse(event, SendResult::FailedEventTypeDisabled, ", Default events disabled!");
+    }
+    if (event.eventType == EventType::customEvent && !config->customEventsEnabled) {
+        return Refuse(event, SendResult::FailedEventTypeDisabled, ", Custom events disabled!");
+    }
+    EventConfig* entry = GetConfigForEvent(event.eventName);
+    if (!entry) {
+        return Refuse(event, SendResult::FailedEventConfigDoesNotExist, ", Cannot send event!\nEvent config is null");
+    }
+    if (SendResult reason{}; !entry->CanSend(userEventsPercentage, reason)) {
+        Logger::LogError(fmt::format("{0}::{1}(QuillPulseEvent) - {2}, Cannot send event!\n{3}", "QuillPulseWrapper",
+                                     "CanSendEvent", event.eventName, engine::NameOf(reason)));
+        event.InvokeResultAction(reason);
+        return false;
+    }
+    if (entry->mp >= 0 && event.eventParameters && std::ssize(*event.eventParameters) > entry->mp) {
+        return Refuse(event, SendResult::FailedParameterCountExceeded,
+                      ", Cannot send event! Optional parameters count is higher than allowed!");
+    }
+    entry->UpdateStats(event);
+    return true;
+}
+
+void QuillPulseWrapper::PopulateEvent(QuillPulseEvent& event) {
+    event.SetInstallSourceData(installSource);
+    event.installTimeStamp = installTimestamp;
+    event.appID = GeneratorConstants::APP_ID;
+    event.appVersionCode = appVersion;
+    event.sessionNumber = std::to_string(SavedData::session_num);
+    event.country = config->country;
+    event.platform = config->platformId;
+    event.majorVersion = majorVersion;
+    event.minorVersion = minorVersion;
+    event.userID = userID;
+    event.abTestId = abTestId;
+    event.abTestVariantId = abTestVariantId;
+    event.deviceID = deviceId;
+    event.timeStamp =
+        std::to_string(config->timestamp + static_cast<std::int64_t>(event.realtimeSinceStartup * 1000.0F));
+    event.userParameters = {{"m", "n"}};
+}
+
+std::string QuillPulseWrapper::GeneratePostParam(std::span<const QuillPulseEvent> events) {
+    stringBuilder.clear();
+    stringBuilder += '{';
+    if (!config->value_schema.empty()) {
+        stringBuilder +=
+            fmt::format(R"("value_schema": "{}",)", DefaultEvents::EscapeStringForJson(config->value_schema));
+    }
+    stringBuilder += R"("records": [)";
+    std::string_view separator;
+    for (const QuillPulseEvent& event : events) {
+        stringBuilder += fmt::format(R"({}{{"value":{}}})", std::exchange(separator, ","), event.ToJson());
+    }
+    stringBuilder += "]}";
+    return stringBuilder;
+}
+
+void QuillPulseWrapper::RequestAsync(const std::string& body) {
+    Logger::LogRequest("QuillPulseWrapper::RequestAsync(String)\n" + body);
+    engine::Http::Send({.url = config->trackingEndpoint, .json = body}, [](const engine::HttpResponse& response) {
+        Logger::LogInfo("QuillPulseWrapper::RequestAsync(String) Response:\n" + response.body);
+    });
+}
+
+void QuillPulseWrapper::TrySendCachedEvents() {
+    std::vector<QuillPulseEvent> batch;
+    for (QuillPulseEvent& event : std::views::reverse(cachedEvents)) {
+        if (CanSendEvent(event)) {
+            PopulateEvent(batch.emplace_back(std::move(event)));
+        }
+    }
+    cachedEvents.clear();
+    std::ranges::reverse(batch);
+    Logger::LogInfo(
+        fmt::format("{0}::{1}() - sending {2} events", "QuillPulseWrapper", "TrySendCachedEvents", batch.size()));
+    if (batch.empty()) {
+        return;
+    }
+    const std::string body = GeneratePostParam(batch);
+    for (const QuillPulseEvent& event : batch) {
+        event.InvokeResultAction(SendResult::Success);
+    }
+    RequestAsync(body);
+}
+
+void QuillPulseWrapper::OnConfigDownloaded(const std::string& link, const engine::HttpResponse& response) {
+    if (!response.Ok()) {
+        LogLoading(Logger::LogError, "Could not download config\n" + response.body);
+        return;
+    }
+    std::string error;
+    auto config = engine::ParseRecord<QuillPulseConfig>(response.body, &error);
+    if (!config) {
+        LogLoading(Logger::LogError, error);
+        return;
+    }
+    engine::StartAsync(QuillPulseWrapper::OnConfigLoaded(std::move(*config)));
+    DefaultEvents::TrackQuillpulseConfigLoaded(link, static_cast<int>(realtimeOffset * 1000));
 }
 
 void QuillPulseWrapper::LoadConfig(const std::string& link) {
@@ -198,25 +302,31 @@ engine::Routine QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig config) {
         LogApplying(Logger::LogError, "Config is null");
         co_return;
     }
-    if (appliedConfig) {
+    if (QuillPulseWrapper::config) {
         LogApplying(Logger::LogError, "Config is not null, package is already initialized!");
         co_return;
     }
-    appliedConfig = std::move(config);
-    appliedConfig->UpdateEventThrottling();
-    identity.userID = UserID();
-    identity.userEventsPercentage = UserPercentage();
+    stringBuilder.reserve(QuillPulseEvent::STRING_BUILDER_LENGTH);
+    QuillPulseWrapper::config = std::move(config);
+    QuillPulseWrapper::config->UpdateEventThrottling();
+    userID = UserID();
+    userEventsPercentage = UserPercentage();
 
     while (ABTesting::State() == ABTesting::STATE_INITIALIZING) {
         co_await engine::WaitRealSeconds(POLL_INTERVAL);
     }
     if (ABTesting::State() == ABTesting::STATE_ENABLED && ABTesting::test_id != 0) {
-        identity.abTestId = ABTesting::test_id;
-        identity.abTestVariantId = ABTesting::variant_id;
+        abTestId = ABTesting::test_id;
+        abTestVariantId = ABTesting::variant_id;
+    } else {
+        abTestId.reset();
+        abTestVariantId.reset();
     }
+    majorVersion = QuillPulsePackageVersions::GetMajorVersion();
+    minorVersion = QuillPulsePackageVersions::GetMinorVersion();
     realtimeOffset = engine::Time::RealNow();
-    identity.appVersion = InstallIdentity::VersionCode(SystemUtils::GetAppVersion());
-    identity.installTimestamp = static_cast<std::int64_t>(SavedData::first_launch_timestamp) * 1000;
+    appVersion = InstallIdentity::VersionCode(SystemUtils::GetAppVersion());
+    installTimestamp = std::to_string(static_cast<std::int64_t>(SavedData::first_launch_timestamp) * 1000);
 
     while (!installSourceLoaded || !deviceIdLoaded) {
         co_await engine::WaitRealSeconds(POLL_INTERVAL);
@@ -224,12 +334,12 @@ engine::Routine QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig config) {
     LogApplying(Logger::LogInfo, "Package initialized");
     initialized = true;
     RaiseInitialized();
-    EventSender(*appliedConfig, identity).TrySendCachedEvents(std::exchange(cachedEvents, {}));
+    TrySendCachedEvents();
 }
 
 void QuillPulseWrapper::OnCreate() {
     if (BecomeSoleInstance(instance, *this)) {
-        LoadConfig(fmt::format("{}?app_id={}&platform={}", _configUrl, GeneratorConstants::APP_ID,
+        LoadConfig(fmt::format("{}?app_id={}&platform={}", CONFIG_URL, GeneratorConstants::APP_ID,
                                PlatformUtils::GetCurrentPlatformName()));
     }
 }
@@ -243,7 +353,7 @@ void QuillPulseWrapper::OnFirstRun() {
 
 void QuillPulseWrapper::OnUpdate() {
     timer += TimeUtils::CappedUnscaledDeltaTime();
-    if (!_sessionStartTracked) {
+    if (!sessionStartTracked) {
         TryTrackSessionStart();
     }
 }
@@ -261,14 +371,14 @@ void QuillPulseWrapper::HandleANR(const std::string& /*text*/) {
 void QuillPulseWrapper::OnReceivedInstallReferrer(const InstallRefererData& data) {
     QuillTools::onReceivedInstallReferer.Unsubscribe(this);
     if (!data.source.empty()) {
-        identity.installSource = data;
+        installSource = data;
     }
     installSourceLoaded = true;
 }
 
 void QuillPulseWrapper::OnReceivedDeviceID(const std::string& id) {
     QuillTools::onReceivedDeviceAppSetId.Unsubscribe(this);
-    identity.deviceId = id;
+    deviceId = id;
     deviceIdLoaded = true;
 }
 
@@ -281,12 +391,12 @@ void QuillPulseWrapper::RequestInstallFacts() {
 
 void QuillPulseWrapper::TryTrackSessionStart() {
     if (engine::Input::PrimaryWentDown()) {
-        ++_clickCount;
+        ++clickCount;
     }
     const EventConfig* entry = initialized ? GetConfigForEvent(DefaultEvents::EVENT_NAME_SESSION_START) : nullptr;
-    if (entry && _clickCount >= entry->GetInt("minClicks", DEFAULT_MIN_CLICKS) &&
+    if (entry && clickCount >= entry->GetInt("minClicks", DEFAULT_MIN_CLICKS) &&
         timer >= entry->GetFloat("minSessionLength", DEFAULT_MIN_SESSION_LENGTH)) {
-        _sessionStartTracked = true;
+        sessionStartTracked = true;
         DefaultEvents::TrackSessionStart();
     }
 }

@@ -1,5 +1,8 @@
 #include "maker/analytics/client/event_config.hpp"
 
+#include "maker/analytics/events/quill_pulse_event.hpp"
+#include "maker/analytics/quill_pulse_wrapper.hpp"
+
 #include "engine/core/strings.hpp"
 #include "maker/base/debug/sdk_debug.hpp"
 #include "maker/base/system/math_utils.hpp"
@@ -27,37 +30,54 @@ bool EventConfig::GetBool(std::string_view key) const {
     return text == "true" || text == "t" || text == "1";
 }
 
-SendResult EventConfig::CanSend(double percentage) const {
+bool EventConfig::CanSend(double percentage, SendResult& reason) {
     if (!en) {
-        return _eventThrottlingReached ? SendResult::FailedThrottleLimitsReached : SendResult::FailedEventDisabled;
+        reason = eventThrottlingReached ? SendResult::FailedThrottleLimitsReached : SendResult::FailedEventDisabled;
+    } else if (!CheckPercentage(percentage)) {
+        reason = SendResult::FailedEventPercentage;
+    } else if (!CheckEventTrackCount()) {
+        reason = SendResult::FailedEventTrackLimitsReached;
+    } else {
+        reason = SendResult::Success;
     }
-    if (!CheckPercentage(percentage)) {
-        return SendResult::FailedEventPercentage;
-    }
-    return CheckEventTrackCount() ? SendResult::Success : SendResult::FailedEventTrackLimitsReached;
+    return reason == SendResult::Success;
 }
 
-void EventConfig::UpdateStats(float trackedAt, float now) {
-    ++_sentEvents;
-    if (_eventThrottlingEnabled) {
-        UpdateThrottling(trackedAt, now);
+bool EventConfig::CheckEventTrackCount() {
+    if (mts < 0) {
+        return true;
+    }
+    if (leftEvents == -1) {
+        leftEvents = mts;
+    }
+    return leftEvents > 0;
+}
+
+void EventConfig::UpdateStats(const QuillPulseEvent& event) {
+    if (mts >= 0) {
+        --leftEvents;
+    }
+    if (eventThrottlingEnabled) {
+        UpdateThrottling(event);
     }
 }
 
 void EventConfig::SetThrottlingParameters(double window, int threshold) {
-    _eventThrottlingEnabled = true;
-    _eventThrottlingWindow = window;
-    _eventThrottlingThreshold = threshold;
+    eventThrottlingEnabled = true;
+    eventThrottlingWindow = window;
+    eventThrottlingThreshold = threshold;
 }
 
-void EventConfig::UpdateThrottling(float trackedAt, float now) {
-    _lastEvents.push_back(trackedAt);
-    while (!_lastEvents.empty() && _lastEvents.front() + _eventThrottlingWindow < now) {
-        _lastEvents.pop_front();
+void EventConfig::UpdateThrottling(const QuillPulseEvent& event) {
+    lastEvents.push_back(event.realtimeSinceStartup);
+    const float now = QuillPulseWrapper::RealtimeSinceStartup();
+    // A time exactly a window old stays.
+    while (!lastEvents.empty() && lastEvents.front() + eventThrottlingWindow < now) {
+        lastEvents.pop_front();
     }
-    if (std::ssize(_lastEvents) >= _eventThrottlingThreshold) {
+    if (std::ssize(lastEvents) >= eventThrottlingThreshold) {
         en = false;
-        _eventThrottlingReached = true;
+        eventThrottlingReached = true;
         SDKDebug::Log(ServiceName::QuillPulse,
                       "EventConfig::UpdateThrottling(QuillPulseEvent) - " + ev + " is banned for this session!");
     }

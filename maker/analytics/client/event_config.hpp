@@ -9,6 +9,8 @@
 
 namespace quillora::pulse {
 
+struct QuillPulseEvent;
+
 struct KeyValue {
     std::string k;
     std::string v;
@@ -34,28 +36,32 @@ public:
 
     ENGINE_RECORD(ev, en, mts, mp, p, pr)
 
+    /// What this session has used of the limits; never read from or written to the configuration's text.
+    /// Sends left: -1 until the first check copies `mts` into it.
+    int leftEvents = -1;
+    bool eventThrottlingEnabled = false;
+    /// Banned by throttling for the rest of the session.
+    bool eventThrottlingReached = false;
+    /// Seconds.
+    double eventThrottlingWindow = 0;
+    int eventThrottlingThreshold = 0;
+    /// Send times within the window on the client's clock, oldest first.
+    std::deque<float> lastEvents;
+
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback) const;
     float GetFloat(std::string_view key, float fallback) const;
     bool GetBool(std::string_view key) const;
 
-    SendResult CanSend(double percentage) const;
-    /// Counts an event that has passed the gate. Both times are on the client's clock.
-    void UpdateStats(float trackedAt, float now);
+    /// The entry's own rules: enabled, sampling and send count. `reason` is `Success` when it may be sent.
+    bool CanSend(double percentage, SendResult& reason);
+    bool CheckPercentage(double percentage) const { return percentage <= p; }
+    bool CheckEventTrackCount();
+    /// Counts an event that has passed the gate.
+    void UpdateStats(const QuillPulseEvent& event);
     /// The event is banned for the session once `threshold` of them fall within `window` seconds.
     void SetThrottlingParameters(double window, int threshold);
-
-private:
-    bool CheckPercentage(double percentage) const { return percentage <= p; }
-    bool CheckEventTrackCount() const { return mts < 0 || _sentEvents < mts; }
-    void UpdateThrottling(float trackedAt, float now);
-
-    int _sentEvents = 0;
-    bool _eventThrottlingEnabled = false;
-    bool _eventThrottlingReached = false;
-    double _eventThrottlingWindow = 0;
-    int _eventThrottlingThreshold = 0;
-    std::deque<float> _lastEvents;
+    void UpdateThrottling(const QuillPulseEvent& event);
 };
 
 } // namespace quillora::pulse

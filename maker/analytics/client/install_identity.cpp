@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/storage/crypto.hpp"
+#include "maker/analytics/quill_pulse_wrapper.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 
 #include <cstring>
@@ -11,31 +12,31 @@
 namespace quillora::pulse {
 namespace {
 
-constexpr std::string_view PSEUDO_ID_LONG_SAVE_KEY = "quill_pulse_pseudo_id_long";
-constexpr std::string_view PERCENTAGE_KEY = "quill_pulse_percentage";
+using Wrapper = QuillPulseWrapper;
+
 constexpr int SMALLEST_FULL_CODE = 1'000'001;
 
 } // namespace
 
 std::int64_t InstallIdentity::SavedUserId() {
-    if (const auto saved = engine::ParseInt64(SavedData::GetString(PSEUDO_ID_LONG_SAVE_KEY))) {
+    if (const auto saved = engine::ParseInt64(SavedData::GetString(Wrapper::PSEUDO_ID_LONG_SAVE_KEY))) {
         return *saved;
     }
     std::int64_t id = 0;
     std::memcpy(&id, engine::crypto::RandomBytes(sizeof id).data(), sizeof id);
-    SavedData::SetString(PSEUDO_ID_LONG_SAVE_KEY, std::to_string(id));
+    SavedData::SetString(Wrapper::PSEUDO_ID_LONG_SAVE_KEY, std::to_string(id));
     return id;
 }
 
 double InstallIdentity::SavedPercentage() {
-    if (!SavedData::HasKey(PERCENTAGE_KEY)) {
+    if (!SavedData::HasKey(Wrapper::PERCENTAGE_KEY)) {
         SavePercentage(engine::Random::Value());
     }
-    return SavedData::GetDouble(PERCENTAGE_KEY);
+    return SavedData::GetDouble(Wrapper::PERCENTAGE_KEY);
 }
 
 void InstallIdentity::SavePercentage(double percentage) {
-    SavedData::SetDouble(PERCENTAGE_KEY, percentage);
+    SavedData::SetDouble(Wrapper::PERCENTAGE_KEY, percentage);
 }
 
 int InstallIdentity::VersionCode(std::string_view version) {

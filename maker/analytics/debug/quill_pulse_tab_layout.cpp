@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.hpp"
 #include "maker/analytics/debug/quill_pulse_tab_controller.hpp"
+#include "maker/analytics/quill_pulse_wrapper.hpp"
 #include "maker/base/debug/logs/log_entry.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 
@@ -10,7 +11,7 @@ namespace quillora::pulse {
 namespace ui = engine::ui;
 
 void BuildQuillPulseTab(engine::Node& tabNode) {
-    auto& page = tab::AddPage(tabNode, "DebugConsole_ContentQuillPulse");
+    auto& page = tab::AddPage(tabNode, QuillPulseWrapper::DEBUG_TAB_GAME_OBJECT_NAME);
     auto& top = ui::AddRow(page, {.name = "Install", .spacing = 16, .stretches = true});
     auto& userId = tab::AddButton(tab::AddControlRow(tab::AddSection(top, "This install (tap to copy)", 1)), "UserId",
                                   "User ID:", 700);

@@ -1,23 +1,14 @@
 #pragma once
 
+#include "maker/analytics/events/quill_pulse_event.hpp"
 #include "maker/analytics/events/send_result.hpp"
 #include "maker/base/analytics/quill_pulse_listener.hpp"
 
 namespace quillora {
-struct AdImpression;
+struct ImpressionData;
 }
 
 namespace quillora::pulse {
-
-/// Something that the user did in the games club. What is empty is left out.
-struct QuillClubEvent {
-    std::string placement{};
-    std::string subPlacement{};
-    std::string panelLocation{};
-    std::string action{};
-    std::string category{};
-    std::string label{};
-};
 
 /// The catalogue of events: their names and short parameter keys. Load times are in milliseconds, all other times in
 /// seconds.
@@ -62,19 +53,50 @@ public:
     static void TrackException(const std::string& exception, const std::string& scene);
     static void TrackANR();
 
-    static void TrackAdLoaded(const AdLoadReport& load);
-    static void TrackAdImpression(const AdImpression& impression);
-    static void TrackAdFinishedEvent(const AdEventReport& ad);
-    static void TrackAdClickEvent(const AdEventReport& ad);
-    static void TrackAdMisconfigurationEvent(const std::string& location, const std::vector<AppConfigAd>& locationAds);
+    /// Empty texts are left out.
+    static void TrackAdLoaded(int adLoadTime, bool adLoadSuccess, const std::string& loadFailReason, int loadAttempt,
+                              const std::string& adNetworkName, const std::string& adFormat);
+    /// The long form, with what the network says of the impression.
+    static void TrackAdImpression(const std::string& ad_network_title, const std::string& ad_type,
+                                  const std::string& ad_impression_count, const std::string& keyword,
+                                  const ImpressionData& impression_data);
+    static void TrackAdImpression(const std::string& ad_network_title, const std::string& ad_type,
+                                  const std::string& ad_impression_count, const std::string& keyword);
+    static void TrackAdFinishedEvent(const std::string& network, const std::string& source, const std::string& format,
+                                     const std::string& location);
+    static void TrackAdClickEvent(const std::string& network, const std::string& source, const std::string& format,
+                                  const std::string& location);
+    /// An absent entry of the list is reported as "hasNullCampaign", once.
+    static void TrackAdMisconfigurationEvent(const std::string& location,
+                                             const std::vector<std::optional<AppConfigAd>>& locationAds);
 
-    static void TrackQuillClubEvent(const QuillClubEvent& event);
-    static void TrackQuillClubEventA(const QuillClubEvent& event);
+    // The games club's events; empty texts are left out.
+    static void TrackQuillClubEvent(const std::string& placement, const std::string& subPlacement,
+                                    const std::string& panelLocation, const std::string& action,
+                                    const std::string& category, const std::string& label);
+    static void TrackQuillClubEventA(const std::string& placement, const std::string& subPlacement,
+                                     const std::string& panelLocation, const std::string& action,
+                                     const std::string& category, const std::string& label);
 
     /// One of the game's own events. Empty fields are left out and long ones are cut.
     static void TrackCustomEvent(const std::string& eventName, const std::string& category, const std::string& action,
                                  const std::string& label, std::optional<double> value = {},
                                  SendResultAction actionOnSent = {});
+
+    /// A value as the service wants it, cut to 12 characters; `trimmed` is set when it was cut.
+    static std::optional<std::string> DoubleToString(const std::string& eventName, std::optional<double> value,
+                                                     bool& trimmed);
+    /// Adds a non-empty value cut to the length limit of event fields, and says whether it was cut.
+    static bool AddEventParameter(const std::string& eventName, EventParameters& json, const std::string& key,
+                                  const std::string& value);
+    /// Backslashes, double quotes, line feeds, carriage returns and tabs as JSON writes them; any other control
+    /// character as its code.
+    static std::string EscapeStringForJson(std::string_view input);
+
+private:
+    /// On the engine's clock, because the client's own starts again when the configuration is applied; none before
+    /// the first page view that was sent without a time.
+    static inline std::optional<double> lastPageViewEventTime;
 };
 
 } // namespace quillora::pulse

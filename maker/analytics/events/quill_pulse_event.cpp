@@ -1,79 +1,100 @@
 #include "maker/analytics/events/quill_pulse_event.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/storage/json.hpp"
+#include "maker/analytics/events/default_events.hpp"
 #include "maker/base/native/installs/install_referer_data.hpp"
 #include "maker/base/system/short_number.hpp"
+
+#include <algorithm>
+#include <fmt/core.h>
 
 namespace quillora::pulse {
 namespace {
 
-using engine::Json;
-
-constexpr std::string_view KEY_TIMESTAMP = "t";
-constexpr std::string_view KEY_INSTALL_TIMESTAMP = "it";
-constexpr std::string_view KEY_USER_ID = "uid";
-constexpr std::string_view KEY_SESSION_NUMBER = "sn";
-constexpr std::string_view KEY_APP_ID = "aid";
-constexpr std::string_view KEY_APP_VERSION_CODE = "av";
-constexpr std::string_view KEY_EVENT_NAME = "ev";
-constexpr std::string_view KEY_COUNTRY = "c";
-constexpr std::string_view KEY_PLATFORM = "p";
-constexpr std::string_view KEY_DEVICE_ID = "did";
-constexpr std::string_view KEY_MAJOR_VERSION = "tpmaj";
-constexpr std::string_view KEY_MINOR_VERSION = "tpmin";
-constexpr std::string_view KEY_INSTALL_SOURCE_NAME = "istn";
-constexpr std::string_view KEY_INSTALL_SOURCE_MEDIUM = "istm";
-constexpr std::string_view KEY_INSTALL_SOURCE_SOURCE = "ists";
-constexpr std::string_view KEY_AB_TEST_ID = "abid";
-constexpr std::string_view KEY_AB_TEST_VARIANT_ID = "abv";
-constexpr std::string_view KEY_EVENT_PARAMETERS = "ep";
-constexpr std::string_view KEY_USER_PARAMETERS = "up";
-
-void AddKeyValuePair(Json& json, std::string_view key, const auto& value) {
-    json.Set(key, fmt::format("{}", value));
+std::optional<std::string> Text(std::integral auto number) {
+    return std::to_string(number);
 }
 
-void AddKeyValuePair(Json& json, std::string_view key, const EventParameters& dictionary);
-
-template <class T>
-void AddKeyValuePair(Json& json, std::string_view key, const std::optional<T>& value) {
-    if (value) {
-        AddKeyValuePair(json, key, *value);
-    }
+std::optional<std::string> Text(const std::optional<int>& number) {
+    return number ? Text(*number) : std::nullopt;
 }
 
-void AddKeyValuePair(Json& json, std::string_view key, const EventParameters& dictionary) {
-    Json& object = json.Set(key, Json::Object());
-    for (const auto& [name, value] : dictionary) {
-        AddKeyValuePair(object, name, value);
+void AppendQuoted(std::string& builder, std::string_view text) {
+    builder += '"';
+    builder += DefaultEvents::EscapeStringForJson(text);
+    builder += '"';
+}
+
+void AppendKey(std::string& builder, std::string_view key, bool& isFirst) {
+    if (!std::exchange(isFirst, false)) {
+        builder += ',';
     }
+    AppendQuoted(builder, key);
+    builder += ':';
 }
 
 } // namespace
 
-Json QuillPulseEvent::ToJson() const {
-    Json json;
-    AddKeyValuePair(json, KEY_TIMESTAMP, timeStamp);
-    AddKeyValuePair(json, KEY_INSTALL_TIMESTAMP, installTimeStamp);
-    AddKeyValuePair(json, KEY_USER_ID, userID);
-    AddKeyValuePair(json, KEY_SESSION_NUMBER, sessionNumber);
-    AddKeyValuePair(json, KEY_APP_ID, appID);
-    AddKeyValuePair(json, KEY_APP_VERSION_CODE, appVersionCode);
-    AddKeyValuePair(json, KEY_EVENT_NAME, eventName);
-    AddKeyValuePair(json, KEY_COUNTRY, country);
-    AddKeyValuePair(json, KEY_PLATFORM, platform);
-    AddKeyValuePair(json, KEY_DEVICE_ID, deviceID);
-    AddKeyValuePair(json, KEY_MAJOR_VERSION, majorVersion);
-    AddKeyValuePair(json, KEY_MINOR_VERSION, minorVersion);
-    AddKeyValuePair(json, KEY_INSTALL_SOURCE_NAME, installSourceName);
-    AddKeyValuePair(json, KEY_INSTALL_SOURCE_MEDIUM, installSourceMedium);
-    AddKeyValuePair(json, KEY_INSTALL_SOURCE_SOURCE, installSourceSource);
-    AddKeyValuePair(json, KEY_AB_TEST_ID, abTestId);
-    AddKeyValuePair(json, KEY_AB_TEST_VARIANT_ID, abTestVariantId);
-    AddKeyValuePair(json, KEY_EVENT_PARAMETERS, eventParameters);
-    AddKeyValuePair(json, KEY_USER_PARAMETERS, userParameters);
-    return json;
+std::string& QuillPulseEvent::StringBuilder() {
+    static std::string builder = [] {
+        std::string text;
+        text.reserve(STRING_BUILDER_LENGTH);
+        return text;
+    }();
+    return builder;
+}
+
+std::string QuillPulseEvent::ToJson() const {
+    std::string& builder = StringBuilder();
+    builder.clear();
+    builder += '{';
+    bool isFirst = true;
+    AddKeyValuePair(KEY_TIMESTAMP, timeStamp, isFirst);
+    AddKeyValuePair(KEY_INSTALL_TIMESTAMP, installTimeStamp, isFirst);
+    AddKeyValuePair(KEY_USER_ID, Text(userID), isFirst);
+    AddKeyValuePair(KEY_SESSION_NUMBER, sessionNumber, isFirst);
+    AddKeyValuePair(KEY_APP_ID, appID, isFirst);
+    AddKeyValuePair(KEY_APP_VERSION_CODE, Text(appVersionCode), isFirst);
+    AddKeyValuePair(KEY_EVENT_NAME, eventName, isFirst);
+    AddKeyValuePair(KEY_COUNTRY, country, isFirst);
+    AddKeyValuePair(KEY_PLATFORM, Text(platform), isFirst);
+    AddKeyValuePair(KEY_DEVICE_ID, deviceID, isFirst);
+    AddKeyValuePair(KEY_MAJOR_VERSION, Text(majorVersion), isFirst);
+    AddKeyValuePair(KEY_MINOR_VERSION, Text(minorVersion), isFirst);
+    AddKeyValuePair(KEY_INSTALL_SOURCE_NAME, installSourceName, isFirst);
+    AddKeyValuePair(KEY_INSTALL_SOURCE_MEDIUM, installSourceMedium, isFirst);
+    AddKeyValuePair(KEY_INSTALL_SOURCE_SOURCE, installSourceSource, isFirst);
+    AddKeyValuePair(KEY_AB_TEST_ID, Text(abTestId), isFirst);
+    AddKeyValuePair(KEY_AB_TEST_VARIANT_ID, Text(abTestVariantId), isFirst);
+    AddKeyValuePair(KEY_EVENT_PARAMETERS, eventParameters, isFirst);
+    AddKeyValuePair(KEY_USER_PARAMETERS, std::optional(userParameters), isFirst);
+    builder += '}';
+    return builder;
+}
+
+void QuillPulseEvent::AddKeyValuePair(std::string_view key, const std::optional<std::string>& value, bool& isFirst) {
+    if (value) {
+        std::string& builder = StringBuilder();
+        AppendKey(builder, key, isFirst);
+        AppendQuoted(builder, *value);
+    }
+}
+
+void QuillPulseEvent::AddKeyValuePair(std::string_view key, const std::optional<EventParameters>& value,
+                                      bool& isFirst) {
+    if (value) {
+        AppendKey(StringBuilder(), key, isFirst);
+        AppendDictionary(*value);
+    }
+}
+
+void QuillPulseEvent::AppendDictionary(const EventParameters& dictionary) {
+    StringBuilder() += '{';
+    bool isFirst = true;
+    for (const auto& [key, value] : dictionary) {
+        AddKeyValuePair(key, value, isFirst);
+    }
+    StringBuilder() += '}';
 }
 
 void QuillPulseEvent::InvokeResultAction(SendResult result) const {
@@ -97,8 +118,10 @@ std::optional<std::string> AbsentIfEmpty(std::string text) {
     return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
-std::string FormatDouble(double value) {
-    return ShortNumber(value, 10);
+std::string FormatDouble(double value, std::string_view pattern) {
+    const std::size_t point = pattern.find('.');
+    const auto decimals = point == std::string_view::npos ? 0 : std::ranges::count(pattern.substr(point), '#');
+    return decimals == 0 ? fmt::format("{:.0f}", value) : ShortNumber(value, static_cast<int>(decimals));
 }
 
 } // namespace quillora::pulse

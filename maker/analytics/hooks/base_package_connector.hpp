@@ -34,14 +34,21 @@ public:
     void TrackPageView(Text label, std::optional<int> timeSpent) override {
         DefaultEvents::TrackPageView(label, timeSpent);
     }
-    void TrackAdLoaded(const AdLoadReport& load) override { DefaultEvents::TrackAdLoaded(load); }
+    void TrackAdLoaded(const AdLoadReport& load) override {
+        DefaultEvents::TrackAdLoaded(load.adLoadTime, load.adLoadSuccess, load.loadFailReason, load.loadAttempt,
+                                     load.adNetworkName, load.adFormat);
+    }
     void TrackQuillclubConfigLoaded(Text url, int time) override {
         DefaultEvents::TrackQuillclubConfigLoaded(url, time);
     }
     void TrackInstall(const InstallTrackerData& data) override { DefaultEvents::TrackInstall(data); }
-    void TrackAdFinished(const AdEventReport& ad) override { DefaultEvents::TrackAdFinishedEvent(ad); }
-    void TrackAdClick(const AdEventReport& ad) override { DefaultEvents::TrackAdClickEvent(ad); }
-    void TrackAdMisconfiguration(Text location, const std::vector<AppConfigAd>& locationAds) override {
+    void TrackAdFinished(const AdEventReport& ad) override {
+        DefaultEvents::TrackAdFinishedEvent(ad.network, ad.source, ad.format, ad.location);
+    }
+    void TrackAdClick(const AdEventReport& ad) override {
+        DefaultEvents::TrackAdClickEvent(ad.network, ad.source, ad.format, ad.location);
+    }
+    void TrackAdMisconfiguration(Text location, const std::vector<std::optional<AppConfigAd>>& locationAds) override {
         DefaultEvents::TrackAdMisconfigurationEvent(location, locationAds);
     }
 };

@@ -16,7 +16,13 @@ public:
 
     Trackers GetTracker() const override { return Trackers::quillpulse; }
     void TrackAdImpressionEvent(const AdImpression& impression) override {
-        DefaultEvents::TrackAdImpression(impression);
+        if (impression.impression_data) {
+            DefaultEvents::TrackAdImpression(impression.ad_network, impression.ad_type, impression.ad_impression_count,
+                                             impression.keyword, *impression.impression_data);
+        } else {
+            DefaultEvents::TrackAdImpression(impression.ad_network, impression.ad_type, impression.ad_impression_count,
+                                             impression.keyword);
+        }
     }
 };
 

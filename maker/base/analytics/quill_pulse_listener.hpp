@@ -49,7 +49,7 @@ public:
     virtual void TrackAdFinished(const AdEventReport& /*ad*/) {}
     virtual void TrackAdClick(const AdEventReport& /*ad*/) {}
     virtual void TrackAdMisconfiguration(const std::string& /*location*/,
-                                         const std::vector<AppConfigAd>& /*locationAds*/) {}
+                                         const std::vector<std::optional<AppConfigAd>>& /*locationAds*/) {}
 };
 
 /// Holds the receiver that the analytics client installs, so that the base package can report without knowing it.

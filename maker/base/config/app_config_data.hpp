@@ -37,7 +37,8 @@ struct AppConfigAd {
 struct AppConfigLocation {
     std::string keyword;
     int location_id = 0;
-    std::vector<AppConfigAd> ad;
+    /// The configuration may leave an entry empty; such an entry is no ad.
+    std::vector<std::optional<AppConfigAd>> ad;
 
     ENGINE_RECORD(keyword, location_id, ad)
 };

@@ -17,27 +17,26 @@ constexpr const char* GAMES_PANEL = "Games";
 
 std::string lastClickTabName;
 
-pulse::QuillClubEvent PanelEvent(const char* panelLocation, const char* action, std::string category) {
-    return {.placement = engine::ToString(SubscriptionPlacement::Placement),
-            .subPlacement = SubscriptionPlacement::SubPlacement.value_or(""),
-            .panelLocation = panelLocation,
-            .action = action,
-            .category = std::move(category)};
+/// One of the club's events, sent with `track`, from where the panel was opened. It has no label.
+void TrackPanelEvent(decltype(&DefaultEvents::TrackQuillClubEvent) track, const std::string& panelLocation,
+                     const std::string& action, const std::string& category) {
+    track(engine::ToString(SubscriptionPlacement::Placement), SubscriptionPlacement::SubPlacement.value_or(""),
+          panelLocation, action, category, "");
 }
 
 } // namespace
 
 void SubscriptionQuillPulseAnalytics::TabOpened(ContentTabType tab) {
-    DefaultEvents::TrackQuillClubEventA(PanelEvent("", EVENT_TAB_OPENED, engine::ToString(tab)));
+    TrackPanelEvent(DefaultEvents::TrackQuillClubEventA, "", EVENT_TAB_OPENED, engine::ToString(tab));
 }
 
 void SubscriptionQuillPulseAnalytics::OpenedGameCard(const std::string& appId, const std::string& tabName) {
     lastClickTabName = tabName;
-    DefaultEvents::TrackQuillClubEvent(PanelEvent(GAMES_PANEL, EVENT_OPENED_GAME_CARD, appId));
+    TrackPanelEvent(DefaultEvents::TrackQuillClubEvent, GAMES_PANEL, EVENT_OPENED_GAME_CARD, appId);
 }
 
 void SubscriptionQuillPulseAnalytics::ClickedDownload(int app_id, const std::string& bundle_id) {
-    DefaultEvents::TrackQuillClubEvent(PanelEvent(GAMES_PANEL, EVENT_CLICKED_DOWNLOAD, std::to_string(app_id)));
+    TrackPanelEvent(DefaultEvents::TrackQuillClubEvent, GAMES_PANEL, EVENT_CLICKED_DOWNLOAD, std::to_string(app_id));
     if (QuillTools* tools = QuillTools::Instance()) {
         const engine::Json referrer = engine::Json::Object({{"t", "games_tab"}, {"s", lastClickTabName}});
         tools->SaveInstallTracker(InstallTrackerData::Make("qcl_panel", bundle_id, referrer.Dump()));
@@ -45,7 +44,7 @@ void SubscriptionQuillPulseAnalytics::ClickedDownload(int app_id, const std::str
 }
 
 void SubscriptionQuillPulseAnalytics::CategorySelected(const std::string& category) {
-    DefaultEvents::TrackQuillClubEventA(PanelEvent(GAMES_PANEL, EVENT_CATEGORY_SELECTED, category));
+    TrackPanelEvent(DefaultEvents::TrackQuillClubEventA, GAMES_PANEL, EVENT_CATEGORY_SELECTED, category);
 }
 
 } // namespace quillora::subscription

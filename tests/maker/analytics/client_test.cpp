@@ -6,6 +6,7 @@
 #include "maker/analytics/events/default_events.hpp"
 #include "maker/analytics/quill_pulse_wrapper.hpp"
 #include "maker/base/analytics/quill_pulse.hpp"
+#include "maker/base/config/app_config_data.hpp"
 #include "maker/base/native/installs/install_tracker_data.hpp"
 #include "tests/support/maker_app.hpp"
 
@@ -143,6 +144,19 @@ TEST_F(AnalyticsClient, AnEarlyCrashAndAQuotedReferrerArriveIntact) {
 
     DefaultEvents::TrackException(std::string(500, 'x'), "");
     EXPECT_EQ(Json::Parse(Received("crash").at(1)).value()["e"].AsString().size(), 128U);
+}
+
+TEST_F(AnalyticsClient, AMisconfiguredLocationNamesItsEmptyEntriesOnce) {
+    Start();
+    AwaitInitialized();
+    const auto place = engine::ParseRecord<AppConfigLocation>(
+        R"({"keyword": "k", "ad": [{"campaign_id": 5}, null, {"campaign_id": 9}, null]})");
+    ASSERT_TRUE(place);
+    DefaultEvents::TrackAdMisconfigurationEvent("k\t1", place->ad);
+    DefaultEvents::TrackAdMisconfigurationEvent("none", {});
+    EXPECT_EQ(Received("ad_misconfiguration"),
+              (std::vector<std::string>{R"({"l":"k\t1","ta":"4","acd":"5;hasNullCampaign;9;"})",
+                                        R"({"l":"none","ta":"0"})"}));
 }
 
 TEST_F(AnalyticsClient, PageViewsAreTimedAcrossTheArrivalOfTheConfiguration) {

@@ -116,10 +116,11 @@ AdLocation& AdTables::AddLocation(const AppConfigLocation& place, const AppConfi
 
 void AdTables::AddLocations() {
     for (const AppConfigLocation& place : AppConfig::ads) {
-        for (const AppConfigAd& ad : place.ad) {
-            if (!ad.enabled) {
+        for (const std::optional<AppConfigAd>& entry : place.ad) {
+            if (!entry || !entry->enabled) {
                 continue;
             }
+            const AppConfigAd& ad = *entry;
             AdLocation& location = AddLocation(place, ad);
             location.ad = FindUnit(ad);
             if (!location.ad) {
@@ -142,12 +143,13 @@ void AdTables::AddNoFillAds() {
     AdService& no_fill = Keep(std::make_unique<NoFillWrapper>());
     no_fill.Init();
     for (const AppConfigLocation& place : AppConfig::ads) {
-        if (place.ad.empty() || !AdData::IsFullScreenType(place.ad.front().type)) {
+        const auto first = std::ranges::find_if(place.ad, [](const auto& ad) { return ad.has_value(); });
+        if (first == place.ad.end() || !AdData::IsFullScreenType((*first)->type)) {
             continue;
         }
-        AdLocation& location = AddLocation(place, place.ad.front());
+        AdLocation& location = AddLocation(place, **first);
         location.priority = std::numeric_limits<int>::max();
-        location.ad = &_units.emplace_back(no_fill.service_id, "", "", place.ad.front().type, &location);
+        location.ad = &_units.emplace_back(no_fill.service_id, "", "", (*first)->type, &location);
         location.ad->SetLoaded();
         Attach(*location.ad, &no_fill);
         AdServices::unique_ads.push_back(location.ad);

@@ -67,7 +67,8 @@ bool LocationSelector::HasCandidate(std::string_view keyword, bool skipNoFill) {
 
 void LocationSelector::CheckIfLocationIsCorrect(std::string_view keyword) {
     const auto place = std::ranges::find(AppConfig::ads, keyword, &AppConfigLocation::keyword);
-    if (place == AppConfig::ads.end() || std::ranges::any_of(place->ad, &AppConfigAd::enabled)) {
+    if (place == AppConfig::ads.end() ||
+        std::ranges::any_of(place->ad, [](const auto& ad) { return ad && ad->enabled; })) {
         return;
     }
     DisplayError(keyword);

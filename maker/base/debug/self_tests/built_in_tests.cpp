@@ -113,8 +113,8 @@ private:
 
     static IntegrationTestResult Check(std::string_view keyword) {
         const auto place = std::ranges::find(AppConfig::ads, keyword, &AppConfigLocation::keyword);
-        const auto ads = place == AppConfig::ads.end() ? std::span<AppConfigAd>() : place->ad;
-        const auto enabled = std::ranges::count_if(ads, &AppConfigAd::enabled);
+        const auto ads = place == AppConfig::ads.end() ? std::span<std::optional<AppConfigAd>>() : place->ad;
+        const auto enabled = std::ranges::count_if(ads, [](const auto& ad) { return ad && ad->enabled; });
         const Result ifNone = std::ranges::count(WARNING_LOCATIONS, keyword) > 0 ? Result::Warning : Result::Failed;
         return {fmt::format("Total: {} Enabled: {}, Keyword: {}", ads.size(), enabled, keyword),
                 enabled > 0 ? Result::Succeeded : ifNone};
