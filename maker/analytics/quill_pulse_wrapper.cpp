@@ -299,11 +299,12 @@ void QuillPulseWrapper::LoadConfig(const std::string& link) {
 
 engine::Routine QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig config) {
     if (!config.IsValid()) {
-        LogApplying(Logger::LogError, "Config is null");
+        Logger::LogError("QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig) - Config is null");
         co_return;
     }
     if (QuillPulseWrapper::config) {
-        LogApplying(Logger::LogError, "Config is not null, package is already initialized!");
+        Logger::LogError("QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig) - Config is not null, package is already "
+                         "initialized!");
         co_return;
     }
     stringBuilder.reserve(QuillPulseEvent::STRING_BUILDER_LENGTH);
@@ -331,7 +332,7 @@ engine::Routine QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig config) {
     while (!installSourceLoaded || !deviceIdLoaded) {
         co_await engine::WaitRealSeconds(POLL_INTERVAL);
     }
-    LogApplying(Logger::LogInfo, "Package initialized");
+    Logger::LogInfo("QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig) - Package initialized");
     initialized = true;
     RaiseInitialized();
     TrySendCachedEvents();

@@ -54,7 +54,7 @@ engine::Routine QuillPulseTabController::ConfirmCopy() {
 
 void QuillPulseTabController::GenerateCurrentEventsText() {
     QuillPulseConfig* config = QuillPulseWrapper::Config();
-    if (!config || std::exchange(_eventsAdded, true)) {
+    if (!config || std::exchange(eventsAdded, true)) {
         return;
     }
     for (const EventConfig* event : config->AllEvents()) {
@@ -63,6 +63,7 @@ void QuillPulseTabController::GenerateCurrentEventsText() {
 }
 
 void QuillPulseTabController::CreateEventEntry(const EventConfig& event) {
+    // A limit of 0 lets the event through no times, so only a negative one reads as infinite.
     std::string text = fmt::format("{}\nEnabled: {}\nMaximum times event can be tracked: {}\n"
                                    "Maximum amount of additional parameters: {}\nPercentage of events tracked: {}",
                                    event.ev, TrueOrFalse(event.en),
@@ -73,7 +74,7 @@ void QuillPulseTabController::CreateEventEntry(const EventConfig& event) {
     for (const auto& [key, value] : event.pr) {
         text += fmt::format("  '{}': '{}'\n", key, value);
     }
-    _parts.eventEntry(text);
+    _parts.eventEntry(_parts.eventContentsParent, text);
 }
 
 } // namespace quillora::pulse

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine::ui {
+class RectTransform;
 class Text;
 class TextField;
 } // namespace engine::ui
@@ -17,11 +18,14 @@ class EventConfig;
 /// The client's tab in the debug console: the user id, the sampling number and every event's configuration.
 class QuillPulseTabController final : public engine::Component {
 public:
+    /// The console's log entry, made under a parent with a text.
+    using EntryTemplate = std::function<void(engine::ui::RectTransform& parent, const std::string& text)>;
+
     struct Definition {
         engine::ui::TextField& percentageInputField;
+        EntryTemplate eventEntry;
+        engine::ui::RectTransform& eventContentsParent;
         engine::ui::Text& userIDText;
-        /// Appends an entry with this text to the list of events.
-        std::function<void(const std::string&)> eventEntry;
     };
 
     explicit QuillPulseTabController(Definition definition) : _parts(std::move(definition)) {}
@@ -43,7 +47,7 @@ private:
 
     Definition _parts;
     engine::RoutineHandle _confirmation;
-    bool _eventsAdded = false;
+    bool eventsAdded = false;
 };
 
 } // namespace quillora::pulse

@@ -22,8 +22,10 @@ void BuildQuillPulseTab(engine::Node& tabNode) {
 
     auto& controller = page.GetNode().Add<QuillPulseTabController>(QuillPulseTabController::Definition{
         .percentageInputField = percentage,
-        .userIDText = *userId.GetNode().GetInChildren<ui::Text>(),
-        .eventEntry = [&events](const std::string& text) { debug::AddLogEntry(events.Content(), "Event", text); }});
+        .eventEntry = [](ui::RectTransform& parent,
+                         const std::string& text) { debug::AddLogEntry(parent, "Event", text); },
+        .eventContentsParent = events.Content(),
+        .userIDText = *userId.GetNode().GetInChildren<ui::Text>()});
     userId.Clicked.Subscribe(&controller, &QuillPulseTabController::OnClickUserId);
     apply.Clicked.Subscribe(&controller, &QuillPulseTabController::SetCurrentValue);
 }

@@ -66,8 +66,8 @@ EventParameters ImpressionParameters(const std::string& ad_network_title, const 
 std::string Cut(const std::string& eventName, std::string_view name, const std::string& text, std::size_t limit) {
     std::string kept = engine::FirstCharacters(text, limit);
     if (kept.size() < text.size()) {
-        engine::Log::Warning("{}::{} - {}, Name '{}' exceeds {} characters. Trimming...", "QuillPulseWrapper",
-                             "AddEventParameter", eventName, name, limit);
+        engine::Log::Warning("QuillPulseWrapper::AddEventParameter - {}, Name '{}' exceeds {} characters. Trimming...",
+                             eventName, name, limit);
     }
     return kept;
 }

@@ -5,38 +5,52 @@
 #include "maker/analytics/quill_pulse_wrapper.hpp"
 
 namespace quillora::pulse {
-namespace {
-
-std::string GetAnalyticsValues() {
-    const EventConfig* entry = QuillPulseWrapper::GetConfigForEvent(DefaultEvents::EVENT_NAME_FPS);
-    return entry ? entry->GetString("tracked_on") : "";
-}
-
-} // namespace
 
 void FPSTrackerListener::Init() {
     static FPSTrackerListener listener;
-    if (QuillPulseWrapper::IsInitialized()) {
-        listener.OnQuillPulseLoaded();
-    } else {
-        QuillPulseWrapper::onInitialized.Subscribe(engine::Owner::Process(), [] { listener.OnQuillPulseLoaded(); });
-    }
     FPSTrackerController::SetFpsTracker(listener);
 }
 
+FPSTrackerListener::FPSTrackerListener() {
+    if (QuillPulseWrapper::IsInitialized()) {
+        OnQuillPulseLoaded();
+    } else {
+        QuillPulseWrapper::onInitialized.Subscribe(this, &FPSTrackerListener::OnQuillPulseLoaded);
+    }
+}
+
+bool FPSTrackerListener::CanSendEvent() const {
+    return tracked_on && currently_tracked_index < std::ssize(*tracked_on);
+}
+
 void FPSTrackerListener::Track(int second, int totalFps, int minuteFps) {
-    if (CanSendEvent() && second >= _trackedOn.front()) {
-        _trackedOn.pop_front();
+    // One due time a report at the most, so that the times are used in the list's order.
+    if (CanSendEvent() && second >= (*tracked_on)[currently_tracked_index]) {
+        ++currently_tracked_index;
         DefaultEvents::TrackFPS(second, totalFps, minuteFps);
     }
 }
 
 void FPSTrackerListener::OnQuillPulseLoaded() {
-    for (const std::string& piece : engine::Split(GetAnalyticsValues(), ";")) {
+    QuillPulseWrapper::onInitialized.Unsubscribe(this);
+    const std::optional<std::string> values = GetAnalyticsValues();
+    if (!values) {
+        return;
+    }
+    tracked_on.emplace();
+    for (const std::string& piece : engine::Split(*values, ";")) {
         if (const auto second = engine::ParseInt(piece)) {
-            _trackedOn.push_back(*second);
+            tracked_on->push_back(*second);
         }
     }
+}
+
+std::optional<std::string> FPSTrackerListener::GetAnalyticsValues() {
+    const EventConfig* entry = QuillPulseWrapper::GetConfigForEvent(DefaultEvents::EVENT_NAME_FPS);
+    if (!entry || std::ranges::find(entry->pr, "tracked_on", &KeyValue::k) == entry->pr.end()) {
+        return std::nullopt;
+    }
+    return entry->GetString("tracked_on");
 }
 
 } // namespace quillora::pulse
