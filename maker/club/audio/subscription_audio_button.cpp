@@ -5,14 +5,11 @@
 #include "maker/club/feedback/click_scale_animation.hpp"
 
 namespace quillora::subscription {
-namespace {
 
 IndicatorController& SwitchOf(SubscriptionAudioType type) {
     constexpr IndicatorType INDICATORS[] = {IndicatorType::Sounds, IndicatorType::Music, IndicatorType::Vibration};
     return IndicatorManager::GetController(INDICATORS[static_cast<int>(type)]);
 }
-
-} // namespace
 
 SubscriptionAudioButton::SubscriptionAudioButton(Parts parts) : _parts(std::move(parts)) {
     IndicatorController& indicator = SwitchOf(_parts.type);
@@ -33,8 +30,7 @@ void SubscriptionAudioButton::OnPointerDown(const engine::ui::PointerEvent&) {
 
 void SubscriptionAudioButton::OnPointerUp(const engine::ui::PointerEvent&) {
     _parts.clickScaleAnimation.SetClicked(false);
-    IndicatorController& indicator = SwitchOf(_parts.type);
-    indicator.SetValue(!indicator.Value());
+    OnClick.Raise(_parts.type);
     // After the flip, so that turning the sound off is silent and turning it on clicks.
     SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
 }

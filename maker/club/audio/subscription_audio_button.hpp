@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/enum_names.hpp"
+#include "engine/core/event.hpp"
 #include "engine/ui/events/pointer_event.hpp"
 #include "engine/ui/graphics/image.hpp"
+
+namespace quillora {
+class IndicatorController;
+}
 
 namespace quillora::subscription {
 
@@ -10,7 +15,8 @@ class ClickScaleAnimation;
 
 ENGINE_ENUM(SubscriptionAudioType, Sound, Music, Vibrations);
 
-/// Flips one of the user's saved switches. The vibration button is only there while the device offers that.
+/// Shows one of the user's saved switches; its group flips it. The vibration button is only there while the device
+/// offers that.
 class SubscriptionAudioButton final : public engine::ui::WithRect<>, public engine::ui::PressHandler {
 public:
     struct Parts {
@@ -22,7 +28,14 @@ public:
         ClickScaleAnimation& clickScaleAnimation;
     };
 
+    /// Raised when the button is let go, before its click sounds.
+    engine::Event<SubscriptionAudioType> OnClick;
+
     explicit SubscriptionAudioButton(Parts parts);
+
+    SubscriptionAudioType Type() const { return _parts.type; }
+    /// The sprite of its switch's state.
+    void ShowState();
 
     /// From 0, three widths to the left, to 1, in its place.
     void SetShown(float progress);
@@ -32,9 +45,10 @@ public:
     void OnPointerUp(const engine::ui::PointerEvent&) override;
 
 private:
-    void ShowState();
-
     Parts _parts;
 };
+
+/// The saved switch that a button of this type shows.
+IndicatorController& SwitchOf(SubscriptionAudioType type);
 
 } // namespace quillora::subscription

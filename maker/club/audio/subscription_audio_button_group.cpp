@@ -1,7 +1,7 @@
 #include "maker/club/audio/subscription_audio_button_group.hpp"
 
 #include "engine/tween/ease.hpp"
-#include "maker/club/audio/subscription_audio_button.hpp"
+#include "maker/base/indicators/indicator_controller.hpp"
 #include "maker/club/feedback/stagger.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 
@@ -9,7 +9,22 @@ namespace quillora::subscription {
 
 SubscriptionAudioButtonGroup::SubscriptionAudioButtonGroup(const Parts& parts)
     : _parts(parts), _buttons(parts.holder.GetNode().GetAllInChildren<SubscriptionAudioButton>()) {
+    for (SubscriptionAudioButton* button : _buttons) {
+        button->OnClick.Subscribe(this, &SubscriptionAudioButtonGroup::OnButtonClicked);
+    }
     _parts.holder.GetNode().SetActive(false);
+}
+
+void SubscriptionAudioButtonGroup::OnButtonClicked(SubscriptionAudioType type) {
+    IndicatorController& indicator = SwitchOf(type);
+    indicator.SetValue(!indicator.Value());
+    RefreshButtons();
+}
+
+void SubscriptionAudioButtonGroup::RefreshButtons() {
+    for (SubscriptionAudioButton* button : _buttons) {
+        button->ShowState();
+    }
 }
 
 void SubscriptionAudioButtonGroup::OnActivate() {

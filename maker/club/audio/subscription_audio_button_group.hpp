@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/ui/rect_transform.hpp"
+#include "maker/club/audio/subscription_audio_button.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 
 namespace quillora::subscription {
-
-class SubscriptionAudioButton;
 
 /// The audio switches, which slide in from the left while the panel is open with no tab shown.
 class SubscriptionAudioButtonGroup final : public engine::ui::WithRect<> {
@@ -34,6 +33,9 @@ public:
     void OnUpdate() override;
 
 private:
+    /// Flips the button's switch, then shows every button's state.
+    void OnButtonClicked(SubscriptionAudioType type);
+    void RefreshButtons();
     float HiddenX() const;
     void Slide(float progress);
     void FitToButtons();

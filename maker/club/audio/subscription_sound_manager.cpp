@@ -4,36 +4,33 @@
 #include "engine/audio/audio_clip.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
 
+#include <algorithm>
+
 namespace quillora::subscription {
-namespace {
 
-struct SoundSO {
-    SubscriptionSound sound;
-    const engine::AudioClip* audioClip;
-    float volume = 0.5F;
-};
-
-std::vector<SoundSO>& SubscriptionSoundsList() {
-    static std::vector<SoundSO> sounds;
-    return sounds;
+void SoundSO::Play() const {
+    engine::Audio::PlayOnce(engine::AudioClip::Load(audioClip), volume);
 }
 
-} // namespace
+const SoundSO* SubscriptionSoundsList::GetSound(SubscriptionSound type) const {
+    const auto found = std::ranges::find(sounds, type, &SoundSO::sound);
+    return found == sounds.end() ? nullptr : &*found;
+}
 
 void SubscriptionSoundManager::AutoInit() {
-    for (const SubscriptionSound sound : engine::ValuesOf<SubscriptionSound>()) {
-        SubscriptionSoundsList().push_back({sound, engine::AudioClip::Load(fmt::format("club/{}", sound))});
-    }
+    soundList = engine::LoadContent<SubscriptionSoundsList>(fmt::format("config/{}.json", SOUND_LIST_RESOURCE_PATH));
 }
 
 void SubscriptionSoundManager::PlaySound(SubscriptionSound sound) {
-    if (!IndicatorManager::GetController(IndicatorType::Sounds).Value() || engine::Audio::IsListenerPaused()) {
+    PlaySound(soundList.GetSound(sound));
+}
+
+void SubscriptionSoundManager::PlaySound(const SoundSO* soundSO) {
+    if (!IndicatorManager::GetController(IndicatorType::Sounds).Value() || engine::Audio::IsListenerPaused() ||
+        !soundSO) {
         return;
     }
-    const auto found = std::ranges::find(SubscriptionSoundsList(), sound, &SoundSO::sound);
-    if (found != SubscriptionSoundsList().end()) {
-        engine::Audio::PlayOnce(found->audioClip, found->volume);
-    }
+    soundSO->Play();
 }
 
 } // namespace quillora::subscription

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/ui.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/accounts/authentication_data_value.hpp"
+#include "maker/club/audio/subscription_sound_manager.hpp"
 #include "maker/club/feedback/image_gradient_loading_animation.hpp"
 #include "maker/club/feedback/loading_indicator_controller.hpp"
 #include "maker/club/feedback/pulse_effect.hpp"
@@ -355,6 +357,19 @@ TEST(ClubWidgets, TimesShowTheirTwoLargestUnits) {
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(TimeFormatter::FormatTimespanToString(engine::SpanOfSeconds(seconds)), text);
     }
+}
+
+TEST(ClubSounds, TheListHasEverySoundAndAMissingOnePlaysNothing) {
+    SubscriptionSoundManager::AutoInit();
+    const auto list = engine::LoadContent<SubscriptionSoundsList>(
+        fmt::format("config/{}.json", SubscriptionSoundManager::SOUND_LIST_RESOURCE_PATH));
+    for (const SubscriptionSound sound : engine::ValuesOf<SubscriptionSound>()) {
+        const SoundSO* entry = list.GetSound(sound);
+        ASSERT_TRUE(entry) << engine::NameOf(sound);
+        EXPECT_NE(engine::AudioClip::Load(entry->audioClip), nullptr) << entry->audioClip;
+    }
+    EXPECT_EQ(SubscriptionSoundsList{}.GetSound(SubscriptionSound::Wrong), nullptr);
+    SubscriptionSoundManager::PlaySound(nullptr);
 }
 
 TEST(ClubForms, APasswordIsMaskedAgainOnceItIsCleared) {
