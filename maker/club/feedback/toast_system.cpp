@@ -1,6 +1,7 @@
 #include "maker/club/feedback/toast_system.hpp"
 
 #include "engine/scene/scenes.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
@@ -14,44 +15,58 @@ namespace {
 namespace tween = engine::tween;
 namespace ui = engine::ui;
 
-constexpr engine::Seconds SHOW_DURATION = 3;
-constexpr engine::Seconds FADE_AFTER = 2;
-constexpr engine::Vec2 PADDING{50, 50};
+constexpr engine::Seconds MOVE_TIME = 0.35F;
 constexpr float MAX_WIDTH = 950;
+/// Less than half the width padding, so that a label one line long never wraps.
+constexpr float LABEL_MARGIN = 24;
 
-constinit engine::Ref<engine::Node> currentView;
-
-ui::RectTransform& BuildToastMessageView(ui::Parent canvas, std::string_view message) {
-    auto& view = ui::AddImage(canvas, {.name = "ToastMessageView",
-                                       .sprite = ui::RoundedBox(36),
-                                       .anchor = ui::Top,
-                                       .color = kit::INK,
-                                       .blocksTouches = false});
-    ui::AddImage(view,
-                 {.name = "Outline", .sprite = ui::RoundedFrame(36, 5), .anchor = ui::Fill, .blocksTouches = false});
-    auto& text = ui::AddText(view, {.anchor = ui::Fill, .margin = {PADDING.x / 2 - 1, 0}, .fontSize = 40});
-    view.GetNode()
-        .Add<DynamicLayoutText>(text, DynamicLayoutText::Options{.maxWidth = MAX_WIDTH, .padding = PADDING})
-        .SetText(message);
+/// On a node of its own, so that the toast goes with everything under it.
+ToastMessageView& BuildToastMessagePrefab(engine::Node& toast) {
+    auto& view = ui::AddImage(
+        kit::AddCanvas(toast, SubscriptionUtils::CanvasSortOrder),
+        {.name = "View", .sprite = ui::RoundedBox(36), .anchor = ui::Top, .color = kit::INK, .blocksTouches = false});
+    auto& outline = ui::AddImage(
+        view, {.name = "Outline", .sprite = ui::RoundedFrame(36, 5), .anchor = ui::Fill, .blocksTouches = false});
+    auto& label = ui::AddText(view, {.anchor = ui::Fill, .margin = {LABEL_MARGIN, 0}, .fontSize = 40});
+    auto& text = view.GetNode().Add<DynamicLayoutText>(label, DynamicLayoutText::Options{.maxWidth = MAX_WIDTH});
     view.GetRect().SetAnchoredY(view.GetRect().Height());
-    return view.GetRect();
+    return toast.Add<ToastMessageView>(ToastMessageView::Parts{
+        .localRectTransform = view.GetRect(), .background = view, .outline = outline, .text = text});
 }
 
 } // namespace
 
+void ToastMessageView::Setup(std::string_view message) {
+    // The text sizes the toast to its preferred size and the paddings, and again once it has been measured.
+    _parts.text.SetPadding({_parts.widthPadding, _parts.heightPadding});
+    _parts.text.SetText(message);
+    ui::RectTransform& rect = _parts.localRectTransform;
+    tween::MoveAnchoredY(rect, -(rect.Height() * 0.5F * rect.GetNode().LocalScale().y + SafeAreaHelper::TopNotchSize()),
+                         MOVE_TIME)
+        .SetEase(engine::Ease::InOutCubic);
+    const engine::Color background = _parts.background.GetColor();
+    const engine::Color outline = _parts.outline.GetColor();
+    const engine::Color text = _parts.text.GetColor();
+    tween::Value(*this, 0, 1, _parts.showDuration - _parts.fadeAfter,
+                 [this, background, outline, text](float faded) {
+                     _parts.background.SetColor(background.WithAlpha(background.a * (1 - faded)));
+                     _parts.outline.SetColor(outline.WithAlpha(outline.a * (1 - faded)));
+                     _parts.text.SetColor(text.WithAlpha(text.a * (1 - faded)));
+                 })
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(_parts.fadeAfter)
+        .OnComplete([this] { GetNode().Destroy(); });
+}
+
 void ToastSystem::Show(std::string_view message) {
     if (currentView) {
-        currentView->Destroy();
+        currentView->GetNode().Destroy();
     }
-    engine::Node& toast = engine::Scenes::Root().AddChild("Toast");
-    currentView = toast;
-    ui::RectTransform& view = BuildToastMessageView(kit::AddCanvas(toast, SubscriptionUtils::CanvasSortOrder), message);
-    tween::MoveAnchoredY(view, -(view.Height() / 2 + SafeAreaHelper::TopNotchSize()), kit::TRANSITION_TIME)
-        .SetEase(engine::Ease::InOutCubic);
-    tween::Fade(view.GetNode().Add<ui::CanvasGroup>(), 0, SHOW_DURATION - FADE_AFTER)
-        .SetEase(engine::Ease::Linear)
-        .SetDelay(FADE_AFTER)
-        .OnComplete([&toast] { toast.Destroy(); });
+    // The toast is shown over the club's panel, which covers the scene's own canvases, so it keeps a canvas of its
+    // own above the panel.
+    ToastMessageView& view = BuildToastMessagePrefab(engine::Scenes::Root().AddChild(PREFAB_NAME));
+    currentView = view;
+    view.Setup(message);
 }
 
 } // namespace quillora::subscription

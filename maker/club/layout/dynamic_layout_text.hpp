@@ -18,6 +18,8 @@ public:
 
     const std::string& MessageText() const { return _text.GetText(); }
     void SetText(std::string_view text);
+    /// Added to the label's size; it takes effect with the next text.
+    void SetPadding(engine::Vec2 padding) { _options.padding = padding; }
     engine::Color GetColor() const { return _text.GetColor(); }
     void SetColor(engine::Color color) { _text.SetColor(color); }
     engine::Vec2 GetPreferredSizeDelta() const;
