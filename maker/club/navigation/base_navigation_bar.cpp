@@ -22,20 +22,27 @@ float BaseNavigationBar::Size() {
     return thickness;
 }
 
-void BaseNavigationBar::SetSize(float size) {
-    if (std::exchange(thickness, size) != size) {
+void BaseNavigationBar::SetSize(float value) {
+    if (std::exchange(thickness, value) != value) {
         OnSizeChange.Raise();
     }
 }
 
-BaseNavigationBar::BaseNavigationBar(Parts parts, engine::ui::Axis along)
-    : _parts(std::move(parts)), _along(along),
-      _buttons(_parts.holder.GetNode().GetAllInChildren<SubscriptionNavigationBarButton>()) {
-    for (SubscriptionNavigationBarButton* button : _buttons) {
+BaseNavigationBar::BaseNavigationBar(Parts parts) : _parts(std::move(parts)) {
+    for (SubscriptionNavigationBarButton* button :
+         _parts.buttonGroup.GetNode().GetAllInChildren<SubscriptionNavigationBarButton>()) {
+        if (!button->GetNode().IsActiveSelf()) {
+            continue;
+        }
+        buttons.push_back(button);
         button->OnClick.Subscribe(this, [this, button] { OnButtonClicked.Raise(button->Type()); });
-        _selected = button->PlayButton() ? button : _selected;
+        selected = button->PlayButton() ? button : selected;
     }
     _parts.holder.GetNode().SetActive(false);
+}
+
+float BaseNavigationBar::HiddenOffset() const {
+    return SubscriptionRoot::GetDynamicSize(_parts.hiddenHolderXPos_narrow, _parts.hiddenHolderXPos_wide);
 }
 
 void BaseNavigationBar::OnActivate() {
@@ -49,12 +56,12 @@ void BaseNavigationBar::OnDeactivate() {
 }
 
 void BaseNavigationBar::SwitchToButton(ContentTabType type) {
-    const auto found = std::ranges::find(_buttons, type, &SubscriptionNavigationBarButton::Type);
-    if (found == _buttons.end() || *found == _selected) {
+    const auto found = std::ranges::find(buttons, type, &SubscriptionNavigationBarButton::Type);
+    if (found == buttons.end() || *found == selected) {
         return;
     }
-    _selected = *found;
-    _basicButtonTransitionFinised = _basicButtonTransitionFinised && !_selected->PlayButton();
+    selected = *found;
+    basicButtonTransitionFinised = basicButtonTransitionFinised && !selected->PlayButton();
     SetupTransition();
 }
 
@@ -63,7 +70,7 @@ void BaseNavigationBar::OnUpdate() {
     if (IsClosed()) {
         return;
     }
-    if (!ShouldClose || !_selected->PlayButton()) {
+    if (!ShouldClose || !selected->PlayButton()) {
         UpdateSelection();
     }
     UpdateHolderSize();
@@ -71,64 +78,73 @@ void BaseNavigationBar::OnUpdate() {
 
 void BaseNavigationBar::UpdateOpenClose() {
     const float step = (ShouldClose ? -1.0F : 1.0F) * engine::Time::Delta();
-    _openCloseTimer = std::clamp(_openCloseTimer + step, 0.0F, _parts.openCloseTimeTotal);
+    openCloseTimer = std::clamp(openCloseTimer + step, 0.0F, _parts.openCloseTimeTotal);
     if (engine::Node& holder = _parts.holder.GetNode(); holder.IsActiveSelf() == IsClosed()) {
         holder.SetActive(!IsClosed());
-        _openCloseTimer = 0;
-        _transitionTimer = _parts.transitionTime;
+        openCloseTimer = 0;
+        transitionTimer = _parts.transitionTime;
     }
-    _openCloseTransition = Evaluate(Ease::OutSine, Clamp01(_openCloseTimer / _parts.openCloseTimeBackground));
+    openCloseTransition = Evaluate(Ease::OutSine, Clamp01(openCloseTimer / _parts.openCloseTimeBackground));
     if (!_parts.holder.GetNode().IsActiveSelf()) {
         return;
     }
-    _parts.holder.SetAnchoredPosition(Lerp(DisappearedAnchoredPos(), AppearedAnchoredPos(), _openCloseTransition));
-    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+    _parts.holder.SetAnchoredPosition(Lerp(DisappearedAnchoredPos(), AppearedAnchoredPos(), openCloseTransition));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
         const float shown =
-            StaggeredPop(_openCloseTimer / _parts.openCloseTimeTotal, i, _buttons.size(), kit::POP_OVERSHOOT);
-        _buttons[i]->SetShown(_buttons[i] == _selected ? 1 : shown);
+            StaggeredPop(openCloseTimer / _parts.openCloseTimeTotal, i, buttons.size(), kit::POP_OVERSHOOT);
+        buttons[i]->SetShown(buttons[i] == selected ? 1 : shown);
     }
 }
 
 void BaseNavigationBar::UpdateSelection() {
-    const float progress = Evaluate(Ease::OutQuart, Clamp01(_transitionTimer / _parts.transitionTime));
-    for (SubscriptionNavigationBarButton* button : _buttons) {
-        button->UpdateLooks(progress, button == _selected);
+    const float progress = Evaluate(Ease::OutQuart, Clamp01(transitionTimer / _parts.transitionTime));
+    for (SubscriptionNavigationBarButton* button : buttons) {
+        button->UpdateLooks(progress, button == selected);
     }
-    UpdateMask(progress);
-    _transitionTimer = std::min(_transitionTimer + engine::Time::Delta(), _parts.transitionTime);
+    SetMaskLeanPosition(progress);
+    SetMaskSizeBasedOnAnchors(
+        selected->PlayButton()
+            ? SubscriptionRoot::GetDynamicSize(_parts.playButtonMaskHeight_narrow, _parts.playButtonMaskHeight_wide)
+            : SubscriptionRoot::GetDynamicSize(_parts.normalButtonMaskHeight_narrow,
+                                               _parts.normalButtonMaskHeight_wide),
+        progress);
+    UpdateMaskFrame(progress);
+    transitionTimer = std::min(transitionTimer + engine::Time::Delta(), _parts.transitionTime);
 }
 
-void BaseNavigationBar::UpdateMask(float progress) {
-    const bool atPlay = _selected->PlayButton();
-    engine::Node& mask = _parts.mask.GetNode();
-    engine::Vec3 position = mask.Position();
-    position[_along] = Lerp(_startingMaskPosition, _selected->GetNode().Position()[_along], progress);
-    mask.SetPosition(position);
-
-    const DynamicSize length = atPlay ? _parts.playButtonMaskHeight : _parts.normalButtonMaskHeight;
-    _parts.mask.GetRect().SetSize(_along,
-                                  Lerp(_startingMaskLength, SubscriptionRoot::GetDynamicSize(length), progress));
-
-    if (atPlay || !_basicButtonTransitionFinised) {
+void BaseNavigationBar::UpdateMaskFrame(float progress) {
+    const bool atPlay = selected->PlayButton();
+    if (atPlay || !basicButtonTransitionFinised) {
         const auto lastFrame = static_cast<float>(_parts.maskSprites.size() - 1);
         _parts.mask.SetSprite(_parts.maskSprites[engine::CeilToInt(lastFrame * (atPlay ? 1 - progress : progress))]);
-        _basicButtonTransitionFinised = !atPlay && progress >= 1;
+        basicButtonTransitionFinised = !atPlay && progress >= 1;
     }
 }
 
-void BaseNavigationBar::UpdateHolderSize() {
-    const float size = SubscriptionRoot::GetDynamicSize(_parts.holderWidth);
-    _parts.holder.SetSize(_along == engine::ui::Vertical ? engine::ui::Horizontal : engine::ui::Vertical, size);
+void BaseNavigationBar::SetupTransitionAlong(engine::ui::Axis along) {
+    for (SubscriptionNavigationBarButton* button : buttons) {
+        button->CaptureLooks();
+    }
+    transitionTimer = 0;
+    startingMaskHeight = _parts.mask.GetRect().Size()[along];
+    startingMaskPositionY = _parts.mask.GetNode().Position()[along];
+}
+
+void BaseNavigationBar::SetHolderSizeAcross(engine::ui::Axis across) {
+    const float size = SubscriptionRoot::GetDynamicSize(_parts.holderWidth_narrow, _parts.holderWidth_wide);
+    _parts.holder.SetSize(across, size);
     SetSize(size);
 }
 
-void BaseNavigationBar::SetupTransition() {
-    for (SubscriptionNavigationBarButton* button : _buttons) {
-        button->CaptureLooks();
-    }
-    _transitionTimer = 0;
-    _startingMaskLength = _parts.mask.GetRect().Size()[_along];
-    _startingMaskPosition = _parts.mask.GetNode().Position()[_along];
+void BaseNavigationBar::SetMaskLengthAlong(engine::ui::Axis along, float finalMaskHeight, float progress) {
+    _parts.mask.GetRect().SetSize(along, Lerp(startingMaskHeight, finalMaskHeight, progress));
+}
+
+void BaseNavigationBar::SetMaskPositionAlong(engine::ui::Axis along, float progress) {
+    engine::Node& mask = _parts.mask.GetNode();
+    engine::Vec3 position = mask.Position();
+    position[along] = Lerp(startingMaskPositionY, selected->GetNode().Position()[along], progress);
+    mask.SetPosition(position);
 }
 
 } // namespace quillora::subscription

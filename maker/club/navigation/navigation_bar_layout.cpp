@@ -20,6 +20,9 @@ constexpr float THICKNESS = 200;
 constexpr float MASK_DEPTH = 300;
 constexpr int MASK_FRAMES = 6;
 constexpr Vec2 DISC{116, 116};
+/// Of the face within a button.
+constexpr Vec2 FACE_POSITION{0, 20};
+constexpr float PLAY_SELECTED_SCALE = 2;
 
 struct Entry {
     ContentTabType type;
@@ -34,11 +37,19 @@ constexpr Entry ENTRIES[] = {{ContentTabType::QuillClub, "btn_quillclub", "club/
                              {ContentTabType::QuillJam, "btn_quilljam", "club/icon_jam", Color::Hex(0xf0609b)},
                              {ContentTabType::Profile, "btn_profile", "club/icon_profile", kit::ACCENT}};
 
-void AddPlayLooks(ButtonParts& parts) {
-    parts.selectedOffset = SubscriptionRoot::PortraitMode() ? Vec2(0, 8) : Vec2(-28, -20);
-    parts.selectedScale = {2, 2};
-    parts.blurImage = &ui::AddImage(
-        parts.button, {.name = "Glow", .sprite = "club/glow", .size = DISC * 1.5F, .blocksTouches = false});
+void AddPlayLooks(ButtonParts& parts, ui::Parent root) {
+    parts.playButton = true;
+    parts.playButtonSelectedOffset = SubscriptionRoot::PortraitMode() ? Vec2(0, 8) : Vec2(-28, -20);
+    parts.narrowestSelectedPlayScale = parts.widestSelectedPlayScale = PLAY_SELECTED_SCALE;
+    // Behind the button and outside its scaler, which it copies: it shows only around the selected button, so it
+    // stands where that one does.
+    auto& glow = ui::AddImage(root, {.name = "Glow",
+                                     .sprite = "club/glow",
+                                     .position = (parts.playButtonSelectedOffset + FACE_POSITION) * PLAY_SELECTED_SCALE,
+                                     .size = DISC * 1.5F,
+                                     .blocksTouches = false});
+    glow.GetNode().SetAsFirstSibling();
+    parts.blurImage = &glow;
     parts.small = &ui::AddImage(parts.button, {.name = "Small", .sprite = "club/play_small", .size = DISC})
                        .GetNode()
                        .Add<ui::CanvasGroup>();
@@ -51,7 +62,7 @@ void AddPlayLooks(ButtonParts& parts) {
 }
 
 void AddTabLooks(ButtonParts& parts, const Entry& entry) {
-    parts.selectedScale = {1.15F, 1.15F};
+    parts.narrowestSelectedScale = parts.widestSelectedScale = 1.15F;
     parts.mainTint = entry.tint;
     parts.background = &ui::AddImage(parts.button, {.name = "Disc", .sprite = "club/disc", .size = DISC});
     parts.icon = &ui::AddImage(parts.button, {.name = "Icon", .sprite = entry.icon, .position = {0, 2}});
@@ -72,13 +83,14 @@ void AddNavigationButton(ui::Parent group, const Entry& entry) {
         .type = entry.type,
         .scaler = scaler.GetNode(),
         .holder = holder.GetNode(),
-        .button = ui::AddRect(holder, {.name = "Face", .position = {0, 20}}).GetNode(),
+        .button = ui::AddRect(holder, {.name = "Face", .position = FACE_POSITION}).GetNode(),
         .layoutElement = root.GetNode().GetOrAdd<ui::LayoutElement>(),
         .text = kit::AddLabel(
             holder, entry.label,
             {.position = {0, -58}, .size = {170, 40}, .fontSize = 30, .minFontSize = 18, .outline = {3, kit::INK}}),
-        .normalScale = {1, 1}};
-    entry.type == ContentTabType::Play ? AddPlayLooks(parts) : AddTabLooks(parts, entry);
+        .narrowestNormalScale = 1,
+        .widestNormalScale = 1};
+    entry.type == ContentTabType::Play ? AddPlayLooks(parts, root) : AddTabLooks(parts, entry);
     root.GetNode().Add<SubscriptionNavigationBarButton>(std::move(parts));
 }
 
@@ -102,6 +114,7 @@ BaseNavigationBar& BuildNavigationBar(engine::Node& canvas) {
     auto& group = (portrait ? ui::AddRow : ui::AddColumn)(
         holder, {.name = "Buttons", .anchor = ui::Fill, .padding = 6, .stretches = true});
     group.GetNode().Add<ReactToBottomNotch>();
+    auto& buttonGroup = group.GetNode().Add<ui::CanvasGroup>();
     for (const Entry& entry : ENTRIES) {
         AddNavigationButton(group, entry);
     }
@@ -109,10 +122,15 @@ BaseNavigationBar& BuildNavigationBar(engine::Node& canvas) {
     const float hidden = portrait ? THICKNESS : MASK_DEPTH + 30;
     BaseNavigationBar::Parts parts{.holder = holder.GetRect(),
                                    .mask = mask,
-                                   .normalButtonMaskHeight = {190, 190},
-                                   .playButtonMaskHeight = {MASK_DEPTH, MASK_DEPTH},
-                                   .holderWidth = {THICKNESS, THICKNESS},
-                                   .hiddenHolderXPos = {hidden, hidden}};
+                                   .buttonGroup = buttonGroup,
+                                   .normalButtonMaskHeight_narrow = 190,
+                                   .normalButtonMaskHeight_wide = 190,
+                                   .playButtonMaskHeight_narrow = MASK_DEPTH,
+                                   .playButtonMaskHeight_wide = MASK_DEPTH,
+                                   .holderWidth_narrow = THICKNESS,
+                                   .holderWidth_wide = THICKNESS,
+                                   .hiddenHolderXPos_narrow = hidden,
+                                   .hiddenHolderXPos_wide = hidden};
     for (int frame = 0; frame < MASK_FRAMES; ++frame) {
         parts.maskSprites.emplace_back(fmt::format("club/highlight_{}_{}", side, frame));
     }

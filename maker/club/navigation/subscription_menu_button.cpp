@@ -9,6 +9,8 @@
 namespace quillora::subscription {
 namespace {
 
+constexpr float MIN_MOVE_SQUARED = 1e-10F;
+
 namespace ui = engine::ui;
 
 ClickScaleAnimation& AddLooks(engine::Node& root, float size) {
@@ -42,11 +44,16 @@ void SubscriptionMenuButton::OnUpdate() {
         return;
     }
     const engine::Seconds length = _definition.animationTime;
-    _openCloseTimer =
-        engine::MoveTowards(_openCloseTimer, SubscriptionRoot::IsOpen() ? length : 0, engine::Time::Delta());
-    const float away = engine::Evaluate(engine::Ease::InOutBack, _openCloseTimer / length, kit::POP_OVERSHOOT);
-    GetRect().SetAnchoredPosition(
-        engine::Lerp(_definition.appearedAnchoredPos, _definition.disappearedAnchoredPos, away));
+    openCloseTimer =
+        engine::MoveTowards(openCloseTimer, SubscriptionRoot::IsOpen() ? length : 0, engine::Time::Delta());
+    openCloseTransition = engine::Evaluate(engine::Ease::InOutBack, openCloseTimer / length, kit::POP_OVERSHOOT);
+    const engine::Vec2 target =
+        engine::Lerp(_definition.appearedAnchoredPos, _definition.disappearedAnchoredPos, openCloseTransition);
+    // Only a move marks the layout as changed.
+    const engine::Vec2 move = target - GetRect().AnchoredPosition();
+    if (glm::dot(move, move) >= MIN_MOVE_SQUARED) {
+        GetRect().SetAnchoredPosition(target);
+    }
 }
 
 void SubscriptionMenuButton::OnPointerDown(const ui::PointerEvent&) {

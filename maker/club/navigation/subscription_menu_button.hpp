@@ -26,6 +26,8 @@ public:
 
     explicit SubscriptionMenuButton(const Definition& definition);
 
+    engine::ui::RectTransform& RectTransform() const { return GetRect(); }
+
     void OnUpdate() override;
     void OnPointerDown(const engine::ui::PointerEvent&) override;
     void OnPointerUp(const engine::ui::PointerEvent&) override;
@@ -33,7 +35,8 @@ public:
 private:
     Definition _definition;
     ClickScaleAnimation& _clickScaleAnimation;
-    engine::Seconds _openCloseTimer = 0;
+    engine::Seconds openCloseTimer = 0;
+    float openCloseTransition = 0;
 };
 
 } // namespace quillora::subscription

@@ -9,12 +9,15 @@ namespace {
 using engine::Lerp;
 using engine::colors::WHITE;
 
-/// How far a hidden button stands out of its place, as a share of the bar's thickness.
+/// How far a hidden button stands out of its place, as a share of its size across the bar.
 constexpr float HIDDEN_SHARE = 0.69F;
 // The extra length along the bar that a selected button takes.
 constexpr float SELECTED_ROOM = 25;
 constexpr float LANDSCAPE_PLAY_ROOM = 115;
-constexpr DynamicSize PORTRAIT_PLAY_ROOM{146, 220};
+constexpr float PORTRAIT_PLAY_ROOM_NARROW = 146;
+constexpr float PORTRAIT_PLAY_ROOM_WIDE = 220;
+constexpr engine::Seconds HELD_SMOOTHING = 0.05F;
+constexpr engine::Seconds RELEASED_SMOOTHING = 0.1F;
 
 } // namespace
 
@@ -27,68 +30,116 @@ bool SubscriptionNavigationBarButton::ComingSoon() const {
     return _parts.comingSoon && !(settings && settings->quilljam_enabled);
 }
 
+engine::ui::Axis SubscriptionNavigationBarButton::Along() const {
+    return SubscriptionRoot::PortraitMode() ? engine::ui::Horizontal : engine::ui::Vertical;
+}
+
 void SubscriptionNavigationBarButton::SetShown(float shown) {
-    const engine::Vec2 hidden =
-        SubscriptionRoot::PortraitMode() ? engine::Vec2(0, -GetRect().Height()) : engine::Vec2(GetRect().Width(), 0);
-    _parts.scaler.SetLocalPosition({hidden * HIDDEN_SHARE * (1 - shown), 0});
+    engine::Vec3 position = _parts.scaler.LocalPosition();
+    if (SubscriptionRoot::PortraitMode()) {
+        position.y = -engine::LerpUnclamped(HIDDEN_SHARE * GetRect().Height(), 0, shown);
+    } else {
+        position.x = engine::LerpUnclamped(HIDDEN_SHARE * GetRect().Width(), 0, shown);
+    }
+    _parts.scaler.SetLocalPosition(position);
+}
+
+void SubscriptionNavigationBarButton::CaptureLooks() {
+    lastTextColor = _parts.text.GetColor();
+    lastPreferredHeight = _parts.layoutElement.Preferred(Along()).value_or(0);
+    lastLocalScale = _parts.scaler.LocalScale().x;
+    lastLocalPosition = _parts.holder.LocalPosition();
+    if (PlayButton()) {
+        lastSmallAlpha = _parts.small->Alpha();
+    } else {
+        lastBackgroundColor = _parts.background->GetColor();
+        lastIconColor = _parts.icon->GetColor();
+    }
+    if (ComingSoon() && _parts.comingSoonImage) {
+        lastComingSoonImageColor = _parts.comingSoonImage->GetColor();
+    }
+}
+
+float SubscriptionNavigationBarButton::SelectedScale() const {
+    return PlayButton()
+               ? SubscriptionRoot::GetDynamicSize(_parts.narrowestSelectedPlayScale, _parts.widestSelectedPlayScale)
+               : SubscriptionRoot::GetDynamicSize(_parts.narrowestSelectedScale, _parts.widestSelectedScale);
+}
+
+float SubscriptionNavigationBarButton::SelectedPreferredSize() const {
+    if (!PlayButton()) {
+        return SELECTED_ROOM;
+    }
+    return SubscriptionRoot::PortraitMode()
+               ? SubscriptionRoot::GetDynamicSize(PORTRAIT_PLAY_ROOM_NARROW, PORTRAIT_PLAY_ROOM_WIDE)
+               : LANDSCAPE_PLAY_ROOM;
 }
 
 void SubscriptionNavigationBarButton::UpdateLooks(float progress, bool selected) {
-    _shown = Lerp(_start, selected ? 1 : 0, progress);
-    _allowPulsing = selected && progress >= 1;
+    const float normalScale = SubscriptionRoot::GetDynamicSize(_parts.narrowestNormalScale, _parts.widestNormalScale);
+    _parts.scaler.SetLocalScale(Lerp(lastLocalScale, selected ? SelectedScale() : normalScale, progress));
+    _parts.layoutElement.SetPreferred(Along(),
+                                      Lerp(lastPreferredHeight, selected ? SelectedPreferredSize() : 0, progress));
+    const engine::Vec2 offset = PlayButton() ? _parts.playButtonSelectedOffset : _parts.normalButtonSelectedOffset;
+    _parts.holder.SetLocalPosition(
+        Lerp(lastLocalPosition, selected ? engine::Vec3(offset, 0) : engine::Vec3(0), progress));
+    UpdateColors(progress, selected);
+    allowPulsing = selected && progress >= 1;
+}
 
-    const bool portrait = SubscriptionRoot::PortraitMode();
-    const float playRoom = portrait ? SubscriptionRoot::GetDynamicSize(PORTRAIT_PLAY_ROOM) : LANDSCAPE_PLAY_ROOM;
-    _parts.layoutElement.SetPreferred(portrait ? engine::ui::Horizontal : engine::ui::Vertical,
-                                      _shown * (PlayButton() ? playRoom : SELECTED_ROOM));
-    _parts.scaler.SetLocalScale(Lerp(SubscriptionRoot::GetDynamicSize(_parts.normalScale),
-                                     SubscriptionRoot::GetDynamicSize(_parts.selectedScale), _shown));
-    _parts.holder.SetLocalPosition({_parts.selectedOffset * _shown, 0});
-    ShowColors(_shown);
+void SubscriptionNavigationBarButton::UpdateColors(float progress, bool selected) {
+    _parts.text.SetColor(Lerp(lastTextColor, selected ? WHITE_TRANSPARENT_COLOR : WHITE, progress));
+    if (PlayButton()) {
+        _parts.small->SetAlpha(Lerp(lastSmallAlpha, selected ? 0 : 1, progress));
+        _parts.big->SetAlpha(Lerp(1 - lastSmallAlpha, selected ? 1 : 0, progress));
+        _parts.blurImage->GetNode().SetLocalScale(_parts.scaler.LocalScale());
+        _parts.blurImage->SetColor(Lerp(WHITE_TRANSPARENT_COLOR, WHITE, _parts.big->Alpha()));
+        return;
+    }
+    const bool marked = ComingSoon();
+    _parts.background->SetColor(Lerp(lastBackgroundColor,
+                                     selected ? _parts.mainTint
+                                     : marked ? _parts.comingSoonBackgroundColor
+                                              : WHITE,
+                                     progress));
+    _parts.icon->SetColor(Lerp(lastIconColor,
+                               selected ? WHITE
+                               : marked ? _parts.comingSoonIconColor
+                                        : _parts.mainTint,
+                               progress));
+    if (marked && _parts.comingSoonImage) {
+        _parts.comingSoonImage->SetColor(
+            Lerp(lastComingSoonImageColor, selected ? WHITE_TRANSPARENT_COLOR : WHITE, progress));
+    }
 }
 
 void SubscriptionNavigationBarButton::OnActivate() {
     _parts.button.SetLocalScale(1);
-    _pulsingTimer = _pulsingVelocity = 0;
-    _allowPulsing = _isClicked = false;
+    pulsingTimer = pulsingTimerDecreaseVelocity = 0;
+    allowPulsing = isClicked = false;
     UpdateBadge();
 }
 
 void SubscriptionNavigationBarButton::OnUpdate() {
-    if (!PlayButton()) {
-        return;
-    }
     const engine::Seconds delta = engine::Time::Delta();
     const engine::Seconds period = _parts.pulsingSpeed;
-    if (!_allowPulsing) {
-        _pulsingTimer = engine::SmoothDamp(_pulsingTimer, 0, _pulsingVelocity, 0.1F, delta);
-    } else if (_isClicked) {
-        _pulsingTimer = engine::SmoothDamp(_pulsingTimer, period / 2, _pulsingVelocity, 0.05F, delta);
+    if (!allowPulsing || !PlayButton()) {
+        pulsingTimer = engine::SmoothDamp(pulsingTimer, 0, pulsingTimerDecreaseVelocity, RELEASED_SMOOTHING, delta);
+    } else if (isClicked) {
+        pulsingTimer =
+            engine::SmoothDamp(pulsingTimer, period * 0.5F, pulsingTimerDecreaseVelocity, HELD_SMOOTHING, delta);
     } else {
-        _pulsingTimer = std::fmod(_pulsingTimer + delta, period);
+        pulsingTimer += delta;
     }
-    _parts.button.SetLocalScale(1 + _parts.pulsingIntensity * _parts.pulsingCurve.Evaluate(_pulsingTimer / period));
+    if (pulsingTimer >= period) {
+        pulsingTimer -= period;
+    }
+    _parts.button.SetLocalScale(1 + _parts.pulsingIntensity * _parts.pulsingCurve.Evaluate(pulsingTimer / period));
 }
 
 void SubscriptionNavigationBarButton::OnPointerClick(const engine::ui::PointerEvent&) {
     SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
     OnClick.Raise(*this);
-}
-
-void SubscriptionNavigationBarButton::ShowColors(float selection) {
-    _parts.text.SetAlpha(1 - selection);
-    if (PlayButton()) {
-        _parts.small->SetAlpha(1 - selection);
-        _parts.big->SetAlpha(selection);
-        _parts.blurImage->SetAlpha(selection);
-        return;
-    }
-    const bool marked = ComingSoon();
-    _parts.background->SetColor(Lerp(marked ? _parts.comingSoonBackgroundColor : WHITE, _parts.mainTint, selection));
-    _parts.icon->SetColor(Lerp(marked ? _parts.comingSoonIconColor : _parts.mainTint, WHITE, selection));
-    if (marked && _parts.comingSoonImage) {
-        _parts.comingSoonImage->SetAlpha(1 - selection);
-    }
 }
 
 void SubscriptionNavigationBarButton::UpdateBadge() {

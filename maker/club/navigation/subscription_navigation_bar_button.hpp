@@ -11,11 +11,14 @@
 namespace quillora::subscription {
 
 /// One tab's button. The Play button has a small look and a big one that glows and pulses; the others trade the colours
-/// of their disc and icon when selected.
+/// of their disc and icon when selected. A change of selection runs every look from where it was captured to its new
+/// target.
 class SubscriptionNavigationBarButton final : public engine::ui::WithRect<>,
                                               public engine::ui::PressHandler,
                                               public engine::ui::ClickHandler {
 public:
+    static constexpr engine::Color WHITE_TRANSPARENT_COLOR{1, 1, 1, 0};
+
     struct Parts {
         ContentTabType type;
         /// Scales, and slides out of the bar.
@@ -26,27 +29,29 @@ public:
         engine::Node& button;
         engine::ui::LayoutElement& layoutElement;
         engine::ui::Text& text;
-        engine::Vec2 selectedOffset{0, -20};
-        DynamicSize normalScale{1, 1.5F};
-        DynamicSize selectedScale{1.1F, 1.6F};
-
-        // The Play button's.
+        engine::ui::Image* blurImage = nullptr;
+        engine::Color mainTint = engine::colors::WHITE;
+        bool playButton = false;
+        engine::ui::Image* background = nullptr;
+        engine::ui::Image* icon = nullptr;
         engine::ui::CanvasGroup* small = nullptr;
         engine::ui::CanvasGroup* big = nullptr;
-        engine::ui::Image* blurImage = nullptr;
+        engine::Vec2 normalButtonSelectedOffset{0, -20};
+        engine::Vec2 playButtonSelectedOffset{-31, -20};
+        float narrowestNormalScale = 1;
+        float widestNormalScale = 1.5F;
+        float narrowestSelectedScale = 1.1F;
+        float widestSelectedScale = 1.6F;
+        float narrowestSelectedPlayScale = 1.8F;
+        float widestSelectedPlayScale = 2.3F;
         engine::Curve pulsingCurve;
         engine::Seconds pulsingSpeed = 1;
         float pulsingIntensity = 1;
-
-        // The others'.
-        engine::ui::Image* background = nullptr;
-        engine::ui::Image* icon = nullptr;
-        engine::Color mainTint;
         /// This button can be marked as coming soon; it may do without the badge.
         bool comingSoon = false;
+        engine::Color comingSoonBackgroundColor = engine::colors::WHITE;
+        engine::Color comingSoonIconColor = engine::colors::WHITE;
         engine::ui::Image* comingSoonImage = nullptr;
-        engine::Color comingSoonBackgroundColor;
-        engine::Color comingSoonIconColor;
     };
 
     engine::Event<SubscriptionNavigationBarButton&> OnClick;
@@ -54,33 +59,43 @@ public:
     explicit SubscriptionNavigationBarButton(Parts parts);
 
     ContentTabType Type() const { return _parts.type; }
-    bool PlayButton() const { return Type() == ContentTabType::Play; }
+    bool PlayButton() const { return _parts.playButton; }
     bool ComingSoon() const;
 
     /// From 0, pushed out of the bar, to 1, at rest.
     void SetShown(float shown);
     /// Takes the present looks as the start of a change of selection.
-    void CaptureLooks() { _start = _shown; }
+    void CaptureLooks();
     void UpdateLooks(float progress, bool selected);
 
     void OnActivate() override;
     void OnUpdate() override;
-    void OnPointerDown(const engine::ui::PointerEvent&) override { _isClicked = true; }
-    void OnPointerUp(const engine::ui::PointerEvent&) override { _isClicked = false; }
+    void OnPointerDown(const engine::ui::PointerEvent&) override { isClicked = true; }
+    void OnPointerUp(const engine::ui::PointerEvent&) override { isClicked = false; }
     void OnPointerClick(const engine::ui::PointerEvent&) override;
 
 private:
-    void ShowColors(float selection);
+    engine::ui::Axis Along() const;
+    float SelectedScale() const;
+    float SelectedPreferredSize() const;
+    void UpdateColors(float progress, bool selected);
     void UpdateBadge();
 
     Parts _parts;
-    /// Every look lies between that of an idle button, 0, and that of a selected one, 1.
-    float _shown = 0;
-    float _start = 0;
-    engine::Seconds _pulsingTimer = 0;
-    float _pulsingVelocity = 0;
-    bool _allowPulsing = false;
-    bool _isClicked = false;
+    // The looks when the change of selection began.
+    engine::Color lastComingSoonImageColor;
+    engine::Color lastBackgroundColor;
+    engine::Color lastIconColor;
+    engine::Color lastTextColor;
+    float lastLocalScale = 1;
+    float lastPreferredHeight = 0;
+    engine::Vec3 lastLocalPosition{0};
+    float lastSmallAlpha = 1;
+
+    bool allowPulsing = false;
+    engine::Seconds pulsingTimer = 0;
+    float pulsingTimerDecreaseVelocity = 0;
+    bool isClicked = false;
 };
 
 } // namespace quillora::subscription
