@@ -1,62 +1,105 @@
 #pragma once
 
+#include "engine/render/camera.hpp"
 #include "maker/club/fitting/safe_area_follower.hpp"
 
 namespace quillora::subscription {
 
-/// The two ends of a value, and the aspects (width over height) that they belong to.
-template <class T>
-struct ByAspect {
-    T atNarrowestResolution{};
-    T atWidestResolution{};
-    float narrowestAspect = 1;
-    float widestAspect = 1;
-
-    T At(float aspect) const {
-        return engine::Lerp(atWidestResolution, atNarrowestResolution,
-                            engine::InverseLerp(widestAspect, narrowestAspect, aspect));
-    }
-};
-
-// A change of the window's shape changes the safe area too, so these three follow it.
-
-class SizeDeltaBasedOnAspectRatio final : public SafeAreaFollower {
+/// The base of the components that pick a value between a narrow-screen and a wide-screen one by the main camera's
+/// aspect (width over height). They apply once each time the aspect changes, and again after a change of the safe
+/// area or being enabled again.
+class AspectFollower : public engine::ui::WithRect<> {
 public:
-    explicit SizeDeltaBasedOnAspectRatio(ByAspect<engine::Vec2> size, bool affectWidth = true, bool affectHeight = true)
-        : _size(size), _affects(affectWidth, affectHeight) {}
+    /// Outside the editor they apply only when the aspect changed.
+    static inline bool onAspectChange = true;
 
-    void UpdateLayout() override;
+    AspectFollower(float narrowestAspect, float widestAspect)
+        : narrowestAspect(narrowestAspect), widestAspect(widestAspect), cam(engine::Camera::Main()) {}
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnUpdate() override;
+
+protected:
+    /// `t` is 0 at the widest aspect and 1 at the narrowest.
+    virtual void Apply(float t) = 0;
+    virtual bool HasTarget() const = 0;
 
 private:
-    ByAspect<engine::Vec2> _size;
-    glm::bvec2 _affects;
+    float narrowestAspect;
+    float widestAspect;
+    engine::Ref<engine::Camera> cam;
+    float previousAspect = 0;
 };
 
-class AspectPositionInterpolator final : public SafeAreaFollower {
+class SizeDeltaBasedOnAspectRatio final : public AspectFollower {
 public:
-    explicit AspectPositionInterpolator(ByAspect<engine::Vec2> position, bool affectX = true, bool affectY = true)
-        : _position(position), _affects(affectX, affectY) {}
+    struct Definition {
+        /// Its own rectangle unless given.
+        engine::ui::RectTransform* targetTransform = nullptr;
+        float narrowestAspect = 1;
+        float widestAspect = 1;
+        engine::Vec2 sizeDeltaAtNarrowestResolution{0};
+        engine::Vec2 sizeDeltaAtWidestResolution{0};
+        bool affectWidth = true;
+        bool affectHeight = true;
+    };
 
-    void UpdateLayout() override;
+    explicit SizeDeltaBasedOnAspectRatio(const Definition& definition);
 
 private:
-    ByAspect<engine::Vec2> _position;
-    glm::bvec2 _affects;
+    void Apply(float t) override;
+    bool HasTarget() const override { return static_cast<bool>(_definition.targetTransform); }
+
+    Definition _definition;
 };
 
-class AspectRatioScaler final : public SafeAreaFollower {
+class AspectPositionInterpolator final : public AspectFollower {
 public:
+    struct Definition {
+        engine::ui::RectTransform* targetTransform = nullptr;
+        engine::Vec2 positionAtNarrowestResolution{0};
+        engine::Vec2 positionAtWidestResolution{0};
+        bool affectX = true;
+        bool affectY = true;
+        float narrowestAspect = 1;
+        float widestAspect = 1;
+    };
+
+    explicit AspectPositionInterpolator(const Definition& definition);
+
+private:
+    void Apply(float t) override;
+    bool HasTarget() const override { return static_cast<bool>(_definition.targetTransform); }
+
+    Definition _definition;
+};
+
+class AspectRatioScaler final : public AspectFollower {
+public:
+    struct Definition {
+        /// Its own node unless given.
+        engine::Node* targetTransform = nullptr;
+        float scaleAtNarrowestResolution = 1;
+        float scaleAtWidestResolution = 0.6F;
+        float narrowestAspect = 1;
+        float widestAspect = 1;
+        bool x = true;
+        bool y = true;
+        bool z = true;
+    };
+
     engine::Event<> onScaleChanged;
 
-    explicit AspectRatioScaler(ByAspect<float> scale = {1, 0.6F}, glm::bvec3 axes = {true, true, true})
-        : _scale(scale), _affects(axes) {}
-
-    void UpdateLayout() override;
+    explicit AspectRatioScaler(const Definition& definition);
 
 private:
-    ByAspect<float> _scale;
-    glm::bvec3 _affects;
-    engine::Vec3 _initialScale = GetNode().LocalScale();
+    void Apply(float t) override;
+    bool HasTarget() const override { return static_cast<bool>(_definition.targetTransform); }
+
+    Definition _definition;
+    engine::Vec3 initialScale;
+    engine::Vec3 newScale{1};
 };
 
 } // namespace quillora::subscription

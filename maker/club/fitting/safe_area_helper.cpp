@@ -13,9 +13,6 @@ using engine::Orientation;
 using engine::Screen;
 using engine::Vec2;
 
-constinit engine::Rect lastSafeArea;
-constinit std::optional<Orientation> lastScreenOrientation;
-
 constexpr bool IOS_BUILD = IsIOSCondition::GetValue();
 
 Vec2 InsetAxis() {
@@ -61,11 +58,16 @@ void SafeAreaHelper::AutoInit() {
 }
 
 void SafeAreaHelper::CheckSafeArea() {
-    if (lastSafeArea != Screen::SafeArea() || lastScreenOrientation != Screen::GetOrientation()) {
-        lastSafeArea = Screen::SafeArea();
-        lastScreenOrientation = Screen::GetOrientation();
-        OnSafeAreaChanged.Raise();
+    if (lastSafeArea == Screen::SafeArea() && lastScreenOrientation == Screen::GetOrientation()) {
+        return;
     }
+    std::erase_if(safeAreaTransforms, [](const auto& rect) { return !rect; });
+    for (const engine::Ref<engine::ui::RectTransform>& rect : safeAreaTransforms) {
+        UpdateRectTransform(*rect);
+    }
+    lastSafeArea = Screen::SafeArea();
+    lastScreenOrientation = Screen::GetOrientation();
+    OnSafeAreaChanged.Raise();
 }
 
 Vec2 SafeAreaHelper::OffsetMin() {
@@ -107,9 +109,13 @@ float SafeAreaHelper::RightNotchSize(const engine::ui::Canvas* canvas) {
     return notch > IOS_SAFE_AREA_X_OFFSET ? notch - IOS_SAFE_AREA_X_OFFSET : notch;
 }
 
-SafeAreaHelper::SafeAreaHelper() {
+void SafeAreaHelper::OnActivate() {
+    safeAreaTransforms.emplace_back(GetRect());
     UpdateRectTransform(GetRect());
-    OnSafeAreaChanged.Subscribe(this, [this] { UpdateRectTransform(GetRect()); });
+}
+
+void SafeAreaHelper::OnDeactivate() {
+    std::erase_if(safeAreaTransforms, [this](const auto& rect) { return !rect || &*rect == &GetRect(); });
 }
 
 } // namespace quillora::subscription

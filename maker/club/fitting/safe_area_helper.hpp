@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/screen.hpp"
 #include "engine/ui/rect_transform.hpp"
+
+#include <optional>
+#include <vector>
 
 namespace engine::ui {
 class Canvas;
@@ -9,7 +13,7 @@ class Canvas;
 namespace quillora::subscription {
 
 /// Watches the screen's safe area and measures the notches, in pixels. As a component it keeps its rectangle inside the
-/// safe area: at the top and bottom in portrait, at the sides in landscape.
+/// safe area while it is enabled: at the top and bottom in portrait, at the sides in landscape.
 class SafeAreaHelper final : public engine::ui::WithRect<> {
 public:
     /// Raised in the first frame, and whenever the safe area or the orientation changes.
@@ -34,7 +38,15 @@ public:
     /// In the canvas's units. Android leaves this edge to the navigation bar, which is wider than any notch.
     static float RightNotchSize(const engine::ui::Canvas* canvas);
 
-    SafeAreaHelper();
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    // The safe area and the orientation last applied; none at first, so that the first check applies.
+    static inline engine::Rect lastSafeArea;
+    static inline std::optional<engine::Orientation> lastScreenOrientation;
+    /// Kept inside the safe area, in the order they were enabled.
+    static inline std::vector<engine::Ref<engine::ui::RectTransform>> safeAreaTransforms;
 };
 
 } // namespace quillora::subscription

@@ -15,7 +15,11 @@ namespace ui = engine::ui;
 using engine::Color;
 
 /// The column's width, which keeps clear of the Play button.
-constexpr ByAspect<engine::Vec2> COLUMN_SIZE{{940, 0}, {1300, 0}, 1.25F, 1.75F};
+constexpr SizeDeltaBasedOnAspectRatio::Definition COLUMN_SIZE{.narrowestAspect = 1.25F,
+                                                              .widestAspect = 1.75F,
+                                                              .sizeDeltaAtNarrowestResolution = {940, 0},
+                                                              .sizeDeltaAtWidestResolution = {1300, 0},
+                                                              .affectHeight = false};
 constexpr Color RULE = Color::Hex(0xe6dcfa);
 
 struct Setting {
@@ -159,8 +163,8 @@ void BuildProfileTab(engine::Node& tab) {
     ui::RectTransform& content =
         ui::AddScrollView(tab, {.name = "Scroll", .anchor = ui::Fill, .stacks = false}).Content();
     ui::RectTransform& column =
-        ui::AddRect(content, {.name = "Column", .anchor = ui::Top, .size = COLUMN_SIZE.atNarrowestResolution});
-    column.GetNode().Add<SizeDeltaBasedOnAspectRatio>(COLUMN_SIZE, true, false);
+        ui::AddRect(content, {.name = "Column", .anchor = ui::Top, .size = COLUMN_SIZE.sizeDeltaAtNarrowestResolution});
+    column.GetNode().Add<SizeDeltaBasedOnAspectRatio>(COLUMN_SIZE);
     auto& layout =
         column.GetNode().Add<SimpleVerticalLayout>(SimpleVerticalLayout::Options{.updateHeight = {column, content}});
     tab.Add<ProfileTab>(layout, ProfileTab::Spacings{44, 22}, ProfileTab::Spacings{32, 18});

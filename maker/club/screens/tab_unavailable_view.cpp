@@ -11,8 +11,15 @@ namespace ui = engine::ui;
 
 TabUnavailableView::TabUnavailableView() {
     auto& column = ui::AddColumn(AddPage(), {.size = {900, 0}, .spacing = 20});
-    column.GetNode().Add<AspectRatioScaler>(ByAspect<float>{0.95F, 1.1F, 1.25F, 1.8F});
-    column.GetNode().Add<AspectPositionInterpolator>(ByAspect<engine::Vec2>{{0, 140}, {0, 20}, 0.5F, 1.25F});
+    column.GetNode().Add<AspectRatioScaler>(AspectRatioScaler::Definition{.scaleAtNarrowestResolution = 0.95F,
+                                                                          .scaleAtWidestResolution = 1.1F,
+                                                                          .narrowestAspect = 1.25F,
+                                                                          .widestAspect = 1.8F});
+    column.GetNode().Add<AspectPositionInterpolator>(
+        AspectPositionInterpolator::Definition{.positionAtNarrowestResolution = {0, 140},
+                                               .positionAtWidestResolution = {0, 20},
+                                               .narrowestAspect = 0.5F,
+                                               .widestAspect = 1.25F});
 
     auto& breathing =
         ui::AddImage(column, {.name = "Cloud", .sprite = "club/offline"}).GetNode().Add<LoopingPulseEffect>();

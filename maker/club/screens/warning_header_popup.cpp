@@ -22,7 +22,11 @@ WarningHeaderPopup::WarningHeaderPopup(std::string_view message) {
     auto& banner = ui::AddImage(
         Holder(),
         {.name = "Banner", .sprite = "club/card", .size = {1000, 170}, .color = engine::Color::Hex(0xfff0b8)});
-    banner.GetNode().Add<SizeDeltaBasedOnAspectRatio>(ByAspect<engine::Vec2>{{1000, 170}, {1400, 170}, 1, 2});
+    banner.GetNode().Add<SizeDeltaBasedOnAspectRatio>(
+        SizeDeltaBasedOnAspectRatio::Definition{.narrowestAspect = 1,
+                                                .widestAspect = 2,
+                                                .sizeDeltaAtNarrowestResolution = {1000, 170},
+                                                .sizeDeltaAtWidestResolution = {1400, 170}});
     ui::AddText(banner, {.text = message,
                          .anchor = ui::Fill,
                          .margin = {56, 24, 150, 36},

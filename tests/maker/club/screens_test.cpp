@@ -6,6 +6,7 @@
 #include "maker/club/audio/audio_buttons_layout.hpp"
 #include "maker/club/audio/subscription_audio_button_group.hpp"
 #include "maker/club/feedback/toast_system.hpp"
+#include "maker/club/fitting/aspect_fitters.hpp"
 #include "maker/club/fitting/safe_area_follower.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/gate/subscription_parental_gate_popup.hpp"
@@ -150,6 +151,53 @@ TEST(ClubScreens, TheBarAndTheAudioButtonsJumpIntoPlaceWhenTheSafeAreaChanges) {
     SafeAreaHelper::OnSafeAreaChanged.Raise();
     EXPECT_EQ(holder.AnchoredPosition(), barAway);
     EXPECT_EQ(audio.GetRect().AnchoredPosition().x, audioAway);
+}
+
+TEST(ClubScreens, ARectangleIsKeptInTheSafeAreaOnlyWhileItsHelperIsEnabled) {
+    engine::Screen::FitToWindow(720, 1280);
+    SubscriptionRoot::AutoInit();
+    auto& kept = engine::ui::AddRect(kit::AddCanvas(test::AddNode(), 0), {.anchor = engine::ui::Fill})
+                     .GetNode()
+                     .Add<SafeAreaHelper>();
+    const auto bottomInset = [&kept] { return kept.GetRect().OffsetMin().y; };
+    // Left, bottom, right, top.
+    engine::Screen::SetSafeInsets({0, 100, 0, 0});
+    SafeAreaHelper::CheckSafeArea();
+    EXPECT_EQ(bottomInset(), 100);
+
+    kept.GetNode().SetActive(false);
+    engine::Screen::SetSafeInsets({0, 40, 0, 0});
+    SafeAreaHelper::CheckSafeArea();
+    EXPECT_EQ(bottomInset(), 100);
+    kept.GetNode().SetActive(true);
+    EXPECT_EQ(bottomInset(), 40);
+}
+
+TEST(ClubScreens, AnAspectComponentAppliesOnceForEachAspectAndAgainAfterTheSafeAreaChanges) {
+    engine::Screen::FitToWindow(1920, 1080);
+    test::AddNode().Add<engine::Camera>();
+    auto& scaler = engine::ui::AddRect(kit::AddCanvas(test::AddNode(), 0), {})
+                       .GetNode()
+                       .Add<AspectRatioScaler>(AspectRatioScaler::Definition{.scaleAtNarrowestResolution = 1,
+                                                                             .scaleAtWidestResolution = 2,
+                                                                             .narrowestAspect = 1,
+                                                                             .widestAspect = 2,
+                                                                             .z = false});
+    engine::Node& node = scaler.GetNode();
+    int changes = 0;
+    scaler.onScaleChanged.Subscribe(engine::Owner::Process(), [&changes] { ++changes; });
+    test::StepFrames(1);
+    const float expected = engine::Lerp(2.0F, 1.0F, engine::InverseLerp(2, 1, 1920.0F / 1080));
+    EXPECT_NEAR(node.LocalScale().x, expected, 1e-5);
+    EXPECT_EQ(node.LocalScale().z, 1);
+
+    node.SetLocalScale(3);
+    test::StepFrames(2);
+    EXPECT_EQ(node.LocalScale().x, 3) << "the aspect is the same";
+    SafeAreaHelper::OnSafeAreaChanged.Raise();
+    test::StepFrames(1);
+    EXPECT_NEAR(node.LocalScale().x, expected, 1e-5);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(ClubScreens, ElementsStepAwayFromTheNotchesFromWhereTheyWerePlaced) {
