@@ -133,6 +133,24 @@ TEST(ClubCatalogue, TheMediaAreFetchedAgainAfterAResetOfTheSavedData) {
     openRocket(driver);
 }
 
+TEST(ClubCatalogue, ScreenshotsThatDoNotDecodeFreeTheirCardsButNotTheRow) {
+    drive::Driver driver;
+    OpenTab(driver, "GamesButton", "TopGroup");
+    driver.Wait(2);
+    driver.Tap(ROCKET_CARD);
+    driver.Wait(1.5F);
+    ASSERT_EQ(FindNodes("Screenshot").size(), 4U);
+    const std::string folder = SubscriptionAssets::GameScreenshotsPath() + "/12_3";
+    for (const std::string& file : media_paths::FilesIn(folder)) {
+        ASSERT_TRUE(engine::Files::Write(folder + "/" + file, "no picture"));
+    }
+    driver.Tap("Back");
+    driver.Tap(ROCKET_CARD);
+    driver.Wait(1);
+    EXPECT_TRUE(FindNode("ScreenshotGroup"));
+    EXPECT_TRUE(FindNodes("Screenshot").empty());
+}
+
 TEST(ClubCatalogue, ScreenshotsIgnoreTapsWhenTheSettingIsOff) {
     test::WriteSettings(
         R"({"stand_ins": {"club_config": {"settings": {"game_details_view_large_screenshots_enabled": false}}}})");

@@ -58,19 +58,26 @@ GameScreenshotView& BuildScreenshotView(Node& row) {
     ui::AddImage(waiting, {.name = "Icon", .sprite = "club/icon_games", .size = {120, 120}});
     auto& gleam = ui::AddImage(waiting, {.name = "Gleam", .sprite = "club/gleam", .size = {240, SCREENSHOT_HEIGHT}});
     waiting.Add<ImageGradientLoadingAnimation>(gleam.GetRect(), 1.0F, 0.3F);
-    return root.Add<GameScreenshotView>(GameScreenshotView::Definition{image, face.Add<BasicButton>(), waiting});
+    BasicButton& button = face.Add<BasicButton>();
+    return root.Add<GameScreenshotView>(
+        GameScreenshotView::Definition{.image = image,
+                                       .button = button,
+                                       .clickScaleAnimation = face.Get<ClickScaleAnimation>(),
+                                       .loadingAnimation = waiting});
 }
 
 DetailsViewScreenshotGroup& AddScreenshotGroup(ui::Parent page) {
-    const ui::Edges padding = Margins(18, 18);
+    // The row is as high as a card, so it keeps its room above and below in the page's spacing.
+    const ui::Edges padding = Margins(0, 0);
     auto& row = ui::AddScrollView(page, {.name = "ScreenshotGroup",
-                                         .size = {0, SCREENSHOT_HEIGHT + padding.Total().y},
+                                         .size = {0, SCREENSHOT_HEIGHT},
                                          .horizontal = true,
                                          .vertical = false,
                                          .padding = padding,
                                          .spacing = CARD_GAP,
                                          .stretches = false});
-    return row.GetNode().Add<DetailsViewScreenshotGroup>(row, BuildScreenshotView);
+    return row.GetNode().Add<DetailsViewScreenshotGroup>(
+        row, GameScreenshotViewPrefab{SCREENSHOT_HEIGHT, BuildScreenshotView});
 }
 
 DetailsViewNewContentGroup& AddNewContentGroup(ui::Parent page) {

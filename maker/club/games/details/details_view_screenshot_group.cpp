@@ -1,5 +1,9 @@
 #include "maker/club/games/details/details_view_screenshot_group.hpp"
 
+#include "maker/club/media/subscription_asset_loader.hpp"
+
+#include <ranges>
+
 namespace quillora::subscription {
 namespace {
 
@@ -7,16 +11,15 @@ constexpr int WAITING_CARDS = 5;
 
 } // namespace
 
-DetailsViewScreenshotGroup::DetailsViewScreenshotGroup(engine::ui::ScrollView& scrollRect, Prefab screenshotViewPrefab)
-    : _scrollRect(scrollRect), _cards([this, screenshotViewPrefab]() -> GameScreenshotView& {
-          GameScreenshotView& view = screenshotViewPrefab(_scrollRect.Content().GetNode());
-          view.Clicked.Subscribe(this, [this, &view] { ScreenshotClicked.Raise(view); });
-          return view;
+DetailsViewScreenshotGroup::DetailsViewScreenshotGroup(engine::ui::ScrollView& scrollRect,
+                                                       GameScreenshotViewPrefab screenshotViewPrefab)
+    : scrollRect(scrollRect), screenshotViewPrefab(screenshotViewPrefab), views([this]() -> GameScreenshotView& {
+          return this->screenshotViewPrefab.build(this->scrollRect.Content().GetNode());
       }) {}
 
 std::vector<SharedTexture> DetailsViewScreenshotGroup::GetCurrentScreenshots() const {
     std::vector<SharedTexture> screenshots;
-    for (const GameScreenshotView* view : _cards.Views()) {
+    for (const GameScreenshotView* view : views.Views()) {
         if (view->Screenshot()) {
             screenshots.push_back(view->Screenshot());
         }
@@ -24,37 +27,84 @@ std::vector<SharedTexture> DetailsViewScreenshotGroup::GetCurrentScreenshots() c
     return screenshots;
 }
 
-void DetailsViewScreenshotGroup::Setup(const SharedGame& game, const GameScreenshotAssets& store) {
+void DetailsViewScreenshotGroup::Setup(const SharedGame& game, const std::shared_ptr<const GamesTabAssets>& assets) {
+    this->game = game;
+    this->assets = assets;
     GetNode().SetActive(true);
+    GetRect().SetSize(engine::ui::Vertical, screenshotViewPrefab.rootHeight);
     if (!game->ScreenshotZipLoading()) {
-        return ShowScreenshots(store.GetScreenshotAssetPaths(*game));
+        return GameScreenshotZipLoadingChanged(false);
     }
     for (int card = 0; card < WAITING_CARDS; ++card) {
-        _cards.GetView().Setup(nullptr);
+        SetupView("");
     }
-    game->ScreenshotZipLoadingChanged.Subscribe(_waiting, [this, store, &shown = *game](bool loading) {
-        if (!loading) {
-            ShowScreenshots(store.GetScreenshotAssetPaths(shown));
-        }
-    });
+    game->ScreenshotZipLoadingChanged.Subscribe(this, &DetailsViewScreenshotGroup::GameScreenshotZipLoadingChanged);
 }
 
 void DetailsViewScreenshotGroup::Dispose() {
-    _waiting.Renew();
-    _scrollRect.StopMovement();
-    _scrollRect.Content().SetAnchoredPosition({0, 0});
-    _cards.ReleaseAll();
+    scrollRect.StopMovement();
+    scrollRect.Content().SetAnchoredPosition({0, 0});
+    views.ReleaseAll();
+    if (game) {
+        game->ScreenshotZipLoadingChanged.Unsubscribe(this);
+    }
+    game = nullptr;
 }
 
-void DetailsViewScreenshotGroup::ShowScreenshots(const std::vector<std::string>& paths) {
-    _waiting.Renew();
-    _cards.ReleaseAll();
+void DetailsViewScreenshotGroup::GameScreenshotZipLoadingChanged(bool loading) {
+    if (loading) {
+        return;
+    }
+    game->ScreenshotZipLoadingChanged.Unsubscribe(this);
+    const std::vector<std::string> paths = assets->ScreenshotAssets().GetScreenshotAssetPaths(*game);
+    if (paths.empty()) {
+        GetNode().SetActive(false);
+        return;
+    }
     for (const std::string& path : paths) {
-        if (SharedTexture texture = SubscriptionAssetLoader::LoadTexture(path)) {
-            _cards.GetView().Setup(std::move(texture));
+        SetupView(path);
+    }
+    // The waiting cards that no file filled.
+    const std::vector<GameScreenshotView*> shown = views.Views();
+    for (GameScreenshotView* view : std::views::reverse(shown)) {
+        if (!view->Screenshot()) {
+            ReturnToPool(*view);
         }
     }
-    GetNode().SetActive(!_cards.Views().empty());
+}
+
+void DetailsViewScreenshotGroup::SetupView(const std::string& screenshotPath) {
+    if (screenshotPath.empty()) {
+        GetView().Setup(nullptr);
+        return;
+    }
+    SharedTexture texture = SubscriptionAssetLoader::LoadTexture(screenshotPath);
+    GameScreenshotView* waiting = FirstWaitingView();
+    if (!texture) {
+        if (waiting) {
+            ReturnToPool(*waiting);
+        }
+        return;
+    }
+    GameScreenshotView& view = waiting ? *waiting : GetView();
+    view.Setup(std::move(texture));
+    view.Clicked.Subscribe(this, &DetailsViewScreenshotGroup::ScreenshotClick);
+}
+
+GameScreenshotView& DetailsViewScreenshotGroup::GetView() {
+    return views.GetView();
+}
+
+void DetailsViewScreenshotGroup::ScreenshotClick(GameScreenshotView& view) {
+    if (view.Screenshot()) {
+        ScreenshotClicked.Raise(view);
+    }
+}
+
+GameScreenshotView* DetailsViewScreenshotGroup::FirstWaitingView() const {
+    const auto found =
+        std::ranges::find_if(views.Views(), [](const GameScreenshotView* view) { return !view->Screenshot(); });
+    return found == views.Views().end() ? nullptr : *found;
 }
 
 } // namespace quillora::subscription

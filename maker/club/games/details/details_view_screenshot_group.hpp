@@ -3,33 +3,42 @@
 #include "engine/ui/widgets/scroll_view.hpp"
 #include "maker/club/games/details/game_screenshot_view.hpp"
 #include "maker/club/games/view_pool.hpp"
-#include "maker/club/media/game_screenshot_assets.hpp"
+#include "maker/club/media/games_tab_assets.hpp"
 
 namespace quillora::subscription {
 
 /// The row of a game's screenshots. It shows waiting cards while their archive is fetched, and hides if there are none.
-class DetailsViewScreenshotGroup final : public engine::Component {
+/// Its cards are pooled, and their screenshots let go whenever a card goes back to the pool.
+class DetailsViewScreenshotGroup final : public engine::ui::WithRect<> {
 public:
-    using Prefab = GameScreenshotView& (*)(engine::Node& parent);
-
     engine::Event<GameScreenshotView&> ScreenshotClicked;
 
-    DetailsViewScreenshotGroup(engine::ui::ScrollView& scrollRect, Prefab screenshotViewPrefab);
+    DetailsViewScreenshotGroup(engine::ui::ScrollView& scrollRect, GameScreenshotViewPrefab screenshotViewPrefab);
 
-    engine::ui::ScrollView& ScrollRect() const { return _scrollRect; }
+    engine::ui::ScrollView& ScrollRect() const { return scrollRect; }
     std::vector<SharedTexture> GetCurrentScreenshots() const;
 
-    void Setup(const SharedGame& game, const GameScreenshotAssets& store);
+    void Setup(const SharedGame& game, const std::shared_ptr<const GamesTabAssets>& assets);
     void Dispose();
+    /// A waiting card for an empty path; otherwise the file's screenshot in the first waiting card or a new one.
+    void SetupView(const std::string& screenshotPath);
+    void GameScreenshotZipLoadingChanged(bool loading);
+    /// A pooled card, or a new one, after the others.
+    GameScreenshotView& GetView();
+    void ScreenshotClick(GameScreenshotView& view);
 
     void OnDeactivate() override { Dispose(); }
 
 private:
-    void ShowScreenshots(const std::vector<std::string>& paths);
+    GameScreenshotView* FirstWaitingView() const;
+    void ReturnToPool(GameScreenshotView& view) { views.Release(view); }
 
-    engine::ui::ScrollView& _scrollRect;
-    ViewPool<GameScreenshotView> _cards;
-    engine::Lifetime _waiting;
+    engine::ui::ScrollView& scrollRect;
+    GameScreenshotViewPrefab screenshotViewPrefab;
+    /// The cards shown, in order, and those kept for reuse.
+    ViewPool<GameScreenshotView> views;
+    SharedGame game;
+    std::shared_ptr<const GamesTabAssets> assets;
 };
 
 } // namespace quillora::subscription

@@ -1,21 +1,48 @@
 #include "maker/club/games/details/game_screenshot_view.hpp"
 
 #include "maker/club/config/subscription_data_config.hpp"
+#include "maker/club/feedback/click_scale_animation.hpp"
 #include "maker/club/widgets/basic_button.hpp"
 
 namespace quillora::subscription {
 
-GameScreenshotView::GameScreenshotView(const Definition& definition) : _parts(definition) {
-    _parts.button.OnClick.Subscribe(this, [this] { Clicked.Raise(*this); });
+GameScreenshotView::GameScreenshotView(const Definition& definition) : _parts(definition) {}
+
+void GameScreenshotView::OnActivate() {
+    _parts.button.OnClick.Subscribe(this, &GameScreenshotView::OnClick);
 }
 
-void GameScreenshotView::Setup(SharedTexture screenshot) {
+void GameScreenshotView::OnDeactivate() {
+    _parts.button.OnClick.Unsubscribe(this);
+}
+
+void GameScreenshotView::Setup(SharedTexture texture) {
     const auto& settings = SubscriptionDataConfig::settings;
-    _screenshot = std::move(screenshot);
-    _parts.button.SetEnabled(_screenshot && settings && settings->game_details_view_large_screenshots_enabled);
-    _parts.loadingAnimation.SetActive(!_screenshot);
-    ShowTexture(_parts.image, _screenshot);
-    GetRect().SetWidth(_screenshot ? AspectOf(*_screenshot) * GetRect().Height() : _parts.defaultRootWidth);
+    const bool tappable = texture && settings && settings->game_details_view_large_screenshots_enabled;
+    _parts.button.SetEnabled(tappable);
+    if (_parts.clickScaleAnimation) {
+        _parts.clickScaleAnimation->SetEnabled(tappable);
+    }
+    screenshot = std::move(texture);
+    ShowTexture(_parts.image, screenshot);
+    GetRect().SetWidth(screenshot ? PreferredWidth() : _parts.defaultRootWidth);
+    _parts.loadingAnimation.SetActive(!screenshot);
+}
+
+void GameScreenshotView::Dispose() {
+    ShowTexture(_parts.image, nullptr);
+    screenshot = nullptr;
+    Clicked.Clear();
+    _parts.loadingAnimation.SetActive(false);
+    GetNode().SetActive(false);
+}
+
+void GameScreenshotView::OnClick(BasicButton& /*button*/) {
+    Clicked.Raise(*this);
+}
+
+float GameScreenshotView::PreferredWidth() const {
+    return screenshot ? AspectOf(*screenshot) * GetRect().Height() : 0;
 }
 
 } // namespace quillora::subscription

@@ -4,13 +4,17 @@
 
 namespace quillora::subscription {
 
+class ClickScaleAnimation;
+
 /// One card of the screenshot row. It owns its screenshot; without one it waits.
 class GameScreenshotView final : public engine::ui::WithRect<> {
 public:
     struct Definition {
         engine::ui::Image& image;
         BasicButton& button;
+        ClickScaleAnimation* clickScaleAnimation = nullptr;
         engine::Node& loadingAnimation;
+        /// The card's width while it waits.
         float defaultRootWidth = 500;
     };
 
@@ -18,13 +22,29 @@ public:
 
     explicit GameScreenshotView(const Definition& definition);
 
-    const SharedTexture& Screenshot() const { return _screenshot; }
-    void Setup(SharedTexture screenshot);
-    void Dispose() { Setup(nullptr); }
+    engine::ui::RectTransform& Root() const { return GetRect(); }
+    const SharedTexture& Screenshot() const { return screenshot; }
+    /// Without a screenshot the card waits, and is not tappable.
+    void Setup(SharedTexture texture);
+    /// Lets the screenshot go at once and hides the card.
+    void Dispose();
+    void OnClick(BasicButton& button);
+    /// As wide as the screenshot is at the card's height.
+    float PreferredWidth() const;
+    engine::Vec2 PreferredSize() const { return {PreferredWidth(), GetRect().Height()}; }
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     Definition _parts;
-    SharedTexture _screenshot;
+    SharedTexture screenshot;
+};
+
+/// How to make a screenshot card.
+struct GameScreenshotViewPrefab {
+    float rootHeight;
+    GameScreenshotView& (*build)(engine::Node& parent);
 };
 
 } // namespace quillora::subscription

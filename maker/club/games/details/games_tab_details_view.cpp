@@ -29,7 +29,7 @@ void GamesTabDetailsView::Setup(const GamesTabAssets& assets, const SharedGame& 
     GameList similar = assets.GetGamesFromIDs(game->similar_games);
     std::erase(similar, game);
     _parts.recommendedGamesGroup.Setup(similar, HeaderOfGroup(GamesTabGroupType::Recommended));
-    _parts.screenshotGroup.Setup(game, assets.ScreenshotAssets());
+    _parts.screenshotGroup.Setup(game, assets.shared_from_this());
     engine::ui::Layout::Rebuild(_rootScrollRect.Content());
 }
 
