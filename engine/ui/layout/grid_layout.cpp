@@ -13,6 +13,11 @@ void GridLayout::SetCellSize(Vec2 size) {
     Layout::MarkDirty(GetRect());
 }
 
+void GridLayout::SetConstraintCount(int count) {
+    (_fixed.y > 0 ? _fixed.y : _fixed.x) = count;
+    Layout::MarkDirty(GetRect());
+}
+
 void GridLayout::SetSpacing(Vec2 spacing) {
     _spacing = spacing;
     Layout::MarkDirty(GetRect());

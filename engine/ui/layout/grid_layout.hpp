@@ -12,6 +12,8 @@ public:
         : _cellSize(cellSize), _spacing(spacing), _fixed(columns, rows) {}
 
     void SetCellSize(Vec2 size);
+    /// The number of rows, in a grid made with a fixed number of rows; of columns otherwise.
+    void SetConstraintCount(int count);
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing);
 

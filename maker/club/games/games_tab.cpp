@@ -1,11 +1,14 @@
 #include "maker/club/games/games_tab.hpp"
 
+#include "engine/platform/application.hpp"
+
 #include "maker/club/games/carousel/games_tab_image_carousel_view.hpp"
 #include "maker/club/games/details/games_tab_details_view.hpp"
 #include "maker/club/games/groups/base_games_group.hpp"
 #include "maker/club/games/main/games_tab_main_view.hpp"
 #include "maker/club/games/main/games_tab_more_view.hpp"
 #include "maker/club/games/search/games_tab_search_view.hpp"
+#include "maker/club/media/catalogue_text.hpp"
 #include "maker/club/media/subscription_assets.hpp"
 
 namespace quillora::subscription {
@@ -13,6 +16,17 @@ namespace quillora::subscription {
 bool GamesTab::IsReady() {
     const auto assets = SubscriptionAssets::GamesTab();
     return assets && !assets->IsLoading();
+}
+
+bool GamesTab::GameAssetsValid(const GamesTabGame& game, GamesTabGroupType type) {
+    using enum GamesTabGroupType;
+    switch (type) {
+    case Top: return !IsBlank(game.title) && !IsBlank(game.large_icon) && !IsBlank(game.top_games_image);
+    case New: return !IsBlank(game.title) && !IsBlank(game.large_icon) && !IsBlank(game.new_games_image);
+    case All:
+    case Recommended: return !IsBlank(game.title) && !IsBlank(game.large_icon);
+    default: return true;
+    }
 }
 
 GamesTab::GamesTab(const Views& views) : _views(views) {
@@ -29,68 +43,119 @@ GamesTab::GamesTab(const Views& views) : _views(views) {
     }
 }
 
-void GamesTab::OnActivate() {
-    _views.mainView.GetNode().SetActive(true);
-    _assets = SubscriptionAssets::GamesTab();
-    StartRoutine(SetupMainViewWhenLoaded());
+void GamesTab::Setup() {
+    if (!destroyed && assets) {
+        _views.mainView.Setup(*assets);
+    }
 }
 
-void GamesTab::OnDeactivate() {
-    StopAllRoutines();
+void GamesTab::Dispose() {
+    _views.mainView.GetNode().SetActive(false);
     _views.mainView.Dispose();
     for (engine::Node* view : OtherViews()) {
         view->SetActive(false);
     }
-    for (const GamesTabAssets::PageAssets& page : std::exchange(_requested, {})) {
-        _assets->Unload(page);
+    for (const std::function<void()>& unload : std::exchange(_requested, {})) {
+        unload();
     }
-    _assets->Unload(_assets->MainPageAssets());
-    _assets = nullptr;
+    assets->UnloadMainPageAssets();
+    assets = nullptr;
 }
 
-engine::Routine GamesTab::SetupMainViewWhenLoaded() {
-    _assets->Load(_assets->MainPageAssets());
-    co_await _assets->ResolveAssets();
-    _views.mainView.Setup(*_assets);
+void GamesTab::OnActivate() {
+    _views.mainView.GetNode().SetActive(true);
+    for (engine::Node* view : OtherViews()) {
+        view->SetActive(false);
+    }
+    assets = SubscriptionAssets::GamesTab();
+    StartRoutine(OpenMainView());
 }
 
-void GamesTab::MoreGamesButtonClicked(const BaseGamesGroup& group) {
-    StartRoutine(OpenWhenLoaded(_views.moreView, _assets->MoreGamesViewAssets(group.Type()), [this, &group] {
-        _views.moreView.Setup(group.ValidGames(_assets->GamesOfGroup(group.Type(), GamesTabAssets::ListLength::Full)),
-                              group);
-    }));
+void GamesTab::OnDeactivate() {
+    // The loads that are still awaited end with the tab's routines; their pages are let go with the main page's.
+    StopAllRoutines();
+    Dispose();
 }
 
-void GamesTab::GameClicked(const SharedGame& game) {
-    const GamesTabAssets::PageAssets page = _assets->GameDetailsViewAssets(game);
-    _assets->ScreenshotAssets().LoadScreenshotZipFile(game);
-    StartRoutine(OpenWhenLoaded(_views.detailsView, page, [this, game] { _views.detailsView.Setup(*_assets, game); }));
+engine::Routine GamesTab::OpenMainView() {
+    engine::Routine load = assets->LoadMainPageAssets();
+    co_await load;
+    Setup();
+}
+
+void GamesTab::MoreGamesButtonClicked(BaseGamesGroup& group) {
+    StartRoutine(OpenMoreView(group.Type(), &group));
+}
+
+engine::Routine GamesTab::OpenMoreView(GamesTabGroupType type, engine::Ref<const BaseGamesGroup> group) {
+    const std::shared_ptr<GamesTabAssets> kept = assets;
+    const auto request = Request([kept, type] { kept->UnloadMoreGamesViewAssets(type); });
+    engine::Routine load = kept->LoadMoreGamesViewAssets(type);
+    co_await load;
+    _requested.erase(request);
+    if (!StillShown() || !group) {
+        co_return kept->UnloadMoreGamesViewAssets(type);
+    }
+    GameList games = kept->GetGamesFromIDs(kept->GetGameIDsForGroupType(type, GamesTabAssets::ListLength::Full));
+    for (auto game = games.rbegin(); game != games.rend(); ++game) {
+        if (!GameAssetsValid(**game, type)) {
+            games.erase(std::next(game).base());
+        }
+    }
+    _views.moreView.Setup(games, group->GameViewPrefab(), group->IconViewPrefab(), group->HeaderText(), type);
+    _views.moreView.OnDispose.Subscribe(engine::Owner::Process(),
+                                        [kept, type] { kept->UnloadMoreGamesViewAssets(type); });
+}
+
+void GamesTab::GameClicked(SharedGame game) {
+    StartRoutine(OpenDetailsView(std::move(game)));
+}
+
+engine::Routine GamesTab::OpenDetailsView(SharedGame game) {
+    const std::shared_ptr<GamesTabAssets> kept = assets;
+    const auto request = Request([kept, game] { kept->UnloadGameDetailsViewAssets(game); });
+    engine::Routine load = kept->LoadGameDetailsViewAssets(game);
+    co_await load;
+    _requested.erase(request);
+    if (!StillShown()) {
+        co_return kept->UnloadGameDetailsViewAssets(game);
+    }
+    _views.detailsView.Setup(*kept, game);
+    _views.detailsView.OnDispose.Subscribe(engine::Owner::Process(),
+                                           [kept, game] { kept->UnloadGameDetailsViewAssets(game); });
 }
 
 void GamesTab::TryOpenSearchView() {
-    if (!_assets->IsLoading() && _views.mainView.GetNode().IsActiveSelf()) {
-        StartRoutine(OpenWhenLoaded(_views.searchView, _assets->SearchViewGameAssets(),
-                                    [this] { _views.searchView.Setup(_assets); }));
+    if (!assets->IsLoading() && !_views.searchView.GetNode().IsActiveSelf() &&
+        _views.mainView.GetNode().IsActiveSelf()) {
+        StartRoutine(OpenSearchView());
     }
 }
 
-void GamesTab::ScreenshotClicked(const ScreenshotClickEventArgs& args) const {
+engine::Routine GamesTab::OpenSearchView() {
+    const std::shared_ptr<GamesTabAssets> kept = assets;
+    const auto request = Request([kept] { kept->UnloadSearchViewGameAssets(); });
+    engine::Routine load = kept->LoadSearchViewGameAssets();
+    co_await load;
+    _requested.erase(request);
+    if (!StillShown()) {
+        co_return kept->UnloadSearchViewGameAssets();
+    }
+    _views.searchView.Setup(kept);
+    _views.searchView.OnDispose.Subscribe(engine::Owner::Process(), [kept] { kept->UnloadSearchViewGameAssets(); });
+}
+
+void GamesTab::ScreenshotClicked(const ScreenshotClickEventArgs& args) {
     const auto index = std::ranges::find(args.AllScreenshots, args.ClickedScreenshot) - args.AllScreenshots.begin();
     _views.imageCarouselView.Setup(args.AllScreenshots, static_cast<int>(index));
 }
 
-engine::Routine GamesTab::OpenWhenLoaded(GamesTabSubview& view, GamesTabAssets::PageAssets page,
-                                         std::function<void()> setup) {
-    const auto request = _requested.insert(_requested.end(), page);
-    _assets->Load(page);
-    co_await _assets->ResolveAssets();
-    _requested.erase(request);
-    setup();
-    if (view.GetNode().IsActiveSelf()) {
-        view.OnDispose.Subscribe(engine::Owner::Process(), [assets = _assets, page] { assets->Unload(page); });
-    } else {
-        _assets->Unload(page);
-    }
+bool GamesTab::StillShown() const {
+    return !destroyed && !engine::Application::IsQuitting();
+}
+
+std::list<std::function<void()>>::iterator GamesTab::Request(std::function<void()> unload) {
+    return _requested.insert(_requested.end(), std::move(unload));
 }
 
 std::array<engine::Node*, 4> GamesTab::OtherViews() const {
@@ -98,8 +163,11 @@ std::array<engine::Node*, 4> GamesTab::OtherViews() const {
             &_views.searchView.GetNode()};
 }
 
-void GamesTab::UpdateViewsEnabledState() const {
-    _views.mainView.GetNode().SetActive(std::ranges::none_of(OtherViews(), &engine::Node::IsActiveSelf));
+void GamesTab::UpdateViewsEnabledState() {
+    const bool shown = std::ranges::none_of(OtherViews(), &engine::Node::IsActiveSelf);
+    if (_views.mainView.GetNode().IsActiveSelf() != shown) {
+        _views.mainView.GetNode().SetActive(shown);
+    }
 }
 
 } // namespace quillora::subscription

@@ -28,6 +28,7 @@ GameShortcutsGroup& AddShortcuts(ui::Parent head) {
     using enum GamesTabGroupType;
     const float flex = SubscriptionRoot::PortraitMode() ? 0 : 1;
     auto& row = ui::AddRow(head, {.name = "Shortcuts", .size = {10, PILL_HEIGHT}, .flex = flex, .spacing = PILL_GAP});
+    std::vector<GamesGroupShortcutButton*> shortcutButtons;
     for (const auto& [type, key] :
          {std::pair(Top, "btn_shortcut_top"), std::pair(New, "btn_shortcut_new"),
           std::pair(Recommended, "btn_shortcut_recommended"), std::pair(All, "btn_shortcut_all")}) {
@@ -40,10 +41,10 @@ GameShortcutsGroup& AddShortcuts(ui::Parent head) {
                                       .spacing = 8});
         ui::AddImage(pill, {.name = "Icon", .sprite = IconOfGroup(type), .size = {48, 48}});
         ui::Text& label = kit::AddLabel(pill, key, {.color = kit::INK, .wraps = false});
-        label.GetNode().Add<TMProTextFontSizeBasedOnAspectRatio>(label, DynamicSize{28, 40});
-        pill.GetNode().Add<GamesGroupShortcutButton>(type);
+        label.GetNode().Add<TMProTextFontSizeBasedOnAspectRatio>(label, 28, 40);
+        shortcutButtons.push_back(&pill.GetNode().Add<GamesGroupShortcutButton>(type));
     }
-    return row.GetNode().Add<GameShortcutsGroup>();
+    return row.GetNode().Add<GameShortcutsGroup>(std::move(shortcutButtons));
 }
 
 BasicButton& AddSearchButton(ui::Parent head) {
@@ -62,7 +63,6 @@ BasicButton& AddSearchButton(ui::Parent head) {
 }
 
 GamesTabMainView& BuildMainView(Node& tab) {
-    using enum GamesTabGroupType;
     const bool portrait = SubscriptionRoot::PortraitMode();
     Node& view = AddView(tab, "MainView");
     auto& scroll = ui::AddScrollView(view, {.name = "Scroll", .anchor = ui::Fill, .stacks = false});
@@ -75,15 +75,24 @@ GamesTabMainView& BuildMainView(Node& tab) {
                                                        .spacing = 24,
                                                        .stretches = true});
     BasicButton& search = AddSearchButton(head);
-    const GamesTabMainView::Definition definition{
-        .rootScrollRect = scroll,
-        .shortcutsGroup = AddShortcuts(head),
-        .groups = {&AddGamesGroup(page, Top, MoreButton::With), &AddGamesGroup(page, New, MoreButton::With),
-                   &AddGamesGroup(page, Updated), &AddGamesGroup(page, Recommended, MoreButton::With),
-                   &AddGamesGroup(page, All, MoreButton::With)},
-        .searchButtonGroup = search.GetRect(),
-        .searchButton = search,
-        .searchGroupWidth = {.narrow = 315, .wide = 1000}};
+    // In the page's order.
+    GameShortcutsGroup& shortcuts = AddShortcuts(head);
+    TopGamesGroup& top = AddGamesGroup<TopGamesGroup>(page, MoreButton::With);
+    NewGamesGroup& fresh = AddGamesGroup<NewGamesGroup>(page, MoreButton::With);
+    NewContentGameGroup& news = AddGamesGroup<NewContentGameGroup>(page);
+    RecommendedGamesGroup& recommended = AddGamesGroup<RecommendedGamesGroup>(page, MoreButton::With);
+    AllGamesGroup& all = AddGamesGroup<AllGamesGroup>(page, MoreButton::With);
+    const GamesTabMainView::Definition definition{.rootScrollRect = scroll,
+                                                  .shortcutsGroup = shortcuts,
+                                                  .topGamesGroup = top,
+                                                  .newGamesGroup = fresh,
+                                                  .recommendedGamesGroup = recommended,
+                                                  .newContentGameGroup = news,
+                                                  .allGamesGroup = all,
+                                                  .searchButtonGroup = search.GetRect(),
+                                                  .searchButton = search,
+                                                  .wideSearchGroup = 1000,
+                                                  .narrowSearchGroup = 315};
     page.GetNode().Add<SimpleVerticalLayout>(
         SimpleVerticalLayout::Options{.spacing = 20, .topPadding = 36, .botPadding = 90, .updateHeight = {page}});
     return view.Add<GamesTabMainView>(definition);
@@ -96,8 +105,8 @@ GamesTabMoreView& BuildMoreView(Node& tab) {
     return view.Add<GamesTabMoreView>(GamesTabMoreView::Definition{
         .scrollRect = scroll,
         .gridLayoutGroup = ui::AddGrid(scroll.Content(), {.padding = Margins(48, 110), .spacing = {CARD_GAP, 40}}),
+        .iconViewHolder = ui::AddRect(bar.row, {.name = "IconHolder", .size = {84, 84}}),
         .backButton = bar.backButton,
-        .iconView = ui::AddImage(bar.row, {.name = "Icon", .size = {84, 84}}),
         .header = AddHeading(bar.row)});
 }
 

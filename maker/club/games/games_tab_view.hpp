@@ -5,9 +5,13 @@
 
 namespace quillora::subscription {
 
+class BaseGamesGroup;
 class BasicButton;
 
 /// What the pages of the Games tab share: a vertical scroll view, and cards that lead to a game.
+///
+/// A page with rows of cards gives each drag either to itself or to the row under the finger, by the finger's first
+/// movement: sideways goes to the row, anything else to the page.
 class GamesTabView : public engine::Component {
 public:
     /// When the view is activated, and when it is deactivated.
@@ -17,12 +21,29 @@ public:
     void OnActivate() override { EnabledStateChaged.Raise(); }
     void OnDeactivate() override { EnabledStateChaged.Raise(); }
 
+    /// Horizontal when the finger moved further across than up or down.
+    static bool IsDragHorizontal(const engine::ui::PointerEvent& data);
+    void UpdateScrollValues(const engine::ui::PointerEvent& data);
+    void ResetScrollValues();
+    /// Lets the rows scroll sideways, and the page up and down, as the flags say.
+    void UpdateScrollEnabledState();
+
 protected:
     explicit GamesTabView(engine::ui::ScrollView& rootScrollRect) : _rootScrollRect(rootScrollRect) {}
 
     void ScrollToTop();
+    void SetupRootScrollEventTrigger();
+    /// A row hands its drags to the page; `group`, where given, stops its preview when a drag may begin.
+    void SetupChildScrollEventTrigger(engine::ui::ScrollView& row, BaseGamesGroup* group = nullptr);
+    /// Only the main page has a scroll of its own to cancel.
+    virtual void TryCancelScrollToAnimation() {}
 
     engine::ui::ScrollView& _rootScrollRect;
+
+private:
+    std::vector<engine::ui::ScrollView*> _rows;
+    bool verticalScrollEnabled = true;
+    bool horizontalScrollEnabled = true;
 };
 
 /// A page that opens over the main one, and lets go of what it shows when it closes.
@@ -32,6 +53,7 @@ public:
     engine::Event<> OnDispose;
 
     void Dispose();
+    void BackButtonClicked(BasicButton& button);
 
     void OnDeactivate() override;
 

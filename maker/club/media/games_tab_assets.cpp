@@ -138,10 +138,46 @@ PageAssets GamesTabAssets::GameDetailsViewAssets(const SharedGame& game) const {
     return page;
 }
 
-void GamesTabAssets::Load(const PageAssets& page) {
+engine::Routine GamesTabAssets::Load(PageAssets page) {
+    const auto self = shared_from_this();
     for (const Picture& picture : page) {
         TryLoadAsset(picture);
     }
+    co_await ResolveAssets();
+}
+
+engine::Routine GamesTabAssets::LoadMainPageAssets() {
+    return Load(MainPageAssets());
+}
+
+void GamesTabAssets::UnloadMainPageAssets() {
+    Unload(MainPageAssets());
+}
+
+engine::Routine GamesTabAssets::LoadMoreGamesViewAssets(GamesTabGroupType type) {
+    return Load(MoreGamesViewAssets(type));
+}
+
+void GamesTabAssets::UnloadMoreGamesViewAssets(GamesTabGroupType type) {
+    Unload(MoreGamesViewAssets(type));
+}
+
+engine::Routine GamesTabAssets::LoadSearchViewGameAssets() {
+    return Load(SearchViewGameAssets());
+}
+
+void GamesTabAssets::UnloadSearchViewGameAssets() {
+    Unload(SearchViewGameAssets());
+}
+
+engine::Routine GamesTabAssets::LoadGameDetailsViewAssets(SharedGame game) {
+    PageAssets page = GameDetailsViewAssets(game);
+    _screenshotAssets.LoadScreenshotZipFile(game);
+    return Load(std::move(page));
+}
+
+void GamesTabAssets::UnloadGameDetailsViewAssets(const SharedGame& game) {
+    Unload(GameDetailsViewAssets(game));
 }
 
 void GamesTabAssets::Unload(const PageAssets& page) {

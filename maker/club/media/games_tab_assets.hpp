@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<GamesTabAssets> ManualConstructor(std::string root, std::string_view text,
                                                              GameScreenshotAssets store);
 
+    /// The folder of the catalogue's "config.json", from which every picture's path is taken.
+    const std::string& DataRootPath() const { return _dataRootPath; }
     const GameScreenshotAssets& ScreenshotAssets() const { return _screenshotAssets; }
     SharedGame GetGameByID(int id) const;
     /// Ids that name no game are passed over.
@@ -30,19 +32,29 @@ public:
     /// The best match first.
     GameList GetSearchedGameResults(std::string_view text) const;
 
-    PageAssets MainPageAssets() const;
-    PageAssets MoreGamesViewAssets(GamesTabGroupType type) const;
-    PageAssets SearchViewGameAssets() const;
-    PageAssets GameDetailsViewAssets(const SharedGame& game) const;
+    // Each page's pictures. A load ends when no picture of any page is loading; whoever loads a page unloads it.
+    engine::Routine LoadMainPageAssets();
+    void UnloadMainPageAssets();
+    engine::Routine LoadMoreGamesViewAssets(GamesTabGroupType type);
+    void UnloadMoreGamesViewAssets(GamesTabGroupType type);
+    engine::Routine LoadSearchViewGameAssets();
+    void UnloadSearchViewGameAssets();
+    /// Also fetches the game's screenshots, if there are newer ones, without waiting for them.
+    engine::Routine LoadGameDetailsViewAssets(SharedGame game);
+    void UnloadGameDetailsViewAssets(const SharedGame& game);
 
-    /// Starts the loads; `ResolveAssets` waits for them.
-    void Load(const PageAssets& page);
-    void Unload(const PageAssets& page);
     bool IsLoading() const;
     /// Ends when no picture of any page is loading.
     engine::Routine ResolveAssets() const;
 
 private:
+    PageAssets MainPageAssets() const;
+    PageAssets MoreGamesViewAssets(GamesTabGroupType type) const;
+    PageAssets SearchViewGameAssets() const;
+    PageAssets GameDetailsViewAssets(const SharedGame& game) const;
+    engine::Routine Load(PageAssets page);
+    void Unload(const PageAssets& page);
+
     struct Lists {
         std::vector<int> all_quillclub_games_short, all_quillclub_games_full;
         std::vector<int> top_games_short, top_games_full;

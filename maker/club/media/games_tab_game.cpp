@@ -29,23 +29,21 @@ std::string GamesTabGame::ToString() const {
 }
 
 const std::string& GamesTabGame::GetAssetPathForType(GamesTabAssetType type) const {
+    static const std::string NO_PATH;
     const std::array paths{&large_icon, &top_games_image, &new_games_image, &new_content_image};
-    return *paths.at(static_cast<std::size_t>(type));
+    const auto index = static_cast<std::size_t>(type);
+    return index < paths.size() ? *paths[index] : NO_PATH;
 }
 
 void GamesTabGame::SetAssetForType(GamesTabAssetType type, const SharedTexture& texture) {
-    _textures.at(static_cast<std::size_t>(type)) = texture;
+    if (const auto index = static_cast<std::size_t>(type); index < _textures.size()) {
+        _textures[index] = texture;
+    }
 }
 
 SharedTexture GamesTabGame::GetAssetForType(GamesTabAssetType type) const {
-    return _textures.at(static_cast<std::size_t>(type)).lock();
-}
-
-bool GamesTabGame::GameAssetsValid(GamesTabGroupType group) const {
-    if (group == GamesTabGroupType::Updated && (IsBlank(new_content_title) || IsBlank(new_content_description_short))) {
-        return false;
-    }
-    return !IsBlank(title) && !IsBlank(large_icon) && !IsBlank(GetAssetPathForType(PictureOfGroup(group)));
+    const auto index = static_cast<std::size_t>(type);
+    return index < _textures.size() ? _textures[index].lock() : nullptr;
 }
 
 void GamesTabGame::SetScreenshotZipLoading(bool loading) {

@@ -8,7 +8,8 @@
 
 namespace quillora::subscription {
 
-enum class GamesTabAssetType { Icon, Top, New, Updated };
+/// A screenshot has no path of its own in the catalogue: screenshots come in an archive for each game.
+enum class GamesTabAssetType { Icon, Top, New, Updated, Screenshot };
 ENGINE_ENUM(GamesTabGroupType, All, Top, New, Recommended, Updated);
 
 /// One game of the catalogue. Its pictures belong to the catalogue, and read as none while nobody holds them.
@@ -43,13 +44,15 @@ public:
     /// One line for each text, then the number of similar games.
     std::string ToString() const;
 
+    /// Empty for a screenshot.
     const std::string& GetAssetPathForType(GamesTabAssetType type) const;
+    /// Sets nothing for a screenshot.
     void SetAssetForType(GamesTabAssetType type, const SharedTexture& texture);
     SharedTexture GetAssetForType(GamesTabAssetType type) const;
     SharedTexture IconTexture() const { return GetAssetForType(GamesTabAssetType::Icon); }
+    SharedTexture TopGamesTexture() const { return GetAssetForType(GamesTabAssetType::Top); }
+    SharedTexture NewGamesTexture() const { return GetAssetForType(GamesTabAssetType::New); }
     SharedTexture NewContentTexture() const { return GetAssetForType(GamesTabAssetType::Updated); }
-    /// Whether it has every text and picture that this group's cards show.
-    bool GameAssetsValid(GamesTabGroupType group) const;
 
     bool ScreenshotZipLoading() const { return _screenshotZipLoading; }
     void SetScreenshotZipLoading(bool loading);

@@ -153,20 +153,20 @@ TEST_F(ClubMedia, APictureLivesWhileAnyPageHoldsItAndEveryHolderGetsIt) {
                                                           {});
     const auto loaded = [&] { return test::StepUntil([&] { return !assets->IsLoading(); }); };
 
-    assets->Load(assets->MainPageAssets());
+    engine::StartAsync(assets->LoadMainPageAssets());
     ASSERT_TRUE(loaded());
-    assets->Load(assets->SearchViewGameAssets());
+    engine::StartAsync(assets->LoadSearchViewGameAssets());
     ASSERT_TRUE(loaded());
-    EXPECT_NE(assets->GetGameByID(1)->GetAssetForType(GamesTabAssetType::Top), nullptr);
+    EXPECT_NE(assets->GetGameByID(1)->TopGamesTexture(), nullptr);
     EXPECT_EQ(assets->GetGameByID(3)->IconTexture(), nullptr);
 
-    assets->Unload(assets->MainPageAssets());
+    assets->UnloadMainPageAssets();
     EXPECT_NE(assets->GetGameByID(2)->IconTexture(), nullptr);
-    assets->Unload(assets->SearchViewGameAssets());
+    assets->UnloadSearchViewGameAssets();
     EXPECT_EQ(assets->GetGameByID(2)->IconTexture(), nullptr);
 
-    assets->Load(assets->MainPageAssets());
-    assets->Unload(assets->MainPageAssets());
+    engine::StartAsync(assets->LoadMainPageAssets());
+    assets->UnloadMainPageAssets();
     ASSERT_TRUE(loaded());
     EXPECT_EQ(assets->GetGameByID(1)->IconTexture(), nullptr);
 }

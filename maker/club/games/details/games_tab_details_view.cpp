@@ -10,19 +10,33 @@
 namespace quillora::subscription {
 
 GamesTabDetailsView::GamesTabDetailsView(const Definition& definition)
-    : GamesTabSubview(definition.rootScrollRect, definition.backButton), _parts(definition),
-      _scrolling(_rootScrollRect) {
-    _parts.recommendedGamesGroup.GameClicked.Subscribe(this,
-                                                       [this](const SharedGame& game) { GameClicked.Raise(game); });
-    _parts.screenshotGroup.ScreenshotClicked.Subscribe(this, [this](const GameScreenshotView& view) {
+    : GamesTabSubview(definition.rootScrollRect, definition.backButton), _parts(definition) {
+    _parts.recommendedGamesGroup.GameClicked.Subscribe(this, &GamesTabDetailsView::GameClick);
+    _parts.screenshotGroup.ScreenshotClicked.Subscribe(this, &GamesTabDetailsView::ScreenshotClick);
+    SetupScrollRects();
+}
+
+void GamesTabDetailsView::SetupScrollRects() {
+    SetupRootScrollEventTrigger();
+    SetupChildScrollEventTrigger(_parts.recommendedGamesGroup.ScrollRect());
+    SetupChildScrollEventTrigger(_parts.screenshotGroup.ScrollRect());
+}
+
+void GamesTabDetailsView::GameClick(BaseGameView& view) {
+    GameClicked.Raise(view.Game());
+}
+
+void GamesTabDetailsView::ScreenshotClick(GameScreenshotView& view) {
+    if (ScreenshotClicked.HasSubscribers()) {
         ScreenshotClicked.Raise({_parts.screenshotGroup.GetCurrentScreenshots(), view.Screenshot()});
-    });
-    _scrolling.AddRow(_parts.recommendedGamesGroup.ScrollRect());
-    _scrolling.AddRow(_parts.screenshotGroup.ScrollRect());
+    }
 }
 
 void GamesTabDetailsView::Setup(const GamesTabAssets& assets, const SharedGame& game) {
-    Dispose();
+    if (this->game) {
+        Dispose();
+    }
+    this->game = game;
     GetNode().SetActive(true);
     _parts.downloadGroup.Setup(game);
     _parts.newContentGroup.Setup(game, HeaderOfGroup(GamesTabGroupType::Updated));
@@ -34,6 +48,7 @@ void GamesTabDetailsView::Setup(const GamesTabAssets& assets, const SharedGame& 
 }
 
 void GamesTabDetailsView::DisposeContent() {
+    game = nullptr;
     _parts.downloadGroup.Dispose();
     _parts.screenshotGroup.Dispose();
     _parts.newContentGroup.Dispose();

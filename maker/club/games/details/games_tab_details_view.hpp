@@ -1,17 +1,21 @@
 #pragma once
 
 #include "maker/club/games/games_tab_view.hpp"
-#include "maker/club/games/nested_scrolling.hpp"
 
 namespace quillora::subscription {
 
+class BaseGameView;
 class BaseGamesGroup;
 class DetailsViewDownloadGroup;
 class DetailsViewNewContentGroup;
 class DetailsViewScreenshotGroup;
+class GameScreenshotView;
 class GamesTabAssets;
 
 struct ScreenshotClickEventArgs {
+    ScreenshotClickEventArgs(std::vector<SharedTexture> allScreenshots, SharedTexture clickedScreenshot)
+        : AllScreenshots(std::move(allScreenshots)), ClickedScreenshot(std::move(clickedScreenshot)) {}
+
     /// In the row's order.
     std::vector<SharedTexture> AllScreenshots;
     SharedTexture ClickedScreenshot;
@@ -33,14 +37,20 @@ public:
 
     explicit GamesTabDetailsView(const Definition& definition);
 
+    /// None while no game is shown.
+    const SharedGame& Game() const { return game; }
     /// Replaces the game that is shown.
     void Setup(const GamesTabAssets& assets, const SharedGame& game);
+    void GameClick(BaseGameView& view);
+    /// Asks for the carousel at a loaded screenshot.
+    void ScreenshotClick(GameScreenshotView& view);
 
 private:
+    void SetupScrollRects();
     void DisposeContent() override;
 
     Definition _parts;
-    NestedScrolling _scrolling;
+    SharedGame game;
 };
 
 } // namespace quillora::subscription

@@ -17,8 +17,16 @@ float AspectOf(const engine::Texture& texture) {
     return static_cast<float>(texture.Width()) / static_cast<float>(texture.Height());
 }
 
-BaseGameView::BaseGameView(BasicButton& basicButton) {
-    basicButton.OnClick.Subscribe(this, [this] { Clicked.Raise(*this); });
+void BaseGameView::BasicButtonOnClick(BasicButton& /*button*/) {
+    Clicked.Raise(*this);
+}
+
+void BaseGameView::OnActivate() {
+    basicButton.OnClick.Subscribe(this, &BaseGameView::BasicButtonOnClick);
+}
+
+void BaseGameView::OnDeactivate() {
+    basicButton.OnClick.Unsubscribe(this);
 }
 
 BaseGameView& GameViewPrefab::AddTo(engine::Node& parent) const {

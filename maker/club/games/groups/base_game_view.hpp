@@ -12,21 +12,30 @@ void ShowTexture(engine::ui::Image& image, SharedTexture texture);
 /// Width over height.
 float AspectOf(const engine::Texture& texture);
 
-/// A card that shows one game and reports taps.
+/// A card that shows one game and reports taps while it is active.
 class BaseGameView : public engine::ui::WithRect<> {
 public:
     engine::Event<BaseGameView&> Clicked;
 
+    engine::ui::RectTransform& Root() const { return GetRect(); }
+    /// The card's main picture.
+    engine::ui::Image& Image() const { return image; }
     const SharedGame& Game() const { return _game; }
     virtual void Setup(const SharedGame& game) { _game = game; }
     /// Lets go of the pictures.
     virtual void Dispose() {}
     virtual engine::Vec2 PreferredSize() const { return GetRect().Size(); }
+    void BasicButtonOnClick(BasicButton& button);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 protected:
-    explicit BaseGameView(BasicButton& basicButton);
+    BaseGameView(BasicButton& basicButton, engine::ui::Image& image) : basicButton(basicButton), image(image) {}
 
 private:
+    BasicButton& basicButton;
+    engine::ui::Image& image;
     SharedGame _game;
 };
 

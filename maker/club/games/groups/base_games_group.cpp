@@ -1,10 +1,15 @@
 #include "maker/club/games/groups/base_games_group.hpp"
 
+#include "engine/ui/builders.hpp"
 #include "engine/ui/layout/layout.hpp"
+#include "engine/ui/layout/layout_group.hpp"
 #include "engine/ui/tweens.hpp"
+#include "maker/club/media/catalogue_text.hpp"
 #include "maker/club/tracking/subscription_quill_pulse_analytics.hpp"
 #include "maker/club/widgets/basic_button.hpp"
 #include "maker/club/widgets/renderer_extensions.hpp"
+
+#include <ranges>
 
 namespace quillora::subscription {
 namespace {
@@ -13,71 +18,164 @@ namespace ui = engine::ui;
 
 constexpr engine::Seconds PREVIEW_TIME = 1.7F;
 
+bool HasTitleAndIcon(const GamesTabGame& game) {
+    return !IsBlank(game.title) && !IsBlank(game.large_icon);
+}
+
 } // namespace
 
+engine::Node& IconViewPrefab::Instantiate(engine::Node& parent) const {
+    return ui::AddImage(parent, {.name = "Icon", .sprite = sprite, .size = {84, 84}}).GetNode();
+}
+
 BaseGamesGroup::BaseGamesGroup(const Definition& definition)
-    : _parts(definition), _cards([this]() -> BaseGameView& { return MakeView(); }) {
-    if (_parts.moreGamesButton) {
-        _parts.moreGamesButton->OnClick.Subscribe(this, [this] { MoreGamesClicked.Raise(*this); });
-    }
-}
+    : _parts(definition), views([this]() -> BaseGameView& { return MakeView(); }) {}
 
-GameList BaseGamesGroup::ValidGames(GameList games) const {
-    std::erase_if(games, [this](const SharedGame& game) { return !game->GameAssetsValid(Type()); });
-    return games;
-}
-
-void BaseGamesGroup::Setup(const GameList& games, const std::string& headerText) {
+void BaseGamesGroup::Setup(GameList games, const std::string& headerText) {
     Dispose();
-    for (const SharedGame& game : ValidGames(games)) {
-        _cards.GetView().Setup(game);
+    for (auto game = games.rbegin(); game != games.rend(); ++game) {
+        if (!GameAssetsValid(**game)) {
+            games.erase(std::next(game).base());
+        }
     }
+    if (games.empty()) {
+        GetNode().SetActive(false);
+        return;
+    }
+    GetNode().SetActive(true);
     _parts.header.SetText(headerText);
-    GetNode().SetActive(!_cards.Views().empty());
+    for (const SharedGame& game : games) {
+        BaseGameView& view = GetView();
+        view.Setup(game);
+        view.Clicked.Subscribe(this, &BaseGamesGroup::GameButtonClicked);
+    }
     ui::Layout::Rebuild(ScrollRect().Content());
 }
 
 void BaseGamesGroup::Dispose() {
     Rewind();
-    _cards.ReleaseAll();
+    for (BaseGameView* view : std::vector(views.Views())) {
+        view->Clicked.Unsubscribe(this);
+        views.Release(*view);
+    }
 }
 
-void BaseGamesGroup::OnUpdate() {
-    const float hidden = ScrollRect().Content().Width() - ScrollRect().GetRect().Width();
-    ScrollRect().SetMovement(hidden > 0 ? ui::ScrollMovement::Elastic : ui::ScrollMovement::Clamped);
-    if (!_animationPlayed && hidden >= _parts.animationPreviewSize &&
-        RendererExtensions::IsPartiallyVisible(GetRect())) {
+BaseGameView& BaseGamesGroup::GetView() {
+    return views.GetView();
+}
+
+void BaseGamesGroup::MoreGamesButtonClicked(BasicButton& /*button*/) {
+    MoreGamesClicked.Raise(*this);
+}
+
+void BaseGamesGroup::GameButtonClicked(BaseGameView& view) {
+    TrackOpenedGameCard(*view.Game(), Type());
+    StopAnimation();
+    GameClicked.Raise(view);
+}
+
+void BaseGamesGroup::AnimateScrollRect() {
+    animationPlayed = true;
+    ScrollRect().Content().SetAnchoredX(-_parts.animationPreviewSize);
+    tweenDescriptor =
+        engine::tween::MoveAnchoredX(ScrollRect().Content(), 0, PREVIEW_TIME).SetEase(engine::Ease::InOutQuad);
+}
+
+void BaseGamesGroup::UpdateScrollMovementType() {
+    const bool wider = ScrollRect().Content().Width() > ScrollRectTransform().Width();
+    ScrollRect().SetMovement(wider ? ui::ScrollMovement::Elastic : ui::ScrollMovement::Clamped);
+}
+
+void BaseGamesGroup::UpdateScrollAnimation() {
+    if (!animationPlayed &&
+        ScrollRect().Content().Width() >= ScrollRectTransform().Width() + _parts.animationPreviewSize &&
+        RendererExtensions::IsPartiallyVisible(RootRectTransform())) {
         AnimateScrollRect();
+    }
+}
+
+void BaseGamesGroup::OnActivate() {
+    if (_parts.moreGamesButton) {
+        _parts.moreGamesButton->OnClick.Subscribe(this, &BaseGamesGroup::MoreGamesButtonClicked);
     }
 }
 
 void BaseGamesGroup::OnDeactivate() {
     Rewind();
-    _animationPlayed = false;
+    animationPlayed = false;
+    if (_parts.moreGamesButton) {
+        _parts.moreGamesButton->OnClick.Unsubscribe(this);
+    }
+}
+
+void BaseGamesGroup::OnUpdate() {
+    UpdateScrollMovementType();
+    UpdateScrollAnimation();
+}
+
+void BaseGamesGroup::FitContentToCards() {
+    const ui::LayoutGroup* layout = ScrollRect().Content().GetNode().Get<ui::LayoutGroup>();
+    const float room = layout ? layout->Padding().Total().y : 0;
+    ScrollRect().Content().SetSize(ui::Vertical, _parts.gameViewPrefab.size.y + room);
 }
 
 BaseGameView& BaseGamesGroup::MakeView() {
-    BaseGameView& view = _parts.gameViewPrefab.AddTo(ScrollRect().Content().GetNode());
-    view.Clicked.Subscribe(this, &BaseGamesGroup::GameButtonClicked);
-    return view;
-}
-
-void BaseGamesGroup::GameButtonClicked(const BaseGameView& view) {
-    TrackOpenedGameCard(*view.Game(), Type());
-    StopAnimation();
-    GameClicked.Raise(view.Game());
-}
-
-void BaseGamesGroup::AnimateScrollRect() {
-    _animationPlayed = true;
-    ScrollRect().Content().SetAnchoredX(-_parts.animationPreviewSize);
-    _preview = engine::tween::MoveAnchoredX(ScrollRect().Content(), 0, PREVIEW_TIME).SetEase(engine::Ease::InOutQuad);
+    return _parts.gameViewPrefab.AddTo(ScrollRect().Content().GetNode());
 }
 
 void BaseGamesGroup::Rewind() {
     StopAnimation();
     ScrollRect().StopMovement();
     ScrollRect().Content().SetAnchoredPosition({0, 0});
+}
+
+void TopGamesGroup::Setup(GameList games, const std::string& headerText) {
+    BaseGamesGroup::Setup(std::move(games), headerText);
+    FitContentToCards();
+}
+
+bool TopGamesGroup::GameAssetsValid(const GamesTabGame& game) const {
+    return HasTitleAndIcon(game) && !IsBlank(game.top_games_image);
+}
+
+void NewGamesGroup::Setup(GameList games, const std::string& headerText) {
+    BaseGamesGroup::Setup(std::move(games), headerText);
+    FitContentToCards();
+}
+
+bool NewGamesGroup::GameAssetsValid(const GamesTabGame& game) const {
+    return HasTitleAndIcon(game) && !IsBlank(game.new_games_image);
+}
+
+void RecommendedGamesGroup::Setup(GameList games, const std::string& headerText) {
+    BaseGamesGroup::Setup(std::move(games), headerText);
+    FitContentToCards();
+}
+
+bool RecommendedGamesGroup::GameAssetsValid(const GamesTabGame& game) const {
+    return HasTitleAndIcon(game);
+}
+
+void NewContentGameGroup::Setup(GameList games, const std::string& headerText) {
+    BaseGamesGroup::Setup(std::move(games), headerText);
+    FitContentToCards();
+}
+
+bool NewContentGameGroup::GameAssetsValid(const GamesTabGame& game) const {
+    return HasTitleAndIcon(game) && !IsBlank(game.new_content_title) && !IsBlank(game.new_content_description_short) &&
+           !IsBlank(game.new_content_image);
+}
+
+void AllGamesGroup::Setup(GameList games, const std::string& headerText) {
+    BaseGamesGroup::Setup(std::move(games), headerText);
+    layoutGroup.SetConstraintCount(Views().size() > 1 ? 2 : 1);
+    layoutGroup.SetCellSize(GameViewPrefab().size);
+    const float missing = layoutGroup.PreferredSize(ui::Vertical) - ScrollRect().GetRect().Height();
+    GetRect().SetHeight(GetRect().Height() + missing);
+}
+
+bool AllGamesGroup::GameAssetsValid(const GamesTabGame& game) const {
+    return HasTitleAndIcon(game);
 }
 
 void TrackOpenedGameCard(const GamesTabGame& game, GamesTabGroupType list) {

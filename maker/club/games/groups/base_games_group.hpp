@@ -2,14 +2,22 @@
 
 #include "engine/tween/tween.hpp"
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/layout/grid_layout.hpp"
 #include "engine/ui/widgets/scroll_view.hpp"
 #include "maker/club/games/groups/base_game_view.hpp"
 #include "maker/club/games/view_pool.hpp"
 
 namespace quillora::subscription {
 
+/// How to make a group's icon, which the more view shows above the group's full list.
+struct IconViewPrefab {
+    engine::Sprite sprite;
+
+    engine::Node& Instantiate(engine::Node& parent) const;
+};
+
 /// A row of cards under a header. A row that is wide enough glides in once when it comes into sight, to show that it
-/// scrolls. Its type says which texts and pictures a game needs to be listed.
+/// scrolls. Each kind of group lists only the games that have what its cards show.
 class BaseGamesGroup : public engine::ui::WithRect<> {
 public:
     struct Definition {
@@ -18,41 +26,113 @@ public:
         engine::ui::Text& header;
         /// May be none.
         BasicButton* moreGamesButton;
-        GameViewPrefab gameViewPrefab;
-        engine::Sprite icon;
+        subscription::GameViewPrefab gameViewPrefab;
+        subscription::IconViewPrefab iconViewPrefab;
         float animationPreviewSize = 500;
     };
 
     engine::Event<BaseGamesGroup&> MoreGamesClicked;
-    engine::Event<SharedGame> GameClicked;
+    engine::Event<BaseGameView&> GameClicked;
 
     explicit BaseGamesGroup(const Definition& definition);
 
-    GamesTabGroupType Type() const { return _parts.type; }
+    engine::ui::RectTransform& RootRectTransform() const { return GetRect(); }
+    engine::ui::RectTransform& ScrollRectTransform() const { return _parts.scrollRect.GetRect(); }
     engine::ui::ScrollView& ScrollRect() const { return _parts.scrollRect; }
-    const GameViewPrefab& GetGameViewPrefab() const { return _parts.gameViewPrefab; }
-    const engine::Sprite& Icon() const { return _parts.icon; }
+    GamesTabGroupType Type() const { return _parts.type; }
+    const subscription::GameViewPrefab& GameViewPrefab() const { return _parts.gameViewPrefab; }
+    const subscription::IconViewPrefab& IconViewPrefab() const { return _parts.iconViewPrefab; }
     const std::string& HeaderText() const { return _parts.header.GetText(); }
-    GameList ValidGames(GameList games) const;
 
-    /// With no valid game the group hides.
-    virtual void Setup(const GameList& games, const std::string& headerText);
+    /// Drops the games that lack what the cards show; with none left the group hides.
+    virtual void Setup(GameList games, const std::string& headerText);
+    virtual bool GameAssetsValid(const GamesTabGame& /*game*/) const { return true; }
     void Dispose();
-    void StopAnimation() { _preview.Kill(); }
+    /// A pooled card, or a new one.
+    BaseGameView& GetView();
+    void MoreGamesButtonClicked(BasicButton& button);
+    void GameButtonClicked(BaseGameView& view);
+    void StopAnimation() { tweenDescriptor.Kill(); }
+    /// Glides the row in from the side.
+    void AnimateScrollRect();
+    /// Elastic edges only for a row wider than its place.
+    void UpdateScrollMovementType();
+    /// The glide, once each time the group comes into sight after it was activated.
+    void UpdateScrollAnimation();
 
-    void OnUpdate() override;
+    void OnActivate() override;
     void OnDeactivate() override;
+    void OnUpdate() override;
+
+protected:
+    /// The row's content is as high as a card, with the row's room above and below.
+    void FitContentToCards();
+    const std::vector<BaseGameView*>& Views() const { return views.Views(); }
 
 private:
     BaseGameView& MakeView();
-    void GameButtonClicked(const BaseGameView& view);
-    void AnimateScrollRect();
     void Rewind();
 
     Definition _parts;
-    ViewPool<BaseGameView> _cards;
-    engine::Tween _preview;
-    bool _animationPlayed = false;
+    /// The cards shown, in order, and those kept for reuse.
+    ViewPool<BaseGameView> views;
+    engine::Tween tweenDescriptor;
+    bool animationPlayed = false;
+};
+
+class TopGamesGroup final : public BaseGamesGroup {
+public:
+    static constexpr GamesTabGroupType TYPE = GamesTabGroupType::Top;
+
+    using BaseGamesGroup::BaseGamesGroup;
+
+    void Setup(GameList games, const std::string& headerText) override;
+    bool GameAssetsValid(const GamesTabGame& game) const override;
+};
+
+class NewGamesGroup final : public BaseGamesGroup {
+public:
+    static constexpr GamesTabGroupType TYPE = GamesTabGroupType::New;
+
+    using BaseGamesGroup::BaseGamesGroup;
+
+    void Setup(GameList games, const std::string& headerText) override;
+    bool GameAssetsValid(const GamesTabGame& game) const override;
+};
+
+class RecommendedGamesGroup final : public BaseGamesGroup {
+public:
+    static constexpr GamesTabGroupType TYPE = GamesTabGroupType::Recommended;
+
+    using BaseGamesGroup::BaseGamesGroup;
+
+    void Setup(GameList games, const std::string& headerText) override;
+    bool GameAssetsValid(const GamesTabGame& game) const override;
+};
+
+class NewContentGameGroup final : public BaseGamesGroup {
+public:
+    static constexpr GamesTabGroupType TYPE = GamesTabGroupType::Updated;
+
+    using BaseGamesGroup::BaseGamesGroup;
+
+    void Setup(GameList games, const std::string& headerText) override;
+    bool GameAssetsValid(const GamesTabGame& game) const override;
+};
+
+/// A group whose cards stand in a grid of two rows, or of one for a single card.
+class AllGamesGroup final : public BaseGamesGroup {
+public:
+    static constexpr GamesTabGroupType TYPE = GamesTabGroupType::All;
+
+    AllGamesGroup(const Definition& definition, engine::ui::GridLayout& layoutGroup)
+        : BaseGamesGroup(definition), layoutGroup(layoutGroup) {}
+
+    void Setup(GameList games, const std::string& headerText) override;
+    bool GameAssetsValid(const GamesTabGame& game) const override;
+
+private:
+    engine::ui::GridLayout& layoutGroup;
 };
 
 /// Reports a tap on a card of a group's list.

@@ -15,18 +15,18 @@ void StandardGameView::Setup(const SharedGame& game) {
 
 void PictureGameView::Setup(const SharedGame& game) {
     StandardGameView::Setup(game);
-    ShowTexture(_image, game->GetAssetForType(_type));
+    ShowTexture(Image(), ((*game).*_picture)());
     GetRect().SetSize(PreferredSize());
 }
 
 void PictureGameView::Dispose() {
     StandardGameView::Dispose();
-    ShowTexture(_image, nullptr);
+    ShowTexture(Image(), nullptr);
 }
 
 engine::Vec2 PictureGameView::PreferredSize() const {
-    const engine::Texture* texture = _image.IsEnabled() ? _image.GetTexture() : nullptr;
-    return {texture ? AspectOf(*texture) * _image.GetRect().Height() : GetRect().Width(), GetRect().Height()};
+    const engine::Texture* texture = Image().IsEnabled() ? Image().GetTexture() : nullptr;
+    return {texture ? AspectOf(*texture) * Image().GetRect().Height() : GetRect().Width(), GetRect().Height()};
 }
 
 void NewContentGameView::Setup(const SharedGame& game) {

@@ -16,10 +16,15 @@ struct GameBadge {
 
 class StandardGameView : public BaseGameView {
 public:
-    StandardGameView(BasicButton& basicButton, const GameBadge& badge) : BaseGameView(basicButton), _badge(badge) {}
+    StandardGameView(BasicButton& basicButton, const GameBadge& badge)
+        : StandardGameView(basicButton, badge, badge.icon) {}
 
     void Setup(const SharedGame& game) override;
     void Dispose() override { ShowTexture(_badge.icon, nullptr); }
+
+protected:
+    StandardGameView(BasicButton& basicButton, const GameBadge& badge, engine::ui::Image& image)
+        : BaseGameView(basicButton, image), _badge(badge) {}
 
 private:
     GameBadge _badge;
@@ -28,28 +33,29 @@ private:
 /// A card with a picture above its badge. It becomes as wide as the picture is at the image's height.
 class PictureGameView : public StandardGameView {
 public:
-    PictureGameView(BasicButton& basicButton, const GameBadge& badge, engine::ui::Image& image, GamesTabAssetType type)
-        : StandardGameView(basicButton, badge), _image(image), _type(type) {}
+    using Picture = SharedTexture (GamesTabGame::*)() const;
+
+    PictureGameView(BasicButton& basicButton, const GameBadge& badge, engine::ui::Image& image, Picture picture)
+        : StandardGameView(basicButton, badge, image), _picture(picture) {}
 
     void Setup(const SharedGame& game) override;
     void Dispose() override;
     engine::Vec2 PreferredSize() const override;
 
 private:
-    engine::ui::Image& _image;
-    GamesTabAssetType _type;
+    Picture _picture;
 };
 
 class TopGameView final : public PictureGameView {
 public:
     TopGameView(BasicButton& basicButton, const GameBadge& badge, engine::ui::Image& image)
-        : PictureGameView(basicButton, badge, image, GamesTabAssetType::Top) {}
+        : PictureGameView(basicButton, badge, image, &GamesTabGame::TopGamesTexture) {}
 };
 
 class NewGameView final : public PictureGameView {
 public:
     NewGameView(BasicButton& basicButton, const GameBadge& badge, engine::ui::Image& image)
-        : PictureGameView(basicButton, badge, image, GamesTabAssetType::New) {}
+        : PictureGameView(basicButton, badge, image, &GamesTabGame::NewGamesTexture) {}
 };
 
 /// Tells what is new in a game, above a band in the game's accent colour.
@@ -62,7 +68,7 @@ public:
     };
 
     NewContentGameView(BasicButton& basicButton, const GameBadge& badge, engine::ui::Image& image, const News& news)
-        : PictureGameView(basicButton, badge, image, GamesTabAssetType::Updated), _news(news) {}
+        : PictureGameView(basicButton, badge, image, &GamesTabGame::NewContentTexture), _news(news) {}
 
     void Setup(const SharedGame& game) override;
 

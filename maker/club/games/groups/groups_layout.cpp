@@ -2,7 +2,6 @@
 
 #include "engine/ui/ui.hpp"
 #include "maker/club/games/games_kit.hpp"
-#include "maker/club/games/groups/all_games_group.hpp"
 #include "maker/club/style/club_kit.hpp"
 #include "maker/club/widgets/basic_button.hpp"
 
@@ -154,9 +153,13 @@ BaseGamesGroup& AddGamesGroup(ui::Parent parent, GamesTabGroupType type, MoreBut
                                                 .moreGamesButton =
                                                     more == MoreButton::With ? &AddMoreButton(head) : nullptr,
                                                 .gameViewPrefab = prefab,
-                                                .icon = IconOfGroup(type)};
-    if (!isGrid) {
-        return root.Add<BaseGamesGroup>(definition);
+                                                .iconViewPrefab = {IconOfGroup(type)}};
+    switch (type) {
+    case GamesTabGroupType::Top: return root.Add<TopGamesGroup>(definition);
+    case GamesTabGroupType::New: return root.Add<NewGamesGroup>(definition);
+    case GamesTabGroupType::Recommended: return root.Add<RecommendedGamesGroup>(definition);
+    case GamesTabGroupType::Updated: return root.Add<NewContentGameGroup>(definition);
+    default: break;
     }
     auto& grid = row.Content().GetNode().Add<ui::GridLayout>(prefab.size, engine::Vec2(CARD_GAP), 0, 2);
     grid.SetPadding(padding);

@@ -6,31 +6,44 @@
 
 namespace quillora::subscription {
 
-/// A button that leads to one group of the main page.
+/// A button that leads to one group of the main page. It shrinks while held; a tap raises `OnClick`, then clicks.
 class GamesGroupShortcutButton final : public engine::Component {
 public:
     engine::Event<GamesGroupShortcutButton&> OnClick;
 
-    explicit GamesGroupShortcutButton(GamesTabGroupType type) : _type(type) {
+    explicit GamesGroupShortcutButton(GamesTabGroupType type) : type(type) {
         GetNode().Add<BasicButton>().OnClick.Subscribe(this, [this] { OnClick.Raise(*this); });
     }
 
-    GamesTabGroupType Type() const { return _type; }
+    GamesTabGroupType Type() const { return type; }
 
 private:
-    GamesTabGroupType _type;
+    GamesTabGroupType type;
 };
 
-/// Passes on the taps of the shortcut buttons beneath its node.
+/// Passes on the taps of its shortcut buttons while it is active.
 class GameShortcutsGroup final : public engine::Component {
 public:
     engine::Event<GamesTabGroupType> ShortcutClicked;
 
-    GameShortcutsGroup() {
-        for (GamesGroupShortcutButton* button : GetNode().GetAllInChildren<GamesGroupShortcutButton>()) {
-            button->OnClick.Subscribe(this, [this, button] { ShortcutClicked.Raise(button->Type()); });
+    explicit GameShortcutsGroup(std::vector<GamesGroupShortcutButton*> shortcutButtons)
+        : shortcutButtons(std::move(shortcutButtons)) {}
+
+    void ButtonClicked(GamesGroupShortcutButton& button) { ShortcutClicked.Raise(button.Type()); }
+
+    void OnActivate() override {
+        for (GamesGroupShortcutButton* button : shortcutButtons) {
+            button->OnClick.Subscribe(this, &GameShortcutsGroup::ButtonClicked);
         }
     }
+    void OnDeactivate() override {
+        for (GamesGroupShortcutButton* button : shortcutButtons) {
+            button->OnClick.Unsubscribe(this);
+        }
+    }
+
+private:
+    std::vector<GamesGroupShortcutButton*> shortcutButtons;
 };
 
 } // namespace quillora::subscription

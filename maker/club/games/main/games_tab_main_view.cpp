@@ -1,5 +1,6 @@
 #include "maker/club/games/main/games_tab_main_view.hpp"
 
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/tweens.hpp"
 #include "maker/club/games/groups/base_games_group.hpp"
 #include "maker/club/games/main/game_shortcuts_group.hpp"
@@ -20,26 +21,44 @@ constexpr float LONG_SCROLL = 500;
 } // namespace
 
 GamesTabMainView::GamesTabMainView(const Definition& definition)
-    : GamesTabView(definition.rootScrollRect), _parts(definition), _scrolling(_rootScrollRect) {
-    _parts.searchButton.OnClick.Subscribe(this, [this] { SearchButtonClicked.Raise(); });
+    : GamesTabView(definition.rootScrollRect),
+      _parts(definition), groups{&_parts.allGamesGroup, &_parts.newContentGameGroup, &_parts.newGamesGroup,
+                                 &_parts.topGamesGroup, &_parts.recommendedGamesGroup},
+      scrollableContentParent(_rootScrollRect.Viewport()) {
+    _parts.searchButton.OnClick.Subscribe(this, &GamesTabMainView::SearchButtonClick);
     _parts.shortcutsGroup.ShortcutClicked.Subscribe(this, &GamesTabMainView::ShortcutClicked);
-    _rootScrollRect.PotentialDrag.Subscribe(this, &GamesTabMainView::TryCancelScrollToAnimation);
-    for (BaseGamesGroup* group : _parts.groups) {
-        Connect(*group);
+    // The new content group has no more button of its own.
+    for (BaseGamesGroup* group : std::initializer_list<BaseGamesGroup*>{
+             &_parts.topGamesGroup, &_parts.newGamesGroup, &_parts.recommendedGamesGroup, &_parts.allGamesGroup}) {
+        group->MoreGamesClicked.Subscribe(this, &GamesTabMainView::MoreGamesButtonClick);
+    }
+    for (BaseGamesGroup* group : groups) {
+        group->GameClicked.Subscribe(this, &GamesTabMainView::GameClick);
         group->GetNode().SetActive(false);
+    }
+    SetupScrollRects();
+}
+
+void GamesTabMainView::SetupScrollRects() {
+    SetupRootScrollEventTrigger();
+    for (BaseGamesGroup* group : groups) {
+        SetupChildScrollEventTrigger(group->ScrollRect(), group);
     }
 }
 
 void GamesTabMainView::Setup(const GamesTabAssets& assets) {
-    for (BaseGamesGroup* group : _parts.groups) {
-        group->Setup(assets.GamesOfGroup(group->Type()), HeaderOfGroup(group->Type()));
+    using enum GamesTabGroupType;
+    constexpr auto SHORT = GamesTabAssets::ListLength::Short;
+    for (BaseGamesGroup* group : groups) {
+        group->Setup(assets.GetGamesFromIDs(assets.GetGameIDsForGroupType(group->Type(), SHORT)),
+                     HeaderOfGroup(group->Type()));
     }
     // A group must stand in its place before it asks whether it is in sight.
     _rootScrollRect.Content().GetNode().Get<SimpleVerticalLayout>()->Arrange();
 }
 
 void GamesTabMainView::Dispose() {
-    for (BaseGamesGroup* group : _parts.groups) {
+    for (BaseGamesGroup* group : groups) {
         group->Dispose();
         group->GetNode().SetActive(false);
     }
@@ -50,35 +69,45 @@ void GamesTabMainView::Dispose() {
 void GamesTabMainView::OnActivate() {
     GamesTabView::OnActivate();
     if (!SubscriptionRoot::PortraitMode()) {
-        _parts.searchButtonGroup.SetWidth(SubscriptionRoot::GetDynamicSize(_parts.searchGroupWidth));
+        _parts.searchButtonGroup.SetWidth(
+            SubscriptionRoot::GetDynamicSize(_parts.narrowSearchGroup, _parts.wideSearchGroup));
     }
 }
 
-void GamesTabMainView::Connect(BaseGamesGroup& group) {
-    group.MoreGamesClicked.Subscribe(this, [this, &group] { MoreGamesButtonClicked.Raise(group); });
-    group.GameClicked.Subscribe(this, [this](const SharedGame& game) { GameClicked.Raise(game); });
-    group.ScrollRect().PotentialDrag.Subscribe(&group, &BaseGamesGroup::StopAnimation);
-    _scrolling.AddRow(group.ScrollRect());
+void GamesTabMainView::MoreGamesButtonClick(BaseGamesGroup& group) {
+    MoreGamesButtonClicked.Raise(group);
+}
+
+void GamesTabMainView::GameClick(BaseGameView& view) {
+    GameClicked.Raise(view.Game());
+}
+
+void GamesTabMainView::SearchButtonClick(BasicButton& /*button*/) {
+    SearchButtonClicked.Raise();
 }
 
 void GamesTabMainView::ShortcutClicked(GamesTabGroupType type) {
     SubscriptionQuillPulseAnalytics::CategorySelected(engine::ToString(type));
-    if (const auto group = std::ranges::find(_parts.groups, type, &BaseGamesGroup::Type);
-        group != _parts.groups.end()) {
-        TryInitiateScrollToPosAnimation((*group)->GetRect().AnchoredPosition().y);
+    if (const auto group = std::ranges::find(groups, type, &BaseGamesGroup::Type); group != groups.end()) {
+        TryInitiateScrollToPosAnimation((*group)->RootRectTransform().AnchoredPosition().y);
     }
 }
 
 void GamesTabMainView::TryInitiateScrollToPosAnimation(float elementPos) {
     engine::ui::RectTransform& content = _rootScrollRect.Content();
-    const float limit = std::abs(content.Height() - _rootScrollRect.Viewport().Height());
+    const float limit = std::abs(content.Height() - scrollableContentParent.Height());
     const float target = std::min(std::abs(elementPos) - LANDING_GAP, limit);
-    const float distance = std::abs(std::abs(content.AnchoredPosition().y) - target);
+    const float start = std::abs(content.AnchoredPosition().y);
     TryCancelScrollToAnimation();
-    if (distance > 0) {
-        const engine::Seconds duration = LONGEST_SCROLL_TIME * engine::InverseLerp(0.0F, LONG_SCROLL, distance);
-        _scrollToPos = engine::tween::MoveAnchoredY(content, target, duration).SetEase(engine::Ease::InOutCubic);
+    const engine::Seconds duration =
+        LONGEST_SCROLL_TIME * engine::InverseLerp(0.0F, LONG_SCROLL, std::abs(start - target));
+    if (duration <= 0) {
+        return;
     }
+    scrollToPosAnimID =
+        engine::tween::Value(content, 0, 1, duration, [&content, start, target](float t) {
+            content.SetAnchoredY(engine::Lerp(start, target, engine::Evaluate(engine::Ease::InOutCubic, t)));
+        }).SetEase(engine::Ease::Linear);
 }
 
 std::string HeaderOfGroup(GamesTabGroupType type) {

@@ -2,14 +2,19 @@
 
 #include "engine/tween/tween.hpp"
 #include "maker/club/games/games_tab_view.hpp"
-#include "maker/club/games/nested_scrolling.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 
 namespace quillora::subscription {
 
+class AllGamesGroup;
+class BaseGameView;
 class BaseGamesGroup;
 class GameShortcutsGroup;
 class GamesTabAssets;
+class NewContentGameGroup;
+class NewGamesGroup;
+class RecommendedGamesGroup;
+class TopGamesGroup;
 
 /// The Games tab's first page: shortcuts, a search button and the groups.
 class GamesTabMainView final : public GamesTabView {
@@ -17,11 +22,16 @@ public:
     struct Definition {
         engine::ui::ScrollView& rootScrollRect;
         GameShortcutsGroup& shortcutsGroup;
-        std::vector<BaseGamesGroup*> groups;
+        TopGamesGroup& topGamesGroup;
+        NewGamesGroup& newGamesGroup;
+        RecommendedGamesGroup& recommendedGamesGroup;
+        NewContentGameGroup& newContentGameGroup;
+        AllGamesGroup& allGamesGroup;
         engine::ui::RectTransform& searchButtonGroup;
         BasicButton& searchButton;
-        /// In landscape.
-        DynamicSize searchGroupWidth;
+        /// In landscape, at the widest and the narrowest aspect.
+        float wideSearchGroup = 0;
+        float narrowSearchGroup = 0;
     };
 
     engine::Event<BaseGamesGroup&> MoreGamesButtonClicked;
@@ -31,18 +41,25 @@ public:
 
     void Setup(const GamesTabAssets& assets);
     void Dispose();
+    /// Scrolls to the group of that type.
+    void ShortcutClicked(GamesTabGroupType type);
+    /// Scrolls so that the element lands a little below the top of the page.
+    void TryInitiateScrollToPosAnimation(float elementPos);
+    void TryCancelScrollToAnimation() override { scrollToPosAnimID.Kill(); }
+    void MoreGamesButtonClick(BaseGamesGroup& group);
+    void GameClick(BaseGameView& view);
+    void SearchButtonClick(BasicButton& button);
 
     void OnActivate() override;
 
 private:
-    void Connect(BaseGamesGroup& group);
-    void ShortcutClicked(GamesTabGroupType type);
-    void TryInitiateScrollToPosAnimation(float elementPos);
-    void TryCancelScrollToAnimation() { _scrollToPos.Kill(); }
+    void SetupScrollRects();
 
     Definition _parts;
-    NestedScrolling _scrolling;
-    engine::Tween _scrollToPos;
+    /// All, new content, new, top and recommended.
+    std::vector<BaseGamesGroup*> groups;
+    engine::Tween scrollToPosAnimID;
+    engine::ui::RectTransform& scrollableContentParent;
 };
 
 /// In the current language.

@@ -1,26 +1,47 @@
 #include "maker/club/games/main/games_tab_more_view.hpp"
 
-#include "maker/club/games/groups/base_games_group.hpp"
-
 namespace quillora::subscription {
 
-void GamesTabMoreView::Setup(const GameList& games, const BaseGamesGroup& group) {
-    Dispose();
-    GetNode().SetActive(!games.empty());
-    engine::Node& grid = _parts.gridLayoutGroup.GetNode();
-    for (const SharedGame& game : games) {
-        BaseGameView& view = group.GetGameViewPrefab().AddTo(grid);
-        view.Setup(game);
-        view.Clicked.Subscribe(this, [this, game, type = group.Type()] {
-            TrackOpenedGameCard(*game, type);
-            GameClicked.Raise(game);
-        });
-        if (grid.ChildCount() == 1) {
-            _parts.gridLayoutGroup.SetCellSize(view.PreferredSize());
-        }
+void GamesTabMoreView::Setup(const GameList& games, const GameViewPrefab& gamePrefab,
+                             const IconViewPrefab& iconViewPrefab, const std::string& headerText,
+                             GamesTabGroupType type) {
+    // A list asked for again replaces the one shown.
+    if (!views.empty()) {
+        Dispose();
     }
-    _parts.iconView.SetSprite(group.Icon());
-    _parts.header.SetText(group.HeaderText());
+    if (games.empty()) {
+        GetNode().SetActive(false);
+        return;
+    }
+    GetNode().SetActive(true);
+    for (const SharedGame& game : games) {
+        BaseGameView& view = gamePrefab.AddTo(_parts.gridLayoutGroup.GetNode());
+        view.Setup(game);
+        view.Clicked.Subscribe(this, &GamesTabMoreView::GameClick);
+        views.push_back(&view);
+    }
+    _parts.gridLayoutGroup.SetCellSize(views.front()->PreferredSize());
+    if (!iconView) {
+        iconView = iconViewPrefab.Instantiate(_parts.iconViewHolder.GetNode());
+    }
+    _parts.header.SetText(headerText);
+    gamesTabGroupType = type;
+}
+
+void GamesTabMoreView::GameClick(BaseGameView& view) {
+    TrackOpenedGameCard(*view.Game(), gamesTabGroupType);
+    GameClicked.Raise(view.Game());
+}
+
+void GamesTabMoreView::DisposeContent() {
+    for (BaseGameView* view : std::exchange(views, {})) {
+        view->Clicked.Unsubscribe(this);
+        view->Dispose();
+        view->GetNode().Destroy();
+    }
+    if (iconView) {
+        iconView->Destroy();
+    }
 }
 
 } // namespace quillora::subscription

@@ -2,32 +2,36 @@
 
 #include "engine/ui/builders.hpp"
 #include "maker/club/games/games_tab_view.hpp"
+#include "maker/club/games/groups/base_games_group.hpp"
 
 namespace quillora::subscription {
 
-class BaseGamesGroup;
-
-/// The full list of one group, as a grid.
+/// The full list of one group, as a grid of cards made anew at each opening.
 class GamesTabMoreView final : public GamesTabSubview {
 public:
     struct Definition {
         engine::ui::ScrollView& scrollRect;
         engine::ui::GridLayout& gridLayoutGroup;
+        engine::ui::RectTransform& iconViewHolder;
         BasicButton& backButton;
-        engine::ui::Image& iconView;
         engine::ui::Text& header;
     };
 
     explicit GamesTabMoreView(const Definition& definition)
         : GamesTabSubview(definition.scrollRect, definition.backButton), _parts(definition) {}
 
-    /// Takes the cards, icon and header of the group. With no games it stays hidden.
-    void Setup(const GameList& games, const BaseGamesGroup& group);
+    /// With no games it stays hidden.
+    void Setup(const GameList& games, const GameViewPrefab& gamePrefab, const IconViewPrefab& iconViewPrefab,
+               const std::string& headerText, GamesTabGroupType type);
+    void GameClick(BaseGameView& view);
 
 private:
-    void DisposeContent() override { _parts.gridLayoutGroup.GetNode().DestroyChildren(); }
+    void DisposeContent() override;
 
     Definition _parts;
+    std::vector<BaseGameView*> views;
+    engine::Ref<engine::Node> iconView;
+    GamesTabGroupType gamesTabGroupType = GamesTabGroupType::All;
 };
 
 } // namespace quillora::subscription

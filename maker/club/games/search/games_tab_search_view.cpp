@@ -18,20 +18,24 @@ constexpr float PLAIN_GAP = 40;
 } // namespace
 
 GamesTabSearchView::GamesTabSearchView(const Definition& definition)
-    : GamesTabSubview(definition.rootScrollRect, definition.backButton), _parts(definition),
-      _scrolling(_rootScrollRect) {
-    const auto passOn = [this](const SharedGame& game) { GameClicked.Raise(game); };
-    _parts.searchedGamesGroup.GameClicked.Subscribe(this, passOn);
-    _parts.recommendedGamesGroup.GameClicked.Subscribe(this, passOn);
-    _parts.searchField.ValueChanged.Subscribe(this, &GamesTabSearchView::UpdateSearchGroups);
-    _parts.searchField.Submitted.Subscribe(this, &GamesTabSearchView::UpdateSearchGroups);
-    _scrolling.AddRow(_parts.recommendedGamesGroup.ScrollRect());
+    : GamesTabSubview(definition.rootScrollRect, definition.backButton), _parts(definition) {
+    _parts.searchedGamesGroup.GameClicked.Subscribe(this, &GamesTabSearchView::GameClick);
+    _parts.recommendedGamesGroup.GameClicked.Subscribe(this, &GamesTabSearchView::GameClick);
+    _parts.searchField.ValueChanged.Subscribe(this, &GamesTabSearchView::SearchFieldValueChanged);
+    _parts.searchField.Submitted.Subscribe(this, &GamesTabSearchView::SearchFieldSubmit);
+    SetupScrollRects();
+}
+
+void GamesTabSearchView::SetupScrollRects() {
+    SetupRootScrollEventTrigger();
+    SetupChildScrollEventTrigger(_parts.recommendedGamesGroup.ScrollRect());
 }
 
 void GamesTabSearchView::Setup(std::shared_ptr<const GamesTabAssets> assets) {
-    _assets = std::move(assets);
+    this->assets = std::move(assets);
     GetNode().SetActive(true);
-    _parts.recommendedGamesGroup.Setup(_assets->GamesOfGroup(GamesTabGroupType::Recommended),
+    _parts.recommendedGamesGroup.Setup(this->assets->GetGamesFromIDs(this->assets->GetGameIDsForGroupType(
+                                           GamesTabGroupType::Recommended, GamesTabAssets::ListLength::Short)),
                                        HeaderOfGroup(GamesTabGroupType::Recommended));
     _parts.searchField.Focus();
     UpdateSearchGroups();
@@ -42,10 +46,26 @@ bool GamesTabSearchView::SearchStringValid() const {
     return !IsBlank(text) && ToUtf16(text).size() >= SHORTEST_QUERY;
 }
 
+void GamesTabSearchView::SearchFieldValueChanged(const std::string& /*text*/) {
+    UpdateSearchGroups();
+}
+
+void GamesTabSearchView::SearchFieldSubmit(const std::string& /*text*/) {
+    UpdateSearchGroups();
+}
+
+bool GamesTabSearchView::GameAssetsValid(const GamesTabGame& game) {
+    return !IsBlank(game.title) && !IsBlank(game.large_icon);
+}
+
+void GamesTabSearchView::GameClick(BaseGameView& view) {
+    GameClicked.Raise(view.Game());
+}
+
 void GamesTabSearchView::UpdateSearchGroups() {
     const bool isValid = SearchStringValid();
-    GameList results = isValid ? _assets->GetSearchedGameResults(_parts.searchField.GetText()) : GameList();
-    std::erase_if(results, [](const SharedGame& game) { return !game->GameAssetsValid(GamesTabGroupType::All); });
+    GameList results = isValid ? assets->GetSearchedGameResults(_parts.searchField.GetText()) : GameList();
+    std::erase_if(results, [](const SharedGame& game) { return !GameAssetsValid(*game); });
     const bool found = !results.empty();
 
     _parts.searchedGamesGroup.GetNode().SetActive(found);
@@ -65,7 +85,7 @@ void GamesTabSearchView::DisposeContent() {
     _parts.recommendedGamesGroup.Dispose();
     _parts.searchedGamesGroup.Dispose();
     _parts.searchField.SetText("");
-    _assets = nullptr;
+    assets = nullptr;
 }
 
 } // namespace quillora::subscription

@@ -2,10 +2,10 @@
 
 #include "engine/ui/widgets/text_field.hpp"
 #include "maker/club/games/games_tab_view.hpp"
-#include "maker/club/games/nested_scrolling.hpp"
 
 namespace quillora::subscription {
 
+class BaseGameView;
 class BaseGamesGroup;
 class GamesTabAssets;
 class NoSearchResultsGroup;
@@ -33,15 +33,21 @@ public:
     explicit GamesTabSearchView(const Definition& definition);
 
     void Setup(std::shared_ptr<const GamesTabAssets> assets);
-
-private:
+    /// Three characters at least, as typed, and not only white space.
     bool SearchStringValid() const;
     void UpdateSearchGroups();
+    void SearchFieldValueChanged(const std::string& text);
+    void SearchFieldSubmit(const std::string& text);
+    /// A result needs a title and an icon.
+    static bool GameAssetsValid(const GamesTabGame& game);
+    void GameClick(BaseGameView& view);
+
+private:
+    void SetupScrollRects();
     void DisposeContent() override;
 
     Definition _parts;
-    NestedScrolling _scrolling;
-    std::shared_ptr<const GamesTabAssets> _assets;
+    std::shared_ptr<const GamesTabAssets> assets;
 };
 
 } // namespace quillora::subscription

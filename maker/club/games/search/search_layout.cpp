@@ -33,13 +33,15 @@ ui::TextField& AddSearchField(ui::Parent bar) {
 }
 
 SearchedGamesGroup& AddResults(ui::Parent page) {
-    auto& grid = ui::AddGrid(page, {.name = "Results",
+    auto& root = ui::AddRect(page, {.name = "Results", .anchor = ui::TopEdge});
+    auto& grid = ui::AddGrid(root, {.name = "Cards",
                                     .anchor = ui::TopEdge,
                                     .padding = Margins(),
                                     .spacing = engine::Vec2(CARD_GAP),
                                     .align = ui::TopLeft});
     grid.GetNode().Add<ui::SizeFitter>(false, true);
-    return grid.GetNode().Add<SearchedGamesGroup>(grid, ListCardPrefab());
+    return root.GetNode().Add<SearchedGamesGroup>(SearchedGamesGroup::Definition{
+        .contentHolder = grid.GetRect(), .gridLayoutGroup = grid, .gameViewPrefab = ListCardPrefab()});
 }
 
 NoSearchResultsGroup& AddNoResults(ui::Parent page) {
@@ -70,7 +72,7 @@ GamesTabSearchView& BuildSearchView(Node& tab) {
     NoSearchResultsGroup& noResults = AddNoResults(scroll.Content());
 
     auto& recommended = ui::AddRect(scroll.Content(), {.name = "Recommended", .anchor = ui::TopEdge});
-    BaseGamesGroup& group = AddGamesGroup(recommended, GamesTabGroupType::Recommended);
+    BaseGamesGroup& group = AddGamesGroup<RecommendedGamesGroup>(recommended);
     // It hangs from the group, as the block stacks all of its own children.
     auto& separator = ui::AddImage(group, {.name = "Separator",
                                            .sprite = ui::RoundedBox(3),

@@ -1,21 +1,40 @@
 #include "maker/club/games/search/searched_games_group.hpp"
 
+#include "engine/ui/layout/layout.hpp"
+
 namespace quillora::subscription {
 
-SearchedGamesGroup::SearchedGamesGroup(engine::ui::GridLayout& gridLayoutGroup, GameViewPrefab gameViewPrefab)
-    : _gridLayoutGroup(gridLayoutGroup), _cards([this, gameViewPrefab]() -> BaseGameView& {
-          BaseGameView& view = gameViewPrefab.AddTo(_gridLayoutGroup.GetNode());
-          view.Clicked.Subscribe(this, [this, &view] { GameClicked.Raise(view.Game()); });
-          return view;
-      }) {}
+SearchedGamesGroup::SearchedGamesGroup(const Definition& definition)
+    : _parts(definition),
+      views([this]() -> BaseGameView& { return _parts.gameViewPrefab.AddTo(_parts.contentHolder.GetNode()); }) {}
 
 void SearchedGamesGroup::Setup(const GameList& games) {
+    GetNode().SetActive(true);
     Dispose();
     for (const SharedGame& game : games) {
-        _cards.GetView().Setup(game);
+        BaseGameView& view = GetView();
+        view.Setup(game);
+        view.Clicked.Subscribe(this, &SearchedGamesGroup::GameButtonClicked);
     }
-    _gridLayoutGroup.SetCellSize(_cards.Views().at(0)->PreferredSize());
-    engine::ui::Layout::Rebuild(_gridLayoutGroup.GetRect());
+    _parts.gridLayoutGroup.SetCellSize(views.Views().at(0)->PreferredSize());
+    engine::ui::Layout::Rebuild(_parts.contentHolder);
+}
+
+void SearchedGamesGroup::Dispose() {
+    for (BaseGameView* view : std::vector(views.Views())) {
+        view->Clicked.Unsubscribe(this);
+        views.Release(*view);
+    }
+}
+
+BaseGameView& SearchedGamesGroup::GetView() {
+    return views.GetView();
+}
+
+void SearchedGamesGroup::OnUpdate() {
+    if (const float height = _parts.contentHolder.Height(); height != GetRect().Height()) {
+        GetRect().SetSize(engine::ui::Vertical, height);
+    }
 }
 
 } // namespace quillora::subscription

@@ -6,20 +6,35 @@
 
 namespace quillora::subscription {
 
-/// The grid of search results.
-class SearchedGamesGroup final : public engine::Component {
+/// The grid of search results. Its own rectangle follows the grid's height, so that the page makes room for it.
+class SearchedGamesGroup final : public engine::ui::WithRect<> {
 public:
-    engine::Event<SharedGame> GameClicked;
+    struct Definition {
+        engine::ui::RectTransform& contentHolder;
+        engine::ui::GridLayout& gridLayoutGroup;
+        subscription::GameViewPrefab gameViewPrefab;
+    };
 
-    SearchedGamesGroup(engine::ui::GridLayout& gridLayoutGroup, GameViewPrefab gameViewPrefab);
+    engine::Event<BaseGameView&> GameClicked;
+
+    explicit SearchedGamesGroup(const Definition& definition);
+
+    engine::ui::RectTransform& RectTransform() const { return GetRect(); }
+    const subscription::GameViewPrefab& GameViewPrefab() const { return _parts.gameViewPrefab; }
 
     /// Needs at least one game.
     void Setup(const GameList& games);
-    void Dispose() { _cards.ReleaseAll(); }
+    void Dispose();
+    /// A pooled card, or a new one.
+    BaseGameView& GetView();
+    void GameButtonClicked(BaseGameView& view) { GameClicked.Raise(view); }
+
+    void OnUpdate() override;
 
 private:
-    engine::ui::GridLayout& _gridLayoutGroup;
-    ViewPool<BaseGameView> _cards;
+    Definition _parts;
+    /// The cards shown, in order, and those kept for reuse.
+    ViewPool<BaseGameView> views;
 };
 
 } // namespace quillora::subscription
