@@ -1,7 +1,6 @@
 #include "standins/club/club_service.hpp"
 
 #include "engine/storage/record.hpp"
-#include "maker/club/localization/subscription_localization_manager.hpp"
 #include "standins/club/club_media.hpp"
 #include "standins/server/base_routes.hpp"
 #include "standins/server/server.hpp"
@@ -14,8 +13,8 @@ using engine::Json;
 Json ServedDocument() {
     Json document = engine::LoadContentJson("config/subscription_games_data.json");
     document.Set("version", "1.1");
-    document.Set("translations",
-                 engine::LoadContentJson(quillora::subscription::SubscriptionLocalizationManager::DEFAULTS));
+    document.Set("translations", engine::LoadContentJson(
+                                     "config/SubscriptionLocalizationSettings/defaults.json")["default_translations"]);
     return document;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maker/club/localization/subscription_localization_manager.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +72,7 @@ struct SubscriptionData {
     MediaFiles media_files;
     std::optional<AppInfo> app_info;
     /// An object with a text for each key, or null.
-    engine::Json translations;
+    std::optional<Translations> translations;
     FirebaseEndpoints firebase_endpoints;
     SubscriptionSettings settings;
     /// The club tab's banners.

@@ -87,9 +87,7 @@ void Apply(const SubscriptionData& chosen) {
     Config::settings = chosen.settings;
     Config::isLoaded = true;
     ApplyQaOverrides(info, *Config::settings);
-    if (chosen.translations.IsObject()) {
-        SubscriptionLocalizationManager::SetUIBindings(chosen.translations);
-    }
+    SubscriptionLocalizationManager::SetUIBindings(chosen.translations);
     AuthenticationConfig::Current().Adopt(chosen.firebase_endpoints, info);
     Log::Info("Subscription IDs set: {}", info.bundle);
     SetEnabledOnPlatform(false);

@@ -14,8 +14,10 @@ using engine::Json;
 TEST(ClubTexts, ADocumentReplacesOnlyTheTextsThatItHas) {
     test::ExpectError("Failed setting value for 'btn_games'");
     SubscriptionLocalizationManager::AutoInit();
-    SubscriptionLocalizationManager::SetUIBindings(
-        *Json::Parse(R"({"btn_play": "a\\nb\\u00e9\\\\n\\q\\u12", "btn_games": 3, "unknown": "x"})"));
+    Translations document;
+    ASSERT_TRUE(document.FromJson(
+        *Json::Parse(R"({"btn_play": "a\\nb\\u00e9\\\\n\\q\\u12", "btn_games": 3, "unknown": "x"})")));
+    SubscriptionLocalizationManager::SetUIBindings(document);
     EXPECT_EQ(Translate("btn_play"), "a\nb\u00e9\\n\\q\\u12");
     EXPECT_EQ(Translate("btn_games"), "Games");
     EXPECT_EQ(Translate("unknown"), "");
