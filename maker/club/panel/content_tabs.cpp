@@ -1,24 +1,24 @@
 #include "maker/club/panel/content_tabs.hpp"
 
-#include "maker/club/config/subscription_data_config.hpp"
-#include "maker/club/games/games_tab.hpp"
 #include "maker/club/games/games_tab_layout.hpp"
 #include "maker/club/pages/pages_layout.hpp"
-#include "maker/club/pages/quillclub_tab.hpp"
 #include "maker/club/profile/profile_tab.hpp"
+
+#include <array>
+#include <utility>
 
 namespace quillora::subscription {
 
-const ContentTab* FindContentTab(ContentTabType type) {
-    static const std::vector<ContentTab> tabs = {
-        {ContentTabType::Profile, "ProfileTab", [] { return SubscriptionDataConfig::isLoadedFromServer; },
-         BuildProfileTab},
-        {ContentTabType::Games, "GamesTab", GamesTab::IsReady, BuildGamesTab},
-        {ContentTabType::QuillClub, "QuillClubTab", QuillclubTab::IsReady, BuildQuillclubTab},
-        {ContentTabType::QuillJam, "QuilljamTab", [] { return true; }, BuildQuilljamTab},
-    };
-    const auto found = std::ranges::find(tabs, type, &ContentTab::type);
-    return found == tabs.end() ? nullptr : &*found;
+ContentTabTemplate LoadContentTab(std::string_view resourceName) {
+    static constexpr std::array<std::pair<std::string_view, ContentTabTemplate>, 4> TEMPLATES{{
+        {"ProfileTab", BuildProfileTab},
+        {"GamesTab", BuildGamesTab},
+        {"QuillClubTab", BuildQuillclubTab},
+        {"QuilljamTab", BuildQuilljamTab},
+    }};
+    const auto found =
+        std::ranges::find(TEMPLATES, resourceName, &std::pair<std::string_view, ContentTabTemplate>::first);
+    return found == TEMPLATES.end() ? nullptr : found->second;
 }
 
 } // namespace quillora::subscription

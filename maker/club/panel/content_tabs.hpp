@@ -1,21 +1,15 @@
 #pragma once
 
 #include "engine/scene/node.hpp"
-#include "maker/club/panel/content_tab_type.hpp"
+
+#include <string_view>
 
 namespace quillora::subscription {
 
-/// One tab of the panel.
-struct ContentTab {
-    ContentTabType type;
-    std::string_view name;
-    /// Whether its data allows showing it.
-    bool (*isReady)();
-    /// Fills the tab's node, a rectangle over the panel's content area.
-    void (*build)(engine::Node& tab);
-};
+/// Fills a tab's node, a rectangle over the panel's content area, for the panel's orientation.
+using ContentTabTemplate = void (*)(engine::Node& tab);
 
-/// None for Play and None.
-const ContentTab* FindContentTab(ContentTabType type);
+/// The template of the tab by that name; none for a name that has none.
+ContentTabTemplate LoadContentTab(std::string_view resourceName);
 
 } // namespace quillora::subscription

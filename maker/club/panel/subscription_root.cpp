@@ -8,8 +8,10 @@
 #include "maker/club/audio/subscription_audio_button_group.hpp"
 #include "maker/club/config/subscription_data_config.hpp"
 #include "maker/club/feedback/loading_indicator_controller.hpp"
+#include "maker/club/games/games_tab.hpp"
 #include "maker/club/gate/subscription_parental_gate_popup.hpp"
 #include "maker/club/navigation/base_navigation_bar.hpp"
+#include "maker/club/pages/quillclub_tab.hpp"
 #include "maker/club/panel/content_tabs.hpp"
 #include "maker/club/panel/subscription_root_layout.hpp"
 #include "maker/club/screens/tab_unavailable_view.hpp"
@@ -66,8 +68,21 @@ bool SubscriptionRoot::IsOpen() {
 }
 
 bool SubscriptionRoot::TabReady(ContentTabType type) {
-    const ContentTab* tab = FindContentTab(type);
-    return tab ? tab->isReady() : type == ContentTabType::Play || type == ContentTabType::None;
+    switch (type) {
+    case ContentTabType::Play:
+    case ContentTabType::QuillJam:
+    case ContentTabType::None: return true;
+    case ContentTabType::Profile: return SubscriptionDataConfig::isLoadedFromServer;
+    case ContentTabType::Games: return GamesTab::IsReady();
+    case ContentTabType::QuillClub: return QuillclubTab::IsReady();
+    }
+    Log::Info("Tab type '{}' ready condition not implemented. Aborting...", type);
+    return false;
+}
+
+std::optional<std::string_view> SubscriptionRoot::ResourceNameOf(ContentTabType type) {
+    const auto found = std::ranges::find(RESOURCE_NAMES, type, &std::pair<ContentTabType, std::string_view>::first);
+    return found == RESOURCE_NAMES.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool SubscriptionRoot::BackgroundOverlayEnabled() {
@@ -192,19 +207,23 @@ engine::Routine SubscriptionRoot::OpenWhenReady(ContentTabType type) {
 }
 
 void SubscriptionRoot::OpenTab(ContentTabType type) {
-    const ContentTab* tab = FindContentTab(type);
-    if (!tab) {
+    if (type == ContentTabType::None || type == ContentTabType::Play) {
         _parts->navigationBar.SwitchToButton(ContentTabType::Play);
         return;
     }
     SubscriptionQuillPulseAnalytics::TabOpened(type);
     TabOpened.Raise(type);
+    const std::optional<std::string_view> name = ResourceNameOf(type);
+    const ContentTabTemplate build = name ? LoadContentTab(*name) : nullptr;
+    if (!build) {
+        Log::Info("Resource names dictionary does not contain a definition for '{}'", type);
+        return;
+    }
     if (!_contentTabs[type]) {
         engine::Instantiate([&] {
             _contentTabs[type] =
-                engine::ui::AddRect(_parts->contentTabHolder, {.name = tab->name, .anchor = engine::ui::Fill})
-                    .GetNode();
-            tab->build(*_contentTabs[type]);
+                engine::ui::AddRect(_parts->contentTabHolder, {.name = *name, .anchor = engine::ui::Fill}).GetNode();
+            build(*_contentTabs[type]);
         });
     }
     for (const auto& [other, node] : _contentTabs) {

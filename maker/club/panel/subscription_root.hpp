@@ -7,6 +7,11 @@
 #include "maker/club/panel/content_tab_type.hpp"
 #include "maker/club/panel/subscription_placement.hpp"
 
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 namespace quillora::subscription {
 
 struct SubscriptionRootParts;
@@ -37,6 +42,15 @@ public:
     static void Open(ContentTabType type, SubscriptionButtonPlacement placement, std::string subPlacement);
     static bool IsOpen();
     static bool TabReady(ContentTabType type);
+
+    /// The template of each tab that the panel shows.
+    static constexpr std::array<std::pair<ContentTabType, std::string_view>, 4> RESOURCE_NAMES{{
+        {ContentTabType::QuillClub, "QuillClubTab"},
+        {ContentTabType::Games, "GamesTab"},
+        {ContentTabType::Profile, "ProfileTab"},
+        {ContentTabType::QuillJam, "QuilljamTab"},
+    }};
+    static std::optional<std::string_view> ResourceNameOf(ContentTabType type);
     static bool BackgroundOverlayEnabled();
     static void SetBackgroundOverlayEnabled(bool enabled);
 
