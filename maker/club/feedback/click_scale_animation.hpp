@@ -11,7 +11,10 @@ public:
                                  engine::Seconds clickTime = 0.25F)
         : _target(target), _clickedScale(clickedScale), _clickTime(clickTime) {}
 
-    void SetClicked(bool isClicked) { _isClicked = isClicked; }
+    /// Held down: the target shrinks towards its clicked scale, and grows back once let go.
+    bool isClicked = false;
+
+    void SetClicked(bool clicked) { isClicked = clicked; }
 
     void OnActivate() override;
     void OnUpdate() override;
@@ -21,7 +24,6 @@ private:
     engine::Vec3 _clickedScale;
     engine::Seconds _clickTime;
     engine::Seconds _clickTimer = 0;
-    bool _isClicked = false;
 };
 
 } // namespace quillora::subscription

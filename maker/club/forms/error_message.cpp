@@ -7,8 +7,8 @@ namespace quillora::subscription {
 void ErrorMessage::ShowError(std::string_view error) {
     EnableComponents(true);
     std::string text;
-    for (const std::string& line : engine::Split(error, "\n")) {
-        text += line.empty() ? "" : "<sprite=0, tint=1>" + line + '\n';
+    for (const std::string& line : engine::Split(error, SEPERATOR)) {
+        text += line.empty() ? "" : fmt::format("<sprite=0, tint=1>{}{}", line, SEPERATOR);
     }
     _textComponent.SetText(text);
 }

@@ -7,6 +7,9 @@ namespace quillora::subscription {
 /// The list of errors under a form.
 class ErrorMessage final : public engine::Component {
 public:
+    /// Between the errors of one message.
+    static constexpr std::string_view SEPERATOR = "\n";
+
     /// The label's first icon marks each line.
     ErrorMessage(engine::ui::Text& textComponent, std::vector<engine::Node*> enableOnDisplay)
         : _textComponent(textComponent), _enableOnDisplay(std::move(enableOnDisplay)) {}

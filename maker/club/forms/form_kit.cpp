@@ -114,9 +114,9 @@ ui::CheckBox& AddCheckBox(Parent parent, std::string_view name, std::string_view
     auto& label =
         kit::AddLabel(box, key, {.name = "Label", .flex = 1, .fontSize = 31, .color = kit::INK, .align = ui::Left});
     if (Translate(key).find("<link") != std::string::npos) {
-        label.GetNode().Add<TextURLLink>(label,
-                                         TextURLLink::Links{{"terms", TermsAndPrivacy::OpenTermsOfServiceLink},
-                                                            {"privacy", TermsAndPrivacy::OpenPrivacyPolicyLink}});
+        label.GetNode().Add<TextURLLink>(
+            label, std::vector<TextURLLinkData>{{"terms", TermsAndPrivacy::OpenTermsOfServiceLink},
+                                                {"privacy", TermsAndPrivacy::OpenPrivacyPolicyLink}});
     }
     return box;
 }

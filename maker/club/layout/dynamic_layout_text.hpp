@@ -17,6 +17,9 @@ public:
     DynamicLayoutText(engine::ui::Text& text, const Options& options) : _text(text), _options(options) {}
 
     const std::string& MessageText() const { return _text.GetText(); }
+    engine::ui::RectTransform& RectTransform() const { return GetRect(); }
+    /// The label; one kind of label serves both plain and rich text.
+    engine::ui::Text& Text() const { return _text; }
     void SetText(std::string_view text);
     /// Added to the label's size; it takes effect with the next text.
     void SetPadding(engine::Vec2 padding) { _options.padding = padding; }

@@ -4,27 +4,46 @@
 
 namespace quillora::subscription {
 
+ToggleHeight::ToggleHeight(const Definition& definition) : _definition(definition) {
+    if (!_definition.target) {
+        _definition.target = &GetRect();
+    }
+}
+
+float ToggleHeight::GetHeight(bool expanded) const {
+    if (_definition.predefinedHeights) {
+        return expanded ? _definition.expandedHeight : _definition.contractedHeight;
+    }
+    return expanded ? _expandedHeight : _contractedHeight;
+}
+
 void ToggleHeight::Expand(bool expanded) {
-    if (expanded != _expanded) {
+    if (expanded != this->expanded) {
         Animate(expanded);
     }
 }
 
 void ToggleHeight::SetExpanded(bool expanded) {
-    _animation.Kill();
+    animationID.Kill();
     SetTargetHeight(GetHeight(expanded));
-    _expanded = expanded;
+    this->expanded = expanded;
     ExpandStateChangeStarted.Raise(expanded);
     ExpandStateChangeEnded.Raise(expanded);
 }
 
+void ToggleHeight::SetTargetHeight(float height) {
+    engine::ui::RectTransform& target = *_definition.target;
+    target.SetSizeDelta({target.SizeDelta().x, height});
+}
+
 void ToggleHeight::Animate(bool expanded) {
-    _animation.Kill();
-    _expanded = expanded;
+    animationID.Kill();
+    this->expanded = expanded;
     ExpandStateChangeStarted.Raise(expanded);
-    _animation = engine::tween::Resize(GetRect(), {GetRect().SizeDelta().x, GetHeight(expanded)}, _time)
-                     .SetEase(engine::Ease::InOutQuad)
-                     .OnComplete([this, expanded] { ExpandStateChangeEnded.Raise(expanded); });
+    engine::ui::RectTransform& target = *_definition.target;
+    animationID = engine::tween::Resize(target, {target.SizeDelta().x, GetHeight(expanded)}, _definition.time)
+                      .SetEase(engine::Ease::InOutQuad)
+                      .OnComplete([this, expanded] { ExpandStateChangeEnded.Raise(expanded); });
 }
 
 } // namespace quillora::subscription

@@ -5,40 +5,51 @@
 
 namespace quillora::subscription {
 
-/// Animates its rectangle between two heights.
+/// Animates a rectangle between two heights: those of its layout, or those that code gives it.
 class ToggleHeight final : public engine::ui::WithRect<> {
 public:
+    struct Definition {
+        /// Its own rectangle unless given.
+        engine::ui::RectTransform* target = nullptr;
+        engine::Seconds time = 0.35F;
+        /// The heights below, rather than those that code sets.
+        bool predefinedHeights = false;
+        float contractedHeight = 0;
+        float expandedHeight = 0;
+    };
+
     engine::Event<bool> ExpandStateChangeStarted;
     engine::Event<bool> ExpandStateChangeEnded;
 
-    ToggleHeight(float contractedHeight, float expandedHeight, engine::Seconds time = 0.35F)
-        : _contractedHeight(contractedHeight), _expandedHeight(expandedHeight), _time(time) {}
+    explicit ToggleHeight(const Definition& definition);
 
-    bool Expanded() const { return _expanded; }
-    float GetHeight(bool expanded) const { return expanded ? _expandedHeight : _contractedHeight; }
+    bool Expanded() const { return expanded; }
+    /// Only the flag: the height stays as it is.
+    void Expanded(bool value) { expanded = value; }
     float ContractedHeight() const { return _contractedHeight; }
     void SetContractedHeight(float height) { _contractedHeight = height; }
     float ExpandedHeight() const { return _expandedHeight; }
     void SetExpandedHeight(float height) { _expandedHeight = height; }
-    engine::Seconds Time() const { return _time; }
-    void SetTime(engine::Seconds time) { _time = time; }
+    engine::Seconds Time() const { return _definition.time; }
+    void SetTime(engine::Seconds time) { _definition.time = time; }
+    float GetHeight(bool expanded) const;
 
-    void Toggle() { Animate(!_expanded); }
+    void Toggle() { Animate(!expanded); }
     void Expand(bool expanded);
     /// Animates to the present state's height, after that has changed.
-    void Refresh() { Animate(_expanded); }
+    void Refresh() { Animate(expanded); }
     /// Without animation.
     void SetExpanded(bool expanded);
-    void SetTargetHeight(float height) { GetRect().SetSizeDelta({GetRect().SizeDelta().x, height}); }
+    void SetTargetHeight(float height);
 
 private:
     void Animate(bool expanded);
 
-    float _contractedHeight;
-    float _expandedHeight;
-    engine::Seconds _time;
-    engine::Tween _animation;
-    bool _expanded = false;
+    Definition _definition;
+    float _contractedHeight = 0;
+    float _expandedHeight = 0;
+    engine::Tween animationID;
+    bool expanded = false;
 };
 
 } // namespace quillora::subscription

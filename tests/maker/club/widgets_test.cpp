@@ -166,7 +166,10 @@ TEST(ClubWidgets, ConditionsAndActionsAnswerOnEveryActivation) {
 }
 
 TEST(ClubLayout, AHeightThatIsToggledHalfwayTurnsBack) {
-    auto& toggle = ui::AddRect(AddCanvas(), {.size = {10, 100}}).GetNode().Add<ToggleHeight>(100.0F, 300.0F);
+    auto& toggle = ui::AddRect(AddCanvas(), {.size = {10, 100}})
+                       .GetNode()
+                       .Add<ToggleHeight>(ToggleHeight::Definition{
+                           .predefinedHeights = true, .contractedHeight = 100, .expandedHeight = 300});
     std::vector<bool> ends;
     toggle.ExpandStateChangeEnded.Subscribe(toggle, [&ends](bool expanded) { ends.push_back(expanded); });
     toggle.Expand(true);

@@ -9,7 +9,7 @@ GamesTabImageCarouselView::GamesTabImageCarouselView(const Definition& definitio
     : _parts(definition), _pictures([this]() -> ImageCarouselChildView& {
           return _parts.childViewPrefab(_parts.contentHolder.GetNode());
       }) {
-    _parts.closeButton.OnClick.Subscribe(this, [this] { GetNode().SetActive(false); });
+    _parts.closeButton.OnClick.Subscribe(this, &GamesTabImageCarouselView::CloseButtonClick);
     _parts.swipeDetector.OnSwiped.Subscribe(this, &GamesTabImageCarouselView::OnSwiped);
 }
 
@@ -76,6 +76,10 @@ void GamesTabImageCarouselView::Dispose() {
 void GamesTabImageCarouselView::SetFocus(int index, float share) const {
     const float scale = engine::Lerp(_parts.unfocusedViewScale, _parts.focusedViewScale, share);
     Picture(index).SetLocalScale({scale, scale, 1});
+}
+
+void GamesTabImageCarouselView::CloseButtonClick(BasicButton& /*button*/) {
+    GetNode().SetActive(false);
 }
 
 } // namespace quillora::subscription

@@ -35,6 +35,8 @@ public:
 
 private:
     void OnSwiped(SwipeDirection direction);
+    /// Closes the carousel.
+    void CloseButtonClick(BasicButton& button);
     /// Leaves the pictures where they are, at their final scales.
     void TryCancelScrollToAnimation();
     void Dispose();
