@@ -25,10 +25,15 @@ void VisitActive(Node& node, const Visit& visit, int depth = 0) {
 }
 
 bool PathEndsIn(const Node& node, std::string_view path) {
-    if (!path.ends_with(node.Name())) {
+    // A node may be named by a path of its own, such as the layout that it was made from; its last part names it too.
+    std::string_view name = node.Name();
+    if (!path.ends_with(name)) {
+        name = name.substr(name.rfind('/') + 1);
+    }
+    if (!path.ends_with(name)) {
         return false;
     }
-    path.remove_suffix(node.Name().size());
+    path.remove_suffix(name.size());
     return path.empty() ||
            (path.ends_with('/') && node.Parent() && PathEndsIn(*node.Parent(), path.substr(0, path.size() - 1)));
 }

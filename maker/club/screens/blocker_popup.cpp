@@ -6,7 +6,7 @@ namespace quillora::subscription {
 
 void BlockerPopup::Open() {
     if (!Current) {
-        Current = Create<BlockerPopup>("BlockerPopup");
+        Current = SubscriptionScreen::Create<BlockerPopup>("BlockerPopup");
     }
     Current->GetNode().SetActive(true);
 }

@@ -7,7 +7,7 @@ namespace quillora::subscription {
 
 void LoadingPopup::Open(std::function<bool()> isLoaded, engine::Seconds maxLoadTime) {
     if (!Current) {
-        Current = Create<LoadingPopup>("LoadingPopup");
+        Current = SubscriptionScreen::Create<LoadingPopup>("LoadingPopup");
     } else if (Current->_loadingIndicatorController.IsDisabling()) {
         // It comes back, above whatever has opened since.
         InstantDisable();

@@ -5,9 +5,14 @@
 #include "maker/club/fitting/dynamic_container.hpp"
 #include "maker/club/fitting/shrink_to_fit.hpp"
 #include "maker/club/links/subscription_utils.hpp"
+#include "maker/club/panel/subscription_root.hpp"
 #include "maker/club/style/club_kit.hpp"
 
 namespace quillora::subscription {
+
+std::string SubscriptionPopup::GetPopupName(std::string_view name) {
+    return SubscriptionRoot::PortraitMode() ? std::string("Portrait/").append(name) : std::string(name);
+}
 
 namespace ui = engine::ui;
 

@@ -7,6 +7,10 @@
 
 namespace quillora::subscription {
 
+std::string SubscriptionView::GetViewName(std::string_view name) {
+    return std::string(SubscriptionRoot::PortraitMode() ? "Portrait/" : "Landscape/").append(name);
+}
+
 void SubscriptionView::Show() {
     SlideInFrom({-2.1F * engine::Screen::Size().x, 0});
 }

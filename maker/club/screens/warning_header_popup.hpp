@@ -7,7 +7,10 @@ namespace quillora::subscription {
 /// A banner that drops in from the top with a message and leaves after three seconds.
 class WarningHeaderPopup final : public SubscriptionPopup {
 public:
-    static void Open(std::string_view message) { Create<WarningHeaderPopup>("WarningHeaderPopup", message); }
+    /// One layout for both orientations.
+    static void Open(std::string_view message) {
+        SubscriptionScreen::Create<WarningHeaderPopup>("WarningHeaderPopup", message);
+    }
 
     explicit WarningHeaderPopup(std::string_view message);
 
