@@ -16,44 +16,11 @@ namespace {
 using engine::Log;
 using enum AuthenticationProviders;
 
-constinit engine::Ref<Authentication> instance;
-
-void SetSingularCustomUserId(const std::string& id) {
-    if (IAttributionUser::installed) {
-        IAttributionUser::installed->SetCustomUserId(id);
-    }
-}
-
-void UnsetSingularCustomUserId() {
-    if (IAttributionUser::installed) {
-        IAttributionUser::installed->UnsetCustomUserId();
-    }
-}
-
-void UpdateAuthenticationProvider() {
-    Authentication::authentication_provider = LOCAL_GOOGLE_PLAY;
-}
-
 void SaveFlags(const AccountFlags& flags) {
     Account().anonymous_user.SetValue(flags.anonymousUser);
     Account().email_added.SetValue(flags.emailAdded);
     Account().promotions_consent.SetValue(flags.promotionsConsent);
     Account().newsletter_consent.SetValue(flags.newsletterConsent);
-}
-
-void OnSilentSignIn(const std::optional<SilentSignInData>& data) {
-    Authentication::authentication_provider = NONE;
-    if (!data) {
-        return;
-    }
-    data->print();
-    if (!data->canLogin) {
-        Authentication::SignOut();
-    } else if (Account().signed_in.Value()) {
-        SetSingularCustomUserId(Account().pseudo_id.Value());
-        UpdateAuthenticationProvider();
-        SaveFlags(*data);
-    }
 }
 
 engine::Routine SignInOnceSynchronized() {
@@ -65,12 +32,43 @@ engine::Routine SignInOnceSynchronized() {
         Authentication::SignOut();
         co_return;
     }
-    UpdateAuthenticationProvider();
+    Authentication::UpdateAuthenticationProvider();
     Authentication::SignOut(true);
-    DatabaseConnector::SignInSilently(OnSilentSignIn);
+    DatabaseConnector::SignInSilently(Authentication::OnSilentSignIn);
 }
 
 } // namespace
+
+void Authentication::UpdateAuthenticationProvider() {
+    authentication_provider = LOCAL_GOOGLE_PLAY;
+}
+
+void Authentication::SetSingularCustomUserId(const std::string& id) {
+    if (IAttributionUser::installed) {
+        IAttributionUser::installed->SetCustomUserId(id);
+    }
+}
+
+void Authentication::UnsetSingularCustomUserId() {
+    if (IAttributionUser::installed) {
+        IAttributionUser::installed->UnsetCustomUserId();
+    }
+}
+
+void Authentication::OnSilentSignIn(const std::optional<SilentSignInData>& data) {
+    authentication_provider = NONE;
+    if (!data) {
+        return;
+    }
+    data->print();
+    if (!data->canLogin) {
+        SignOut();
+    } else if (Account().signed_in.Value()) {
+        SetSingularCustomUserId(Account().pseudo_id.Value());
+        UpdateAuthenticationProvider();
+        SaveFlags(*data);
+    }
+}
 
 void Authentication::SignIn() {
     GoogleSignInWrapper::SignIn(false);
@@ -142,15 +140,18 @@ void Authentication::OnCreate() {
 }
 
 void Authentication::OnUpdate() {
-    if (SubscriptionDataConfig::isLoadedFromServer) {
+    if (!isInit) {
         Init();
     }
 }
 
 void Authentication::Init() {
+    if (!SubscriptionDataConfig::isLoadedFromServer) {
+        return;
+    }
     Log::Info("Init Authentication");
+    isInit = true;
     GoogleSignInWrapper::Init();
-    SetEnabled(false);
 }
 
 } // namespace quillora::subscription

@@ -26,6 +26,11 @@ public:
     static inline std::string access_token;
     /// Empty until the phone's plugin has answered.
     static inline std::string device_id;
+    /// The platform's sign-in wrapper has been initialised.
+    static inline bool isInit = false;
+
+    /// Initialises the platform's sign-in wrapper once the club configuration has come from the server.
+    static void Init();
 
     /// Starts the platform's interactive sign-in.
     static void SignIn();
@@ -34,6 +39,13 @@ public:
     /// With `called_from_init` only the SDK is signed out, and the saved account stays.
     static void SignOut(bool called_from_init = false);
     static bool IsAllDataSet();
+    /// Every signed-in account counts as `LOCAL_GOOGLE_PLAY`.
+    static void UpdateAuthenticationProvider();
+    // The attribution SDK's own id for the user.
+    static void SetSingularCustomUserId(const std::string& id);
+    static void UnsetSingularCustomUserId();
+    /// The server's answer whether the saved account may stay; none when it did not answer.
+    static void OnSilentSignIn(const std::optional<SilentSignInData>& data);
 
     // What the wrappers report.
     static void SetAccessToken(Text token) { access_token = token; }
@@ -47,7 +59,7 @@ public:
     void OnUpdate() override;
 
 private:
-    void Init();
+    static inline engine::Ref<Authentication> instance;
 };
 
 } // namespace quillora::subscription

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "maker/club/accounts/authentication.hpp"
+
 namespace quillora::subscription {
+
+const std::string& AuthenticationData::device_id() const {
+    return Authentication::device_id;
+}
 
 bool AuthenticationData::IsSynchronized() {
     return std::ranges::all_of(Flags(), &AuthenticationDataBoolValue::IsSynchronized) && pseudo_id.IsSynchronized() &&

@@ -27,6 +27,9 @@ public:
     engine::Event<const std::string&>& OnPseudoIdChanged = pseudo_id.OnValueChanged;
     engine::Event<const std::string&>& OnEmailAddressChanged = display_email.OnValueChanged;
 
+    /// The device id that the sign-in keeps; empty until the phone's plugin has answered.
+    const std::string& device_id() const;
+
     /// Every value has heard from the shared storage.
     bool IsSynchronized();
     void Clear();

@@ -46,61 +46,66 @@ void AddAuthenticationParams(Form& form) {
     }
 }
 
-engine::Routine Send(std::string url, Form form, Callback callback) {
+engine::Routine Send(std::string url, Form form, bool addAuthParams, Callback callback) {
     while (CurrentRequests().Contains(url)) {
         co_await engine::NextFrame();
     }
     CurrentRequests().Add(url);
-    co_await Request::WaitForCountry();
-    co_await Request::WaitForDeviceId();
-    AddAuthenticationParams(form);
+    if (addAuthParams) {
+        co_await Request::WaitForCountry();
+        co_await Request::WaitForDeviceId();
+        AddAuthenticationParams(form);
+    }
     Request::Post(url, form, [url, callback](const RequestReply& reply) {
         CurrentRequests().Remove(url);
         callback(reply);
     });
 }
 
-void PostRequest(const std::string& url, Form form, Callback callback) {
-    if (url.empty() || !instance) {
-        callback({});
-    } else {
-        engine::StartAsync(*instance, Send(url, std::move(form), std::move(callback)));
-    }
-}
-
-Callback SuccessTo(DatabaseConnector::Done done) {
-    return [done = std::move(done)](const RequestReply& reply) {
+/// A connector operation's callback may be empty.
+std::function<void(bool)> SuccessTo(DatabaseConnector::Done done) {
+    return [done = std::move(done)](bool success) {
         if (done) {
-            done(reply.success);
+            done(success);
         }
     };
 }
 
 } // namespace
 
+void DatabaseConnector::PostReply(const std::string& url, Form form, bool addAuthParams, Callback callback) {
+    if (url.empty() || !instance) {
+        callback({});
+    } else {
+        engine::StartAsync(*instance, Send(url, std::move(form), addAuthParams, std::move(callback)));
+    }
+}
+
 void DatabaseConnector::SignInSilently(std::function<void(const std::optional<SilentSignInData>&)> callback) {
-    PostRequest(Config().db_connector_silent_sign_in, {}, [callback = std::move(callback)](const RequestReply& reply) {
-        callback(reply.As<SilentSignInData>());
-    });
+    PostRequest<std::optional<SilentSignInData>>(
+        Config().db_connector_silent_sign_in, {},
+        [callback = std::move(callback)](const std::optional<SilentSignInData>& data) { callback(data); }, true);
 }
 
 void DatabaseConnector::SetEmailConsent(bool promotions, bool newsletter, Done callback) {
-    PostRequest(Config().set_contact_by_email_consent,
-                {{"promotions", Request::Flag(promotions)}, {"newsletter", Request::Flag(newsletter)}},
-                SuccessTo(std::move(callback)));
+    PostRequest<bool>(Config().set_contact_by_email_consent,
+                      {{"promotions", Request::Flag(promotions)}, {"newsletter", Request::Flag(newsletter)}},
+                      SuccessTo(std::move(callback)), true);
 }
 
 void DatabaseConnector::AddFeedbackEmail(const std::string& email, Done callback) {
-    PostRequest(Config().db_connector_add_feedback_email, {{"emailToAdd", email}}, SuccessTo(std::move(callback)));
+    PostRequest<bool>(Config().db_connector_add_feedback_email, {{"emailToAdd", email}}, SuccessTo(std::move(callback)),
+                      true);
 }
 
 void DatabaseConnector::DeleteGoogleAccount(const std::string& token, Done callback) {
-    PostRequest(Config().google_delete_account_url, {{"token", token}, {"project_id", Config().google_api_project_id}},
-                SuccessTo(std::move(callback)));
+    PostRequest<bool>(Config().google_delete_account_url,
+                      {{"token", token}, {"project_id", Config().google_api_project_id}},
+                      SuccessTo(std::move(callback)), true);
 }
 
 void DatabaseConnector::DeleteEmailPassAccount(const std::string& token, Done callback) {
-    PostRequest(Config().email_pass_delete_account_url, {{"token", token}}, SuccessTo(std::move(callback)));
+    PostRequest<bool>(Config().email_pass_delete_account_url, {{"token", token}}, SuccessTo(std::move(callback)), true);
 }
 
 bool DatabaseConnector::SilentSignInRunning() {

@@ -23,7 +23,24 @@ public:
     static bool SilentSignInRunning();
     static engine::Event<bool>& OnSilentSignInRunningValueChanged();
 
+    /// One POST at a time to each address, with the fields that every request carries when `addAuthParams` is set.
+    /// `T` is the success of the exchange, or the reply read as an optional record.
+    template <class T>
+    static void PostRequest(const std::string& url, Form form, std::function<void(T)> callback, bool addAuthParams) {
+        PostReply(url, std::move(form), addAuthParams, [callback = std::move(callback)](const RequestReply& reply) {
+            if constexpr (std::is_same_v<T, bool>) {
+                callback(reply.success);
+            } else {
+                callback(reply.As<typename T::value_type>());
+            }
+        });
+    }
+
     void OnCreate() override;
+
+private:
+    static void PostReply(const std::string& url, Form form, bool addAuthParams,
+                          std::function<void(const RequestReply&)> callback);
 };
 
 } // namespace quillora::subscription

@@ -12,9 +12,6 @@ namespace {
 
 using Token = std::optional<std::string>;
 
-constinit engine::Ref<GoogleSignInWrapper> instance;
-constinit bool initialized = false;
-
 Form TokenExchangeForm(const std::string& code) {
     return {{"code", code},
             {"project_id", AuthenticationConfig::Current().google_api_project_id},
@@ -29,7 +26,9 @@ Form SignInForm(const std::string& token) {
             {"country", Request::Country()}};
 }
 
-engine::Task<Token> AcquireToken() {
+} // namespace
+
+engine::Task<Token> GoogleSignInWrapper::AcquireToken() {
     if (!initialized) {
         co_return std::nullopt;
     }
@@ -50,12 +49,12 @@ engine::Task<Token> AcquireToken() {
     co_return reply.text;
 }
 
-engine::Routine DeliverToken(std::function<void(const Token&)> callback) {
+engine::Routine GoogleSignInWrapper::DeliverToken(std::function<void(const Token&)> callback) {
     const Token token = co_await AcquireToken();
     callback(token);
 }
 
-engine::Routine RunSignIn() {
+engine::Routine GoogleSignInWrapper::RunSignIn() {
     const Token token = co_await AcquireToken();
     if (!token) {
         Authentication::SignedInFailedCallback(AuthenticationProviders::GOOGLE,
@@ -73,14 +72,14 @@ engine::Routine RunSignIn() {
     }
 }
 
-} // namespace
-
 void GoogleSignInWrapper::Init() {
     if (IGoogleSignInSdk::installed) {
-        IGoogleSignInSdk::installed->Configure({.webClientId = AuthenticationConfig::Current().google_api_web_client_id,
-                                                .requestEmail = true,
-                                                .requestIdToken = true,
-                                                .requestAuthCode = true});
+        configuration =
+            GoogleSignInConfiguration{.webClientId = AuthenticationConfig::Current().google_api_web_client_id,
+                                      .requestEmail = true,
+                                      .requestIdToken = true,
+                                      .requestAuthCode = true};
+        IGoogleSignInSdk::installed->Configure(*configuration);
         initialized = true;
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/scene/component.hpp"
+#include "engine/time/routine.hpp"
+#include "maker/club/accounts/google/google_sign_in_sdk.hpp"
 
 namespace quillora::subscription {
 
@@ -19,6 +21,17 @@ public:
     static void RequestToken(std::function<void(const std::optional<std::string>& token)> callback);
 
     void OnCreate() override;
+
+private:
+    static inline engine::Ref<GoogleSignInWrapper> instance;
+    /// What `Init` gives the SDK; none before.
+    static inline std::optional<GoogleSignInConfiguration> configuration;
+    static inline bool initialized = false;
+
+    /// A fresh token for the account that the user picks; none if any step fails.
+    static engine::Task<std::optional<std::string>> AcquireToken();
+    static engine::Routine DeliverToken(std::function<void(const std::optional<std::string>&)> callback);
+    static engine::Routine RunSignIn();
 };
 
 } // namespace quillora::subscription
