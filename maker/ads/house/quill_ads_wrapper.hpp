@@ -35,7 +35,8 @@ private:
     void SubscribeToReports();
     void OnReport(HouseAdKind kind, HouseAdReport report, const std::string& message);
     void OnError(HouseAdKind kind, const std::string& message);
-    void ShowLoaded(AdData& ad, HouseAdKind kind);
+    /// A shown ad is used up, and for a video so is the other kind's, which is the same stock.
+    void EmptyShownStock(AdData& ad, HouseAdKind kind);
     /// Applies `mark` to the units of every type that shares this kind's stock.
     void MarkStock(void (AdService::*mark)(KeyFilter, std::string_view), HouseAdKind kind);
     void TrackShow(std::string_view ad_type);

@@ -41,7 +41,7 @@ TEST(HouseAds, WaitingCallsReachTheLibraryRightAfterInitAndDroppedOnesNever) {
     QuillAds::AddFilter("a");
     Texts filters;
     engine::StartAsync(AwaitFilters(&filters));
-    facade.Load(HouseAdKind::Interstitial);
+    facade.LoadInterstitial();
     test::StepFrames(3);
     EXPECT_FALSE(library.Called("addFilter") || library.Called("getFilters") || library.Called("loadInterstitial"));
 
@@ -59,8 +59,8 @@ TEST(HouseAds, WithoutTheActivityOrItsContextTheCallsThatPassThemDoNothing) {
     withoutActivity.activity = false;
     QuillAdsAndroid client(withoutActivity);
     client.InitNativeBridge("Quillora", {});
-    client.Set(HouseAdsSetting::SetDebugMode, true);
-    client.Load(HouseAdKind::Interstitial);
+    client.SetDebugMode(true);
+    client.LoadInterstitial();
     EXPECT_TRUE(client.GetIsCappingEnabled());
     EXPECT_EQ(withoutActivity.methods, (Texts{"getInstance", "setDebugMode", "getIsCappingEnabled"}))
         << "no registration either";
@@ -69,7 +69,7 @@ TEST(HouseAds, WithoutTheActivityOrItsContextTheCallsThatPassThemDoNothing) {
     withoutContext.context = false;
     QuillAdsAndroid other(withoutContext);
     other.InitNativeBridge("Quillora", {});
-    other.Load(HouseAdKind::Panel);
+    other.LoadPanel();
     other.ShowPanel(true, {});
     other.SetProductionAppId("995");
     EXPECT_TRUE(withoutContext.Called("setStaticEvents") && withoutContext.Called("setProductionAppId"));

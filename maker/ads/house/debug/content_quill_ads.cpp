@@ -21,31 +21,31 @@ constexpr std::string_view BLANK_FILTER = "Ad Filter cannot be empty.";
 } // namespace
 
 void ContentQuillAds::OnToggleCampaignCapping(bool value) {
-    QuillAds::Instance()->Set(HouseAdsSetting::SetCampaignCappingState, value);
+    QuillAds::Instance()->SetCampaignCappingState(value);
 }
 
 void ContentQuillAds::OnToggleCreativeCapping(bool value) {
-    QuillAds::Instance()->Set(HouseAdsSetting::SetCreativeCappingState, value);
+    QuillAds::Instance()->SetCreativeCappingState(value);
 }
 
 void ContentQuillAds::OnToggleGameCapping(bool value) {
-    QuillAds::Instance()->Set(HouseAdsSetting::SetGameCappingState, value);
+    QuillAds::Instance()->SetGameCappingState(value);
 }
 
 void ContentQuillAds::OnClickCachedInterstitialButton() {
-    QuillAds::Instance()->ShowCached(HouseAdKind::Interstitial);
+    QuillAds::Instance()->ShowCachedInterstitial();
 }
 
 void ContentQuillAds::OnClickCachedInterstitialVideoButton() {
-    QuillAds::Instance()->ShowCached(HouseAdKind::InterstitialVideo);
+    QuillAds::Instance()->ShowCachedInterstitialVideo();
 }
 
 void ContentQuillAds::OnClickCachedRewardedVideoButton() {
-    QuillAds::Instance()->ShowCached(HouseAdKind::RewardedVideo);
+    QuillAds::Instance()->ShowCachedRewardedVideo();
 }
 
 void ContentQuillAds::OnClickCachedPlayableButton() {
-    QuillAds::Instance()->ShowCached(HouseAdKind::Playable);
+    QuillAds::Instance()->ShowCachedPlayable();
 }
 
 void ContentQuillAds::OnAddFilter() {

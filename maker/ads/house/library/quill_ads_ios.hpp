@@ -8,6 +8,9 @@ namespace quillora::ads {
 /// the whole process. The facade never makes it on this platform, and it calls nothing.
 class QuillAdsIOS final : public SilentNativeBridge {
 public:
+    using SilentNativeBridge::SetConversionModelUpdated;
+    using SilentNativeBridge::SetProductionAppIdRequest;
+
     /// One slot for each report, in the order of the event ids, from the interstitial's loaded report to the logged
     /// message.
     static inline std::array<EventCallbackDelegate,
