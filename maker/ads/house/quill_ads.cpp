@@ -21,11 +21,9 @@ std::vector<std::function<void(InterfaceNativeBridge&)>> pendingCalls;
 struct ReceiverEntry {
     std::string_view name;
     Receiver receiver;
-    QuillAds::ReportEvent* event;
-    eventId id;
 };
 
-#define QUILL_ADS_RECEIVER_ENTRY(event, receiver, id) {#receiver, &QuillAds::receiver, &QuillAds::event, eventId::id},
+#define QUILL_ADS_RECEIVER_ENTRY(event, receiver, id) {#receiver, &QuillAds::receiver},
 constexpr ReceiverEntry RECEIVERS[] = {QUILL_ADS_EVENTS(QUILL_ADS_RECEIVER_ENTRY)};
 #undef QUILL_ADS_RECEIVER_ENTRY
 
@@ -58,14 +56,6 @@ QuillAds::QuillAds(IHouseAdsLibrary& library) : _bridge(std::make_unique<QuillAd
 
 engine::Ref<QuillAds> QuillAds::Instance() {
     return instance;
-}
-
-QuillAds::ReportEvent& QuillAds::On(eventId id) {
-    const auto* entry = std::ranges::find(RECEIVERS, id, &ReceiverEntry::id);
-    if (entry == std::end(RECEIVERS)) {
-        throw std::invalid_argument("The library's requests for the production app id raise no event.");
-    }
-    return *entry->event;
 }
 
 void QuillAds::Raise(ReportEvent& event, eventId id, const std::string& message) {

@@ -24,8 +24,6 @@ public:
 
     /// Using it throws if no scene has brought the facade.
     static engine::Ref<QuillAds> Instance();
-    /// The event of the report with this id; there is none for the requests of the production app id.
-    static ReportEvent& On(QuillAdsEvent::eventId id);
 
     /// Also hands the receivers to a client that reports through callbacks.
     void InitNativeBridge();

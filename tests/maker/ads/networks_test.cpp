@@ -136,9 +136,8 @@ TEST_F(AdNetworks, AHousePanelAppearsWithoutStoppingTheGame) {
     AdServices::SetPanelAdOffset({10, 20});
     EXPECT_FALSE(AdServices::ShowAd(PLACE));
     EXPECT_TRUE(engine::Scenes::PersistentRoot().FindDeep("PanelAd"));
-    const auto& offset = std::get<NativeObject>(library.calls.at("showPanel").at(3));
-    EXPECT_EQ(offset.className, "com.quillora.ads.models.AdOffset");
-    EXPECT_EQ(offset.fields, (std::map<std::string, int, std::less<>>{{"x", 10}, {"y", 20}}));
+    EXPECT_EQ(std::get<NativeObject>(library.calls.at("showPanel").at(3)),
+              (NativeObject{"com.quillora.ads.models.AdOffset", {{"x", 10}, {"y", 20}}}));
     AdServices::HidePanelAd(true);
     test::StepFrames();
     EXPECT_FALSE(engine::Scenes::PersistentRoot().FindDeep("PanelAd"));

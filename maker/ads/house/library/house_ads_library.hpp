@@ -16,6 +16,8 @@ enum class NativeHandle { Activity, Context };
 struct NativeObject {
     std::string className;
     std::map<std::string, int, std::less<>> fields;
+
+    bool operator==(const NativeObject&) const = default;
 };
 
 using NativeArgument = std::variant<NativeHandle, bool, int, std::string, NativeObject>;
