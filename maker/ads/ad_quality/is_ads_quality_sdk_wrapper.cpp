@@ -1,6 +1,7 @@
 #include "maker/ads/ad_quality/is_ads_quality_sdk_wrapper.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/time/routine.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/debug/integration_test.hpp"
@@ -8,13 +9,13 @@
 #include "maker/base/privacy/privacy_settings.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/base/startup/main_thread_executor.hpp"
-#include "maker/base/system/system_utils.hpp"
 
 namespace quillora::ads {
 namespace {
 
 constexpr std::string_view ADS_QUALITY_UID = "soomla_uid";
 constexpr int UID_LENGTH = 10;
+constexpr std::string_view UID_SYMBOLS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr engine::Seconds START_TIMEOUT = 5;
 constexpr const char* BUILD_SYMBOL = "GEN_IS_ADS_QUALITY_SDK";
 
@@ -59,7 +60,7 @@ engine::Routine TimeOut() {
 
 std::string UserId() {
     if (!SavedData::HasKey(ADS_QUALITY_UID)) {
-        SavedData::SetString(ADS_QUALITY_UID, SystemUtils::RandomString(UID_LENGTH));
+        SavedData::SetString(ADS_QUALITY_UID, ISAdsQualitySdkWrapper::RandomString(UID_LENGTH));
     }
     return SavedData::GetString(ADS_QUALITY_UID);
 }
@@ -96,6 +97,12 @@ void ISAdsQualitySdkWrapper::Init(IAdQualitySdk& sdk) {
     AppConfig::OnConfigInitialized.Subscribe(engine::Owner::Process(), [&sdk] { OnAppConfigInitialized(sdk); });
     IntegrationTest::Register<ISAdsQualitySdkTest>("Quillora.ISAdsQualitySdkTest");
     PackageVersions::Register<ISAdsQualitySdkPackageVersions>();
+}
+
+std::string ISAdsQualitySdkWrapper::RandomString(int length) {
+    std::string text;
+    std::generate_n(std::back_inserter(text), length, [] { return engine::Random::Pick(UID_SYMBOLS); });
+    return text;
 }
 
 bool ISAdsQualitySdkWrapper::IsInitialized() {

@@ -11,6 +11,8 @@ public:
     /// At process start. The SDK must live for the rest of the run.
     static void Init(IAdQualitySdk& sdk);
     static bool IsInitialized();
+    /// Capital letters and digits, each as likely.
+    static std::string RandomString(int length);
 };
 
 } // namespace quillora::ads

@@ -55,7 +55,9 @@ MediationSegment PlayerSegment() {
                         {"under3SessionsUser", SavedData::session_num <= LAST_EARLY_SESSION ? "1" : "0"}}};
 }
 
-ImpressionData ToImpressionData(const MediationImpression& impression) {
+} // namespace
+
+ImpressionData ImpressionDataExtensions::Init(const MediationImpression& impression) {
     return {.impression_id = impression.auctionId,
             .ad_placement = impression.placement,
             .ad_platform = "IronSource",
@@ -66,6 +68,8 @@ ImpressionData ToImpressionData(const MediationImpression& impression) {
             .currency = "USD",
             .value = impression.revenue.value_or(0)};
 }
+
+namespace {
 
 class IronSourceMediationPackageVersions final : public PackageVersionsOf<IronSourceMediationPackageVersions> {
 public:
@@ -92,12 +96,12 @@ void IronSourceWrapper::RegisterAdService(IMediationSdk& sdk) {
 void IronSourceWrapper::SetData(const AppConfigAdNetwork& data) {
     AdService::SetData(data);
     const AppConfigAdNetworkSettings settings = data.SettingsOrDefault();
-    _appKey = PrivacySettings::age_over_kids_protection_limit ? settings.key1_no_comp : settings.key1;
+    APP_KEY = PrivacySettings::age_over_kids_protection_limit ? settings.key1_no_comp : settings.key1;
 }
 
 void IronSourceWrapper::Init() {
     SDKDebug::InitDebugService(ServiceName::IronSourceMediation);
-    if (_appKey.empty()) {
+    if (APP_KEY.empty()) {
         return;
     }
     if (SDKDebug::IsServiceInTestMode(ServiceName::IronSourceMediation)) {
@@ -107,14 +111,14 @@ void IronSourceWrapper::Init() {
     PassPrivacy();
     _sdk.SegmentReceived.Subscribe(this, [](const std::string& name) { DebugLog("user's segment is '" + name + "'"); });
     _sdk.SetSegment(PlayerSegment());
-    _sdk.Init(_appKey);
+    _sdk.Init(APP_KEY);
     SubscribeToInterstitials();
     SubscribeToRewardedVideos();
     SubscribeToBanners();
     _sdk.ImpressionDataReady.Subscribe(this, &IronSourceWrapper::OnImpressionData);
     _sdk.ValidateIntegration();
     // The key is the app's public id with the network, not a secret.
-    DebugLog("Initialized with app key: " + _appKey);
+    DebugLog("Initialized with app key: " + APP_KEY);
     state = STATE_ENABLED;
 }
 
@@ -190,7 +194,7 @@ void IronSourceWrapper::SubscribeToBanners() {
 
 bool IronSourceWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& ad_load_preferences) try {
     // Without an app key the SDK was never started.
-    if (ad.state != AdData::STATE_EMPTY || _appKey.empty()) {
+    if (ad.state != AdData::STATE_EMPTY || APP_KEY.empty()) {
         return false;
     }
     if (const std::optional<MediationFormat> format = FormatOf(ad.type)) {
@@ -293,11 +297,11 @@ void IronSourceWrapper::OnImpressionData(const MediationImpression& impression) 
                          impression.adUnit, impression.auctionId, impression.adNetwork, impression.placement,
                          impression.revenue.value_or(0)));
     if (impression.adUnit == MediationImpression::BANNER_UNIT) {
-        _bannerImpressionData = ToImpressionData(impression);
+        _bannerImpressionData = ImpressionDataExtensions::Init(impression);
         return TrackEvent(EVENT_SHOW, location_showing, AdData::TYPE_BANNER, _bannerImpressionData);
     }
     _impressionSuccessEventCalled = true;
-    _currentImpressionData = ToImpressionData(impression);
+    _currentImpressionData = ImpressionDataExtensions::Init(impression);
     TrackEvent(EVENT_SHOW, location_showing, _lastShownAdType, _currentImpressionData);
 }
 
