@@ -36,8 +36,6 @@ EventCallbackDelegate Delegate(Receiver receiver) {
     };
 }
 
-#define QUILL_ADS_DELEGATE(event, receiver, id) Delegate(&QuillAds::receiver),
-
 /// The library names the object and the receiver of each report. Nothing receives its requests for the production
 /// app id.
 void ReceiveOnMainThread(std::string object, std::string receiver, std::string message) {
@@ -75,6 +73,7 @@ void QuillAds::InitNativeBridge() {
     setEventCallbacks();
 }
 
+#define QUILL_ADS_DELEGATE(event, receiver, id) Delegate(&QuillAds::receiver),
 void QuillAds::setEventCallbacks() {
     _bridge->SetInterstitialEventCallbacks({QUILL_ADS_INTERSTITIAL_EVENTS(QUILL_ADS_DELEGATE)});
     _bridge->SetInterstitialVideoEventCallbacks({QUILL_ADS_INTERSTITIAL_VIDEO_EVENTS(QUILL_ADS_DELEGATE)});
@@ -85,6 +84,7 @@ void QuillAds::setEventCallbacks() {
     _bridge->SetConversionModelUpdated(Delegate(&QuillAds::OnConversionModelUpdateCallback));
     _bridge->SetMessageLoggedEventCallback(Delegate(&QuillAds::OnLoggedNativeMessageCallback));
 }
+#undef QUILL_ADS_DELEGATE
 
 void QuillAds::Init() {
     if (_isInitialized) {

@@ -129,20 +129,6 @@ void PublishConversionModel() {
 constexpr int TAB_ATTEMPTS = 5;
 constexpr engine::Seconds TAB_ATTEMPT_INTERVAL = 1;
 
-/// A console that comes after the last attempt gets no tab.
-engine::Routine AddDebugConsoleTab(int attempts) {
-    if (attempts <= 0) {
-        co_return;
-    }
-    if (!DebugConsole::instance) {
-        co_await engine::WaitRealSeconds(TAB_ATTEMPT_INTERVAL);
-        engine::StartAsync(AddDebugConsoleTab(attempts - 1));
-        co_return;
-    }
-    DebugConsole::RemoveTab(TAB_NAME);
-    DebugConsole::AddTab(TAB_NAME, BuildQuillAdsTab);
-}
-
 class QuillAdsPackageVersions final : public PackageVersionsOf<QuillAdsPackageVersions> {
 public:
     static std::vector<PackageVersion> packageVersions() {
@@ -157,6 +143,20 @@ public:
 QuillAdsWrapper::QuillAdsWrapper() : AdService(SERVICE_QUILLADS) {
     QuillAds::OnLoggedNativeMessage.Subscribe(
         this, [](const QuillAdsEvent& event) { SdkLog(fmt::format("QuillAds (native): {}", event.data)); });
+}
+
+/// A console that comes after the last attempt gets no tab.
+engine::Routine QuillAdsWrapper::AddDebugConsoleTab(int attempts) {
+    if (attempts <= 0) {
+        co_return;
+    }
+    if (!DebugConsole::instance) {
+        co_await engine::WaitRealSeconds(TAB_ATTEMPT_INTERVAL);
+        engine::StartAsync(AddDebugConsoleTab(attempts - 1));
+        co_return;
+    }
+    DebugConsole::RemoveTab(TAB_NAME);
+    DebugConsole::AddTab(TAB_NAME, BuildQuillAdsTab);
 }
 
 void QuillAdsWrapper::RegisterAdService() {

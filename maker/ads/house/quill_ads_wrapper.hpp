@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/time/routine.hpp"
 #include "maker/ads/house/campaign/conversion_model.hpp"
 #include "maker/ads/house/library/quill_ads_event.hpp"
 #include "maker/base/ads/ad_service.hpp"
@@ -32,6 +33,8 @@ public:
     std::optional<ImpressionData> GetImpressionData(std::string_view ad_type) const;
 
 private:
+    /// Looks for the console once a second.
+    static engine::Routine AddDebugConsoleTab(int attempts);
     void SubscribeToReports();
     void OnReport(HouseAdKind kind, HouseAdReport report, const std::string& message);
     void OnError(HouseAdKind kind, const std::string& message);
