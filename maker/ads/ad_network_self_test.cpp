@@ -1,5 +1,6 @@
 #include "maker/ads/ad_network_self_test.hpp"
 
+#include "engine/core/log.hpp"
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/app_config.hpp"
@@ -23,6 +24,16 @@ IntegrationTest::Result AdNetworkTest::CheckIfPackagesInitialised() {
     return SucceededIf(std::ranges::any_of(AdServices::unique_ads, [this](const AdData* ad) {
         return ad->ad_service->service_id == _serviceId && ad->ad_service->state == AdService::STATE_ENABLED;
     }));
+}
+
+IntegrationTest::Result AdNetworkTest::CheckIfServiceWasAdded(std::string_view class_name) const {
+    const auto isThisService = [this](const AdService* service) { return service->service_id == _serviceId; };
+    if (std::ranges::any_of(AdServices::unintialized_ad_services, isThisService) ||
+        std::ranges::any_of(AdServices::ad_services, isThisService)) {
+        return Result::Succeeded;
+    }
+    engine::Log::Info("{}", class_name);
+    return Result::Failed;
 }
 
 } // namespace quillora::ads

@@ -13,6 +13,8 @@ public:
 protected:
     Result CheckIfConfigsWereLoaded() override;
     Result CheckIfPackagesInitialised() override;
+    /// Whether the service was added to the mediation; if not, logs the name of its class.
+    Result CheckIfServiceWasAdded(std::string_view class_name) const;
 
 private:
     int _serviceId;

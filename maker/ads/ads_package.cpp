@@ -22,7 +22,7 @@ void InstallAdsPackage(const AdSdks& sdks) {
 }
 
 void BuildAdsObjects(engine::Node& root, const AdSdks& sdks) {
-    root.AddChild("QuillAds").Add<QuillAds>(sdks.houseAds);
+    root.AddChild(Utils::OBJECT_NAME).Add<QuillAds>(sdks.houseAds);
     root.AddChild("SingularWrapper").Add<SingularWrapper>();
 }
 

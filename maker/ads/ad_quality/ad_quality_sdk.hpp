@@ -7,6 +7,9 @@ namespace quillora::ads {
 
 /// The SDK calls exactly one of the two, at any time and on any thread.
 struct ISAdsQualitySdkCallback {
+    /// Either answer queues the release of the app configuration on the main thread.
+    static void SetAppConfigLoaded();
+
     std::function<void()> onSuccess;
     std::function<void(const std::string& code, const std::string& message)> onFailure;
 };

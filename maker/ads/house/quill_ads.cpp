@@ -12,52 +12,38 @@ namespace quillora::ads {
 namespace {
 
 using eventId = QuillAdsEvent::eventId;
+using Receiver = void (QuillAds::*)(const std::string&);
 
 engine::Ref<QuillAds> instance;
-std::array<engine::Event<const QuillAdsEvent&>, static_cast<std::size_t>(eventId::LOGGED_MESSAGE) + 1> events;
 /// Calls that wait for `Init`, oldest first.
 std::vector<std::function<void(InterfaceNativeBridge&)>> pendingCalls;
 
-/// A report without a listener is dropped.
-void Receive(eventId id, const std::string& message) {
-    if (QuillAds::On(id).HasSubscribers()) {
-        QuillAds::On(id).Raise({id, message});
-    }
+struct ReceiverEntry {
+    std::string_view name;
+    Receiver receiver;
+};
+
+#define QUILL_ADS_RECEIVER_ENTRY(event, receiver, id) {#receiver, &QuillAds::receiver},
+constexpr ReceiverEntry RECEIVERS[] = {QUILL_ADS_EVENTS(QUILL_ADS_RECEIVER_ENTRY)};
+#undef QUILL_ADS_RECEIVER_ENTRY
+
+/// Calls the receiver on the facade, if there is one by then.
+EventCallbackDelegate Delegate(Receiver receiver) {
+    return [receiver](const std::string& message) {
+        if (instance) {
+            (instance.Get()->*receiver)(message);
+        }
+    };
 }
 
-EventCallbackDelegate ReceiverOf(eventId id) {
-    return [id](const std::string& message) { Receive(id, message); };
-}
-
-/// The receivers of the reports that follow each other from `first`.
-template <std::size_t COUNT>
-std::array<EventCallbackDelegate, COUNT> ReceiversFrom(eventId first) {
-    std::array<EventCallbackDelegate, COUNT> receivers;
-    for (std::size_t i = 0; i < COUNT; ++i) {
-        receivers[i] = ReceiverOf(static_cast<eventId>(static_cast<std::size_t>(first) + i));
-    }
-    return receivers;
-}
-
-/// The library's request for the production app id has no receiver: it goes unanswered.
-std::optional<eventId> FindReceiver(const std::string& name) {
-    if (name == CONVERSION_MODEL_RECEIVER) {
-        return eventId::CONVERSION_MODEL_UPDATE;
-    }
-    if (name == LOGGED_MESSAGE_RECEIVER) {
-        return eventId::LOGGED_MESSAGE;
-    }
-    const std::span<const AdCallback> callbacks = AdCallbacks();
-    const auto callback = std::ranges::find(callbacks, name, &AdCallback::receiver);
-    return callback == callbacks.end() ? std::nullopt : std::optional(callback->id);
-}
-
+/// The library names the object and the receiver of each report. Nothing receives its requests for the production
+/// app id.
 void ReceiveOnMainThread(std::string object, std::string receiver, std::string message) {
     MainThreadExecutor::Execute(
         [object = std::move(object), receiver = std::move(receiver), message = std::move(message)] {
-            const std::optional<eventId> id = FindReceiver(receiver);
-            if (id && instance && instance->GetNode().Name() == object) {
-                Receive(*id, message);
+            const auto* entry = std::ranges::find(RECEIVERS, receiver, &ReceiverEntry::name);
+            if (entry != std::end(RECEIVERS) && instance && instance->GetNode().Name() == object) {
+                (instance.Get()->*entry->receiver)(message);
             }
         });
 }
@@ -70,8 +56,10 @@ engine::Ref<QuillAds> QuillAds::Instance() {
     return instance;
 }
 
-engine::Event<const QuillAdsEvent&>& QuillAds::On(eventId id) {
-    return events.at(static_cast<std::size_t>(id));
+void QuillAds::Raise(ReportEvent& event, eventId id, const std::string& message) {
+    if (event.HasSubscribers()) {
+        event.Raise({id, message});
+    }
 }
 
 void QuillAds::OnCreate() {
@@ -85,16 +73,18 @@ void QuillAds::InitNativeBridge() {
     setEventCallbacks();
 }
 
+#define QUILL_ADS_DELEGATE(event, receiver, id) Delegate(&QuillAds::receiver),
 void QuillAds::setEventCallbacks() {
-    _bridge->SetInterstitialEventCallbacks(ReceiversFrom<7>(eventId::INTERSTITIAL_LOADED));
-    _bridge->SetInterstitialVideoEventCallbacks(ReceiversFrom<8>(eventId::INTERSTITIAL_VIDEO_LOADED));
-    _bridge->SetRewardedVideoEventCallbacks(ReceiversFrom<8>(eventId::REWARDED_VIDEO_LOADED));
-    _bridge->SetPlayableEventCallbacks(ReceiversFrom<8>(eventId::PLAYABLE_LOADED));
-    _bridge->SetPanelEventCallbacks(ReceiversFrom<5>(eventId::PANEL_LOADED));
+    _bridge->SetInterstitialEventCallbacks({QUILL_ADS_INTERSTITIAL_EVENTS(QUILL_ADS_DELEGATE)});
+    _bridge->SetInterstitialVideoEventCallbacks({QUILL_ADS_INTERSTITIAL_VIDEO_EVENTS(QUILL_ADS_DELEGATE)});
+    _bridge->SetRewardedVideoEventCallbacks({QUILL_ADS_REWARDED_VIDEO_EVENTS(QUILL_ADS_DELEGATE)});
+    _bridge->SetPlayableEventCallbacks({QUILL_ADS_PLAYABLE_EVENTS(QUILL_ADS_DELEGATE)});
+    _bridge->SetPanelEventCallbacks({QUILL_ADS_PANEL_EVENTS(QUILL_ADS_DELEGATE)});
     // Nothing answers the library's requests for the production app id.
-    _bridge->SetConversionModelUpdated(ReceiverOf(eventId::CONVERSION_MODEL_UPDATE));
-    _bridge->SetMessageLoggedEventCallback(ReceiverOf(eventId::LOGGED_MESSAGE));
+    _bridge->SetConversionModelUpdated(Delegate(&QuillAds::OnConversionModelUpdateCallback));
+    _bridge->SetMessageLoggedEventCallback(Delegate(&QuillAds::OnLoggedNativeMessageCallback));
 }
+#undef QUILL_ADS_DELEGATE
 
 void QuillAds::Init() {
     if (_isInitialized) {
@@ -106,24 +96,6 @@ void QuillAds::Init() {
         for (const PendingCall& call : std::exchange(pendingCalls, {})) {
             call(*_bridge);
         }
-    }
-}
-
-void QuillAds::Load(HouseAdKind kind) {
-    if (_isInitialized) {
-        _bridge->Load(kind);
-    }
-}
-
-void QuillAds::Show(HouseAdKind kind) {
-    if (_isInitialized) {
-        _bridge->Show(kind);
-    }
-}
-
-void QuillAds::ShowCached(HouseAdKind kind) {
-    if (_isInitialized) {
-        _bridge->ShowCached(kind);
     }
 }
 

@@ -10,6 +10,13 @@ namespace quillora::ads {
 /// on the main thread. It makes no decisions. It lives from the first scene on.
 class QuillAds final : public engine::Component {
 public:
+    using ReportEvent = engine::Event<const QuillAdsEvent&>;
+
+    // One for each report; a report that no one listens to is dropped.
+#define QUILL_ADS_DECLARE_EVENT(event, receiver, id) static inline ReportEvent event;
+    QUILL_ADS_EVENTS(QUILL_ADS_DECLARE_EVENT)
+#undef QUILL_ADS_DECLARE_EVENT
+
     /// The library must live for the rest of the run.
     explicit QuillAds(IHouseAdsLibrary& library);
     /// With another platform's client.
@@ -17,23 +24,51 @@ public:
 
     /// Using it throws if no scene has brought the facade.
     static engine::Ref<QuillAds> Instance();
-    static engine::Event<const QuillAdsEvent&>& On(QuillAdsEvent::eventId id);
 
     /// Also hands the receivers to a client that reports through callbacks.
     void InitNativeBridge();
     /// Only the first call counts. What waits for it goes on at once.
     void Init();
 
-    void Set(HouseAdsSetting setting, const NativeArgument& value) { _bridge->Set(setting, value); }
-    void initSharedData(const std::string& suiteName) { _bridge->InitSharedData(suiteName); }
-    void Print(const std::string& tag, const std::string& message) { _bridge->Print(tag, message); }
-    void TrackInstall() { _bridge->TrackInstall(); }
-    std::optional<ConversionModel> GetConversionModel() { return _bridge->GetConversionModel(); }
+    // The receivers, which the library names in its messages. Each raises its event.
+#define QUILL_ADS_DECLARE_RECEIVER(event, receiver, id)                                                                \
+    void receiver(const std::string& message) {                                                                        \
+        Raise(event, QuillAdsEvent::eventId::id, message);                                                             \
+    }
+    QUILL_ADS_EVENTS(QUILL_ADS_DECLARE_RECEIVER)
+#undef QUILL_ADS_DECLARE_RECEIVER
+
+    // These reach the library at once, also before `Init`.
+#define QUILL_ADS_FORWARD_SETTING(name, type, method)                                                                  \
+    void name(type value) {                                                                                            \
+        _bridge->name(value);                                                                                          \
+    }
+    QUILL_ADS_SETTINGS(QUILL_ADS_FORWARD_SETTING)
+#undef QUILL_ADS_FORWARD_SETTING
+    void initSharedData(const std::string& suiteName) {
+        _bridge->InitSharedData(suiteName);
+    }
+    void Print(const std::string& tag, const std::string& message) {
+        _bridge->Print(tag, message);
+    }
+    void TrackInstall() {
+        _bridge->TrackInstall();
+    }
+    std::optional<ConversionModel> GetConversionModel() {
+        return _bridge->GetConversionModel();
+    }
 
     // Before `Init` these are dropped.
-    void Load(HouseAdKind kind);
-    void Show(HouseAdKind kind);
-    void ShowCached(HouseAdKind kind);
+#define QUILL_ADS_FORWARD_REQUEST(name, method)                                                                        \
+    void name() {                                                                                                      \
+        if (_isInitialized) {                                                                                          \
+            _bridge->name();                                                                                           \
+        }                                                                                                              \
+    }
+    QUILL_ADS_FULL_SCREEN_REQUESTS(QUILL_ADS_FORWARD_REQUEST)
+    QUILL_ADS_FORWARD_REQUEST(LoadPanel, loadPanel)
+#undef QUILL_ADS_FORWARD_REQUEST
+    /// At the mediation's current panel offset.
     void ShowPanel(bool animated);
     void HidePanel(bool animated);
 
@@ -49,6 +84,7 @@ public:
 private:
     using PendingCall = std::function<void(InterfaceNativeBridge&)>;
 
+    static void Raise(ReportEvent& event, QuillAdsEvent::eventId id, const std::string& message);
     static bool IsInitialized();
     static void CallOnceInitialized(PendingCall call);
     void setEventCallbacks();

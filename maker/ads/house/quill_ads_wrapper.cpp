@@ -17,39 +17,110 @@
 namespace quillora::ads {
 namespace {
 
-using eventId = QuillAdsEvent::eventId;
 using enum HouseAdKind;
+using enum HouseAdReport;
 
 constexpr const char* SHARED_DATA_NAME = "group.com.quillora.shared";
 constexpr const char* TAB_NAME = "QuillAds";
 
-/// In the order of `HouseAdKind`.
-constexpr std::string_view AD_TYPES[] = {AdData::TYPE_INTERSTITIAL, AdData::TYPE_INTERSTITIAL_VIDEO, AdData::TYPE_VIDEO,
-                                         AdData::TYPE_PLAYABLE, AdData::TYPE_PANEL};
+/// The requests for each ad type that house ads serve. A panel is only shown through its own call.
+struct AdTypeRequests {
+    HouseAdKind kind;
+    std::string_view type;
+    void (QuillAds::*load)();
+    void (QuillAds::*show)();
+    void (QuillAds::*showCached)();
+    const char* loadLine;
+    const char* showLine;
+};
+
+// clang-format off
+constexpr AdTypeRequests AD_TYPES[] = {
+    {Interstitial, AdData::TYPE_INTERSTITIAL, &QuillAds::LoadInterstitial, &QuillAds::ShowInterstitial,
+     &QuillAds::ShowCachedInterstitial, "QuillAds: Load interstitial ad", "QuillAds: Show interstitial ad"},
+    {InterstitialVideo, AdData::TYPE_INTERSTITIAL_VIDEO, &QuillAds::LoadInterstitialVideo,
+     &QuillAds::ShowInterstitialVideo, &QuillAds::ShowCachedInterstitialVideo, "QuillAds: Load interstitial video ad",
+     "QuillAds: Show interstitial video ad"},
+    {RewardedVideo, AdData::TYPE_VIDEO, &QuillAds::LoadRewardedVideo, &QuillAds::ShowRewardedVideo,
+     &QuillAds::ShowCachedRewardedVideo, "QuillAds: Load video ad", "QuillAds: Show video ad"},
+    {Playable, AdData::TYPE_PLAYABLE, &QuillAds::LoadPlayable, &QuillAds::ShowPlayable, &QuillAds::ShowCachedPlayable,
+     "QuillAds: Load playable ad", "QuillAds: Show playable ad"},
+    {Panel, AdData::TYPE_PANEL, &QuillAds::LoadPanel, nullptr, nullptr, "QuillAds: Load panel ad",
+     "QuillAds: Show panel ad"},
+};
+// clang-format on
+
+const AdTypeRequests* FindAdType(std::string_view ad_type) {
+    const auto* found = std::ranges::find(AD_TYPES, ad_type, &AdTypeRequests::type);
+    return found == std::end(AD_TYPES) ? nullptr : found;
+}
 
 std::string_view TypeOf(HouseAdKind kind) {
-    return AD_TYPES[static_cast<std::size_t>(kind)];
+    return std::ranges::find(AD_TYPES, kind, &AdTypeRequests::kind)->type;
 }
 
-void DebugLog(std::string_view text) {
-    SDKDebug::Log(ServiceName::QuillAds, fmt::format("QuillAds: {}", text));
+/// How the service takes one report of the library.
+struct ReportHandler {
+    QuillAds::ReportEvent* event;
+    HouseAdKind kind;
+    HouseAdReport report;
+    /// An error report of a full-screen kind adds its message.
+    const char* logLine;
+};
+
+constexpr ReportHandler REPORT_HANDLERS[] = {
+    {&QuillAds::OnInterstitialLoaded, Interstitial, Loaded, "QuillAds: Event interstitial ad loaded"},
+    {&QuillAds::OnInterstitialOpened, Interstitial, Opened, "QuillAds: Event interstitial ad opened"},
+    {&QuillAds::OnInterstitialClicked, Interstitial, Clicked, "QuillAds: Event interstitial ad clicked"},
+    {&QuillAds::OnInterstitialClosed, Interstitial, Closed, "QuillAds: Event interstitial ad closed"},
+    {&QuillAds::OnInterstitialNoFill, Interstitial, NoFill, "QuillAds: Event interstitial ad no fill"},
+    {&QuillAds::OnInterstitialError, Interstitial, Error, "QuillAds: Event interstitial ad error with message: "},
+    {&QuillAds::OnInterstitialCached, Interstitial, Cached, "QuillAds: Event interstitial ad cached"},
+    {&QuillAds::OnInterstitialVideoLoaded, InterstitialVideo, Loaded, "QuillAds: Event interstitial video ad loaded"},
+    {&QuillAds::OnInterstitialVideoOpened, InterstitialVideo, Opened, "QuillAds: Event interstitial video ad opened"},
+    {&QuillAds::OnInterstitialVideoClosed, InterstitialVideo, Closed, "QuillAds: Event interstitial video ad closed"},
+    {&QuillAds::OnInterstitialVideoCompleted, InterstitialVideo, Completed,
+     "QuillAds: Event interstitial video ad completed"},
+    {&QuillAds::OnInterstitialVideoClicked, InterstitialVideo, Clicked,
+     "QuillAds: Event interstitial video ad clicked"},
+    {&QuillAds::OnInterstitialVideoNoFill, InterstitialVideo, NoFill, "QuillAds: Event interstitial video ad no fill"},
+    {&QuillAds::OnInterstitialVideoError, InterstitialVideo, Error,
+     "QuillAds: Event interstitial video ad error with message: "},
+    {&QuillAds::OnInterstitialVideoCached, InterstitialVideo, Cached, "QuillAds: Event interstitial video ad cached"},
+    {&QuillAds::OnRewardedVideoLoaded, RewardedVideo, Loaded, "QuillAds: Event video ad loaded"},
+    {&QuillAds::OnRewardedVideoOpened, RewardedVideo, Opened, "QuillAds: Event video ad opened"},
+    {&QuillAds::OnRewardedVideoClosed, RewardedVideo, Closed, "QuillAds: Event video ad closed"},
+    {&QuillAds::OnRewardedVideoCompleted, RewardedVideo, Completed, "QuillAds: Event video ad completed"},
+    {&QuillAds::OnRewardedVideoClicked, RewardedVideo, Clicked, "QuillAds: Event video ad clicked"},
+    {&QuillAds::OnRewardedVideoNoFill, RewardedVideo, NoFill, "QuillAds: Event video ad no fill"},
+    {&QuillAds::OnRewardedVideoError, RewardedVideo, Error, "QuillAds: Event video ad error with message: "},
+    {&QuillAds::OnRewardedVideoCached, RewardedVideo, Cached, "QuillAds: Event video ad cached"},
+    {&QuillAds::OnPlayableLoaded, Playable, Loaded, "QuillAds: Event playable ad loaded"},
+    {&QuillAds::OnPlayableOpened, Playable, Opened, "QuillAds: Event playable ad opened"},
+    {&QuillAds::OnPlayableClosed, Playable, Closed, "QuillAds: Event playable ad closed"},
+    {&QuillAds::OnPlayableCompleted, Playable, Completed, "QuillAds: Event playable ad completed"},
+    {&QuillAds::OnPlayableClicked, Playable, Clicked, "QuillAds: Event playable ad clicked"},
+    {&QuillAds::OnPlayableNoFill, Playable, NoFill, "QuillAds: Event playable ad no fill"},
+    {&QuillAds::OnPlayableError, Playable, Error, "QuillAds: Event playable ad error with message: "},
+    {&QuillAds::OnPlayableCached, Playable, Cached, "QuillAds: Event playable ad cached"},
+    {&QuillAds::OnPanelLoaded, Panel, Loaded, "QuillAds: Event panel ad loaded"},
+    {&QuillAds::OnPanelShow, Panel, Show, "QuillAds: Event panel ad show"},
+    {&QuillAds::OnPanelClick, Panel, Click, "QuillAds: Event panel ad click"},
+    {&QuillAds::OnPanelNoFill, Panel, NoFill, "QuillAds: Event panel ad no fill"},
+    {&QuillAds::OnPanelError, Panel, Error, "QuillAds: Event panel ad error"},
+};
+
+void SdkLog(std::string_view line) {
+    SDKDebug::Log(ServiceName::QuillAds, std::string(line));
 }
 
-/// Such as "Load interstitial video ad".
-std::string Describe(std::string_view verb, HouseAdKind kind) {
-    return fmt::format("{} {} ad", verb, engine::ReplaceAll(TypeOf(kind), "_", " "));
-}
-
-void LogReport(HouseAdKind kind, HouseAdReport report, const std::string& message) {
-    std::string words = report == HouseAdReport::NoFill ? "no fill" : engine::ToLower(engine::NameOf(report));
-    if (report == HouseAdReport::Error && kind != Panel) {
-        words += " with message: " + message;
-    }
-    DebugLog(Describe("Event", kind) + " " + words);
+void LogReport(const ReportHandler& handler, const std::string& message) {
+    const bool withMessage = handler.report == HouseAdReport::Error && handler.kind != Panel;
+    SdkLog(withMessage ? handler.logLine + message : handler.logLine);
 }
 
 void PublishConversionModel() {
-    DebugLog("Conversion model updated");
+    SdkLog("QuillAds: Conversion model updated");
     if (QuillAdsWrapper::ConversionModelUpdatedEvent.HasSubscribers()) {
         QuillAdsWrapper::ConversionModelUpdatedEvent.Raise(QuillAds::Instance()->GetConversionModel());
     }
@@ -57,20 +128,6 @@ void PublishConversionModel() {
 
 constexpr int TAB_ATTEMPTS = 5;
 constexpr engine::Seconds TAB_ATTEMPT_INTERVAL = 1;
-
-/// A console that comes after the last attempt gets no tab.
-engine::Routine AddDebugConsoleTab(int attempts) {
-    if (attempts <= 0) {
-        co_return;
-    }
-    if (!DebugConsole::instance) {
-        co_await engine::WaitRealSeconds(TAB_ATTEMPT_INTERVAL);
-        engine::StartAsync(AddDebugConsoleTab(attempts - 1));
-        co_return;
-    }
-    DebugConsole::RemoveTab(TAB_NAME);
-    DebugConsole::AddTab(TAB_NAME, BuildQuillAdsTab);
-}
 
 class QuillAdsPackageVersions final : public PackageVersionsOf<QuillAdsPackageVersions> {
 public:
@@ -84,9 +141,22 @@ public:
 } // namespace
 
 QuillAdsWrapper::QuillAdsWrapper() : AdService(SERVICE_QUILLADS) {
-    QuillAds::On(eventId::LOGGED_MESSAGE).Subscribe(this, [](const QuillAdsEvent& event) {
-        SDKDebug::Log(ServiceName::QuillAds, "QuillAds (native): " + event.data);
-    });
+    QuillAds::OnLoggedNativeMessage.Subscribe(
+        this, [](const QuillAdsEvent& event) { SdkLog(fmt::format("QuillAds (native): {}", event.data)); });
+}
+
+/// A console that comes after the last attempt gets no tab.
+engine::Routine QuillAdsWrapper::AddDebugConsoleTab(int attempts) {
+    if (attempts <= 0) {
+        co_return;
+    }
+    if (!DebugConsole::instance) {
+        co_await engine::WaitRealSeconds(TAB_ATTEMPT_INTERVAL);
+        engine::StartAsync(AddDebugConsoleTab(attempts - 1));
+        co_return;
+    }
+    DebugConsole::RemoveTab(TAB_NAME);
+    DebugConsole::AddTab(TAB_NAME, BuildQuillAdsTab);
 }
 
 void QuillAdsWrapper::RegisterAdService() {
@@ -96,12 +166,8 @@ void QuillAdsWrapper::RegisterAdService() {
 }
 
 std::optional<HouseAdKind> QuillAdsWrapper::KindOf(std::string_view ad_type) {
-    for (const HouseAdKind kind : engine::ValuesOf<HouseAdKind>()) {
-        if (TypeOf(kind) == ad_type) {
-            return kind;
-        }
-    }
-    return std::nullopt;
+    const AdTypeRequests* requests = FindAdType(ad_type);
+    return requests ? std::optional(requests->kind) : std::nullopt;
 }
 
 void QuillAdsWrapper::Init() {
@@ -115,7 +181,7 @@ void QuillAdsWrapper::Init() {
     if (SavedData::first_run) {
         facade.TrackInstall();
     }
-    DebugLog("Initialization sucessful");
+    SdkLog("QuillAds: Initialization sucessful");
     engine::StartAsync(AddDebugConsoleTab(TAB_ATTEMPTS));
     state = STATE_ENABLED;
 }
@@ -125,13 +191,13 @@ bool QuillAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*a
         return false;
     }
     _lastAdData[ad.type] = &ad;
-    const std::optional<HouseAdKind> kind = KindOf(ad.type);
-    if (!kind) {
+    const AdTypeRequests* requests = FindAdType(ad.type);
+    if (!requests) {
         return false;
     }
-    DebugLog(Describe("Load", *kind));
+    SdkLog(requests->loadLine);
     ad.SetStartedLoading();
-    QuillAds::Instance()->Load(*kind);
+    (QuillAds::Instance().Get()->*requests->load)();
     return true;
 } catch (const std::exception& error) {
     engine::Log::Info("QuillAds LoadAd exception: {}", error.what());
@@ -139,25 +205,27 @@ bool QuillAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*a
 }
 
 void QuillAdsWrapper::HidePanelAd(bool show_animation) {
-    DebugLog(Describe("Hide", Panel));
+    SdkLog("QuillAds: Hide panel ad");
     QuillAds::Instance()->HidePanel(show_animation);
 }
 
 bool QuillAdsWrapper::ShowAd(AdData& ad) try {
     AdService::ShowAd(ad);
-    const std::optional<HouseAdKind> kind = KindOf(ad.type);
-    if (!kind) {
+    const AdTypeRequests* requests = FindAdType(ad.type);
+    if (!requests) {
         return false;
     }
-    DebugLog(Describe("Show", *kind));
-    if (kind == Panel) {
-        QuillAds::Instance()->ShowPanel(true);
+    SdkLog(requests->showLine);
+    QuillAds& facade = *QuillAds::Instance();
+    if (requests->kind == Panel) {
+        facade.ShowPanel(true);
         return false;
     }
     if (ad.state != AdData::STATE_LOADED && ad.is_ad_cached) {
-        QuillAds::Instance()->ShowCached(*kind);
+        (facade.*requests->showCached)();
     } else {
-        ShowLoaded(ad, *kind);
+        EmptyShownStock(ad, requests->kind);
+        (facade.*requests->show)();
     }
     state = STATE_SHOWING_AD;
     return true;
@@ -166,23 +234,22 @@ bool QuillAdsWrapper::ShowAd(AdData& ad) try {
     return false;
 }
 
-void QuillAdsWrapper::ShowLoaded(AdData& ad, HouseAdKind kind) {
+void QuillAdsWrapper::EmptyShownStock(AdData& ad, HouseAdKind kind) {
     if (kind == Interstitial) {
         ad.SetEmpty();
     } else {
         MarkStock(&AdService::SetAdEmpty, kind);
     }
-    QuillAds::Instance()->Show(kind);
 }
 
 void QuillAdsWrapper::SubscribeToReports() {
-    for (const AdCallback& callback : AdCallbacks()) {
-        QuillAds::On(callback.id).Subscribe(this, [this, &callback](const QuillAdsEvent& event) {
-            LogReport(callback.kind, callback.report, event.data);
-            OnReport(callback.kind, callback.report, event.data);
+    for (const ReportHandler& handler : REPORT_HANDLERS) {
+        handler.event->Subscribe(this, [this, &handler](const QuillAdsEvent& event) {
+            LogReport(handler, event.data);
+            OnReport(handler.kind, handler.report, event.data);
         });
     }
-    QuillAds::On(eventId::CONVERSION_MODEL_UPDATE).Subscribe(this, PublishConversionModel);
+    QuillAds::OnConversionModelUpdate.Subscribe(this, PublishConversionModel);
 }
 
 void QuillAdsWrapper::OnReport(HouseAdKind kind, HouseAdReport report, const std::string& message) {

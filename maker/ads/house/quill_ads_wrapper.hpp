@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/time/routine.hpp"
 #include "maker/ads/house/campaign/conversion_model.hpp"
 #include "maker/ads/house/library/quill_ads_event.hpp"
 #include "maker/base/ads/ad_service.hpp"
@@ -32,10 +33,13 @@ public:
     std::optional<ImpressionData> GetImpressionData(std::string_view ad_type) const;
 
 private:
+    /// Looks for the console once a second.
+    static engine::Routine AddDebugConsoleTab(int attempts);
     void SubscribeToReports();
     void OnReport(HouseAdKind kind, HouseAdReport report, const std::string& message);
     void OnError(HouseAdKind kind, const std::string& message);
-    void ShowLoaded(AdData& ad, HouseAdKind kind);
+    /// A shown ad is used up, and for a video so is the other kind's, which is the same stock.
+    void EmptyShownStock(AdData& ad, HouseAdKind kind);
     /// Applies `mark` to the units of every type that shares this kind's stock.
     void MarkStock(void (AdService::*mark)(KeyFilter, std::string_view), HouseAdKind kind);
     void TrackShow(std::string_view ad_type);

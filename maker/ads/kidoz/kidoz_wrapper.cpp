@@ -12,9 +12,13 @@ namespace {
 
 using enum KidozFormat;
 
-void DebugLog(std::string_view text) {
-    SDKDebug::Log(ServiceName::Kidoz, fmt::format("Kidoz: {}", text));
+void DebugLog(const std::string& line) {
+    SDKDebug::Log(ServiceName::Kidoz, line);
 }
+
+/// By format: the lines of a load and of a show.
+constexpr std::pair<const char*, const char*> REQUEST_LINES[] = {
+    {"Kidoz: Load interstitial ad", "Kidoz: Show interstitial ad"}, {"Kidoz: Load video ad", "Kidoz: Show video ad"}};
 
 std::string_view TypeOf(KidozFormat format) {
     return format == Rewarded ? AdData::TYPE_VIDEO : AdData::TYPE_INTERSTITIAL;
@@ -60,7 +64,7 @@ void KidozWrapper::Init() {
     }
     _sdk.Init(_devId, _token);
     SubscribeToSdk();
-    DebugLog("Init");
+    DebugLog("Kidoz: Init");
     state = STATE_ENABLED;
 }
 
@@ -70,7 +74,7 @@ bool KidozWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*ad_l
     if (ad.state != AdData::STATE_EMPTY || !format || state == STATE_DISABLED) {
         return false;
     }
-    DebugLog(fmt::format("Load {} ad", ad.type));
+    DebugLog(REQUEST_LINES[static_cast<std::size_t>(*format)].first);
     ad.SetStartedLoading();
     _lastLoads[*format] = &ad;
     _sdk.Load(*format);
@@ -86,7 +90,7 @@ bool KidozWrapper::ShowAd(AdData& ad) try {
     if (!format || !_sdk.IsLoaded(*format)) {
         return false;
     }
-    DebugLog(fmt::format("Show {} ad", ad.type));
+    DebugLog(REQUEST_LINES[static_cast<std::size_t>(*format)].second);
     ad.SetEmpty();
     _sdk.Show(*format);
     state = STATE_SHOWING_AD;
@@ -119,65 +123,65 @@ void KidozWrapper::SubscribeToSdk() {
 }
 
 void KidozWrapper::OnInterstitialLoaded(const std::string& argument) {
-    DebugLog("Interstitial ad loaded " + argument);
+    DebugLog("Kidoz: Interstitial ad loaded " + argument);
     OnLoaded(Interstitial);
 }
 
 void KidozWrapper::OnInterstitialFailedToLoad(const std::string& /*argument*/) {
-    DebugLog("Interstitial ad failed to load");
+    DebugLog("Kidoz: Interstitial ad failed to load");
     OnFailedToLoad(Interstitial);
 }
 
 void KidozWrapper::OnInterstitialFailedToShow(const std::string& argument) {
-    DebugLog("Interstitial ad failed to show " + argument);
+    DebugLog("Kidoz: Interstitial ad failed to show " + argument);
     OnFailedToShow(Interstitial);
 }
 
 void KidozWrapper::OnInterstitialImpression(const std::string& argument) {
-    DebugLog("Interstitial ad impression " + argument);
+    DebugLog("Kidoz: Interstitial ad impression " + argument);
     OnImpression(Interstitial);
 }
 
 void KidozWrapper::OnInterstitialShown(const std::string& argument) {
-    DebugLog("Interstitial ad shown " + argument);
+    DebugLog("Kidoz: Interstitial ad shown " + argument);
 }
 
 void KidozWrapper::InterstitialClosed(const std::string& /*argument*/) {
-    DebugLog("Interstitial ad closed");
+    DebugLog("Kidoz: Interstitial ad closed");
     OnClosed(Interstitial);
 }
 
 void KidozWrapper::OnRewardedVideoLoaded(const std::string& argument) {
-    DebugLog("Rewarded video loaded " + argument);
+    DebugLog("Kidoz: Rewarded video loaded " + argument);
     OnLoaded(Rewarded);
 }
 
 void KidozWrapper::OnRewardedVideoFailedToLoad(const std::string& argument) {
-    DebugLog("Rewarded video failed to load " + argument);
+    DebugLog("Kidoz: Rewarded video failed to load " + argument);
     OnFailedToLoad(Rewarded);
 }
 
 void KidozWrapper::OnRewardedVideoShown(const std::string& argument) {
-    DebugLog("Rewarded video ad shown " + argument);
+    DebugLog("Kidoz: Rewarded video ad shown " + argument);
 }
 
 void KidozWrapper::OnRewardedVideoFailedToShow(const std::string& argument) {
-    DebugLog("Rewarded video ad failed to show " + argument);
+    DebugLog("Kidoz: Rewarded video ad failed to show " + argument);
     OnFailedToShow(Rewarded);
 }
 
 void KidozWrapper::OnRewardedVideoImpression(const std::string& argument) {
-    DebugLog("Rewarded video impression " + argument);
+    DebugLog("Kidoz: Rewarded video impression " + argument);
     OnImpression(Rewarded);
 }
 
 void KidozWrapper::OnRewardedReceived(const std::string& argument) {
-    DebugLog("Rewarded video ad reward received " + argument);
+    DebugLog("Kidoz: Rewarded video ad reward received " + argument);
     _completed = true;
 }
 
 void KidozWrapper::OnRewardedVideoClosed(const std::string& argument) {
-    DebugLog("Rewarded video ad closed " + argument);
+    DebugLog("Kidoz: Rewarded video ad closed " + argument);
     OnClosed(Rewarded);
 }
 

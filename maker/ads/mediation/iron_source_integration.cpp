@@ -1,25 +1,32 @@
 #include "maker/ads/mediation/iron_source_integration.hpp"
 
-#include "engine/core/strings.hpp"
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/config/app_config.hpp"
+
+#include <algorithm>
 
 namespace quillora::ads {
 namespace {
 
-/// A network's build symbol is its argument in capitals behind "GEN_".
-constexpr std::string_view MEDIATED_NETWORKS[] = {
-    "ironsource_mediation_admob",        "ironsource_mediation_vungle",   "ironsource_mediation_inmobi",
-    "ironsource_mediation_facebook",     "ironsource_mediation_applovin", "ironsource_mediation_superawesome",
-    "ironsource_mediation_video_network"};
+/// The integration data's argument of each mediated network, and the build symbol that its adapter needs.
+constexpr std::pair<std::string_view, std::string_view> MEDIATED_NETWORKS[] = {
+    {"ironsource_mediation_admob", "GEN_IRONSOURCE_MEDIATION_ADMOB"},
+    {"ironsource_mediation_vungle", "GEN_IRONSOURCE_MEDIATION_VUNGLE"},
+    {"ironsource_mediation_inmobi", "GEN_IRONSOURCE_MEDIATION_INMOBI"},
+    {"ironsource_mediation_facebook", "GEN_IRONSOURCE_MEDIATION_FACEBOOK"},
+    {"ironsource_mediation_superawesome", "GEN_IRONSOURCE_MEDIATION_SUPERAWESOME"},
+    {"ironsource_mediation_applovin", "GEN_IRONSOURCE_MEDIATION_APPLOVIN"},
+    {"ironsource_mediation_video_network", "GEN_IRONSOURCE_MEDIATION_VIDEO_NETWORK"}};
 
 } // namespace
 
 IntegrationTest::Result IronSourceTest::CheckIfScriptingSymbolsWereAdded() {
     needed_scripting_symbols.clear();
     for (const IntegrationTestData& entry : integration_data.data) {
-        if (entry.enabled && std::ranges::count(MEDIATED_NETWORKS, entry.argument) > 0) {
-            needed_scripting_symbols.push_back("GEN_" + engine::ToUpper(entry.argument));
+        const auto* network =
+            std::ranges::find(MEDIATED_NETWORKS, entry.argument, &std::pair<std::string_view, std::string_view>::first);
+        if (entry.enabled && network != std::end(MEDIATED_NETWORKS)) {
+            needed_scripting_symbols.emplace_back(network->second);
         }
     }
     return DefineSymbols({"GEN_IRONSOURCE_MEDIATION_ADMOB", "GEN_IRONSOURCE_MEDIATION_VUNGLE",

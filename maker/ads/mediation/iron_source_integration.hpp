@@ -11,6 +11,7 @@ public:
     IronSourceTest() : AdNetworkTest("Iron Source", AdNetworkIds::SERVICE_IRONSOURCE) {}
 
 private:
+    Result CheckIfPackagesWereAdded() override { return CheckIfServiceWasAdded("Quillora.IronSourceWrapper"); }
     Result CheckIfScriptingSymbolsWereAdded() override;
     Result CheckIfConfigsWereLoaded() override;
 };

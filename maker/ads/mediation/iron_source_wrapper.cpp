@@ -24,9 +24,16 @@ constexpr const char* CHILD_DIRECTED_KEYS[] = {"is_child_directed",    "Google_F
                                                "Vungle_coppa",         "VideoNetwork_coppa",
                                                "InMobi_AgeRestricted", "META_Mixed_Audience"};
 
-void DebugLog(std::string_view text) {
-    SDKDebug::Log(ServiceName::IronSourceMediation, fmt::format("IronSource Mediation: {}", text));
+constexpr std::string_view LOG_PREFIX = "IronSource Mediation: ";
+
+void DebugLog(const std::string& line) {
+    SDKDebug::Log(ServiceName::IronSourceMediation, line);
 }
+
+/// By format: the lines of a load and of a show.
+constexpr std::pair<const char*, const char*> REQUEST_LINES[] = {
+    {"IronSource Mediation: Load interstitial ad", "IronSource Mediation: Show interstitial ad"},
+    {"IronSource Mediation: Load video ad", "IronSource Mediation: Show video ad"}};
 
 std::string_view TypeOf(MediationFormat format) {
     return format == Rewarded ? AdData::TYPE_VIDEO : AdData::TYPE_INTERSTITIAL;
@@ -55,7 +62,9 @@ MediationSegment PlayerSegment() {
                         {"under3SessionsUser", SavedData::session_num <= LAST_EARLY_SESSION ? "1" : "0"}}};
 }
 
-ImpressionData ToImpressionData(const MediationImpression& impression) {
+} // namespace
+
+ImpressionData ImpressionDataExtensions::Init(const MediationImpression& impression) {
     return {.impression_id = impression.auctionId,
             .ad_placement = impression.placement,
             .ad_platform = "IronSource",
@@ -66,6 +75,8 @@ ImpressionData ToImpressionData(const MediationImpression& impression) {
             .currency = "USD",
             .value = impression.revenue.value_or(0)};
 }
+
+namespace {
 
 class IronSourceMediationPackageVersions final : public PackageVersionsOf<IronSourceMediationPackageVersions> {
 public:
@@ -92,12 +103,12 @@ void IronSourceWrapper::RegisterAdService(IMediationSdk& sdk) {
 void IronSourceWrapper::SetData(const AppConfigAdNetwork& data) {
     AdService::SetData(data);
     const AppConfigAdNetworkSettings settings = data.SettingsOrDefault();
-    _appKey = PrivacySettings::age_over_kids_protection_limit ? settings.key1_no_comp : settings.key1;
+    APP_KEY = PrivacySettings::age_over_kids_protection_limit ? settings.key1_no_comp : settings.key1;
 }
 
 void IronSourceWrapper::Init() {
     SDKDebug::InitDebugService(ServiceName::IronSourceMediation);
-    if (_appKey.empty()) {
+    if (APP_KEY.empty()) {
         return;
     }
     if (SDKDebug::IsServiceInTestMode(ServiceName::IronSourceMediation)) {
@@ -105,16 +116,17 @@ void IronSourceWrapper::Init() {
         _sdk.InitializationCompleted.Subscribe(this, [this] { _sdk.LaunchTestSuite(); });
     }
     PassPrivacy();
-    _sdk.SegmentReceived.Subscribe(this, [](const std::string& name) { DebugLog("user's segment is '" + name + "'"); });
+    _sdk.SegmentReceived.Subscribe(
+        this, [](const std::string& name) { DebugLog("IronSource Mediation: user's segment is '" + name + "'"); });
     _sdk.SetSegment(PlayerSegment());
-    _sdk.Init(_appKey);
+    _sdk.Init(APP_KEY);
     SubscribeToInterstitials();
     SubscribeToRewardedVideos();
     SubscribeToBanners();
     _sdk.ImpressionDataReady.Subscribe(this, &IronSourceWrapper::OnImpressionData);
     _sdk.ValidateIntegration();
     // The key is the app's public id with the network, not a secret.
-    DebugLog("Initialized with app key: " + _appKey);
+    DebugLog("IronSource Mediation: Initialized with app key: " + APP_KEY);
     state = STATE_ENABLED;
 }
 
@@ -134,7 +146,7 @@ void IronSourceWrapper::PassPrivacy() {
 
 template <class... Args, class Effect>
 void IronSourceWrapper::On(engine::Event<Args...>& event, std::string_view log_text, Effect effect) {
-    event.Subscribe(this, [log_text] { DebugLog(log_text); });
+    event.Subscribe(this, [line = fmt::format("{}{}", LOG_PREFIX, log_text)] { DebugLog(line); });
     event.Subscribe(this, std::move(effect));
 }
 
@@ -162,7 +174,7 @@ void IronSourceWrapper::SubscribeToRewardedVideos() {
     On(_sdk.RewardedUnavailable, "Event video ad unavailable",
        [this] { TrackQuillpulseAdLoadEvent(Rewarded, "adUnavailable"); });
     events.LoadFailed.Subscribe(this, [this](const MediationError& error) {
-        DebugLog("Event video ad failed loading\nReason: " + error.description);
+        DebugLog("IronSource Mediation: Event video ad failed loading\nReason: " + error.description);
         OnLoadFailed(Rewarded, error);
     });
     On(events.Opened, "Event video ad opened", [this] { engine::StartAsync(this, TrackAdShow(Rewarded)); });
@@ -190,7 +202,7 @@ void IronSourceWrapper::SubscribeToBanners() {
 
 bool IronSourceWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& ad_load_preferences) try {
     // Without an app key the SDK was never started.
-    if (ad.state != AdData::STATE_EMPTY || _appKey.empty()) {
+    if (ad.state != AdData::STATE_EMPTY || APP_KEY.empty()) {
         return false;
     }
     if (const std::optional<MediationFormat> format = FormatOf(ad.type)) {
@@ -212,13 +224,13 @@ void IronSourceWrapper::LoadFullScreen(AdData& ad, MediationFormat format) {
         return ad.SetLoaded();
     }
     _lastLoads.at(static_cast<std::size_t>(format)) = &ad;
-    DebugLog(fmt::format("Load {} ad", ad.type));
+    DebugLog(REQUEST_LINES[static_cast<std::size_t>(format)].first);
     _sdk.Load(format);
     ad.SetStartedLoading();
 }
 
 void IronSourceWrapper::LoadBanner(AdData& ad, const AdPreferences& preferences) {
-    DebugLog("Load banner ad");
+    DebugLog("IronSource Mediation: Load banner ad");
     const bool top = preferences.banner_position == AdPreferences::BannerPosition::TOP;
     _sdk.LoadBanner(SdkSizeOf(preferences.banner_size),
                     top ? MediationBannerPosition::Top : MediationBannerPosition::Bottom);
@@ -235,7 +247,7 @@ bool IronSourceWrapper::ShowAd(AdData& ad) try {
     if (ad.type != AdData::TYPE_BANNER) {
         return false;
     }
-    DebugLog("Show banner ad");
+    DebugLog("IronSource Mediation: Show banner ad");
     _sdk.DisplayBanner();
     return true;
 } catch (const std::exception& error) {
@@ -251,14 +263,14 @@ bool IronSourceWrapper::ShowFullScreen(AdData& ad, MediationFormat format) {
     _lastShownAdType = ad.type;
     _impressionSuccessEventCalled = false;
     _completed = false;
-    DebugLog(fmt::format("Show {} ad", ad.type));
+    DebugLog(REQUEST_LINES[static_cast<std::size_t>(format)].second);
     _sdk.Show(format, ad.ad_location->keyword);
     state = STATE_SHOWING_AD;
     return true;
 }
 
 void IronSourceWrapper::HideBannerAd() {
-    DebugLog("Hide banner ad");
+    DebugLog("IronSource Mediation: Hide banner ad");
     _sdk.HideBanner();
 }
 
@@ -267,7 +279,7 @@ void IronSourceWrapper::Update() {
     if (!_rewardWait || (!_completed && (*_rewardWait)++ <= WAIT_ITERATION_LIMIT)) {
         return;
     }
-    DebugLog(fmt::format("Event video ad gave reward in update: {}", TrueOrFalse(_completed)));
+    DebugLog(fmt::format("IronSource Mediation: Event video ad gave reward in update: {}", TrueOrFalse(_completed)));
     _rewardWait.reset();
     FinishShow(Rewarded, _completed);
 }
@@ -289,15 +301,16 @@ void IronSourceWrapper::OnShowFailed(MediationFormat format) {
 }
 
 void IronSourceWrapper::OnImpressionData(const MediationImpression& impression) {
-    DebugLog(fmt::format("ImpressionSuccessEvent: _impression_data={} {} from {} at '{}', revenue {}",
-                         impression.adUnit, impression.auctionId, impression.adNetwork, impression.placement,
-                         impression.revenue.value_or(0)));
+    DebugLog(
+        fmt::format("IronSource Mediation: ImpressionSuccessEvent: _impression_data={} {} from {} at '{}', revenue {}",
+                    impression.adUnit, impression.auctionId, impression.adNetwork, impression.placement,
+                    impression.revenue.value_or(0)));
     if (impression.adUnit == MediationImpression::BANNER_UNIT) {
-        _bannerImpressionData = ToImpressionData(impression);
+        _bannerImpressionData = ImpressionDataExtensions::Init(impression);
         return TrackEvent(EVENT_SHOW, location_showing, AdData::TYPE_BANNER, _bannerImpressionData);
     }
     _impressionSuccessEventCalled = true;
-    _currentImpressionData = ToImpressionData(impression);
+    _currentImpressionData = ImpressionDataExtensions::Init(impression);
     TrackEvent(EVENT_SHOW, location_showing, _lastShownAdType, _currentImpressionData);
 }
 
@@ -323,7 +336,7 @@ engine::Routine IronSourceWrapper::TrackAdShow(MediationFormat format) {
     co_await engine::NextFrame();
     co_await engine::WaitRealSeconds(IMPRESSION_DATA_WAIT);
     if (!_impressionSuccessEventCalled) {
-        DebugLog("tracking shown ad without additional impression data");
+        DebugLog("IronSource Mediation: tracking shown ad without additional impression data");
         TrackEvent(EVENT_SHOW, location_showing, TypeOf(format));
     }
 }

@@ -6,6 +6,11 @@
 
 namespace quillora::ads {
 
+/// Gives the SDK's impression data the form that the mediation reports.
+struct ImpressionDataExtensions {
+    static ImpressionData Init(const MediationImpression& impression);
+};
+
 /// The ad service over the outside mediation SDK: interstitials, rewarded videos and banners.
 class IronSourceWrapper final : public AdService {
 public:
@@ -47,7 +52,8 @@ private:
     engine::Routine TrackAdShow(MediationFormat format);
 
     IMediationSdk& _sdk;
-    std::string _appKey;
+    /// Chosen by the user's age group; without it the service serves nothing.
+    std::string APP_KEY;
     /// By format: the unit whose load was last started.
     std::array<AdData*, 2> _lastLoads{};
     std::string _lastShownAdType;

@@ -38,16 +38,28 @@ constexpr HandledEvent HANDLED_EVENTS[] = {
     {Closed, "closed", true},
 };
 
-void DebugLog(std::string_view text) {
-    SDKDebug::Log(ServiceName::SuperAwesome, fmt::format("SuperAwesome: {}", text));
+void DebugLog(const std::string& line) {
+    SDKDebug::Log(ServiceName::SuperAwesome, line);
 }
 
 std::string_view TypeOf(SuperAwesomeFormat format) {
     return format == Video ? AdData::TYPE_VIDEO : AdData::TYPE_INTERSTITIAL;
 }
 
-std::string_view LogNameOf(SuperAwesomeFormat format) {
-    return format == Video ? "Video" : "Interstitial";
+/// The heads of a format's log lines.
+struct LogLines {
+    std::string_view load;
+    std::string_view show;
+    std::string_view event;
+};
+
+const LogLines& LogLinesOf(SuperAwesomeFormat format) {
+    static constexpr LogLines INTERSTITIAL_LINES{
+        "SuperAwesome: Load Interstitial ad with key: ", "SuperAwesome: Show Interstitial ad with key: ",
+        "SuperAwesome: Event Interstitial ad"};
+    static constexpr LogLines VIDEO_LINES{"SuperAwesome: Load Video ad with key: ",
+                                          "SuperAwesome: Show Video ad with key: ", "SuperAwesome: Event Video ad"};
+    return format == Video ? VIDEO_LINES : INTERSTITIAL_LINES;
 }
 
 std::optional<SuperAwesomeFormat> FormatOf(const AdData& ad) {
@@ -98,7 +110,7 @@ void SuperAwesomeWrapper::SetData(const AppConfigAdNetwork& data) {
 
 void SuperAwesomeWrapper::Init() {
     SDKDebug::InitDebugService(ServiceName::SuperAwesome);
-    DebugLog("Init");
+    DebugLog("SuperAwesome: Init");
     if (_appKey.empty()) {
         return;
     }
@@ -122,7 +134,7 @@ bool SuperAwesomeWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>&
         return false;
     }
     const int placement = SelectKeyForLoad(ad);
-    DebugLog(fmt::format("Load {} ad with key: {}", LogNameOf(*format), placement));
+    DebugLog(fmt::format("{}{}", LogLinesOf(*format).load, placement));
     _sdk.Load(*format, placement);
     ad.SetStartedLoading();
     return true;
@@ -142,7 +154,7 @@ bool SuperAwesomeWrapper::ShowAd(AdData& ad) try {
         ad.SetEmpty();
         return false;
     }
-    DebugLog(fmt::format("Show {} ad with key: {}", LogNameOf(*format), placement));
+    DebugLog(fmt::format("{}{}", LogLinesOf(*format).show, placement));
     _sdk.Play(*format, placement);
     state = STATE_SHOWING_AD;
     return true;
@@ -165,7 +177,7 @@ void SuperAwesomeWrapper::OnEvent(Format format, int placement, SuperAwesomeEven
     if (handled == std::end(HANDLED_EVENTS) || (handled->onlyWhileShowing && state != STATE_SHOWING_AD)) {
         return;
     }
-    DebugLog(fmt::format("Event {} ad {} with placement id: {}", LogNameOf(format), handled->words, placement));
+    DebugLog(fmt::format("{} {} with placement id: {}", LogLinesOf(format).event, handled->words, placement));
     const std::string_view type = TypeOf(format);
     switch (event) {
     case Loaded: return OnLoaded(format, placement);

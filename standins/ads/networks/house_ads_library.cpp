@@ -70,7 +70,8 @@ Json HouseAdsLibrary::Call(const std::string& method, const Arguments& arguments
             filters.push_back(TextAt(arguments, 0));
         }
     } else if (method == "showPanel") {
-        ShowPanel(std::get<quillora::AdOffset>(arguments.at(3)));
+        const auto& offset = std::get<quillora::ads::NativeObject>(arguments.at(3));
+        ShowPanel({.x = offset.fields.at("x"), .y = offset.fields.at("y")});
     } else if (method == "hidePanel" && _panel) {
         _panel->Destroy();
     } else if (const auto loaded = After(method, "load")) {

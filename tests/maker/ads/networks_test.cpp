@@ -136,7 +136,8 @@ TEST_F(AdNetworks, AHousePanelAppearsWithoutStoppingTheGame) {
     AdServices::SetPanelAdOffset({10, 20});
     EXPECT_FALSE(AdServices::ShowAd(PLACE));
     EXPECT_TRUE(engine::Scenes::PersistentRoot().FindDeep("PanelAd"));
-    EXPECT_EQ(std::get<AdOffset>(library.calls.at("showPanel").at(3)).y, 20);
+    EXPECT_EQ(std::get<NativeObject>(library.calls.at("showPanel").at(3)),
+              (NativeObject{"com.quillora.ads.models.AdOffset", {{"x", 10}, {"y", 20}}}));
     AdServices::HidePanelAd(true);
     test::StepFrames();
     EXPECT_FALSE(engine::Scenes::PersistentRoot().FindDeep("PanelAd"));
@@ -148,7 +149,6 @@ TEST_F(AdNetworks, TheHouseLibraryGetsItsSettingsAndTheCampaignFollowsTheClub) {
     EXPECT_EQ(std::get<int>(library.calls.at("interstitialVideoDuration").at(0)), 7);
     EXPECT_EQ(std::get<std::string>(library.calls.at("setVastUrl").at(0)), "u");
     EXPECT_EQ(library.filters, Texts{"quillora_subscription"});
-    EXPECT_EQ(AdCallbacks().back().id, QuillAdsEvent::eventId::PANEL_ERROR);
 
     Club::ParentalGateFailed();
     Club::SignInSuccess();

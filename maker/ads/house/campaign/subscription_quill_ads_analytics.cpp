@@ -13,13 +13,7 @@ namespace quillora::ads {
 namespace {
 
 using Club = subscription::SubscriptionFirebaseAnalytics;
-
-constexpr const char* MODEL_KEYWORD_QUILLORA_SUBSCRIPTION = "quillora_subscription";
-constexpr std::string_view EVENT_CLICKED_SUBSCRIBE = "clicked_subscribe_panel";
-constexpr std::string_view EVENT_CLICKED_SIGN_IN = "clicked_sign_in_panel";
-constexpr std::string_view LEVEL_KEYWORD_CLICKED_JOIN = "clicked_join";
-constexpr std::string_view LEVEL_KEYWORD_PARENTAL_GATE_COMPLETED = "parental_gate_completed";
-constexpr std::string_view LEVEL_KEYWORD_SIGNED_IN = "signed_in";
+using Funnel = SubscriptionQuillAdsAnalytics;
 
 struct Milestone {
     std::string_view event;
@@ -27,20 +21,14 @@ struct Milestone {
 };
 
 constexpr Milestone MILESTONES[] = {
-    {EVENT_CLICKED_SUBSCRIBE, LEVEL_KEYWORD_CLICKED_JOIN},
-    {EVENT_CLICKED_SIGN_IN, LEVEL_KEYWORD_CLICKED_JOIN},
-    {Club::EVENT_PARENTAL_GATE_SUCCESS, LEVEL_KEYWORD_PARENTAL_GATE_COMPLETED},
-    {Club::EVENT_SIGN_IN_SUCCESS, LEVEL_KEYWORD_SIGNED_IN},
+    {Funnel::EVENT_CLICKED_SUBSCRIBE, Funnel::LEVEL_KEYWORD_CLICKED_JOIN},
+    {Funnel::EVENT_CLICKED_SIGN_IN, Funnel::LEVEL_KEYWORD_CLICKED_JOIN},
+    {Funnel::EVENT_PARENTAL_GATE_SUCCESS, Funnel::LEVEL_KEYWORD_PARENTAL_GATE_COMPLETED},
+    {Funnel::EVENT_SIGN_IN_SUCCESS, Funnel::LEVEL_KEYWORD_SIGNED_IN},
 };
 
 std::optional<ConversionModel> conversion_model;
 bool initialized = false;
-
-void OnConversionModelUpdated(const std::optional<ConversionModel>& model) {
-    if (model && model->keyword == MODEL_KEYWORD_QUILLORA_SUBSCRIPTION) {
-        conversion_model = model;
-    }
-}
 
 /// What may stand around a link in the library's data.
 constexpr std::string_view URL_TRIM_CHARACTERS = " \n\t\r";
@@ -53,7 +41,15 @@ std::string_view TrimLink(std::string_view link) {
     return link.substr(first, link.find_last_not_of(URL_TRIM_CHARACTERS) - first + 1);
 }
 
-void TrackConversionLevelURL(const ConversionLevel& level) {
+} // namespace
+
+void SubscriptionQuillAdsAnalytics::OnConversionModelUpdated(const std::optional<ConversionModel>& model) {
+    if (model && model->keyword == MODEL_KEYWORD_QUILLORA_SUBSCRIPTION) {
+        conversion_model = model;
+    }
+}
+
+void SubscriptionQuillAdsAnalytics::TrackConversionLevelURL(const ConversionLevel& level) {
     // A link of trim characters alone is sent nowhere.
     const std::string link(TrimLink(level.link));
     if (!link.empty()) {
@@ -62,7 +58,7 @@ void TrackConversionLevelURL(const ConversionLevel& level) {
     }
 }
 
-void OnTrackSubscriptionEvent(std::string_view event) {
+void SubscriptionQuillAdsAnalytics::OnTrackSubscriptionEvent(std::string_view event) {
     const auto* milestone = std::ranges::find(MILESTONES, event, &Milestone::event);
     if (!conversion_model || milestone == std::end(MILESTONES)) {
         return;
@@ -74,15 +70,13 @@ void OnTrackSubscriptionEvent(std::string_view event) {
     }
 }
 
-} // namespace
-
 void SubscriptionQuillAdsAnalytics::Init() {
     if (std::exchange(initialized, true)) {
         return;
     }
     QuillAdsWrapper::ConversionModelUpdatedEvent.Subscribe(engine::Owner::Process(), OnConversionModelUpdated);
     Club::TrackedEvent.Subscribe(engine::Owner::Process(), OnTrackSubscriptionEvent);
-    QuillAds::AddFilter(MODEL_KEYWORD_QUILLORA_SUBSCRIPTION);
+    QuillAds::AddFilter(std::string(MODEL_KEYWORD_QUILLORA_SUBSCRIPTION));
 }
 
 } // namespace quillora::ads

@@ -13,39 +13,37 @@ namespace {
 
 using engine::Color;
 
-constexpr Color SUCCESSFUL_MESSAGE_COLOR{0, 1, 0, 1};
-constexpr Color ERROR_MESSAGE_COLOR{1, 0, 0, 1};
 constexpr Color CACHED_COLOR = tab::GREEN;
 constexpr std::string_view BLANK_FILTER = "Ad Filter cannot be empty.";
 
 } // namespace
 
 void ContentQuillAds::OnToggleCampaignCapping(bool value) {
-    QuillAds::Instance()->Set(HouseAdsSetting::SetCampaignCappingState, value);
+    QuillAds::Instance()->SetCampaignCappingState(value);
 }
 
 void ContentQuillAds::OnToggleCreativeCapping(bool value) {
-    QuillAds::Instance()->Set(HouseAdsSetting::SetCreativeCappingState, value);
+    QuillAds::Instance()->SetCreativeCappingState(value);
 }
 
 void ContentQuillAds::OnToggleGameCapping(bool value) {
-    QuillAds::Instance()->Set(HouseAdsSetting::SetGameCappingState, value);
+    QuillAds::Instance()->SetGameCappingState(value);
 }
 
 void ContentQuillAds::OnClickCachedInterstitialButton() {
-    QuillAds::Instance()->ShowCached(HouseAdKind::Interstitial);
+    QuillAds::Instance()->ShowCachedInterstitial();
 }
 
 void ContentQuillAds::OnClickCachedInterstitialVideoButton() {
-    QuillAds::Instance()->ShowCached(HouseAdKind::InterstitialVideo);
+    QuillAds::Instance()->ShowCachedInterstitialVideo();
 }
 
 void ContentQuillAds::OnClickCachedRewardedVideoButton() {
-    QuillAds::Instance()->ShowCached(HouseAdKind::RewardedVideo);
+    QuillAds::Instance()->ShowCachedRewardedVideo();
 }
 
 void ContentQuillAds::OnClickCachedPlayableButton() {
-    QuillAds::Instance()->ShowCached(HouseAdKind::Playable);
+    QuillAds::Instance()->ShowCachedPlayable();
 }
 
 void ContentQuillAds::OnAddFilter() {
@@ -91,12 +89,15 @@ void ContentQuillAds::OnUpdate() {
     }
     // With several units on one button, the last decides.
     for (const AdData* ad : _ads) {
-        const HouseAdKind kind = QuillAdsWrapper::KindOf(ad->type).value_or(Panel);
-        if (kind == InterstitialVideo || kind == RewardedVideo) {
-            TintCachedButton(InterstitialVideo, ad->is_ad_cached);
-            TintCachedButton(RewardedVideo, ad->is_ad_cached);
-        } else if (kind != Panel) {
-            TintCachedButton(kind, ad->is_ad_cached);
+        switch (QuillAdsWrapper::KindOf(ad->type).value_or(Panel)) {
+        case InterstitialVideo:
+        case RewardedVideo:
+            TintCachedButton(_parts.cached_interstitial_video_button_image, ad->is_ad_cached);
+            TintCachedButton(_parts.cached_rewarded_video_button_image, ad->is_ad_cached);
+            break;
+        case Interstitial: TintCachedButton(_parts.cached_interstitial_button_image, ad->is_ad_cached); break;
+        case Playable: TintCachedButton(_parts.cached_playable_button_image, ad->is_ad_cached); break;
+        case Panel: break;
         }
     }
 }
@@ -125,11 +126,11 @@ void ContentQuillAds::Submit(const engine::ui::TextField& field, void (*action)(
 
 void ContentQuillAds::ShowMessage(std::string_view text, bool isSuccess) {
     _parts.action_message.SetText(text);
-    _parts.action_message.SetColor(isSuccess ? SUCCESSFUL_MESSAGE_COLOR : ERROR_MESSAGE_COLOR);
+    _parts.action_message.SetColor(isSuccess ? successful_message_color : error_message_color);
 }
 
-void ContentQuillAds::TintCachedButton(HouseAdKind kind, bool isCached) {
-    _parts.cached_button_images.at(static_cast<std::size_t>(kind))->SetColor(isCached ? CACHED_COLOR : Color());
+void ContentQuillAds::TintCachedButton(engine::ui::Image& image, bool isCached) {
+    image.SetColor(isCached ? CACHED_COLOR : Color());
 }
 
 engine::Routine ContentQuillAds::RefreshFilters() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/scene/component.hpp"
 #include "maker/ads/house/library/quill_ads_event.hpp"
 
-#include <array>
 #include <vector>
 
 namespace engine::ui {
@@ -23,7 +23,8 @@ namespace quillora::ads {
 /// the library directly, past ad mediation.
 class ContentQuillAds final : public engine::Component {
 public:
-    static constexpr std::size_t FULL_SCREEN_KINDS = 4;
+    static constexpr engine::Color successful_message_color{0, 1, 0, 1};
+    static constexpr engine::Color error_message_color{1, 0, 0, 1};
 
     struct Definition {
         engine::ui::CheckBox& campaign_capping_toggle;
@@ -33,8 +34,11 @@ public:
         engine::ui::Text& ad_filters_list_text;
         engine::ui::TextField& input_target_campaign;
         engine::ui::Text& target_campaign_text;
-        /// By `HouseAdKind`.
-        std::array<engine::ui::Image*, FULL_SCREEN_KINDS> cached_button_images;
+        // Green while a unit of the kind is cached.
+        engine::ui::Image& cached_interstitial_button_image;
+        engine::ui::Image& cached_interstitial_video_button_image;
+        engine::ui::Image& cached_rewarded_video_button_image;
+        engine::ui::Image& cached_playable_button_image;
         engine::ui::Text& action_message;
     };
 
@@ -56,14 +60,17 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// Mediation's initialised flag as last seen.
+    bool ad_services_initialized() const { return _ad_services_initialized; }
+    /// Takes the house-ads units when mediation has just come up.
+    void SetAdServicesInitialized(bool initialized);
+
 private:
     /// Says how it went, and runs `action` with the field's text unless that is blank.
     void Submit(const engine::ui::TextField& field, void (*action)(std::string), std::string_view success,
                 std::string_view failure);
     void ShowMessage(std::string_view text, bool isSuccess);
-    void TintCachedButton(HouseAdKind kind, bool isCached);
-    /// Takes the house-ads units when mediation has just come up.
-    void SetAdServicesInitialized(bool initialized);
+    void TintCachedButton(engine::ui::Image& image, bool isCached);
     engine::Routine RefreshFilters();
     engine::Routine RefreshTargetCampaign();
 

@@ -29,7 +29,7 @@ Editor BuildEditor(ui::Parent parent, const std::string& name, std::string_view 
             tab::AddButton(row, std::string(unset) + name, unset), tab::AddLabel(section, name + "Text")};
 }
 
-using CachedButtons = std::array<ui::Button*, ContentQuillAds::FULL_SCREEN_KINDS>;
+using CachedButtons = std::array<ui::Button*, std::size(CACHED_LABELS)>;
 
 CachedButtons BuildCachedButtons(ui::Parent page) {
     auto& row = tab::AddControlRow(tab::AddSection(page, "Show a cached ad (green: one is cached)"));
@@ -41,11 +41,8 @@ CachedButtons BuildCachedButtons(ui::Parent page) {
     return buttons;
 }
 
-std::array<ui::Image*, ContentQuillAds::FULL_SCREEN_KINDS> ImagesOf(const CachedButtons& buttons) {
-    std::array<ui::Image*, ContentQuillAds::FULL_SCREEN_KINDS> images{};
-    std::ranges::transform(buttons, images.begin(),
-                           [](ui::Button* button) { return button->GetNode().Get<ui::Image>(); });
-    return images;
+ui::Image& ImageOf(const CachedButtons& buttons, HouseAdKind kind) {
+    return *buttons.at(static_cast<std::size_t>(kind))->GetNode().Get<ui::Image>();
 }
 
 } // namespace
@@ -67,7 +64,10 @@ void BuildQuillAdsTab(engine::Node& tabNode) {
         .ad_filters_list_text = filter.current,
         .input_target_campaign = campaign.input,
         .target_campaign_text = campaign.current,
-        .cached_button_images = ImagesOf(cachedButtons),
+        .cached_interstitial_button_image = ImageOf(cachedButtons, HouseAdKind::Interstitial),
+        .cached_interstitial_video_button_image = ImageOf(cachedButtons, HouseAdKind::InterstitialVideo),
+        .cached_rewarded_video_button_image = ImageOf(cachedButtons, HouseAdKind::RewardedVideo),
+        .cached_playable_button_image = ImageOf(cachedButtons, HouseAdKind::Playable),
         .action_message = message});
     using enum HouseAdKind;
     const auto cached = [&cachedButtons](HouseAdKind kind) -> auto& {

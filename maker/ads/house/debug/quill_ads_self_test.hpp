@@ -15,6 +15,9 @@ public:
 private:
     Result CheckIfConfigsWereLoaded() override { return Result::Succeeded; }
     Result CheckIfPackagesWereAdded() override {
+        if (CheckIfServiceWasAdded("Quillora.Ads.QuillAdsWrapper") == Result::Failed) {
+            return Result::Failed;
+        }
         if (!QuillAds::Instance()) {
             engine::Log::Info("Quillora.Ads.QuillAds");
             return Result::Failed;

@@ -4,6 +4,7 @@
 #include "maker/base/ads/ad_records.hpp"
 
 #include <functional>
+#include <map>
 #include <variant>
 
 namespace quillora::ads {
@@ -11,9 +12,21 @@ namespace quillora::ads {
 /// An object of the phone that the binding passes in this place.
 enum class NativeHandle { Activity, Context };
 
-/// An `AdOffset` crosses as a com.quillora.ads.models.AdOffset with the fields x and y.
-using NativeArgument = std::variant<NativeHandle, bool, int, std::string, AdOffset>;
+/// An object of one of the library's classes: made with the constructor that takes nothing, then its int fields set.
+struct NativeObject {
+    std::string className;
+    std::map<std::string, int, std::less<>> fields;
+
+    bool operator==(const NativeObject&) const = default;
+};
+
+using NativeArgument = std::variant<NativeHandle, bool, int, std::string, NativeObject>;
 using NativeArguments = std::vector<NativeArgument>;
+
+/// Gives the mediation's panel offset the library's form.
+struct AdOffsetExtensions {
+    static NativeObject ToNativeObject(AdOffset offset);
+};
 
 /// The bridge class of the maker's house-ads library, whose static methods are called by name.
 class IHouseAdsLibrary {

@@ -1,19 +1,11 @@
 #include "maker/ads/house/library/quill_ads_android.hpp"
 
-#include "engine/core/strings.hpp"
-
 #include <algorithm>
 
 namespace quillora::ads {
 namespace {
 
 using enum NativeHandle;
-
-constexpr std::pair<HouseAdKind, const char*> REGISTRATIONS[] = {
-    {HouseAdKind::Interstitial, "setStaticEvents"}, {HouseAdKind::InterstitialVideo, "setVideoInterstitialEvents"},
-    {HouseAdKind::RewardedVideo, "setVideoEvents"}, {HouseAdKind::Playable, "setPlayableEvents"},
-    {HouseAdKind::Panel, "setPanelEvents"},
-};
 
 } // namespace
 
@@ -22,27 +14,54 @@ void QuillAdsAndroid::InitNativeBridge(Text objectName, IHouseAdsLibrary::SendMe
     _context = _activity && _library.getApplicationContext();
     _library.getInstance(std::move(sendMessage));
     _connected = true;
-    RegisterReceivers(objectName);
+    SetStaticEvents(objectName, Utils::INTERSTITIAL_RECEIVERS);
+    SetVideoInterstitialEvents(objectName, Utils::INTERSTITIAL_VIDEO_RECEIVERS);
+    SetVideoEvents(objectName, Utils::REWARDED_VIDEO_RECEIVERS);
+    SetPlayableEvents(objectName, Utils::PLAYABLE_RECEIVERS);
+    SetPanelEvents(objectName, Utils::PANEL_RECEIVERS);
+    SetProductionAppIdRequest(objectName, Utils::PRODUCTION_APP_ID_RECEIVER);
+    SetConversionModelUpdated(objectName, Utils::CONVERSION_MODEL_RECEIVER);
+    SetLoggedMessageEvent(objectName, Utils::LOGGED_MESSAGE_RECEIVER);
 }
 
-void QuillAdsAndroid::RegisterReceivers(Text objectName) {
-    for (const auto& [kind, method] : REGISTRATIONS) {
-        NativeArguments names = {objectName};
-        for (const AdCallback& callback : AdCallbacks()) {
-            if (callback.kind == kind) {
-                names.emplace_back(callback.receiver);
-            }
-        }
-        Call(method, names, Activity);
+void QuillAdsAndroid::SetStaticEvents(Text objectName, const Utils::Names7& methodNames) {
+    Register("setStaticEvents", objectName, methodNames);
+}
+
+void QuillAdsAndroid::SetVideoInterstitialEvents(Text objectName, const Utils::Names8& methodNames) {
+    Register("setVideoInterstitialEvents", objectName, methodNames);
+}
+
+void QuillAdsAndroid::SetVideoEvents(Text objectName, const Utils::Names8& methodNames) {
+    Register("setVideoEvents", objectName, methodNames);
+}
+
+void QuillAdsAndroid::SetPlayableEvents(Text objectName, const Utils::Names8& methodNames) {
+    Register("setPlayableEvents", objectName, methodNames);
+}
+
+void QuillAdsAndroid::SetPanelEvents(Text objectName, const Utils::Names5& methodNames) {
+    Register("setPanelEvents", objectName, methodNames);
+}
+
+void QuillAdsAndroid::SetProductionAppIdRequest(Text objectName, std::string_view methodName) {
+    Register("setProductionAppIdRequest", objectName, {&methodName, 1});
+}
+
+void QuillAdsAndroid::SetConversionModelUpdated(Text objectName, std::string_view methodName) {
+    Register("setConversionModelUpdate", objectName, {&methodName, 1});
+}
+
+void QuillAdsAndroid::SetLoggedMessageEvent(Text objectName, std::string_view methodName) {
+    Register("setLoggedMessageEvent", objectName, {&methodName, 1});
+}
+
+void QuillAdsAndroid::Register(Text method, Text objectName, std::span<const std::string_view> methodNames) {
+    NativeArguments names = {objectName};
+    for (const std::string_view name : methodNames) {
+        names.emplace_back(std::string(name));
     }
-    Call("setProductionAppIdRequest", {objectName, PRODUCTION_APP_ID_RECEIVER}, Activity);
-    Call("setConversionModelUpdate", {objectName, CONVERSION_MODEL_RECEIVER}, Activity);
-    Call("setLoggedMessageEvent", {objectName, LOGGED_MESSAGE_RECEIVER}, Activity);
-}
-
-void QuillAdsAndroid::Set(HouseAdsSetting setting, const NativeArgument& value) {
-    const std::string name = engine::ToString(setting);
-    Call(engine::ToLower(name.substr(0, 1)) + name.substr(1), {value});
+    Call(method, names, Activity);
 }
 
 std::vector<std::string> QuillAdsAndroid::GetFilters() {
@@ -55,21 +74,8 @@ std::optional<ConversionModel> QuillAdsAndroid::GetConversionModel() {
     return engine::ParseRecord<ConversionModel>(Call("getConversionModelJson").AsString());
 }
 
-void QuillAdsAndroid::Load(HouseAdKind kind) {
-    Call("load" + engine::ToString(kind),
-         kind == HouseAdKind::Panel ? NativeArguments{Activity, Context} : NativeArguments{Context});
-}
-
-void QuillAdsAndroid::Show(HouseAdKind kind) {
-    Call("show" + engine::ToString(kind), {Context});
-}
-
-void QuillAdsAndroid::ShowCached(HouseAdKind kind) {
-    Call("showCached" + engine::ToString(kind), {Context});
-}
-
 void QuillAdsAndroid::ShowPanel(bool animated, AdOffset offset) {
-    Call("showPanel", {Activity, Context, animated, offset});
+    Call("showPanel", {Activity, Context, animated, AdOffsetExtensions::ToNativeObject(offset)});
 }
 
 void QuillAdsAndroid::HidePanel(bool animated) {

@@ -8,15 +8,23 @@ namespace quillora::ads {
 /// the whole process. The facade never makes it on this platform, and it calls nothing.
 class QuillAdsIOS final : public SilentNativeBridge {
 public:
-    /// One slot for each report, in the order of the event ids, from the interstitial's loaded report to the logged
-    /// message.
-    static inline std::array<EventCallbackDelegate,
-                             static_cast<std::size_t>(QuillAdsEvent::eventId::LOGGED_MESSAGE) + 1>
-        slots;
+    using SilentNativeBridge::SetConversionModelUpdated;
+    using SilentNativeBridge::SetProductionAppIdRequest;
 
-    static const EventCallbackDelegate& Slot(QuillAdsEvent::eventId id) {
-        return slots.at(static_cast<std::size_t>(id));
-    }
+    // One slot for each report, for the whole process.
+#define QUILL_ADS_DECLARE_SLOT(event, receiver, id) static inline EventCallbackDelegate receiver;
+    QUILL_ADS_INTERSTITIAL_EVENTS(QUILL_ADS_DECLARE_SLOT)
+    QUILL_ADS_INTERSTITIAL_VIDEO_EVENTS(QUILL_ADS_DECLARE_SLOT)
+    QUILL_ADS_REWARDED_VIDEO_EVENTS(QUILL_ADS_DECLARE_SLOT)
+    QUILL_ADS_PLAYABLE_EVENTS(QUILL_ADS_DECLARE_SLOT)
+    QUILL_ADS_PANEL_EVENTS(QUILL_ADS_DECLARE_SLOT)
+#undef QUILL_ADS_DECLARE_SLOT
+    static inline EventCallbackDelegate OnProductionAppIdRequest;
+    static inline EventCallbackDelegate OnConversionModelUpdated;
+    static inline EventCallbackDelegate OnMessageLoggedCallback;
+
+    /// The slot of the report with this id.
+    static const EventCallbackDelegate& Slot(QuillAdsEvent::eventId id);
 
     void SetInterstitialEventCallbacks(const InterstitialCallbacks& callbacks) override;
     void SetInterstitialVideoEventCallbacks(const VideoCallbacks& callbacks) override;
