@@ -14,6 +14,7 @@
 #include "maker/base/debug/package_versions.hpp"
 #include "maker/base/debug/performance/performance_monitor.hpp"
 #include "maker/base/debug/sdk_debug.hpp"
+#include "maker/base/debug/self_tests/integration_test_controller.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/packages/console_fixture.hpp"
 #include "tests/support/maker_app.hpp"
@@ -259,10 +260,14 @@ TEST(Console, APackageThatComesLateStillGetsItsVersionRow) {
     EXPECT_TRUE(TextOf(fmt::format("LogEntry#{}", FindNodes("LogEntry").size())).starts_with("Late: 1.0"));
 }
 
-TEST(Console, GoesOnWhenAPackageRemovesTheLogsTab) {
+TEST(Console, GoesOnWhenAPackageRemovesTheLogsOrTheSelfTestsTab) {
     test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
+    DebugConsole::RemoveTab("Integration tests");
+    driver.Wait(6);
+    const auto* runner = FindNode("DebugConsole")->Get<debug::IntegrationTestController>();
+    EXPECT_TRUE(runner && runner->all_tests_passed) << "the tests ran without their tab";
     DebugConsole::RemoveTab("Logs");
     engine::Log::Warning("after the Logs tab");
     test::ExpectError("and an error");

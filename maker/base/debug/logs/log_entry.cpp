@@ -45,8 +45,18 @@ void LogEntry::UpdateText(std::string text) {
     ShowText();
 }
 
-void LogEntry::SetCounter(int count) {
-    _parts.counter_text.SetText(count > 1 ? std::to_string(count) : "");
+void LogEntry::Init(std::string text, engine::Color color) {
+    instances.emplace_back(this);
+    _parts.text.SetColor(color);
+    UpdateText(std::move(text));
+}
+
+void LogEntry::IncreaseCounter() {
+    _parts.counter_text.SetText(std::to_string(++_counter));
+}
+
+void LogEntry::OnDestroy() {
+    std::erase_if(instances, [this](const engine::Ref<LogEntry>& row) { return !row || row.Get() == this; });
 }
 
 void LogEntry::CopyToClipboard() {
@@ -68,7 +78,7 @@ LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, 
     engine::Node& row = tab::AddListRow(list, name).GetNode();
     auto& entry = row.Add<LogEntry>(LogEntry::Definition{
         .button = row.Add<ui::Button>(),
-        .text = ui::AddText(row, {.flex = 1, .fontSize = FONT_SIZE, .color = color, .align = ui::Left}),
+        .text = ui::AddText(row, {.flex = 1, .fontSize = FONT_SIZE, .align = ui::Left}),
         .counter_text = ui::AddText(row, {.name = "Counter", .fontSize = FONT_SIZE, .color = tab::ACCENT}),
         .copy_button = ui::AddButton(row, {.name = "Copy",
                                            .sprite = ui::RoundedBox(COPY_SIZE.y / 2),
@@ -79,7 +89,7 @@ LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, 
     if (fitsPortrait && engine::Screen::IsPortrait()) {
         entry.FitPortrait();
     }
-    entry.UpdateText(std::move(text));
+    entry.Init(std::move(text), color);
     return entry;
 }
 

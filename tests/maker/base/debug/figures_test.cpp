@@ -42,7 +42,7 @@ TEST(LogEntry, ShowsTheStartOfTheFirstLine) {
     EXPECT_EQ(LogEntry::ShortTextOf(hundred + "\nmore"), hundred + "...");
     EXPECT_EQ(LogEntry::ShortTextOf(hundred.substr(1) + "\nmore"), hundred.substr(1));
     EXPECT_EQ(LogEntry::ShortTextOf("\nall\nof it"), "\nall\nof it");
-    EXPECT_EQ(ContentIntegrationTest::TestName(hundred + "x\nmore"), hundred) << "a test's name has no mark";
+    EXPECT_EQ(IntegrationTestEntry::TestNameOf(hundred + "x\nmore"), hundred) << "a test's name has no mark";
 }
 
 TEST(EventTrigger, FollowsItsNodesVisibility) {
