@@ -106,6 +106,23 @@ TEST(Console, OpensOnlyForTheGestureAndTheCodeAndStaysOpen) {
     EXPECT_EQ(SavedData::GetInt("debug_console_enabled", -1), 0);
 }
 
+TEST(Console, ThePerformancePanelGrowsByItsGraphsAndShrinksBack) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    Enter(driver, "performance");
+    const auto heightOf = [](engine::Node* node) { return node->Get<engine::ui::RectTransform>()->Height(); };
+    const float collapsed = heightOf(FindNode("PerformancePopUp"));
+    driver.Tap("ExpandCollapse");
+    EXPECT_EQ(TextOf("ExpandCollapse"), "Collapse");
+    const std::vector<engine::Node*> charts = FindNodes("PerformancePopUp/Chart");
+    ASSERT_EQ(charts.size(), 2U);
+    EXPECT_NEAR(heightOf(FindNode("PerformancePopUp")), collapsed + heightOf(charts[0]) + heightOf(charts[1]), 0.5F);
+    driver.Tap("ExpandCollapse");
+    EXPECT_EQ(TextOf("ExpandCollapse"), "Expand");
+    EXPECT_NEAR(heightOf(FindNode("PerformancePopUp")), collapsed, 0.5F);
+}
+
 TEST(Console, TheHiddenButtonIsClearOfEveryScenesClickAreas) {
     const auto rectOf = [](const engine::Node* node) {
         return engine::ui::ScreenRectOf(*node->Get<engine::ui::RectTransform>());
