@@ -29,10 +29,12 @@ void DebugConsole::AddCommand(const std::string& name, const std::string& descri
     Put(command_list, command);
 }
 
-void DebugConsole::AddTab(std::string name, TabTemplate build) {
+engine::Ref<engine::Node> DebugConsole::AddTab(std::string name, TabTemplate build) {
     const DebugConsoleTab tab{std::move(name), std::move(build)};
     added_tabs.push_back(tab);
     TabAdded.Raise(tab);
+    const auto added = std::ranges::find(added_tabs, tab.name, &DebugConsoleTab::name);
+    return added == added_tabs.end() ? nullptr : added->tab;
 }
 
 void DebugConsole::RemoveTab(const std::string& name) {

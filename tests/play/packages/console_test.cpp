@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_space.hpp"
+#include "engine/ui/ui.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
@@ -267,7 +268,7 @@ TEST(Console, ASelfTestWithoutAHeaderFailsAloneAndTheRunnerGoesOn) {
     EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
 }
 
-TEST(Console, APackageThatComesLateStillGetsItsVersionRow) {
+TEST(Console, APackageThatComesLateStillGetsItsVersionRowAndItsTab) {
     test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
@@ -275,6 +276,11 @@ TEST(Console, APackageThatComesLateStillGetsItsVersionRow) {
     DebugConsole::AddSDKVersion(late);
     OpenTab(driver, "Versions");
     EXPECT_TRUE(TextOf(fmt::format("LogEntry#{}", FindNodes("LogEntry").size())).starts_with("Late: 1.0"));
+
+    const engine::Ref<engine::Node> tab = DebugConsole::AddTab(
+        "Late", [](engine::Node& page) { engine::ui::AddText(page, {.name = "LateText", .text = "here"}); });
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->GetInChildren<engine::ui::Text>()->GetText(), "here");
 }
 
 TEST(Console, GoesOnWhenAPackageRemovesTheLogsOrTheSelfTestsTab) {

@@ -157,7 +157,7 @@ ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
 
 void BuildDebugConsole(Node& root) {
     Node& canvas = ui::AddCanvas(root, {.name = "DebugConsole", .order = overlay_order::DEBUG_CONSOLE}).GetNode();
-    auto& actionButton = ui::AddRect(canvas, HIDDEN_BUTTON).GetNode().Add<ActionButton>();
+    ui::AddRect(canvas, HIDDEN_BUTTON).GetNode().Add<ActionButton>();
 
     Node& container = ui::AddRect(canvas, {.name = "ConsolePanel", .anchor = ui::Fill}).GetNode();
     container.SetActive(false);
@@ -195,8 +195,7 @@ void BuildDebugConsole(Node& root) {
     auto& helper = canvas.Add<CanvasHelper>();
     helper.safeAreaRect = engine::Screen::SafeArea();
     helper.orientation = engine::Screen::GetOrientation();
-    canvas.Add<ConsoleScreen>(
-        ConsoleScreen::Definition{actionButton, input, field, container, console, general, info, error});
+    canvas.Add<ConsoleScreen>(ConsoleScreen::Definition{input, field, container, console, general, info, error});
 }
 
 } // namespace quillora::debug
