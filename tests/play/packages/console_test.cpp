@@ -96,6 +96,8 @@ TEST(Console, OpensOnlyForTheGestureAndTheCodeAndStaysOpen) {
         OpenTab(driver, "Versions");
         EXPECT_EQ(TextOf("LogEntry#1"), "Quillora Base: 2.0.160 June 21, 2024");
         OpenTab(driver, "General");
+        driver.Tap("CopyInfo");
+        EXPECT_TRUE(engine::Device::ClipboardText().starts_with("Build Generator: 'production'\nBranch: '"));
         driver.Tap("PopUpSwitch");
     });
 
