@@ -44,7 +44,7 @@ void ContentSavedData::OnActivate() {
         this, [this](const std::string& name) { StartRoutine(OnSaveSnapshot(name)); });
     Controller::MessageEvent.Subscribe(this, &ContentSavedData::OnReceivedMessage);
     Controller::OnSnapshotDeletedEvent.Subscribe(this, &ContentSavedData::OnSnapshotDeleted);
-    if (_parts.storage_type == SnapshotStorageType::Local || SnapshotClient::HasSessionToken()) {
+    if (_parts.storage_type == SnapshotStorageType::Local || GameSnapshotController::HasSessionToken()) {
         Refresh();
     }
 }
