@@ -55,6 +55,7 @@ void DebugConsole::AddSDKVersion(std::span<const PackageVersion> package_version
 void DebugConsole::UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given) {
     last_ad_info = fmt::format("Last completed ad info:\nAd network: {}\nAd type: {}\nReward given: {}\n", ad_network,
                                ad_type, TrueOrFalse(reward_given));
+    LastAdInfoUpdated.Raise(last_ad_info);
 }
 
 void DebugErrorText::Show(std::optional<std::string> text) {

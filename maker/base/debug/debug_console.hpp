@@ -58,6 +58,8 @@ public:
     static inline std::vector<std::string> version_rows;
     static inline engine::Event<const std::string&> VersionAdded;
     static inline std::string last_ad_info;
+    /// With the new `last_ad_info`, for the Ads tab.
+    static inline engine::Event<std::string_view> LastAdInfoUpdated;
 
     /// Replaces a command of the same name in its place.
     static void AddCommand(const std::string& name, const std::string& description, const CommandCallback& callback,
