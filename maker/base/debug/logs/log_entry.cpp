@@ -18,8 +18,7 @@ constexpr engine::Vec2 COPY_SIZE{136, 38};
 
 } // namespace
 
-LogEntry::LogEntry(const Definition& parts) : _parts(parts) {
-    parts.button.Clicked.Subscribe(this, &LogEntry::Toggle);
+LogEntry::LogEntry(const Definition& parts) : ExpandableRow(parts.button, parts.text), _parts(parts) {
     parts.copy_button.Clicked.Subscribe(this, &LogEntry::CopyToClipboard);
 }
 
@@ -40,11 +39,6 @@ void LogEntry::FitPortrait() {
     _parts.text.SetFontSize(PORTRAIT_FONT_SIZE);
 }
 
-void LogEntry::UpdateText(std::string text) {
-    _fullText = std::move(text);
-    ShowText();
-}
-
 void LogEntry::Init(std::string text, engine::Color color) {
     instances.emplace_back(this);
     _parts.text.SetColor(color);
@@ -60,17 +54,8 @@ void LogEntry::OnDestroy() {
 }
 
 void LogEntry::CopyToClipboard() {
-    engine::Device::SetClipboardText(_fullText);
+    engine::Device::SetClipboardText(FullText());
     tab::Confirm(_parts.copy_button, "Coppied!", "Copy");
-}
-
-void LogEntry::Toggle() {
-    _showFull = !_showFull;
-    ShowText();
-}
-
-void LogEntry::ShowText() {
-    _parts.text.SetText(_showFull ? std::string(engine::Trim(_fullText)) : ShortTextOf(_fullText, _marksCut));
 }
 
 LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/ui/builders.hpp"
+#include "maker/base/debug/logs/expandable_row.hpp"
 
 namespace quillora::debug {
 
 /// A row of text that shows its first line, and all of it after a press.
-class LogEntry final : public engine::Component {
+class LogEntry final : public ExpandableRow {
 public:
     /// A portrait screen's text tabs are this part of their width, which their rows fill.
     static constexpr float PORTRAIT_WIDTH = 0.7F;
@@ -32,12 +33,8 @@ public:
     /// The first line, cut to 100 characters, with "..." where it was cut unless `marksCut` is off.
     static std::string ShortTextOf(std::string_view text, bool marksCut = true);
 
-    const std::string& FullText() const { return _fullText; }
-    void SetMarksCut(bool marksCut) { _marksCut = marksCut; }
     /// Smaller text, for a portrait screen.
     void FitPortrait();
-    /// An expanded row stays so.
-    void UpdateText(std::string text);
     /// One more of the same line in a row.
     void IncreaseCounter();
     void CopyToClipboard();
@@ -45,13 +42,9 @@ public:
     void OnDestroy() override;
 
 private:
-    void Toggle();
-    void ShowText();
+    std::string FoldedText() const override { return ShortTextOf(FullText()); }
 
     Definition _parts;
-    std::string _fullText;
-    bool _showFull = false;
-    bool _marksCut = true;
     int _counter = 1;
 };
 

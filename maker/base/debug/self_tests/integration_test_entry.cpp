@@ -1,6 +1,5 @@
 #include "maker/base/debug/self_tests/integration_test_entry.hpp"
 
-#include "engine/core/strings.hpp"
 #include "engine/ui/ui.hpp"
 #include "maker/base/debug/logs/log_entry.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
@@ -15,26 +14,8 @@ constexpr float FONT_SIZE = 24;
 
 } // namespace
 
-IntegrationTestEntry::IntegrationTestEntry(const Definition& parts) : _parts(parts) {
-    parts.button.Clicked.Subscribe(this, &IntegrationTestEntry::Toggle);
-}
-
 std::string IntegrationTestEntry::TestNameOf(std::string_view fullText) {
     return LogEntry::ShortTextOf(fullText, false);
-}
-
-void IntegrationTestEntry::UpdateText(std::string fullText) {
-    _fullText = std::move(fullText);
-    ShowText();
-}
-
-void IntegrationTestEntry::Toggle() {
-    _showFull = !_showFull;
-    ShowText();
-}
-
-void IntegrationTestEntry::ShowText() {
-    _parts.text.SetText(_showFull ? std::string(engine::Trim(_fullText)) : TestName());
 }
 
 IntegrationTestEntry& AddIntegrationTestEntry(ui::Parent list) {
