@@ -72,10 +72,11 @@ std::string ContentText::GetContentText(bool debug) {
 
 std::string ContentText::GetLogsText() {
     if (const auto& settings = AppConfig::settings) {
-        for (const auto& [name, flag] : {std::pair("ads_enabled", settings->ads_enabled),
-                                         std::pair("rewarded_ads_enabled", settings->rewarded_ads_enabled),
-                                         std::pair("interstitial_ads_enabled", settings->interstitial_ads_enabled)}) {
-            PrintLog(fmt::format("AppConfig.settings.{}: {}", name, TrueOrFalse(flag)));
+        for (const auto& [title, flag] :
+             {std::pair("AppConfig.settings.ads_enabled: ", settings->ads_enabled),
+              std::pair("AppConfig.settings.rewarded_ads_enabled: ", settings->rewarded_ads_enabled),
+              std::pair("AppConfig.settings.interstitial_ads_enabled: ", settings->interstitial_ads_enabled)}) {
+            PrintLog(title + std::string(TrueOrFalse(flag)));
         }
     }
     PrintLog(fmt::format("AdServices.state: {}", AdServices::State()));
