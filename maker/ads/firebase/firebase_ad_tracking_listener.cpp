@@ -25,7 +25,7 @@ public:
 private:
     Result CheckIfPackagesWereAdded() override { return SucceededIf(IAnalyticsSdk::installed != nullptr); }
     Result CheckIfScriptingSymbolsWereAdded() override { return DefineSymbols({BUILD_SYMBOL}); }
-    Result CheckIfPackagesInitialised() override { return SucceededIf(FirebaseWrapper::firebase_initialized); }
+    Result CheckIfPackagesInitialised() override { return SucceededIf(FirebaseWrapper::is_initialized()); }
 };
 
 class FirebaseAnalyticsPackageVersions final : public PackageVersionsOf<FirebaseAnalyticsPackageVersions> {

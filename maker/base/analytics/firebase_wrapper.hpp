@@ -15,6 +15,8 @@ public:
     static inline bool analytics_enabled = false;
     static inline bool firebase_initialized = false;
 
+    static bool is_initialized() { return firebase_initialized; }
+
     static void LogEvent(AnalyticsEvent event);
     static void TrackEvent(std::string category, std::string action, std::string label, double value);
     /// Unlike the others, it is dropped before the SDK is initialised.

@@ -29,10 +29,12 @@ void DebugConsole::AddCommand(const std::string& name, const std::string& descri
     Put(command_list, command);
 }
 
-void DebugConsole::AddTab(std::string name, TabTemplate build) {
+engine::Ref<engine::Node> DebugConsole::AddTab(std::string name, TabTemplate build) {
     const DebugConsoleTab tab{std::move(name), std::move(build)};
     added_tabs.push_back(tab);
     TabAdded.Raise(tab);
+    const auto added = std::ranges::find(added_tabs, tab.name, &DebugConsoleTab::name);
+    return added == added_tabs.end() ? nullptr : added->tab;
 }
 
 void DebugConsole::RemoveTab(const std::string& name) {
@@ -53,6 +55,7 @@ void DebugConsole::AddSDKVersion(std::span<const PackageVersion> package_version
 void DebugConsole::UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given) {
     last_ad_info = fmt::format("Last completed ad info:\nAd network: {}\nAd type: {}\nReward given: {}\n", ad_network,
                                ad_type, TrueOrFalse(reward_given));
+    LastAdInfoUpdated.Raise(last_ad_info);
 }
 
 void DebugErrorText::Show(std::optional<std::string> text) {

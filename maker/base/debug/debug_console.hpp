@@ -31,6 +31,8 @@ struct DebugConsoleCommand {
 struct DebugConsoleTab {
     std::string name;
     TabTemplate build;
+    /// Once the console's screen has built it.
+    engine::Ref<engine::Node> tab{};
 };
 
 /// What the packages and the game register with the QA console or tell it. The console's screen reads the lists and
@@ -56,11 +58,14 @@ public:
     static inline std::vector<std::string> version_rows;
     static inline engine::Event<const std::string&> VersionAdded;
     static inline std::string last_ad_info;
+    /// With the new `last_ad_info`, for the Ads tab.
+    static inline engine::Event<std::string_view> LastAdInfoUpdated;
 
     /// Replaces a command of the same name in its place.
     static void AddCommand(const std::string& name, const std::string& description, const CommandCallback& callback,
                            bool enable_on_locked_console = false);
-    static void AddTab(std::string name, TabTemplate build);
+    /// The new tab, or none while no scene has made the console's screen: it builds the tab when it comes.
+    static engine::Ref<engine::Node> AddTab(std::string name, TabTemplate build);
     static void RemoveTab(const std::string& name);
     static void AddSDKVersion(std::span<const PackageVersion> package_versions);
     static void UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given);

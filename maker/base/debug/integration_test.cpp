@@ -10,6 +10,17 @@ using Result = IntegrationTest::Result;
 
 std::map<std::string, IntegrationTest::Factory> factories;
 
+/// The line that a check writes when it fails and when it succeeds.
+struct CheckTexts {
+    std::string_view failed;
+    std::string_view succeeded;
+};
+
+constexpr CheckTexts PACKAGES_ADDED{"Packages were not added", "Packages were added"};
+constexpr CheckTexts SYMBOLS_ADDED{"Scripting symbols were not added", "Scripting symbols were added"};
+constexpr CheckTexts CONFIGS_LOADED{"Configs were not loaded", "Configs were loaded"};
+constexpr CheckTexts PACKAGES_INITIALISED{"Packages were not initialised", "Packages were initialised"};
+
 bool AnyFailed(const std::vector<IntegrationTestResult>& lines) {
     return std::ranges::count(lines, Result::Failed, &IntegrationTestResult::result) > 0;
 }
@@ -32,27 +43,26 @@ std::unique_ptr<IntegrationTest> IntegrationTest::Create(const std::string& clas
         return factory->second();
     }
     auto placeholder = std::make_unique<IntegrationTest>(class_name);
-    placeholder->_classNotFound = true;
+    placeholder->class_not_found = true;
     return placeholder;
 }
 
 std::vector<IntegrationTestResult> IntegrationTest::TestIntegration() {
-    if (_classNotFound) {
+    if (class_not_found) {
         return {{name, Result::Failed}, {"Could not find test class", Result::Failed}};
     }
     network_ids.clear();
     std::vector<IntegrationTestResult> lines = {{name}};
-    const auto report = [&lines](Result result, std::string_view what, std::string_view done, std::string more = {}) {
+    const auto report = [&lines](Result result, const CheckTexts& texts, std::string more = {}) {
         if (result != Result::Warning) {
-            const std::string_view negation = result == Result::Failed ? "not " : "";
-            lines.push_back({fmt::format("{} were {}{}{}", what, negation, done, more), result});
+            lines.push_back({std::string(result == Result::Failed ? texts.failed : texts.succeeded) + more, result});
         }
     };
-    report(CheckIfPackagesWereAdded(), "Packages", "added");
-    report(CheckIfScriptingSymbolsWereAdded(), "Scripting symbols", "added");
+    report(CheckIfPackagesWereAdded(), PACKAGES_ADDED);
+    report(CheckIfScriptingSymbolsWereAdded(), SYMBOLS_ADDED);
     const Result configs = CheckIfConfigsWereLoaded();
-    report(configs, "Configs", "loaded", DescribeIds(network_ids, configs));
-    report(CheckIfPackagesInitialised(), "Packages", "initialised");
+    report(configs, CONFIGS_LOADED, DescribeIds(network_ids, configs));
+    report(CheckIfPackagesInitialised(), PACKAGES_INITIALISED);
     lines.front().result = SucceededIf(!AnyFailed(lines));
     return lines;
 }

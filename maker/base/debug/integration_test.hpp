@@ -39,6 +39,8 @@ public:
     using Factory = std::function<std::unique_ptr<IntegrationTest>()>;
 
     std::string name;
+    /// Of the stand-in made for a listed class that nobody registered.
+    bool class_not_found = false;
     /// Set by the runner after construction.
     IntegrationTestDataRoot integration_data;
 
@@ -73,9 +75,6 @@ protected:
     std::vector<std::string> needed_scripting_symbols;
     /// Identifiers that the configuration check wants shown.
     std::vector<std::string> network_ids;
-
-private:
-    bool _classNotFound = false;
 };
 
 } // namespace quillora

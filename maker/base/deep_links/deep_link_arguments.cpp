@@ -16,19 +16,23 @@ bool IsParameterName(std::string_view name) {
 
 } // namespace
 
-std::optional<DeepLinkArguments> DeepLinkArguments::ParseQueryString(std::string_view query) {
-    DeepLinkArguments arguments;
-    for (const std::string& pair : engine::Split(engine::ReplaceAll(query, "?", "&"), "&")) {
+std::optional<DeepLinkArguments> UriExtensions::ParseQueryString(const engine::Url& uri) {
+    std::map<std::string, std::string> pairs;
+    for (const std::string& pair : engine::Split(engine::ReplaceAll(uri.query, "?", "&"), "&")) {
         const std::size_t equals = pair.find('=');
         const std::string name = pair.substr(0, equals);
         if (equals == std::string::npos || equals + 1 == pair.size() || !IsParameterName(name)) {
             continue;
         }
-        if (!arguments._pairs.emplace(name, engine::UnescapeUrlData(pair.substr(equals + 1))).second) {
+        if (!pairs.emplace(name, pair.substr(equals + 1)).second) {
             return std::nullopt;
         }
     }
-    return arguments;
+    return DeepLinkArguments(std::move(pairs));
+}
+
+std::string DeepLinkArguments::Unescape(std::string_view escaped) {
+    return engine::UnescapeUrlData(escaped);
 }
 
 void DeepLinkArguments::LogConversionFailure(std::string_view name, std::string_view type, std::string_view text) {

@@ -5,13 +5,24 @@
 
 #include <map>
 
+namespace engine {
+struct Url;
+}
+
 namespace quillora {
+
+class DeepLinkArguments;
+
+struct UriExtensions {
+    /// The pairs of the link's query, still escaped. None if a name comes twice. A pair without a value is not read,
+    /// and a value ends at the next "?" or "&".
+    static std::optional<DeepLinkArguments> ParseQueryString(const engine::Url& uri);
+};
 
 /// The query of a deep link, from which a route takes its parameters by name.
 class DeepLinkArguments {
 public:
-    /// None if a name comes twice. A pair without a value is not read, and a value ends at the next "?" or "&".
-    static std::optional<DeepLinkArguments> ParseQueryString(std::string_view query);
+    explicit DeepLinkArguments(std::map<std::string, std::string> pairs) : _pairs(std::move(pairs)) {}
 
     /// `T` is a text, a bool, a number, a named enumeration, or a vector of these, written with ";" between them. A
     /// parameter that is absent gives `T`'s empty value; so does one that does not convert, which is also logged.
@@ -20,15 +31,21 @@ public:
         const auto pair = _pairs.find(name);
         T value{};
         if (pair != _pairs.end() && !ConvertParameter(pair->second, value)) {
-            LogConversionFailure(name, TypeName(value), pair->second);
+            LogConversionFailure(name, TypeName(value), Unescape(pair->second));
             return T{};
         }
         return value;
     }
 
 private:
+    /// `escaped` is the value as the link has it.
     template <class T>
-    static bool ConvertParameter(const std::string& text, T& value) {
+    static bool ConvertParameter(const std::string& escaped, T& value) {
+        return ConvertText(Unescape(escaped), value);
+    }
+
+    template <class T>
+    static bool ConvertText(const std::string& text, T& value) {
         if constexpr (std::is_same_v<T, std::string>) {
             value = text;
             return true;
@@ -43,13 +60,21 @@ private:
         } else if constexpr (std::is_floating_point_v<T>) {
             return Assign(engine::ParseDouble(text), value);
         } else {
-            bool ok = true;
-            for (const std::string& piece : engine::Split(text, ";")) {
-                ok = ConvertParameter(piece, value.emplace_back()) && ok;
-            }
-            return ok;
+            return ConvertParameters(engine::Split(text, ";"), value);
         }
     }
+
+    /// Each unescaped piece to the element type.
+    template <class T>
+    static bool ConvertParameters(const std::vector<std::string>& values, std::vector<T>& elements) {
+        bool ok = true;
+        for (const std::string& piece : values) {
+            ok = ConvertText(piece, elements.emplace_back()) && ok;
+        }
+        return ok;
+    }
+
+    static std::string Unescape(std::string_view escaped);
 
     template <class From, class T>
     static bool Assign(const std::optional<From>& parsed, T& value) {
@@ -68,7 +93,7 @@ private:
 
     static void LogConversionFailure(std::string_view name, std::string_view type, std::string_view text);
 
-    /// Unescaped.
+    /// Still escaped.
     std::map<std::string, std::string> _pairs;
 };
 

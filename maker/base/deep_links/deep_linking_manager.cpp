@@ -47,6 +47,14 @@ void DeepLinkingManager::RegisterController(engine::Ref<IDeepLinkController> con
                                   controller->TypeName()));
     } else {
         _controllers.push_back(controller);
+        const DLControllerAttribute attribute = controller->Attribute();
+        auto routes = std::ranges::find(controller_routes, attribute, &decltype(controller_routes)::value_type::first);
+        if (routes == controller_routes.end()) {
+            routes = controller_routes.insert(routes, {attribute, {}});
+        }
+        for (DLRouteAttribute& route : controller->Routes()) {
+            routes->second.push_back({controller, std::move(route)});
+        }
     }
 }
 
@@ -55,10 +63,11 @@ void DeepLinkingManager::OnDeepLinkActivated(std::string_view url) {
     if (!uri || !IsUriActive(*uri)) {
         return;
     }
-    const std::optional<DLRouteAttribute> route = FindRoute(*uri);
-    const std::optional<DeepLinkArguments> arguments = DeepLinkArguments::ParseQueryString(uri->query);
+    // A copy, as the route may register controllers.
+    const std::optional<RouteMethodInstance> route = FindRoute(*uri);
+    const std::optional<DeepLinkArguments> arguments = UriExtensions::ParseQueryString(*uri);
     if (route && arguments) {
-        route->method(*arguments);
+        route->Invoke(*arguments);
     }
 }
 
@@ -69,18 +78,16 @@ bool DeepLinkingManager::IsUriActive(const engine::Url& uri) const {
     });
 }
 
-std::optional<DLRouteAttribute> DeepLinkingManager::FindRoute(const engine::Url& uri) const {
-    for (const engine::Ref<IDeepLinkController>& controller : _controllers) {
-        if (!controller || controller->Attribute() != DLControllerAttribute{uri.scheme, uri.authority}) {
-            continue;
-        }
-        for (const DLRouteAttribute& route : controller->Routes()) {
-            if (TrimSlashes(route.route) == TrimSlashes(uri.path)) {
-                return route;
-            }
-        }
+std::optional<RouteMethodInstance> DeepLinkingManager::FindRoute(const engine::Url& uri) const {
+    const auto routes = std::ranges::find(controller_routes, DLControllerAttribute{uri.scheme, uri.authority},
+                                          &decltype(controller_routes)::value_type::first);
+    if (routes == controller_routes.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const auto route = std::ranges::find_if(routes->second, [&uri](const RouteMethodInstance& entry) {
+        return TrimSlashes(entry.route_attribute.route) == TrimSlashes(uri.path);
+    });
+    return route == routes->second.end() ? std::nullopt : std::optional(*route);
 }
 
 } // namespace quillora

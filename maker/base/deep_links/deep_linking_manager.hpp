@@ -57,11 +57,13 @@ public:
     void OnCreate() override;
 
 private:
-    std::optional<DLRouteAttribute> FindRoute(const engine::Url& uri) const;
+    std::optional<RouteMethodInstance> FindRoute(const engine::Url& uri) const;
 
     Definition _definition;
     std::vector<DeepLinkData> _enabledDeepLinks;
     std::vector<engine::Ref<IDeepLinkController>> _controllers;
+    /// Controllers with equal attributes share one list, in the order they were registered.
+    std::vector<std::pair<DLControllerAttribute, std::vector<RouteMethodInstance>>> controller_routes;
 };
 
 } // namespace quillora

@@ -1,75 +1,118 @@
 #include "maker/base/files/file_wrapper.hpp"
 
 #include "engine/storage/files.hpp"
+#include "maker/base/files/task_queues.hpp"
 
-#include <map>
+#include <memory>
 
 namespace quillora {
 namespace {
 
 using engine::Files;
 
-struct PathQueue {
-    engine::SerialQueue tasks;
-    int pending = 0;
-};
-
-std::map<std::string, PathQueue> pending_operations;
-
-void AddTaskToList(const std::string& path, std::function<FileTaskCode()> task, OnFileSavedCallback callback) {
-    const auto report = [callback = std::move(callback)](FileTaskCode code) {
-        if (callback) {
-            callback(code);
-        }
-    };
-    if (path.empty()) {
-        return report(FileTaskCode::FileNotFound);
-    }
-    const auto code = std::make_shared<FileTaskCode>(FileTaskCode::Error);
-    const auto onOperationEnded = [path, code, report] {
-        if (--pending_operations[path].pending == 0) {
-            pending_operations.erase(path);
-        }
-        report(*code);
-    };
-    PathQueue& queue = pending_operations[path];
-    ++queue.pending;
-    queue.tasks.Run([code, task = std::move(task)] { *code = task(); }, onOperationEnded);
+/// The paths with work, each with its tasks in order.
+TaskQueues& PendingOperations() {
+    static TaskQueues pending_operations;
+    return pending_operations;
 }
 
-FileTaskCode CodeOf(bool succeeded) {
-    return succeeded ? FileTaskCode::Success : FileTaskCode::Error;
+void Start(TaskQueues::Task task) {
+    engine::Workers::Run(std::move(task.job), std::move(task.done));
+}
+
+void Deliver(const FileData& task) {
+    if (task.read_callback) {
+        task.read_callback(task.code, task.code == FileTaskCode::Success ? task.contents : std::string());
+    } else if (task.write_callback) {
+        task.write_callback(task.code);
+    }
+}
+
+/// Errors of the file system end as the task's code, with their description in place of the contents.
+void Settle(FileData& task, bool succeeded, std::string error) {
+    task.code = succeeded ? FileTaskCode::Success : FileTaskCode::Error;
+    if (!succeeded) {
+        task.contents = std::move(error);
+    }
+}
+
+void Read(FileData& task) {
+    if (!Files::Exists(task.path)) {
+        task.contents = "File not found";
+        task.code = FileTaskCode::FileNotFound;
+        return;
+    }
+    std::string error;
+    std::optional<std::string> text = Files::Read(task.path, &error);
+    task.contents = text.value_or("");
+    Settle(task, text.has_value(), std::move(error));
+}
+
+void Write(FileData& task) {
+    std::string error;
+    const bool written = Files::Replace(task.path, task.contents, &error);
+    Settle(task, written, std::move(error));
+}
+
+void Append(FileData& task) {
+    std::string error;
+    const bool written = Files::Append(task.path, task.contents, &error);
+    Settle(task, written, std::move(error));
 }
 
 } // namespace
 
+void FileWrapper::AddTaskToList(FileData task, TaskBody body) {
+    if (task.path.empty()) {
+        task.code = FileTaskCode::FileNotFound;
+        task.contents.clear();
+        return Deliver(task);
+    }
+    const auto data = std::make_shared<FileData>(std::move(task));
+    // The result goes to the main thread before the next task may start, so the callbacks keep the order too.
+    const TaskQueues::Task run{.job = [data, body = std::move(body)] {
+        try {
+            body(*data);
+        } catch (const std::exception& error) {
+            Settle(*data, false, error.what());
+        }
+        engine::Workers::PostToMain([data] { Deliver(*data); });
+        OnOperationEnded(data->path);
+    }};
+    if (PendingOperations().Add(data->path, run)) {
+        Start(run);
+    }
+}
+
+void FileWrapper::OnOperationEnded(const std::string& path) {
+    if (std::optional<TaskQueues::Task> next = PendingOperations().Finish(path)) {
+        Start(std::move(*next));
+    }
+}
+
 void FileWrapper::ReadFileAsync(const std::string& path, OnFileReadCallback callback) {
-    const auto text = std::make_shared<std::optional<std::string>>();
-    const auto read = [path, text] {
-        *text = Files::Read(path);
-        return Files::Exists(path) ? CodeOf(text->has_value()) : FileTaskCode::FileNotFound;
-    };
-    AddTaskToList(path, read,
-                  [text, callback = std::move(callback)](FileTaskCode code) { callback(code, text->value_or("")); });
+    AddTaskToList({.path = path, .read_callback = std::move(callback)}, Read);
 }
 
 void FileWrapper::WriteFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback) {
-    const auto write = [path, contents = std::move(contents)] { return CodeOf(Files::Replace(path, contents)); };
-    AddTaskToList(path, write, std::move(callback));
+    AddTaskToList({.path = path, .contents = std::move(contents), .write_callback = std::move(callback)}, Write);
 }
 
 void FileWrapper::AppendFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback) {
-    const auto append = [path, contents = std::move(contents)] { return CodeOf(Files::Append(path, contents)); };
-    AddTaskToList(path, append, std::move(callback));
+    AddTaskToList({.path = path, .contents = std::move(contents), .write_callback = std::move(callback)}, Append);
 }
 
 void FileWrapper::WriteProduced(const std::string& path, std::function<std::string()> produce,
                                 OnFileSavedCallback callback) {
-    const auto write = [path, produce = std::move(produce)] {
-        const std::string contents = produce();
-        return contents.empty() ? FileTaskCode::Error : CodeOf(Files::Replace(path, contents));
+    const auto write = [produce = std::move(produce)](FileData& task) {
+        task.contents = produce();
+        if (task.contents.empty()) {
+            task.code = FileTaskCode::Error;
+        } else {
+            Write(task);
+        }
     };
-    AddTaskToList(path, write, std::move(callback));
+    AddTaskToList({.path = path, .write_callback = std::move(callback)}, write);
 }
 
 } // namespace quillora

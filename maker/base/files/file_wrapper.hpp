@@ -13,6 +13,17 @@ enum class FileTaskCode { NotCompleted, Success, FileNotFound, Error };
 using OnFileSavedCallback = std::function<void(FileTaskCode)>;
 using OnFileReadCallback = std::function<void(FileTaskCode, const std::string& text)>;
 
+/// One file task. Its body touches nothing else, and its callback gets the result on the main thread.
+struct FileData {
+    /// Also the key of the task's queue.
+    std::string path;
+    /// What a write or append writes; after a read the file's text, and after a failure the error's description.
+    std::string contents;
+    FileTaskCode code = FileTaskCode::NotCompleted;
+    OnFileSavedCallback write_callback;
+    OnFileReadCallback read_callback;
+};
+
 /// Whole-file reads and writes in the background. Those of one path run in the order asked for, and callbacks run on
 /// the main thread in a later frame; only an empty path is refused at once. No folder is created.
 class FileWrapper {
@@ -48,6 +59,12 @@ public:
     }
 
 private:
+    using TaskBody = std::function<void(FileData&)>;
+
+    /// Runs the task after those of its path that came before it.
+    static void AddTaskToList(FileData task, TaskBody body);
+    /// On the thread that ended a task: starts the next of its path.
+    static void OnOperationEnded(const std::string& path);
     static void WriteProduced(const std::string& path, std::function<std::string()> produce,
                               OnFileSavedCallback callback);
 };

@@ -18,11 +18,13 @@ std::string_view Or(std::string_view given, const std::string& fallback) {
 } // namespace
 
 std::optional<std::string> AES::Encrypt(std::string_view plainText) const {
+    const std::scoped_lock lock(*LOCK);
     const auto bytes = EncryptToBytes(plainText);
     return bytes ? std::optional(crypto::ToBase64(*bytes)) : std::nullopt;
 }
 
 std::optional<std::string> AES::Decrypt(std::string cipherText) const {
+    const std::scoped_lock lock(*LOCK);
     // Base64 that went through URL decoding comes back with spaces.
     std::ranges::replace(cipherText, ' ', '+');
     const auto bytes = crypto::FromBase64(cipherText);

@@ -2,11 +2,14 @@
 
 #include "maker/base/startup/base_settings.hpp"
 
+#include <memory>
+#include <mutex>
+
 namespace quillora {
 
 /// The cipher of the storage shared between the maker's apps. The initialisation vector is fixed on purpose: entries
-/// are looked up by their encrypted key. Every call derives the key anew, which takes about a millisecond. Each call
-/// has cipher objects of its own, so any thread may call without a lock.
+/// are looked up by their encrypted key. Every call derives the key anew, which takes about a millisecond, with cipher
+/// objects of its own; any thread may call, and the text forms run one at a time.
 class AES {
 public:
     /// The default pass phrase, salt and initialisation vector, which every app that shares the storage uses.
@@ -31,6 +34,8 @@ private:
     std::string_view VectorOr(std::string_view initialVector) const;
 
     SharedStorageSecrets _secrets;
+    /// Serialises the text forms, also of the copies that background jobs take.
+    std::shared_ptr<std::mutex> LOCK = std::make_shared<std::mutex>();
 };
 
 } // namespace quillora

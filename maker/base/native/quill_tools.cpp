@@ -38,11 +38,19 @@ QuillTools* QuillTools::Instance() {
 
 void QuillTools::OnCreate() {
     if (BecomeSoleInstance(instance, *this)) {
+        Init();
+    }
+}
+
+void QuillTools::Init() {
+    if (!isInitialized) {
+        _receivedAsyncValues.clear();
         _bridge->Init(GetNode().Name());
         SetPlatformName(PlatformUtils::GetCurrentPlatformName());
         SetProductionAppId(AppConfig::production_app_id);
-        InitInstallTracker();
+        isInitialized = true;
     }
+    InitInstallTracker();
 }
 
 void QuillTools::OnFirstRun() {

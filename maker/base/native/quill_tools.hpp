@@ -27,6 +27,9 @@ public:
     QuillTools();
     static QuillTools* Instance();
 
+    /// Hands the plugin this build's names once, then looks for an install that a tracker announced.
+    void Init();
+
     // These three pay for the cipher on the calling thread.
     void SetValue(Text key, Text value);
     std::string GetValue(Text key, Text default_value = {});
@@ -92,6 +95,8 @@ private:
     std::map<std::string, std::deque<engine::Routine>> _pendingOperations;
     /// Answers that no operation has claimed yet.
     std::vector<QuillToolsAsyncData> _receivedAsyncValues;
+    /// The plugin has been handed the names.
+    bool isInitialized = false;
 };
 
 } // namespace quillora

@@ -10,6 +10,7 @@
 #include "engine/storage/files.hpp"
 #include "engine/storage/preferences.hpp"
 #include "maker/base/analytics/analytics_sdk.hpp"
+#include "maker/base/files/task_queues.hpp"
 #include "maker/base/saved_data/saved_data_files.hpp"
 #include "maker/base/startup/base_settings.hpp"
 #include "maker/base/system/math_utils.hpp"
@@ -45,8 +46,15 @@ struct Store {
     /// None while nothing waits to be saved.
     std::optional<double> time_since_first_modification;
     int error_counter = 0;
-    engine::SerialQueue pending_saves;
+    /// The file writes, one after the other in the order of the saves.
+    TaskQueues pending_saves;
 };
+
+/// The one queue of `pending_saves`.
+const std::string& SavesQueue() {
+    static const std::string key = "saved_data";
+    return key;
+}
 
 Store& TheStore() {
     static Store store;
@@ -88,8 +96,8 @@ SavedDataFiles FilesIn(std::string folder) {
 }
 
 void QueueWrite(SavedPairs pairs, std::string_view sub_folder = {}) {
-    TheStore().pending_saves.Run(
-        [files = FilesIn(engine::paths::Files(sub_folder)), pairs = std::move(pairs)] { files.Write(pairs); });
+    SavedData::AddTaskToList(
+        [files = FilesIn(engine::paths::Files(sub_folder)), pairs = std::move(pairs)] { files.SaveToFile(pairs); });
 }
 
 void ReportRecovery(std::string cause) {
@@ -182,7 +190,7 @@ void Commit(SavedPairs pairs) {
 
 void SavedData::Init() {
     Store& store = TheStore();
-    store.pending_saves.WaitUntilIdle();
+    store.pending_saves.WaitUntilIdle(SavesQueue());
     store.error_counter = 0;
     store.pairs.emplace();
 
@@ -299,12 +307,33 @@ bool SavedData::Save(const SavedPairs& pairs) {
     return true;
 }
 
+void SavedData::AddTaskToList(std::function<void()> write) {
+    // However the write ends, the next one follows.
+    const TaskQueues::Task task{.job = [write = std::move(write)] {
+        try {
+            write();
+        } catch (const std::exception& error) {
+            Log::Error("SavedData::SaveToFile: {}", error.what());
+        }
+        OnOperationEnded();
+    }};
+    if (TheStore().pending_saves.Add(SavesQueue(), task)) {
+        engine::Workers::Run(task.job);
+    }
+}
+
+void SavedData::OnOperationEnded() {
+    if (const std::optional<TaskQueues::Task> next = TheStore().pending_saves.Finish(SavesQueue())) {
+        engine::Workers::Run(next->job);
+    }
+}
+
 void SavedData::Export(const std::string& sub_folder) {
     QueueWrite(CopyOfPairs(), sub_folder);
 }
 
 void SavedData::Clear() {
-    TheStore().pending_saves.WaitUntilIdle();
+    TheStore().pending_saves.WaitUntilIdle(SavesQueue());
     FilesIn(engine::paths::Files()).Delete();
     Preferences::DeleteAll();
     Preferences::Flush();

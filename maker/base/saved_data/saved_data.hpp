@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,13 @@ public:
 
     static void SetAutosaveTimeout(double seconds);
     static void SetAutosaveState(bool enabled);
+
+    /// Queues a file write behind those that came before it.
+    static void AddTaskToList(std::function<void()> write);
+
+private:
+    /// On the thread that ended a write: starts the next.
+    static void OnOperationEnded();
 };
 
 } // namespace quillora

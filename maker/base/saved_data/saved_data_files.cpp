@@ -29,6 +29,15 @@ struct SavedDataParserPair {
 struct SavedDataParserPairs {
     std::optional<std::vector<SavedDataParserPair>> pairs;
 
+    /// In file order; empty when the list is missing.
+    SavedPairs ToDictionary() const {
+        SavedPairs dictionary;
+        for (const SavedDataParserPair& pair : pairs.value_or(std::vector<SavedDataParserPair>())) {
+            dictionary.emplace_back(pair.k.value_or(""), pair.v.value_or(""));
+        }
+        return dictionary;
+    }
+
     ENGINE_RECORD(pairs)
 };
 
@@ -70,19 +79,15 @@ SavedPairs SavedDataFiles::Read() const {
             continue;
         }
         std::string error;
-        if (std::optional<SavedDataParserPairs> file = ReadFile(path, error)) {
-            SavedPairs pairs;
-            for (auto& [key, value] : *file->pairs) {
-                pairs.emplace_back(std::move(*key), std::move(*value));
-            }
-            return pairs;
+        if (const std::optional<SavedDataParserPairs> file = ReadFile(path, error)) {
+            return file->ToDictionary();
         }
         _report(fmt::format("SavedData::GetSavedData: Failed To read {} {}", path, error));
     }
     return {};
 }
 
-void SavedDataFiles::Write(const SavedPairs& pairs) const {
+void SavedDataFiles::SaveToFile(const SavedPairs& pairs) const {
     const std::string text = FileText(pairs);
     const std::string main = PathOf(SAVED_DATA_FILE);
     const std::string temp = PathOf(SAVED_DATA_FILE_TEMP);

@@ -19,7 +19,7 @@ public:
     /// From the first of the main, temporary and backup files that parses; empty if none does.
     SavedPairs Read() const;
     /// Blocks on the disk.
-    void Write(const SavedPairs& pairs) const;
+    void SaveToFile(const SavedPairs& pairs) const;
     void Delete() const;
 
 private:

@@ -12,13 +12,13 @@ std::optional<std::string> SubscriptionFacade::ConfigFileName() {
     return _listener ? std::optional(_listener->ConfigFileName()) : std::nullopt;
 }
 
-void SubscriptionFacade::AddOnSubscriptionConfigLoaded(engine::Owner owner, std::function<void()> handler) {
+void SubscriptionFacade::ConfigLoadedEvent::Subscribe(engine::Owner owner, std::function<void()> handler) const {
     if (_listener) {
         _listener->AddConfigLoadedListener(owner, std::move(handler));
     }
 }
 
-void SubscriptionFacade::RemoveOnSubscriptionConfigLoaded(engine::Owner owner) {
+void SubscriptionFacade::ConfigLoadedEvent::Unsubscribe(engine::Owner owner) const {
     if (_listener) {
         _listener->RemoveConfigLoadedListener(owner);
     }

@@ -44,8 +44,13 @@ public:
     static bool SubscriptionSceneOpened() { return _listener && _listener->SubscriptionSceneOpened(); }
     static std::optional<std::string> ConfigFileName();
 
-    static void AddOnSubscriptionConfigLoaded(engine::Owner owner, std::function<void()> handler);
-    static void RemoveOnSubscriptionConfigLoaded(engine::Owner owner);
+    /// The club's event for its loaded configuration, which subscriptions are forwarded to; without a club it never
+    /// comes.
+    struct ConfigLoadedEvent {
+        void Subscribe(engine::Owner owner, std::function<void()> handler) const;
+        void Unsubscribe(engine::Owner owner) const;
+    };
+    static constexpr ConfigLoadedEvent OnSubscriptionConfigLoaded{};
     static void TryToOpenParentGateScene(std::function<void()> on_scene_close, std::function<void()> on_pop_up_close);
 
 private:

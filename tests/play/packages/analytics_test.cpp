@@ -133,6 +133,11 @@ TEST(Analytics, TheConsoleTabsAnswerATester) {
     driver.Tap("Event#1");
     EXPECT_TRUE(engine::Contains(drive::TextOf("Event#1"), "can be tracked: 0\n"));
     EXPECT_TRUE(engine::Contains(drive::TextOf("Event#2"), "can be tracked: infinite\n"));
+    test::OpenTab(driver, "Logs");
+    driver.Tap("CopyLogs");
+    EXPECT_TRUE(engine::Contains(engine::Device::ClipboardText(), "can be tracked: infinite\n"))
+        << "the copied log holds the rows of every text tab";
+    test::OpenTab(driver, "QuillPulse");
     driver.Tap("Percentage");
     driver.Type(std::string(12, '\b') + "1.5");
     driver.Tap("ApplyPercentage");

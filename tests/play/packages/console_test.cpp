@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/text.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_space.hpp"
+#include "engine/ui/ui.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
@@ -14,6 +15,7 @@
 #include "maker/base/debug/package_versions.hpp"
 #include "maker/base/debug/performance/performance_monitor.hpp"
 #include "maker/base/debug/sdk_debug.hpp"
+#include "maker/base/debug/self_tests/integration_test_controller.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/packages/console_fixture.hpp"
 #include "tests/support/maker_app.hpp"
@@ -94,6 +96,8 @@ TEST(Console, OpensOnlyForTheGestureAndTheCodeAndStaysOpen) {
         OpenTab(driver, "Versions");
         EXPECT_EQ(TextOf("LogEntry#1"), "Quillora Base: 2.0.160 June 21, 2024");
         OpenTab(driver, "General");
+        driver.Tap("CopyInfo");
+        EXPECT_TRUE(engine::Device::ClipboardText().starts_with("Build Generator: 'production'\nBranch: '"));
         driver.Tap("PopUpSwitch");
     });
 
@@ -103,6 +107,23 @@ TEST(Console, OpensOnlyForTheGestureAndTheCodeAndStaysOpen) {
     Enter(driver, "close");
     EXPECT_FALSE(FindNode("ConsoleMenu") || FindNode("ConsoleInput"));
     EXPECT_EQ(SavedData::GetInt("debug_console_enabled", -1), 0);
+}
+
+TEST(Console, ThePerformancePanelGrowsByItsGraphsAndShrinksBack) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    Enter(driver, "performance");
+    const auto heightOf = [](engine::Node* node) { return node->Get<engine::ui::RectTransform>()->Height(); };
+    const float collapsed = heightOf(FindNode("PerformancePopUp"));
+    driver.Tap("ExpandCollapse");
+    EXPECT_EQ(TextOf("ExpandCollapse"), "Collapse");
+    const std::vector<engine::Node*> charts = FindNodes("PerformancePopUp/Chart");
+    ASSERT_EQ(charts.size(), 2U);
+    EXPECT_NEAR(heightOf(FindNode("PerformancePopUp")), collapsed + heightOf(charts[0]) + heightOf(charts[1]), 0.5F);
+    driver.Tap("ExpandCollapse");
+    EXPECT_EQ(TextOf("ExpandCollapse"), "Expand");
+    EXPECT_NEAR(heightOf(FindNode("PerformancePopUp")), collapsed, 0.5F);
 }
 
 TEST(Console, TheHiddenButtonIsClearOfEveryScenesClickAreas) {
@@ -249,7 +270,7 @@ TEST(Console, ASelfTestWithoutAHeaderFailsAloneAndTheRunnerGoesOn) {
     EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
 }
 
-TEST(Console, APackageThatComesLateStillGetsItsVersionRow) {
+TEST(Console, APackageThatComesLateStillGetsItsVersionRowAndItsTab) {
     test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
@@ -257,12 +278,21 @@ TEST(Console, APackageThatComesLateStillGetsItsVersionRow) {
     DebugConsole::AddSDKVersion(late);
     OpenTab(driver, "Versions");
     EXPECT_TRUE(TextOf(fmt::format("LogEntry#{}", FindNodes("LogEntry").size())).starts_with("Late: 1.0"));
+
+    const engine::Ref<engine::Node> tab = DebugConsole::AddTab(
+        "Late", [](engine::Node& page) { engine::ui::AddText(page, {.name = "LateText", .text = "here"}); });
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->GetInChildren<engine::ui::Text>()->GetText(), "here");
 }
 
-TEST(Console, GoesOnWhenAPackageRemovesTheLogsTab) {
+TEST(Console, GoesOnWhenAPackageRemovesTheLogsOrTheSelfTestsTab) {
     test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
+    DebugConsole::RemoveTab("Integration tests");
+    driver.Wait(6);
+    const auto* runner = FindNode("DebugConsole")->Get<debug::IntegrationTestController>();
+    EXPECT_TRUE(runner && runner->all_tests_passed) << "the tests ran without their tab";
     DebugConsole::RemoveTab("Logs");
     engine::Log::Warning("after the Logs tab");
     test::ExpectError("and an error");

@@ -19,33 +19,36 @@ bool Includes(Trackers trackers, Trackers wanted) {
     return (static_cast<int>(trackers) & static_cast<int>(wanted)) == static_cast<int>(wanted);
 }
 
-void TellListeners(const AdImpression& impression, Trackers trackers) {
-    for (IOnTrackAdImpressionEvent* listener : AnalyticsHelper::onTrackAdImpressionEvents) {
+} // namespace
+
+void AnalyticsHelper::TrackAdImpressionEvent(const AdImpression& impression, Trackers trackers) {
+    for (IOnTrackAdImpressionEvent* listener : onTrackAdImpressionEvents) {
         if (Includes(trackers, listener->GetTracker())) {
             listener->TrackAdImpressionEvent(impression);
         }
     }
+}
+
+void AnalyticsHelper::TrackAdDayImpressionEvents(const AdImpression& impression, Trackers trackers) {
     const auto now = static_cast<double>(engine::DateTime::UtcNow().UnixSeconds());
     const int days = static_cast<int>((now - SavedData::first_launch_timestamp) / SECONDS_IN_DAY);
     if (SavedData::first_launch_timestamp <= 0 || days < 0) {
         return;
     }
-    for (IOnTrackAdDayImpressionEvents* listener : AnalyticsHelper::onTrackAdDayImpressionEvents) {
+    for (IOnTrackAdDayImpressionEvents* listener : onTrackAdDayImpressionEvents) {
         if (Includes(trackers, listener->GetTracker())) {
             listener->TrackAdDayImpressionEvents(days, impression);
         }
     }
 }
 
-std::string_view GetStartOfQueryParameter(std::string_view url) {
+std::string_view AnalyticsHelper::GetStartOfQueryParameter(std::string_view url) {
     const std::size_t query = url.find('?');
     if (query == std::string_view::npos) {
         return "?";
     }
     return query + 1 == url.size() ? "" : "&";
 }
-
-} // namespace
 
 void AnalyticsHelper::IncreaseAdImpressionCounter() {
     SavedData::SetInt(TOTAL_ADS_SHOWED_SAVE_KEY, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY) + 1);
@@ -66,12 +69,14 @@ void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std:
         return;
     }
     try {
-        TellListeners({.ad_network = std::string(ad_network_title),
-                       .ad_type = std::string(ad_type),
-                       .ad_impression_count = std::to_string(SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY)),
-                       .keyword = ad_location->keyword,
-                       .impression_data = impression_data},
-                      trackers);
+        const AdImpression impression{.ad_network = std::string(ad_network_title),
+                                      .ad_type = std::string(ad_type),
+                                      .ad_impression_count =
+                                          std::to_string(SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY)),
+                                      .keyword = ad_location->keyword,
+                                      .impression_data = impression_data};
+        TrackAdImpressionEvent(impression, trackers);
+        TrackAdDayImpressionEvents(impression, trackers);
     } catch (const std::exception&) {
         // Analytics must never get in the way of the ad that is showing.
     }

@@ -56,7 +56,13 @@ public:
                                    const AdLocation* ad_location, std::string_view ad_type,
                                    const std::optional<ImpressionData>& impression_data,
                                    Trackers trackers = Trackers::ALL_TRACKERS);
+    /// To the listeners of the wanted trackers, in the order they came.
+    static void TrackAdImpressionEvent(const AdImpression& impression, Trackers trackers);
+    /// The same, with the whole days since the first launch; nothing before the store knows that launch.
+    static void TrackAdDayImpressionEvents(const AdImpression& impression, Trackers trackers);
     static void AppendAdSourceParameterToURL(std::string& url, const std::optional<ImpressionData>& impression_data);
+    /// What comes before one more query parameter of `url`.
+    static std::string_view GetStartOfQueryParameter(std::string_view url);
 };
 
 } // namespace quillora

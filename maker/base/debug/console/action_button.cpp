@@ -8,7 +8,7 @@ namespace quillora::debug {
 void ActionButton::OnUpdate() {
     if (engine::Input::PrimaryWentDown()) {
         const bool isInside = engine::ui::ContainsScreenPoint(GetRect(), engine::Input::PrimaryPosition());
-        _actionsCounted = isInside ? _actionsCounted + 1 : 0;
+        actions_couted = isInside ? actions_couted + 1 : 0;
     }
 }
 

@@ -7,13 +7,13 @@ namespace quillora::debug {
 /// Counts presses in a row on its invisible rectangle. It only watches: the touches still reach the game.
 class ActionButton final : public engine::ui::WithRect<> {
 public:
-    int ActionsCounted() const { return _actionsCounted; }
-    void Reset() { _actionsCounted = 0; }
+    /// Presses in a row so far.
+    static inline int actions_couted = 0;
 
+    static void Reset() { actions_couted = 0; }
+
+    void OnFirstRun() override { Reset(); }
     void OnUpdate() override;
-
-private:
-    int _actionsCounted = 0;
 };
 
 } // namespace quillora::debug

@@ -1,5 +1,7 @@
 #include "maker/base/debug/console/console.hpp"
 
+#include "engine/ui/rect_transform.hpp"
+
 namespace quillora::debug {
 
 using engine::LogLevel;
@@ -15,7 +17,9 @@ Node& Console::AddTab(const std::string& name) {
     made.tab.SetActive(false);
     made.button.OnWarningImageUpdate.Subscribe(this, &Console::UpdateWarningImage);
     made.button.OnClick.Subscribe(this, [this, tab = &made.tab] { ShowCustomTab(tab); });
+    made.button.ButtonText(name);
     _tabs.push_back({name, &made.tab, &made.button});
+    UpdateSizes();
     return made.page;
 }
 
@@ -25,11 +29,12 @@ void Console::RemoveTab(const std::string& name) {
         _tabs.erase(found);
         tab.node->Destroy();
         tab.button->GetNode().Destroy();
+        UpdateSizes();
     }
 }
 
 ConsoleButton* Console::GetButtonForTab(std::string_view name) const {
-    const auto tab = std::ranges::find(_tabs, name, &Tab::name);
+    const auto tab = std::ranges::find(_tabs, name, [](const Tab& tab) { return tab.button->ButtonName(); });
     return tab == _tabs.end() ? nullptr : tab->button;
 }
 
@@ -39,7 +44,7 @@ void Console::ShowHideButtons() {
 }
 
 void Console::HandleLog(const DebugLog& log) {
-    if (!_logsActive) {
+    if (!logsActive) {
         return;
     }
     // A package may have removed the Logs tab; the other tabs go on without it.
@@ -72,6 +77,19 @@ void Console::AddLogRow(std::string text) {
 void Console::ClearIndicator() {
     _hasErrors = false;
     _parts.warningImage.SetEnabled(false);
+}
+
+void Console::UpdateSizes() {
+    for (const Tab& tab : _tabs) {
+        auto& rect = *tab.node->Get<engine::ui::RectTransform>();
+        rect.SetOffsets({0, TAB_BOTTOM_MARGIN}, {rect.OffsetMax().x, -TAB_TOP_MARGIN});
+    }
+}
+
+void Console::OnFirstRun() {
+    UpdateSizes();
+    HideAllTabs();
+    UpdateWarningImage();
 }
 
 void Console::ShowCustomTab(const Node* shown) {

@@ -24,6 +24,12 @@ public:
     };
 
     static constexpr std::string_view LOGS_TAB = "Logs";
+    /// Every tab leaves these to the console's bar above it and to the error label below it.
+    static constexpr float TAB_TOP_MARGIN = 96;
+    static constexpr float TAB_BOTTOM_MARGIN = 50;
+
+    /// Off while the Logs tab's pause switch holds the log lines back; they are dropped then.
+    bool logsActive = true;
 
     // Set by whoever adds these tabs.
     engine::Ref<ContentText> content_versions;
@@ -34,6 +40,7 @@ public:
 
     /// Returns the hidden, empty page of the new tab.
     engine::Node& AddTab(const std::string& name);
+    /// Removes what there is of the tab and its button.
     void RemoveTab(const std::string& name);
     ConsoleButton* GetButtonForTab(std::string_view name) const;
     /// Hiding the buttons hides the tab too, which leaves the game free to play.
@@ -44,11 +51,12 @@ public:
     void LogVersion(std::string text);
     /// A row of the console's own in the Logs tab, if there is one.
     void AddLogRow(std::string text);
-    /// While it is off, log lines are dropped.
-    bool LogsActive() const { return _logsActive; }
-    void ChangePauseState() { _logsActive = !_logsActive; }
     /// Hides the summary mark until a button's mark changes.
     void ClearIndicator();
+    /// Gives every tab its margins again.
+    void UpdateSizes();
+
+    void OnFirstRun() override;
 
 private:
     struct Tab {
@@ -64,7 +72,6 @@ private:
 
     Definition _parts;
     std::vector<Tab> _tabs;
-    bool _logsActive = true;
     bool _hasErrors = false;
 };
 

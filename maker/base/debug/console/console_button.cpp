@@ -28,11 +28,25 @@ void ConsoleButton::SetSelected(bool selected) {
     _button.Label()->SetColor(selected ? tab::BACKGROUND : colors::WHITE);
 }
 
-void ConsoleButton::SetMark(bool shown, bool isError) {
-    _hasError = isError;
-    _warningImage.SetEnabled(shown);
-    _warningImage.SetColor(isError ? colors::RED : colors::YELLOW);
+void ConsoleButton::ButtonText(std::string name) {
+    _button.Label()->SetText(name);
+    _buttonName = std::move(name);
+}
+
+void ConsoleButton::WarningEnabled(bool enabled) {
+    _warningImage.SetEnabled(enabled);
     OnWarningImageUpdate.Raise();
+}
+
+void ConsoleButton::WarningColor(engine::Color color) {
+    _warningImage.SetColor(color);
+    OnWarningImageUpdate.Raise();
+}
+
+void ConsoleButton::SetMark(bool shown, bool isError) {
+    HasError(isError);
+    WarningColor(isError ? colors::RED : colors::YELLOW);
+    WarningEnabled(shown);
 }
 
 } // namespace quillora::debug

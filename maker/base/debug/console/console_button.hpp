@@ -16,10 +16,17 @@ public:
 
     ConsoleButton(engine::ui::Button& button, engine::ui::Image& warningImage);
 
+    /// The caption, and the name of the tab that the button is known by.
+    void ButtonText(std::string name);
+    const std::string& ButtonName() const { return _buttonName; }
+
     bool WarningEnabled() const { return _warningImage.IsEnabled(); }
+    void WarningEnabled(bool enabled);
     engine::Color WarningColor() const { return _warningImage.GetColor(); }
+    void WarningColor(engine::Color color);
     /// The mark means an error, not a warning.
     bool HasError() const { return _hasError; }
+    void HasError(bool hasError) { _hasError = hasError; }
 
     void ShowWarning() { SetMark(true, false); }
     void ShowError() { SetMark(true, true); }
@@ -34,6 +41,7 @@ private:
 
     engine::ui::Button& _button;
     engine::ui::Image& _warningImage;
+    std::string _buttonName;
     bool _hasError = false;
 };
 

@@ -4,7 +4,6 @@
 #include "engine/ui/ui.hpp"
 #include "maker/base/debug/console/canvas_helper.hpp"
 #include "maker/base/debug/console/console_screen.hpp"
-#include "maker/base/debug/logs/log_export.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"
 #include "maker/base/debug/self_tests/integration_test_controller.hpp"
 #include "maker/base/debug/snapshots/ui/saved_data_layout.hpp"
@@ -32,8 +31,8 @@ constexpr Vec2 BAR_SIZE{1060, 88};
 constexpr float MENU_WIDTH = 140;
 constexpr float INFO_WIDTH = 460;
 
-constexpr float TOP_MARGIN = 96;
-constexpr float BOTTOM_MARGIN = 50;
+constexpr float TOP_MARGIN = Console::TAB_TOP_MARGIN;
+constexpr float BOTTOM_MARGIN = Console::TAB_BOTTOM_MARGIN;
 constexpr float SIDE_MARGIN = 12;
 constexpr float NAVIGATION_WIDTH = 320;
 constexpr float NAVIGATION_PADDING = 14;
@@ -95,53 +94,54 @@ Console& BuildTabHost(Node& container, ui::Button& menu) {
     return console;
 }
 
-ContentText& AddTextList(ui::Parent page, bool isSDKLogs = false) {
+ContentText& AddTextList(ui::Parent page, Console& console, bool isSDKLogs = false) {
     auto& list = tab::AddList(page, "Rows");
     if (engine::Screen::IsPortrait()) {
         list.Content().SetAnchors({0, 1}, {LogEntry::PORTRAIT_WIDTH, 1});
     }
-    return page.node.Add<ContentText>(ContentText::Definition{list, LOG_ROWS, isSDKLogs});
+    return page.node.Add<ContentText>(ContentText::Definition{console, list, LOG_ROWS, isSDKLogs});
 }
 
-ui::LinearLayout& AddExportButtons(ui::Parent page, Console& console, bool debug_logs) {
+ui::LinearLayout& AddExportButtons(ui::Parent page, ContentText& content, bool debug_logs) {
     auto& row = tab::AddControlRow(page);
-    tab::AddButton(row, "CopyLogs", "Copy Logs", 220).Clicked.Subscribe(console, [&console, debug_logs] {
-        CopyLogs(console, debug_logs);
+    tab::AddButton(row, "CopyLogs", "Copy Logs", 220).Clicked.Subscribe(&content, [&content, debug_logs] {
+        content.CopyLogs(debug_logs);
     });
-    tab::AddButton(row, "SaveLogs", "Save Logs", 220).Clicked.Subscribe(console, [&console, debug_logs] {
-        SaveLogs(console, debug_logs);
+    tab::AddButton(row, "SaveLogs", "Save Logs", 220).Clicked.Subscribe(&content, [&content, debug_logs] {
+        content.SaveLogs(debug_logs);
     });
     return row;
 }
 
 void AddLogsTab(Console& console) {
     auto& page = tab::AddPage(console.AddTab(std::string(Console::LOGS_TAB)), "Logs");
-    console.content_logs = AddTextList(page);
-    auto& row = AddExportButtons(page, console, false);
+    ContentText& logs = AddTextList(page, console);
+    console.content_logs = logs;
+    auto& row = AddExportButtons(page, logs, false);
     auto& pause = tab::AddButton(row, "PauseLogs", "Pause Logs", 260);
-    pause.Clicked.Subscribe(console, [&console, &pause] {
-        console.ChangePauseState();
-        pause.Label()->SetText(console.LogsActive() ? "Pause Logs" : "Continue Logs");
-    });
-    tab::AddButton(row, "ClearIndicator", "Clear Indicator", 260).Clicked.Subscribe(&console, &Console::ClearIndicator);
+    logs.stop_button_text = pause.Label();
+    pause.Clicked.Subscribe(&logs, &ContentText::ChangePauseState);
+    tab::AddButton(row, "ClearIndicator", "Clear Indicator", 260)
+        .Clicked.Subscribe(&logs, &ContentText::ClearWarningIndicator);
 }
 
 void AddSdkLogsTab(Console& console) {
     auto& page = tab::AddPage(console.AddTab("SDK Debugging Logs"), "SdkLogs");
-    console.content_sdk_debugging_logs = AddTextList(page, true);
-    tab::AddRowLabel(AddExportButtons(page, console, true), "Shows the services that are enabled under SDK Debugging.")
+    ContentText& logs = AddTextList(page, console, true);
+    console.content_sdk_debugging_logs = logs;
+    tab::AddRowLabel(AddExportButtons(page, logs, true), "Shows the services that are enabled under SDK Debugging.")
         .SetColor(tab::ACCENT);
 }
 
 void AddIntegrationTestsTab(Console& console, Node& owner) {
     const std::string name = "Integration tests";
     Node& page = console.AddTab(name);
-    owner.Add<IntegrationTestController>(page.Add<ContentIntegrationTest>(*console.GetButtonForTab(name)));
+    owner.Add<IntegrationTestController>(page.Add<ContentIntegrationTest>(console.GetButtonForTab(name)));
 }
 
 ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
     console.AddTab("Ads").Add<ContentAds>();
-    console.content_versions = AddTextList(tab::AddPage(console.AddTab("Versions"), "Versions"));
+    console.content_versions = AddTextList(tab::AddPage(console.AddTab("Versions"), "Versions"), console);
     AddLogsTab(console);
     console.AddTab("Stats").Add<ContentStats>();
     console.AddTab("SDK Debugging").Add<ContentSDKDebugging>().Init();
@@ -157,7 +157,7 @@ ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
 
 void BuildDebugConsole(Node& root) {
     Node& canvas = ui::AddCanvas(root, {.name = "DebugConsole", .order = overlay_order::DEBUG_CONSOLE}).GetNode();
-    auto& actionButton = ui::AddRect(canvas, HIDDEN_BUTTON).GetNode().Add<ActionButton>();
+    ui::AddRect(canvas, HIDDEN_BUTTON).GetNode().Add<ActionButton>();
 
     Node& container = ui::AddRect(canvas, {.name = "ConsolePanel", .anchor = ui::Fill}).GetNode();
     container.SetActive(false);
@@ -195,8 +195,7 @@ void BuildDebugConsole(Node& root) {
     auto& helper = canvas.Add<CanvasHelper>();
     helper.safeAreaRect = engine::Screen::SafeArea();
     helper.orientation = engine::Screen::GetOrientation();
-    canvas.Add<ConsoleScreen>(
-        ConsoleScreen::Definition{actionButton, input, field, container, console, general, info, error});
+    canvas.Add<ConsoleScreen>(ConsoleScreen::Definition{input, field, container, console, general, info, error});
 }
 
 } // namespace quillora::debug

@@ -114,7 +114,7 @@ void ConsoleScreen::Show() {
 }
 
 void ConsoleScreen::Close() {
-    _parts.actionButton.Reset();
+    ActionButton::Reset();
     _inputActive = false;
     DebugConsole::console_open = false;
     _parts.consoleContainer.SetActive(false);
@@ -123,13 +123,26 @@ void ConsoleScreen::Close() {
     DebugConsole::OnHide.Raise();
 }
 
+std::string ConsoleScreen::computeHash(std::string_view data) {
+    return engine::crypto::Sha512Hex(data);
+}
+
 void ConsoleScreen::AddTab(const DebugConsoleTab& tab) {
-    engine::Instantiate([&] { tab.build(_parts.console.AddTab(tab.name)); });
+    engine::Node* page = nullptr;
+    engine::Instantiate([&] {
+        page = &_parts.console.AddTab(tab.name);
+        tab.build(*page);
+    });
+    // For the package that added it, which may want to reach its own component there.
+    if (const auto added = std::ranges::find(DebugConsole::added_tabs, tab.name, &DebugConsoleTab::name);
+        added != DebugConsole::added_tabs.end()) {
+        added->tab = *page;
+    }
 }
 
 void ConsoleScreen::TryShow() {
-    if (!_inputActive && _parts.actionButton.ActionsCounted() >= CLICK_THRESHOLD) {
-        _parts.actionButton.Reset();
+    if (!_inputActive && ActionButton::actions_couted >= CLICK_THRESHOLD) {
+        ActionButton::Reset();
         ShowUnlockField();
         _inputActive = true;
         _inputTimeout = INPUT_ACTIVATION_LIMIT;
@@ -154,7 +167,7 @@ void ConsoleScreen::OnInputFieldChange(const std::string& entered_text) {
         if (!word.empty() && !TryRun(DebugConsole::command_list, word, entered_text)) {
             _parts.console.AddLogRow(fmt::format("Command '{}' not found, use 'help' to get all commands", word));
         }
-    } else if (engine::crypto::Sha512Hex(entered_text) == BaseSettings::Current().console_code_digest) {
+    } else if (computeHash(entered_text) == BaseSettings::Current().console_code_digest) {
         Show();
     } else if (!TryRun(DebugConsole::locked_command_list, word, entered_text)) {
         Close();

@@ -15,7 +15,6 @@ class ContentGeneral;
 class ConsoleScreen final : public engine::Component {
 public:
     struct Definition {
-        ActionButton& actionButton;
         /// The unlock field, on the node of `input_field`.
         Input& input;
         /// Takes the code while the console is closed, and commands while it is open.
@@ -32,6 +31,12 @@ public:
 
     /// Starts to capture the log; call it before anything else at process start.
     static void RegisterLogs();
+
+    /// The SHA-512 digest of the text, in lower-case hexadecimal.
+    static std::string computeHash(std::string_view data);
+
+    /// The same as `DebugConsole::console_open`.
+    bool console_active() const { return DebugConsole::console_open; }
 
     void Show();
     void Close();

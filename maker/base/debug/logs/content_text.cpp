@@ -1,13 +1,21 @@
 #include "maker/base/debug/logs/content_text.hpp"
 
+#include "engine/core/paths.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/ui/layout/layout.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "maker/base/ads/ad_services.hpp"
+#include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/console/console.hpp"
 #include "maker/base/debug/logs/sdk_debugging_log_entry.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
-
-#include <ranges>
+#include "maker/base/files/file_wrapper.hpp"
+#include "maker/base/system/system_utils.hpp"
 
 namespace quillora::debug {
 namespace {
 
+using engine::Log;
 using engine::LogLevel;
 
 constexpr int SCROLL_DOWN_FRAMES = 3;
@@ -22,82 +30,134 @@ engine::Color ColorOf(LogLevel level) {
 
 } // namespace
 
-void ContentText::AddLog(std::string text, engine::Color color, std::optional<ServiceName> filter) {
-    _rows.push_back({std::move(text), color, filter});
-    _hasChanged = true;
-    if (_rows.size() > _parts.rows_limit) {
-        if (const engine::Ref<LogEntry> oldest = _rows.front().entry) {
-            oldest->GetNode().Destroy();
-        }
-        _rows.pop_front();
+LogEntry& ContentText::AddLog(std::string text, engine::Color color, std::optional<ServiceName> filter) {
+    const bool atBottom = tab::IsAtBottom(_parts.scrollRect);
+    LogEntry& entry = AddLogEntry(_parts.scrollRect.Content(), "LogEntry", {});
+    if (filter) {
+        entry.GetNode().Add<SDKDebuggingLogEntry>().Init(*filter);
+        entry.is_debug_log = true;
     }
+    entry.Init(std::move(text), color);
+    _rows.emplace_back(entry);
+    // A flood of lines lays the list out once, on the next frame.
+    if (atBottom && !_parts.scrollRect.IsDragging()) {
+        _shouldScrollDown = SCROLL_DOWN_FRAMES;
+    }
+    return entry;
 }
 
 void ContentText::AddLog(const DebugLog& log) {
     // The trace ends in a line break of its own.
     std::string text =
         fmt::format("{}\n{}{}\n{}\n", log.logString, log.stackTrace, log.sceneName, FormatLogTime(log.time));
-    auto newestFirst = std::views::reverse(_rows);
-    const auto last = std::ranges::find_if(newestFirst, [](const Row& row) { return row.message.has_value(); });
-    if (last != newestFirst.end() && last->message == log.logString && last->stackTrace == log.stackTrace) {
-        last->text = std::move(text);
-        ++last->counter;
-        _hasChanged = true;
-    } else {
-        AddLog(std::move(text), ColorOf(log.type));
-        _rows.back().message = log.logString;
-        _rows.back().stackTrace = log.stackTrace;
+    if (_lastDebugLog && _lastLogEntry && _lastDebugLog->logString == log.logString &&
+        _lastDebugLog->stackTrace == log.stackTrace) {
+        _lastLogEntry->IncreaseCounter();
+        _lastLogEntry->UpdateText(std::move(text));
+        return;
     }
+    _lastLogEntry = AddLog(std::move(text), ColorOf(log.type));
+    _lastDebugLog = log;
 }
 
-std::string ContentText::GetContentText() const {
+std::string ContentText::GetContentText(bool debug) {
     std::string content;
-    for (const Row& row : _rows) {
-        content += row.text + "\n";
+    for (const engine::Ref<LogEntry>& row : LogEntry::instances) {
+        if (row && row->is_debug_log == debug) {
+            content += row->FullText() + "\n";
+        }
     }
     return content;
 }
 
-void ContentText::OnActivate() {
-    _hasChanged = true;
-    _shouldScrollDown = SCROLL_DOWN_FRAMES;
-    OnUpdate();
+std::string ContentText::GetLogsText() {
+    if (const auto& settings = AppConfig::settings) {
+        for (const auto& [title, flag] :
+             {std::pair("AppConfig.settings.ads_enabled: ", settings->ads_enabled),
+              std::pair("AppConfig.settings.rewarded_ads_enabled: ", settings->rewarded_ads_enabled),
+              std::pair("AppConfig.settings.interstitial_ads_enabled: ", settings->interstitial_ads_enabled)}) {
+            PrintLog(title + std::string(TrueOrFalse(flag)));
+        }
+    }
+    PrintLog(fmt::format("AdServices.state: {}", AdServices::State()));
+    return GetContentText(false);
 }
 
-void ContentText::OnUpdate() {
+void ContentText::PrintLog(const std::string& text) {
+    _parts.console.HandleLog(DebugLog::Capture(LogLevel::Info, text));
+}
+
+std::string ContentText::TextOf(bool debug_logs) {
+    return debug_logs ? GetContentText(true) : GetLogsText();
+}
+
+void ContentText::CopyLogs(bool debug_logs) {
+    engine::Device::SetClipboardText(TextOf(debug_logs));
+    Log::Info("Logs were coppied");
+}
+
+void ContentText::SaveLogs(bool debug_logs) {
+    const std::string path = engine::paths::Files(fmt::format("_{}_{}{}.txt", SystemUtils::GetBundleID(),
+                                                              engine::DateTime::UtcNow().ToLocal().Format("%H:%M"),
+                                                              debug_logs ? "_sdk_logs" : "_logs"));
+    // A failed write is told as one, not as a saved file.
+    FileWrapper::WriteFileAsync(path, TextOf(debug_logs), [path](FileTaskCode code) {
+        if (code == FileTaskCode::Success) {
+            Log::Info("Logs were saved in: {}", path);
+        } else {
+            Log::Error("Logs could not be saved in: {}", path);
+        }
+    });
+}
+
+void ContentText::ChangePauseState() {
+    Console& console = _parts.console;
+    console.logsActive = !console.logsActive;
+    if (stop_button_text) {
+        stop_button_text->SetText(console.logsActive ? "Pause Logs" : "Continue Logs");
+    }
+}
+
+void ContentText::ClearWarningIndicator() {
+    _parts.console.ClearIndicator();
+}
+
+void ContentText::OnActivate() {
     if (_parts.isSDKLogs) {
         FillLogs();
     }
-    if (std::exchange(_hasChanged, false)) {
-        if (tab::IsAtBottom(_parts.scrollRect) && !_parts.scrollRect.IsDragging()) {
-            _shouldScrollDown = SCROLL_DOWN_FRAMES;
-        }
-        ShowRows();
+    MoveToBottom();
+    _parts.scrollRect.SetNormalizedPosition(engine::ui::Horizontal, 0);
+}
+
+void ContentText::OnUpdate() {
+    // Only a tab that is looked at trims its rows.
+    std::erase_if(_rows, [](const engine::Ref<LogEntry>& row) { return !row; });
+    while (_rows.size() > _parts.rows_limit) {
+        _rows.front()->GetNode().Destroy();
+        _rows.pop_front();
+    }
+    if (_parts.isSDKLogs) {
+        FillLogs();
     }
     if (_shouldScrollDown > 0) {
         --_shouldScrollDown;
+        engine::ui::Layout::Rebuild(_parts.scrollRect.Content());
         tab::ScrollToBottom(_parts.scrollRect);
     }
 }
 
 void ContentText::FillLogs() {
     for (const SDKLog& line : SDKDebug::TakeLogs()) {
-        AddLog(fmt::format("{}\n{}\n", line.message, FormatLogTime(line.date)), {}, line.service_name);
+        AddLog(fmt::format("{}\n{}\n", line.message, FormatLogTime(line.date)), engine::colors::WHITE,
+               line.service_name);
     }
 }
 
-void ContentText::ShowRows() {
-    for (Row& row : _rows) {
-        if (!row.entry) {
-            row.entry = AddLogEntry(_parts.scrollRect.Content(), "LogEntry", row.text, row.color);
-            if (row.filter) {
-                row.entry->GetNode().Add<SDKDebuggingLogEntry>().Init(*row.filter);
-            }
-        } else if (row.entry->FullText() != row.text) {
-            row.entry->UpdateText(row.text);
-        }
-        row.entry->SetCounter(row.counter);
-    }
+void ContentText::MoveToBottom() {
+    engine::ui::Layout::Rebuild(_parts.scrollRect.Content());
+    tab::ScrollToBottom(_parts.scrollRect);
+    _shouldScrollDown = SCROLL_DOWN_FRAMES;
 }
 
 } // namespace quillora::debug

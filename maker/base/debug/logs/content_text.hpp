@@ -9,11 +9,15 @@
 
 namespace quillora::debug {
 
-/// A tab of text rows that keeps the newest ones and follows their end. A line is only data until the tab is looked at,
-/// so a flood of them costs no nodes.
+class Console;
+
+/// A tab of text rows that keeps the newest ones while it is looked at and follows their end. Its buttons copy and
+/// save the rows of every text tab.
 class ContentText final : public engine::Component {
 public:
     struct Definition {
+        /// The tab host, which routes the log lines and holds their pause switch.
+        Console& console;
         engine::ui::ScrollView& scrollRect;
         std::size_t rows_limit = 50;
         /// The tab drains the queue of `SDKDebug`.
@@ -22,34 +26,42 @@ public:
 
     explicit ContentText(const Definition& parts) : _parts(parts) {}
 
-    /// A row with a `filter` is visible only while the switch of that service is on.
-    void AddLog(std::string text, engine::Color color = {}, std::optional<ServiceName> filter = {});
+    /// The caption of the pause switch, where the tab has one.
+    engine::Ref<engine::ui::Text> stop_button_text;
+
+    /// A row with a `filter` is an SDK's line, visible only while the switch of that service is on.
+    LogEntry& AddLog(std::string text, engine::Color color = engine::colors::WHITE,
+                     std::optional<ServiceName> filter = {});
     /// A repeat of the previous message is counted in its row.
     void AddLog(const DebugLog& log);
-    /// Every row in full, hidden ones too.
-    std::string GetContentText() const;
+
+    /// The rows of every text tab, the SDKs' lines or all the others.
+    static std::string GetContentText(bool debug);
+    /// First adds the state of the ads to the Logs tab, which every fault report needs.
+    std::string GetLogsText();
+    /// A log line of the program's own, routed like the others.
+    void PrintLog(const std::string& text);
+    /// Puts the rows on the clipboard. `debug_logs` chooses the SDKs' lines.
+    void CopyLogs(bool debug_logs);
+    /// Writes them to a file among the saved files, named after the app and the minute.
+    void SaveLogs(bool debug_logs);
+    /// Holds back the log lines, or lets them in again.
+    void ChangePauseState();
+    void ClearWarningIndicator();
 
     void OnActivate() override;
     void OnUpdate() override;
 
 private:
-    struct Row {
-        std::string text;
-        engine::Color color;
-        std::optional<ServiceName> filter;
-        /// Of a row that repeats may fold into.
-        std::optional<std::string> message{};
-        std::string stackTrace{};
-        int counter = 1;
-        engine::Ref<LogEntry> entry{};
-    };
-
     void FillLogs();
-    void ShowRows();
+    void MoveToBottom();
+    std::string TextOf(bool debug_logs);
 
     Definition _parts;
-    std::deque<Row> _rows;
-    bool _hasChanged = false;
+    /// In the order they were added, for the row limit.
+    std::deque<engine::Ref<LogEntry>> _rows;
+    std::optional<DebugLog> _lastDebugLog;
+    engine::Ref<LogEntry> _lastLogEntry;
     /// Frames for which the view is still held at the bottom, while the layout settles.
     int _shouldScrollDown = 0;
 };

@@ -18,8 +18,7 @@ constexpr engine::Vec2 COPY_SIZE{136, 38};
 
 } // namespace
 
-LogEntry::LogEntry(const Definition& parts) : _parts(parts) {
-    parts.button.Clicked.Subscribe(this, &LogEntry::Toggle);
+LogEntry::LogEntry(const Definition& parts) : ExpandableRow(parts.button, parts.text), _parts(parts) {
     parts.copy_button.Clicked.Subscribe(this, &LogEntry::CopyToClipboard);
 }
 
@@ -40,27 +39,23 @@ void LogEntry::FitPortrait() {
     _parts.text.SetFontSize(PORTRAIT_FONT_SIZE);
 }
 
-void LogEntry::UpdateText(std::string text) {
-    _fullText = std::move(text);
-    ShowText();
+void LogEntry::Init(std::string text, engine::Color color) {
+    instances.emplace_back(this);
+    _parts.text.SetColor(color);
+    UpdateText(std::move(text));
 }
 
-void LogEntry::SetCounter(int count) {
-    _parts.counter_text.SetText(count > 1 ? std::to_string(count) : "");
+void LogEntry::IncreaseCounter() {
+    _parts.counter_text.SetText(std::to_string(++_counter));
+}
+
+void LogEntry::OnDestroy() {
+    std::erase_if(instances, [this](const engine::Ref<LogEntry>& row) { return !row || row.Get() == this; });
 }
 
 void LogEntry::CopyToClipboard() {
-    engine::Device::SetClipboardText(_fullText);
+    engine::Device::SetClipboardText(FullText());
     tab::Confirm(_parts.copy_button, "Coppied!", "Copy");
-}
-
-void LogEntry::Toggle() {
-    _showFull = !_showFull;
-    ShowText();
-}
-
-void LogEntry::ShowText() {
-    _parts.text.SetText(_showFull ? std::string(engine::Trim(_fullText)) : ShortTextOf(_fullText, _marksCut));
 }
 
 LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,
@@ -68,7 +63,7 @@ LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, 
     engine::Node& row = tab::AddListRow(list, name).GetNode();
     auto& entry = row.Add<LogEntry>(LogEntry::Definition{
         .button = row.Add<ui::Button>(),
-        .text = ui::AddText(row, {.flex = 1, .fontSize = FONT_SIZE, .color = color, .align = ui::Left}),
+        .text = ui::AddText(row, {.flex = 1, .fontSize = FONT_SIZE, .align = ui::Left}),
         .counter_text = ui::AddText(row, {.name = "Counter", .fontSize = FONT_SIZE, .color = tab::ACCENT}),
         .copy_button = ui::AddButton(row, {.name = "Copy",
                                            .sprite = ui::RoundedBox(COPY_SIZE.y / 2),
@@ -79,7 +74,7 @@ LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, 
     if (fitsPortrait && engine::Screen::IsPortrait()) {
         entry.FitPortrait();
     }
-    entry.UpdateText(std::move(text));
+    entry.Init(std::move(text), color);
     return entry;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/ui/builders.hpp"
+#include "maker/base/debug/logs/expandable_row.hpp"
 
 namespace quillora::debug {
 
 /// A row of text that shows its first line, and all of it after a press.
-class LogEntry final : public engine::Component {
+class LogEntry final : public ExpandableRow {
 public:
     /// A portrait screen's text tabs are this part of their width, which their rows fill.
     static constexpr float PORTRAIT_WIDTH = 0.7F;
@@ -17,29 +18,34 @@ public:
         engine::ui::Button& copy_button;
     };
 
+    /// Every live row of every text tab, in the order they were made.
+    static inline std::vector<engine::Ref<LogEntry>> instances;
+
+    /// A row of the SDKs' log, which is copied apart from the others.
+    bool is_debug_log = false;
+
     explicit LogEntry(const Definition& parts);
+
+    void Init(std::string text) { Init(std::move(text), engine::colors::WHITE); }
+    /// Lists the row among `instances`.
+    void Init(std::string text, engine::Color color);
 
     /// The first line, cut to 100 characters, with "..." where it was cut unless `marksCut` is off.
     static std::string ShortTextOf(std::string_view text, bool marksCut = true);
 
-    const std::string& FullText() const { return _fullText; }
-    void SetMarksCut(bool marksCut) { _marksCut = marksCut; }
     /// Smaller text, for a portrait screen.
     void FitPortrait();
-    /// An expanded row stays so.
-    void UpdateText(std::string text);
-    /// How often the line came in a row; shown from 2 on.
-    void SetCounter(int count);
+    /// One more of the same line in a row.
+    void IncreaseCounter();
     void CopyToClipboard();
 
+    void OnDestroy() override;
+
 private:
-    void Toggle();
-    void ShowText();
+    std::string FoldedText() const override { return ShortTextOf(FullText()); }
 
     Definition _parts;
-    std::string _fullText;
-    bool _showFull = false;
-    bool _marksCut = true;
+    int _counter = 1;
 };
 
 /// With `fitsPortrait` the row's text is smaller on a portrait screen.

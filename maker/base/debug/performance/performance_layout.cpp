@@ -46,10 +46,10 @@ engine::Node& BuildPerformancePopUp(engine::Node& canvas) {
                                          .sprite = ui::RoundedBox(20),
                                          .anchor = ui::TopRight,
                                          .position = {-420, -260},
-                                         .size = {WIDTH, 0},
+                                         .size = {WIDTH, QuillDragableUI::RESIZE_PADDING},
                                          .color = engine::Color::Hex(0x120f20),
-                                         .padding = 16,
-                                         .spacing = 8,
+                                         // The panel sizes itself to its rows.
+                                         .padding = {16, QuillDragableUI::RESIZE_PADDING / 2},
                                          .stretches = true});
     const Indicator frames =
         AddIndicator(panel, "Frames",

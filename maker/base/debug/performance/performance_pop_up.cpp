@@ -23,15 +23,20 @@ int CurrentFps() {
 }
 
 void Indicator::SetValue(std::string_view line, float value) const {
-    text.SetText(line);
     graph.AddValue(value);
-    image.SetColor(graph.GetColorForIndicator());
+    SetValue(graph.GetColorForIndicator(), line);
+}
+
+void Indicator::SetValue(engine::Color color, std::string_view line) const {
+    text.SetText(line);
+    image.SetColor(color);
 }
 
 PerformancePopUp::PerformancePopUp(engine::ui::Button& expandCollapseButton, const Indicator& frames,
                                    const Indicator& memory)
     : QuillDragableUI(expandCollapseButton), frameIndicator(frames), memoryIndicator(memory) {
     OnCollapse();
+    Resize();
 }
 
 void PerformancePopUp::WriteFps(std::string& line, int fps) {

@@ -20,6 +20,8 @@ struct Indicator {
 
     /// Shows the line, hands the value to the graph and lights up in the graph's colour.
     void SetValue(std::string_view line, float value) const;
+    /// Shows the text and lights up in `color`, leaving the graph as it is.
+    void SetValue(engine::Color color, std::string_view line) const;
     /// Shows the graph, which makes the row taller.
     void Expand() const { chart.SetActive(true); }
     void Collapse() const { chart.SetActive(false); }

@@ -1,6 +1,8 @@
 #include "maker/base/debug/performance/quill_dragable_ui.hpp"
 
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/layout/layout.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace quillora::debug {
 namespace {
@@ -15,6 +17,10 @@ QuillDragableUI::QuillDragableUI(engine::ui::Button& expandCollapseButton) : _bu
     _button.Clicked.Subscribe(this, &QuillDragableUI::ExpandCollapse);
 }
 
+engine::ui::RectTransform& QuillDragableUI::GetRect() const {
+    return *GetNode().Get<engine::ui::RectTransform>();
+}
+
 void QuillDragableUI::ExpandCollapse() {
     _expanded = !_expanded;
     _button.Label()->SetText(_expanded ? COLLAPSE_TEXT : EXPAND_TEXT);
@@ -23,14 +29,28 @@ void QuillDragableUI::ExpandCollapse() {
     } else {
         OnCollapse();
     }
+    engine::ui::Layout::Rebuild(GetRect());
+    Resize();
+}
+
+void QuillDragableUI::Resize() {
+    float height = RESIZE_PADDING;
+    for (const engine::Node* child : GetNode().Children()) {
+        if (child->IsActiveSelf()) {
+            height += child->Get<engine::ui::RectTransform>()->Height();
+        }
+    }
+    GetRect().SetHeight(height);
 }
 
 void QuillDragableUI::OnBeginDrag(const engine::ui::PointerEvent& event) {
-    _offset = GetNode().Position() - engine::Vec3(event.position, 0);
+    position = engine::Vec3(event.position, 0);
+    _offset = GetNode().Position() - position;
 }
 
 void QuillDragableUI::OnDrag(const engine::ui::PointerEvent& event) {
-    GetNode().SetPosition(engine::Vec3(event.position, 0) + _offset);
+    position = engine::Vec3(event.position, 0);
+    GetNode().SetPosition(position + _offset);
 }
 
 } // namespace quillora::debug

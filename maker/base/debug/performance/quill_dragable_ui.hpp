@@ -7,9 +7,17 @@ namespace quillora::debug {
 /// A panel on an overlay canvas that follows a finger, and folds at a button. It starts collapsed.
 class QuillDragableUI : public engine::Component, public engine::ui::DragHandler {
 public:
+    /// Below and above the rows.
+    static constexpr float RESIZE_PADDING = 50;
+
+    /// Where the finger was last, on the canvas.
+    engine::Vec3 position{0};
+
     explicit QuillDragableUI(engine::ui::Button& expandCollapseButton);
 
     void ExpandCollapse();
+    /// Just tall enough for the rows that show; the width stays.
+    void Resize();
 
     void OnBeginDrag(const engine::ui::PointerEvent& event) override;
     void OnDrag(const engine::ui::PointerEvent& event) override;
@@ -19,6 +27,8 @@ protected:
     virtual void OnCollapse() {}
 
 private:
+    engine::ui::RectTransform& GetRect() const;
+
     engine::ui::Button& _button;
     /// From the finger to the panel.
     engine::Vec3 _offset{0};

@@ -27,7 +27,7 @@ const std::string& HexOf(Result result) {
 
 } // namespace
 
-ContentIntegrationTest::ContentIntegrationTest(ConsoleButton& tabButton) : _tabButton(tabButton) {
+ContentIntegrationTest::ContentIntegrationTest(engine::Ref<ConsoleButton> tabButton) : _tabButton(tabButton) {
     auto& page = tab::AddPage(GetNode(), "IntegrationTests");
     _status = tab::AddLabel(page, "TestStatus");
     _status->SetColor(tab::ACCENT);
@@ -36,17 +36,15 @@ ContentIntegrationTest::ContentIntegrationTest(ConsoleButton& tabButton) : _tabB
 
 void ContentIntegrationTest::UpdateTimer(float seconds) {
     _timer = seconds;
-    if (seconds <= FINISHED) {
-        _tabButton.HideMark();
+    if (seconds <= FINISHED && _tabButton) {
+        _tabButton->HideMark();
     }
 }
 
 void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestResult>& results) {
     const IntegrationTestResult& header = results.at(0);
-    if (header.result == Result::Failed) {
-        _tabButton.ShowError();
-    } else if (header.result == Result::Warning && !_tabButton.HasError()) {
-        _tabButton.ShowWarning();
+    if (_tabButton) {
+        MarkButton(header.result);
     }
     std::string text;
     for (const IntegrationTestResult& line : results) {
@@ -65,19 +63,23 @@ void ContentIntegrationTest::OnUpdate() {
     }
 }
 
-std::string ContentIntegrationTest::TestName(std::string_view fullText) {
-    return LogEntry::ShortTextOf(fullText, false);
+void ContentIntegrationTest::MarkButton(Result headerResult) {
+    // A red mark stays red until the final state.
+    if (headerResult == Result::Failed) {
+        _tabButton->ShowError();
+    } else if (headerResult == Result::Warning && !_tabButton->HasError()) {
+        _tabButton->ShowWarning();
+    }
 }
 
-LogEntry& ContentIntegrationTest::EntryFor(std::string_view header) {
+IntegrationTestEntry& ContentIntegrationTest::EntryFor(std::string_view header) {
+    std::erase_if(integration_test_entries, [](const engine::Ref<IntegrationTestEntry>& entry) { return !entry; });
     const auto known = std::ranges::find_if(
-        _entries, [header](const LogEntry* entry) { return engine::Contains(TestName(entry->FullText()), header); });
-    if (known != _entries.end()) {
+        integration_test_entries, [header](const auto& entry) { return engine::Contains(entry->TestName(), header); });
+    if (known != integration_test_entries.end()) {
         return **known;
     }
-    LogEntry& entry = *_entries.emplace_back(&AddLogEntry(_list->Content(), "TestEntry", {}, {}, false));
-    entry.SetMarksCut(false);
-    return entry;
+    return *integration_test_entries.emplace_back(AddIntegrationTestEntry(_list->Content()));
 }
 
 } // namespace quillora::debug

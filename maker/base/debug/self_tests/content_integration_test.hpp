@@ -3,7 +3,7 @@
 #include "engine/ui/widgets/scroll_view.hpp"
 #include "maker/base/debug/console/console_button.hpp"
 #include "maker/base/debug/integration_test.hpp"
-#include "maker/base/debug/logs/log_entry.hpp"
+#include "maker/base/debug/self_tests/integration_test_entry.hpp"
 
 namespace quillora::debug {
 
@@ -16,10 +16,8 @@ public:
     static constexpr engine::Color COLOR_SUCCESS{0, 1, 0, 1};
     static constexpr engine::Color COLOR_WARNING{1, 0.92F, 0.016F, 1};
 
-    explicit ContentIntegrationTest(ConsoleButton& tabButton);
-
-    /// How an entry is known and shown while folded: its first line, cut to 100 characters without a mark.
-    static std::string TestName(std::string_view fullText);
+    /// The button may be removed with the tab before the runner stops.
+    explicit ContentIntegrationTest(engine::Ref<ConsoleButton> tabButton);
 
     void UpdateTimer(float seconds);
     /// The first line is the header.
@@ -29,12 +27,13 @@ public:
     void OnUpdate() override;
 
 private:
-    LogEntry& EntryFor(std::string_view header);
+    void MarkButton(IntegrationTestResult::Result headerResult);
+    IntegrationTestEntry& EntryFor(std::string_view header);
 
-    ConsoleButton& _tabButton;
+    engine::Ref<ConsoleButton> _tabButton;
     engine::Ref<engine::ui::Text> _status;
     engine::Ref<engine::ui::ScrollView> _list;
-    std::vector<LogEntry*> _entries;
+    std::vector<engine::Ref<IntegrationTestEntry>> integration_test_entries;
     float _timer = 0;
     bool _scrollsDown = false;
 };

@@ -52,31 +52,39 @@ Lines Run(IntegrationTest& test, Lines& summary) {
 
 void IntegrationTestController::OnFirstRun() {
     RegisterDummyTest();
-    _tests = GetTests(_resource);
+    integration_tests = GetTests(_resource);
 }
 
 void IntegrationTestController::OnUpdate() {
     _timer -= TimeUtils::CappedUnscaledDeltaTime();
     if (_timer < 0) {
         _timer = std::exchange(_nextTimer, 2 * _nextTimer);
-        if (RunTests()) {
+        all_tests_passed = RunTests();
+        if (all_tests_passed) {
             _timer = ContentIntegrationTest::FINISHED;
             SetEnabled(false);
         }
     }
-    _tab.UpdateTimer(_timer);
+    if (_tab) {
+        _tab->UpdateTimer(_timer);
+    }
 }
 
 bool IntegrationTestController::RunTests() {
     bool passed = true;
     Lines summary{{"Scripting Define Symbols"}};
-    for (const auto& test : _tests) {
+    const auto show = [this](const Lines& lines) {
+        if (_tab) {
+            _tab->UpdateTestResult(lines);
+        }
+    };
+    for (const auto& test : integration_tests) {
         const Lines lines = Run(*test, summary);
         passed = passed && lines.front().result != Result::Failed;
-        _tab.UpdateTestResult(lines);
+        show(lines);
     }
     summary.front().result = std::ranges::max(summary, {}, &IntegrationTestResult::result).result;
-    _tab.UpdateTestResult(summary);
+    show(summary);
     return passed;
 }
 

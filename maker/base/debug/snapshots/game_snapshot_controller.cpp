@@ -235,4 +235,14 @@ void GameSnapshotController::RestoreFrom(const std::string& folder) {
     SavedData::Init();
 }
 
+const GameSnapshotController::Message& GameSnapshotController::not_authenticated_message() {
+    static const Message message{"Not authenticated", Message::Type::Error};
+    return message;
+}
+
+engine::Task<std::optional<LoginResponse>> GameSnapshotController::Authenticate(std::string login_username,
+                                                                                std::string login_password) {
+    return SnapshotClient::Login(std::move(login_username), std::move(login_password));
+}
+
 } // namespace quillora::debug

@@ -3,6 +3,7 @@
 #include "engine/core/event.hpp"
 #include "engine/time/routine.hpp"
 #include "maker/base/debug/snapshots/game_snapshot.hpp"
+#include "maker/base/debug/snapshots/snapshot_client.hpp"
 
 #include <filesystem>
 #include <vector>
@@ -25,6 +26,17 @@ public:
     static inline engine::Event<const Message&> NotAuthenticatedActionEvent;
     static inline engine::Event<const Message&> MessageEvent;
     static inline engine::Event<const GameSnapshot&> OnSnapshotDeletedEvent;
+
+    static constexpr std::string_view CONTENT_TYPE_ZIP = "application/zip";
+    static constexpr std::string_view CONTENT_TYPE_JSON = "application/json";
+    /// The session id of the last login reply. It lives in memory only and is never logged.
+    static inline std::string session_token;
+
+    static const Message& not_authenticated_message();
+    static bool HasSessionToken() { return !session_token.empty(); }
+    /// Logs in to the snapshot server. None if no record came back; any record replaces the session.
+    static engine::Task<std::optional<LoginResponse>> Authenticate(std::string login_username,
+                                                                   std::string login_password);
 
     /// Where the snapshots on the device lie, one folder each, inside the saved files' folder.
     static std::filesystem::path snapshots_folder_path();

@@ -23,11 +23,6 @@ using engine::Log;
 using Controller = GameSnapshotController;
 using enum Controller::Message::Type;
 
-constexpr std::string_view CONTENT_TYPE_ZIP = "application/zip";
-constexpr std::string_view CONTENT_TYPE_JSON = "application/json";
-
-std::string session_token;
-
 /// A folder that goes with everything in it.
 struct ScratchFolder {
     const std::string path;
@@ -43,7 +38,7 @@ void Report(std::string text, Controller::Message::Type type) {
 }
 
 void ReportNotAuthenticated() {
-    Controller::NotAuthenticatedActionEvent.Raise({"Not authenticated", Error});
+    Controller::NotAuthenticatedActionEvent.Raise(Controller::not_authenticated_message());
 }
 
 void ReportTransportFailure(engine::LogLevel level, std::string_view error) {
@@ -63,10 +58,10 @@ void ReportRefusal(std::string_view status, std::string failed, std::string unha
 }
 
 bool RequireSession() {
-    if (session_token.empty()) {
+    if (!Controller::HasSessionToken()) {
         ReportNotAuthenticated();
     }
-    return !session_token.empty();
+    return Controller::HasSessionToken();
 }
 
 std::string Endpoint(std::string_view name) {
@@ -74,7 +69,7 @@ std::string Endpoint(std::string_view name) {
 }
 
 std::string SessionUrl(std::string_view endpoint) {
-    return fmt::format("{}?{}&bundle_id={}", Endpoint(endpoint), session_token, SystemUtils::GetBundleID());
+    return fmt::format("{}?{}&bundle_id={}", Endpoint(endpoint), Controller::session_token, SystemUtils::GetBundleID());
 }
 
 /// Empty when the reply is not such a record.
@@ -158,12 +153,8 @@ bool SnapshotClient::IsTrustedAddress(std::string_view url) {
     return engine::IsHttpsOrLoopback(url);
 }
 
-bool SnapshotClient::HasSessionToken() {
-    return !session_token.empty();
-}
-
-engine::Task<std::optional<LoginResponse>> SnapshotClient::Authenticate(std::string login_username,
-                                                                        std::string login_password) {
+engine::Task<std::optional<LoginResponse>> SnapshotClient::Login(std::string login_username,
+                                                                 std::string login_password) {
     auto reply = Send({.url = Endpoint("login"),
                        .headers = {{"login-username", EscapeUrlData(login_username)},
                                    {"login-password", EscapeUrlData(login_password)}}});
@@ -173,7 +164,7 @@ engine::Task<std::optional<LoginResponse>> SnapshotClient::Authenticate(std::str
     }
     const auto login = engine::ParseRecord<LoginResponse>(response.body);
     if (login) {
-        session_token = login->SID;
+        Controller::session_token = login->SID;
     }
     co_return login;
 }
@@ -205,8 +196,9 @@ engine::Routine SnapshotClient::Upload(std::string name) {
     if (!archive) {
         co_return;
     }
-    auto reply = Send({.url = SessionUrl("upload"),
-                       .files = {{name, name + ".zip", std::string(CONTENT_TYPE_ZIP), std::move(*archive)}}});
+    auto reply =
+        Send({.url = SessionUrl("upload"),
+              .files = {{name, name + ".zip", std::string(Controller::CONTENT_TYPE_ZIP), std::move(*archive)}}});
     const HttpResponse response = co_await reply;
     if (!response.Ok()) {
         ReportTransportFailure(engine::LogLevel::Error, "Failed communicating with server, error: " + response.error);
@@ -227,9 +219,9 @@ engine::Routine SnapshotClient::Download(GameSnapshot snapshot) {
     const std::string type = response.Header("Content-Type");
     if (!response.Ok()) {
         Controller::FailedCommunicatingWithServerEvent.Raise();
-    } else if (type == CONTENT_TYPE_JSON) {
+    } else if (type == Controller::CONTENT_TYPE_JSON) {
         ReportRefusal(StatusOf(response), "Server failed to return a snapshot.", "Unhandled response from server.");
-    } else if (type != CONTENT_TYPE_ZIP) {
+    } else if (type != Controller::CONTENT_TYPE_ZIP) {
         Report("Unknown content-type for received file.", Error);
     } else if (response.body.empty()) {
         Report("Server returned an empty file", Warning);

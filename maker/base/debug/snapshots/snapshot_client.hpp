@@ -46,17 +46,15 @@ struct GetSnapshotsResponse : BaseResponse {
 
 struct UploadResponse : BaseResponse {};
 
-/// The requests to the maker's snapshot server. Outcomes go to the events of `GameSnapshotController`. The session id
-/// lives in memory only, and neither it nor the password is ever logged.
+/// The requests to the maker's snapshot server. Outcomes go to the events of `GameSnapshotController`, which holds the
+/// session; neither the session id nor the password is ever logged.
 class SnapshotClient {
 public:
     /// Https, or http that stays on this machine. No request goes anywhere else.
     static bool IsTrustedAddress(std::string_view url);
 
-    static bool HasSessionToken();
     /// None if no record came back. Any record replaces the session.
-    static engine::Task<std::optional<LoginResponse>> Authenticate(std::string login_username,
-                                                                   std::string login_password);
+    static engine::Task<std::optional<LoginResponse>> Login(std::string login_username, std::string login_password);
 
     // Without a session these send nothing.
     static engine::Task<std::vector<GameSnapshot>> List();

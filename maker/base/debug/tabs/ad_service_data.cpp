@@ -40,8 +40,17 @@ AdLocation AdServiceData::GenerateDebugAdLocation(AdData& ad) {
 }
 
 void AdServiceData::UpdateOtherButtons(bool on) {
-    // The rows of the service read its state every frame.
     _ad.ad_service->state = on ? AdService::STATE_ENABLED : AdService::STATE_DISABLED;
+    ShowSwitch(on);
+    for (const engine::Ref<AdServiceData>& row : adDataList) {
+        if (row && row->_ad.ad_service->service_id == _ad.ad_service->service_id) {
+            row->ShowSwitch(on);
+        }
+    }
+}
+
+void AdServiceData::ShowSwitch(bool on) {
+    tab::Restyle(_disableButton, on ? "Disable" : "Enable", on ? engine::colors::WHITE : tab::RED);
 }
 
 void AdServiceData::TogleAdService() {
@@ -56,11 +65,19 @@ void AdServiceData::ShowAd() {
     }
 }
 
+void AdServiceData::OnActivate() {
+    std::erase_if(adDataList, [](const engine::Ref<AdServiceData>& row) { return !row; });
+    adDataList.emplace_back(this);
+    OnUpdate();
+}
+
+void AdServiceData::OnDeactivate() {
+    std::erase_if(adDataList, [this](const engine::Ref<AdServiceData>& row) { return !row || row.Get() == this; });
+}
+
 void AdServiceData::OnUpdate() {
     UpdateText();
     UpdateAdStateButton();
-    const bool isOn = _ad.ad_service->state != AdService::STATE_DISABLED;
-    tab::Restyle(_disableButton, isOn ? "Disable" : "Enable", isOn ? engine::colors::WHITE : tab::RED);
 }
 
 void AdServiceData::UpdateText() {

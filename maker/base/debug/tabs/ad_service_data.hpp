@@ -12,6 +12,9 @@ namespace quillora::debug {
 /// A row of the Ads tab: one unit's live state, which shows it at a press, and the switch of its network.
 class AdServiceData final : public engine::Component {
 public:
+    /// The rows that show.
+    static inline std::vector<engine::Ref<AdServiceData>> adDataList;
+
     /// On the node of a list row. A service that is not plainly on, a showing one too, is switched off.
     explicit AdServiceData(AdData& ad_data);
 
@@ -24,10 +27,12 @@ public:
     /// Past mediation's pacing and callbacks.
     void ShowAd();
 
-    void OnActivate() override { OnUpdate(); }
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnUpdate() override;
 
 private:
+    void ShowSwitch(bool on);
     void UpdateText();
     void UpdateAdStateButton();
 

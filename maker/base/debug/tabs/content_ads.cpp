@@ -34,6 +34,8 @@ ContentAds::ContentAds() {
     auto& top = engine::ui::AddRow(page, {.name = "Summary", .spacing = tab::GAP, .stretches = true});
     _consentAgeInfo = tab::AddLabel(tab::AddSection(top, "Privacy", 1), "ConsentAgeInfo");
     _lastAdInfoText = tab::AddLabel(tab::AddSection(top, "Last ad", 1), "LastAdInfo");
+    UpdateLastAdInfo(DebugConsole::last_ad_info);
+    DebugConsole::LastAdInfoUpdated.Subscribe(this, &ContentAds::UpdateLastAdInfo);
     _scrollRect = tab::AddList(page, "AdUnits");
     _scrollPanel = _scrollRect->Content().GetNode();
     _loadingAppConfigText = tab::AddLabel(*_scrollPanel, "AdsStatus");
@@ -43,6 +45,10 @@ void ContentAds::OnActivate() {
     _scrollRect->SetNormalizedPosition(engine::ui::Horizontal, 0);
 }
 
+void ContentAds::UpdateLastAdInfo(std::string_view text) {
+    _lastAdInfoText->SetText(engine::Trim(text));
+}
+
 void ContentAds::UpdateInfo() {
     _consentAgeInfo->SetText(fmt::format("Age over kids protection limit: {}\nConsent to collect data: {}",
                                          TrueOrFalse(PrivacySettings::age_over_kids_protection_limit),
@@ -50,7 +56,6 @@ void ContentAds::UpdateInfo() {
 }
 
 void ContentAds::OnUpdate() {
-    _lastAdInfoText->SetText(engine::Trim(DebugConsole::last_ad_info));
     // A hidden tab gets no updates, so polling the flags costs nothing while nobody looks.
     UpdateInfo();
     if (!_loadingAppConfigText) {

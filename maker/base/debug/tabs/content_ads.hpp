@@ -14,6 +14,9 @@ public:
     void OnActivate() override;
     void OnUpdate() override;
 
+    /// The outcome of the last ad that was shown to its end.
+    void UpdateLastAdInfo(std::string_view text);
+
 private:
     /// The privacy flags that decide which ads may load.
     void UpdateInfo();

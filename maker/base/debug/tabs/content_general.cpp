@@ -1,6 +1,7 @@
 #include "maker/base/debug/tabs/content_general.hpp"
 
 #include "engine/core/paths.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/storage/files.hpp"
@@ -23,10 +24,6 @@ constexpr std::string_view TEXT_DISABLED = "Enable Pop Up";
 /// Stamped into the content folder by the build.
 constexpr std::string_view BUILD_INFO_FILE = "build_info.txt";
 constexpr engine::Color HITBOX_COLOR = engine::Color::Hex(0xff2d78, 0.4F);
-
-bool PopUpEnabled() {
-    return SavedData::GetInt(SAVED_DATA_KEY) == 1;
-}
 
 bool IsButton(const Node& node) {
     return node.IsActiveInScene() && (node.Get<ui::PressHandler>() || node.Get<ui::ClickHandler>());
@@ -51,16 +48,11 @@ ContentGeneral::ContentGeneral(Node& consoleCanvas) : _consoleCanvas(consoleCanv
     auto& page = tab::AddPage(GetNode(), "General");
     _popUpButton = tab::AddButton(tab::AddControlRow(tab::AddSection(page, "Performance monitor")), "PopUpSwitch",
                                   TEXT_DISABLED, 300);
-    _popUpButton->Clicked.Subscribe(this, &ContentGeneral::OnClick);
 
     auto& build = tab::AddSection(page, "Build");
-    auto& info =
-        tab::AddLabel(build, "BuildInfo", engine::Files::Read(engine::paths::Content(BUILD_INFO_FILE)).value_or(""));
-    auto& copy = tab::AddButton(tab::AddControlRow(build), "CopyInfo", "Copy Info", 300);
-    copy.Clicked.Subscribe(this, [&info, &copy] {
-        engine::Device::SetClipboardText(info.GetText());
-        tab::Confirm(copy, "Copied!", "Copy Info");
-    });
+    buildInfoText = tab::AddLabel(build, "BuildInfo");
+    _copyInfoButton = tab::AddButton(tab::AddControlRow(build), "CopyInfo", "Copy Info", 300);
+    _copyInfoButton->Clicked.Subscribe(this, &ContentGeneral::CopyInfo);
 
     auto& areas = tab::AddControlRow(tab::AddSection(page, "Click areas of the game's buttons"));
     tab::AddButton(areas, "ShowHitboxes", "Show", 300)
@@ -100,6 +92,36 @@ void ContentGeneral::TryShowAllButtonsClickArea() {
     }
 }
 
+bool ContentGeneral::PopUpEnabled() {
+    return SavedData::GetInt(SAVED_DATA_KEY) == 1;
+}
+
+void ContentGeneral::PopUpEnabled(bool enabled) {
+    SavedData::SetInt(SAVED_DATA_KEY, enabled ? 1 : 0);
+}
+
+std::string ContentGeneral::BuildInfo() {
+    const std::string stamp = engine::Files::Read(engine::paths::Content(BUILD_INFO_FILE)).value_or("");
+    const std::vector<std::string> lines = engine::Split(stamp, "\n");
+    const auto line = [&lines](std::size_t index) { return index < lines.size() ? lines[index] : std::string(); };
+    return fmt::format("Build Generator: '{}'\nBranch: '{}'\nCommit id: '{}'", line(0), line(1), line(2));
+}
+
+void ContentGeneral::OnActivate() {
+    _popUpButton->Clicked.Subscribe(this, &ContentGeneral::OnClick);
+    ShowCaption();
+    buildInfoText->SetText(BuildInfo());
+}
+
+void ContentGeneral::OnDeactivate() {
+    _popUpButton->Clicked.Unsubscribe(this);
+}
+
+void ContentGeneral::CopyInfo() {
+    engine::Device::SetClipboardText(buildInfoText->GetText());
+    tab::Confirm(*_copyInfoButton, "Copied!", "Copy Info");
+}
+
 void ContentGeneral::RemoveAllHitboxes() {
     for (const engine::Ref<Node>& hitbox : std::exchange(_hitboxes, {})) {
         if (hitbox) {
@@ -115,7 +137,7 @@ void ContentGeneral::OnClick() {
     } else {
         DisablePopUp();
     }
-    SavedData::SetInt(SAVED_DATA_KEY, enable ? 1 : 0);
+    PopUpEnabled(enable);
     ShowCaption();
 }
 

@@ -10,14 +10,22 @@ public:
     /// The overlay goes onto `consoleCanvas`, so that it stays while the console is closed.
     explicit ContentGeneral(engine::Node& consoleCanvas);
 
+    /// The overlay's saved switch.
+    static bool PopUpEnabled();
+    static void PopUpEnabled(bool enabled);
+    /// Where the build came from, as the build stamped it.
+    static std::string BuildInfo();
+
     /// Once the saved data is loaded: restores the overlay and registers the command "performance".
     void Init();
     void EnablePopUp();
     void DisablePopUp();
     void TryShowAllButtonsClickArea();
     void RemoveAllHitboxes();
+    void CopyInfo();
 
-    void OnActivate() override { ShowCaption(); }
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     void OnClick();
@@ -25,6 +33,8 @@ private:
 
     engine::Node& _consoleCanvas;
     engine::Ref<engine::ui::Button> _popUpButton;
+    engine::Ref<engine::ui::Text> buildInfoText;
+    engine::Ref<engine::ui::Button> _copyInfoButton;
     engine::Ref<engine::Node> _popUp;
     std::vector<engine::Ref<engine::Node>> _hitboxes;
 };

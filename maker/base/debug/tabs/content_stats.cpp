@@ -20,25 +20,35 @@ std::string Timeout(double seconds) {
 }
 
 struct StatLine {
+    engine::Ref<engine::ui::Text> ContentStats::*text;
     std::string_view title;
     std::string (*value)();
 };
 
 constexpr StatLine LINES[] = {
-    {"Forced Ads Timeout", [] { return Timeout(AdServices::forced_ads_timeout); }},
-    {"Forced Ads Branch End Timeout", [] { return Timeout(AdServices::forced_location_branch_end_timeout); }},
-    {"Interstitials Shown", [] { return std::to_string(AdServices::interstitials_shown); }},
-    {"Interstitial Videos Shown", [] { return std::to_string(AdServices::interstitial_videos_shown); }},
-    {"Rewarded Videos Shown", [] { return std::to_string(AdServices::rewarded_videos_shown); }},
-    {"Total Ads Shown", [] { return std::to_string(AdServices::total_shown); }}};
+    {&ContentStats::text_forced_ads_timeout,
+     "Forced Ads Timeout: ", [] { return Timeout(AdServices::forced_ads_timeout); }},
+    {&ContentStats::text_forced_ads_branch_end_timeout,
+     "Forced Ads Branch End Timeout: ", [] { return Timeout(AdServices::forced_location_branch_end_timeout); }},
+    {&ContentStats::text_interstitial_show_counter,
+     "Interstitials Shown: ", [] { return std::to_string(AdServices::interstitials_shown); }},
+    {&ContentStats::text_interstitial_video_show_counter,
+     "Interstitial Videos Shown: ", [] { return std::to_string(AdServices::interstitial_videos_shown); }},
+    {&ContentStats::text_rewarded_show_counter,
+     "Rewarded Videos Shown: ", [] { return std::to_string(AdServices::rewarded_videos_shown); }},
+    {&ContentStats::text_total_ads_shown_counter,
+     "Total Ads Shown: ", [] { return std::to_string(AdServices::total_shown); }}};
+
+constexpr std::string_view NOT_INITIALIZED = "AdServices Not Initialized";
 
 } // namespace
 
 ContentStats::ContentStats() {
-    auto& page = tab::AddPage(GetNode(), "Stats");
+    scroll_rect = tab::AddList(tab::AddPage(GetNode(), "Stats"), "StatsScroll");
+    engine::ui::Parent page = scroll_rect->Content();
     auto& figures = tab::AddSection(page, "Ads in this run");
     for (const StatLine& line : LINES) {
-        _lines.push_back(&tab::AddLabel(figures, "Stat", fmt::format("{}: AdServices Not Initialized", line.title)));
+        this->*line.text = tab::AddLabel(figures, "Stat", fmt::format("{}{}", line.title, NOT_INITIALIZED));
     }
     auto& controls = tab::AddControlRow(tab::AddSection(page, "Test ads, the first in five seconds"));
     _timerButton = tab::AddButton(controls, "ShortenTimers", "Shorten Timers", 300);
@@ -63,9 +73,13 @@ void ContentStats::OnUpdate() {
     if (AppConfig::State() != AppConfig::STATE_READY || AdServices::State() != AdServices::STATE_ENABLED) {
         return;
     }
-    for (std::size_t index = 0; index < _lines.size(); ++index) {
-        _lines[index]->SetText(fmt::format("{}: {}", LINES[index].title, LINES[index].value()));
+    for (const StatLine& line : LINES) {
+        (this->*line.text)->SetText(fmt::format("{}{}", line.title, line.value()));
     }
+}
+
+void ContentStats::OnActivate() {
+    scroll_rect->SetNormalizedPosition(engine::ui::Horizontal, 0);
 }
 
 } // namespace quillora::debug

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/builders.hpp"
+#include "engine/ui/widgets/scroll_view.hpp"
 
 namespace quillora::debug {
 
@@ -11,10 +12,18 @@ public:
 
     void SetInterstitialTimer();
 
+    void OnActivate() override;
     void OnUpdate() override;
 
+    engine::Ref<engine::ui::Text> text_forced_ads_timeout;
+    engine::Ref<engine::ui::Text> text_forced_ads_branch_end_timeout;
+    engine::Ref<engine::ui::Text> text_interstitial_show_counter;
+    engine::Ref<engine::ui::Text> text_interstitial_video_show_counter;
+    engine::Ref<engine::ui::Text> text_rewarded_show_counter;
+    engine::Ref<engine::ui::Text> text_total_ads_shown_counter;
+
 private:
-    std::vector<engine::ui::Text*> _lines;
+    engine::Ref<engine::ui::ScrollView> scroll_rect;
     engine::Ref<engine::ui::Button> _timerButton;
     bool _shortenedTimers = false;
 };

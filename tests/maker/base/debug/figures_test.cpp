@@ -4,6 +4,7 @@
 #include "maker/base/debug/logs/log_entry.hpp"
 #include "maker/base/debug/performance/performance_pop_up.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"
+#include "maker/base/debug/snapshots/ui/create_snapshot_popup.hpp"
 #include "tests/support/frames.hpp"
 
 namespace quillora::debug {
@@ -42,7 +43,21 @@ TEST(LogEntry, ShowsTheStartOfTheFirstLine) {
     EXPECT_EQ(LogEntry::ShortTextOf(hundred + "\nmore"), hundred + "...");
     EXPECT_EQ(LogEntry::ShortTextOf(hundred.substr(1) + "\nmore"), hundred.substr(1));
     EXPECT_EQ(LogEntry::ShortTextOf("\nall\nof it"), "\nall\nof it");
-    EXPECT_EQ(ContentIntegrationTest::TestName(hundred + "x\nmore"), hundred) << "a test's name has no mark";
+    EXPECT_EQ(IntegrationTestEntry::TestNameOf(hundred + "x\nmore"), hundred) << "a test's name has no mark";
+}
+
+TEST(CreateSnapshotPopup, TakesOnlyANameThatStaysInItsFolder) {
+    using namespace std::string_literals;
+    for (const auto& [name, valid] : {std::pair(" a name "s, true),
+                                      {"   "s, false},
+                                      {""s, false},
+                                      {"a/b"s, false},
+                                      {"a\\b"s, false},
+                                      {"a\0b"s, false},
+                                      {".."s, false},
+                                      {"..."s, true}}) {
+        EXPECT_EQ(CreateSnapshotPopup::ValidateInput(name), valid) << name;
+    }
 }
 
 TEST(EventTrigger, FollowsItsNodesVisibility) {

@@ -21,7 +21,7 @@ std::string Saved(std::string_view name) {
 }
 
 engine::Routine LogIn() {
-    auto login = SnapshotClient::Authenticate("qa", "secret");
+    auto login = GameSnapshotController::Authenticate("qa", "secret");
     co_await login;
 }
 
@@ -80,7 +80,7 @@ TEST_F(Snapshots, NamesThatLeaveTheFolderTouchNothing) {
 TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {
     test::WriteSavedFile("keep.txt", "kept");
     engine::StartAsync(LogIn());
-    ASSERT_TRUE(test::StepUntil(SnapshotClient::HasSessionToken));
+    ASSERT_TRUE(test::StepUntil(GameSnapshotController::HasSessionToken));
     test::ExpectError("Failed unzipping");
     const std::pair<standins::Reply, std::string> cases[] = {
         {{200, "application/zip", "not an archive"}, "Failed to load 'x'"},

@@ -20,12 +20,8 @@ constexpr engine::Seconds UPLOAD_TIME = 1;
 ContentSavedData::ContentSavedData(const Definition& parts) : _parts(parts) {
     parts.sort_parameter_dropdown.SetValueSilently(static_cast<int>(SortByParameter::Date));
     parts.sort_order_dropdown.SetValueSilently(static_cast<int>(SortByOrder::DSC));
-    parts.sort_parameter_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
-    parts.sort_order_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
-    parts.create_snapshot_popup.ConfirmedEvent.Subscribe(
-        this, [this](const std::string& name) { StartRoutine(OnSaveSnapshot(name)); });
     if (parts.login_screen) {
-        parts.login_screen->LoggedInEvent.Subscribe(this, &ContentSavedData::OnRefreshEntriesClicked);
+        parts.login_screen->LoggedInEvent.Subscribe(this, &ContentSavedData::Refresh);
         Controller::FailedCommunicatingWithServerEvent.Subscribe(
             this, [this] { SetInfoText("Failed communicating with server.", tab::RED); });
     }
@@ -42,15 +38,22 @@ void ContentSavedData::OnRefreshEntriesClicked() {
 }
 
 void ContentSavedData::OnActivate() {
+    _parts.sort_parameter_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
+    _parts.sort_order_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
+    _parts.create_snapshot_popup.ConfirmedEvent.Subscribe(
+        this, [this](const std::string& name) { StartRoutine(OnSaveSnapshot(name)); });
     Controller::MessageEvent.Subscribe(this, &ContentSavedData::OnReceivedMessage);
     Controller::OnSnapshotDeletedEvent.Subscribe(this, &ContentSavedData::OnSnapshotDeleted);
-    if (_parts.storage_type == SnapshotStorageType::Local || SnapshotClient::HasSessionToken()) {
+    if (_parts.storage_type == SnapshotStorageType::Local || GameSnapshotController::HasSessionToken()) {
         Refresh();
     }
 }
 
 void ContentSavedData::OnDeactivate() {
     DestroySnapshotEntries();
+    _parts.sort_parameter_dropdown.ValueChanged.Unsubscribe(this);
+    _parts.sort_order_dropdown.ValueChanged.Unsubscribe(this);
+    _parts.create_snapshot_popup.ConfirmedEvent.Unsubscribe(this);
     Controller::MessageEvent.Unsubscribe(this);
     Controller::OnSnapshotDeletedEvent.Unsubscribe(this);
 }

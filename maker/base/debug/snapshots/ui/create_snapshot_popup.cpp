@@ -6,29 +6,38 @@
 
 namespace quillora::debug {
 
-CreateSnapshotPopup::CreateSnapshotPopup(const Definition& parts) : _parts(parts) {
-    parts.input_field.ValueChanged.Subscribe(this, &CreateSnapshotPopup::OnInputChanged);
-    parts.input_field.Submitted.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
-    parts.confirm_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
-    parts.cancel_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnCanceled);
-}
+CreateSnapshotPopup::CreateSnapshotPopup(const Definition& parts) : _parts(parts) {}
 
 bool CreateSnapshotPopup::ValidateInput(std::string_view text) {
-    return engine::IsPlainFileName(engine::Trim(text));
+    const std::string_view name = engine::Trim(text);
+    // The two dot names would leave the snapshots' folder.
+    return !name.empty() && name.find_first_of(invalid_chars) == name.npos && engine::IsPlainFileName(name);
 }
 
 void CreateSnapshotPopup::OnActivate() {
+    _parts.input_field.ValueChanged.Subscribe(this, &CreateSnapshotPopup::OnInputChanged);
+    _parts.input_field.Submitted.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
+    _parts.confirm_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
+    _parts.cancel_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnCanceled);
     _parts.input_field.SetTextSilently("");
     OnInputChanged("");
 }
 
+void CreateSnapshotPopup::OnDeactivate() {
+    _parts.input_field.ValueChanged.Unsubscribe(this);
+    _parts.input_field.Submitted.Unsubscribe(this);
+    _parts.confirm_button.Clicked.Unsubscribe(this);
+    _parts.cancel_button.Clicked.Unsubscribe(this);
+}
+
 void CreateSnapshotPopup::OnInputChanged(const std::string& text) {
+    input_text = text;
     _parts.confirm_button.SetInteractable(ValidateInput(text));
 }
 
 void CreateSnapshotPopup::OnConfirmed() {
-    if (const std::string text = _parts.input_field.GetText(); ValidateInput(text)) {
-        ConfirmedEvent.Raise(text);
+    if (ValidateInput(input_text)) {
+        ConfirmedEvent.Raise(input_text);
     }
 }
 

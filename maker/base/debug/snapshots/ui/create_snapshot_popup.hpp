@@ -18,11 +18,15 @@ public:
     engine::Event<const std::string&> ConfirmedEvent;
     engine::Event<> CanceledEvent;
 
+    /// What no file name may hold here, the backslash included for the other platforms.
+    static constexpr std::string_view invalid_chars{"/\\\0", 3};
+
     explicit CreateSnapshotPopup(const Definition& parts);
 
     static bool ValidateInput(std::string_view text);
 
     void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     void OnInputChanged(const std::string& text);
@@ -30,6 +34,8 @@ private:
     void OnCanceled();
 
     Definition _parts;
+    /// The last text typed.
+    std::string input_text;
 };
 
 } // namespace quillora::debug

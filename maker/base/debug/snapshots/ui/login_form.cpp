@@ -49,7 +49,7 @@ engine::Routine LoginForm::OnSubmitForm() {
         SetInfoText("Username/password cannot be empty.", Error);
         co_return;
     }
-    auto authentication = SnapshotClient::Authenticate(username, password);
+    auto authentication = GameSnapshotController::Authenticate(username, password);
     const std::optional<LoginResponse> response = co_await authentication;
     if (!response) {
         SetInfoText("Failed communicating with server.", Error);

@@ -1,5 +1,8 @@
 #include "maker/base/debug/snapshots/ui/saved_data_snapshot_entry.hpp"
 
+#include "engine/ui/layout/layout.hpp"
+#include "engine/ui/rect_transform.hpp"
+
 #include "maker/base/debug/snapshots/ui/confirmation_dialog_popup.hpp"
 #include "maker/base/debug/snapshots/ui/content_saved_data.hpp"
 
@@ -22,9 +25,11 @@ SavedDataSnapshotEntry::SavedDataSnapshotEntry(const Definition& parts) : _parts
 }
 
 SavedDataSnapshotEntry& SavedDataSnapshotEntry::Init(ContentSavedData& content, const GameSnapshot& snapshot) {
+    _content = &content;
     _snapshot = snapshot;
-    _confirmationPopup = &content.GetPopup();
+    _confirmationPopup = &_content->GetPopup();
     UpdateUI();
+    engine::ui::Layout::Rebuild(*GetNode().Get<engine::ui::RectTransform>());
     return *this;
 }
 

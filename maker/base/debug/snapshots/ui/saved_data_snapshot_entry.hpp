@@ -28,6 +28,8 @@ public:
 
 private:
     Definition _parts;
+    /// The tab whose list holds the row, and outlives it.
+    ContentSavedData* _content = nullptr;
     std::optional<GameSnapshot> _snapshot;
     ConfirmationDialogPopup* _confirmationPopup = nullptr;
 };

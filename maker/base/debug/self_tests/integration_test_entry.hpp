@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/builders.hpp"
+#include "maker/base/debug/logs/expandable_row.hpp"
+
+namespace quillora::debug {
+
+/// One test's entry in the Integration tests tab: its name, and all of its lines after a press.
+class IntegrationTestEntry final : public ExpandableRow {
+public:
+    struct Definition {
+        engine::ui::Button& button;
+        engine::ui::Text& text;
+    };
+
+    explicit IntegrationTestEntry(const Definition& parts) : ExpandableRow(parts.button, parts.text) {}
+
+    /// The first line, cut to 100 characters with no mark: how an entry is known and shown while folded.
+    static std::string TestNameOf(std::string_view fullText);
+
+    std::string TestName() const { return TestNameOf(FullText()); }
+
+private:
+    std::string FoldedText() const override { return TestName(); }
+};
+
+IntegrationTestEntry& AddIntegrationTestEntry(engine::ui::Parent list);
+
+} // namespace quillora::debug
