@@ -53,8 +53,10 @@ private:
     const std::vector<FoodTypes>& GetFood() const override;
     void RemoveSavedCapsule(PombleType capsule) override;
     void RemoveSavedFood(FoodTypes food) override;
+    void ClearSavedCapsulesData() override;
     void ClearSavedCoinsData() override;
     void ClearSavedMaterialsData() override;
+    void ClearSavedFoodData() override;
 };
 
 } // namespace lumbrook::hub
