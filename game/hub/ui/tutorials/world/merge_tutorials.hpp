@@ -18,7 +18,11 @@ class MergeTutorialBase : public TutorialBase {
 public:
     using Counts = engine::OrderedMap<PombleType, int>;
 
-    explicit MergeTutorialBase(const TutorialServices& services) : TutorialBase(services), _sweep(services.hint) {}
+    /// Sweeps a second.
+    static constexpr float HINT_MOVE_SPEED = 0.7F;
+
+    explicit MergeTutorialBase(const TutorialServices& services)
+        : TutorialBase(services), _sweep(services.hint, HINT_MOVE_SPEED) {}
 
     bool CanExecute() override;
     bool TryExecute(bool canActivate) override;
