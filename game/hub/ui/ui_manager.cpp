@@ -150,19 +150,27 @@ void UIManager::SetUIState(UIState state) {
 }
 
 bool UIManager::IsElementVisible(UIElement element) {
-    return GetUIElementTransform(element).GetNode().IsActiveSelf();
+    const ui::RectTransform* rect = GetUIElementTransform(element);
+    return rect && rect->GetNode().IsActiveSelf();
 }
 
-ui::RectTransform& UIManager::GetUIElementTransform(UIElement element) {
+// A popup that the scene lacks has no rectangle: the popups manager logs it, and nothing is given back.
+ui::RectTransform* UIManager::GetUIElementTransform(UIElement element) {
     switch (element) {
-    case UIElement::MaterialsBar: return BarsManager().MaterialsBarTransform();
-    case UIElement::CoinsBar: return BarsManager().CoinsBarTransform();
-    case UIElement::Battery: return GetBatteryRect();
-    case UIElement::UnlockedObjectPopup: return _unlockedObjectPopup.GetRect();
-    case UIElement::MapButton: return ButtonsManager().MapButton().Rect();
-    case UIElement::Buttons: return *ButtonsManager().GetNode().Get<ui::RectTransform>();
-    case UIElement::PreregistrationPopup: return GetTransparentFadeRect();
-    default: return *PopupsManager().GetPopupRect(element);
+    case UIElement::MaterialsBar: return &BarsManager().MaterialsBarTransform();
+    case UIElement::CoinsBar: return &BarsManager().CoinsBarTransform();
+    case UIElement::Battery: return &GetBatteryRect();
+    case UIElement::UnlockedObjectPopup: return &_unlockedObjectPopup.GetRect();
+    case UIElement::MapButton: return &ButtonsManager().MapButton().Rect();
+    case UIElement::Buttons: return ButtonsManager().GetNode().Get<ui::RectTransform>();
+    case UIElement::ShopPopup:
+    case UIElement::CollectionPopup:
+    case UIElement::EnergyAdPopup:
+    case UIElement::MaterialAdPopup:
+    case UIElement::CoinsAdPopup:
+    case UIElement::InventoryPopup:
+    case UIElement::SkipTimePopup: return PopupsManager().GetPopupRect(element);
+    default: return &GetTransparentFadeRect();
     }
 }
 

@@ -105,7 +105,7 @@ public:
     bool CheckShopAvailability();
 
 private:
-    engine::ui::RectTransform& GetUIElementTransform(UIElement element) override;
+    engine::ui::RectTransform* GetUIElementTransform(UIElement element) override;
     void HandleAdPopupReward(UIElement popupType) override;
     void SetUIState(UIState state) override;
     void ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled) override;
