@@ -245,7 +245,7 @@ TEST_F(HubWorld, FoodIsDraggedOrEatenOnASeatUntilTheBlindsClose) {
     EXPECT_TRUE(station.IsOpened());
 
     const FoodItem& first = *station.FoodItems()[0];
-    const auto& rates = BalanceOf(HubAreaType::Home).energy.standard.chargeRatesByFood;
+    const auto& rates = BalanceOf(HubAreaType::Home).energy.standard.ChargeRatesByFood();
     const float firstMeal = rates.at(first.Type());
     _app.Drag(OnScreen(first.GetCenterPosition()), OnScreen(eater.GetCenterPosition()), 0.3F);
     _app.Step();
