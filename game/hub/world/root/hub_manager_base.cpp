@@ -62,6 +62,7 @@ float HubManagerBase::CameraStartingPosition() const {
 }
 
 void HubManagerBase::OnCreate() {
+    _scene.inputManager.Init();
     _mergeProgressData.emplace(ActiveCharactersData().CharacterTypes(), _scene.areaType);
     const TutorialServices services{_scene.gameCamera,          _scene.uiManager,    House(),
                                     _scene.worldFade,           _scene.hint,         _scene.pomblesManager,
@@ -148,7 +149,7 @@ Routine HubManagerBase::DeliverGiftsSoon() {
 }
 
 void HubManagerBase::OnUpdate() {
-    _scene.inputManager.InputUpdate();
+    _scene.inputManager.UpdateManually();
     if (_tutorialsManager->CanUpdateSystem(TutorialSystemInterrupts::Toys)) {
         _scene.toysManager.UpdateManually();
     }
