@@ -3,6 +3,8 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/events/event_system.hpp"
+#include "game/hub/world/input/drag/char_drag_handler.hpp"
+#include "game/hub/world/input/drag/food_drag_handler.hpp"
 #include "game/hub/world/input/handlers/touchable_capsule_spot_handler.hpp"
 #include "game/hub/world/input/handlers/touchable_char_handler.hpp"
 #include "game/hub/world/input/handlers/touchable_feeding_station_handler.hpp"
@@ -40,8 +42,8 @@ struct InputManager::Handlers {
     Handlers(const Camera& camera, const WorldFade& fade) : detector(camera, fade) {}
 
     TouchableDetector detector;
-    hub::CharDragModule charDrag{detector};
-    hub::FoodDragModule foodDrag{detector};
+    hub::CharDragModule charDrag{detector, touch::CHARS_LAYER, touch::TOYS_LAYER, touch::GIFT_BOX_LAYER};
+    hub::FoodDragModule foodDrag{detector, touch::CHARS_LAYER};
 
     TouchableRewardBoxHandler rewardBox{detector};
     TouchableGiftBoxHandler giftBox{detector};
