@@ -16,7 +16,9 @@ public:
     /// Plays the object's own sound: once or as a loop, as the handler has it.
     void PlaySound(PackSound sound, std::optional<float> volume = {});
     /// Plays a sound once, whatever the handler, at the pitch of the current intensity.
-    void PlayPitchedSound(PackSound sound, float volume) const;
+    void PlayPitchedSound(PackSound sound, float volume) const { PlaySound(sound.Clips(), volume, sound.Group()); }
+    /// One of the clips, once, from the object's place and at the pitch of the current intensity.
+    void PlaySound(ClipList clips, float volume, MixerGroup mixerGroup) const;
 
     virtual void Update(float toyIntensity) { _soundIntensity = toyIntensity; }
     virtual void Interrupt() {}

@@ -101,7 +101,7 @@ void WorldFade::ApplyVisual() {
 void WorldFade::RestoreSpared() {
     // Backwards, so that an object that was listed twice ends with the order that it had first.
     for (auto spared = _excludedObjects.rbegin(); spared != _excludedObjects.rend(); ++spared) {
-        if (spared->renderer) {
+        if (spared->renderer && !spared->renderer->IsDestroyed()) {
             spared->renderer->SetSortingOrder(spared->sortingOrder);
         }
     }

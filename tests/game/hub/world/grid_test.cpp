@@ -157,7 +157,7 @@ TEST(HubGrid, EveryAreaLeavesRoomWhereTheGameNeedsIt) {
             GridSystem& grid = Started(BuildGrid(test::AddNode(), area));
             grid.UpdateCurrentGridSize(crowd);
             for (const ToyData& toy : ToysOf(area)) {
-                InitializeRestrictedArea(grid, crowd == 0 ? toy.footprintBig : toy.footprintSmall, toy.position);
+                InitializeRestrictedArea(grid, toy.FootprintFor(crowd == 0), toy.Position());
             }
             const auto typeAt = [&](Vec3 point) { return grid.TryGetCell(grid.GetCellPosition(point))->cellType; };
 
