@@ -158,6 +158,8 @@ TEST_F(HubWorld, InputTurnedOffByADropOrMidDragEndsTheDragOnceAndResolvesItsDrop
         LookAt(0);
         LineUp({&character});
         CarryTo(character, house);
+        // Switching on again leaves a running drag to finish.
+        input.ToggleInput(true);
         ASSERT_EQ(input.State(), InputState::DragChar);
         if (isCutShort) {
             input.ToggleInput(false);
@@ -168,6 +170,9 @@ TEST_F(HubWorld, InputTurnedOffByADropOrMidDragEndsTheDragOnceAndResolvesItsDrop
         EXPECT_EQ(drops, 1);
         EXPECT_EQ(input.State(), InputState::Disabled);
         EXPECT_NE(character.CurrentState(), CharState::Drag);
+        // No handler can take the input out of its disabled state.
+        input.CharHandler().StateChanged.Raise(InputState::DragCamera, false);
+        EXPECT_EQ(input.State(), InputState::Disabled);
     }
 }
 
