@@ -39,11 +39,13 @@ constexpr float SCROLL_EDGE = 0.1F;
 } // namespace
 
 struct InputManager::Handlers {
-    Handlers(const Camera& camera, const WorldFade& fade) : detector(camera, fade) {}
+    Handlers(const Camera& camera, const WorldFade& fade, int charsLayer, int toysLayer, int giftboxLayer)
+        : detector(camera, fade), charDrag(detector, charsLayer, toysLayer, giftboxLayer),
+          foodDrag(detector, charsLayer) {}
 
     TouchableDetector detector;
-    hub::CharDragModule charDrag{detector, touch::CHARS_LAYER, touch::TOYS_LAYER, touch::GIFT_BOX_LAYER};
-    hub::FoodDragModule foodDrag{detector, touch::CHARS_LAYER};
+    hub::CharDragModule charDrag;
+    hub::FoodDragModule foodDrag;
 
     TouchableRewardBoxHandler rewardBox{detector};
     TouchableGiftBoxHandler giftBox{detector};
@@ -69,7 +71,7 @@ void InputManager::Init() {
     const float aspect = _mainCamera.Camera().Aspect();
     _scrollSpeed = RUNS_IN_EDITOR ? SCROLL_SPEED_EDITOR : aspect * SCROLL_SPEED;
     _scrollSpeedWithPickup = aspect * SCROLL_SPEED_WITH_PICKUP;
-    _handlers = std::make_unique<Handlers>(_mainCamera.Camera(), _worldFade);
+    _handlers = std::make_unique<Handlers>(_mainCamera.Camera(), _worldFade, _charsLayer, _toysLayer, _giftboxLayer);
 }
 
 InputManager::~InputManager() = default;

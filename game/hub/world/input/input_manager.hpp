@@ -5,6 +5,7 @@
 #include "game/hub/world/input/drag/char_drag_module.hpp"
 #include "game/hub/world/input/drag/food_drag_module.hpp"
 #include "game/hub/world/input/input_state.hpp"
+#include "game/hub/world/objects/touch_kind.hpp"
 
 namespace engine::ui {
 class Canvas;
@@ -96,6 +97,10 @@ private:
     CameraMove& _mainCamera;
     const engine::ui::Canvas& _mainCanvas;
     const WorldFade& _worldFade;
+    /// Characters and food; toys and the other world objects; gift boxes and the claw's box.
+    int _charsLayer = touch::CHARS_LAYER;
+    int _toysLayer = touch::TOYS_LAYER;
+    int _giftboxLayer = touch::GIFT_BOX_LAYER;
     std::unique_ptr<Handlers> _handlers;
     InputState _state = InputState::Disabled;
     InputType _inputType = InputType::None;
