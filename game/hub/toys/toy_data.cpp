@@ -27,8 +27,7 @@ OrderedMap<HubAreaType, std::vector<ToyData>> LoadToys() {
     for (auto [area, rows] : LoadContent<OrderedMap<HubAreaType, std::vector<ToyRow>>>("balance/toys.json")) {
         for (ToyRow& row : rows) {
             row.position = stage::OnGround(PlanOf(area).toyPlots.at(toys[area].size()));
-            row.footprintBig = {{-row.width / 2, -FOOTPRINT_DEPTH / 2, row.width, FOOTPRINT_DEPTH}};
-            row.footprintSmall = row.footprintBig;
+            row.SetFootprint({{-row.width / 2, -FOOTPRINT_DEPTH / 2, row.width, FOOTPRINT_DEPTH}});
             toys[area].push_back(row);
         }
     }

@@ -51,10 +51,11 @@ void ToysManager::Init(const Services& services) {
     OccupiableObjectsManager::Init(services.gridSystem, services.energyAccumulationData);
     _services.emplace(services);
     const HubAreaType area = PlayerData().CurrentArea();
-    const EnergyAccumulationByArea& rates = services.energyAccumulationData.chargeRatesByArea.at(area);
-    _areaToysEnergyGain = rates.chargeRate;
+    const EnergyAccumulationByArea& rates = services.energyAccumulationData.AreaAccumulationData().at(area);
+    _areaToysEnergyGain = rates.ChargeRate();
     _useEnergyMultiplier = PlayerData().IsAreaComplete(area);
-    _energyMultiplier = _useEnergyMultiplier ? rates.endGameEnergyMultiplier : rates.singleAdultBonusEnergyMultiplier;
+    _energyMultiplier =
+        _useEnergyMultiplier ? rates.EndGameEnergyMultiplier() : rates.SingleAdultBonusEnergyMultiplier();
 }
 
 void ToysManager::OnEnableManual(InputManager& inputManager) {
@@ -148,7 +149,7 @@ void ToysManager::SpawnEnergyTrail(ToyBase& toy) {
 }
 
 void ToysManager::TrySetToyEnergyMultiplier() {
-    const int limit = _services->energyAccumulationData.bonusEnergyGainBlobsCountLimit;
+    const int limit = _services->energyAccumulationData.BonusEnergyGainBlobsCountLimit();
     if (const auto multiplier =
             TryGetEnergyMultiplier(CountBlobs(CharsData()), limit, _energyMultiplier, _useEnergyMultiplier)) {
         for (ToyBase* toy : _occupiableObjects) {

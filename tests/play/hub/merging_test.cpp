@@ -40,7 +40,7 @@ TEST_F(Merging, TwoBlobsBecomeAnAdult) {
     EXPECT_EQ(Live(PinkyHeart, CharType::Adult).size(), 1);
     EXPECT_EQ(Live().size(), 3);
     const float rate =
-        The<PomblesManager>().EnergyUpdateHandler().EnergyAccumulationData().chargeRatesByPombles.at(PinkyHeart);
+        The<PomblesManager>().EnergyUpdateHandler().EnergyAccumulationData().ChargeRatesByPombles().at(PinkyHeart);
     EXPECT_NEAR(HubData().AccumulatedEnergyProgress() - energy, rate * 0.1F, 1e-4);
     EXPECT_TRUE(drive::FindNode("Flags"));
     EXPECT_TRUE(test::WasReported("PinkyHeart Adult Merge"));

@@ -175,7 +175,8 @@ TEST_F(Toys, TheBestToyCountsInFullAndAFullBatteryStopsThemAll) {
     Play(2);
     const auto [least, most] = std::minmax(
         {Toy(ToyType::Cactus).RemappedAcceleratedEnergy(), Toy(ToyType::Treadmill).RemappedAcceleratedEnergy()});
-    const float share = BalanceOf(HubAreaType::Home).energy.Active().chargeRatesByArea.at(HubAreaType::Home).chargeRate;
+    const float share =
+        BalanceOf(HubAreaType::Home).energy.Active().AreaAccumulationData().at(HubAreaType::Home).ChargeRate();
     EXPECT_FLOAT_EQ(gains.back(), most + share * least);
 
     HubData().SetEnergy(5);

@@ -158,6 +158,8 @@ TEST_F(HubWorld, InputTurnedOffByADropOrMidDragEndsTheDragOnceAndResolvesItsDrop
         LookAt(0);
         LineUp({&character});
         CarryTo(character, house);
+        // Switching on again leaves a running drag to finish.
+        input.ToggleInput(true);
         ASSERT_EQ(input.State(), InputState::DragChar);
         if (isCutShort) {
             input.ToggleInput(false);
@@ -168,6 +170,9 @@ TEST_F(HubWorld, InputTurnedOffByADropOrMidDragEndsTheDragOnceAndResolvesItsDrop
         EXPECT_EQ(drops, 1);
         EXPECT_EQ(input.State(), InputState::Disabled);
         EXPECT_NE(character.CurrentState(), CharState::Drag);
+        // No handler can take the input out of its disabled state.
+        input.CharHandler().StateChanged.Raise(InputState::DragCamera, false);
+        EXPECT_EQ(input.State(), InputState::Disabled);
     }
 }
 
@@ -245,7 +250,7 @@ TEST_F(HubWorld, FoodIsDraggedOrEatenOnASeatUntilTheBlindsClose) {
     EXPECT_TRUE(station.IsOpened());
 
     const FoodItem& first = *station.FoodItems()[0];
-    const auto& rates = BalanceOf(HubAreaType::Home).energy.standard.chargeRatesByFood;
+    const auto& rates = BalanceOf(HubAreaType::Home).energy.standard.ChargeRatesByFood();
     const float firstMeal = rates.at(first.Type());
     _app.Drag(OnScreen(first.GetCenterPosition()), OnScreen(eater.GetCenterPosition()), 0.3F);
     _app.Step();

@@ -80,7 +80,7 @@ int AdultsOf(const Pomble& pomble) {
 }
 
 bool IsBatteryFull() {
-    const float most = BalanceOf(PlayerData().CurrentArea()).energy.Active().maxEnergyAccumulationInHub;
+    const float most = BalanceOf(PlayerData().CurrentArea()).energy.Active().MaxEnergyAccumulationInHub();
     return static_cast<float>(HubData().AccumulatedEnergy()) >= most;
 }
 

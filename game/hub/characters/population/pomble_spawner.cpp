@@ -106,7 +106,7 @@ void PombleSpawner::SpawnEnergyTrail(PombleType type, Vec3 start) {
 }
 
 void PombleSpawner::AccumulateEnergy(PombleType type) const {
-    if (const float* rate = _services.energyAccumulationData.chargeRatesByPombles.Find(type)) {
+    if (const float* rate = _services.energyAccumulationData.ChargeRatesByPombles().Find(type)) {
         _energyUpdateHandler.UpdateBatteryStatus(*rate * ENERGY_GAIN_MODIFIER);
     }
 }

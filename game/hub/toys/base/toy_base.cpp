@@ -23,11 +23,11 @@ ToyBase::ToyBase(const ToyDefinition& definition)
 
 void ToyBase::Init(const EnergyAccumulationDataHolder& data) {
     OccupiableObject::Init();
-    const EnergyAccumulationByToyData& rates = data.chargeRatesByToys.at(_type);
+    const EnergyAccumulationByToyData& rates = data.ToysAccumulationData().at(_type);
     _energyAccumulationData = &data;
-    _energyChargeRate = rates.chargeRate;
-    _energyUseChargeRate = rates.useChargeRate;
-    _meterFillRate = rates.meterFillRate;
+    _energyChargeRate = rates.ChargeRate();
+    _energyUseChargeRate = rates.UseChargeRate();
+    _meterFillRate = rates.MeterFillRate();
     _energyMeter.Init();
     if (_energyChargeRate == 0) {
         DisableEnergyMeter();
@@ -156,11 +156,11 @@ void ToyBase::UpdateAccelerator() {
         if (!seat.IsOccupied()) {
             continue;
         }
-        const float rate = _energyAccumulationData->chargeRatesByPombles.at(seat.pomble->PombleType());
+        const float rate = _energyAccumulationData->ChargeRatesByPombles().at(seat.pomble->PombleType());
         // A blob is compared at its full rate, so one in a later seat can lower the result.
         if (rate > _accumulatedEnergyAccelerator) {
             const bool isBlob = !seat.pomble->IsAdult();
-            _accumulatedEnergyAccelerator = isBlob ? rate * _energyAccumulationData->blobEnergyModifier : rate;
+            _accumulatedEnergyAccelerator = isBlob ? rate * _energyAccumulationData->BlobEnergyModifier() : rate;
         }
     }
 }

@@ -80,7 +80,7 @@ Seconds Trampoline::Bounce() {
     }
     Animator().PlayAnimation(Random::Pick(LIGHTS), LIGHTS_TRACK);
     const TrackEntry bounce = PlayRandomBounce().SetAlpha(ScaledBySpeed(0.1F, 0.5F));
-    SoundHandler().PlaySound(HomeToySound::TrampolineJump, BED_SOUND_VOLUME);
+    SoundHandler().PlaySound(HomeToySound::TrampolineJump, HomeToysSoundsPackData::Get(), BED_SOUND_VOLUME);
     return OnJumpState(bounce);
 }
 

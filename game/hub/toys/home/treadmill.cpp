@@ -33,7 +33,7 @@ Seconds Treadmill::GetStateAction(TreadmillStates state) {
 
 void Treadmill::OnInteractionStarted(CharControllerBase& character) {
     StartRunning(character);
-    SoundHandler().PlaySound(HomeToySound::TreadmillLoop);
+    SoundHandler().PlaySound(HomeToySound::TreadmillLoop, HomeToysSoundsPackData::Get());
 }
 
 void Treadmill::OnInteractionEnded(CharControllerBase& character) {

@@ -49,7 +49,7 @@ void Bath::OnInteractionStarted(CharControllerBase& character) {
     _lastAnimationScale = LOWEST_JET;
     character.Animator().ClearTrackAndResetPose(0);
     EmptyTracks(character);
-    SoundHandler().PlaySound(YardToySound::BathLoop);
+    SoundHandler().PlaySound(YardToySound::BathLoop, YardToysSoundsPackData::Get());
 }
 
 void Bath::OnInteractionEnded(CharControllerBase&) {

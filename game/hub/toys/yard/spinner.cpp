@@ -66,7 +66,7 @@ Seconds Spinner::OnSpinState() {
 }
 
 void Spinner::OnInteractionStarted(CharControllerBase&) {
-    SoundHandler().PlaySound(YardToySound::SpinnerSpin);
+    SoundHandler().PlaySound(YardToySound::SpinnerSpin, YardToysSoundsPackData::Get());
 }
 
 void Spinner::OnInteractionEnded(CharControllerBase&) {

@@ -47,7 +47,7 @@ Seconds Swing::OnSwingState() {
 
 void Swing::OnInteractionStarted(CharControllerBase& character) {
     Animator().PlayAnimation(SwingAnimation::Active, 0, true);
-    SoundHandler().PlaySound(YardToySound::SwingLoop);
+    SoundHandler().PlaySound(YardToySound::SwingLoop, YardToysSoundsPackData::Get());
     EmptyTracks(character);
 }
 

@@ -33,19 +33,19 @@ void RoomDecorationsManager::SpawnDecorations(bool isSequenceShown) {
         if (!IsAbleToSpawnDecoration(data)) {
             continue;
         }
-        const DecorationTemplate*& decoration = loaded[data.prefabName];
+        const DecorationTemplate*& decoration = loaded[data.PrefabName()];
         if (!decoration) {
-            decoration = HubResourcesLoader::LoadDecoration(data.prefabName);
+            decoration = HubResourcesLoader::LoadDecoration(data.PrefabName());
         }
         if (!decoration) {
-            throw std::runtime_error(fmt::format("There is no decoration {}", data.prefabName));
+            throw std::runtime_error(fmt::format("There is no decoration {}", data.PrefabName()));
         }
-        for (const DecorationItemData& placement : data.placementsInHub) {
-            Place(*decoration, data.prefabName, placement.position, isSequenceShown)
+        for (const DecorationItemData& placement : data.PlacementsInHub()) {
+            Place(*decoration, data.PrefabName(), placement.position, isSequenceShown)
                 .GetNode()
                 .SetLocalScale(placement.scale);
         }
-        _spawnedDecorationsData.push_back(data.prefabName);
+        _spawnedDecorationsData.push_back(data.PrefabName());
     }
     if (!_pendingDecorations.empty()) {
         PlaySpawnedDecorationSequence();
@@ -72,8 +72,8 @@ bool RoomDecorationsManager::IsDecorationUnlocked(DecorationType type) const {
 }
 
 bool RoomDecorationsManager::IsAbleToSpawnDecoration(const DecorationData& data) const {
-    return !data.prefabName.empty() && std::ranges::count(_spawnedDecorationsData, data.prefabName) == 0 &&
-           IsDecorationUnlocked(data.type);
+    return !data.PrefabName().empty() && std::ranges::count(_spawnedDecorationsData, data.PrefabName()) == 0 &&
+           IsDecorationUnlocked(data.Type());
 }
 
 Decoration& RoomDecorationsManager::Place(const DecorationTemplate& decoration, std::string_view prefabName,

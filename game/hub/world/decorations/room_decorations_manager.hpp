@@ -27,6 +27,11 @@ struct DecorationData {
     /// Under the hub's decoration resources.
     std::string prefabName;
     std::vector<DecorationItemData> placementsInHub;
+
+    DecorationType Type() const { return type; }
+    const std::string& PrefabName() const { return prefabName; }
+    /// One copy for each.
+    const std::vector<DecorationItemData>& PlacementsInHub() const { return placementsInHub; }
 };
 
 /// An area's decorations, in the order in which they are put up.

@@ -7,7 +7,7 @@ namespace lumbrook::hub {
 
 bool EnergyUpdateHandler::HasReachedMaxEnergy() const {
     const auto wholeUnits = static_cast<float>(lumbrook::HubData().AccumulatedEnergy());
-    return _energyAccumulationData.maxEnergyAccumulationInHub <= wholeUnits;
+    return _energyAccumulationData.MaxEnergyAccumulationInHub() <= wholeUnits;
 }
 
 } // namespace lumbrook::hub

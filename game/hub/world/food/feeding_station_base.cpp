@@ -171,7 +171,7 @@ void FeedingStationBase::SpawnEnergyTrail(FoodTypes food, Vec3 start) {
     if (_energyUpdateHandler->HasReachedMaxEnergy()) {
         return;
     }
-    const float energy = _energyUpdateHandler->EnergyAccumulationData().chargeRatesByFood.at(food);
+    const float energy = _energyUpdateHandler->EnergyAccumulationData().ChargeRatesByFood().at(food);
     const auto charge = [this, energy](auto...) { _energyUpdateHandler->UpdateBatteryStatus(energy); };
     if (const std::optional<int> trail = _fxManager->TryGetAvailableTrail()) {
         _fxManager->SpawnTrail(*trail, ENERGY_TRAIL_SCALE, start, false, ENERGY_TRAIL_TIME, 0, charge);

@@ -75,7 +75,9 @@ FeedingStation& BuildFeedingStation(Node& parent, HubAreaType area, const Camera
 OccupiableObjectData FoodSeatsData(HubAreaType area) {
     const Footprint stools{.restrictedArea = {-2.4F, -0.6F, 4.8F, 1.2F}, .numberOfNonWalkableRows = 0};
     const Vec2 place = PlanOf(area).feedingStation + Vec2(0, SEAT_OFFSET.y);
-    return {OccupiableObjectType::FoodSeats, stage::OnGround(place), stools, stools};
+    OccupiableObjectData data{.type = OccupiableObjectType::FoodSeats, .position = stage::OnGround(place)};
+    data.SetFootprint(stools);
+    return data;
 }
 
 } // namespace lumbrook::hub

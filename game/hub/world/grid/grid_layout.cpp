@@ -18,6 +18,7 @@ constexpr Vec2 SMALL_SPACING{1.125F, 0.72F};
 
 /// Something that stands against the back of the floor.
 struct Obstacle {
+    std::string_view name;
     float x;
     float halfWidth;
     /// Nobody walks beyond this.
@@ -27,27 +28,31 @@ struct Obstacle {
 };
 
 std::vector<Obstacle> ObstaclesOf(const AreaPlan& plan) {
-    std::vector<Obstacle> obstacles{{plan.centerX, 4.6F, 12.8F, 11.5F},
-                                    {plan.feedingStation.x, 2.6F, 13.2F, 11.5F},
-                                    {plan.vendingMachine.x, 1.3F, 13.5F, 12.5F}};
+    std::vector<Obstacle> obstacles{{"House", plan.centerX, 4.6F, 12.8F, 11.5F},
+                                    {"FeedingStation", plan.feedingStation.x, 2.6F, 13.2F, 11.5F},
+                                    {"VendingMachine", plan.vendingMachine.x, 1.3F, 13.5F, 12.5F}};
     if (plan.djBooth) {
-        obstacles.push_back({plan.djBooth->x, 2.6F, 12.8F, 12.5F});
+        obstacles.push_back({"DJBooth", plan.djBooth->x, 2.6F, 12.8F, 12.5F});
     }
     return obstacles;
 }
 
 /// The cells whose centres lie within the obstacle's width, from `z` to the back.
-Rect CellsBeyond(const Obstacle& obstacle, float z, Vec2 spacing) {
-    const Vec2 min{obstacle.x - obstacle.halfWidth, z - MIN_MOVE_Z};
-    const Vec2 max{obstacle.x + obstacle.halfWidth, MAX_MOVE_Z - MIN_MOVE_Z + spacing.y};
-    return Rect::FromCorners(glm::ceil(min / spacing), glm::ceil(max / spacing));
+RestrictedArea CellsBeyond(std::string_view name, const Obstacle& obstacle, float z, Vec2 spacing) {
+    const Vec2i min = glm::ceil(Vec2(obstacle.x - obstacle.halfWidth, z - MIN_MOVE_Z) / spacing);
+    const Vec2i max = glm::ceil(Vec2(obstacle.x + obstacle.halfWidth, MAX_MOVE_Z - MIN_MOVE_Z + spacing.y) / spacing);
+    return {std::string(name), {min.x, min.y, max.x - min.x, max.y - min.y}};
 }
 
 GridBounds BoundsOf(const std::vector<Obstacle>& obstacles, Vec2 spacing) {
-    GridBounds bounds{.maxMoveX = MAX_MOVE_X, .minMoveZ = MIN_MOVE_Z, .maxMoveZ = MAX_MOVE_Z, .spacing = spacing};
+    GridBounds bounds{.minMoveX = -MAX_MOVE_X,
+                      .maxMoveX = MAX_MOVE_X,
+                      .minMoveZ = MIN_MOVE_Z,
+                      .maxMoveZ = MAX_MOVE_Z,
+                      .spacing = spacing};
     for (const Obstacle& obstacle : obstacles) {
-        bounds.restrictedAreas.push_back(CellsBeyond(obstacle, obstacle.clearZ, spacing));
-        bounds.nonWalkableAreas.push_back(CellsBeyond(obstacle, obstacle.frontZ, spacing));
+        bounds.restrictedAreas.push_back(CellsBeyond(obstacle.name, obstacle, obstacle.clearZ, spacing));
+        bounds.nonWalkableAreas.push_back(CellsBeyond(obstacle.name, obstacle, obstacle.frontZ, spacing));
     }
     return bounds;
 }

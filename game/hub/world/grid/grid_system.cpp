@@ -12,6 +12,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int DIAGONAL_COST = 14;
+constexpr int NORMAL_COST = 10;
 /// From this many characters on the finer grid is used.
 constexpr int GRANULATE_GRID_ANIMAL_THRESHOLD = 45;
 /// How many rows the nearest search reaches; it reaches one column more.
@@ -56,28 +58,43 @@ void GridSystem::GenerateNewGrid() {
     _cells.clear();
     for (int x = 0; x <= _gridX; ++x) {
         for (int y = 0; y <= _gridZ; ++y) {
-            _cells.push_back({.position = {x, y}, .cellType = StartingTypeOf({x, y})});
+            _cells.emplace_back(Vec2i(x, y), StartingTypeOf({x, y}), false);
             if (x != 0) {
-                _cells.push_back({.position = {-x, y}, .cellType = StartingTypeOf({-x, y})});
+                _cells.emplace_back(Vec2i(-x, y), StartingTypeOf({-x, y}), false);
             }
         }
     }
     for (Cell& cell : _cells) {
+        std::vector<const Cell*> neighbours;
         for (const Vec2i step : {Vec2i(-1, -1), {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}) {
             if (const Cell* neighbour = TryGetCell(cell.position + step)) {
-                cell.neighbours.push_back(neighbour);
+                neighbours.push_back(neighbour);
             }
         }
+        cell.SetNeighbours(std::move(neighbours));
     }
     NewGridGenerated.Raise();
 }
 
 CellType GridSystem::StartingTypeOf(Vec2i cell) const {
-    const auto covers = [cell](const Rect& area) { return area.Contains(cell); };
-    if (std::ranges::any_of(CurrentGrid().nonWalkableAreas, covers)) {
+    const auto covers = [cell](const CellRect& area) { return area.Contains(cell); };
+    if (std::ranges::any_of(CurrentGrid().NonWalkableCellsList(), covers)) {
         return CellType::NonWalkable;
     }
-    return std::ranges::any_of(CurrentGrid().restrictedAreas, covers) ? CellType::Restricted : CellType::Walkable;
+    return std::ranges::any_of(CurrentGrid().RestrictedCellsList(), covers) ? CellType::Restricted : CellType::Walkable;
+}
+
+const std::vector<CellRect>& GridBounds::RectsOf(std::optional<std::vector<CellRect>>& list,
+                                                 const std::vector<RestrictedArea>& areas) {
+    if (!list) {
+        list.emplace();
+        for (const RestrictedArea& area : areas) {
+            if (std::ranges::find(*list, area.AreaRect()) == list->end()) {
+                list->push_back(area.AreaRect());
+            }
+        }
+    }
+    return *list;
 }
 
 Vec3 GridSystem::GetWorldPosition(Vec2i cell, float worldY) const {
@@ -178,12 +195,10 @@ Vec2i GridSystem::GetRandomNonRestrictedOffScreenCellPosition() const {
 Vec2i GridSystem::GetRandomNonRestrictedCellPositionLimitAngle(Vec3 charPosition, float minDistance, float maxDistance,
                                                                float limitAngle, std::optional<Directions> direction,
                                                                CellType cellTypes) const {
-    const float halfAngle = Clamp(limitAngle, 0, MAX_LIMIT_ANGLE) / 2;
     const auto drawCandidate = [&] {
-        const bool goesLeft = direction ? *direction == Directions::Left : Random::Range(0, 2) == 1;
-        const float distance = Random::Range(minDistance, maxDistance) * (goesLeft ? -1.0F : 1.0F);
-        const Vec2 step = distance * MathHelper::PointInsideArc(-halfAngle, halfAngle);
-        return GetCellPosition(charPosition + Vec3(step.x, 0, step.y));
+        const Directions side =
+            direction ? *direction : (Random::Range(0, 2) == 1 ? Directions::Left : Directions::Right);
+        return GetRandomCellPosInDirectionAngle(side, charPosition, minDistance, maxDistance, limitAngle);
     };
     // A candidate off the grid or of the wrong type is kept: the nearest search moves it to a cell that will do.
     const auto isTakenOrTooClose = [&](Vec2i candidate) {
@@ -196,6 +211,14 @@ Vec2i GridSystem::GetRandomNonRestrictedCellPositionLimitAngle(Vec3 charPosition
         candidate = drawCandidate();
     }
     return GetNearestEmptyCellPosition(candidate);
+}
+
+Vec2i GridSystem::GetRandomCellPosInDirectionAngle(Directions direction, Vec3 charPosition, float minDistance,
+                                                   float maxDistance, float angle) const {
+    const float halfAngle = Clamp(angle, 0, MAX_LIMIT_ANGLE) / 2;
+    const float distance = Random::Range(minDistance, maxDistance) * (direction == Directions::Left ? -1.0F : 1.0F);
+    const Vec2 step = distance * MathHelper::PointInsideArc(-halfAngle, halfAngle);
+    return GetCellPosition(charPosition + Vec3(step.x, 0, step.y));
 }
 
 Vec2i GridSystem::GetNearestEmptyCellPosition(Vec2i target, const CellQuery& query) const {
@@ -281,6 +304,10 @@ std::optional<Vec3> GridSystem::TryGetRandomPositionInCellTowardsTarget(Vec2i ce
     if (!TryGetCell(cell) || !TryGetCell(targetCell)) {
         return std::nullopt;
     }
+    return GetRandomPositionInCellTowardsTarget(cell, targetCell, worldY);
+}
+
+Vec3 GridSystem::GetRandomPositionInCellTowardsTarget(Vec2i cell, Vec2i targetCell, float worldY) const {
     if (cell == targetCell) {
         return GetWorldPosition(cell, worldY);
     }
@@ -290,34 +317,93 @@ std::optional<Vec3> GridSystem::TryGetRandomPositionInCellTowardsTarget(Vec2i ce
     const Vec2 min = glm::min(center, edge);
     const Vec2 max = glm::max(center, edge);
     const float x = Random::Range(min.x, max.x);
-    return Vec3(x, worldY, Random::Range(min.y, max.y));
+    return {x, worldY, Random::Range(min.y, max.y)};
+}
+
+int GridSystem::GetDistance(const Cell& a, const Cell& b) {
+    const int dx = std::abs(a.X() - b.X());
+    const int dy = std::abs(a.Y() - b.Y());
+    return DIAGONAL_COST * std::min(dx, dy) + NORMAL_COST * std::abs(dx - dy);
+}
+
+bool GridSystem::TryCalculatePathAlgo(Vec3 startPos, Vec3 targetPos, std::vector<const Cell*>& cells,
+                                      Vec2i& targetCellPos, CellType restrictedTargetCellTypes,
+                                      CellType restrictedWalkCellTypes) const {
+    targetCellPos = GetCellPosition(targetPos);
+    const Cell* start = TryGetCell(GetCellPosition(startPos));
+    if (!start) {
+        return false;
+    }
+    const Cell* target = TryGetCell(targetCellPos);
+    if (!target || (target->IsOccupied() && target != start) || target->IsOneOf(restrictedTargetCellTypes)) {
+        targetCellPos = GetNearestEmptyCellPosition(targetCellPos);
+        target = TryGetCell(targetCellPos);
+        if (!target) {
+            return false;
+        }
+    }
+
+    enum class Visit : std::uint8_t { Unseen, Open, Closed };
+    std::vector<Visit> visits(_cells.size(), Visit::Unseen);
+    const auto visitOf = [&](const Cell& cell) -> Visit& {
+        return visits[static_cast<std::size_t>(&cell - _cells.data())];
+    };
+    start->SetDistance(*target);
+    OpenSet open;
+    open.Add(*start);
+    visitOf(*start) = Visit::Open;
+    while (!open.IsEmpty()) {
+        const Cell& current = open.TakeLowest();
+        visitOf(current) = Visit::Closed;
+        if (&current == target) {
+            cells = {target};
+            for (const Cell* step = target->Parent(); target != start && step && step != start; step = step->Parent()) {
+                cells.push_back(step);
+            }
+            std::ranges::reverse(cells);
+            return true;
+        }
+        for (const Cell* neighbour : current.Neighbours()) {
+            Visit& visit = visitOf(*neighbour);
+            if (visit == Visit::Closed || neighbour->IsOneOf(restrictedWalkCellTypes) || neighbour->IsOccupied()) {
+                continue;
+            }
+            const int cost = current.Cost() + GetDistance(current, *neighbour);
+            if (cost < neighbour->Cost() || visit != Visit::Open) {
+                neighbour->SetCost(cost);
+                neighbour->SetDistance(*target);
+                neighbour->SetParent(&current);
+                if (visit != Visit::Open) {
+                    visit = Visit::Open;
+                    open.Add(*neighbour);
+                }
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<GridPath> GridSystem::TryCalculatePath(Vec3 startingPos, Vec3 targetPos, float worldY,
                                                      CellType restrictedTargetCellTypes,
                                                      CellType restrictedWalkCellTypes) const {
-    const Cell* start = TryGetCell(GetCellPosition(startingPos));
-    if (!start) {
+    if (!TryGetCell(GetCellPosition(startingPos))) {
         const Vec2i nearest = GetNearestEmptyCellPosition(GetCellPosition(startingPos));
         return GridPath{{startingPos, GetWorldPosition(nearest)}, nearest};
     }
+    std::vector<const Cell*> steps;
+    Vec2i targetCellPos{0};
     const Cell* wanted = TryGetCell(GetCellPosition(targetPos));
-    if (!wanted) {
+    if (!TryCalculatePathAlgo(startingPos, targetPos, steps, targetCellPos, restrictedTargetCellTypes,
+                              restrictedWalkCellTypes) ||
+        !wanted) {
         return std::nullopt;
     }
 
-    const bool isUnavailable = (wanted->isOccupied && wanted != start) || wanted->IsOneOf(restrictedTargetCellTypes);
-    const Cell* target = isUnavailable ? TryGetCell(GetNearestEmptyCellPosition(wanted->position)) : wanted;
-    const auto steps = FindPath(_cells, *start, *target, restrictedWalkCellTypes);
-    if (!steps) {
-        return std::nullopt;
-    }
-
-    GridPath path{{startingPos}, target->position};
-    for (const Cell* step : *steps) {
+    GridPath path{{startingPos}, targetCellPos};
+    for (const Cell* step : steps) {
         path.points.push_back(step == wanted
                                   ? targetPos
-                                  : *TryGetRandomPositionInCellTowardsTarget(step->position, wanted->position, worldY));
+                                  : GetRandomPositionInCellTowardsTarget(step->position, wanted->position, worldY));
     }
     return path;
 }

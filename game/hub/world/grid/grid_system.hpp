@@ -10,15 +10,51 @@ class Camera;
 
 namespace lumbrook::hub {
 
-/// The extent of a grid and the cells that the area's fixed things take. Its columns are symmetric about x = 0.
+/// A rectangle of cell positions. A negative width or height counts from the other side.
+struct CellRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Contains(engine::Vec2i cell) const {
+        const engine::Vec2i min = glm::min(engine::Vec2i(x, y), engine::Vec2i(x + width, y + height));
+        const engine::Vec2i max = glm::max(engine::Vec2i(x, y), engine::Vec2i(x + width, y + height));
+        return cell.x >= min.x && cell.x < max.x && cell.y >= min.y && cell.y < max.y;
+    }
+    bool operator==(const CellRect&) const = default;
+};
+
+/// Cells that something fixed takes, with a label for whoever lays them out.
+struct RestrictedArea {
+    std::string name;
+    CellRect area;
+
+    const CellRect& AreaRect() const { return area; }
+};
+
+/// The extent of a grid and the cells that the area's fixed things take. Its columns are symmetric about x = 0, so
+/// `minMoveX` is only handed out.
 struct GridBounds {
+    float minMoveX = 0;
     float maxMoveX = 0;
     float minMoveZ = 0;
     float maxMoveZ = 0;
     engine::Vec2 spacing{1};
-    /// In cell positions.
-    std::vector<engine::Rect> restrictedAreas{};
-    std::vector<engine::Rect> nonWalkableAreas{};
+    std::vector<RestrictedArea> restrictedAreas{};
+    std::vector<RestrictedArea> nonWalkableAreas{};
+    /// Each list's rectangles, each once; made on first use.
+    mutable std::optional<std::vector<CellRect>> restrictedCellsList{};
+    mutable std::optional<std::vector<CellRect>> nonWalkableCellsList{};
+
+    const std::vector<CellRect>& RestrictedCellsList() const { return RectsOf(restrictedCellsList, restrictedAreas); }
+    const std::vector<CellRect>& NonWalkableCellsList() const {
+        return RectsOf(nonWalkableCellsList, nonWalkableAreas);
+    }
+
+private:
+    static const std::vector<CellRect>& RectsOf(std::optional<std::vector<CellRect>>& list,
+                                                const std::vector<RestrictedArea>& areas);
 };
 
 /// The floor of one area as cells. It changes to a finer grid while the area is crowded.
@@ -35,7 +71,7 @@ public:
     /// Makes the cells.
     void Init(const engine::Camera& gameCamera);
 
-    float MinMoveX() const override { return -MaxMoveX(); }
+    float MinMoveX() const override { return CurrentGrid().minMoveX; }
     float MaxMoveX() const override { return CurrentGrid().maxMoveX; }
     float MinMoveZ() const override { return CurrentGrid().minMoveZ; }
     float MaxMoveZ() const override { return CurrentGrid().maxMoveZ; }
@@ -75,7 +111,18 @@ public:
                                              CellType restrictedTargetCellTypes,
                                              CellType restrictedWalkCellTypes) const override;
 
+    /// The cost of a step between two cells: 14 a diagonal, 10 straight on.
+    static int GetDistance(const Cell& a, const Cell& b);
+
 private:
+    /// The cells from the start to the target, the start left out unless it is the target; the target is moved to
+    /// the nearest free walkable cell when it is missing, taken or of a forbidden type.
+    bool TryCalculatePathAlgo(engine::Vec3 startPos, engine::Vec3 targetPos, std::vector<const Cell*>& cells,
+                              engine::Vec2i& targetCellPos, CellType restrictedTargetCellTypes,
+                              CellType restrictedWalkCellTypes) const;
+    engine::Vec2i GetRandomCellPosInDirectionAngle(Directions direction, engine::Vec3 charPosition, float minDistance,
+                                                   float maxDistance, float angle) const;
+    engine::Vec3 GetRandomPositionInCellTowardsTarget(engine::Vec2i cell, engine::Vec2i targetCell, float worldY) const;
     const GridBounds& CurrentGrid() const;
     void GenerateNewGrid();
     CellType StartingTypeOf(engine::Vec2i cell) const;

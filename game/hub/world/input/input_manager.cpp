@@ -3,6 +3,8 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/events/event_system.hpp"
+#include "game/hub/world/input/drag/char_drag_handler.hpp"
+#include "game/hub/world/input/drag/food_drag_handler.hpp"
 #include "game/hub/world/input/handlers/touchable_capsule_spot_handler.hpp"
 #include "game/hub/world/input/handlers/touchable_char_handler.hpp"
 #include "game/hub/world/input/handlers/touchable_feeding_station_handler.hpp"
@@ -28,19 +30,22 @@ constexpr float TOUCH_DRAG_THRESHOLD = 22.5F;
 /// A press that follows a click this soon is not one.
 constexpr Seconds PRESS_TIME_THRESHOLD = 0.25F;
 /// Both are multiplied by the screen's aspect.
-constexpr float SCROLL_SPEED = 0.4F;
-constexpr float SCROLL_SPEED_WITH_PICKUP = 5;
+constexpr float SCROLL_SPEED = 0.5F * 0.8F;
+constexpr float SCROLL_SPEED_WITH_PICKUP = 0.5F * 10;
+constexpr bool RUNS_IN_EDITOR = false;
 /// The share of the screen's width, on each side, in which a dragged thing scrolls the view.
 constexpr float SCROLL_EDGE = 0.1F;
 
 } // namespace
 
 struct InputManager::Handlers {
-    Handlers(const Camera& camera, const WorldFade& fade) : detector(camera, fade) {}
+    Handlers(const Camera& camera, const WorldFade& fade, int charsLayer, int toysLayer, int giftboxLayer)
+        : detector(camera, fade), charDrag(detector, charsLayer, toysLayer, giftboxLayer),
+          foodDrag(detector, charsLayer) {}
 
     TouchableDetector detector;
-    hub::CharDragModule charDrag{detector};
-    hub::FoodDragModule foodDrag{detector};
+    hub::CharDragModule charDrag;
+    hub::FoodDragModule foodDrag;
 
     TouchableRewardBoxHandler rewardBox{detector};
     TouchableGiftBoxHandler giftBox{detector};
@@ -53,14 +58,21 @@ struct InputManager::Handlers {
     TouchableCharHandler character{detector, charDrag.DragHandler(), occupiableObject};
 
     /// In the order in which a press is offered to them.
-    std::array<TouchableObjectHandlerBase*, 9> all{&character,        &food,        &rewardBox, &giftBox,
-                                                   &occupiableObject, &capsuleSpot, &house,     &vendingMachine,
-                                                   &feedingStation};
+    std::array<ITouchableObjectHandler*, 9> touchableHandlers{
+        &character,   &food,  &rewardBox,      &giftBox,       &occupiableObject,
+        &capsuleSpot, &house, &vendingMachine, &feedingStation};
 };
 
 InputManager::InputManager(CameraMove& mainCamera, const ui::Canvas& mainCanvas, const WorldFade& worldFade)
-    : _mainCamera(mainCamera), _mainCanvas(mainCanvas),
-      _handlers(std::make_unique<Handlers>(mainCamera.Camera(), worldFade)) {}
+    : _mainCamera(mainCamera), _mainCanvas(mainCanvas), _worldFade(worldFade) {}
+
+void InputManager::Init() {
+    // Fixed for the scene's life: the aspect of a phone does not change while it plays.
+    const float aspect = _mainCamera.Camera().Aspect();
+    _scrollSpeed = RUNS_IN_EDITOR ? SCROLL_SPEED_EDITOR : aspect * SCROLL_SPEED;
+    _scrollSpeedWithPickup = aspect * SCROLL_SPEED_WITH_PICKUP;
+    _handlers = std::make_unique<Handlers>(_mainCamera.Camera(), _worldFade, _charsLayer, _toysLayer, _giftboxLayer);
+}
 
 InputManager::~InputManager() = default;
 
@@ -77,7 +89,7 @@ void InputManager::HandleTouchableObjectTouchEnd(ITouchable& touchable) {
 }
 
 void InputManager::OnEnableManual() {
-    for (TouchableObjectHandlerBase* handler : _handlers->all) {
+    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
         handler->StateChanged.Subscribe(this, &InputManager::SetState);
         handler->ObjectDragged.Subscribe(this, &InputManager::UpdateCameraOnObjectDrag);
         handler->ObjectDragEnded.Subscribe(this, &InputManager::EndDragState);
@@ -85,7 +97,7 @@ void InputManager::OnEnableManual() {
 }
 
 void InputManager::OnDisableManual() {
-    for (TouchableObjectHandlerBase* handler : _handlers->all) {
+    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
         handler->StateChanged.Unsubscribe(this);
         handler->ObjectDragged.Unsubscribe(this);
         handler->ObjectDragEnded.Unsubscribe(this);
@@ -93,60 +105,65 @@ void InputManager::OnDisableManual() {
 }
 
 void InputManager::InputUpdate() {
-    const bool isTouchActive = !Input::Touches().empty();
-    const Touch touch = isTouchActive ? Input::Touches().front() : Touch{};
-    const bool pressed = isTouchActive && _state != InputState::Disabled;
+    const TouchWrapper touch = TryGetPress();
+    const bool pressed = _isTouchActive && _state != InputState::Disabled;
 
-    if (touch.IsOver() || touch.fingerId != _lastTouchFingerId || ui::EventSystem::IsPointerOverUi(touch.fingerId)) {
+    if (touch.touch.IsOver() || touch.FingerID() != _lastTouchFingerId ||
+        ui::EventSystem::IsPointerOverUi(touch.FingerID())) {
         CancelDragState();
     } else {
         UpdateState(pressed, touch);
     }
     TrackTouch(touch);
     // A lifted finger ends its click, even when the next one comes down in the very next frame.
-    _hasClicked = _hasClicked && pressed && !touch.IsOver();
+    TryClearClickState(pressed && !touch.touch.IsOver());
 }
 
-void InputManager::UpdateState(bool pressed, const Touch& touch) {
+InputManager::TouchWrapper InputManager::TryGetPress() {
+    _isTouchActive = !Input::Touches().empty();
+    return {_isTouchActive ? Input::Touches().front() : Touch{}, Time::Now()};
+}
+
+void InputManager::UpdateState(bool pressed, const TouchWrapper& touch) {
     switch (_state) {
     case InputState::Disabled: break;
-    case InputState::Normal:
-        if (pressed) {
-            UpdateNormalState(touch);
-        }
-        break;
-    case InputState::DragChar: _handlers->character.UpdateObjectDrag(pressed, touch.position); break;
-    case InputState::DragFood: _handlers->food.UpdateObjectDrag(pressed, touch.position); break;
-    case InputState::DragCamera: pressed ? UpdateCameraDrag(touch.position) : EndCameraDrag(); break;
+    case InputState::Normal: UpdateNormalState(pressed, touch); break;
+    case InputState::DragChar: _handlers->character.UpdateObjectDrag(pressed, touch.Position()); break;
+    case InputState::DragFood: _handlers->food.UpdateObjectDrag(pressed, touch.Position()); break;
+    case InputState::DragCamera: pressed ? UpdateCameraDrag(touch.Position()) : EndCameraDrag(); break;
     }
 }
 
-void InputManager::UpdateNormalState(const Touch& touch) {
-    const InputType inputType = UpdateInputType(touch);
-    for (TouchableObjectHandlerBase* handler : _handlers->all) {
-        if (handler->ProcessInput(inputType, touch.position)) {
+void InputManager::UpdateNormalState(bool pressed, const TouchWrapper& touch) {
+    if (!pressed) {
+        return;
+    }
+    _inputType = UpdateInputType(touch);
+    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
+        if (handler->ProcessInput(_inputType, touch.Position())) {
             return;
         }
     }
-    SetState(InputState::DragCamera);
+    SetState(InputState::DragCamera, false);
 }
 
-InputType InputManager::UpdateInputType(const Touch& touch) {
-    if (!_hasClicked && touch.phase == TouchPhase::Began && Time::Now() - _lastTouchPressTime > PRESS_TIME_THRESHOLD) {
+InputType InputManager::UpdateInputType(const TouchWrapper& touch) {
+    if (!_hasClicked && touch.Phase() == TouchPhase::Began &&
+        std::abs(touch.PressTime() - _lastTouchPressTime) > PRESS_TIME_THRESHOLD) {
         _hasClicked = true;
-        _lastTouchPressTime = Time::Now();
+        _lastTouchPressTime = touch.PressTime();
         return InputType::Clicked;
     }
-    const Vec2 step = glm::abs(touch.position - _lastTouchPosition) / _mainCanvas.ScaleFactor();
+    const Vec2 step = glm::abs(touch.Position() - _lastTouchPosition) / _mainCanvas.ScaleFactor();
     const bool isQuick = std::max(step.x, step.y) > TOUCH_DRAG_THRESHOLD;
-    return touch.phase == TouchPhase::Moved && isQuick ? InputType::Dragged : InputType::None;
+    return touch.Phase() == TouchPhase::Moved && isQuick ? InputType::Dragged : InputType::None;
 }
 
 void InputManager::UpdateCameraDrag(Vec2 position) {
     const float pixels = _lastTouchPosition.x - position.x;
     if (pixels != 0) {
         SetCameraMovedFlag(_hasCameraMoved || std::abs(pixels) >= CAMERA_DRAG_THRESHOLD);
-        _mainCamera.TryUpdateCameraPos(pixels * SCROLL_SPEED * _mainCamera.Camera().Aspect() * Time::SmoothDelta());
+        _mainCamera.TryUpdateCameraPos(pixels * _scrollSpeed * Time::SmoothDelta());
     }
 }
 
@@ -154,8 +171,7 @@ void InputManager::UpdateCameraOnObjectDrag(Vec2 position) {
     const Camera& camera = _mainCamera.Camera();
     const float x = camera.ScreenToViewport(position).x;
     if (x < SCROLL_EDGE || x > 1 - SCROLL_EDGE) {
-        _mainCamera.TryUpdateCameraPos(Sign(x - 0.5F) * SCROLL_SPEED_WITH_PICKUP * camera.Aspect() *
-                                       Time::SmoothDelta());
+        _mainCamera.TryUpdateCameraPos(Sign(x - 0.5F) * _scrollSpeedWithPickup * Time::SmoothDelta());
     }
 }
 
@@ -171,14 +187,15 @@ void InputManager::CancelDragState() {
 void InputManager::ToggleInput(bool isEnabled) {
     if (!isEnabled) {
         CancelDragState();
-        _state = InputState::Disabled;
+        SetState(InputState::Disabled, true);
     } else if (_state == InputState::Disabled) {
-        _state = InputState::Normal;
+        // A drag that runs keeps its state: without it the drag would never end and its object would stay held.
+        SetState(InputState::Normal, true);
     }
 }
 
-void InputManager::SetState(InputState state) {
-    if (_state != InputState::Disabled) {
+void InputManager::SetState(InputState state, bool ignoreCheck) {
+    if (ignoreCheck || _state != InputState::Disabled) {
         _state = state;
     }
 }
@@ -188,7 +205,7 @@ void InputManager::EndCameraDrag() {
     if (std::exchange(_isDragBeingCancelled, true)) {
         return;
     }
-    for (TouchableObjectHandlerBase* handler : _handlers->all) {
+    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
         handler->ClearInput();
     }
     SetCameraMovedFlag(false);
@@ -196,22 +213,32 @@ void InputManager::EndCameraDrag() {
 }
 
 void InputManager::EndDragState() {
-    SetState(InputState::Normal);
+    SetState(InputState::Normal, false);
     _isDragBeingCancelled = false;
 }
 
 void InputManager::SetCameraMovedFlag(bool hasCameraMoved) {
     _hasCameraMoved = hasCameraMoved;
-    for (TouchableObjectHandlerBase* handler : _handlers->all) {
+    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
         handler->SetCameraMovedFlag(hasCameraMoved);
     }
 }
 
-void InputManager::TrackTouch(const Touch& touch) {
-    _lastTouchFingerId = touch.fingerId;
-    _lastTouchPosition = touch.position;
-    for (TouchableObjectHandlerBase* handler : _handlers->all) {
-        handler->SetLastInputPosition(touch.position);
+void InputManager::TrackTouch(const TouchWrapper& touch) {
+    _lastTouchFingerId = touch.FingerID();
+    SetLastTouchPosition(touch.Position());
+}
+
+void InputManager::SetLastTouchPosition(Vec2 position) {
+    _lastTouchPosition = position;
+    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
+        handler->SetLastInputPosition(position);
+    }
+}
+
+void InputManager::TryClearClickState(bool pressed) {
+    if (_hasClicked) {
+        _hasClicked = pressed;
     }
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "engine/input/input.hpp"
 #include "engine/scene/component.hpp"
 #include "game/hub/world/input/drag/char_drag_module.hpp"
 #include "game/hub/world/input/drag/food_drag_module.hpp"
 #include "game/hub/world/input/input_state.hpp"
+#include "game/hub/world/objects/touch_kind.hpp"
 
-namespace engine {
-struct Touch;
-namespace ui {
+namespace engine::ui {
 class Canvas;
-}
-} // namespace engine
+} // namespace engine::ui
 
 namespace lumbrook::hub {
 
@@ -29,9 +28,28 @@ class WorldFade;
 /// fixed order, and pans the camera with a press that none of them claims. It starts disabled.
 class InputManager final : public engine::Component, public IInputManager {
 public:
+    /// A copy of a finger's touch, stamped with the game time at which it was read.
+    struct TouchWrapper {
+        engine::Touch touch;
+        double time = 0;
+
+        engine::TouchPhase Phase() const { return touch.phase; }
+        engine::Vec2 Position() const { return touch.position; }
+        int FingerID() const { return touch.fingerId; }
+        double PressTime() const { return time; }
+    };
+
+    /// The camera's pan speed when the game runs inside a development editor, which this build never does.
+    static constexpr float SCROLL_SPEED_EDITOR = 1.5F;
+
     /// The canvas only lends its scale to the drag threshold.
     InputManager(CameraMove& mainCamera, const engine::ui::Canvas& mainCanvas, const WorldFade& worldFade);
     ~InputManager() override;
+
+    /// Sets the pan speeds from the screen's aspect and makes the handlers. Before anything else touches input.
+    void Init();
+    /// One input step, before anything else in the frame.
+    void UpdateManually() { InputUpdate(); }
 
     /// They skip a touchable whose owner sends it these notices.
     static void HandleTouchableObjectTouchStart(ITouchable& touchable);
@@ -39,8 +57,6 @@ public:
 
     void OnEnableManual();
     void OnDisableManual();
-    void InputUpdate();
-
     InputState State() const { return _state; }
     bool IsDragging() const override;
     void CancelDragState() override;
@@ -60,22 +76,38 @@ public:
 private:
     struct Handlers;
 
-    /// Cannot take the input out of `Disabled`.
-    void SetState(InputState state);
-    void UpdateState(bool pressed, const engine::Touch& touch);
-    void UpdateNormalState(const engine::Touch& touch);
-    InputType UpdateInputType(const engine::Touch& touch);
+    void InputUpdate();
+    /// Only `ignoreCheck` takes the input out of `Disabled`.
+    void SetState(InputState state, bool ignoreCheck);
+    /// The first finger, or an all-zero touch when none is down.
+    TouchWrapper TryGetPress();
+    void UpdateState(bool pressed, const TouchWrapper& touch);
+    void UpdateNormalState(bool pressed, const TouchWrapper& touch);
+    InputType UpdateInputType(const TouchWrapper& touch);
     void UpdateCameraDrag(engine::Vec2 position);
     void UpdateCameraOnObjectDrag(engine::Vec2 position);
     void EndCameraDrag();
     void EndDragState();
     void SetCameraMovedFlag(bool hasCameraMoved);
-    void TrackTouch(const engine::Touch& touch);
+    void TrackTouch(const TouchWrapper& touch);
+    void SetLastTouchPosition(engine::Vec2 position);
+    /// A click lasts until its finger lifts or the input is disabled.
+    void TryClearClickState(bool pressed);
 
     CameraMove& _mainCamera;
     const engine::ui::Canvas& _mainCanvas;
+    const WorldFade& _worldFade;
+    /// Characters and food; toys and the other world objects; gift boxes and the claw's box.
+    int _charsLayer = touch::CHARS_LAYER;
+    int _toysLayer = touch::TOYS_LAYER;
+    int _giftboxLayer = touch::GIFT_BOX_LAYER;
     std::unique_ptr<Handlers> _handlers;
     InputState _state = InputState::Disabled;
+    InputType _inputType = InputType::None;
+    bool _isTouchActive = false;
+    /// Multipliers of the finger's pixels, and the edge scroll's speed while something is carried.
+    float _scrollSpeed = 0;
+    float _scrollSpeedWithPickup = 0;
     int _lastTouchFingerId = 0;
     double _lastTouchPressTime = 0;
     engine::Vec2 _lastTouchPosition{0};

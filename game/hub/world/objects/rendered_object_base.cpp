@@ -4,19 +4,35 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-RenderedObjectBase::RenderedObjectBase(std::vector<Sortable*> renderers) : _renderers(std::move(renderers)) {
-    if (_renderers.empty()) {
-        _renderers.push_back(&GetNode().GetOrAdd<SortingGroup>());
+namespace {
+
+void Write(const RenderedObjectData& data, int order) {
+    data.renderer->SetSortingOrder(order);
+    if (data.sortingGroup) {
+        data.sortingGroup->SetSortingOrder(order);
+    }
+}
+
+} // namespace
+
+RenderedObjectBase::RenderedObjectBase(std::vector<Sortable*> renderers) {
+    if (renderers.empty()) {
+        renderers.push_back(&GetNode().GetOrAdd<SortingGroup>());
+    }
+    _rendererData.renderer = renderers.front();
+    for (Sortable* renderer : std::span(renderers).subspan(1)) {
+        _additionalRendererData.push_back({renderer});
     }
 }
 
 int RenderedObjectBase::SortingOrder() const {
-    return _renderers.front()->SortingOrder();
+    return _rendererData.renderer->SortingOrder();
 }
 
 void RenderedObjectBase::SetSortingOrder(int order) {
-    for (Sortable* renderer : _renderers) {
-        renderer->SetSortingOrder(order);
+    Write(_rendererData, order);
+    for (const RenderedObjectData& data : _additionalRendererData) {
+        Write(data, order);
     }
 }
 

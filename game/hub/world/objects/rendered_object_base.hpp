@@ -15,6 +15,14 @@ public:
     virtual int SortingOrder() const = 0;
     virtual void SetSortingOrder(int order) = 0;
     virtual engine::Node& Transform() const = 0;
+    /// Whether its object has left the scene.
+    virtual bool IsDestroyed() const = 0;
+};
+
+/// A renderer whose sorting order an object writes, and the sorting group, if any, that takes the same order.
+struct RenderedObjectData {
+    engine::Sortable* renderer = nullptr;
+    engine::Sortable* sortingGroup = nullptr;
 };
 
 /// The base of everything that is drawn in a hub area: it gives all of an object's renderers one sorting order.
@@ -27,9 +35,12 @@ public:
     int SortingOrder() const override;
     void SetSortingOrder(int order) override;
     engine::Node& Transform() const final { return GetNode(); }
+    bool IsDestroyed() const final { return Component::IsDestroyed() || GetNode().IsDestroyed(); }
 
 private:
-    std::vector<engine::Sortable*> _renderers;
+    /// The main one, which also gives the order that is read.
+    RenderedObjectData _rendererData;
+    std::vector<RenderedObjectData> _additionalRendererData;
 };
 
 } // namespace lumbrook::hub

@@ -55,6 +55,7 @@ OccupiableObject::OccupiableObject(const OccupiableDefinition& definition)
 OccupiableObject::~OccupiableObject() = default;
 
 void OccupiableObject::Init() {
+    _entryTypes = engine::ValuesOf<Entry>();
     const Vec3 position = GetNode().Position();
     if (_usesLoopingSound) {
         SetSoundHandler(std::make_unique<LoopingToySoundHandler>(position, TOY_LOOPING_SOUND_LEVEL_BASE,
@@ -95,7 +96,7 @@ void OccupiableObject::StopInteraction(CharControllerBase& character, bool /*imm
 
 void OccupiableObject::ReinitializeState() {
     for (const Slot& entry : _entries) {
-        if (entry.resetTransformOnResume) {
+        if (entry.ResetTransformOnResume()) {
             ResetEntryCharTransform(entry, {});
         }
     }
@@ -168,7 +169,7 @@ std::optional<Vec3> OccupiableObject::TryGetTargetOfEmptyEntry() const {
 }
 
 void OccupiableObject::ResetCharsTimer() {
-    for (const Entry entry : {Entry::Main, Entry::Secondary}) {
+    for (const Entry entry : _entryTypes) {
         if (CharControllerBase* occupant = TryGetChar(entry)) {
             occupant->ResetTimeInToy();
         }

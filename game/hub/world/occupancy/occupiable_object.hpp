@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/hub/world/objects/interactable_world_object.hpp"
 
@@ -12,7 +13,7 @@ class CharControllerBase;
 class InteractableCharBase;
 class ToySoundHandlerBase;
 
-enum class Entry { Main, Secondary };
+ENGINE_ENUM(Entry, Main, Secondary);
 
 /// One seat of an occupiable object.
 struct Slot {
@@ -23,6 +24,9 @@ struct Slot {
     engine::Ref<CharControllerBase> pomble{};
 
     bool IsOccupied() const { return static_cast<bool>(pomble); }
+    Entry Type() const { return type; }
+    engine::Node* Target() const { return target; }
+    bool ResetTransformOnResume() const { return resetTransformOnResume; }
 };
 
 struct OccupiableDefinition {
@@ -108,6 +112,8 @@ private:
     const Slot* FindEntry(Entry entry) const;
 
     std::vector<Slot> _entries;
+    /// Every kind of entry, in the order of the enumeration.
+    std::vector<Entry> _entryTypes;
     bool _usesLoopingSound;
     bool _isReserved = false;
     bool _isInterrupted = false;

@@ -84,7 +84,7 @@ protected:
 
     void UpdateRestrictedArea(const TObjectData& data) {
         const bool isBig = _gridSystem->CurrentGridSize() == GridSize::Big;
-        InitializeRestrictedArea(*_gridSystem, isBig ? data.footprintBig : data.footprintSmall, data.position);
+        InitializeRestrictedArea(*_gridSystem, data.FootprintFor(isBig), data.Position());
     }
 
     /// Marks the footprints of all the data.

@@ -6,11 +6,18 @@ void ToySoundHandlerBase::PlaySound(PackSound sound, std::optional<float> volume
     Adopt(PlayCustomizableSound(sound).SetPosition(_soundPosition), volume);
 }
 
-void ToySoundHandlerBase::PlayPitchedSound(PackSound sound, float volume) const {
+void ToySoundHandlerBase::PlaySound(ClipList clips, float volume, MixerGroup mixerGroup) const {
+    SoundManager* manager = SoundManager::Instance();
+    if (!manager || clips.empty()) {
+        return;
+    }
     if (_soundIntensity > 0) {
-        PlayCustomizableSound(sound).SetPitch(PitchBasedOnIntensity()).SetPosition(_soundPosition).SetVolume(volume);
+        manager->PlayRandomCustomizableSound(clips, mixerGroup)
+            .SetPitch(PitchBasedOnIntensity())
+            .SetPosition(_soundPosition)
+            .SetVolume(volume);
     } else {
-        lumbrook::PlaySound(sound, _soundPosition, volume);
+        manager->PlayRandomSound(clips, _soundPosition, volume, mixerGroup);
     }
 }
 

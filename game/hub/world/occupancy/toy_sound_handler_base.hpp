@@ -13,10 +13,18 @@ public:
     explicit ToySoundHandlerBase(engine::Vec3 soundPosition) : _soundPosition(soundPosition) {}
     virtual ~ToySoundHandlerBase() = default;
 
-    /// Plays the object's own sound: once or as a loop, as the handler has it.
+    /// Plays the object's own sound, a `TSound` of the pack that holds it: once or as a loop, as the handler has it.
+    template <SoundKey TSound, std::derived_from<SoundsPack> TPack>
+    void PlaySound(TSound sound, const TPack& pack, std::optional<float> volume = {}) {
+        PackSound fromPack(sound);
+        fromPack.pack = &pack;
+        PlaySound(fromPack, volume);
+    }
     void PlaySound(PackSound sound, std::optional<float> volume = {});
     /// Plays a sound once, whatever the handler, at the pitch of the current intensity.
-    void PlayPitchedSound(PackSound sound, float volume) const;
+    void PlayPitchedSound(PackSound sound, float volume) const { PlaySound(sound.Clips(), volume, sound.Group()); }
+    /// One of the clips, once, from the object's place and at the pitch of the current intensity.
+    void PlaySound(ClipList clips, float volume, MixerGroup mixerGroup) const;
 
     virtual void Update(float toyIntensity) { _soundIntensity = toyIntensity; }
     virtual void Interrupt() {}

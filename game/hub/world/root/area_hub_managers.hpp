@@ -14,8 +14,8 @@ public:
 
 private:
     std::unique_ptr<ITutorialFactory> TutorialFactory(const TutorialServices& services) const override {
-        return std::make_unique<HomeTutorialFactory>(services, ActiveEnergyAccumulationData().initialEnergyAccumulation,
-                                                     ActiveCharactersData());
+        return std::make_unique<HomeTutorialFactory>(
+            services, ActiveEnergyAccumulationData().InitialEnergyAccumulation(), ActiveCharactersData());
     }
 };
 

@@ -62,6 +62,7 @@ float HubManagerBase::CameraStartingPosition() const {
 }
 
 void HubManagerBase::OnCreate() {
+    _scene.inputManager.Init();
     _mergeProgressData.emplace(ActiveCharactersData().CharacterTypes(), _scene.areaType);
     const TutorialServices services{_scene.gameCamera,          _scene.uiManager,    House(),
                                     _scene.worldFade,           _scene.hint,         _scene.pomblesManager,
@@ -78,7 +79,7 @@ void HubManagerBase::InitManagers() {
 
     _scene.gridSystem.Init(_scene.gameCamera.Camera());
     _scene.fxManager.Init(_scene.gameCamera.Camera(), &ui.ButtonsManager().ClawButton().Rect());
-    ui.Init(_scene.fxManager, _scene.gameCamera, _scene.sequencesManager, energy.maxEnergyAccumulationInHub);
+    ui.Init(_scene.fxManager, _scene.gameCamera, _scene.sequencesManager, energy.MaxEnergyAccumulationInHub());
     _scene.pomblesManager.Init({_scene.gameCamera, _scene.gridSystem, ActiveCharactersData(), *_mergeProgressData,
                                 _scene.fxManager, energy, _occupiableObjectsMediator, _scene.sequencesManager});
     _scene.toysManager.Init({_scene.gridSystem, _scene.fxManager, energy, ui.BarsManager(), *_tutorialsManager,
@@ -121,7 +122,7 @@ void HubManagerBase::TryFillToys() {
     const EnergyAccumulationDataHolder& energy = ActiveEnergyAccumulationData();
     const PomblesManager& pombles = _scene.pomblesManager;
     const int missing =
-        RoundToInt(energy.maxEnergyAccumulationInHub - static_cast<float>(lumbrook::HubData().AccumulatedEnergy()));
+        RoundToInt(energy.MaxEnergyAccumulationInHub() - static_cast<float>(lumbrook::HubData().AccumulatedEnergy()));
     // Only for a player with nothing else to do.
     if (missing <= 0 || House().IsAnyCapsuleSpotOccupied() || pombles.IsAllAdultsUnlocked() ||
         pombles.HasAnyMergableChars()) {
@@ -129,7 +130,7 @@ void HubManagerBase::TryFillToys() {
     }
     PombleList chargers = pombles.Pombles();
     std::ranges::stable_sort(chargers, std::greater(), [&energy](const CharControllerBase* character) {
-        return energy.chargeRatesByPombles.at(character->PombleType());
+        return energy.ChargeRatesByPombles().at(character->PombleType());
     });
     chargers.resize(std::min(chargers.size(), static_cast<std::size_t>(missing)));
     _scene.toysManager.TryFillToysWithChars(chargers);
@@ -148,7 +149,7 @@ Routine HubManagerBase::DeliverGiftsSoon() {
 }
 
 void HubManagerBase::OnUpdate() {
-    _scene.inputManager.InputUpdate();
+    _scene.inputManager.UpdateManually();
     if (_tutorialsManager->CanUpdateSystem(TutorialSystemInterrupts::Toys)) {
         _scene.toysManager.UpdateManually();
     }

@@ -48,7 +48,9 @@ HubObjectsManager& BuildHubObjects(Node& root, HubAreaType area, ClawController&
         const Vec3 position = stage::OnGround(*plan.tree);
         const Footprint trunk{.restrictedArea = {-2, -1.2F, 4, 2}, .numberOfNonWalkableRows = 1};
         objects.occupiableObjects.push_back(&BuildSakuraTree(node, position));
-        objects.occupiableObjectsData.push_back({OccupiableObjectType::SakuraTree, position, trunk, trunk});
+        OccupiableObjectData& tree = objects.occupiableObjectsData.emplace_back(
+            OccupiableObjectData{.type = OccupiableObjectType::SakuraTree, .position = position});
+        tree.SetFootprint(trunk);
     }
     return node.Add<HubObjectsManager>(objects);
 }

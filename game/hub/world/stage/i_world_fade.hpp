@@ -17,7 +17,10 @@ public:
     virtual IWorldFade& ShowExcept(const std::vector<IRenderer*>& renderers) = 0;
     virtual IWorldFade& SetColoringMode(ColoringType mode) = 0;
     virtual IWorldFade& SetPositionZ(float z) = 0;
+    /// To half the look's alpha in 0.35 s, to an alpha in a time, or to an alpha in 0.35 s.
+    virtual IWorldFade& PlayAlphaAnimation() = 0;
     virtual IWorldFade& PlayAlphaAnimation(float alpha, engine::Seconds time) = 0;
+    virtual IWorldFade& PlayAlphaAnimation(float alpha) = 0;
 };
 
 } // namespace lumbrook::hub

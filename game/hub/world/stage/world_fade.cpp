@@ -8,12 +8,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr Color WHITE_CLEAR_COLOR{1, 1, 1, 0};
-
-} // namespace
-
 WorldFade::WorldFade(const Definition& definition) : _parts(definition) {
     _parts.fadeRenderer.SetSortingOrder(DEFAULT_SORTING_GROUP);
     ApplyVisual();
@@ -49,9 +43,17 @@ WorldFade& WorldFade::SetPositionZ(float z) {
     return *this;
 }
 
+WorldFade& WorldFade::PlayAlphaAnimation() {
+    return PlayAlphaAnimation(DEFAULT_ALPHA_ANIM_VALUE, DEFAULT_ALPHA_ANIM_TIME);
+}
+
 WorldFade& WorldFade::PlayAlphaAnimation(float alpha, Seconds time) {
-    FadeTo(CurrentVisual().color.WithAlpha(alpha), time);
+    FadeTo(CurrentVisual().Color().WithAlpha(alpha), time);
     return *this;
+}
+
+WorldFade& WorldFade::PlayAlphaAnimation(float alpha) {
+    return PlayAlphaAnimation(alpha, DEFAULT_ALPHA_ANIM_TIME);
 }
 
 void WorldFade::Hide() {
@@ -86,17 +88,20 @@ const FadeVisual& WorldFade::CurrentVisual() const {
 void WorldFade::SetVisible(bool visible) {
     GetNode().SetActive(visible);
     _parts.fadeRenderer.SetEnabled(visible);
+    _parts.boxCollider.SetEnabled(visible);
 }
 
 void WorldFade::ApplyVisual() {
-    _parts.fadeRenderer.SetSprite(CurrentVisual().sprite);
-    _parts.fadeRenderer.GetNode().SetLocalScale(CurrentVisual().rendererScale);
+    const FadeVisual& visual = CurrentVisual();
+    _parts.fadeRenderer.SetSprite(visual.Sprite());
+    _parts.fadeRenderer.GetNode().SetLocalScale(visual.RendererScale());
+    _parts.boxCollider.SetSize(visual.ColliderSize());
 }
 
 void WorldFade::RestoreSpared() {
     // Backwards, so that an object that was listed twice ends with the order that it had first.
     for (auto spared = _excludedObjects.rbegin(); spared != _excludedObjects.rend(); ++spared) {
-        if (spared->renderer) {
+        if (spared->renderer && !spared->renderer->IsDestroyed()) {
             spared->renderer->SetSortingOrder(spared->sortingOrder);
         }
     }

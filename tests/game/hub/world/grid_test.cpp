@@ -66,6 +66,29 @@ TEST(HubGrid, MapsCellsToTheWorldAndRebuildsOnlyWhenTheCrowdCrossesTheThreshold)
     EXPECT_EQ(grid.GetCellsCount(true), 0);
 }
 
+TEST(HubGrid, AreasMarkTheirCellsFromEitherCornerAndStepsCostByTheirKind) {
+    GridBounds bounds = UnitGrid();
+    bounds.minMoveX = -3;
+    // Listed twice and drawn from its far corner: cells 2 and 3 of rows 1 and 2.
+    bounds.restrictedAreas = {{"Shelf", {4, 3, -2, -2}}, {"Shelf again", {4, 3, -2, -2}}};
+    bounds.nonWalkableAreas = {{"Wall", {-1, 0, 1, 5}}};
+    GridSystem& grid = MakeGrid(bounds);
+    EXPECT_EQ(grid.MinMoveX(), -3);
+    EXPECT_EQ(bounds.RestrictedCellsList().size(), 1U);
+    EXPECT_EQ(Picture(grid, -2, 4), ".#..... .#..... .#..rr. .#..rr. .#..... ");
+
+    const Cell& origin = *grid.TryGetCell({0, 0});
+    for (const auto& [to, cost] : std::vector<std::pair<Vec2i, int>>{{{1, 0}, 10}, {{1, 1}, 14}, {{3, 1}, 34}}) {
+        EXPECT_EQ(GridSystem::GetDistance(origin, *grid.TryGetCell(to)), cost) << to.x << ',' << to.y;
+    }
+    const Cell& far = *grid.TryGetCell({3, 1});
+    far.SetCost(7);
+    far.SetDistance(origin);
+    EXPECT_EQ(far.Distance(), 4);
+    EXPECT_EQ(far.CostDistance(), 11);
+    EXPECT_EQ(origin.Neighbours().size(), 5U);
+}
+
 TEST(HubGrid, NearestSearchIsLopsidedAndFallsBackToTheOrigin) {
     struct Case {
         Vec2i target;
@@ -134,7 +157,7 @@ TEST(HubGrid, EveryAreaLeavesRoomWhereTheGameNeedsIt) {
             GridSystem& grid = Started(BuildGrid(test::AddNode(), area));
             grid.UpdateCurrentGridSize(crowd);
             for (const ToyData& toy : ToysOf(area)) {
-                InitializeRestrictedArea(grid, crowd == 0 ? toy.footprintBig : toy.footprintSmall, toy.position);
+                InitializeRestrictedArea(grid, toy.FootprintFor(crowd == 0), toy.Position());
             }
             const auto typeAt = [&](Vec3 point) { return grid.TryGetCell(grid.GetCellPosition(point))->cellType; };
 

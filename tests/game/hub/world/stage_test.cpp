@@ -78,6 +78,8 @@ TEST_F(HubStage, TheFadeLiftsWhatItSparesAndLetsOnlyThatBeTouched) {
     fade.Hide();
 
     fade.ShowExcept({}).SetPositionZ(5);
+    const BoxCollider& box = *camera.GetNode().FindDeep("FadeOverlay")->Get<BoxCollider>();
+    EXPECT_TRUE(box.IsEnabled());
     EXPECT_TRUE(fade.CanHit(near.GetNode()));
     EXPECT_FALSE(fade.CanHit(far.GetNode()));
 
@@ -96,6 +98,7 @@ TEST_F(HubStage, TheFadeLiftsWhatItSparesAndLetsOnlyThatBeTouched) {
     EXPECT_EQ(hides, 1);
     test::StepSeconds(0.4F);
     EXPECT_FALSE(fade.IsVisible());
+    EXPECT_FALSE(box.IsEnabled());
 }
 
 } // namespace

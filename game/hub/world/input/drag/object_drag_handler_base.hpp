@@ -1,58 +1,114 @@
 #pragma once
 
 #include "game/hub/world/input/drag/i_object_drag_handler.hpp"
-#include "game/hub/world/input/input_manager.hpp"
+#include "game/hub/world/input/drag/object_overlap_object_collision.hpp"
+#include "game/hub/world/input/touchable_detector.hpp"
 
 namespace lumbrook::hub {
 
-/// The course that every drag takes. A subclass looks for targets and resolves the drop.
-template <class T>
+/// The course that every drag of a `T` takes: `TEvents` tells of it, `TCollisions` keeps what it is over. A subclass
+/// looks for targets and resolves the drop.
+template <class T, class TEvents, class TCollisions>
 class ObjectDragHandlerBase : public IObjectDragHandler<T>, public engine::Tracked {
 public:
-    struct Events {
-        engine::Event<T&>& dragStarted;
-        engine::Event<T&, engine::Vec2>& dragUpdated;
-        engine::Event<T&>& dragEnded;
-    };
+    ObjectDragHandlerBase(TEvents& eventsHolder, TCollisions& collisionsData,
+                          const hub::TouchableDetector& touchableDetector)
+        : _eventsHolder(eventsHolder), _collisionsData(collisionsData), _touchableDetector(touchableDetector) {}
 
-    explicit ObjectDragHandlerBase(const Events& events) : _events(events) {}
+    /// None between drags.
+    T* DraggedObject() const { return _draggedObject.Get(); }
+    TEvents& EventsHolder() const { return _eventsHolder; }
+    TCollisions& CollisionsData() const { return _collisionsData; }
+    const hub::TouchableDetector& TouchableDetector() const { return _touchableDetector; }
 
-    void BeginDrag(T& object) final {
+    void BeginDrag(T& object) override {
         _draggedObject = &object;
-        InputManager::HandleTouchableObjectTouchStart(object);
-        _events.dragStarted.Raise(object);
+        TEvents::ProcessOnTouchStartEvent(object);
+        _eventsHolder.ProcessOnDragStartEvent(object);
     }
 
-    void UpdateDrag(engine::Vec2 position) final {
-        if (_draggedObject) {
-            _events.dragUpdated.Raise(*_draggedObject, position);
+    void UpdateDrag(engine::Vec2 position) override {
+        if (T* dragged = DraggedObject()) {
+            _eventsHolder.ProcessOnDragUpdateEvent(*dragged, position);
         }
     }
 
     void UpdateOverlappedCollisions(engine::Vec2 position) final {
-        if (_draggedObject) {
-            FindTarget(*_draggedObject, position);
+        if (T* dragged = DraggedObject()) {
+            UpdateOverlappedCollisions(*dragged, position);
         }
     }
 
-    void EndDrag(bool hasCameraMoved) final {
+    void EndDrag(bool hasCameraMoved) override {
         // Let go first: a drop may disable the input, which ends the drag once more.
-        if (T* dragged = std::exchange(_draggedObject, {}).Get()) {
-            InputManager::HandleTouchableObjectTouchEnd(*dragged);
-            _events.dragEnded.Raise(*dragged);
-            ProcessOnEndDragState(*dragged, hasCameraMoved);
+        T* dragged = std::exchange(_draggedObject, {}).Get();
+        if (!dragged) {
+            return;
         }
+        TEvents::ProcessOnTouchEndEvent(*dragged);
+        _eventsHolder.ProcessOnDragEndEvent(*dragged);
+        ProcessOnEndDragState(*dragged, hasCameraMoved);
+        ClearReferences();
     }
 
 protected:
-    /// Only while targets are looked for.
-    T& DraggedObject() const { return *_draggedObject; }
-
-    virtual void FindTarget(T& dragged, engine::Vec2 fingerPosition) = 0;
+    virtual void UpdateOverlappedCollisions(T& dragged, engine::Vec2 fingerPosition) = 0;
     virtual void ProcessOnEndDragState(T& dragged, bool hasCameraMoved) = 0;
 
+    /// Looks for the record's kind under the screen point, then within the dragged object's reach of the world point.
+    /// Says whether the record is over something afterwards.
+    template <class TTarget, class Precondition>
+    bool ProcessOverlappedCollisions(T& dragged, engine::Vec2 screenPosition, engine::Vec3 worldPosition,
+                                     ObjectOverlapObjectCollision<T, TTarget>& record, Precondition precondition) {
+        const hub::TouchableDetector::Precondition<TTarget> accepts = precondition;
+        const float radius = dragged.GetColliderRadius();
+        TTarget* found = _touchableDetector.TryGetTouchable<TTarget>(screenPosition, record.Kind(), accepts);
+        if (!found) {
+            found =
+                _touchableDetector.TryGetOverlappingTouchable<TTarget>(worldPosition, radius, record.Kind(), accepts);
+        }
+        if (!found) {
+            TryClearOverlappedCollision(dragged, record);
+            return false;
+        }
+        if (record.OverlappedObject() == found) {
+            return true;
+        }
+        TryClearOverlappedCollision(dragged, record);
+        TEvents::ProcessOnTouchStartEvent(*found);
+        record.BeginOverlap(dragged, *found);
+        return true;
+    }
+
+    template <class TTarget>
+    static void TryClearOverlappedCollision(T& dragged, ObjectOverlapObjectCollision<T, TTarget>& record) {
+        if (TTarget* old = record.OverlappedObject()) {
+            TEvents::ProcessOnTouchEndEvent(*old);
+            record.EndOverlap(dragged);
+        }
+    }
+
+    /// The target that receives the drop, told that the finger has left it; none when the record is empty, or when
+    /// the target is no longer in the scene (a merged character lives on, inactive, in its pool).
+    template <class TTarget>
+    static TTarget* TakeDropTarget(ObjectOverlapObjectCollision<T, TTarget>& record) {
+        TTarget* target = record.OverlappedObject();
+        if (!target || !target->GetNode().IsActiveInScene()) {
+            return nullptr;
+        }
+        TEvents::ProcessOnTouchEndEvent(*target);
+        return target;
+    }
+
 private:
-    Events _events;
+    void ClearReferences() {
+        _draggedObject = nullptr;
+        _collisionsData.ClearReferences();
+    }
+
+    TEvents& _eventsHolder;
+    TCollisions& _collisionsData;
+    const hub::TouchableDetector& _touchableDetector;
     engine::Ref<T> _draggedObject;
 };
 

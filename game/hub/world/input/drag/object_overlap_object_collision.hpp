@@ -1,47 +1,43 @@
 #pragma once
 
-#include "game/hub/world/input/touchable_detector.hpp"
-#include "game/hub/world/objects/touchable_object_base.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/ref.hpp"
+#include "game/hub/world/objects/touch_kind.hpp"
 
 namespace lumbrook::hub {
 
-/// Where a drag looks for a target: first under a point of the screen, then within a ball in the world.
-struct OverlapProbe {
-    engine::Vec2 screenPosition;
-    engine::Vec3 worldPosition;
-    float radius;
-};
-
-/// Keeps track of which object of one kind a dragged thing is over. That object is told as if a finger were on it.
+/// Which `TTarget` a dragged `TDragged` is over, found by the collider's tag on the given layer.
+template <class TDragged, class TTarget>
 class ObjectOverlapObjectCollision {
 public:
-    engine::Event<TouchableObjectBase&> DragOverlapStarted;
-    engine::Event<TouchableObjectBase&> DragOverlapEnded;
+    engine::Event<TDragged&, TTarget&> DragOverlapStarted;
+    engine::Event<TDragged&, TTarget&> DragOverlapEnded;
 
-    /// Only objects that are a `T` and meet the precondition count.
-    template <class T>
-    static ObjectOverlapObjectCollision Of(const TouchableDetector& detector, TouchKind kind,
-                                           TouchableDetector::Precondition<T> precondition = {}) {
-        return ObjectOverlapObjectCollision([&detector, kind, precondition](const OverlapProbe& probe) {
-            T* found = detector.TryGetTouchable(probe.screenPosition, kind, precondition);
-            return found ? found
-                         : detector.TryGetOverlappingTouchable(probe.worldPosition, probe.radius, kind, precondition);
-        });
+    ObjectOverlapObjectCollision(std::string_view tag, int layer) : _tag(tag), _layer(layer) {}
+
+    std::string_view Tag() const { return _tag; }
+    int Layer() const { return _layer; }
+    TouchKind Kind() const { return {_layer, _tag}; }
+    /// None once the target has left the scene.
+    TTarget* OverlappedObject() const { return _overlappedObject.Get(); }
+    bool IsOverlapping() const { return _overlappedObject.Get() != nullptr; }
+
+    void BeginOverlap(TDragged& dragged, TTarget& target) {
+        _overlappedObject = &target;
+        DragOverlapStarted.Raise(dragged, target);
     }
-
-    /// Looks again, and says whether something is overlapped now.
-    bool Update(const OverlapProbe& probe);
-    void EndOverlap();
-    /// Hands over the object that receives a drop, with no end of the overlap; none if it has left the scene.
-    TouchableObjectBase* TakeForDrop();
+    void EndOverlap(TDragged& dragged) {
+        if (TTarget* target = OverlappedObject()) {
+            DragOverlapEnded.Raise(dragged, *target);
+        }
+        ClearOverlapObjectReference();
+    }
+    void ClearOverlapObjectReference() { _overlappedObject = nullptr; }
 
 private:
-    using Finder = std::function<TouchableObjectBase*(const OverlapProbe&)>;
-
-    explicit ObjectOverlapObjectCollision(Finder find) : _find(std::move(find)) {}
-
-    Finder _find;
-    engine::Ref<TouchableObjectBase> _overlappedObject;
+    std::string_view _tag;
+    int _layer;
+    engine::Ref<TTarget> _overlappedObject;
 };
 
 } // namespace lumbrook::hub

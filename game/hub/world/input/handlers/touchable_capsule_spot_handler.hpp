@@ -15,8 +15,10 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::CAPSULE_SPOT) {}
 
 private:
-    void HandleInputCancellation(TouchableObjectBase& spot) override {
-        CapsuleSpotTouchEnded.Raise(static_cast<CapsuleSpot&>(spot).SpotId());
+    void HandleInputCancellation(CapsuleSpot& spot) override {
+        if (!HasCameraMoved()) {
+            CapsuleSpotTouchEnded.Raise(spot.SpotId());
+        }
     }
 };
 

@@ -11,22 +11,23 @@ using namespace engine;
 TouchableCharHandler::TouchableCharHandler(const TouchableDetector& touchableDetector,
                                            IObjectDragHandler<CharControllerBase>& dragHandler,
                                            TouchableOccupiableObjectHandler& occupiableObjectHandler)
-    : TouchableDraggableObjectHandlerBase(touchableDetector, touch::CHARACTER, dragHandler, InputState::DragChar),
+    : TouchableDraggableObjectHandlerBase(touchableDetector, touch::CHARACTER, dragHandler),
       _occupiableObjectHandler(occupiableObjectHandler) {}
 
-bool TouchableCharHandler::ProcessInput(InputType inputType, Vec2 position) {
-    auto* touched = TryGetTouchable<InteractableCharBase>(position);
-    if (auto* capsule = dynamic_cast<CapsuleController*>(touched); capsule && inputType == InputType::Clicked) {
+void TouchableCharHandler::HandleDetectedTouchable(InteractableCharBase& touchable, Vec2 position) {
+    auto* character = dynamic_cast<CharControllerBase*>(&touchable);
+    // A quick pull lifts a character even off a seat.
+    if (IsDragging() && character) {
+        BeginObjectDrag(*character);
+    } else if (!HasClicked()) {
+        return;
+    } else if (auto* capsule = dynamic_cast<CapsuleController*>(&touchable)) {
         CapsuleTouchStarted.Raise(*capsule);
-    } else if (auto* character = dynamic_cast<CharControllerBase*>(touched);
-               character && inputType != InputType::None) {
-        if (inputType == InputType::Clicked && character->IsPlacedInOccupiableObject()) {
-            _occupiableObjectHandler.ProcessInputOfOccupiedObjectByChar(position, *character);
-        } else {
-            BeginObjectDrag(*character);
-        }
+    } else if (character && !character->IsPlacedInOccupiableObject()) {
+        BeginObjectDrag(*character);
+    } else {
+        _occupiableObjectHandler.ProcessInputOfOccupiedObjectByChar(InputType::Clicked, position, touchable);
     }
-    return touched != nullptr;
 }
 
 } // namespace lumbrook::hub

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hub/world/input/handlers/touchable_draggable_object_handler_base.hpp"
+#include "game/hub/world/objects/interactable_char_base.hpp"
 
 namespace lumbrook::hub {
 
@@ -10,7 +11,8 @@ class TouchableOccupiableObjectHandler;
 
 /// Picks characters up and reports taps on capsules. A tap on a seated character goes to its seat; only a quick pull
 /// lifts it off.
-class TouchableCharHandler final : public TouchableDraggableObjectHandlerBase<CharControllerBase> {
+class TouchableCharHandler final
+    : public TouchableDraggableObjectHandlerBase<InteractableCharBase, CharControllerBase> {
 public:
     engine::Event<CapsuleController&> CapsuleTouchStarted;
 
@@ -18,9 +20,10 @@ public:
                          IObjectDragHandler<CharControllerBase>& dragHandler,
                          TouchableOccupiableObjectHandler& occupiableObjectHandler);
 
-    bool ProcessInput(InputType inputType, engine::Vec2 position) override;
-
 private:
+    InputState DragState() const override { return InputState::DragChar; }
+    void HandleDetectedTouchable(InteractableCharBase& touchable, engine::Vec2 position) override;
+
     TouchableOccupiableObjectHandler& _occupiableObjectHandler;
 };
 

@@ -5,40 +5,44 @@
 
 namespace lumbrook::hub {
 
-/// A handler whose presses can pick a `TDragged` up.
-template <class TDragged>
-class TouchableDraggableObjectHandlerBase : public TouchableObjectHandlerBase {
+/// A handler that finds a `T` under the finger and whose presses can pick a `TDragged` up.
+template <class T, class TDragged>
+class TouchableDraggableObjectHandlerBase : public TouchableObjectHandlerBase<T> {
 public:
     TouchableDraggableObjectHandlerBase(const TouchableDetector& touchableDetector, TouchKind kind,
-                                        IObjectDragHandler<TDragged>& dragHandler, InputState dragState)
-        : TouchableObjectHandlerBase(touchableDetector, kind), _dragHandler(dragHandler), _dragState(dragState) {}
+                                        IObjectDragHandler<TDragged>& dragHandler)
+        : TouchableObjectHandlerBase<T>(touchableDetector, kind), _dragHandler(dragHandler) {}
 
     void UpdateObjectDrag(bool pressed, engine::Vec2 position) {
         if (!pressed) {
             EndObjectDrag();
             return;
         }
-        ObjectDragged.Raise(position);
+        this->ProcessObjectDraggedEvent(position);
         _dragHandler.UpdateDrag(position);
-        if (position != LastInputPosition()) {
+        // A finger that rests does not search again.
+        if (position != this->LastInputPosition()) {
             _dragHandler.UpdateOverlappedCollisions(position);
         }
     }
 
     void EndObjectDrag() {
-        _dragHandler.EndDrag(HasCameraMoved());
-        ObjectDragEnded.Raise();
+        _dragHandler.EndDrag(this->HasCameraMoved());
+        this->ProcessObjectDragEndedEvent();
     }
 
 protected:
+    /// The state that a drag puts the input in.
+    virtual InputState DragState() const = 0;
+
     void BeginObjectDrag(TDragged& object) {
         _dragHandler.BeginDrag(object);
-        StateChanged.Raise(_dragState);
+        this->SetInputState(DragState());
     }
+    void HandleInputCancellation(T& /*selected*/) override {}
 
 private:
     IObjectDragHandler<TDragged>& _dragHandler;
-    InputState _dragState;
 };
 
 } // namespace lumbrook::hub

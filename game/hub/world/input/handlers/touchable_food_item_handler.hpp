@@ -6,17 +6,17 @@
 namespace lumbrook::hub {
 
 /// Picks food up from the counter.
-class TouchableFoodItemHandler final : public TouchableDraggableObjectHandlerBase<FoodItem> {
+class TouchableFoodItemHandler final : public TouchableDraggableObjectHandlerBase<FoodItem, FoodItem> {
 public:
     TouchableFoodItemHandler(const TouchableDetector& touchableDetector, IObjectDragHandler<FoodItem>& dragHandler)
-        : TouchableDraggableObjectHandlerBase(touchableDetector, touch::FOOD, dragHandler, InputState::DragFood) {}
+        : TouchableDraggableObjectHandlerBase(touchableDetector, touch::FOOD, dragHandler) {}
 
-    bool ProcessInput(InputType inputType, engine::Vec2 position) override {
-        auto* item = TryGetTouchable<FoodItem>(position);
-        if (item && inputType != InputType::None) {
-            BeginObjectDrag(*item);
+private:
+    InputState DragState() const override { return InputState::DragFood; }
+    void HandleDetectedTouchable(FoodItem& item, engine::Vec2) override {
+        if (HasClicked() || IsDragging()) {
+            BeginObjectDrag(item);
         }
-        return item != nullptr;
     }
 };
 

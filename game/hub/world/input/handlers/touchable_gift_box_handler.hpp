@@ -20,8 +20,10 @@ private:
     void HandlePress(GiftBoxBase& box, engine::Vec3 worldPosition) override {
         GiftTouchStarted.Raise(box, worldPosition);
     }
-    void HandleInputCancellation(TouchableObjectBase& box) override {
-        GiftTouchEnded.Raise(static_cast<GiftBoxBase&>(box));
+    void HandleInputCancellation(GiftBoxBase& box) override {
+        if (!HasCameraMoved()) {
+            GiftTouchEnded.Raise(box);
+        }
     }
 };
 

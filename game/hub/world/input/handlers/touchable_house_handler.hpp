@@ -14,7 +14,11 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::HOUSE) {}
 
 private:
-    void HandleInputCancellation(TouchableObjectBase&) override { HouseBuildingTouchEnded.Raise(); }
+    void HandleInputCancellation(InteractableWorldObject&) override {
+        if (!HasCameraMoved()) {
+            HouseBuildingTouchEnded.Raise();
+        }
+    }
 };
 
 } // namespace lumbrook::hub

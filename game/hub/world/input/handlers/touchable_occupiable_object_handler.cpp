@@ -6,9 +6,9 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-void TouchableOccupiableObjectHandler::ProcessInputOfOccupiedObjectByChar(Vec2 position,
+void TouchableOccupiableObjectHandler::ProcessInputOfOccupiedObjectByChar(InputType inputType, Vec2 position,
                                                                           const InteractableCharBase& character) {
-    auto* object = TryGetTouchable<OccupiableObject>(position, &OccupiableObject::IsOccupied);
+    auto* object = TryGetTouchable(inputType, position, IsObjectOccupied);
     if (object && object->IsOccupiedByChar(character)) {
         HandleSelectedOccupiableObject(*object, position);
         UnselectCurrentTouchableObject();
@@ -20,7 +20,7 @@ void TouchableOccupiableObjectHandler::HandleClick(OccupiableObject& object, Vec
     if (object.IsOccupied()) {
         UnselectCurrentTouchableObject();
     } else {
-        StateChanged.Raise(InputState::DragCamera);
+        SetInputState(InputState::DragCamera);
     }
 }
 

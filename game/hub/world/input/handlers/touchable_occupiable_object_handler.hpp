@@ -19,7 +19,10 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::OCCUPIABLE_OBJECT) {}
 
     /// Counts a click on a seated character as one on its object, if that is under the finger too.
-    void ProcessInputOfOccupiedObjectByChar(engine::Vec2 position, const InteractableCharBase& character);
+    void ProcessInputOfOccupiedObjectByChar(InputType inputType, engine::Vec2 position,
+                                            const InteractableCharBase& character);
+    /// The object exists and is taken.
+    static bool IsObjectOccupied(OccupiableObject& object) { return object.IsOccupied(); }
 
 private:
     void HandleClick(OccupiableObject& object, engine::Vec2 position) override;

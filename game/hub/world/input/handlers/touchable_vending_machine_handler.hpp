@@ -14,7 +14,11 @@ public:
         : TouchableClickHandlerBase(touchableDetector, touch::VENDING_MACHINE) {}
 
 private:
-    void HandleInputCancellation(TouchableObjectBase&) override { VendingMachineTouchEnded.Raise(); }
+    void HandleInputCancellation(InteractableWorldObject&) override {
+        if (!HasCameraMoved()) {
+            VendingMachineTouchEnded.Raise();
+        }
+    }
 };
 
 } // namespace lumbrook::hub
