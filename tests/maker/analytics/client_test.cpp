@@ -154,6 +154,8 @@ TEST_F(AnalyticsClient, AMisconfiguredLocationNamesItsEmptyEntriesOnce) {
     ASSERT_TRUE(place);
     DefaultEvents::TrackAdMisconfigurationEvent("k\t1", place->ad);
     DefaultEvents::TrackAdMisconfigurationEvent("none", {});
+    ASSERT_TRUE(
+        test::StepUntil([] { return test::StandIns().analyticsService.Events("ad_misconfiguration").size() == 2; }));
     EXPECT_EQ(Received("ad_misconfiguration"),
               (std::vector<std::string>{R"({"l":"k\t1","ta":"4","acd":"5;hasNullCampaign;9;"})",
                                         R"({"l":"none","ta":"0"})"}));
