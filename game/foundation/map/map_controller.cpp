@@ -21,20 +21,41 @@ constexpr Seconds TRANSITION_FADE_DELAY = 0.4f;
 
 } // namespace
 
-MapController::MapController(Definition fitting, std::vector<MapAreaBase*> mapAreas, HintMap& hint)
-    : AspectRatioManager(std::move(fitting)), _mapAreas(std::move(mapAreas)), _hint(hint),
-      _cameraController(MainCamera(), CAMERA_BOUND_LEFT, CAMERA_BOUND_RIGHT) {
+MapController::MapController(Definition fitting, std::vector<MapAreaData> areasData, std::vector<MapAreaBase*> mapAreas,
+                             HintMap& hint)
+    : AspectRatioManager(std::move(fitting)), _areasData(std::move(areasData)), _mapAreas(std::move(mapAreas)),
+      _hint(hint), _cameraController(MainCamera(), CAMERA_BOUND_LEFT, CAMERA_BOUND_RIGHT) {}
+
+MapController::~MapController() = default;
+
+void MapController::OnActivate() {
     InputHelper::Instance()->ApplicationInputLoss.Subscribe(this, [this] { _inputController.CancelTouch(); });
     for (MapAreaBase* tile : _mapAreas) {
         tile->Click.Subscribe(this, &MapController::OnAreaClick);
         tile->AreaTouch.Subscribe(this, &MapController::OnAreaTouch);
         tile->AreaRelease.Subscribe(this, &MapController::OnAreaRelease);
     }
+    AspectRatioManager::OnActivate();
+}
+
+void MapController::OnDeactivate() {
+    AspectRatioManager::OnDeactivate();
+    if (InputHelper* input = InputHelper::Instance()) {
+        input->ApplicationInputLoss.Unsubscribe(this);
+    }
+    for (MapAreaBase* tile : _mapAreas) {
+        tile->Click.Unsubscribe(this);
+        tile->AreaTouch.Unsubscribe(this);
+        tile->AreaRelease.Unsubscribe(this);
+    }
 }
 
 void MapController::OnFirstRun() {
     for (MapAreaBase* tile : _mapAreas) {
-        tile->Init();
+        const MapAreaData& data = *std::ranges::find(_areasData, tile->AreaType(), &MapAreaData::Type);
+        const auto& progress = _areasProgress.emplace_back(
+            std::make_unique<MergeProgressDataManager>(data.AreaPombles(), tile->AreaType()));
+        tile->Init(data, *progress);
     }
     _cameraController.SetToPosition(GetMapArea(PlayerData().CurrentArea()).GetNode().Position().x);
     ToggleAreasInput(true);
