@@ -62,8 +62,9 @@ public:
     void SpawnTrail(int index, float scale, engine::Vec3 start, bool checkViewportBounds = false,
                     engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION,
                     engine::Seconds delay = DEFAULT_TRAIL_DELAY, TrailCallback onComplete = {});
-    /// To the persistent target, unless the caller sets another.
-    TrailCustomization SpawnCustomTrail(int index, engine::Vec3 start,
+    /// To the persistent target, unless the caller sets another. With the check on, a start out of view completes at
+    /// once, before anyone can have asked to hear of it.
+    TrailCustomization SpawnCustomTrail(int index, engine::Vec3 start, bool checkViewportBounds = false,
                                         engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION);
     /// From an element of the interface into the world.
     TrailCustomization SpawnCustomTrail(int index, const engine::ui::RectTransform& spawnPoint, engine::Vec3 target,
@@ -87,8 +88,10 @@ private:
     engine::ParticleSystem& CreateEffect(EffectType effect);
     void RecycleStoppedEffects();
     void Launch(int index, TrailFlight flight, bool checkViewportBounds, TrailCallback onComplete);
-    TrailCustomization LaunchCustom(int index, const TrailFlight& flight);
-    void CompleteTrail(int index, engine::Vec3 position, PackSound sound);
+    TrailCustomization LaunchCustom(int index, const TrailFlight& flight, bool checkViewportBounds);
+    /// The arrival sound, then the scene's own completion.
+    void CompleteTrail(int index, engine::Vec3 position);
+    void CompleteTrail(int index, engine::Vec3 position, TrailCompleteSound sound);
 
     Definition _definition;
     TrailsSpawner& _trailsSpawner;

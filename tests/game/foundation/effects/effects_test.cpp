@@ -82,6 +82,19 @@ TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
     effects.SpawnTrail(99, 1, {0, 0, 0});
 }
 
+TEST_F(Effects, ACustomTrailKeepsOnlyASoundOtherThanTheDefault) {
+    const TrailCustomization custom = effects.SpawnCustomTrail(0, Vec3(0));
+    EXPECT_FALSE(custom.SetCustomCompleteSound(TrailCustomization::DEFAULT_SOUND_VALUE).TryGetCustomCompleteSound());
+    EXPECT_TRUE(custom.SetCustomCompleteSound({nullptr, MixerGroup::UI}).TryGetCustomCompleteSound());
+    Run(60);
+    EXPECT_TRUE(custom.IsCompleted());
+    EXPECT_FALSE(custom.TryGetCustomCompleteSound());
+
+    // Out of view with the check on, it lands inside the call, before anyone listens.
+    const TrailCustomization unseen = effects.SpawnCustomTrail(1, {500, 0, 0}, true);
+    EXPECT_TRUE(unseen.IsCompleted());
+}
+
 TEST_F(Effects, AGiftBoxsColliderFollowsItsSizeAndTheBoxGoesAfterUnboxing) {
     const Ref box = &root.AddChild("Gift").Add<GiftBoxVisual>();
     const auto heightAt = [&](float height) {
