@@ -32,6 +32,12 @@ EffectsManager::EffectsManager(const Definition& definition)
 void EffectsManager::Init(Camera& camera, ui::RectTransform* persistentTrailTarget) {
     _effectRotation = camera.GetNode().Rotation();
     _trailsSpawner.Init(camera, persistentTrailTarget);
+    _prefabsMap = {};
+    for (const FXEntryData& entry : _definition.entries) {
+        if (!_prefabsMap.contains(entry.Effect())) {
+            _prefabsMap[entry.Effect()] = entry.EffectPrefab();
+        }
+    }
 }
 
 void EffectsManager::UpdateManually() {
@@ -51,7 +57,7 @@ void EffectsManager::UpdateManually() {
 }
 
 ParticleSystem* EffectsManager::PlayEffect(EffectType effect, Vec3 position) {
-    if (NameOf(effect).empty()) {
+    if (!_prefabsMap.contains(effect)) {
         Log::Error("Effect prefab not found: {}", effect);
         return nullptr;
     }
@@ -68,7 +74,7 @@ ParticleSystem* EffectsManager::PlayEffect(EffectType effect, Vec3 position) {
 }
 
 ParticleSystem& EffectsManager::CreateEffect(EffectType effect) {
-    ParticleSystem& particles = AddParticles(GetNode(), ToString(effect), "shared/" + ToString(effect),
+    ParticleSystem& particles = AddParticles(GetNode(), ToString(effect), _prefabsMap.at(effect),
                                              {.order = _definition.sortingOrder, .playOnActivate = false});
     particles.SetSortingLayer(_definition.sortingLayer);
     particles.GetNode().SetRotation(_effectRotation);

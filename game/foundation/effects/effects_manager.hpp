@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ordered_map.hpp"
 #include "engine/core/pool.hpp"
 #include "engine/scene/component.hpp"
 #include "game/foundation/effects/delayed_effect_data.hpp"
@@ -37,6 +38,8 @@ public:
         /// Of the particle effects. Trails fly over the interface.
         int sortingLayer = 0;
         int sortingOrder = 10;
+        /// One row for each type the scene plays.
+        std::vector<FXEntryData> entries = SharedEffectEntries();
     };
 
     static constexpr engine::Seconds DEFAULT_TRAIL_SEQUENCE_DURATION = 0.4f;
@@ -95,6 +98,8 @@ private:
 
     Definition _definition;
     TrailsSpawner& _trailsSpawner;
+    /// Made from the entries by `Init`.
+    engine::OrderedMap<EffectType, std::string> _prefabsMap;
     engine::Quat _effectRotation{1, 0, 0, 0};
     std::map<EffectType, engine::Pool<engine::ParticleSystem>> _effectPools;
     std::vector<ActiveEffect> _activeEffects;

@@ -45,6 +45,15 @@ TEST_F(Effects, EveryEffectShowsSomethingEndsAndIsReused) {
     }
 }
 
+TEST_F(Effects, AnEffectWithoutAnEntryIsReportedAndPlaysNothing) {
+    auto& sparse = root.AddChild("Sparse").Add<EffectsManager>(
+        EffectsManager::Definition{.entries = {{.effect = EffectType::Dust, .effectPrefab = "shared/Dust"}}});
+    sparse.Init(camera);
+    EXPECT_NE(sparse.PlayEffect(EffectType::Dust, {0, 0, 0}), nullptr);
+    test::ExpectError("Effect prefab not found: Touch");
+    EXPECT_EQ(sparse.PlayEffect(EffectType::Touch, {0, 0, 0}), nullptr);
+}
+
 TEST_F(Effects, ADelayedEffectOutlivesItsTargetAndObeysItsPredicate) {
     Node& toy = root.AddChild("Toy", {3, 0, 0});
     effects.PlayDelayedEffect(EffectType::Touch, 0.15f, toy);
