@@ -53,7 +53,8 @@ private:
     HintMap& _hint;
     SceneLoader _sceneLoader{Scene::Map};
     InputController _inputController;
-    CameraController _cameraController;
+    /// Made when the root first becomes active.
+    std::optional<CameraController> _cameraController;
     MapTutorialsManager _tutorialsManager{*this};
 };
 
