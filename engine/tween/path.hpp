@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class PathType { Linear, CubicBezier };
+/// Straight between the points, a smooth curve through them, or curves shaped by control points.
+enum class PathType { Linear, CatmullRom, CubicBezier };
 
 struct PathDef {
     /// The points after the start. A Bezier path lists each waypoint followed by the two control points of the stretch
@@ -29,6 +30,8 @@ public:
 private:
     void LineTo(Vec3 point);
     void CurveTo(Vec3 control1, Vec3 control2, Vec3 end, int pieces);
+    /// Through the points in order, each stretch bent by the points before and after it.
+    void SplineThrough(const std::vector<Vec3>& points, int pieces);
 
     std::vector<Vec3> _points;
     std::vector<float> _distances;

@@ -106,7 +106,7 @@ struct Frame {
 std::vector<RigidBody*> AddBasicClawSolids(const BasicClawAnimator& animator) {
     std::vector<RigidBody*> solids{AddSolid(animator.Pivot(), CircleShape{0.5f, {0, 0.1f}})};
     for (const Directions side : ValuesOf<Directions>()) {
-        for (std::size_t part = 0; Node * segment : animator.Arm(side)) {
+        for (std::size_t part = 0; Node * segment : animator.Arm(side).Parts()) {
             const float length = BASIC_CLAW_SEGMENT_LENGTHS.at(part++) * BASIC_CLAW_SCALE;
             solids.push_back(AddSolid(*segment, RodShape{{{0, 0}, {0, -length}}, 0.1f}));
         }

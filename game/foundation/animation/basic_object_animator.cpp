@@ -9,14 +9,14 @@ namespace lumbrook {
 using namespace engine;
 
 void ManualBasicObjectAnimator::OnCreate() {
-    for (const BasicAnimationEntry& entry : _definition.animations) {
-        _swings.push_back({.entry = entry, .startValue = Read(entry.action)});
+    for (BasicAnimationEntry& entry : _definition.animations) {
+        entry.startValue = Read(entry.Action());
     }
 }
 
 void ManualBasicObjectAnimator::OnActivate() {
-    for (const Swing& swing : _swings) {
-        Apply(swing.entry.action, swing.startValue);
+    for (const BasicAnimationEntry& entry : _definition.animations) {
+        Apply(entry.Action(), entry.StartValue());
     }
     _currentDelay = _definition.randomDelay ? Random::Range(0.0f, _definition.delay) : _definition.delay;
 }
@@ -26,13 +26,13 @@ void ManualBasicObjectAnimator::UpdateManual() {
         _currentDelay -= Time::Delta();
         return;
     }
-    for (auto& [entry, startValue, time, isForward] : _swings) {
-        time = Clamp(time + (isForward ? Time::Delta() : -Time::Delta()), 0, entry.duration);
-        if (time == (isForward ? entry.duration : 0)) {
-            isForward = !isForward;
+    for (BasicAnimationEntry& entry : _definition.animations) {
+        entry.time = Clamp(entry.time + (entry.isForward ? Time::Delta() : -Time::Delta()), 0, entry.duration);
+        if (entry.time == (entry.isForward ? entry.duration : 0)) {
+            entry.isForward = !entry.isForward;
         }
-        const float progress = Evaluate(entry.ease, InverseLerp(0, entry.duration, time), 0);
-        Apply(entry.action, LerpUnclamped(startValue, entry.endValue, progress));
+        const float progress = Evaluate(entry.ease, InverseLerp(0, entry.duration, entry.time), 0);
+        Apply(entry.Action(), LerpUnclamped(entry.StartValue(), entry.endValue, progress));
     }
 }
 

@@ -24,6 +24,13 @@ public:
         /// One way.
         engine::Seconds duration = 1;
         engine::Ease ease = engine::Ease::Linear;
+        /// Where the swing began and stands: taken when the animator is made, then advanced by its steps.
+        engine::Vec3 startValue{0};
+        engine::Seconds time = 0;
+        bool isForward = true;
+
+        ActionType Action() const { return action; }
+        engine::Vec3 StartValue() const { return startValue; }
     };
 
     struct Definition {
@@ -43,18 +50,10 @@ public:
     void OnActivate() override;
 
 private:
-    struct Swing {
-        BasicAnimationEntry entry;
-        engine::Vec3 startValue{0};
-        engine::Seconds time = 0;
-        bool isForward = true;
-    };
-
     engine::Vec3 Read(ActionType action) const;
     void Apply(ActionType action, engine::Vec3 value);
 
     Definition _definition;
-    std::vector<Swing> _swings;
     engine::Seconds _currentDelay = 0;
 };
 

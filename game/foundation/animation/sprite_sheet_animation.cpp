@@ -3,82 +3,125 @@
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
 
+#include <algorithm>
+#include <cassert>
+
 namespace lumbrook {
 
 using namespace engine;
 
 SpriteSheetAnimation::SpriteSheetAnimation(const Definition& definition)
-    : _definition(definition), _renderer(GetNode().Add<SpriteRenderer>(definition.sheet)) {
+    : _definition(definition), _renderer(GetNode().Add<SpriteRenderer>(definition.sheet)),
+      _lastUpdateMode(definition.updateMode) {
+    assert(definition.cellSize.x * definition.cellSize.y <= MAX_SPRITE_SHEET_FRAMES);
+    assert(definition.animationSpeed <= MAX_ANIMATION_SPEED);
     _renderer.SetBillboard(definition.billboard);
-    _renderer.SetEnabled(false);
+    ResetFrames();
+    SetRendererVisible(false);
 }
 
 void SpriteSheetAnimation::PlaySequence() {
-    if (GetNode().IsActiveInScene()) {
-        _currentFrame = 0;
+    if (!_isBeingDestroyed && GetNode().IsActiveInScene()) {
+        ResetFrames();
         _isPlaying = true;
-        ShowFrame();
     }
 }
 
 void SpriteSheetAnimation::SetUpdateMode(SpriteSheetUpdateModes mode) {
-    if (std::exchange(_definition.updateMode, mode) != mode) {
-        _isPlaying = false;
-        _currentFrame = 0;
-        ShowFrame();
-    }
+    _definition.updateMode = mode;
 }
 
 void SpriteSheetAnimation::OnActivate() {
-    if (_definition.playOnAwake) {
+    if (_definition.updateMode == SpriteSheetUpdateModes::MonoUpdate && _definition.playOnAwake && !_isPlaying) {
         PlaySequence();
+    } else {
+        ResetFrames();
     }
 }
 
 void SpriteSheetAnimation::OnDeactivate() {
     _isPlaying = false;
-    _renderer.SetEnabled(false);
+    SetRendererVisible(false);
 }
 
 void SpriteSheetAnimation::OnUpdate() {
+    if (_isBeingDestroyed) {
+        return;
+    }
+    if (_definition.updateMode != _lastUpdateMode) {
+        _isPlaying = false;
+        ResetFrames();
+        ShowFrame();
+        _lastUpdateMode = _definition.updateMode;
+    }
     if (_definition.updateMode == SpriteSheetUpdateModes::Shader) {
         if (!_isPlaying) {
-            PlaySequence();
+            _isPlaying = true;
+            _definition.isLooping = true;
+            ShowFrame();
         }
         return;
     }
     if (!_isPlaying) {
         return;
     }
-    const int frameCount = _definition.cellSize.x * _definition.cellSize.y - _definition.endFrameOffset;
-    if (_currentFrame < static_cast<float>(frameCount)) {
-        ShowFrame();
+    if (_currentFrame < _customFramesLength) {
+        if (_currentFrame != _lastFrame) {
+            if (_currentFrame < _initialFramesLength) {
+                ShowFrame();
+            } else {
+                SetRendererVisible(false);
+            }
+            _lastFrame = _currentFrame;
+        }
         _currentFrame += Time::Delta() * _definition.animationSpeed;
     } else if (_definition.isLooping) {
-        _currentFrame = 0;
+        ResetFrames();
     } else {
         CompleteSequence();
     }
 }
 
+void SpriteSheetAnimation::ResetFrames() {
+    const int cells = _definition.cellSize.x * _definition.cellSize.y;
+    _currentFrame = 0;
+    _lastFrame = -1;
+    _initialFramesLength = static_cast<float>(cells);
+    _customFramesLength = static_cast<float>(std::max(0, cells - _definition.endFrameOffset));
+}
+
 void SpriteSheetAnimation::ShowFrame() {
+    if (_isBeingDestroyed) {
+        return;
+    }
     const bool runsByItself = _definition.updateMode == SpriteSheetUpdateModes::Shader;
     _renderer.SetFlipBook(FlipBook{.columns = _definition.cellSize.x,
                                    .rows = _definition.cellSize.y,
                                    .frame = _currentFrame,
                                    .framesPerSecond = runsByItself ? _definition.animationSpeed : 0,
                                    .unusedCells = _definition.endFrameOffset});
-    _renderer.SetEnabled(true);
+    SetRendererVisible(true);
+}
+
+void SpriteSheetAnimation::SetRendererVisible(bool visible) {
+    if (_renderer.IsEnabled() != visible) {
+        _renderer.SetEnabled(visible);
+    }
 }
 
 void SpriteSheetAnimation::CompleteSequence() {
     _isPlaying = false;
-    _renderer.SetEnabled(false);
     switch (_definition.onCompleteAction) {
-    case SpriteSheetActions::None: break;
+    case SpriteSheetActions::None: SetRendererVisible(false); break;
     case SpriteSheetActions::Deactivate: GetNode().SetActive(false); break;
-    case SpriteSheetActions::Destroy: GetNode().Destroy(); break;
-    case SpriteSheetActions::Callback: Completed.Raise(); break;
+    case SpriteSheetActions::Destroy:
+        _isBeingDestroyed = true;
+        GetNode().Destroy();
+        break;
+    case SpriteSheetActions::Callback:
+        Completed.Raise();
+        SetRendererVisible(false);
+        break;
     }
 }
 

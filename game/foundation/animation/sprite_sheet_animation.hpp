@@ -18,6 +18,10 @@ enum class SpriteSheetActions { None, Deactivate, Destroy, Callback };
 /// Plays a sprite that is a grid of frames. It draws on its own node and is hidden while it does not play.
 class SpriteSheetAnimation final : public engine::Component {
 public:
+    /// What a sheet is made for; nothing holds a sheet to them while it plays.
+    static constexpr int MAX_SPRITE_SHEET_FRAMES = 256;
+    static constexpr float MAX_ANIMATION_SPEED = 100;
+
     struct Definition {
         engine::Sprite sheet{};
         /// Columns and rows.
@@ -28,7 +32,9 @@ public:
         /// Cells left out at the end of the grid.
         int endFrameOffset = 0;
         bool billboard = true;
+        /// Script mode; the shader always loops.
         bool isLooping = false;
+        /// Script mode: starts whenever the node becomes active.
         bool playOnAwake = false;
         SpriteSheetActions onCompleteAction = SpriteSheetActions::None;
     };
@@ -39,7 +45,7 @@ public:
 
     engine::SpriteRenderer& GetRenderer() const { return _renderer; }
     bool IsPlaying() const { return _isPlaying; }
-    /// Does nothing on an inactive node.
+    /// From the first frame. Does nothing on an inactive node.
     void PlaySequence();
     void SetUpdateMode(SpriteSheetUpdateModes mode);
 
@@ -48,12 +54,20 @@ public:
     void OnUpdate() override;
 
 private:
+    void ResetFrames();
+    /// Hands the grid and the frame to the renderer and shows it.
     void ShowFrame();
+    void SetRendererVisible(bool visible);
     void CompleteSequence();
 
     Definition _definition;
     engine::SpriteRenderer& _renderer;
     float _currentFrame = 0;
+    float _lastFrame = -1;
+    float _initialFramesLength = 0;
+    float _customFramesLength = 0;
+    bool _isBeingDestroyed = false;
+    SpriteSheetUpdateModes _lastUpdateMode;
     bool _isPlaying = false;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/ui/ui.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 
+#include <vector>
+
 namespace lumbrook {
 namespace {
 
@@ -21,33 +23,51 @@ std::string FormatName(std::string_view command) {
 
 } // namespace
 
+CheatsButton::CheatsButton(ui::Button& button)
+    : _button(button), _text(*button.Label()), _imageRenderer(*button.GetImage()) {}
+
+void CheatsButton::Init(const DebugCommand& command, quillora::CommandCallback callback,
+                        ArgumentSource argumentCallback) {
+    _commandData = {command, std::move(callback)};
+    _argumentCallback = std::move(argumentCallback);
+    _imageRenderer.SetColor(command.requiresArguments ? REQUIRES_ARGUMENTS_COLOR : PLAIN_COLOR);
+    _text.SetText(FormatName(command.command));
+    _button.Clicked.Subscribe(this, [this] { CallCommand(); });
+}
+
+void CheatsButton::CallCommand() const {
+    _commandData.Callback()(_commandData.Command().command + " " + _argumentCallback());
+}
+
+CheatsSection::CheatsSection()
+    : _title(*GetNode().Find("Heading")->Get<ui::Text>()), _buttonsHolder(tab::AddControlRow(GetNode()).GetNode()) {}
+
+void CheatsSection::Init(std::string_view title, std::span<const DebugCommandData> commands,
+                         const ArgumentSource& arguments) {
+    _title.SetText(title);
+    for (const DebugCommandData& data : commands) {
+        ui::Button& button =
+            tab::AddButton(_buttonsHolder, data.Command().command, data.Command().command, BUTTON_WIDTH);
+        button.GetNode().Add<CheatsButton>(button).Init(data.Command(), data.Callback(), arguments);
+    }
+}
+
 CheatsPanel::CheatsPanel()
     : _sectionHolder(tab::AddPage(GetNode(), "Sections").GetNode()),
       _argumentField(tab::AddField(tab::AddControlRow(_sectionHolder), "Arguments", "Arguments")) {}
 
-void CheatsPanel::SpawnSections(std::span<const DebugCommand> commands) {
+void CheatsPanel::SpawnSections(std::span<const DebugCommandData> commands) {
     for (const CommandType type : ValuesOf<CommandType>()) {
-        Node& buttons = tab::AddControlRow(tab::AddSection(_sectionHolder, NameOf(type))).GetNode();
-        for (const DebugCommand& command : commands) {
-            if (command.type == type) {
-                AddCheatButton(buttons, command);
-            }
-        }
+        std::vector<DebugCommandData> ofType;
+        std::ranges::copy_if(commands, std::back_inserter(ofType),
+                             [type](const DebugCommandData& data) { return data.Command().type == type; });
+        Node& section = tab::AddSection(_sectionHolder, NameOf(type)).GetNode();
+        section.Add<CheatsSection>().Init(NameOf(type), ofType, [this] { return GetArguments(); });
     }
-}
-
-void CheatsPanel::AddCheatButton(Node& section, const DebugCommand& command) {
-    ui::Button& button = tab::AddButton(section, command.command, FormatName(command.command), BUTTON_WIDTH);
-    button.GetImage()->SetColor(command.requiresArguments ? REQUIRES_ARGUMENTS_COLOR : PLAIN_COLOR);
-    button.Clicked.Subscribe(this, [this, command] { CallCommand(command); });
 }
 
 std::string CheatsPanel::GetArguments() const {
     return _argumentField.GetText();
-}
-
-void CheatsPanel::CallCommand(const DebugCommand& command) const {
-    command.callback(command.command + " " + GetArguments());
 }
 
 } // namespace lumbrook

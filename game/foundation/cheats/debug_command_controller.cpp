@@ -4,6 +4,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/scene/node.hpp"
 #include "game/foundation/cheats/cheats_panel.hpp"
+#include "game/foundation/cheats/debug_command.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/tracking/ab_testing_manager.hpp"
 
@@ -52,45 +53,60 @@ void ToggleAbTest(const std::string& text) {
     Log::Info("Set test {} state to {}, variant {}", *test, isEnabled ? "True" : "False", *variant);
 }
 
-/// The balance after adding the amount that the command names.
-std::optional<int> TopUp(int balance, const std::string& text, std::string_view currency) {
+/// The balance after adding the amount that the command names. The amount is logged when it was given.
+std::optional<int> TopUp(int balance, const std::string& text, std::string_view formatWarning,
+                         std::string_view addedMessage) {
     const std::vector<std::string> words = Split(text, " ");
     const std::optional<int> amount = words.size() == 1 ? DEFAULT_AMOUNT : ParseInt(words[1]);
     if (!amount) {
-        Log::Warning("Incorrect {} format, expected argument of type int", currency);
+        Log::Warning("{}", formatWarning);
         return std::nullopt;
     }
     if (words.size() > 1) {
-        Log::Info("Added {} {}", *amount, currency);
+        Log::Info(fmt::runtime(addedMessage), *amount);
     }
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + *amount, Limits::min(), Limits::max()));
 }
 
 void AddCoins(const std::string& text) {
-    if (const std::optional<int> coins = TopUp(PlayerData().Coins(), text, "coins")) {
+    if (const std::optional<int> coins = TopUp(
+            PlayerData().Coins(), text, "Incorrect coins format, expected argument of type int", "Added {0} coins")) {
         PlayerData().SetCoins(*coins);
     }
 }
 
 void AddMaterials(const std::string& text) {
-    if (const std::optional<int> materials = TopUp(PlayerData().Materials(), text, "materials")) {
+    if (const std::optional<int> materials =
+            TopUp(PlayerData().Materials(), text, "Incorrect materials format, expected argument of type int",
+                  "Added {0} materials")) {
         PlayerData().SetMaterials(*materials);
     }
 }
 
+const DebugCommandHolder DEBUG_COMMAND_HOLDER{
+    .toggleAbTest = {"toggle_ab_test", "Overrides an A/B test: name, True or False, variant", true},
+    .addCoins = {"add_coins", "Adds the given number of coins, or 1000"},
+    .addMaterials = {"add_materials", "Adds the given number of materials, or 1000"},
+};
+
 } // namespace
 
+DebugCommandController::DebugCommandController() : _debugCommandHolder(DEBUG_COMMAND_HOLDER) {}
+
 void DebugCommandController::OnFirstRun() {
-    const std::vector<DebugCommand> commands{
-        {"toggle_ab_test", "Overrides an A/B test: name, True or False, variant", ToggleAbTest, true},
-        {"add_coins", "Adds the given number of coins, or 1000", AddCoins},
-        {"add_materials", "Adds the given number of materials, or 1000", AddMaterials},
-    };
-    for (const DebugCommand& command : commands) {
-        quillora::DebugConsole::AddCommand(command.command, command.description, command.callback);
+    if (initComplete) {
+        return;
     }
-    quillora::DebugConsole::AddTab("Cheats", [commands](Node& tab) { tab.Add<CheatsPanel>().SpawnSections(commands); });
+    for (const auto& [command, callback] : {std::pair{_debugCommandHolder.ToggleAbTest(), &ToggleAbTest},
+                                            {_debugCommandHolder.AddCoins(), &AddCoins},
+                                            {_debugCommandHolder.AddMaterials(), &AddMaterials}}) {
+        quillora::DebugConsole::AddCommand(command.command, command.description, callback);
+        _commandDictionary.push_back({command, callback});
+    }
+    initComplete = true;
+    quillora::DebugConsole::AddTab(
+        "Cheats", [commands = _commandDictionary](Node& tab) { tab.Add<CheatsPanel>().Init(commands); });
 }
 
 } // namespace lumbrook

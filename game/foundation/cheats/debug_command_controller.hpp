@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "game/foundation/cheats/debug_command.hpp"
+
+#include <vector>
 
 namespace lumbrook {
 
@@ -8,7 +11,17 @@ namespace lumbrook {
 /// carrier.
 class DebugCommandController final : public engine::Component {
 public:
+    DebugCommandController();
+
+    /// A second controller adds nothing.
     void OnFirstRun() override;
+
+private:
+    static inline bool initComplete = false;
+
+    DebugCommandHolder _debugCommandHolder;
+    /// In the order the commands were added.
+    std::vector<DebugCommandData> _commandDictionary;
 };
 
 } // namespace lumbrook

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "game/foundation/sound/sound_manager.hpp"
 
 namespace lumbrook {
 namespace {
@@ -31,6 +32,12 @@ EffectsManager::EffectsManager(const Definition& definition)
 void EffectsManager::Init(Camera& camera, ui::RectTransform* persistentTrailTarget) {
     _effectRotation = camera.GetNode().Rotation();
     _trailsSpawner.Init(camera, persistentTrailTarget);
+    _prefabsMap = {};
+    for (const FXEntryData& entry : _definition.entries) {
+        if (!_prefabsMap.contains(entry.Effect())) {
+            _prefabsMap[entry.Effect()] = entry.EffectPrefab();
+        }
+    }
 }
 
 void EffectsManager::UpdateManually() {
@@ -44,13 +51,13 @@ void EffectsManager::UpdateManually() {
         if (entry.IsEffectVisible()) {
             SpawnTrail(entry.Index(), entry.Scale(), entry.Position(), true);
         } else {
-            CompleteTrail(entry.Index(), entry.Position(), EffectSound::XpCollect);
+            CompleteTrail(entry.Index(), entry.Position());
         }
     });
 }
 
 ParticleSystem* EffectsManager::PlayEffect(EffectType effect, Vec3 position) {
-    if (NameOf(effect).empty()) {
+    if (!_prefabsMap.contains(effect)) {
         Log::Error("Effect prefab not found: {}", effect);
         return nullptr;
     }
@@ -67,7 +74,7 @@ ParticleSystem* EffectsManager::PlayEffect(EffectType effect, Vec3 position) {
 }
 
 ParticleSystem& EffectsManager::CreateEffect(EffectType effect) {
-    ParticleSystem& particles = AddParticles(GetNode(), ToString(effect), "shared/" + ToString(effect),
+    ParticleSystem& particles = AddParticles(GetNode(), ToString(effect), _prefabsMap.at(effect),
                                              {.order = _definition.sortingOrder, .playOnActivate = false});
     particles.SetSortingLayer(_definition.sortingLayer);
     particles.GetNode().SetRotation(_effectRotation);
@@ -103,13 +110,14 @@ void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, bool checkVi
     Launch(index, {scale, start, std::nullopt, duration, delay}, checkViewportBounds, std::move(onComplete));
 }
 
-TrailCustomization EffectsManager::SpawnCustomTrail(int index, Vec3 start, Seconds duration) {
-    return LaunchCustom(index, {1, start, std::nullopt, duration, DEFAULT_TRAIL_DELAY});
+TrailCustomization EffectsManager::SpawnCustomTrail(int index, Vec3 start, bool checkViewportBounds, Seconds duration) {
+    return LaunchCustom(index, {1, start, std::nullopt, duration, DEFAULT_TRAIL_DELAY}, checkViewportBounds);
 }
 
 TrailCustomization EffectsManager::SpawnCustomTrail(int index, const ui::RectTransform& spawnPoint, Vec3 target,
                                                     Seconds duration) {
-    return LaunchCustom(index, {1, _trailsSpawner.WorldPositionOf(spawnPoint), target, duration, DEFAULT_TRAIL_DELAY});
+    return LaunchCustom(index, {1, _trailsSpawner.WorldPositionOf(spawnPoint), target, duration, DEFAULT_TRAIL_DELAY},
+                        false);
 }
 
 void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, EffectOrigin origin,
@@ -124,20 +132,32 @@ void EffectsManager::Launch(int index, TrailFlight flight, bool checkViewportBou
                                    if (onComplete) {
                                        Guarded([&] { onComplete(arrived, position); });
                                    }
-                                   CompleteTrail(arrived, position, EffectSound::XpCollect);
+                                   CompleteTrail(arrived, position);
                                });
 }
 
-TrailCustomization EffectsManager::LaunchCustom(int index, const TrailFlight& flight) {
+TrailCustomization EffectsManager::LaunchCustom(int index, const TrailFlight& flight, bool checkViewportBounds) {
     PlaySound(EffectSound::XpFly);
-    return _trailsSpawner.CreateCustomTrail(index, flight)
-        .OnComplete(this, [this](int arrived, Vec3 position, const TrailCustomization& trail) {
-            CompleteTrail(arrived, position, trail.TryGetCustomCompleteSound().value_or(EffectSound::XpCollect));
-        });
+    TrailCustomization customization = _trailsSpawner.CreateCustomTrail(index, flight, checkViewportBounds);
+    customization.OnComplete(this, [this](int arrived, Vec3 position, const INonTargetTrailCustomization& trail) {
+        if (const std::optional<TrailCompleteSound> sound = trail.TryGetCustomCompleteSound()) {
+            CompleteTrail(arrived, position, *sound);
+        } else {
+            CompleteTrail(arrived, position);
+        }
+    });
+    return customization;
 }
 
-void EffectsManager::CompleteTrail(int index, Vec3 position, PackSound sound) {
-    PlayLimitedSound(sound, TRAIL_END_SOUND_COOLDOWN);
+void EffectsManager::CompleteTrail(int index, Vec3 position) {
+    PlayLimitedSound(EffectSound::XpCollect, TRAIL_END_SOUND_COOLDOWN);
+    OnTrailSequenceComplete(index, position);
+}
+
+void EffectsManager::CompleteTrail(int index, Vec3 position, TrailCompleteSound sound) {
+    if (SoundManager* sounds = SoundManager::Instance(); sounds && sound.first) {
+        sounds->PlayLimitedSound(sound.first, TRAIL_END_SOUND_COOLDOWN, sound.second);
+    }
     OnTrailSequenceComplete(index, position);
 }
 

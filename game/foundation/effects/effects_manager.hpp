@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ordered_map.hpp"
 #include "engine/core/pool.hpp"
 #include "engine/scene/component.hpp"
 #include "game/foundation/effects/delayed_effect_data.hpp"
@@ -37,6 +38,8 @@ public:
         /// Of the particle effects. Trails fly over the interface.
         int sortingLayer = 0;
         int sortingOrder = 10;
+        /// One row for each type the scene plays.
+        std::vector<FXEntryData> entries = SharedEffectEntries();
     };
 
     static constexpr engine::Seconds DEFAULT_TRAIL_SEQUENCE_DURATION = 0.4f;
@@ -62,8 +65,9 @@ public:
     void SpawnTrail(int index, float scale, engine::Vec3 start, bool checkViewportBounds = false,
                     engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION,
                     engine::Seconds delay = DEFAULT_TRAIL_DELAY, TrailCallback onComplete = {});
-    /// To the persistent target, unless the caller sets another.
-    TrailCustomization SpawnCustomTrail(int index, engine::Vec3 start,
+    /// To the persistent target, unless the caller sets another. With the check on, a start out of view completes at
+    /// once, before anyone can have asked to hear of it.
+    TrailCustomization SpawnCustomTrail(int index, engine::Vec3 start, bool checkViewportBounds = false,
                                         engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION);
     /// From an element of the interface into the world.
     TrailCustomization SpawnCustomTrail(int index, const engine::ui::RectTransform& spawnPoint, engine::Vec3 target,
@@ -87,11 +91,15 @@ private:
     engine::ParticleSystem& CreateEffect(EffectType effect);
     void RecycleStoppedEffects();
     void Launch(int index, TrailFlight flight, bool checkViewportBounds, TrailCallback onComplete);
-    TrailCustomization LaunchCustom(int index, const TrailFlight& flight);
-    void CompleteTrail(int index, engine::Vec3 position, PackSound sound);
+    TrailCustomization LaunchCustom(int index, const TrailFlight& flight, bool checkViewportBounds);
+    /// The arrival sound, then the scene's own completion.
+    void CompleteTrail(int index, engine::Vec3 position);
+    void CompleteTrail(int index, engine::Vec3 position, TrailCompleteSound sound);
 
     Definition _definition;
     TrailsSpawner& _trailsSpawner;
+    /// Made from the entries by `Init`.
+    engine::OrderedMap<EffectType, std::string> _prefabsMap;
     engine::Quat _effectRotation{1, 0, 0, 0};
     std::map<EffectType, engine::Pool<engine::ParticleSystem>> _effectPools;
     std::vector<ActiveEffect> _activeEffects;

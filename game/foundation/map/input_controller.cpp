@@ -10,13 +10,13 @@ void InputController::UpdateManually() {
     if (Input::Touches().empty()) {
         _activeTouch.reset();
     } else if (!_activeTouch) {
-        _activeTouch = Input::Touches().front();
-        _newTouchPosition = _activeTouch->position;
-    } else if (!_activeTouch->IsOver()) {
+        _activeTouch = TouchWrapper{Input::Touches().front()};
+        _newTouchPosition = _activeTouch->touch.position;
+    } else if (!_activeTouch->touch.IsOver()) {
         if (const Touch* finger = Input::FindTouch(0)) {
-            _activeTouch = *finger;
+            _activeTouch->touch = *finger;
         } else {
-            _activeTouch->phase = TouchPhase::Ended;
+            _activeTouch->touch.phase = TouchPhase::Ended;
         }
     }
 }
@@ -26,7 +26,7 @@ std::optional<Vec2> InputController::TryGetNewTouchPosition() {
 }
 
 std::optional<Vec2> InputController::TryGetActiveTouchPosition() const {
-    return _activeTouch ? std::optional(_activeTouch->position) : std::nullopt;
+    return _activeTouch ? std::optional(_activeTouch->touch.position) : std::nullopt;
 }
 
 } // namespace lumbrook::map

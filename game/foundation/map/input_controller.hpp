@@ -6,6 +6,11 @@
 
 namespace lumbrook::map {
 
+/// A copy of a touch as it was last seen, kept across frames.
+struct TouchWrapper {
+    engine::Touch touch;
+};
+
 /// Follows the finger that pans the map. Once finger 0 has lifted, it stands still until all fingers have.
 class InputController {
 public:
@@ -17,7 +22,7 @@ public:
     std::optional<engine::Vec2> TryGetActiveTouchPosition() const;
 
 private:
-    std::optional<engine::Touch> _activeTouch;
+    std::optional<TouchWrapper> _activeTouch;
     std::optional<engine::Vec2> _newTouchPosition;
 };
 

@@ -21,22 +21,46 @@ constexpr Seconds TRANSITION_FADE_DELAY = 0.4f;
 
 } // namespace
 
-MapController::MapController(Definition fitting, std::vector<MapAreaBase*> mapAreas, HintMap& hint)
-    : AspectRatioManager(std::move(fitting)), _mapAreas(std::move(mapAreas)), _hint(hint),
-      _cameraController(MainCamera(), CAMERA_BOUND_LEFT, CAMERA_BOUND_RIGHT) {
+MapController::MapController(Definition fitting, std::vector<MapAreaData> areasData, std::vector<MapAreaBase*> mapAreas,
+                             HintMap& hint)
+    : AspectRatioManager(std::move(fitting)), _areasData(std::move(areasData)), _mapAreas(std::move(mapAreas)),
+      _hint(hint) {}
+
+MapController::~MapController() = default;
+
+void MapController::OnActivate() {
+    if (!_cameraController) {
+        _cameraController.emplace(MainCamera(), CAMERA_BOUND_LEFT, CAMERA_BOUND_RIGHT);
+    }
     InputHelper::Instance()->ApplicationInputLoss.Subscribe(this, [this] { _inputController.CancelTouch(); });
     for (MapAreaBase* tile : _mapAreas) {
         tile->Click.Subscribe(this, &MapController::OnAreaClick);
         tile->AreaTouch.Subscribe(this, &MapController::OnAreaTouch);
         tile->AreaRelease.Subscribe(this, &MapController::OnAreaRelease);
     }
+    AspectRatioManager::OnActivate();
+}
+
+void MapController::OnDeactivate() {
+    AspectRatioManager::OnDeactivate();
+    if (InputHelper* input = InputHelper::Instance()) {
+        input->ApplicationInputLoss.Unsubscribe(this);
+    }
+    for (MapAreaBase* tile : _mapAreas) {
+        tile->Click.Unsubscribe(this);
+        tile->AreaTouch.Unsubscribe(this);
+        tile->AreaRelease.Unsubscribe(this);
+    }
 }
 
 void MapController::OnFirstRun() {
     for (MapAreaBase* tile : _mapAreas) {
-        tile->Init();
+        const MapAreaData& data = *std::ranges::find(_areasData, tile->AreaType(), &MapAreaData::Type);
+        const auto& progress = _areasProgress.emplace_back(
+            std::make_unique<MergeProgressDataManager>(data.AreaPombles(), tile->AreaType()));
+        tile->Init(data, *progress);
     }
-    _cameraController.SetToPosition(GetMapArea(PlayerData().CurrentArea()).GetNode().Position().x);
+    _cameraController->SetToPosition(GetMapArea(PlayerData().CurrentArea()).GetNode().Position().x);
     ToggleAreasInput(true);
     PlayBackgroundTracks(SceneSoundtrack(Scene::Map));
     if (!TransitionController::Instance().TryHideLoadingScreen(0, {},
@@ -53,23 +77,25 @@ void MapController::OnScreenUncovered() {
 
 void MapController::OnUpdate() {
     for (MapAreaBase* tile : _mapAreas) {
-        tile->UpdateOnDrag(_cameraController.CameraPosition(), _cameraController.CamHalfWidth());
+        tile->UpdateOnDrag(_cameraController->CameraPosition(), _cameraController->CamHalfWidth());
     }
     _inputController.UpdateManually();
     if (const std::optional<Vec2> began = _inputController.TryGetNewTouchPosition()) {
-        _cameraController.UpdateDelta(*began);
+        _cameraController->UpdateDelta(*began);
     } else if (const std::optional<Vec2> held = _inputController.TryGetActiveTouchPosition()) {
-        _cameraController.UpdateManually(*held);
+        _cameraController->UpdateManually(*held);
     }
 }
 
 void MapController::UpdateAssets() {
     AspectRatioManager::UpdateAssets();
-    _cameraController.UpdateCameraBounds();
+    if (_cameraController) {
+        _cameraController->UpdateCameraBounds();
+    }
 }
 
 void MapController::MoveCameraToArea(HubAreaType area, std::function<void()> onComplete) {
-    _cameraController.MoveToPosition(GetMapArea(area).GetNode().Position().x, CAMERA_MOVE_TIME, std::move(onComplete));
+    _cameraController->MoveToPosition(GetMapArea(area).GetNode().Position().x, CAMERA_MOVE_TIME, std::move(onComplete));
 }
 
 void MapController::ShowAreaHint(HubAreaType area) {
@@ -93,7 +119,7 @@ void MapController::OnAreaClick(HubAreaType area) {
         return;
     }
     ToggleAreasInput(true);
-    MoveCameraToArea(area, [this] { _cameraController.ZoomTo(CAMERA_ZOOM_TARGET, CAMERA_ZOOM_TIME); });
+    MoveCameraToArea(area, [this] { _cameraController->ZoomTo(CAMERA_ZOOM_TARGET, CAMERA_ZOOM_TIME); });
     tween::Delay(this, TRANSITION_FADE_DELAY,
                  [this, area] { _sceneLoader.LoadScene(EnumConverter::SceneFromHub(area), true); });
     if (area != HubAreaType::Home) {

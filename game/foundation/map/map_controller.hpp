@@ -4,6 +4,7 @@
 #include "game/foundation/map/camera_controller.hpp"
 #include "game/foundation/map/input_controller.hpp"
 #include "game/foundation/map/map_tutorials_manager.hpp"
+#include "game/foundation/shared/merge_progress_data_manager.hpp"
 #include "game/foundation/ui/fitting/aspect_ratio_manager.hpp"
 
 namespace lumbrook {
@@ -13,6 +14,7 @@ class HintMap;
 namespace lumbrook::map {
 
 class MapAreaBase;
+struct MapAreaData;
 
 /// The root of the map, on which the player pans from area to area and taps one to go there.
 class MapController final : public AspectRatioManager {
@@ -20,12 +22,16 @@ public:
     static constexpr float CAMERA_BOUND_LEFT = -14;
     static constexpr float CAMERA_BOUND_RIGHT = 32.5f;
 
-    /// One tile for each area.
-    MapController(Definition fitting, std::vector<MapAreaBase*> mapAreas, HintMap& hint);
+    /// One tile for each area, and the data of each tile's area.
+    MapController(Definition fitting, std::vector<MapAreaData> areasData, std::vector<MapAreaBase*> mapAreas,
+                  HintMap& hint);
+    ~MapController() override;
 
     void MoveCameraToArea(HubAreaType area, std::function<void()> onComplete);
     void ShowAreaHint(HubAreaType area);
 
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnFirstRun() override;
     void OnUpdate() override;
 
@@ -40,11 +46,15 @@ private:
     void OnAreaTouch(HubAreaType area) const { ToggleAreasInput(true, area); }
     void OnAreaRelease(HubAreaType area) const { ToggleAreasInput(false, area); }
 
+    std::vector<MapAreaData> _areasData;
     std::vector<MapAreaBase*> _mapAreas;
+    /// The tiles' merge progress.
+    std::vector<std::unique_ptr<MergeProgressDataManager>> _areasProgress;
     HintMap& _hint;
     SceneLoader _sceneLoader{Scene::Map};
     InputController _inputController;
-    CameraController _cameraController;
+    /// Made when the root first becomes active.
+    std::optional<CameraController> _cameraController;
     MapTutorialsManager _tutorialsManager{*this};
 };
 

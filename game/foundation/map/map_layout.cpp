@@ -7,6 +7,7 @@
 #include "game/foundation/map/ambient/balloon_animator.hpp"
 #include "game/foundation/map/ambient/butterfly_animator.hpp"
 #include "game/foundation/map/areas/areas_layout.hpp"
+#include "game/foundation/map/areas/map_area_base.hpp"
 #include "game/foundation/map/map_controller.hpp"
 #include "game/foundation/ui/hints/hint_map.hpp"
 
@@ -123,7 +124,7 @@ void BuildMapScene(Node& root) {
     Node& hint = root.AddChild("Hint");
     hint.SetLocalScale(1.5f);
     root.Add<MapController>(MapController::Definition{.mainCamera = &camera, .preservableSpriteBackgrounds = {&sky}},
-                            BuildMapAreas(root), hint.Add<HintMap>(HINT));
+                            MapAreasData(), BuildMapAreas(root), hint.Add<HintMap>(HINT));
 }
 
 } // namespace lumbrook::map

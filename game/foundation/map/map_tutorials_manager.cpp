@@ -5,7 +5,7 @@
 namespace lumbrook::map {
 namespace {
 
-class FirstUseTutorial final : public TutorialBase<MapTutorials> {
+class FirstUseTutorial final : public MapTutorialBase {
 public:
     explicit FirstUseTutorial(MapController& mapController) : _mapController(mapController) {}
 

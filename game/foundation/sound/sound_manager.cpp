@@ -20,6 +20,12 @@ constexpr float SOUND_LEVEL_MUTED = -80;
 constexpr float SOUND_LEVEL_BASE = 0;
 constexpr Seconds SFX_FADE_TIME = 1;
 constexpr const char* MUSIC_SOURCE_ERROR_MESSAGE = "Music source for provided track does not exist!";
+constexpr const char* MIXER_PARAMETER_VOLUME = "Volume";
+
+/// The exposed level of a group: its name followed by "Volume".
+std::string MixerParameter(MixerGroup group) {
+    return fmt::format("{0}{1}", group, MIXER_PARAMETER_VOLUME);
+}
 
 Ref<SoundManager> instance;
 
@@ -44,6 +50,9 @@ SoundManager::Clip PickClip(ClipList clips) {
 SoundManager::SoundManager()
     : _musicSources{&AddTrack("Music", MixerGroup::Music), &AddTrack("MusicLayer", MixerGroup::Music)},
       _ambientSource(&AddTrack("Ambience", MixerGroup::Ambient)) {
+    for (const int group : TableOf<MixerGroup>().Values()) {
+        _mixer.emplace(MixerParameter(static_cast<MixerGroup>(group)), &_groups.at(static_cast<std::size_t>(group)));
+    }
     if (!instance) {
         instance = this;
     }
@@ -69,18 +78,18 @@ void SoundManager::ToggleSfxVolume(bool on) {
 
 void SoundManager::ToggleMusicVolume(bool on) {
     _musicEnabled = on;
-    Group(MixerGroup::Music).SetDecibels(SwitchLevel(on));
+    SetMixerLevel(MixerGroup::Music, SwitchLevel(on));
 }
 
 void SoundManager::SetSFXMixerVolume(float volume) {
     if (_sfxEnabled) {
-        Group(MixerGroup::SFX).SetDecibels(LevelOf(volume));
+        SetMixerLevel(MixerGroup::SFX, LevelOf(volume));
     }
 }
 
 void SoundManager::SetMusicMixerVolume(float volume) {
     if (_musicEnabled) {
-        Group(MixerGroup::Music).SetDecibels(LevelOf(volume));
+        SetMixerLevel(MixerGroup::Music, LevelOf(volume));
     }
 }
 
@@ -93,19 +102,19 @@ void SoundManager::FadeInSfx() {
 }
 
 float SoundManager::MixerLevel(MixerGroup group) const {
-    return _groups.at(static_cast<std::size_t>(group)).Decibels();
+    return _mixer.at(MixerParameter(group))->Decibels();
+}
+
+void SoundManager::SetMixerLevel(MixerGroup group, float decibels) {
+    _mixer.at(MixerParameter(group))->SetDecibels(decibels);
 }
 
 void SoundManager::PlaySound(Clip clip, MixerGroup group) {
-    if (!HasStartedThisFrame(clip)) {
-        PlayPooled(clip, 1, RandomPitch(), group);
-    }
+    PlayPooled(clip, 1, RandomPitch(), group);
 }
 
 void SoundManager::PlaySound(Clip clip, Vec3 worldPos, float volume, MixerGroup group) {
-    if (!HasStartedThisFrame(clip)) {
-        CustomizableSound(PlayPooled(clip, volume, RandomPitch(), group)).SetPosition(worldPos);
-    }
+    CustomizableSound(PlayPooled(clip, volume, RandomPitch(), group)).SetPosition(worldPos);
 }
 
 void SoundManager::PlayRandomSound(ClipList clips, Vec3 worldPos, float volume, MixerGroup group) {
@@ -187,24 +196,9 @@ void SoundManager::OnUpdate() {
     ReturnToPool([](const AudioSource& source) { return !source.IsPlaying(); });
 }
 
-bool SoundManager::HasStartedThisFrame(Clip clip) {
-    if (const std::int64_t frame = Time::FrameCount(); frame != _startsFrame) {
-        _startsFrame = frame;
-        _startsInFrame.clear();
-    }
-    if (!clip) {
-        return false;
-    }
-    if (std::ranges::find(_startsInFrame, clip) != _startsInFrame.end()) {
-        return true;
-    }
-    _startsInFrame.push_back(clip);
-    return false;
-}
-
 void SoundManager::SetEffectLevels(float decibels) {
     for (const MixerGroup group : {MixerGroup::SFX, MixerGroup::UI, MixerGroup::Ambient}) {
-        Group(group).SetDecibels(decibels);
+        SetMixerLevel(group, decibels);
     }
 }
 

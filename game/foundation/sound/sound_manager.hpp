@@ -45,8 +45,6 @@ public:
     /// In decibels.
     float MixerLevel(MixerGroup group) const;
 
-    /// A clip that has already started as a one-shot in this frame is not started again: a second copy would only
-    /// make it louder, as when a handful of coins fly off at once.
     void PlaySound(Clip clip, MixerGroup group);
     void PlaySound(Clip clip, engine::Vec3 worldPos, float volume, MixerGroup group);
     void PlayRandomSound(ClipList clips, engine::Vec3 worldPos, float volume, MixerGroup group);
@@ -71,7 +69,8 @@ public:
 
 private:
     engine::AudioGroup& Group(MixerGroup group) { return _groups.at(static_cast<std::size_t>(group)); }
-    bool HasStartedThisFrame(Clip clip);
+    /// Writes the exposed level of the group, in decibels.
+    void SetMixerLevel(MixerGroup group, float decibels);
     void SetEffectLevels(float decibels);
     void FadeSfx(float from, float to);
     BackgroundTrack& AddTrack(std::string_view name, MixerGroup group);
@@ -82,6 +81,8 @@ private:
     void Release(engine::AudioSource& source);
 
     std::array<engine::AudioGroup, 5> _groups;
+    /// The groups' exposed levels by parameter name.
+    std::unordered_map<std::string, engine::AudioGroup*> _mixer;
     std::vector<BackgroundTrack*> _musicSources;
     BackgroundTrack* _ambientSource;
     bool _sfxEnabled = true;
@@ -90,9 +91,6 @@ private:
     engine::Lifetime _sfxFade;
     std::vector<std::unique_ptr<PooledSound>> _usedSources;
     std::vector<engine::AudioSource*> _freeSources;
-    std::int64_t _startsFrame = -1;
-    /// The one-shots started in `_startsFrame`.
-    std::vector<Clip> _startsInFrame;
     /// For each clip name, the game time before which it may not play again.
     std::unordered_map<std::string, double> _soundCooldowns;
 };

@@ -27,6 +27,8 @@ using ClawGameSoundtrackData = SoundtrackDataBase<HubAreaType>;
 struct HubSoundtrackData : SoundtrackDataBase<Scene> {
     /// As long as the soundtrack, and played in step with it.
     const engine::AudioClip* partySoundtrack = nullptr;
+
+    const engine::AudioClip* PartySoundtrack() const { return partySoundtrack; }
 };
 
 /// For the intro and the map.

@@ -12,22 +12,23 @@ using quillora::ABTesting;
 
 constexpr int TEST_VARIANT_DISABLE_SOFT_MAP_TUTORIAL = 3;
 
-struct TestOverrideData {
-    bool isOverriden = false;
-    bool isEnabled = false;
-    int variant = 0;
-};
+using TestOverrideData = AbTestingManager::TestOverrideData;
+
+/// One for each test, by its number.
+std::array<TestOverrideData, 2>& DebugTestOverrides() {
+    static std::array<TestOverrideData, 2> debugTestOverrides;
+    return debugTestOverrides;
+}
 
 TestOverrideData& OverrideOf(AbTest test) {
-    static std::array<TestOverrideData, 2> debugTestOverrides;
-    return debugTestOverrides.at(static_cast<std::size_t>(test));
+    return DebugTestOverrides().at(static_cast<std::size_t>(test));
 }
 
 } // namespace
 
 std::optional<int> AbTestingManager::IsTestActive(AbTest test) {
-    if (const TestOverrideData& forced = OverrideOf(test); forced.isOverriden) {
-        return forced.isEnabled ? std::optional(forced.variant) : std::nullopt;
+    if (const TestOverrideData& forced = OverrideOf(test); forced.IsOverriden()) {
+        return forced.IsEnabled() ? std::optional(forced.Variant()) : std::nullopt;
     }
     const std::optional<Assignment> assignment = TryGetActiveTest();
     return assignment && assignment->test == test ? std::optional(assignment->variant) : std::nullopt;
@@ -42,7 +43,7 @@ std::optional<AbTestingManager::Assignment> AbTestingManager::TryGetActiveTest()
 }
 
 void AbTestingManager::SetDebugTestOverride(AbTest test, bool isEnabled, int variant) {
-    OverrideOf(test) = {.isOverriden = true, .isEnabled = isEnabled, .variant = variant};
+    OverrideOf(test).Toggle(isEnabled, variant);
 }
 
 bool AbTestingManager::IsSoftMapTutorialDisabled() {

@@ -19,6 +19,24 @@ public:
         int variant;
     };
 
+    /// What the QA console has said of one test.
+    class TestOverrideData {
+    public:
+        bool IsOverriden() const { return _isOverriden; }
+        bool IsEnabled() const { return _isEnabled; }
+        int Variant() const { return _variant; }
+        void Toggle(bool isEnabled, int variant) {
+            _isOverriden = true;
+            _isEnabled = isEnabled;
+            _variant = variant;
+        }
+
+    private:
+        bool _isOverriden = false;
+        bool _isEnabled = false;
+        int _variant = 0;
+    };
+
     /// The variant, if the test is active. A debug override wins over the assignment.
     static std::optional<int> IsTestActive(AbTest test);
     /// Ignores overrides.

@@ -108,6 +108,11 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBeganAndPathsKeepTheirSpeed) {
     EXPECT_EQ(Path({0, 0, 0}, {.points = {{1, 0, 0}, {1, 3, 0}}}).At(0.5F), Vec3(1, 1, 0));
     const Path arch({0, 0, 0}, {.points = {{4, 0, 0}, {0, 4, 0}, {4, 4, 0}}, .type = PathType::CubicBezier});
     EXPECT_LT(glm::distance(arch.At(0.5F), Vec3(2, 3, 0)), 1e-3F);
+    // A spline passes through its points and bends outward between them.
+    const Path spline({0, 0, 0}, {.points = {{2, 2, 0}, {4, 0, 0}}, .type = PathType::CatmullRom});
+    EXPECT_LT(glm::distance(spline.At(0.5F), Vec3(2, 2, 0)), 1e-3F);
+    EXPECT_EQ(spline.At(1), Vec3(4, 0, 0));
+    EXPECT_GT(spline.At(0.25F).y, 1.0F);
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(HubPopupsPlay, ASpendThatFindsNoFreeTrailStillEndsOnTheSavedAmount) {
     Play();
     auto& effects = The<HubAreaEffectManager>();
     while (const std::optional<int> trail = effects.TryGetAvailableTrail()) {
-        effects.SpawnCustomTrail(*trail, Vec3(0, 0, 11), 0.3F);
+        effects.SpawnCustomTrail(*trail, Vec3(0, 0, 11), false, 0.3F);
     }
     The<UIManager>().BarsManager().PlayCurrencySpendSequence(2, {0, 0, 11});
     PlayerData().SetMaterials(0);

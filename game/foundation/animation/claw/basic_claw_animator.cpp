@@ -22,15 +22,23 @@ Vec3 WithRoll(const Node& node, float degrees) {
     return {Vec2(node.Euler()), degrees};
 }
 
-void PoseArm(const BasicClawAnimator::AnimatableClaw& arm, Vec3 angles) {
-    for (int part = 0; Node * node : arm) {
-        node->SetEuler(WithRoll(*node, angles[part++]));
+/// The keyframe's angles of the arm's upper, middle and lower part.
+Vec3 ArmAngles(const ClawAnimationData& keyframe, Directions side) {
+    if (side == Directions::Left) {
+        return {keyframe.upperLeftClawRotation, keyframe.middleLeftClawRotation, keyframe.lowerLeftClawRotation};
     }
+    return {keyframe.upperRightClawRotation, keyframe.middleRightClawRotation, keyframe.lowerRightClawRotation};
 }
 
-void JoinArm(const Tween& sequence, const BasicClawAnimator::AnimatableClaw& arm, Vec3 angles, Seconds time) {
-    for (int part = 0; Node * node : arm) {
-        sequence.Join(tween::Rotate(*node, WithRoll(*node, angles[part++]), time).SetEase(Ease::Linear));
+/// The arm's parts turned about z to the angles, each keeping its other two.
+std::array<Vec3, 3> ArmTargets(const BasicClawAnimator::AnimatableClaw& arm, Vec3 angles) {
+    const std::array<Node*, 3> parts = arm.Parts();
+    return {WithRoll(*parts[0], angles[0]), WithRoll(*parts[1], angles[1]), WithRoll(*parts[2], angles[2])};
+}
+
+void PoseArm(const BasicClawAnimator::AnimatableClaw& arm, Vec3 angles) {
+    for (int part = 0; Node * node : arm.Parts()) {
+        node->SetEuler(WithRoll(*node, angles[part++]));
     }
 }
 
@@ -41,8 +49,8 @@ BasicClawAnimator::BasicClawAnimator(const Definition& definition)
                        definition.keyframes),
       _leftClaw(definition.leftClaw), _rightClaw(definition.rightClaw), _sprites(definition.sprites),
       _pipeRenderer(*definition.pipeRenderer), _pipePoints(definition.pipePoints), _electricFX(definition.electricFX) {
-    PoseArm(_leftClaw, BasePoseData().left + BasePoseData().rotation);
-    PoseArm(_rightClaw, BasePoseData().right + BasePoseData().rotation);
+    PoseArm(_leftClaw, ArmAngles(BasePoseData(), Directions::Left) + BasePoseData().Rotation());
+    PoseArm(_rightClaw, ArmAngles(BasePoseData(), Directions::Right) + BasePoseData().Rotation());
     UpdatePipePosition();
 }
 
@@ -85,21 +93,40 @@ void BasicClawAnimator::PlayBasicClawExhaustedAnimation(Callback onStart, ShownC
         .OnComplete([this] { AnimateColorOverlayEffect(EXHAUSTED_COLOR, COLOR_OVERLAY_FADE_TIME); });
 }
 
+BasicClawAnimator::RotationData BasicClawAnimator::GetRotationData(const ClawAnimationData& keyframe) const {
+    // Arm angles are offsets from the rest pose, except in the rest pose itself.
+    const bool isBasePose = &keyframe == &BasePoseData();
+    const auto armAngles = [&](Directions side) {
+        return ArmAngles(keyframe, side) + keyframe.Rotation() +
+               (isBasePose ? Vec3(0) : ArmAngles(BasePoseData(), side));
+    };
+    return {WithRoll(Pivot(), keyframe.Rotation()), ArmTargets(_leftClaw, armAngles(Directions::Left)),
+            ArmTargets(_rightClaw, armAngles(Directions::Right))};
+}
+
 Tween BasicClawAnimator::PlayTweenSequence(ClawAnimationType, const ClawAnimationData& keyframe) {
     // The tweens are linear, as the keyframe's ease is the whole sequence's. The pivot turns before the arms, which
     // hang from it but aim at world angles.
-    const Seconds time = keyframe.time;
+    const Seconds time = keyframe.Time();
+    const RotationData rotation = GetRotationData(keyframe);
     const Tween sequence = ResetSequence();
-    sequence.Append(tween::Rotate(Pivot(), WithRoll(Pivot(), keyframe.rotation), time).SetEase(Ease::Linear));
-    sequence.Join(tween::Scale(Pivot(), keyframe.scale, time).SetEase(Ease::Linear));
-    if (!keyframe.ignoreHeight) {
+    sequence.Append(tween::Rotate(Pivot(), rotation.PivotRotation(), time).SetEase(Ease::Linear));
+    sequence.Join(tween::Scale(Pivot(), keyframe.Scale(), time).SetEase(Ease::Linear));
+    if (!keyframe.IsHeightIgnored()) {
         const float height =
-            keyframe.overrideHeight ? TakeGrabHeight(GRAB_ANIM_HEIGHT_OFFSET, MIN_CLAW_HEIGHT) : keyframe.height;
+            keyframe.IsHeightOverriden() ? TakeGrabHeight(GRAB_ANIM_HEIGHT_OFFSET, MIN_CLAW_HEIGHT) : keyframe.Height();
         sequence.Join(tween::MoveY(Pivot(), height, time).SetEase(Ease::Linear));
     }
-    JoinArm(sequence, _leftClaw, BasePoseData().left + keyframe.left + keyframe.rotation, time);
-    JoinArm(sequence, _rightClaw, BasePoseData().right + keyframe.right + keyframe.rotation, time);
-    return sequence.SetEase(keyframe.easeType);
+    const auto join = [&](Node* part, Vec3 target) {
+        sequence.Join(tween::Rotate(*part, target, time).SetEase(Ease::Linear));
+    };
+    join(_leftClaw.UpperPart(), rotation.UpperLeftClawRotation());
+    join(_leftClaw.MiddlePart(), rotation.MiddleLeftClawRotation());
+    join(_leftClaw.LowerPart(), rotation.LowerLeftClawRotation());
+    join(_rightClaw.UpperPart(), rotation.UpperRightClawRotation());
+    join(_rightClaw.MiddlePart(), rotation.MiddleRightClawRotation());
+    join(_rightClaw.LowerPart(), rotation.LowerRightClawRotation());
+    return sequence.SetEase(keyframe.EaseType());
 }
 
 void BasicClawAnimator::OnColorOverlayUpdate(Color color) {

@@ -17,22 +17,62 @@ class SpriteSheetAnimation;
 
 /// A keyframe of the three-segment claw.
 struct ClawAnimationData : ClawAnimationDataBase {
-    /// The world angles of an arm's upper, middle and lower part, as offsets from the rest pose. At 0 a part hangs
-    /// straight down, so the left arm opens with negative angles and the right with positive ones.
-    engine::Vec3 left{0};
-    engine::Vec3 right{0};
+    /// The world angles of the arms' parts about z, as offsets from the rest pose. At 0 a part hangs straight down,
+    /// so the left arm opens with negative angles and the right with positive ones.
+    float upperLeftClawRotation = 0;
+    float middleLeftClawRotation = 0;
+    float lowerLeftClawRotation = 0;
+    float upperRightClawRotation = 0;
+    float middleRightClawRotation = 0;
+    float lowerRightClawRotation = 0;
     /// Goes to the grab target in place of `height`, and each time a little deeper.
     bool overrideHeight = false;
     bool ignoreHeight = false;
 
-    ENGINE_RECORD(rotation, height, scale, easeType, time, left, right, overrideHeight, ignoreHeight)
+    bool IsHeightOverriden() const { return overrideHeight; }
+    bool IsHeightIgnored() const { return ignoreHeight; }
+
+    ENGINE_RECORD(rotation, height, scale, easeType, time, upperLeftClawRotation, middleLeftClawRotation,
+                  lowerLeftClawRotation, upperRightClawRotation, middleRightClawRotation, lowerRightClawRotation,
+                  overrideHeight, ignoreHeight)
 };
 
 /// The mechanical claw of the hub and of the claw machine: a head, two arms of three parts each, and a pipe above.
 class BasicClawAnimator final : public ClawAnimatorBase<ClawAnimationData> {
 public:
-    /// Upper, middle and lower part.
-    using AnimatableClaw = std::array<engine::Node*, 3>;
+    /// One arm: three parts, each hanging from the one above.
+    struct AnimatableClaw {
+        Directions direction = Directions::Left;
+        engine::Node* upperPart = nullptr;
+        engine::Node* middlePart = nullptr;
+        engine::Node* lowerPart = nullptr;
+
+        engine::Node* UpperPart() const { return upperPart; }
+        engine::Node* MiddlePart() const { return middlePart; }
+        engine::Node* LowerPart() const { return lowerPart; }
+        /// From the top down.
+        std::array<engine::Node*, 3> Parts() const { return {upperPart, middlePart, lowerPart}; }
+    };
+
+    /// The world angles that one keyframe turns the head and the arms' parts to.
+    class RotationData {
+    public:
+        RotationData(engine::Vec3 pivotRotation, std::array<engine::Vec3, 3> left, std::array<engine::Vec3, 3> right)
+            : _pivotRotation(pivotRotation), _left(left), _right(right) {}
+
+        engine::Vec3 PivotRotation() const { return _pivotRotation; }
+        engine::Vec3 UpperLeftClawRotation() const { return _left[0]; }
+        engine::Vec3 MiddleLeftClawRotation() const { return _left[1]; }
+        engine::Vec3 LowerLeftClawRotation() const { return _left[2]; }
+        engine::Vec3 UpperRightClawRotation() const { return _right[0]; }
+        engine::Vec3 MiddleRightClawRotation() const { return _right[1]; }
+        engine::Vec3 LowerRightClawRotation() const { return _right[2]; }
+
+    private:
+        engine::Vec3 _pivotRotation;
+        std::array<engine::Vec3, 3> _left;
+        std::array<engine::Vec3, 3> _right;
+    };
 
     struct Definition {
         engine::Node* pivot = nullptr;
@@ -62,6 +102,8 @@ public:
 
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType type, const ClawAnimationData& keyframe) override;
+    /// The targets of a keyframe, from the angles the parts have now.
+    RotationData GetRotationData(const ClawAnimationData& keyframe) const;
     void OnColorOverlayUpdate(engine::Color color) override;
 
     AnimatableClaw _leftClaw;

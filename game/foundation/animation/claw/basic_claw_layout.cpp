@@ -19,17 +19,17 @@ constexpr float PIPE_TOP = 14;
 BasicClawAnimator::AnimatableClaw BuildArm(Node& pivot, Directions side, std::vector<SpriteRenderer*>& sprites) {
     constexpr std::array PART_NAMES{"Upper", "Middle", "Lower"};
     const bool isRight = side == Directions::Right;
-    BasicClawAnimator::AnimatableClaw arm{};
+    std::array<Node*, 3> parts{};
     Node* parent = &pivot;
     Vec3 joint{isRight ? SHOULDER.x : -SHOULDER.x, SHOULDER.y, 0};
-    for (std::size_t part = 0; part < arm.size(); ++part) {
+    for (std::size_t part = 0; part < parts.size(); ++part) {
         SpriteRenderer& sprite = AddSprite(*parent, ToString(side) + PART_NAMES.at(part),
                                            {.order = ARMS + static_cast<int>(part), .flipX = isRight}, joint);
         sprites.push_back(&sprite);
-        parent = arm.at(part) = &sprite.GetNode();
+        parent = parts.at(part) = &sprite.GetNode();
         joint = {0, -BASIC_CLAW_SEGMENT_LENGTHS.at(part), 0};
     }
-    return arm;
+    return {.direction = side, .upperPart = parts[0], .middlePart = parts[1], .lowerPart = parts[2]};
 }
 
 SpriteSheetAnimation& BuildSpark(Node& pivot, Vec3 position, float speed) {

@@ -7,6 +7,8 @@
 #include "game/foundation/shared/enums.hpp"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -27,15 +29,32 @@ struct ClawAnimationDataBase {
     engine::Vec3 scale{1};
     engine::Ease easeType = engine::Ease::InOutSine;
     engine::Seconds time = 0.3f;
+
+    float Rotation() const { return rotation; }
+    float Height() const { return height; }
+    engine::Vec3 Scale() const { return scale; }
+    engine::Ease EaseType() const { return easeType; }
+    engine::Seconds Time() const { return time; }
 };
 
-/// A claw's rest pose and movements, as a file under `animations/` holds them.
+/// One movement of a claw: its keyframes in order.
+template <class TAnimationData>
+struct ClawMovementData {
+    /// A label for whoever edits the file.
+    std::string name;
+    ClawAnimationType type = ClawAnimationType::None;
+    std::vector<TAnimationData> keyframes{};
+
+    ENGINE_RECORD(name, type, keyframes)
+};
+
+/// A claw's rest pose and movements, as a file under `animations/` holds them. Each movement is listed once.
 template <class TAnimationData>
 struct ClawKeyframes {
     TAnimationData basePose{};
-    engine::OrderedMap<ClawAnimationType, std::vector<TAnimationData>> movements{};
+    std::vector<ClawMovementData<TAnimationData>> animationData{};
 
-    ENGINE_RECORD(basePose, movements)
+    ENGINE_RECORD(basePose, animationData)
 };
 
 struct ClawAnimatorParts {
@@ -112,23 +131,44 @@ private:
 /// A claw animator over keyframes of one record type. A derived animator says how one keyframe becomes tweens.
 template <class TAnimationData>
 class ClawAnimatorBase : public ClawAnimator {
+public:
+    using AnimationData = ClawMovementData<TAnimationData>;
+
 protected:
     ClawAnimatorBase(ClawAnimatorParts parts, ClawKeyframes<TAnimationData> keyframes)
-        : ClawAnimator(std::move(parts)), _keyframes(std::move(keyframes)) {}
+        : ClawAnimator(std::move(parts)), _basePoseData(std::move(keyframes.basePose)),
+          _animationData(std::move(keyframes.animationData)) {}
 
-    const TAnimationData& BasePoseData() const { return _keyframes.basePose; }
+    const TAnimationData& BasePoseData() const { return _basePoseData; }
     virtual engine::Tween PlayTweenSequence(ClawAnimationType type, const TAnimationData& keyframe) = 0;
 
 private:
-    bool HasKeyframes(ClawAnimationType type) const final { return _keyframes.movements.contains(type); }
+    using KeyframesMap = engine::OrderedMap<ClawAnimationType, const std::vector<TAnimationData>*>;
+
+    /// The movements by type, made from the list when first asked for.
+    const KeyframesMap& KeyframesData() const {
+        if (!_keyframesData) {
+            _keyframesData.emplace();
+            for (const AnimationData& movement : _animationData) {
+                if (!_keyframesData->contains(movement.type)) {
+                    (*_keyframesData)[movement.type] = &movement.keyframes;
+                }
+            }
+        }
+        return *_keyframesData;
+    }
+
+    bool HasKeyframes(ClawAnimationType type) const final { return KeyframesData().contains(type); }
 
     void AppendKeyframes(ClawAnimationType type, const engine::Tween& sequence) final {
-        for (const TAnimationData& keyframe : _keyframes.movements.at(type)) {
+        for (const TAnimationData& keyframe : *KeyframesData().at(type)) {
             sequence.Append(PlayTweenSequence(type, keyframe));
         }
     }
 
-    ClawKeyframes<TAnimationData> _keyframes;
+    TAnimationData _basePoseData;
+    std::vector<AnimationData> _animationData;
+    mutable std::optional<KeyframesMap> _keyframesData;
 };
 
 } // namespace lumbrook

@@ -1,21 +1,24 @@
 #include "game/foundation/effects/trails/trail_customization.hpp"
 
 #include "engine/core/event.hpp"
+#include "engine/core/random.hpp"
 
 namespace lumbrook {
 
 struct TrailCustomization::Flight {
     engine::Ref<Trail> trail;
-    engine::Event<int, engine::Vec3, const TrailCustomization&> completed;
-    std::optional<PackSound> completeSound;
+    engine::Event<int, engine::Vec3, const INonTargetTrailCustomization&> completed;
+    TrailCompleteSound completeSound = DEFAULT_SOUND_VALUE;
 };
+
+const TrailCompleteSound TrailCustomization::DEFAULT_SOUND_VALUE{nullptr, MixerGroup::Master};
 
 TrailCustomization::TrailCustomization(Trail* trail) : _flight(std::make_shared<Flight>()) {
     _flight->trail = trail;
 }
 
 template <class Change>
-TrailCustomization TrailCustomization::With(Change change) const {
+const TrailCustomization& TrailCustomization::With(Change change) const {
     if (!IsCompleted()) {
         change(*_flight->trail);
     }
@@ -26,35 +29,44 @@ bool TrailCustomization::IsCompleted() const {
     return !_flight->trail;
 }
 
-TrailCustomization TrailCustomization::SetTarget(engine::ui::RectTransform& target) const {
+const TrailCustomization& TrailCustomization::SetTarget(engine::ui::RectTransform& target) const {
     return With([&](Trail& trail) { trail.SetTarget(&target); });
 }
 
-TrailCustomization TrailCustomization::SetCustomSprite(engine::Sprite sprite) const {
+const TrailCustomization& TrailCustomization::SetCustomSprite(engine::Sprite sprite) const {
     return With([&](Trail& trail) { trail.SetCustomSprite(std::move(sprite)); });
 }
 
-TrailCustomization TrailCustomization::SetScale(float scale) const {
+const TrailCustomization& TrailCustomization::SetScale(float scale) const {
     return With([&](Trail& trail) { trail.SetScale(scale); });
 }
 
-TrailCustomization TrailCustomization::SetTrailLength(engine::Seconds length) const {
+const TrailCustomization& TrailCustomization::SetTrailLength(engine::Seconds length) const {
     return With([&](Trail& trail) { trail.SetTrailLength(length); });
 }
 
-TrailCustomization TrailCustomization::ToggleGlow(bool on) const {
+const TrailCustomization& TrailCustomization::ToggleGlow(bool on) const {
     return With([&](Trail& trail) { trail.ToggleGlow(on); });
 }
 
-TrailCustomization TrailCustomization::SetCustomCompleteSound(PackSound sound) const {
+const TrailCustomization& TrailCustomization::SetCustomCompleteSound(TrailCompleteSound sound) const {
     return With([&](Trail&) { _flight->completeSound = sound; });
 }
 
-TrailCustomization TrailCustomization::OnComplete(engine::Owner owner, OnCustomTrailSequenceComplete callback) const {
+const TrailCustomization& TrailCustomization::SetCustomCompleteSound(PackSound sound) const {
+    const ClipList clips = sound.Clips();
+    return SetCustomCompleteSound({clips.empty() ? nullptr : engine::Random::Pick(clips), sound.Group()});
+}
+
+const TrailCustomization& TrailCustomization::OnComplete(engine::Owner owner,
+                                                         OnCustomTrailSequenceComplete callback) const {
     return With([&](Trail&) { _flight->completed.Subscribe(owner, std::move(callback)); });
 }
 
-std::optional<PackSound> TrailCustomization::TryGetCustomCompleteSound() const {
+std::optional<TrailCompleteSound> TrailCustomization::TryGetCustomCompleteSound() const {
+    if (_flight->completeSound == DEFAULT_SOUND_VALUE) {
+        return std::nullopt;
+    }
     return _flight->completeSound;
 }
 
@@ -62,7 +74,7 @@ void TrailCustomization::CompleteAndClear(int index, engine::Vec3 targetPosition
     _flight->completed.Raise(index, targetPosition, *this);
     _flight->completed.Clear();
     _flight->trail = nullptr;
-    _flight->completeSound.reset();
+    _flight->completeSound = DEFAULT_SOUND_VALUE;
 }
 
 } // namespace lumbrook

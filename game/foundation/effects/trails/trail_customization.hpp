@@ -4,39 +4,71 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace lumbrook {
 
-/// Restyles one flight of a trail. Copies share that flight and may be kept after it: from the arrival on,
-/// `IsCompleted` is true and the setters do nothing, even while the same trail flies for someone else.
-class TrailCustomization {
+/// A clip and the group it plays in.
+using TrailCompleteSound = std::pair<const engine::AudioClip*, MixerGroup>;
+
+/// Restyles one flight of a trail to a fixed point. Every setter returns the customization, so calls chain.
+class INonTargetTrailCustomization {
 public:
     using OnCustomTrailSequenceComplete =
-        std::function<void(int index, engine::Vec3 targetPosition, const TrailCustomization& trail)>;
+        std::function<void(int index, engine::Vec3 targetPosition, const INonTargetTrailCustomization& trail)>;
+
+    virtual ~INonTargetTrailCustomization() = default;
+
+    virtual bool IsCompleted() const = 0;
+    virtual const INonTargetTrailCustomization& ToggleGlow(bool on) const = 0;
+    /// Handlers run in the order of their adding, while `IsCompleted` is still false.
+    virtual const INonTargetTrailCustomization& OnComplete(engine::Owner owner,
+                                                           OnCustomTrailSequenceComplete callback) const = 0;
+    virtual const INonTargetTrailCustomization& SetCustomSprite(engine::Sprite sprite) const = 0;
+    virtual const INonTargetTrailCustomization& SetCustomCompleteSound(TrailCompleteSound sound) const = 0;
+    virtual const INonTargetTrailCustomization& SetScale(float scale) const = 0;
+    virtual const INonTargetTrailCustomization& SetTrailLength(engine::Seconds length) const = 0;
+    /// Only a sound other than the default one.
+    virtual std::optional<TrailCompleteSound> TryGetCustomCompleteSound() const = 0;
+};
+
+/// The same for a flight to an element of the interface, which may be another than it set out for.
+class ITrailCustomization : public INonTargetTrailCustomization {
+public:
+    virtual const ITrailCustomization& SetTarget(engine::ui::RectTransform& target) const = 0;
+};
+
+/// Restyles one flight of a trail. Copies share that flight and may be kept after it: from the arrival on,
+/// `IsCompleted` is true and the setters do nothing, even while the same trail flies for someone else.
+class TrailCustomization final : public ITrailCustomization {
+public:
+    /// No custom sound.
+    static const TrailCompleteSound DEFAULT_SOUND_VALUE;
 
     /// With no trail it counts as completed.
     explicit TrailCustomization(Trail* trail = nullptr);
 
-    bool IsCompleted() const;
+    bool IsCompleted() const override;
 
     /// A flight to a fixed point ignores it.
-    TrailCustomization SetTarget(engine::ui::RectTransform& target) const;
-    TrailCustomization SetCustomSprite(engine::Sprite sprite) const;
-    TrailCustomization SetScale(float scale) const;
-    TrailCustomization SetTrailLength(engine::Seconds length) const;
-    TrailCustomization ToggleGlow(bool on) const;
-    TrailCustomization SetCustomCompleteSound(PackSound sound) const;
-    /// Handlers run in the order of their adding, while `IsCompleted` is still false.
-    TrailCustomization OnComplete(engine::Owner owner, OnCustomTrailSequenceComplete callback) const;
+    const TrailCustomization& SetTarget(engine::ui::RectTransform& target) const override;
+    const TrailCustomization& SetCustomSprite(engine::Sprite sprite) const override;
+    const TrailCustomization& SetScale(float scale) const override;
+    const TrailCustomization& SetTrailLength(engine::Seconds length) const override;
+    const TrailCustomization& ToggleGlow(bool on) const override;
+    const TrailCustomization& SetCustomCompleteSound(TrailCompleteSound sound) const override;
+    /// One of the sound's clips, at random, in its pack's group.
+    const TrailCustomization& SetCustomCompleteSound(PackSound sound) const;
+    const TrailCustomization& OnComplete(engine::Owner owner, OnCustomTrailSequenceComplete callback) const override;
 
-    std::optional<PackSound> TryGetCustomCompleteSound() const;
+    std::optional<TrailCompleteSound> TryGetCustomCompleteSound() const override;
     void CompleteAndClear(int index, engine::Vec3 targetPosition) const;
 
 private:
     struct Flight;
 
     template <class Change>
-    TrailCustomization With(Change change) const;
+    const TrailCustomization& With(Change change) const;
 
     std::shared_ptr<Flight> _flight;
 };

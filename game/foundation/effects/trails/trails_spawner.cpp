@@ -49,9 +49,9 @@ void TrailsSpawner::CreateTrail(int index, const TrailFlight& flight, bool check
     });
 }
 
-TrailCustomization TrailsSpawner::CreateCustomTrail(int index, const TrailFlight& flight) {
+TrailCustomization TrailsSpawner::CreateCustomTrail(int index, const TrailFlight& flight, bool checkViewportBounds) {
     TrailCustomization customization(Find(index));
-    CreateTrail(index, flight, false,
+    CreateTrail(index, flight, checkViewportBounds,
                 [customization](int arrived, Vec3 position) { customization.CompleteAndClear(arrived, position); });
     return customization;
 }

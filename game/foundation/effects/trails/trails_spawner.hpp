@@ -23,7 +23,7 @@ public:
 
     /// A flight without a fixed target goes to the persistent one. An index out of range is logged and flies nothing.
     void CreateTrail(int index, const TrailFlight& flight, bool checkViewportBounds, TrailCallback onComplete);
-    TrailCustomization CreateCustomTrail(int index, const TrailFlight& flight);
+    TrailCustomization CreateCustomTrail(int index, const TrailFlight& flight, bool checkViewportBounds = false);
 
 private:
     Trail* Find(int index) const;

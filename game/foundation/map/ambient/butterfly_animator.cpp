@@ -16,7 +16,7 @@ constexpr float LOOK_AHEAD = 0.01f;
 } // namespace
 
 void ButterflyAnimator::OnFirstRun() {
-    PathDef loop{.points = {}, .type = PathType::CubicBezier};
+    PathDef loop{.points = {}, .type = _definition.pathType};
     const std::vector<PathExtension>& points = _definition.pathPoints;
     for (std::size_t index = 0; index <= points.size(); ++index) {
         const auto& [point, startHandle, endHandle] = points[index % points.size()];

@@ -18,6 +18,8 @@ public:
     struct Definition {
         std::vector<PathExtension> pathPoints;
         engine::Seconds fullLoopDuration = 10;
+        /// How the flight joins the points and handles.
+        engine::PathType pathType = engine::PathType::CubicBezier;
         /// Bounds the seconds between two flights.
         engine::Vec2 appearTimeRange{1, 3};
     };

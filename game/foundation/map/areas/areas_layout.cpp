@@ -57,8 +57,12 @@ SpriteRenderer& AddToy(Node& pivot, ToyType type, Vec2 foot) {
     const Vec2 fit = TOY_BOX / picture.Size();
     const float scale = std::min(fit.x, fit.y);
     const Vec2 bottomMiddle{(picture.Min().x + picture.Max().x) / 2, picture.Min().y};
-    return AddSprite(pivot, ToString(type), {.sprite = picture, .order = TOYS, .size = picture.Size() * scale},
-                     Vec3(foot - bottomMiddle * scale, 0));
+    SpriteRenderer& toy =
+        AddSprite(pivot, ToString(type), {.sprite = picture, .order = TOYS, .size = picture.Size() * scale},
+                  Vec3(foot - bottomMiddle * scale, 0));
+    // Shown by the tile once the toy is unlocked.
+    toy.SetEnabled(false);
+    return toy;
 }
 
 /// The area's first kind stands at the front, to welcome the player.
@@ -89,11 +93,13 @@ MapAreaBase& BuildTile(Node& root, const TilePlan& plan) {
     Node& node = root.AddChild(fmt::format("{}Tile", plan.area), {plan.x, 0, 0});
     node.Add<BoxCollider>(TOUCH_SIZE);
     Node& pivot = node.AddChild("Pivot");
-    AddSprite(pivot, "Picture", {.sprite = fmt::format("map/{}", plan.area), .order = PICTURE});
+    SpriteRenderer& picture =
+        AddSprite(pivot, "Picture", {.sprite = fmt::format("map/{}", plan.area), .order = PICTURE});
     AddHost(pivot, plan.area);
 
     MapAreaBase::Definition tile{.areaType = plan.area,
                                  .pivot = &pivot,
+                                 .mainRenderer = &picture,
                                  .houseRenderer = &AddSprite(pivot, "House", {.order = HOUSE}, HOUSE_POSITION),
                                  .areaCompleteObject = &AddMarker(pivot, plan.marker),
                                  .progressBar = &AddBar(root, plan.x)};
@@ -111,6 +117,14 @@ MapAreaBase& BuildTile(Node& root, const TilePlan& plan) {
 }
 
 } // namespace
+
+std::vector<MapAreaData> MapAreasData() {
+    std::vector<MapAreaData> data;
+    for (const TilePlan& plan : TILES) {
+        data.push_back({plan.area, &CharactersData::Of(plan.area)});
+    }
+    return data;
+}
 
 std::vector<MapAreaBase*> BuildMapAreas(Node& root) {
     std::vector<MapAreaBase*> tiles;

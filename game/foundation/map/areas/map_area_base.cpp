@@ -18,17 +18,32 @@ constexpr float DRAG_SENSITIVITY = 30;
 
 } // namespace
 
-void MapAreaBase::Init() {
+const std::vector<PombleType>& MapAreaData::AreaPombles() const {
+    return charactersData->CharacterTypes();
+}
+
+void MapAreaBase::Init(const MapAreaData&, const IMergeProgressData& progress) {
     const HubAreaType area = AreaType();
-    _progress.emplace(CharactersData::Of(area).CharacterTypes(), area);
-    _parts.progressBar->Init(*_progress, area);
+    _parts.progressBar->Init(progress, area);
     if (_parts.progressBar->TryUpdateMilestones(true)) {
         _parts.progressBar->Show(0);
+    }
+    _isUnlocked = true;
+    for (SpriteRenderer* renderer : {_parts.mainRenderer, _parts.houseRenderer}) {
+        renderer->SetColor(colors::WHITE);
+    }
+    for (const ToyDisplayData& toy : _parts.toyData) {
+        toy.renderer->SetColor(colors::WHITE);
+    }
+    for (SpriteRenderer* renderer : _parts.hideableRenderers) {
+        renderer->SetEnabled(false);
     }
     ShowHouse();
     _parts.areaCompleteObject->SetActive(PlayerData().IsAreaComplete(area));
     for (const auto& [type, renderer] : _parts.toyData) {
-        renderer->SetEnabled(SavedDataManager::Instance().SpecificHubDataManager(area).IsToyUnlocked(type));
+        if (SavedDataManager::Instance().SpecificHubDataManager(area).IsToyUnlocked(type)) {
+            renderer->SetEnabled(true);
+        }
     }
 }
 

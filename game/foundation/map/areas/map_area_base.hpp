@@ -12,10 +12,21 @@ class SpriteRenderer;
 }
 
 namespace lumbrook {
+class CharactersData;
 class MergeProgressBar;
-}
+} // namespace lumbrook
 
 namespace lumbrook::map {
+
+/// What the map knows of one area.
+struct MapAreaData {
+    HubAreaType type = HubAreaType::Home;
+    const CharactersData* charactersData = nullptr;
+
+    HubAreaType Type() const { return type; }
+    /// The area's kinds, in the order of its merge chain.
+    const std::vector<PombleType>& AreaPombles() const;
+};
 
 /// One area's tile: it pictures what the player has built there, swells under a finger and reports taps.
 class MapAreaBase : public engine::Component,
@@ -32,9 +43,13 @@ public:
         HubAreaType areaType = HubAreaType::Home;
         /// The part that swells.
         engine::Node* pivot = nullptr;
+        engine::SpriteRenderer* mainRenderer = nullptr;
         engine::SpriteRenderer* houseRenderer = nullptr;
+        /// Hidden once the tile shows its area.
+        std::vector<engine::SpriteRenderer*> hideableRenderers{};
         /// For one capsule spot, two, and so on.
         std::vector<engine::Sprite> houseUpgradeImages{};
+        /// Each shown once its toy is unlocked; the others stay as they are built.
         std::vector<ToyDisplayData> toyData{};
         engine::Node* areaCompleteObject = nullptr;
         MergeProgressBar* progressBar = nullptr;
@@ -48,10 +63,10 @@ public:
 
     HubAreaType AreaType() const { return _parts.areaType; }
     /// From `Init` on.
-    bool IsUnlocked() const { return _progress.has_value(); }
+    bool IsUnlocked() const { return _isUnlocked; }
 
-    /// Shows the area's saved state.
-    void Init();
+    /// Shows the area's saved state, and its merge progress from `progress`, which outlives the tile.
+    virtual void Init(const MapAreaData& data, const IMergeProgressData& progress);
     void ToggleInputLock(bool isLocked) { _inputLocked = isLocked; }
     virtual void UpdateOnDrag(float /*cameraX*/, float /*cameraHalfWidth*/) {}
 
@@ -67,8 +82,8 @@ private:
     void ScaleDown();
 
     Definition _parts;
-    std::optional<MergeProgressDataManager> _progress;
     engine::Tween _scaleTween;
+    bool _isUnlocked = false;
     engine::Vec2 _areaTouchPosition{0};
     bool _inputLocked = false;
 };

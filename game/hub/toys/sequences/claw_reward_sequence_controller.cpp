@@ -75,12 +75,9 @@ bool ClawRewardSequenceController::TryPlaceGift(ClawRewardContainerBase& contain
         OnContainerLanded(container, onComplete, enableDelay);
     };
     const Vec3 here = GetNode().Position();
-    return _parts.claw.TryUseClawBase({.clawActionType = ClawActionType::Place,
-                                       .actionObject = container.GetNode(),
-                                       .position = {_services->giftPositionX, here.y, here.z},
-                                       .offset = CLAW_OFFSET,
-                                       .started = started,
-                                       .placedOnGround = landed},
+    return _parts.claw.TryUseClawBase(ClawActionInfo(ClawActionType::Place, container.GetNode(),
+                                                     {_services->giftPositionX, here.y, here.z}, CLAW_OFFSET, started,
+                                                     {}, landed),
                                       FADE_SORTING_ORDER);
 }
 

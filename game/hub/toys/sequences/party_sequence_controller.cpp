@@ -76,7 +76,7 @@ void PartySequenceController::SetUp() {
     PlaySound(PartySound::Chimes, SoundPosition());
     PlaySound(PartySound::Cheer, SoundPosition(), INITIAL_CHEER_VOLUME);
     if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlayMusicAndSyncToTrack(_services->soundtrackData.partySoundtrack, PARTY_TRACK, MAIN_TRACK);
+        sounds->PlayMusicAndSyncToTrack(_services->soundtrackData.PartySoundtrack(), PARTY_TRACK, MAIN_TRACK);
         sounds->SetMusicVolume(MAIN_MUSIC_VOLUME, MAIN_TRACK);
     }
 }

@@ -93,7 +93,7 @@ Routine BarsManager::FlyAndCount(Flight flight) {
     const int count = std::min(std::abs(flight.change), _fxManager->AvailableTrailsCount());
     // Icons arrive in any order, so it is the last to arrive that makes up the remainder.
     const auto countArrival = [flight, count, &bar = GetCurrencyBar(flight.currency),
-                               arrived = std::make_shared<int>(0)](int, Vec3, const TrailCustomization&) {
+                               arrived = std::make_shared<int>(0)](int, Vec3, const INonTargetTrailCustomization&) {
         ++*arrived;
         const int counted = *arrived == count ? flight.change : flight.change / count * *arrived;
         bar.SetAmountWithAnimation(flight.startAmount + counted);
@@ -111,7 +111,7 @@ TrailCustomization BarsManager::Launch(int trailIndex, const Flight& flight) con
     ui::RectTransform& bar = GetCurrencyBar(flight.currency).Icon().GetRect();
     const Vec3 scattered = flight.place + Vec3(Random::Range(-SPAWN_SCATTER, SPAWN_SCATTER), 0, 0);
     const TrailCustomization trail =
-        flight.change > 0 ? _fxManager->SpawnCustomTrail(trailIndex, scattered, flight.duration).SetTarget(bar)
+        flight.change > 0 ? _fxManager->SpawnCustomTrail(trailIndex, scattered, false, flight.duration).SetTarget(bar)
                           : _fxManager->SpawnCustomTrail(trailIndex, bar, flight.place, flight.duration);
     return trail.SetCustomSprite(GetCurrencySprite(flight.currency))
         .ToggleGlow(false)

@@ -44,7 +44,7 @@ bool ClawController::TryUseClawBase(ClawActionInfo action, int clawSortingOrder)
         _queuedActions.push_back(std::move(action));
         return false;
     }
-    Notify(action.started, action.actionObject);
+    Notify(action.Started(), action.ActionObject());
     SetSortingOrder(clawSortingOrder);
     StartRoutine(RunErrand(std::move(action)));
     return true;
@@ -53,40 +53,30 @@ bool ClawController::TryUseClawBase(ClawActionInfo action, int clawSortingOrder)
 bool ClawController::TryPlaceObject(Node& object, Vec3 position, Vec3 clawOffset, ClawActionInfo::Callback onStart,
                                     ClawActionInfo::Callback onComplete, ClawActionInfo::Callback onPlaceOnGround,
                                     int clawSortingOrder) {
-    return TryUseClawBase({.clawActionType = ClawActionType::Place,
-                           .actionObject = object,
-                           .position = position,
-                           .offset = clawOffset,
-                           .started = std::move(onStart),
-                           .completed = std::move(onComplete),
-                           .placedOnGround = std::move(onPlaceOnGround)},
+    return TryUseClawBase(ClawActionInfo(ClawActionType::Place, object, position, clawOffset, std::move(onStart),
+                                         std::move(onComplete), std::move(onPlaceOnGround)),
                           clawSortingOrder);
 }
 
 bool ClawController::TryPickUpObject(Node& object, Vec3 clawOffset, ClawActionInfo::Callback onStart,
                                      ClawActionInfo::Callback onComplete, ClawActionInfo::Callback onPickUpFromGround,
                                      int clawSortingOrder) {
-    return TryUseClawBase({.clawActionType = ClawActionType::PickUp,
-                           .actionObject = object,
-                           .position = object.Position(),
-                           .offset = clawOffset,
-                           .started = std::move(onStart),
-                           .completed = std::move(onComplete),
-                           .placedOnGround = std::move(onPickUpFromGround)},
+    return TryUseClawBase(ClawActionInfo(ClawActionType::PickUp, object, object.Position(), clawOffset,
+                                         std::move(onStart), std::move(onComplete), std::move(onPickUpFromGround)),
                           clawSortingOrder);
 }
 
 Routine ClawController::RunErrand(ClawActionInfo action) {
     // The object may be destroyed at any point of the errand. The claw then goes on empty and is free at its end.
-    const Ref<Node> object = action.actionObject;
+    const Ref<Node> object = action.ActionObject();
     if (!object) {
         FinishErrand();
         co_return;
     }
-    const bool isPlacing = action.clawActionType == ClawActionType::Place;
+    const bool isPlacing = action.ClawActionType() == ClawActionType::Place;
     BasicClawAnimator& animator = _parts.clawAnimator;
 
-    GetNode().SetPosition((isPlacing ? action.position : object->Position()) + action.offset);
+    GetNode().SetPosition((isPlacing ? action.Position() : object->Position()) + action.Offset());
     _parts.visualObject.SetActive(true);
     object->SetActive(true);
     animator.ToggleAnimator(true);
@@ -96,19 +86,19 @@ Routine ClawController::RunErrand(ClawActionInfo action) {
         animator.PlayGrabAnimation(object.Get());
     }
 
-    MoveVisual(0, DESCENT_TIME, Ease::OutSine, isPlacing ? object : nullptr, action.offset);
+    MoveVisual(0, DESCENT_TIME, Ease::OutSine, isPlacing ? object : nullptr, action.Offset());
     co_await WaitSeconds(DESCENT_TIME);
     tween::Complete(_parts.visualObject);
-    Notify(action.placedOnGround, object);
-    MoveVisual(_parts.hidePosY, ASCENT_TIME, Ease::InSine, isPlacing ? nullptr : object, action.offset);
+    Notify(action.PlacedOnGround(), object);
+    MoveVisual(_parts.hidePosY, ASCENT_TIME, Ease::InSine, isPlacing ? nullptr : object, action.Offset());
     co_await WaitSeconds(DEPARTURE_TIME);
 
     if (object && isPlacing) {
-        object->SetPosition(action.position);
+        object->SetPosition(action.Position());
     } else if (object) {
         object->SetActive(false);
     }
-    Notify(action.completed, object);
+    Notify(action.Completed(), object);
     FinishErrand();
 }
 

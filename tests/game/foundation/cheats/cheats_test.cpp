@@ -36,9 +36,20 @@ TEST_F(Cheats, TheBareCommandAddsAThousandButTheButtonNeedsAnAmount) {
     }
     engine::Node& tab = engine::ui::AddCanvas(test::AddNode()).GetNode();
     DebugConsole::added_tabs.back().build(tab);
-    tab.FindDeep("add_coins")->Get<engine::ui::Button>()->Clicked.Raise();
+    engine::ui::Button& button = *tab.FindDeep("add_coins")->Get<engine::ui::Button>();
+    EXPECT_EQ(button.Label()->GetText(), "ADD COINS");
+    button.Clicked.Raise();
     EXPECT_EQ(PlayerData().Coins(), 970);
     EXPECT_EQ(test::CountLogged("Incorrect coins format, expected argument of type int"), 2);
+}
+
+TEST_F(Cheats, ASecondControllerAddsNothing) {
+    const std::size_t commands = DebugConsole::command_list.size();
+    const std::size_t tabs = DebugConsole::added_tabs.size();
+    test::AddNode().Add<DebugCommandController>();
+    test::StepFrames();
+    EXPECT_EQ(DebugConsole::command_list.size(), commands);
+    EXPECT_EQ(DebugConsole::added_tabs.size(), tabs);
 }
 
 TEST_F(Cheats, OnlyAWholeCommandOverridesATest) {

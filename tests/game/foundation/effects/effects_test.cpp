@@ -45,6 +45,15 @@ TEST_F(Effects, EveryEffectShowsSomethingEndsAndIsReused) {
     }
 }
 
+TEST_F(Effects, AnEffectWithoutAnEntryIsReportedAndPlaysNothing) {
+    auto& sparse = root.AddChild("Sparse").Add<EffectsManager>(
+        EffectsManager::Definition{.entries = {{.effect = EffectType::Dust, .effectPrefab = "shared/Dust"}}});
+    sparse.Init(camera);
+    EXPECT_NE(sparse.PlayEffect(EffectType::Dust, {0, 0, 0}), nullptr);
+    test::ExpectError("Effect prefab not found: Touch");
+    EXPECT_EQ(sparse.PlayEffect(EffectType::Touch, {0, 0, 0}), nullptr);
+}
+
 TEST_F(Effects, ADelayedEffectOutlivesItsTargetAndObeysItsPredicate) {
     Node& toy = root.AddChild("Toy", {3, 0, 0});
     effects.PlayDelayedEffect(EffectType::Touch, 0.15f, toy);
@@ -80,6 +89,19 @@ TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
 
     test::ExpectError("Failed to spawn trail with 99 index");
     effects.SpawnTrail(99, 1, {0, 0, 0});
+}
+
+TEST_F(Effects, ACustomTrailKeepsOnlyASoundOtherThanTheDefault) {
+    const TrailCustomization custom = effects.SpawnCustomTrail(0, Vec3(0));
+    EXPECT_FALSE(custom.SetCustomCompleteSound(TrailCustomization::DEFAULT_SOUND_VALUE).TryGetCustomCompleteSound());
+    EXPECT_TRUE(custom.SetCustomCompleteSound({nullptr, MixerGroup::UI}).TryGetCustomCompleteSound());
+    Run(60);
+    EXPECT_TRUE(custom.IsCompleted());
+    EXPECT_FALSE(custom.TryGetCustomCompleteSound());
+
+    // Out of view with the check on, it lands inside the call, before anyone listens.
+    const TrailCustomization unseen = effects.SpawnCustomTrail(1, {500, 0, 0}, true);
+    EXPECT_TRUE(unseen.IsCompleted());
 }
 
 TEST_F(Effects, AGiftBoxsColliderFollowsItsSizeAndTheBoxGoesAfterUnboxing) {

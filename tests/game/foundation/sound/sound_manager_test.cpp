@@ -56,21 +56,17 @@ TEST_F(Sound, LimitedSoundsWaitOutTheirCooldown) {
     }
 }
 
-TEST_F(Sound, AOneShotAskedForAgainInItsFrameIsNotStackedOnItself) {
+TEST_F(Sound, EveryOneShotPlaysEvenWhenAClipIsAskedForTwiceInAFrame) {
     const ClipList whooshes = PackSound(EffectSound::XpFly).Clips();
     ASSERT_EQ(whooshes.size(), 2u);
-    for (int coin = 0; coin < 16; ++coin) {
+    for (int coin = 0; coin < 4; ++coin) {
         _manager.PlaySound(whooshes[0], MixerGroup::SFX);
         _manager.PlaySound(whooshes[0], {1, 0, 0}, 0.5f, MixerGroup::SFX);
     }
     _manager.PlaySound(whooshes[1], MixerGroup::SFX);
     const CustomizableSound held = _manager.PlayCustomizableSound(whooshes[0], MixerGroup::SFX);
-    EXPECT_EQ(Playing(), 3);
+    EXPECT_EQ(Playing(), 10);
     EXPECT_TRUE(held.IsPlaying());
-
-    test::StepFrames();
-    _manager.PlaySound(whooshes[0], MixerGroup::SFX);
-    EXPECT_EQ(Playing(), 4);
 }
 
 TEST_F(Sound, StopsByKeyByPackOrAllButLeavesTheBackground) {

@@ -19,12 +19,13 @@ protected:
 
     /// Counts what the claw reports of the errand.
     ClawActionInfo ErrandWith(Node& object, ClawActionType type) {
-        return {.clawActionType = type,
-                .actionObject = object,
-                .position = {3, 0, 12},
-                .started = [this](Node&) { ++started; },
-                .completed = [this](Node&) { ++completed; },
-                .placedOnGround = [this](Node&) { ++landed; }};
+        return {type,
+                object,
+                {3, 0, 12},
+                {0, 0, 0},
+                [this](Node&) { ++started; },
+                [this](Node&) { ++completed; },
+                [this](Node&) { ++landed; }};
     }
 
     Node& scene = test::AddNode();

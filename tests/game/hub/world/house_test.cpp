@@ -218,11 +218,8 @@ TEST_F(HubHouse, TheClawServesRequestsInTurnAndQueuedOnesAtOrderOne) {
     std::string log;
     const auto request = [&](char name) {
         const auto note = [&log, name](char step) { return [&log, name, step](Node&) { log += {name, step, ' '}; }; };
-        return claw->TryUseClawBase({.actionObject = test::AddNode(),
-                                     .started = note('S'),
-                                     .completed = note('C'),
-                                     .placedOnGround = note('G')},
-                                    3);
+        return claw->TryUseClawBase(
+            ClawActionInfo(ClawActionType::Place, test::AddNode(), {}, {}, note('S'), note('C'), note('G')), 3);
     };
     EXPECT_TRUE(request('a'));
     EXPECT_FALSE(request('b'));
