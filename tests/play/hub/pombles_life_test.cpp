@@ -149,7 +149,7 @@ bool IsDoingNothing(const CharControllerBase& one) {
 const CharControllerBase* PartnerOf(const CharControllerBase& one) {
     const auto* meeting = const_cast<CharControllerBase&>(one).IntentionsManager().TryGetIntention<ActorIntentionBase>(
         one.CurrentIntention());
-    return meeting && meeting->Value() ? meeting->Value()->character : nullptr;
+    return meeting && meeting->Value() ? meeting->Value()->Character() : nullptr;
 }
 
 TEST_P(PomblesInEachArea, FiftyLeftAloneKeepTheGridTrueAndNeverStandStill) {
@@ -221,7 +221,7 @@ TEST_F(PomblesLife, TwoMeetBesideAMeetingPointThatAnotherStandsOn) {
     ASSERT_TRUE(talk && talk->Value());
     // It gets there first and stays, busy with something of its own.
     bystander.SetCurrentIntention(IntentionType::HoldCurrentPosition);
-    Place(bystander, talk->Value()->targetPos.x, talk->Value()->targetPos.z);
+    Place(bystander, talk->Value()->TargetPos().x, talk->Value()->TargetPos().z);
     bystander.SetCurrentIntention(IntentionType::HoldCurrentPosition);
 
     EXPECT_TRUE(_app.WaitUntil([&] { return three[0]->IsTalking() && three[1]->IsTalking(); }, 20));

@@ -65,13 +65,13 @@ void ActorIntentionBase::TryWalk() {
     if (CharControllerBase* partner = Partner()) {
         if (auto* partners = partner->IntentionsManager().TryGetIntention<ActorIntentionBase>(Type());
             partners && partners->Partner() == &_character) {
-            partners->_value->targetPos = _targetPos;
+            partners->_value->SetTargetPos(_targetPos);
         }
     }
 }
 
 Directions ActorIntentionBase::GetInitiatorCharacterDirection() const {
-    return _value && _character.Position().x > _value->targetPos.x ? Directions::Left : Directions::Right;
+    return _value && _character.Position().x > _value->TargetPos().x ? Directions::Left : Directions::Right;
 }
 
 } // namespace lumbrook::hub
