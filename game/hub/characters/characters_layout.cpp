@@ -9,6 +9,7 @@
 #include "game/hub/characters/merging/match_scheme_data.hpp"
 #include "game/hub/characters/merging/merge_hint_controller.hpp"
 #include "game/hub/characters/pombles_manager.hpp"
+#include "game/hub/characters/population/character_threshold_controller.hpp"
 #include "game/hub/characters/talk/talk_bubble.hpp"
 #include "game/hub/toys/toy_data.hpp"
 #include "game/hub/world/objects/char_effects_trigger.hpp"
@@ -172,6 +173,7 @@ std::vector<SpotPositionOffset> SpotsAt(std::initializer_list<float> angles) {
 } // namespace
 
 PomblesManager& BuildPomblesManager(Node& parent, HubAreaType area) {
+    parent.AddChild("CharacterThresholds").Add<CharacterThresholdController>();
     Node& node = parent.AddChild("Characters");
     return node.Add<PomblesManager>(PomblesManager::Definition{
         .charsContainer = node,
