@@ -58,6 +58,20 @@ constexpr Vec3 WAND_RING{0.62F, 0.98F, 0};
 constexpr Vec3 BUBBLE_MIDDLE{0.42F, 0.85F, 0};
 constexpr Vec2 BUBBLE_ROOM{0.88F, 0.8F};
 
+/// Each emotion is drawn as the sprite "talk/" and its name.
+const bubbles::SharedData& SharedBubbles() {
+    static const bubbles::SharedData shared = [] {
+        std::vector<bubbles::DataEntry<BubbleTypeShared>> rows;
+        for (const BubbleTypeShared type : engine::ValuesOf<BubbleTypeShared>()) {
+            rows.emplace_back(type, fmt::format("talk/{}", type));
+        }
+        bubbles::SharedData data(std::move(rows));
+        data.OnValidate();
+        return data;
+    }();
+    return shared;
+}
+
 TalkBubble& AddTalkBubble(Node& parent, const Build& build) {
     Node& node = parent.AddChild("TalkBubble", build.bubbleTip);
     node.SetLocalScale(build.bubbleScale);
@@ -68,7 +82,8 @@ TalkBubble& AddTalkBubble(Node& parent, const Build& build) {
         .bubbleContentRenderer = AddSprite(pivot.AddChild("Middle", BUBBLE_MIDDLE), "Picture", {.order = 1}),
         .contentSize = BUBBLE_ROOM,
         .talkBubbleBaseSprite = "talk/speech",
-        .thinkBubbleBaseSprite = "talk/thought"});
+        .thinkBubbleBaseSprite = "talk/thought",
+        .sharedData = SharedBubbles()});
 }
 
 MergeHintController& AddMergeHint(Node& parent, const Build& build) {
@@ -137,25 +152,28 @@ T& BuildCharacter(Node& parent, const Build& build) {
 
 bubbles::HubData TopicsOf(HubAreaType area) {
     using enum BubbleTypeArea;
-    bubbles::HubData data;
-    auto& topics = data.bubbleContentMap;
+    std::vector<std::string> toys;
     for (const ToyData& toy : ToysOf(area)) {
-        topics[Toy].push_back(toy.icon);
+        toys.push_back(toy.icon);
     }
+    std::vector<bubbles::HubDataEntryList> topics{{Toy, std::move(toys)}};
     switch (area) {
     case HubAreaType::Home:
-        topics[Food] = {"food/Strawberry", "food/Apple", "food/Candy", "food/Donut"};
-        topics[Misc] = {"talk/tune", "talk/bedtime", "talk/present"};
+        topics.push_back({Food, {"food/Strawberry", "food/Apple", "food/Candy", "food/Donut"}});
+        topics.push_back({Misc, {"talk/tune", "talk/bedtime", "talk/present"}});
         break;
     case HubAreaType::Yard:
-        topics[Food] = {"food/Blueberry", "food/Peach", "food/Melon", "food/Chocolate"};
-        topics[Misc] = {"talk/bloom", "talk/butterfly", "talk/ladybird", "talk/rainbow"};
+        topics.push_back({Food, {"food/Blueberry", "food/Peach", "food/Melon", "food/Chocolate"}});
+        topics.push_back({Misc, {"talk/bloom", "talk/butterfly", "talk/ladybird", "talk/rainbow"}});
         break;
     case HubAreaType::Beach:
-        topics[Food] = {"food/Dragonfruit", "food/Mangosteen", "food/YellowSourGummy", "food/GreenSourGummy"};
-        topics[Misc] = {"talk/shell", "talk/fish", "talk/starfish", "talk/tune"};
+        topics.push_back(
+            {Food, {"food/Dragonfruit", "food/Mangosteen", "food/YellowSourGummy", "food/GreenSourGummy"}});
+        topics.push_back({Misc, {"talk/shell", "talk/fish", "talk/starfish", "talk/tune"}});
         break;
     }
+    bubbles::HubData data(std::move(topics));
+    data.OnValidate();
     return data;
 }
 
@@ -170,6 +188,18 @@ std::vector<SpotPositionOffset> SpotsAt(std::initializer_list<float> angles) {
     return spots;
 }
 
+/// Each kind of the area gives the next, and the last gives the first, which means a party.
+MatchSchemeData MatchSchemeOf(HubAreaType area) {
+    const auto chain = CharactersData::Of(area).CharacterTypes();
+    std::vector<Match> schemes;
+    for (std::size_t link = 0; link < chain.size(); ++link) {
+        const PombleType adultType = chain[link];
+        const PombleType blobResultType = chain[(link + 1) % chain.size()];
+        schemes.emplace_back(fmt::format("{} to {}", adultType, blobResultType), adultType, blobResultType);
+    }
+    return MatchSchemeData(std::move(schemes));
+}
+
 } // namespace
 
 PomblesManager& BuildPomblesManager(Node& parent, HubAreaType area) {
@@ -182,7 +212,7 @@ PomblesManager& BuildPomblesManager(Node& parent, HubAreaType area) {
 , .charTemplate = [](Node & container) -> auto& {
     return BuildCharacter<CharController>(container, ADULT);
 }
-, .matchScheme = MatchSchemeData(CharactersData::Of(area).CharacterTypes()), .talkBubbleData = TopicsOf(area)
+, .matchScheme = MatchSchemeOf(area), .talkBubbleData = TopicsOf(area)
 } // namespace lumbrook::hub
 );
 }

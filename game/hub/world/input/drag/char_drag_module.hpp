@@ -17,6 +17,9 @@ class ToyBase;
 
 /// Called with the old and the new character when a merge replaces one.
 using CharStageChangeCallback = std::function<void(CharControllerBase&, CharControllerBase&)>;
+/// A drop on another character: the dragged one, the one it was dropped on, and whom to tell if a merge replaces one.
+using MergeCharsEventCallback =
+    std::function<void(CharControllerBase&, CharControllerBase&, const CharStageChangeCallback&)>;
 
 /// Tells of a character's drag. The first argument is always the dragged character.
 class CharDragModule {
@@ -31,7 +34,7 @@ public:
     engine::Event<CharControllerBase&, CharControllerBase&> CharDragOverlapEnded;
 
     // A drop raises at most one of these.
-    engine::Event<CharControllerBase&, CharControllerBase&, const CharStageChangeCallback&> CharDraggedOnChar;
+    engine::EventFor<MergeCharsEventCallback> CharDraggedOnChar;
     engine::Event<CharControllerBase&, ToyBase&> CharDraggedOnToy;
     engine::Event<CharControllerBase&, OccupiableObject&> CharDraggedOnWorldObject;
     engine::Event<CharControllerBase&, FeedingStationBase&> CharDraggedOnFeedingStation;
