@@ -11,6 +11,7 @@
 #include "game/hub/characters/pombles_manager.hpp"
 #include "game/hub/characters/population/character_threshold_controller.hpp"
 #include "game/hub/characters/talk/talk_bubble.hpp"
+#include "game/hub/characters/visibility_event_handler.hpp"
 #include "game/hub/toys/toy_data.hpp"
 #include "game/hub/world/objects/char_effects_trigger.hpp"
 #include "game/hub/world/objects/touch_kind.hpp"
@@ -141,7 +142,8 @@ T& BuildCharacter(Node& parent, const Build& build) {
         .shadow = shadow,
         .talkBubble = AddTalkBubble(signs, build),
         .hintController = AddMergeHint(signs, build),
-        .effects = AddEffects(figure, signs, skeleton, build)});
+        .effects = AddEffects(figure, signs, skeleton, build),
+        .visibilityEventHandler = skeleton.GetNode().Add<VisibilityEventHandler>(skeleton)});
     character.SetSortingOrder(stage::STANDING_ORDER);
 
     Node& feet = node.AddChild("Feet");

@@ -170,6 +170,7 @@ void Population::BringToLife(CharControllerBase& character, PombleType type, Vec
     character.GetNode().SetName(name);
     character.SetPosition(position);
     _activePombles.push_back(&character);
+    ActivePomblesChanged.Raise(_activePombles);
     character.BecameInvisible.Subscribe(this, [this](CharControllerBase& hidden) {
         if (hidden.IsToBeStashed()) {
             TryStashPomble(hidden);
@@ -183,6 +184,7 @@ void Population::Release(CharControllerBase& character) {
     if (std::erase(_activePombles, &character) == 0) {
         return;
     }
+    ActivePomblesChanged.Raise(_activePombles);
     character.BecameInvisible.Unsubscribe(this);
     character.Retire();
     if (character.IsAdult()) {

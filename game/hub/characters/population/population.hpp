@@ -20,6 +20,9 @@ public:
     Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
                const CharControllerBase::Services& charServices);
 
+    /// With the live list, after a character has joined it or left it.
+    engine::Event<const PombleList&> ActivePomblesChanged;
+
     const PombleList& Live() const { return _activePombles; }
     bool IsLive(const CharControllerBase& character) const;
     int PomblesCount() const { return LiveCount() + static_cast<int>(_stashedPombles.size()); }
