@@ -251,6 +251,30 @@ TEST_F(PomblesLife, OneWithNoWayOffABlockedCellStaysIdleUntilThereIsOne) {
     EXPECT_TRUE(_app.WaitUntil([&] { return !trapped.IsCurrentCellNonWalkable(); }, 15));
 }
 
+TEST_P(PomblesInEachArea, AGiftBoxTryEndsAtOnceWhenItsChosenSideIsTaken) {
+    Enter({{.type = CharactersData::Of(GetParam()).CharacterTypes().front(), .adults = 1}}, GetParam());
+    CharControllerBase& visitor = *Live().at(0);
+    IGridSystem& grid = The<GridSystem>();
+    GiftBox* box = engine::Scenes::Root().GetInChildren<GiftBox>();
+    ASSERT_TRUE(box);
+    const Vec3 middle = box->GetNode().Position() * Vec3(1, 0, 1);
+    const Vec2i taken = grid.GetCellPosition(middle + Normalized(Vec3(-1, 0, 1)));
+    int givenUp = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        Place(visitor, middle.x, middle.z - 2);
+        grid.TrySetCellState(taken, true);
+        visitor.IntentionsManager().TryOpenGiftBoxIdle(box, false);
+        if (!visitor.HasIntention()) {
+            ++givenUp;
+            EXPECT_FALSE(visitor.IsWalking()) << "it does not go round to the other side";
+        }
+        // The way round the box to its far side may be long.
+        ASSERT_TRUE(_app.WaitUntil([&] { return !visitor.HasIntention(); }, 40));
+        grid.TrySetCellState(taken, false);
+    }
+    EXPECT_GT(givenUp, 0);
+}
+
 TEST_P(PomblesInEachArea, OneWhoTriedAGiftBoxCanLeaveWhileTheBoxsOtherSideIsTaken) {
     Enter({{.type = CharactersData::Of(GetParam()).CharacterTypes().front(), .adults = 1}}, GetParam());
     CharControllerBase& visitor = *Live().at(0);
