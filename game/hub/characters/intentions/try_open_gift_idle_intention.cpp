@@ -46,11 +46,8 @@ void TryOpenGiftIdleIntention::GoToGift() {
     _posAtGift = *place;
     if (_isInstant) {
         _character.SetPos(*place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
-    } else if (const CharControllerBase::WalkRequest walk =
-                   _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES})) {
-        // The walk ends on the centre of the place's cell, which may lie farther than the arrival distance from the
-        // place itself: measured from there, the character would give up on arrival without ever trying the box.
-        _posAtGift = walk.targetCellPosition;
+    } else {
+        _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
     }
 }
 
