@@ -44,7 +44,9 @@ void ActorIntentionBase::ClearIntentions() {
     if (_character.IsTalking()) {
         _character.ChangeState(CharState::Idle);
     }
+    // A partner that has taken up something else meanwhile is left to it, body and plans.
     if (partner && partner->CurrentIntention() == Type()) {
+        partner->Animator().FadeOut(CharAnimationTracks::Movement);
         partner->SetCurrentIntention(IntentionType::None);
     }
 }
