@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -88,5 +89,18 @@ private:
         virtual void Call(Args... args) = 0;
     };
 };
+
+namespace detail {
+template <class Callback>
+struct EventOfCallback;
+template <class... Args>
+struct EventOfCallback<std::function<void(Args...)>> {
+    using type = Event<Args...>;
+};
+} // namespace detail
+
+/// The event that calls its handlers as a callback of that type is called.
+template <class Callback>
+using EventFor = typename detail::EventOfCallback<Callback>::type;
 
 } // namespace engine

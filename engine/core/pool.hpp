@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -16,10 +17,14 @@ public:
         std::function<T&()> create;
         std::function<void(T&)> onGet;
         std::function<void(T&)> onRelease;
+        /// For an object released while `maxSize` are kept already: it is not kept, and should be destroyed.
+        std::function<void(T&)> onDestroy;
+        std::size_t defaultCapacity = 10;
+        std::size_t maxSize = std::numeric_limits<std::size_t>::max();
     };
 
     Pool() = default;
-    explicit Pool(Hooks hooks) : _hooks(std::move(hooks)) {}
+    explicit Pool(Hooks hooks) : _hooks(std::move(hooks)) { _idle.reserve(_hooks.defaultCapacity); }
 
     /// The object released last, or a new one.
     T& Get() {
@@ -37,6 +42,13 @@ public:
     /// Releasing an object twice does nothing.
     void Release(T& item) {
         if (std::find(_idle.begin(), _idle.end(), &item) != _idle.end()) {
+            return;
+        }
+        std::erase_if(_idle, [](const Ref<T>& kept) { return !kept; });
+        if (_idle.size() >= _hooks.maxSize) {
+            if (_hooks.onDestroy) {
+                _hooks.onDestroy(item);
+            }
             return;
         }
         _idle.emplace_back(&item);

@@ -1,4 +1,5 @@
 #include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/visibility_event_handler.hpp"
 
 #include "engine/core/random.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
@@ -118,8 +119,8 @@ void CharControllerBase::CharUpdate() {
 
 void CharControllerBase::OnActivate() {
     // The renderer tells when it comes into sight of a camera and when it leaves the sight of all.
-    Animator().SpineRenderer().BecameVisible.Subscribe(this, &CharControllerBase::OnVisible);
-    Animator().SpineRenderer().BecameInvisible.Subscribe(this, &CharControllerBase::OnInvisible);
+    _parts.visibilityEventHandler.BecameVisible.Subscribe(this, &CharControllerBase::OnVisible);
+    _parts.visibilityEventHandler.BecameInvisible.Subscribe(this, &CharControllerBase::OnInvisible);
 }
 
 void CharControllerBase::OnVisible() {
@@ -134,8 +135,8 @@ void CharControllerBase::OnInvisible() {
 }
 
 void CharControllerBase::OnDeactivate() {
-    Animator().SpineRenderer().BecameVisible.Unsubscribe(this);
-    Animator().SpineRenderer().BecameInvisible.Unsubscribe(this);
+    _parts.visibilityEventHandler.BecameVisible.Unsubscribe(this);
+    _parts.visibilityEventHandler.BecameInvisible.Unsubscribe(this);
 }
 
 void CharControllerBase::SetSortingOrder(int order) {
@@ -507,7 +508,9 @@ void CharControllerBase::OnBeachPoolExit() {
 
 void CharControllerBase::TryPlaySound(std::optional<CharacterSounds> sound) const {
     if (sound) {
-        PlaySound(*sound, Position(), VOICE_VOLUME);
+        PackSound voice(*sound);
+        voice.pack = &SoundPack();
+        PlaySound(voice, Position(), VOICE_VOLUME);
     }
 }
 

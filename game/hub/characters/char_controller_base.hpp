@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.hpp"
 #include "game/foundation/sound/sound_keys.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/characters/animation/char_spine_animator.hpp"
 #include "game/hub/characters/i_area.hpp"
 #include "game/hub/characters/intentions/intentions_manager.hpp"
@@ -21,6 +22,7 @@ namespace lumbrook::hub {
 class CharEffects;
 class MergeHintController;
 class TalkBubble;
+class VisibilityEventHandler;
 
 namespace bubbles {
 struct HubData;
@@ -55,6 +57,8 @@ public:
         hub::TalkBubble& talkBubble;
         MergeHintController& hintController;
         CharEffects& effects;
+        /// On the body's renderer.
+        VisibilityEventHandler& visibilityEventHandler;
     };
 
     struct Services {
@@ -125,6 +129,8 @@ public:
     bool IsCharacterIsFree() const { return !HasIntention() && (IsIdle() || IsWalking()); }
     bool IsCelebrating() const { return CurrentIntention() == IntentionType::Celebration; }
     bool IsVisible() const { return _isVisible; }
+    /// The pack that its voice comes from.
+    const CharacterSoundsPackData& SoundPack() const { return *_soundPack; }
     bool IsToBeStashed() const { return _isToBeStashed; }
     void MarkForStashing(bool isToBeStashed) { _isToBeStashed = isToBeStashed; }
     bool HasReachedMaxEnergy() const;
@@ -177,6 +183,11 @@ public:
 
     // Its own cell.
     std::optional<engine::Vec2i> TargetGridPos() const { return _targetGridPos; }
+    /// The recorded cell; (0, 0) and false when none is.
+    bool TryGetTargetGridPos(engine::Vec2i& gridPos) const {
+        gridPos = _targetGridPos.value_or(engine::Vec2i{0});
+        return _targetGridPos.has_value();
+    }
     /// Frees the old cell and reserves the new one.
     void SetTargetGridPos(engine::Vec2i newPos);
     /// Reserves or frees the cell without forgetting it.
@@ -269,6 +280,7 @@ private:
     engine::Seconds _collidersDisabledTime = 0;
     engine::Tween _tintTweener;
     bool _isVisible = false;
+    const CharacterSoundsPackData* _soundPack = &CharacterSoundsPackData::Get();
     bool _isToBeStashed = false;
     engine::Lifetime _life;
 };

@@ -9,7 +9,9 @@
 #include "game/hub/characters/merging/match_scheme_data.hpp"
 #include "game/hub/characters/merging/merge_hint_controller.hpp"
 #include "game/hub/characters/pombles_manager.hpp"
+#include "game/hub/characters/population/character_threshold_controller.hpp"
 #include "game/hub/characters/talk/talk_bubble.hpp"
+#include "game/hub/characters/visibility_event_handler.hpp"
 #include "game/hub/toys/toy_data.hpp"
 #include "game/hub/world/objects/char_effects_trigger.hpp"
 #include "game/hub/world/objects/touch_kind.hpp"
@@ -57,6 +59,20 @@ constexpr Vec3 WAND_RING{0.62F, 0.98F, 0};
 constexpr Vec3 BUBBLE_MIDDLE{0.42F, 0.85F, 0};
 constexpr Vec2 BUBBLE_ROOM{0.88F, 0.8F};
 
+/// Each emotion is drawn as the sprite "talk/" and its name.
+const bubbles::SharedData& SharedBubbles() {
+    static const bubbles::SharedData shared = [] {
+        std::vector<bubbles::DataEntry<BubbleTypeShared>> rows;
+        for (const BubbleTypeShared type : engine::ValuesOf<BubbleTypeShared>()) {
+            rows.emplace_back(type, fmt::format("talk/{}", type));
+        }
+        bubbles::SharedData data(std::move(rows));
+        data.OnValidate();
+        return data;
+    }();
+    return shared;
+}
+
 TalkBubble& AddTalkBubble(Node& parent, const Build& build) {
     Node& node = parent.AddChild("TalkBubble", build.bubbleTip);
     node.SetLocalScale(build.bubbleScale);
@@ -67,7 +83,8 @@ TalkBubble& AddTalkBubble(Node& parent, const Build& build) {
         .bubbleContentRenderer = AddSprite(pivot.AddChild("Middle", BUBBLE_MIDDLE), "Picture", {.order = 1}),
         .contentSize = BUBBLE_ROOM,
         .talkBubbleBaseSprite = "talk/speech",
-        .thinkBubbleBaseSprite = "talk/thought"});
+        .thinkBubbleBaseSprite = "talk/thought",
+        .sharedData = SharedBubbles()});
 }
 
 MergeHintController& AddMergeHint(Node& parent, const Build& build) {
@@ -125,7 +142,8 @@ T& BuildCharacter(Node& parent, const Build& build) {
         .shadow = shadow,
         .talkBubble = AddTalkBubble(signs, build),
         .hintController = AddMergeHint(signs, build),
-        .effects = AddEffects(figure, signs, skeleton, build)});
+        .effects = AddEffects(figure, signs, skeleton, build),
+        .visibilityEventHandler = skeleton.GetNode().Add<VisibilityEventHandler>(skeleton)});
     character.SetSortingOrder(stage::STANDING_ORDER);
 
     Node& feet = node.AddChild("Feet");
@@ -136,25 +154,28 @@ T& BuildCharacter(Node& parent, const Build& build) {
 
 bubbles::HubData TopicsOf(HubAreaType area) {
     using enum BubbleTypeArea;
-    bubbles::HubData data;
-    auto& topics = data.bubbleContentMap;
+    std::vector<std::string> toys;
     for (const ToyData& toy : ToysOf(area)) {
-        topics[Toy].push_back(toy.icon);
+        toys.push_back(toy.icon);
     }
+    std::vector<bubbles::HubDataEntryList> topics{{Toy, std::move(toys)}};
     switch (area) {
     case HubAreaType::Home:
-        topics[Food] = {"food/Strawberry", "food/Apple", "food/Candy", "food/Donut"};
-        topics[Misc] = {"talk/tune", "talk/bedtime", "talk/present"};
+        topics.push_back({Food, {"food/Strawberry", "food/Apple", "food/Candy", "food/Donut"}});
+        topics.push_back({Misc, {"talk/tune", "talk/bedtime", "talk/present"}});
         break;
     case HubAreaType::Yard:
-        topics[Food] = {"food/Blueberry", "food/Peach", "food/Melon", "food/Chocolate"};
-        topics[Misc] = {"talk/bloom", "talk/butterfly", "talk/ladybird", "talk/rainbow"};
+        topics.push_back({Food, {"food/Blueberry", "food/Peach", "food/Melon", "food/Chocolate"}});
+        topics.push_back({Misc, {"talk/bloom", "talk/butterfly", "talk/ladybird", "talk/rainbow"}});
         break;
     case HubAreaType::Beach:
-        topics[Food] = {"food/Dragonfruit", "food/Mangosteen", "food/YellowSourGummy", "food/GreenSourGummy"};
-        topics[Misc] = {"talk/shell", "talk/fish", "talk/starfish", "talk/tune"};
+        topics.push_back(
+            {Food, {"food/Dragonfruit", "food/Mangosteen", "food/YellowSourGummy", "food/GreenSourGummy"}});
+        topics.push_back({Misc, {"talk/shell", "talk/fish", "talk/starfish", "talk/tune"}});
         break;
     }
+    bubbles::HubData data(std::move(topics));
+    data.OnValidate();
     return data;
 }
 
@@ -169,9 +190,22 @@ std::vector<SpotPositionOffset> SpotsAt(std::initializer_list<float> angles) {
     return spots;
 }
 
+/// Each kind of the area gives the next, and the last gives the first, which means a party.
+MatchSchemeData MatchSchemeOf(HubAreaType area) {
+    const auto chain = CharactersData::Of(area).CharacterTypes();
+    std::vector<Match> schemes;
+    for (std::size_t link = 0; link < chain.size(); ++link) {
+        const PombleType adultType = chain[link];
+        const PombleType blobResultType = chain[(link + 1) % chain.size()];
+        schemes.emplace_back(fmt::format("{} to {}", adultType, blobResultType), adultType, blobResultType);
+    }
+    return MatchSchemeData(std::move(schemes));
+}
+
 } // namespace
 
 PomblesManager& BuildPomblesManager(Node& parent, HubAreaType area) {
+    parent.AddChild("CharacterThresholds").Add<CharacterThresholdController>();
     Node& node = parent.AddChild("Characters");
     return node.Add<PomblesManager>(PomblesManager::Definition{
         .charsContainer = node,
@@ -180,7 +214,7 @@ PomblesManager& BuildPomblesManager(Node& parent, HubAreaType area) {
 , .charTemplate = [](Node & container) -> auto& {
     return BuildCharacter<CharController>(container, ADULT);
 }
-, .matchScheme = MatchSchemeData(CharactersData::Of(area).CharacterTypes()), .talkBubbleData = TopicsOf(area)
+, .matchScheme = MatchSchemeOf(area), .talkBubbleData = TopicsOf(area)
 } // namespace lumbrook::hub
 );
 }

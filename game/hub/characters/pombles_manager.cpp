@@ -41,7 +41,10 @@ struct PomblesManager::Workers {
                                        .fxManager = services.fxManager,
                                        .talkBubbleData = definition.talkBubbleData}),
           spawner(services, population), mergeHandler(services, definition.matchScheme, population, spawner),
-          celebrationHandler(manager, services.mergeProgressData.TypesForProgression().back()) {}
+          celebrationHandler(manager, population.Live(), services.mergeProgressData.TypesForProgression().back()) {
+        population.ActivePomblesChanged.Subscribe(
+            population, [this](const PombleList& live) { celebrationHandler.SetActivePombles(live); });
+    }
 
     Services services;
     Population population;

@@ -149,7 +149,7 @@ bool IsDoingNothing(const CharControllerBase& one) {
 const CharControllerBase* PartnerOf(const CharControllerBase& one) {
     const auto* meeting = const_cast<CharControllerBase&>(one).IntentionsManager().TryGetIntention<ActorIntentionBase>(
         one.CurrentIntention());
-    return meeting && meeting->Value() ? meeting->Value()->character : nullptr;
+    return meeting && meeting->Value() ? meeting->Value()->Character() : nullptr;
 }
 
 TEST_P(PomblesInEachArea, FiftyLeftAloneKeepTheGridTrueAndNeverStandStill) {
@@ -221,7 +221,7 @@ TEST_F(PomblesLife, TwoMeetBesideAMeetingPointThatAnotherStandsOn) {
     ASSERT_TRUE(talk && talk->Value());
     // It gets there first and stays, busy with something of its own.
     bystander.SetCurrentIntention(IntentionType::HoldCurrentPosition);
-    Place(bystander, talk->Value()->targetPos.x, talk->Value()->targetPos.z);
+    Place(bystander, talk->Value()->TargetPos().x, talk->Value()->TargetPos().z);
     bystander.SetCurrentIntention(IntentionType::HoldCurrentPosition);
 
     EXPECT_TRUE(_app.WaitUntil([&] { return three[0]->IsTalking() && three[1]->IsTalking(); }, 20));
@@ -249,6 +249,30 @@ TEST_F(PomblesLife, OneWithNoWayOffABlockedCellStaysIdleUntilThereIsOne) {
 
     setRing(false);
     EXPECT_TRUE(_app.WaitUntil([&] { return !trapped.IsCurrentCellNonWalkable(); }, 15));
+}
+
+TEST_P(PomblesInEachArea, AGiftBoxTryEndsAtOnceWhenItsChosenSideIsTaken) {
+    Enter({{.type = CharactersData::Of(GetParam()).CharacterTypes().front(), .adults = 1}}, GetParam());
+    CharControllerBase& visitor = *Live().at(0);
+    IGridSystem& grid = The<GridSystem>();
+    GiftBox* box = engine::Scenes::Root().GetInChildren<GiftBox>();
+    ASSERT_TRUE(box);
+    const Vec3 middle = box->GetNode().Position() * Vec3(1, 0, 1);
+    const Vec2i taken = grid.GetCellPosition(middle + Normalized(Vec3(-1, 0, 1)));
+    int givenUp = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        Place(visitor, middle.x, middle.z - 2);
+        grid.TrySetCellState(taken, true);
+        visitor.IntentionsManager().TryOpenGiftBoxIdle(box, false);
+        if (!visitor.HasIntention()) {
+            ++givenUp;
+            EXPECT_FALSE(visitor.IsWalking()) << "it does not go round to the other side";
+        }
+        // The way round the box to its far side may be long.
+        ASSERT_TRUE(_app.WaitUntil([&] { return !visitor.HasIntention(); }, 40));
+        grid.TrySetCellState(taken, false);
+    }
+    EXPECT_GT(givenUp, 0);
 }
 
 TEST_P(PomblesInEachArea, OneWhoTriedAGiftBoxCanLeaveWhileTheBoxsOtherSideIsTaken) {

@@ -120,7 +120,7 @@ const CharacterData* CapsuleToBuy() {
 
 bool CanAffordATreat() {
     const FoodTypes treat = BalanceOf(PlayerData().CurrentArea()).availableFoods.front();
-    return FoodCatalogue().foodMap.at(treat).price <= PlayerData().Coins();
+    return FoodCatalogue().FoodMap().at(treat).Price() <= PlayerData().Coins();
 }
 
 } // namespace

@@ -44,7 +44,9 @@ void ActorIntentionBase::ClearIntentions() {
     if (_character.IsTalking()) {
         _character.ChangeState(CharState::Idle);
     }
+    // A partner that has taken up something else meanwhile is left to it, body and plans.
     if (partner && partner->CurrentIntention() == Type()) {
+        partner->Animator().FadeOut(CharAnimationTracks::Movement);
         partner->SetCurrentIntention(IntentionType::None);
     }
 }
@@ -65,13 +67,13 @@ void ActorIntentionBase::TryWalk() {
     if (CharControllerBase* partner = Partner()) {
         if (auto* partners = partner->IntentionsManager().TryGetIntention<ActorIntentionBase>(Type());
             partners && partners->Partner() == &_character) {
-            partners->_value->targetPos = _targetPos;
+            partners->_value->SetTargetPos(_targetPos);
         }
     }
 }
 
 Directions ActorIntentionBase::GetInitiatorCharacterDirection() const {
-    return _value && _character.Position().x > _value->targetPos.x ? Directions::Left : Directions::Right;
+    return _value && _character.Position().x > _value->TargetPos().x ? Directions::Left : Directions::Right;
 }
 
 } // namespace lumbrook::hub

@@ -10,11 +10,21 @@ namespace lumbrook::hub {
 enum class ActorRole { Initiator, Responder };
 
 /// The other character of a pair.
-struct ActorInfo {
-    CharControllerBase* character = nullptr;
-    ActorRole speakerType = ActorRole::Initiator;
+class ActorInfo {
+public:
+    ActorInfo(CharControllerBase* character, ActorRole speakerType, engine::Vec3 targetPos)
+        : _character(character), _speakerType(speakerType), _targetPos(targetPos) {}
+
+    CharControllerBase* Character() const { return _character; }
+    ActorRole SpeakerType() const { return _speakerType; }
     /// Its meeting point.
-    engine::Vec3 targetPos{0};
+    engine::Vec3 TargetPos() const { return _targetPos; }
+    void SetTargetPos(engine::Vec3 targetPos) { _targetPos = targetPos; }
+
+private:
+    CharControllerBase* _character;
+    ActorRole _speakerType;
+    engine::Vec3 _targetPos;
 };
 
 /// A behaviour for which two characters meet. Both run it at once, each with the other as its value, and when it ends
@@ -42,7 +52,7 @@ protected:
     /// Tidies up after a run, and ends the partner's.
     virtual void ClearIntentions();
 
-    CharControllerBase* Partner() const { return _value ? _value->character : nullptr; }
+    CharControllerBase* Partner() const { return _value ? _value->Character() : nullptr; }
     /// To the meeting point. While the character's movement is paused it is put off.
     void TryWalk();
     /// The side on which the partner stands.

@@ -26,6 +26,7 @@ CharAnimations BlowingAnimation(Directions direction, bool isAtOtherPomble) {
 void BubbleBlowIdleIntention::Start() {
     _character.SetTargetPos(_targetPos);
     _bubbleBlowStarted = false;
+    _skinEnabled = false;
     ActorIntentionBase::Start();
 }
 
@@ -36,17 +37,26 @@ void BubbleBlowIdleIntention::Update() {
     }
 }
 
+void BubbleBlowIdleIntention::End() {
+    ActorIntentionBase::End();
+    StopWait(_character);
+    if (Partner()) {
+        StopWait(*Partner());
+    }
+}
+
 void BubbleBlowIdleIntention::StartBubbleBlowAtPomble() {
+    _bubbleBlowStarted = true;
     const Directions direction = GetInitiatorCharacterDirection();
     Partner()->Animator().PlayLoop(direction == Directions::Right ? IdleLeft : IdleRight);
-    StartBubbleBlowing(direction);
+    StartBubbleBlowing(direction, true, [this, direction] { BowlPartnerOver(direction); });
 }
 
 void BubbleBlowIdleIntention::OnIdle() {
     if (!_character.IsAtTargetPosition()) {
         TryWalk();
     } else if (!Partner()) {
-        StartBubbleBlowing(Random::Pick(ValuesOf<Directions>()));
+        StartBubbleBlowing(Random::Pick(ValuesOf<Directions>()), false, {});
     }
 }
 
@@ -62,20 +72,23 @@ void BubbleBlowIdleIntention::ClearIntentions() {
 
 bool BubbleBlowIdleIntention::IsPairReady() const {
     // A blower that was dropped here has to land first, or the landing would replace its animation.
-    return Partner() && _value->speakerType == ActorRole::Responder && _character.IsIdle() &&
+    return Partner() && _value->SpeakerType() == ActorRole::Responder && _character.IsIdle() &&
            !_character.IsMovementPaused() && _character.IsAtTargetPosition() && Partner()->IsIdle() &&
            Partner()->IsAtTargetPosition();
 }
 
-void BubbleBlowIdleIntention::StartBubbleBlowing(Directions direction) {
+void BubbleBlowIdleIntention::StartBubbleBlowing(Directions direction, bool isAtOtherPomble,
+                                                 std::function<void()> onStartBlowing) {
     _character.Animator().FadeOutBody(0);
     EnableSkinInfo();
     _character.Animator()
-        .PlayAnimation(BlowingAnimation(direction, Partner() != nullptr))
-        .OnEvent(Run(), [this, direction](std::string_view name) {
+        .PlayAnimation(BlowingAnimation(direction, isAtOtherPomble))
+        .OnEvent(Run(), [this, direction, isAtOtherPomble, onStartBlowing](std::string_view name) {
             if (name == "blowBubblesStart") {
-                BowlPartnerOver(direction);
-                _character.Effects().PlayBubbleBlowEffect(direction, Partner() != nullptr);
+                if (onStartBlowing) {
+                    onStartBlowing();
+                }
+                _character.Effects().PlayBubbleBlowEffect(direction, isAtOtherPomble);
             } else if (name == "blowBubblesEnd") {
                 _character.Effects().StopBubbleBlowEffect();
             }
@@ -84,16 +97,21 @@ void BubbleBlowIdleIntention::StartBubbleBlowing(Directions direction) {
 }
 
 void BubbleBlowIdleIntention::StopBubbleBlowing(Seconds seconds) {
-    After(seconds, [this] { Finish(); });
+    SetWait(_character, After(seconds, [this] {
+                _character.Animator().FadeOutBody(0);
+                ClearSkinInfo();
+                _character.Effects().StopBubbleBlowEffect();
+                Finish();
+            }));
 }
 
 void BubbleBlowIdleIntention::EnableSkinInfo() {
-    _bubbleBlowStarted = true;
+    _skinEnabled = true;
     _character.SetCustomItemSkin(ItemTypes::BubbleMaker, false);
 }
 
 void BubbleBlowIdleIntention::ClearSkinInfo() {
-    if (std::exchange(_bubbleBlowStarted, false)) {
+    if (std::exchange(_skinEnabled, false)) {
         _character.SetInitialSkin(true);
     }
 }

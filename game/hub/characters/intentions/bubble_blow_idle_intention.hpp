@@ -11,6 +11,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void End() override;
 
 private:
     IntentionType Type() const override { return IntentionType::BubbleBlowIdle; }
@@ -20,16 +21,19 @@ private:
     bool IsPairReady() const;
     /// The partner turns to face the blower, who starts.
     void StartBubbleBlowAtPomble();
-    void StartBubbleBlowing(Directions direction);
+    /// `onStartBlowing` runs when the first bubbles leave.
+    void StartBubbleBlowing(Directions direction, bool isAtOtherPomble, std::function<void()> onStartBlowing);
     void BowlPartnerOver(Directions direction);
-    /// Ends the run after `seconds`.
+    /// Puts the bubble maker away and ends the run after `seconds`, however long the animation is.
     void StopBubbleBlowing(engine::Seconds seconds);
     void EnableSkinInfo();
     /// Gives back its own skin, with a burst of stars, once a run.
     void ClearSkinInfo();
 
-    /// From when the bubble maker is in its hand.
+    /// The blower has started the scene with its partner.
     bool _bubbleBlowStarted = false;
+    /// The bubble maker is in its hand.
+    bool _skinEnabled = false;
 };
 
 } // namespace lumbrook::hub

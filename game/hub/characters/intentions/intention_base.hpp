@@ -6,6 +6,8 @@
 #include "engine/time/routine.hpp"
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace lumbrook::hub {
 
@@ -65,8 +67,41 @@ public:
     const T& Value() const { return _value; }
     void SetValue(T value) { _value = std::move(value); }
 
+    void Start() override {
+        _characterWaits.emplace();
+        IIntention::Start();
+    }
+
+    /// The wait that this run keeps for that character, if any.
+    bool TryGetWait(const CharControllerBase& controller, engine::RoutineHandle& wait) const {
+        if (!_characterWaits) {
+            return false;
+        }
+        const auto entry = _characterWaits->find(&controller);
+        if (entry == _characterWaits->end()) {
+            return false;
+        }
+        wait = entry->second;
+        return true;
+    }
+    /// One wait per character: a scene that moves two characters times each of them on its own.
+    void SetWait(const CharControllerBase& controller, engine::RoutineHandle wait) {
+        if (_characterWaits) {
+            (*_characterWaits)[&controller] = std::move(wait);
+        }
+    }
+    void StopWait(const CharControllerBase& controller) {
+        if (engine::RoutineHandle wait; TryGetWait(controller, wait)) {
+            wait.Stop();
+        }
+    }
+
 protected:
     T _value{};
+
+private:
+    /// Made anew by each run, and none before the first.
+    std::optional<std::map<const CharControllerBase*, engine::RoutineHandle>> _characterWaits;
 };
 
 } // namespace lumbrook::hub

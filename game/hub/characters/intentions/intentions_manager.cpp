@@ -221,9 +221,9 @@ bool IntentionsManager::TryInteractWithOtherPombleBase(IntentionType type, CharC
     if (instant) {
         _controller.SetPos(ownPoint, SLIDE_TIME);
     }
-    JoinMeeting(*this, type, ownPoint, ActorInfo{responder, ActorRole::Responder, otherPoint});
+    JoinMeeting(*this, type, ownPoint, ActorInfo(responder, ActorRole::Responder, otherPoint));
     JoinMeeting(responder->IntentionsManager(), type, otherPoint,
-                ActorInfo{&_controller, ActorRole::Initiator, ownPoint});
+                ActorInfo(&_controller, ActorRole::Initiator, ownPoint));
     return true;
 }
 

@@ -38,14 +38,7 @@ void TryOpenGiftIdleIntention::OnStateChange() {
 }
 
 void TryOpenGiftIdleIntention::GoToGift() {
-    std::optional<Vec3> place = TryGetPlace(_selectedDirection);
-    if (!place) {
-        const Directions otherSide = _selectedDirection == Directions::Right ? Directions::Left : Directions::Right;
-        place = TryGetPlace(otherSide);
-        if (place) {
-            _selectedDirection = otherSide;
-        }
-    }
+    const std::optional<Vec3> place = TryGetPlace();
     if (!place) {
         Finish();
         return;
@@ -53,28 +46,33 @@ void TryOpenGiftIdleIntention::GoToGift() {
     _posAtGift = *place;
     if (_isInstant) {
         _character.SetPos(*place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
-    } else if (const CharControllerBase::WalkRequest walk =
-                   _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES})) {
-        _posAtGift = walk.targetCellPosition;
+    } else {
+        _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
     }
 }
 
-std::optional<Vec3> TryOpenGiftIdleIntention::TryGetPlace(Directions side) const {
-    const float sign = side == Directions::Right ? 1 : -1;
+std::optional<Vec3> TryOpenGiftIdleIntention::TryGetPlace() const {
+    const float sign = _selectedDirection == Directions::Right ? 1 : -1;
     const Vec3 place = _value->GetNode().Position() * Vec3(1, 0, 1) + DISTANCE_FROM_GIFT * Normalized(Vec3(sign, 0, 1));
     const Cell* cell = _gridSystem.TryGetCell(_gridSystem.GetCellPosition(place));
     if (!cell || cell->isOccupied) {
         return std::nullopt;
     }
     // Beside a box that stands in a corner, a place may be reached only across the place on the box's other side.
-    // Whoever heads for that one reserves it for the whole of its walk and walls in whoever stands here.
+    // Whoever heads for that one reserves it for the whole of its walk, and whoever stands here is walled in: it can
+    // neither finish its own walk nor leave. So a place that opens onto no free floor is refused like a taken one.
     const bool isOnOpenFloor = std::ranges::any_of(
         cell->neighbours, [](const Cell* neighbour) { return neighbour->cellType == CellType::Walkable; });
     return isOnOpenFloor ? std::optional(place) : std::nullopt;
 }
 
+void TryOpenGiftIdleIntention::End() {
+    IntentionBase::End();
+    StopEndTimer();
+}
+
 void TryOpenGiftIdleIntention::StartAnimation() {
-    _endTimer.Stop();
+    StopEndTimer();
     CharSpineAnimator& animator = _character.Animator();
     animator.FadeOutBody();
     // Standing right of the box, it reaches to its left.
@@ -82,6 +80,10 @@ void TryOpenGiftIdleIntention::StartAnimation() {
         animator.PlayAnimation(_selectedDirection == Directions::Right ? OpenGiftLeftAnim : OpenGiftRightAnim);
     _character.TryPlaySound(CharacterSounds::AdultGiftboxTryOpen);
     EndIntention(attempt.Duration());
+}
+
+void TryOpenGiftIdleIntention::StopEndTimer() {
+    _endTimer.Stop();
 }
 
 void TryOpenGiftIdleIntention::EndIntention(Seconds seconds) {

@@ -21,13 +21,15 @@ public:
     void SetInstant(bool isInstant) { _isInstant = isInstant; }
 
     void Start() override;
+    void End() override;
     void OnStateChange() override;
 
 private:
     void GoToGift();
-    /// The place beside the box on that side, if it is free and leads back onto open floor.
-    std::optional<engine::Vec3> TryGetPlace(Directions side) const;
+    /// The place beside the box on the chosen side, if it is free and leads back onto open floor.
+    std::optional<engine::Vec3> TryGetPlace() const;
     void StartAnimation();
+    void StopEndTimer();
     /// Gives up once the attempt has played.
     void EndIntention(engine::Seconds seconds);
 

@@ -1,30 +1,62 @@
 #pragma once
 
-#include "engine/core/ordered_map.hpp"
+#include "engine/core/log.hpp"
 #include "game/foundation/shared/enums.hpp"
 
-#include <span>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace lumbrook::hub {
 
-/// Which blob two adults of a kind give. A row that names the area's first kind means a party.
+/// Two adults of `adultType` give a blob of `blobResultType`.
+class Match {
+public:
+    /// The name only labels the row for whoever edits the scheme.
+    Match(std::string name, PombleType adultType, PombleType blobResultType)
+        : _name(std::move(name)), _adultType(adultType), _blobResultType(blobResultType) {}
+
+    const std::string& Name() const { return _name; }
+    PombleType AdultType() const { return _adultType; }
+    PombleType BlobResultType() const { return _blobResultType; }
+
+private:
+    std::string _name;
+    PombleType _adultType;
+    PombleType _blobResultType;
+};
+
+/// Which blob two adults of a kind give, one row for each adult kind of the area. A row that names the area's first
+/// kind means a party.
 class MatchSchemeData {
 public:
-    /// Each kind gives the next, and the last gives the first.
-    explicit MatchSchemeData(std::span<const PombleType> chain) {
-        for (std::size_t link = 0; link < chain.size(); ++link) {
-            _schemes[chain[link]] = chain[(link + 1) % chain.size()];
+    explicit MatchSchemeData(std::vector<Match> schemes) : _schemes(std::move(schemes)) {}
+
+    const std::vector<Match>& Schemes() const { return _schemes; }
+
+    /// Built from the rows when first asked for, and kept.
+    const std::map<PombleType, Match>& SchemesMap() const {
+        if (!_cachedSchemesDictionary) {
+            _cachedSchemesDictionary.emplace();
+            for (const Match& row : _schemes) {
+                if (!_cachedSchemesDictionary->try_emplace(row.AdultType(), row).second) {
+                    engine::Log::Error("Two match rows for adult kind {}", row.AdultType());
+                }
+            }
         }
+        return *_cachedSchemesDictionary;
     }
 
-    /// None for a kind of another area.
+    /// None for a kind that has no row.
     std::optional<PombleType> GetBlobResultTypeFromAdults(PombleType adultType) const {
-        const PombleType* result = _schemes.Find(adultType);
-        return result ? std::optional(*result) : std::nullopt;
+        const auto row = SchemesMap().find(adultType);
+        return row != SchemesMap().end() ? std::optional(row->second.BlobResultType()) : std::nullopt;
     }
 
 private:
-    engine::OrderedMap<PombleType, PombleType> _schemes;
+    std::vector<Match> _schemes;
+    mutable std::optional<std::map<PombleType, Match>> _cachedSchemesDictionary;
 };
 
 } // namespace lumbrook::hub

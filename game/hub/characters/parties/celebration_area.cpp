@@ -10,7 +10,7 @@ void CelebrationArea::InitCelebrationSpots() {
     float angle = 0;
     for (const SpotPositionOffset& row : _definition.positionOffsets) {
         angle += row.angle;
-        _predefinedSpots.emplace_back(GetPositionOnEllipse(row.position, angle));
+        _predefinedSpots.emplace_back(GetPositionOnEllipse(row.position, angle), false);
     }
 }
 

@@ -45,7 +45,7 @@ void CelebrationHandler::StartCelebration(CelebrationArea& area) {
     const float radius = area.DetectionRadius();
     const CharControllerBase* onDiscoBall = isParty ? FillCustomSpot(area) : nullptr;
     PombleList candidates =
-        PomblesDetector::FindPomblesInCircle(_pomblesManager.Pombles(), area.GetNode().Position(), radius, onDiscoBall);
+        PomblesDetector::FindPomblesInCircle(*_activePombles, area.GetNode().Position(), radius, onDiscoBall);
 
     const auto findClosest = isParty ? PomblesDetector::FindClosestPomble : PomblesDetector::FindClosestFreePomble;
     for (Spot* spot : area.GetFreeCelebrationSpots()) {
@@ -61,8 +61,7 @@ void CelebrationHandler::StartCelebration(CelebrationArea& area) {
 }
 
 CharControllerBase* CelebrationHandler::FillCustomSpot(CelebrationArea& area) const {
-    CharControllerBase* star =
-        PomblesDetector::FindPombleOfType(_pomblesManager.Pombles(), _customPombleType, CharType::Adult);
+    CharControllerBase* star = PomblesDetector::FindPombleOfType(*_activePombles, _customPombleType, CharType::Adult);
     if (!star || !area.CustomSpot()) {
         return nullptr;
     }

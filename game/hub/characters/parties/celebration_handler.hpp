@@ -12,9 +12,11 @@ namespace lumbrook::hub {
 class CelebrationHandler {
 public:
     /// An adult of `customPombleType` gets the seat on the disco ball.
-    CelebrationHandler(IPomblesManager& pomblesManager, PombleType customPombleType)
-        : _pomblesManager(pomblesManager), _customPombleType(customPombleType) {}
+    CelebrationHandler(IPomblesManager& pomblesManager, const PombleList& activePombles, PombleType customPombleType)
+        : _pomblesManager(pomblesManager), _activePombles(&activePombles), _customPombleType(customPombleType) {}
 
+    /// The live characters, handed again whenever they change.
+    void SetActivePombles(const PombleList& activePombles) { _activePombles = &activePombles; }
     void StartCelebration(CelebrationArea& area);
     void EndCelebration(CelebrationArea& area);
 
@@ -24,6 +26,7 @@ private:
     void ClearSpots(CelebrationArea& area);
 
     IPomblesManager& _pomblesManager;
+    const PombleList* _activePombles;
     PombleType _customPombleType;
     std::map<const CelebrationArea*, engine::RoutineHandle> _resetRoutines;
 };

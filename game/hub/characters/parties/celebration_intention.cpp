@@ -57,6 +57,10 @@ void CelebrationIntention::Prepare(Spot& spot, bool isCustomSkinApplied, bool is
     _isPlacedOnDiscoBall = isPlacedOnDiscoBall;
 }
 
+bool CelebrationIntention::IsDiscoBallDanceEnabled() const {
+    return !_isDancing && _intentionTimer >= DISCO_BALL_DANCE_DELAY;
+}
+
 void CelebrationIntention::Start() {
     IntentionBase::Start();
     _intentionTimer = 0;
@@ -73,7 +77,7 @@ void CelebrationIntention::Update() {
         if (_isPlacedOnDiscoBall) {
             RideDiscoBall();
         }
-        if (!_hasPlayedSound && _intentionTimer >= _soundDelay) {
+        if (IsSoundEnabled()) {
             Cheer();
         }
     }
@@ -118,7 +122,7 @@ void CelebrationIntention::OnIdle() {
 }
 
 void CelebrationIntention::RideDiscoBall() {
-    if (!_isDancing && _intentionTimer >= DISCO_BALL_DANCE_DELAY) {
+    if (IsDiscoBallDanceEnabled()) {
         _isDancing = true;
         CharSpineAnimator& animator = _character.Animator();
         animator.ClearTrack(CharAnimationTracks::Movement);

@@ -24,6 +24,10 @@ public:
     void OnStateChange() override;
 
 private:
+    /// The ball's rider starts to dance a while after it has got on.
+    bool IsDiscoBallDanceEnabled() const;
+    /// Each dancer cheers once, at a moment of its own.
+    bool IsSoundEnabled() const { return !_hasPlayedSound && _intentionTimer >= _soundDelay; }
     void OnIdle();
     void RideDiscoBall();
     void PutOnPartyItems();

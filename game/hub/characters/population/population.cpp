@@ -17,24 +17,61 @@ namespace {
 constexpr int POS_LOOKUP_INIT_MAX_ATTEMPTS = 200;
 constexpr Seconds SPAWN_TINT_TIME = 0.25F;
 
-template <class T>
-Pool<T> PoolOf(std::function<T&(Node&)> build, Node& container) {
-    return Pool<T>({.create = [build, &container]() -> T& { return build(container); },
-                    .onGet = [](T& character) { character.GetNode().SetActive(true); },
-                    .onRelease =
-                        [](T& character) {
-                            character.GetNode().SetActive(false);
-                            character.GetNode().SetName(fmt::format("Unused pool char ({})", character.CharType()));
-                        }});
-}
+/// Beyond this many idle characters of one stage, a released one is destroyed.
+constexpr std::size_t POOL_MAX_SIZE = 10000;
+constexpr std::size_t POOL_DEFAULT_CAPACITY = 10;
 
 } // namespace
 
 Population::Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
                        const CharControllerBase::Services& charServices)
-    : _services(services), _charServices(charServices), _thresholds(Device::MemoryMegabytes()),
-      _blobPool(PoolOf(definition.blobTemplate, definition.charsContainer)),
-      _adultPool(PoolOf(definition.charTemplate, definition.charsContainer)) {}
+    : _services(services), _charServices(charServices),
+      _blobPool(PoolOf<BlobCharController>(definition.blobTemplate, definition.charsContainer)),
+      _adultPool(PoolOf<CharController>(definition.charTemplate, definition.charsContainer)) {}
+
+template <class T>
+Pool<T> Population::PoolOf(std::function<T&(Node&)> build, Node& container) {
+    return Pool<T>({.create = [this, build, &container]() -> T& { return OnCreatePooled(build(container)); },
+                    .onGet = [this](T& character) { OnTakeFromPool(character); },
+                    .onRelease = [this](T& character) { OnReleaseToPool(character); },
+                    .onDestroy = [this](T& character) { OnDestroyPooled(character); },
+                    .defaultCapacity = POOL_DEFAULT_CAPACITY,
+                    .maxSize = POOL_MAX_SIZE});
+}
+
+template <class T>
+T& Population::OnCreatePooled(T& character) {
+    character.GetNode().SetName(fmt::format("Unused pool char ({})", character.CharType()));
+    FaceCamera(character);
+    _pooledPombles.push_back(&character);
+    return character;
+}
+
+void Population::OnTakeFromPool(CharControllerBase& character) {
+    character.GetNode().SetActive(true);
+    FaceCamera(character);
+    character.EnableInteractableCollider();
+    std::erase(_pooledPombles, &character);
+}
+
+void Population::OnReleaseToPool(CharControllerBase& character) {
+    character.GetNode().SetActive(false);
+    _pooledPombles.push_back(&character);
+}
+
+void Population::OnDestroyPooled(CharControllerBase& character) {
+    std::erase(_pooledPombles, &character);
+    std::erase(_activePombles, &character);
+    character.GetNode().Destroy();
+}
+
+void Population::FaceCamera(CharControllerBase& character) const {
+    character.GetNode().SetRotation(_services.gameCamera.Camera().GetNode().Rotation());
+}
+
+CharacterThresholdInfo Population::GetSameCharacterLimit(int characterCount) {
+    return CharacterThresholdController::Instance()->GetSameCharacterLimit(characterCount);
+}
 
 bool Population::IsLive(const CharControllerBase& character) const {
     return std::ranges::count(_activePombles, &character) > 0;
@@ -53,16 +90,17 @@ void Population::SpawnSaved() {
             total += count;
         }
     }
-    // Nobody is live yet, so the saved characters are what may not fit.
+    // Nobody has been brought to life yet, so the live count is always 0 here and a warning on it could never be
+    // given. The saved total is the crowd that is about to arrive.
     const int cells = _services.gridSystem.GridX() * _services.gridSystem.GridZ();
     if (2 * cells < total) {
         Log::Warning("Too many pombles: {} / {}", total, cells);
     }
-    const CharacterThresholdInfo limit = _thresholds.GetSameCharacterLimit(total);
+    const CharacterThresholdInfo limit = GetSameCharacterLimit(total);
     for (const auto& [charType, counts] : saved) {
         for (const auto& [type, count] : *counts) {
             for (int index = 0; index < count; ++index) {
-                if (index < limit.sameCharacterAmount) {
+                if (index < limit.SameCharacterAmount()) {
                     Spawn({type, charType}, FindSpawnPosition(), false);
                 } else {
                     _stashedPombles.push_back({type, charType});
@@ -70,7 +108,7 @@ void Population::SpawnSaved() {
             }
         }
     }
-    for (int room = limit.thresholdCharacterAmount - LiveCount(); room > 0; --room) {
+    for (int room = limit.ThresholdCharacterAmount() - LiveCount(); room > 0; --room) {
         ReturnPombleFromStash();
     }
 }
@@ -130,9 +168,9 @@ BlobCharController& Population::SpawnCharBlob(PombleType type, Vec3 position, bo
 
 void Population::BringToLife(CharControllerBase& character, PombleType type, Vec3 position, std::string_view name) {
     character.GetNode().SetName(name);
-    character.GetNode().SetRotation(_services.gameCamera.Camera().GetNode().Rotation());
     character.SetPosition(position);
     _activePombles.push_back(&character);
+    ActivePomblesChanged.Raise(_activePombles);
     character.BecameInvisible.Subscribe(this, [this](CharControllerBase& hidden) {
         if (hidden.IsToBeStashed()) {
             TryStashPomble(hidden);
@@ -146,6 +184,7 @@ void Population::Release(CharControllerBase& character) {
     if (std::erase(_activePombles, &character) == 0) {
         return;
     }
+    ActivePomblesChanged.Raise(_activePombles);
     character.BecameInvisible.Unsubscribe(this);
     character.Retire();
     if (character.IsAdult()) {
@@ -160,10 +199,10 @@ void Population::UpdateGridSize() {
 }
 
 void Population::TryStashInvisiblePombles() {
-    const CharacterThresholdInfo limit = _thresholds.GetSameCharacterLimit(PomblesCount());
+    const CharacterThresholdInfo limit = GetSameCharacterLimit(PomblesCount());
     std::ranges::stable_sort(_activePombles, std::greater(),
                              [this](const CharControllerBase* character) { return RatingOf(character->PombleType()); });
-    int excess = limit.thresholdCharacterAmount == 0 ? 0 : LiveCount() - limit.thresholdCharacterAmount;
+    int excess = limit.ThresholdCharacterAmount() == 0 ? 0 : LiveCount() - limit.ThresholdCharacterAmount();
 
     const CharControllerBase* runHead = nullptr;
     int runLength = 0;
@@ -172,7 +211,7 @@ void Population::TryStashInvisiblePombles() {
             runHead->CharType() != character->CharType()) {
             runHead = character;
             runLength = 1;
-        } else if (++runLength > limit.sameCharacterAmount && excess > 0) {
+        } else if (++runLength > limit.SameCharacterAmount() && excess > 0) {
             --excess;
             character->MarkForStashing(true);
             TryStashPomble(*character);

@@ -20,6 +20,9 @@ public:
     Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
                const CharControllerBase::Services& charServices);
 
+    /// With the live list, after a character has joined it or left it.
+    engine::Event<const PombleList&> ActivePomblesChanged;
+
     const PombleList& Live() const { return _activePombles; }
     bool IsLive(const CharControllerBase& character) const;
     int PomblesCount() const { return LiveCount() + static_cast<int>(_stashedPombles.size()); }
@@ -48,14 +51,26 @@ private:
     engine::Vec3 FindSpawnPosition() const;
     void TryStashPomble(CharControllerBase& character);
     int RatingOf(PombleType type) const;
+    static CharacterThresholdInfo GetSameCharacterLimit(int characterCount);
+
+    template <class T>
+    engine::Pool<T> PoolOf(std::function<T&(engine::Node&)> build, engine::Node& container);
+    template <class T>
+    T& OnCreatePooled(T& character);
+    void OnTakeFromPool(CharControllerBase& character);
+    void OnReleaseToPool(CharControllerBase& character);
+    /// One released while its pool is full.
+    void OnDestroyPooled(CharControllerBase& character);
+    void FaceCamera(CharControllerBase& character) const;
 
     const PomblesManager::Services& _services;
     CharControllerBase::Services _charServices;
-    CharacterThresholdController _thresholds;
     engine::Pool<BlobCharController> _blobPool;
     engine::Pool<CharController> _adultPool;
     PombleList _activePombles;
     std::vector<StashedPombleData> _stashedPombles;
+    /// Made by the pools and not live: kept for the books only.
+    PombleList _pooledPombles;
     std::vector<const CharControllerBase*> _held;
 };
 

@@ -1,7 +1,9 @@
 #include "game/hub/characters/talk/talk_bubble.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/foundation/utils/collection_extensions.hpp"
 
 namespace lumbrook::hub {
 
@@ -22,7 +24,13 @@ void TalkBubble::Init(const bubbles::HubData& areaData) {
 }
 
 void TalkBubble::ShowGenericBubble(BubbleBaseType baseType, BubbleTypeShared type, BubbleTiming timing) {
-    SetContentSprite(fmt::format("talk/{}", type));
+    const auto& pictures = _parts.sharedData.BubbleContentMap();
+    const auto entry = pictures.find(type);
+    if (entry == pictures.end()) {
+        Log::Error("No bubble picture for {}", type);
+        return;
+    }
+    SetContentSprite(entry->second.Sprite());
     ShowBubble(baseType, timing);
 }
 
@@ -36,14 +44,18 @@ void TalkBubble::ShowGenericPositiveBubble(BubbleBaseType baseType, BubbleTiming
 }
 
 void TalkBubble::ShowAreaBubble(BubbleBaseType baseType, BubbleTypeArea topic, BubbleTiming timing) {
-    if (const auto* pictures = _currentAreaData->bubbleContentMap.Find(topic)) {
-        SetContentSprite(Random::Pick(*pictures));
-        ShowBubble(baseType, timing);
+    const auto& topics = _currentAreaData->BubbleContentMap();
+    const auto topicEntry = topics.find(topic);
+    if (topicEntry == topics.end()) {
+        Log::Error("No bubble pictures for {}", topic);
+        return;
     }
+    SetContentSprite(CollectionExtensions::GetRandomItemFromList(topicEntry->second.Sprites()));
+    ShowBubble(baseType, timing);
 }
 
 void TalkBubble::ShowRandomAreaBubble(BubbleBaseType baseType, BubbleTiming timing) {
-    ShowAreaBubble(baseType, Random::Pick(_currentAreaData->bubbleContentMap).first, timing);
+    ShowAreaBubble(baseType, Random::Pick(_currentAreaData->BubbleContentMap()).first, timing);
 }
 
 void TalkBubble::HideBubble() {

@@ -8,8 +8,10 @@
 
 namespace lumbrook::hub {
 
+inline constexpr engine::Seconds DEFAULT_BUBBLE_DURATION = 2.5F;
+
 struct BubbleTiming {
-    engine::Seconds duration = 2.5F;
+    engine::Seconds duration = DEFAULT_BUBBLE_DURATION;
     engine::Seconds delay = 0;
 };
 
@@ -25,6 +27,8 @@ public:
         engine::Vec2 contentSize;
         engine::Sprite talkBubbleBaseSprite;
         engine::Sprite thinkBubbleBaseSprite;
+        /// The pictures of the shared emotions.
+        const bubbles::SharedData& sharedData;
     };
 
     explicit TalkBubble(Definition definition) : _parts(std::move(definition)) {}

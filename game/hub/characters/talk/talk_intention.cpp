@@ -29,78 +29,81 @@ Seconds ShortTurn() {
     return Random::Range(2.0F, 3.0F);
 }
 
-/// Loops the animation until another replaces it. For `duration`, each loop may come with the sound.
-void BasePlayAnimationFor(CharControllerBase& actor, Seconds duration, CharAnimations animation,
-                          std::optional<CharacterSounds> sound, float soundChance = 1) {
+void ShowHearts(CharControllerBase& actor) {
+    actor.Animator().PlayAnimation(Hearts);
+}
+
+} // namespace
+
+void TalkIntention::BasePlayAnimationFor(CharControllerBase& actor, Seconds duration, CharAnimations animation,
+                                         std::optional<CharacterSounds> sound, float soundChance,
+                                         std::function<void()> onEnd) {
+    StopWait(actor);
+    // Each loop may come with the sound until the wait is over; the loop itself goes on until replaced.
     const auto trySound = [&actor, sound, soundChance, end = Time::Now() + duration] {
-        if (Time::Now() < end && Random::Chance(soundChance)) {
+        if (Time::Now() < end && Random::Range(0.0F, 1.0F) <= soundChance) {
             actor.TryPlaySound(sound);
         }
     };
     actor.Animator().FadeOut(CharAnimationTracks::Emotion);
     actor.Animator().PlayLoop(animation).OnComplete(actor, trySound);
     trySound();
+    SetWait(actor, After(duration, [onEnd = std::move(onEnd)] {
+                if (onEnd) {
+                    onEnd();
+                }
+            }));
 }
 
-void PlayTalkAnimationFor(CharControllerBase& actor, Seconds duration) {
+void TalkIntention::PlayTalkAnimationFor(CharControllerBase& actor, Seconds duration, std::function<void()> onEnd) {
     BasePlayAnimationFor(actor, duration, TalkState::TalkAnim(),
-                         actor.IsAdult() ? CharacterSounds::AdultTalk : CharacterSounds::BlobTalk);
-    actor.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
+                         actor.IsAdult() ? CharacterSounds::AdultTalk : CharacterSounds::BlobTalk, 1, std::move(onEnd));
 }
 
-void PlayNodHeadAnimationFor(CharControllerBase& actor, Seconds duration) {
-    BasePlayAnimationFor(actor, duration, NodHead, CharacterSounds::Nod);
+void TalkIntention::PlayNodHeadAnimationFor(CharControllerBase& actor, Seconds duration, std::function<void()> onEnd) {
+    BasePlayAnimationFor(actor, duration, NodHead, CharacterSounds::Nod, 1, std::move(onEnd));
 }
 
-void ShowHearts(CharControllerBase& actor) {
-    actor.Animator().PlayAnimation(Hearts);
+void TalkIntention::PlayShakeHeadAnimationFor(CharControllerBase& actor, Seconds duration,
+                                              std::function<void()> onEnd) {
+    BasePlayAnimationFor(actor, duration, ShakeHead, CharacterSounds::ShakeHead, 1, std::move(onEnd));
 }
 
-void Agree(CharControllerBase& actor, Seconds duration, Seconds bubbleDelay) {
-    ShowHearts(actor);
-    PlayNodHeadAnimationFor(actor, duration);
-    actor.TalkBubble().ShowGenericPositiveBubble(BubbleBaseType::Talk, {.delay = bubbleDelay});
-}
-
-void PlayShakeHeadAnimationFor(CharControllerBase& actor, Seconds duration) {
-    BasePlayAnimationFor(actor, duration, ShakeHead, CharacterSounds::ShakeHead);
-}
-
-void Disagree(CharControllerBase& actor, Seconds duration, Seconds bubbleDelay) {
-    PlayShakeHeadAnimationFor(actor, duration);
-    actor.TalkBubble().ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::EmotionConfused,
-                                         {.delay = bubbleDelay});
-}
-
-void PlayDanceAnimationFor(CharControllerBase& actor, Seconds duration) {
+void TalkIntention::PlayDanceAnimationFor(CharControllerBase& actor, Seconds duration, std::function<void()> onEnd) {
     actor.Animator().FadeOutBody();
     if (actor.IsAdult()) {
-        BasePlayAnimationFor(actor, duration, Random::Pick(ADULT_DANCES), CharacterSounds::AdultHappy);
+        BasePlayAnimationFor(actor, duration, Random::Pick(ADULT_DANCES), CharacterSounds::AdultHappy, 1,
+                             std::move(onEnd));
     } else {
         BasePlayAnimationFor(actor, duration, Random::Pick(BLOB_DANCES), CharacterSounds::BlobHappy,
-                             BLOB_DANCE_SOUND_CHANCE);
+                             BLOB_DANCE_SOUND_CHANCE, std::move(onEnd));
     }
 }
 
-void PlayStandAnimationFor(CharControllerBase& actor, Seconds duration, bool facesLeft) {
-    const CharAnimations plain = facesLeft ? TalkIntention::IdleLeftAnim : TalkIntention::IdleRightAnim;
+void TalkIntention::PlayStandAnimationFor(CharControllerBase& actor, Seconds duration) {
+    const bool facesLeft = FacesLeft(actor);
+    const CharAnimations plain = facesLeft ? IdleLeftAnim : IdleRightAnim;
     BasePlayAnimationFor(actor, duration,
-                         actor.IsAdult() ? Random::Pick(facesLeft ? WATCHING_LEFT : WATCHING_RIGHT) : plain, {});
+                         actor.IsAdult() ? Random::Pick(facesLeft ? WATCHING_LEFT : WATCHING_RIGHT) : plain, {}, 1, {});
 }
 
-void Admire(CharControllerBase& actor, Seconds duration, bool facesLeft) {
-    ShowHearts(actor);
-    actor.Animator().FadeOutBody();
-    PlayStandAnimationFor(actor, duration, facesLeft);
+void TalkIntention::End() {
+    ActorIntentionBase::End();
+    StopWait(_character);
+    if (Partner()) {
+        StopWait(*Partner());
+    }
 }
-
-} // namespace
 
 void TalkIntention::OnStateChange() {
     if (!_character.IsTalking()) {
         ActorIntentionBase::OnStateChange();
     } else if (Partner() && Partner()->IsTalking()) {
-        Routines::Start(Run(), Random::Chance(0.5F) ? DanceOffSequence() : TalkSequence());
+        if (Random::Range(0, 2) == 1) {
+            DanceOffSequence();
+        } else {
+            TalkSequence();
+        }
     }
 }
 
@@ -110,7 +113,7 @@ void TalkIntention::OnIdle() {
         Finish();
     } else if (DistanceTo(_targetPos) > MIN_DISTANCE) {
         TryWalk();
-    } else if (glm::distance(partner->Position(), _value->targetPos) <= MIN_DISTANCE) {
+    } else if (glm::distance(partner->Position(), _value->TargetPos()) <= MIN_DISTANCE) {
         _character.ChangeState(CharState::Talk);
         if (partner->IsIdle()) {
             partner->ChangeState(CharState::Talk);
@@ -123,55 +126,76 @@ void TalkIntention::ClearIntentions() {
     ActorIntentionBase::ClearIntentions();
 }
 
-Routine TalkIntention::TalkSequence() {
+void TalkIntention::TalkSequence() {
     CharControllerBase& partner = *Partner();
     ResetAnimsAndFaceEachOther();
-
-    Seconds turn = LongTurn();
+    ShowHearts(partner);
     PlayTalkAnimationFor(_character, LongTurn());
-    Agree(partner, turn, 1);
-    co_await WaitSeconds(turn);
-
-    turn = LongTurn();
-    PlayTalkAnimationFor(partner, LongTurn());
-    Disagree(_character, turn, 0.5F);
-    co_await WaitSeconds(turn);
-
-    turn = ShortTurn();
-    Agree(partner, ShortTurn(), 0.5F);
-    PlayTalkAnimationFor(_character, turn);
-    co_await WaitSeconds(turn);
-
-    const bool partAsFriends = Random::Chance(0.5F);
-    for (CharControllerBase* actor : {&partner, &_character}) {
-        if (partAsFriends) {
-            ShowHearts(*actor);
-            PlayNodHeadAnimationFor(*actor, FAREWELL_TIME);
-        } else {
-            Disagree(*actor, FAREWELL_TIME, 0);
-        }
-    }
-    co_await WaitSeconds(FAREWELL_TIME);
-    Finish();
+    _character.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
+    partner.TalkBubble().ShowGenericPositiveBubble(BubbleBaseType::Talk, {.delay = 1});
+    PlayNodHeadAnimationFor(partner, LongTurn(), [this] { TalkSequenceReply(); });
 }
 
-Routine TalkIntention::DanceOffSequence() {
-    const std::array pair{&_character, Partner()};
-    ResetAnimsAndFaceEachOther();
-    for (std::size_t dancer = 0; dancer < pair.size(); ++dancer) {
-        const Seconds turn = LongTurn();
-        CharControllerBase& audience = *pair.at(1 - dancer);
-        Admire(audience, turn, FacesLeft(audience));
-        PlayDanceAnimationFor(*pair.at(dancer), turn);
-        co_await WaitSeconds(turn);
+void TalkIntention::TalkSequenceReply() {
+    CharControllerBase& partner = *Partner();
+    PlayTalkAnimationFor(partner, LongTurn());
+    partner.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
+    _character.TalkBubble().ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::EmotionConfused, {.delay = 0.5F});
+    PlayShakeHeadAnimationFor(_character, LongTurn(), [this] { TalkSequenceMakeUp(); });
+}
+
+void TalkIntention::TalkSequenceMakeUp() {
+    CharControllerBase& partner = *Partner();
+    ShowHearts(partner);
+    PlayNodHeadAnimationFor(partner, ShortTurn());
+    partner.TalkBubble().ShowGenericPositiveBubble(BubbleBaseType::Talk, {.delay = 0.5F});
+    _character.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
+    PlayTalkAnimationFor(_character, ShortTurn(), [this] { TalkSequenceFarewell(); });
+}
+
+void TalkIntention::TalkSequenceFarewell() {
+    CharControllerBase& partner = *Partner();
+    if (Random::Range(0, 2) == 1) {
+        PlayShakeHeadAnimationFor(_character, FAREWELL_TIME);
+        PlayShakeHeadAnimationFor(partner, FAREWELL_TIME, [this] { Finish(); });
+        partner.TalkBubble().ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::EmotionConfused);
+        _character.TalkBubble().ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::EmotionConfused);
+    } else {
+        ShowHearts(partner);
+        ShowHearts(_character);
+        PlayNodHeadAnimationFor(_character, FAREWELL_TIME);
+        PlayNodHeadAnimationFor(partner, FAREWELL_TIME, [this] { Finish(); });
     }
-    for (CharControllerBase* actor : pair) {
+}
+
+void TalkIntention::DanceOffSequence() {
+    CharControllerBase& partner = *Partner();
+    ResetAnimsAndFaceEachOther();
+    const Seconds turn = LongTurn();
+    ShowHearts(partner);
+    _character.Animator().FadeOutBody();
+    PlayStandAnimationFor(partner, turn);
+    PlayDanceAnimationFor(_character, turn, [this] { DanceOffAnswer(); });
+}
+
+void TalkIntention::DanceOffAnswer() {
+    CharControllerBase& partner = *Partner();
+    const Seconds turn = LongTurn();
+    ShowHearts(_character);
+    _character.Animator().FadeOutBody();
+    partner.Animator().FadeOutBody();
+    PlayStandAnimationFor(_character, turn);
+    PlayDanceAnimationFor(partner, turn, [this] { DanceOffBow(); });
+}
+
+void TalkIntention::DanceOffBow() {
+    CharControllerBase& partner = *Partner();
+    for (CharControllerBase* actor : {&_character, &partner}) {
         actor->Animator().FadeOutBody();
         ShowHearts(*actor);
-        PlayNodHeadAnimationFor(*actor, FAREWELL_TIME);
     }
-    co_await WaitSeconds(FAREWELL_TIME);
-    Finish();
+    PlayNodHeadAnimationFor(_character, FAREWELL_TIME);
+    PlayNodHeadAnimationFor(partner, FAREWELL_TIME, [this] { Finish(); });
 }
 
 void TalkIntention::ResetAnimsAndFaceEachOther() {
@@ -182,7 +206,7 @@ void TalkIntention::ResetAnimsAndFaceEachOther() {
 }
 
 bool TalkIntention::FacesLeft(const CharControllerBase& actor) const {
-    return &actor == &_character ? _targetPos.x > _value->targetPos.x : _value->targetPos.x > _targetPos.x;
+    return &actor == &_character ? _targetPos.x > _value->TargetPos().x : _value->TargetPos().x > _targetPos.x;
 }
 
 } // namespace lumbrook::hub

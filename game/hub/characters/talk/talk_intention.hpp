@@ -1,7 +1,11 @@
 #pragma once
 
+#include "game/foundation/sound/sound_keys.hpp"
 #include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/characters/intentions/actor_intention_base.hpp"
+
+#include <functional>
+#include <optional>
 
 namespace lumbrook::hub {
 
@@ -13,6 +17,7 @@ public:
 
     using ActorIntentionBase::ActorIntentionBase;
 
+    void End() override;
     void OnStateChange() override;
 
 private:
@@ -20,8 +25,26 @@ private:
     void OnIdle() override;
     void ClearIntentions() override;
 
-    engine::Routine TalkSequence();
-    engine::Routine DanceOffSequence();
+    /// Loops the animation on that character for `duration`, each loop perhaps with the sound, then calls `onEnd`.
+    /// The loop goes on until something replaces it. A new call for the same character cuts short its last wait.
+    void BasePlayAnimationFor(CharControllerBase& actor, engine::Seconds duration, CharAnimations animation,
+                              std::optional<CharacterSounds> sound, float soundChance, std::function<void()> onEnd);
+    void PlayTalkAnimationFor(CharControllerBase& actor, engine::Seconds duration, std::function<void()> onEnd = {});
+    void PlayNodHeadAnimationFor(CharControllerBase& actor, engine::Seconds duration, std::function<void()> onEnd = {});
+    void PlayShakeHeadAnimationFor(CharControllerBase& actor, engine::Seconds duration,
+                                   std::function<void()> onEnd = {});
+    void PlayDanceAnimationFor(CharControllerBase& actor, engine::Seconds duration, std::function<void()> onEnd);
+    void PlayStandAnimationFor(CharControllerBase& actor, engine::Seconds duration);
+
+    // A chat: one talks while the other agrees, the other answers and is doubted, they make up, and they part.
+    void TalkSequence();
+    void TalkSequenceReply();
+    void TalkSequenceMakeUp();
+    void TalkSequenceFarewell();
+    // A dance-off: each dances once while the other watches, and they bow.
+    void DanceOffSequence();
+    void DanceOffAnswer();
+    void DanceOffBow();
     void ResetAnimsAndFaceEachOther();
     bool FacesLeft(const CharControllerBase& actor) const;
 };

@@ -54,7 +54,7 @@ void BoxCapsule::Init(PombleType type) {
 
 void BoxFood::Init(FoodTypes type, const FoodItemsData& foodItemsData) {
     _type = type;
-    _spriteRenderer.SetSprite(foodItemsData.foodMap.at(type).sprite);
+    _spriteRenderer.SetSprite(foodItemsData.FoodMap().at(type).Sprite());
 }
 
 } // namespace lumbrook::hub

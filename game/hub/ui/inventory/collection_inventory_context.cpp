@@ -80,9 +80,10 @@ void CollectionInventoryContext::UpdateInventoryItems() {
 
 Items CollectionInventoryContext::CountFoods() const {
     Items foods;
-    for (const FoodData& food : HubData().GetInventoryFoods()) {
-        if (const FoodItemData* entry = _foodItemsData->foodMap.Find(food.type)) {
-            foods.push_back({ToString(food.type), food.amount, {.sprite = entry->sprite}, SortedItem::Food});
+    for (const lumbrook::FoodData& food : HubData().GetInventoryFoods()) {
+        const auto& catalogue = _foodItemsData->FoodMap();
+        if (const auto entry = catalogue.find(food.type); entry != catalogue.end()) {
+            foods.push_back({ToString(food.type), food.amount, {.sprite = entry->second.Sprite()}, SortedItem::Food});
         }
     }
     return foods;

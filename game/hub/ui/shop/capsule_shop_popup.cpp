@@ -42,10 +42,10 @@ void CapsuleShopPopup::Init(const CharactersData& charactersData, const FoodItem
         button.OnClick.Subscribe(this, [this, &button] { TryBuyCapsule(button); });
     }
     for (const FoodTypes food : availableFoods) {
-        const FoodItemData& entry = foodItemsData.foodMap.at(food);
+        const FoodData& entry = foodItemsData.FoodMap().at(food);
         ShopFoodButton& button = *_buyFoodButtons.emplace_back(&_shop.foodButtonTemplate());
         button.SetState(ShopFoodState::Disabled);
-        button.Init(food, entry.sprite, entry.price);
+        button.Init(food, entry.Sprite(), entry.Price());
         button.OnClick.Subscribe(this, [this, &button] { TryBuyFood(button); });
     }
     UpdateButtons();

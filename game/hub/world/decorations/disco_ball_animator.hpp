@@ -38,7 +38,8 @@ public:
     };
 
     explicit DiscoBallAnimator(const Definition& definition)
-        : DecorationAnimatorBase(definition.pivot), _parts(definition), _characterSpot(definition.characterPoint) {}
+        : DecorationAnimatorBase(definition.pivot), _parts(definition),
+          _characterSpot(definition.characterPoint, false) {}
 
     Spot& CharacterSpot() { return _characterSpot; }
 

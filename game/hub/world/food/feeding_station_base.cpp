@@ -48,27 +48,41 @@ void FeedingStationBase::Init(const FoodItemsData& foodItemsData, HubAreaEffectM
 void FeedingStationBase::OnEnableManual(FoodDragModule& drags) {
     drags.FoodDragStarted.Subscribe(_wiring, std::bind_front(&FeedingStationBase::OnFoodDragStart, this));
     drags.FoodDragged.Subscribe(_wiring, std::bind_front(&FeedingStationBase::OnFoodDrag, this));
-    drags.FoodDragEnded.Subscribe(_wiring, [](FoodItem& item) { item.ReturnToInitialPosition(); });
-    drags.FoodDragOverlapStarted.Subscribe(_wiring,
-                                           [](FoodItem&, CharControllerBase& eater) { eater.OnFoodHoverBegin(); });
-    drags.FoodDragOverlapEnded.Subscribe(_wiring, [](FoodItem&, CharControllerBase& eater) { eater.OnFoodHoverEnd(); });
+    drags.FoodDragEnded.Subscribe(_wiring, &FeedingStationBase::OnFoodDragStop);
+    drags.FoodDragOverlapStarted.Subscribe(_wiring, &FeedingStationBase::OnFoodOverlapWithCharStart);
+    drags.FoodDragOverlapEnded.Subscribe(_wiring, &FeedingStationBase::OnFoodOverlapWithCharEnd);
     drags.FoodDraggedOnChar.Subscribe(_wiring, std::bind_front(&FeedingStationBase::OnFoodEndDragOnChar, this));
     for (SeatSpot* seat : _seats) {
         seat->Occupied.Subscribe(_wiring, std::bind_front(&FeedingStationBase::HandleOccupiedSeat, this));
-        seat->Unoccupied.Subscribe(_wiring, [this] { UpdateState(); });
+        seat->Unoccupied.Subscribe(_wiring, std::bind_front(&FeedingStationBase::HandleUnoccupiedSeat, this));
     }
 }
 
 void FeedingStationBase::UpdateFoodItems() {
-    _availableFoodTypes.clear();
-    for (const FoodData& food : lumbrook::HubData().GetInventoryFoods()) {
-        _availableFoodTypes.insert(_availableFoodTypes.end(), static_cast<std::size_t>(food.amount), food.type);
-    }
-    Random::Shuffle(_availableFoodTypes);
-    for (FoodItem* item : _foodItems) {
-        TryReinitializeFoodItem(*item);
-    }
+    FillAvailableFoodTypes();
+    InitializeFoodItems();
     UpdateState();
+}
+
+void FeedingStationBase::FillAvailableFoodTypes() {
+    std::vector<FoodTypes> foods;
+    for (const lumbrook::FoodData& food : lumbrook::HubData().GetInventoryFoods()) {
+        foods.insert(foods.end(), static_cast<std::size_t>(food.amount), food.type);
+    }
+    Random::Shuffle(foods);
+    _availableFoodTypes.assign(foods.begin(), foods.end());
+}
+
+void FeedingStationBase::InitializeFoodItems() {
+    for (FoodItem* item : _foodItems) {
+        if (_availableFoodTypes.empty()) {
+            item->Disable();
+            continue;
+        }
+        const FoodTypes food = _availableFoodTypes.front();
+        _availableFoodTypes.pop_front();
+        item->Init(food, SpriteOf(food));
+    }
 }
 
 void FeedingStationBase::TryReinitializeFoodItem(FoodItem& item) {
@@ -78,7 +92,11 @@ void FeedingStationBase::TryReinitializeFoodItem(FoodItem& item) {
     }
     const FoodTypes food = _availableFoodTypes.front();
     _availableFoodTypes.pop_front();
-    item.Init(food, _foodItemsData->foodMap.at(food).sprite);
+    item.Reinitialize(food, SpriteOf(food));
+}
+
+Sprite FeedingStationBase::SpriteOf(FoodTypes food) const {
+    return Sprite(_foodItemsData->FoodMap().at(food).Sprite());
 }
 
 void FeedingStationBase::OccupyStation(CharControllerBase& character) {
@@ -147,6 +165,22 @@ void FeedingStationBase::OnFoodDragStart(FoodItem& item) {
             other->PlayShakeAnimation();
         }
     }
+}
+
+void FeedingStationBase::OnFoodDragStop(FoodItem& item) {
+    item.ReturnToInitialPosition();
+}
+
+void FeedingStationBase::OnFoodOverlapWithCharStart(FoodItem& /*item*/, CharControllerBase& character) {
+    character.OnFoodHoverBegin();
+}
+
+void FeedingStationBase::OnFoodOverlapWithCharEnd(FoodItem& /*item*/, CharControllerBase& character) {
+    character.OnFoodHoverEnd();
+}
+
+void FeedingStationBase::HandleUnoccupiedSeat() {
+    UpdateState();
 }
 
 void FeedingStationBase::OnFoodDrag(FoodItem& item, Vec2 screenPosition) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Camera;
-}
+class Sprite;
+} // namespace engine
 
 namespace lumbrook {
 class HubAreaEffectManager;
@@ -63,12 +64,21 @@ protected:
 
 private:
     FoodItem* FirstReadyItem() const;
+    /// The inventory, one entry for each unit, in a shuffled order.
+    void FillAvailableFoodTypes();
+    /// The first foods of the queue go to the places in order; the other places stay empty.
+    void InitializeFoodItems();
     void TryReinitializeFoodItem(FoodItem& item);
+    engine::Sprite SpriteOf(FoodTypes food) const;
     void Consume(FoodItem& item, const CharControllerBase& eater);
     void SpawnEnergyTrail(FoodTypes food, engine::Vec3 start);
     void HandleOccupiedSeat(CharControllerBase& character);
+    void HandleUnoccupiedSeat();
     void OnFoodDragStart(FoodItem& item);
     void OnFoodDrag(FoodItem& item, engine::Vec2 screenPosition);
+    static void OnFoodDragStop(FoodItem& item);
+    static void OnFoodOverlapWithCharStart(FoodItem& item, CharControllerBase& character);
+    static void OnFoodOverlapWithCharEnd(FoodItem& item, CharControllerBase& character);
     void OnFoodEndDragOnChar(FoodItem& item, CharControllerBase& character);
 
     const engine::Camera& _gameCamera;

@@ -20,17 +20,31 @@ constexpr Seconds SHAKE_TIME = 0.7F;
 
 } // namespace
 
+float FoodItem::GetSpriteScale(const Sprite& sprite) {
+    // Every food is drawn at one size, whatever the size of its picture.
+    return FOOD_SIZE / std::max({sprite.Size().x, sprite.Size().y, 1.0F});
+}
+
 FoodItem::FoodItem(const Definition& definition)
     : InteractableWorldObject({definition.collider, definition.scalableTransform}), _parts(definition),
       _initialPosition(GetNode().LocalPosition()) {}
 
 void FoodItem::Init(FoodTypes type, const Sprite& sprite) {
+    UpdateTypeAndVisuals(type, sprite);
+    PlayAppearAnimation();
+}
+
+void FoodItem::Reinitialize(FoodTypes type, const Sprite& sprite) {
     ResetPosition();
+    UpdateTypeAndVisuals(type, sprite);
+    PlayAppearAnimation();
+}
+
+void FoodItem::UpdateTypeAndVisuals(FoodTypes type, const Sprite& sprite) {
     _type = type;
     _parts.spriteRenderer.SetSprite(sprite);
-    _parts.spriteRenderer.GetNode().SetLocalScale(FOOD_SIZE / std::max({sprite.Size().x, sprite.Size().y, 1.0F}));
+    _parts.spriteRenderer.GetNode().SetLocalScale(GetSpriteScale(sprite));
     ToggleInteractableCollider(false);
-    PlayAppearAnimation();
 }
 
 void FoodItem::PlayAppearAnimation() {
@@ -46,9 +60,9 @@ void FoodItem::PlayAppearAnimation() {
 
 void FoodItem::SquashOnLanding() {
     const bool hasLanded = glm::distance(GetNode().LocalPosition(), _initialPosition) < LANDED_DISTANCE;
-    if (hasLanded && !tween::IsTweening(_parts.stretchedTransform)) {
+    if (hasLanded && !tween::IsTweening(StretchedTransform())) {
         ScalableTransform().SetLocalScale(1);
-        tween::PunchScale(_parts.stretchedTransform, STRETCH_SCALE, APPEAR_TIME, 5, 0.75F);
+        tween::PunchScale(StretchedTransform(), STRETCH_SCALE, APPEAR_TIME, 5, 0.75F);
     }
 }
 

@@ -25,6 +25,11 @@ public:
 
     /// Drops a food into its place. It can be picked up once it has settled.
     void Init(FoodTypes type, const engine::Sprite& sprite);
+    /// The same, for a place that may have been left in the middle of a move.
+    void Reinitialize(FoodTypes type, const engine::Sprite& sprite);
+    /// Shows the food, which cannot be picked up until it has been dropped in.
+    void UpdateTypeAndVisuals(FoodTypes type, const engine::Sprite& sprite);
+    static float GetSpriteScale(const engine::Sprite& sprite);
     void Disable();
     void SetDraggingState() { _state = FoodItemState::Dragging; }
     void ResetPosition();
@@ -39,6 +44,8 @@ public:
     bool IsShown() const { return _state != FoodItemState::Disabled; }
     bool IsReady() const { return _state == FoodItemState::Ready; }
 
+    /// Squashed when the food lands.
+    engine::Node& StretchedTransform() const { return _parts.stretchedTransform; }
     float ScaleOnTouch() const override { return 1.3F; }
     float GetColliderRadius() const override { return _parts.collider.Radius(); }
 

@@ -22,9 +22,7 @@ constexpr float OPENING_GLOW_SPEED = 2;
 
 CapsuleController::CapsuleController(const Definition& definition)
     : InteractableCharBase(definition.collider), _parts(definition), _originalScale(GetNode().LocalScale()),
-      _originalHintPosition(definition.hintArrow.GetNode().LocalPosition()) {
-    Timer().Completed.Subscribe(this, &CapsuleController::InitHint);
-}
+      _originalHintPosition(definition.hintArrow.GetNode().LocalPosition()) {}
 
 void CapsuleController::Init(const CapsuleContent& content, int maxStage, bool showAdIcon) {
     _type = content.type;
@@ -47,7 +45,8 @@ void CapsuleController::Init(const CapsuleContent& content, int maxStage, bool s
     _parts.shadow.SetAlpha(1);
     _parts.glow.SetSimulationSpeed(1);
     _parts.glow.Play();
-    Timer().Init(content.times, showAdIcon);
+    Timer().Init(
+        content.times, [this] { OnTimerComplete(); }, showAdIcon);
 }
 
 bool CapsuleController::TryIncreaseStage() {
@@ -94,6 +93,10 @@ CapsuleAnimations CapsuleController::StageAnimation() const {
         return CapsuleAnimations::Click03;
     }
     return share <= 0.33F ? CapsuleAnimations::Click01 : CapsuleAnimations::Click02;
+}
+
+void CapsuleController::OnTimerComplete() {
+    InitHint();
 }
 
 void CapsuleController::InitHint() {

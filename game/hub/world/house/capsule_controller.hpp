@@ -56,6 +56,8 @@ public:
 
 private:
     CapsuleAnimations StageAnimation() const;
+    /// Given to the timer at every `Init`.
+    void OnTimerComplete();
     void InitHint();
     void StopHint();
     engine::Routine VanishAfter(engine::Seconds delay, std::function<void()> onComplete);

@@ -19,7 +19,9 @@ constexpr float REPAINT_AMOUNT = 0.25F;
 } // namespace
 
 CapsuleSpot::CapsuleSpot(const Definition& definition)
-    : InteractableWorldObject(definition.object), _parts(definition) {}
+    : InteractableWorldObject(definition.object), _parts(definition) {
+    StateChange.Subscribe(this, &CapsuleSpot::UpdateGraphics);
+}
 
 void CapsuleSpot::Init(int spotId, CapsuleSpotState state, int price) {
     _spotId = spotId;
@@ -36,11 +38,15 @@ void CapsuleSpot::UpdateManually() {
 void CapsuleSpot::SetCapsuleSpotState(CapsuleSpotState state) {
     _state = state;
     ToggleInteractableCollider(IsLocked());
-    _parts.platform.SetActive(!IsLocked());
-    _parts.priceSign.SetActive(IsLocked());
-    UpdatePriceVisual();
     CharsData().ChangeCapsuleSpotState(_spotId, state);
     StateChange.Raise(state);
+}
+
+void CapsuleSpot::UpdateGraphics(CapsuleSpotState state) {
+    const bool isLocked = state == CapsuleSpotState::Locked;
+    _parts.platform.SetActive(!isLocked);
+    _parts.priceSign.SetActive(isLocked);
+    UpdatePriceVisual();
 }
 
 bool CapsuleSpot::IsPurchasable() const {

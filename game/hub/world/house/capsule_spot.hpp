@@ -56,6 +56,9 @@ public:
     float ScaleOnTouch() const override { return 1.1F; }
 
 private:
+    /// Shows the price sign while the spot is locked, and the seat after.
+    void UpdateGraphics(CapsuleSpotState state);
+
     Definition _parts;
     int _spotId = 0;
     int _price = 0;

@@ -26,10 +26,12 @@ constexpr Seconds INVENTORY_PULSE_TIME = 0.15F;
 
 HouseController::HouseController(const Definition& definition)
     : InteractableWorldObject(definition.object), _stages(definition.stages), _capsuleSpots(definition.capsuleSpots),
-      _capsules(definition.capsules), _spotsData(definition.spotsData), _inventoryVisual(definition.inventoryVisual) {}
+      _capsules(definition.capsules), _spotsData(definition.spotsData), _inventoryVisual(definition.inventoryVisual),
+      _inventoryTarget(definition.inventoryTarget) {}
 
 void HouseController::Init(const HouseServices& services) {
     _services.emplace(services);
+    _stages.Init();
 }
 
 void HouseController::InitializeCapsuleSpots() {
@@ -45,14 +47,14 @@ void HouseController::RestoreSpot(int spotId) {
     // A spot that the data does not know starts locked, at no price.
     const SpotData initial = _spotsData.TryGetSpotData(spotId).value_or(SpotData{});
     if (spotId >= std::ssize(CharsData().CapsuleSpots())) {
-        CharsData().AddCapsuleSpotAndDontSave(initial.isLocked ? CapsuleSpotState::Locked : CapsuleSpotState::Empty);
+        CharsData().AddCapsuleSpotAndDontSave(initial.IsLocked() ? CapsuleSpotState::Locked : CapsuleSpotState::Empty);
     }
     const CapsuleSpotData saved = CharsData().CapsuleSpots()[spotId];
     CapsuleSpot& spot = *_capsuleSpots[spotId];
 
     // A reservation ends with the run: its capsule never landed, and is still in the box that it came from.
     const bool wasReserved = saved.capsuleSpotState == CapsuleSpotState::Reserved;
-    spot.Init(spotId, wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState, initial.price);
+    spot.Init(spotId, wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState, initial.Price());
     if (spot.State() == CapsuleSpotState::Occupied) {
         TrySetCapsule(spotId,
                       {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}},
@@ -175,7 +177,7 @@ int HouseController::GetCapsuleTimer(PombleType type, RewardContainerType contai
     auto& bought = TempDataManager::Instance().BoughtCharacters;
     const int earlier = bought.contains(type) ? bought[type] + 1 : 0;
     bought[type] = earlier;
-    return kind.timerDurationFromShop + earlier * _services->hatchTimesData.timeIncreaseWithEachPurchase;
+    return kind.timerDurationFromShop + earlier * _services->hatchTimesData.TimeIncreaseWithEachPurchase();
 }
 
 void HouseController::PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer) {
@@ -194,7 +196,7 @@ bool HouseController::TrySetCapsule(int spotId, const CapsuleContent& content, b
     }
     CharsData().SetCapsuleSpotTimerData(spotId, content.times.start, content.times.end, content.times.skippedSeconds);
 
-    const bool showAdIcon = _services->hatchTimesData.canShowSkipTimerAd && _services->isSkipTimePopupAvailable() &&
+    const bool showAdIcon = _services->hatchTimesData.CanShowSkipTimerAd() && _services->isSkipTimePopupAvailable() &&
                             !ProductChecker().IsNoAdsEnabled();
     capsule.Init(content, _services->charactersData.CharactersMap().at(content.type).capsuleHatchTapCount, showAdIcon);
     if (startTimer) {
@@ -263,27 +265,33 @@ int HouseController::GetLockedSpotsTotalCost() const {
 }
 
 void HouseController::TryPlayHouseAddAnimations() {
-    if (!_addTween) {
-        _addTween =
-            tween::Scale(_inventoryVisual, _inventoryVisual.LocalScale() * INVENTORY_PULSE_SCALE, INVENTORY_PULSE_TIME)
-                .SetLoops(2, LoopType::Yoyo)
-                .SetEase(Ease::OutCubic);
+    if (_addTween) {
+        return;
+    }
+    const auto shown = std::ranges::find_if(_inventoryVisual, [](const Node* look) { return look->IsActiveSelf(); });
+    if (shown != _inventoryVisual.end()) {
+        Node& look = **shown;
+        _addTween = tween::Scale(look, look.LocalScale() * INVENTORY_PULSE_SCALE, INVENTORY_PULSE_TIME)
+                        .SetLoops(2, LoopType::Yoyo)
+                        .SetEase(Ease::OutCubic);
     }
 }
 
 void HouseController::PlayScaleUpAnimation() {
     PlaySound(HubSound::Tap, GetCenterPosition());
-    Node& base = GetActiveBuildingBase();
-    if (!tween::IsTweening(base)) {
-        base.SetLocalScale(1);
-        tween::Scale(base, ScaleOnTouch(), TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_START_EASE);
+    Node* base = GetActiveBuildingBase();
+    if (base && !tween::IsTweening(*base)) {
+        base->SetLocalScale(_stages.Parts().buildingBaseScale);
+        tween::Scale(*base, ScaleOnTouch(), TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_START_EASE);
     }
 }
 
 void HouseController::PlayScaleDownAnimation() {
-    Node& base = GetActiveBuildingBase();
-    tween::Kill(base);
-    tween::Scale(base, 1.0F, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
+    Node* base = GetActiveBuildingBase();
+    if (base) {
+        tween::Kill(*base);
+        tween::Scale(*base, _stages.Parts().buildingBaseScale, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
+    }
 }
 
 } // namespace lumbrook::hub

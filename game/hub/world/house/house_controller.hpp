@@ -41,8 +41,10 @@ public:
         std::vector<CapsuleSpot*> capsuleSpots;
         std::vector<CapsuleController*> capsules;
         SpotsData spotsData;
-        /// The chest that stands for the inventory.
-        engine::Node& inventoryVisual;
+        /// The looks of the inventory on the house; the first that is shown pulses.
+        std::vector<engine::Node*> inventoryVisual;
+        /// Where what goes to the inventory flies.
+        engine::Node& inventoryTarget;
     };
 
     engine::Event<> CapsulePlaced;
@@ -68,12 +70,14 @@ public:
     void ClearCapsuleSpot(int index);
     /// Every spot that holds this capsule.
     void ClearCapsuleSpot(const CapsuleController& capsule);
-    /// What swells under a finger.
-    virtual engine::Node& GetActiveBuildingBase() const { return _stages.GetActiveBuildingBase(); }
+    void UpdateHouseStage(bool useClaw);
+    virtual void UpdateHouseGraphics(bool useClaw) { _stages.UpdateHouseGraphics(useClaw); }
+    /// What swells under a finger; none for a stage without parts.
+    virtual engine::Node* GetActiveBuildingBase() const { return _stages.GetActiveBuildingBase(); }
     int HouseStage() const { return _stages.Stage(); }
     const std::vector<CapsuleSpot*>& CapsuleSpots() const { return _capsuleSpots; }
 
-    engine::Vec3 InventoryPos() const override { return _inventoryVisual.Position(); }
+    engine::Vec3 InventoryPos() const override { return _inventoryTarget.Position(); }
     engine::Component& SceneComponent() override { return *this; }
     void TryPlayHouseAddAnimations() override;
     std::optional<ReservedSpot> TryReserveCapsuleSpot() override;
@@ -88,7 +92,7 @@ public:
     bool IsAnyCapsuleSpotOccupied() const override;
     int GetLockedSpotsTotalCost() const override;
 
-    float ScaleOnTouch() const override { return 1.1F; }
+    float ScaleOnTouch() const override { return _stages.Parts().buildingBaseScale * 1.1F; }
     void PlayScaleUpAnimation() override;
     void PlayScaleDownAnimation() override;
 
@@ -98,7 +102,6 @@ protected:
 private:
     void RestoreSpot(int spotId);
     void OnCapsuleSlotStateChange(CapsuleSpotState state);
-    void UpdateHouseStage(bool useClaw);
     /// In seconds. Each capsule bought in the shop makes the next one of its kind wait longer.
     int GetCapsuleTimer(PombleType type, RewardContainerType container) const;
     void PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer);
@@ -111,7 +114,8 @@ private:
     std::vector<CapsuleSpot*> _capsuleSpots;
     std::vector<CapsuleController*> _capsules;
     SpotsData _spotsData;
-    engine::Node& _inventoryVisual;
+    std::vector<engine::Node*> _inventoryVisual;
+    engine::Node& _inventoryTarget;
     std::optional<HouseServices> _services;
     engine::Tween _addTween;
     bool _isSpawningCapsules = false;

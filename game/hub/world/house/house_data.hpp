@@ -14,6 +14,9 @@ struct SpotData {
     int price = 0;
     bool isLocked = true;
 
+    int Price() const { return price; }
+    bool IsLocked() const { return isLocked; }
+
     ENGINE_RECORD(price, isLocked)
 };
 
@@ -34,6 +37,9 @@ struct HatchTimesData : AbTestDataObject {
     bool canShowSkipTimerAd = false;
     /// The seconds that each further purchase of a kind in one run adds to its wait.
     int timeIncreaseWithEachPurchase = 0;
+
+    bool CanShowSkipTimerAd() const { return canShowSkipTimerAd; }
+    int TimeIncreaseWithEachPurchase() const { return timeIncreaseWithEachPurchase; }
 
     ENGINE_RECORD(canShowSkipTimerAd, timeIncreaseWithEachPurchase)
 };

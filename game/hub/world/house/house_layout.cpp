@@ -23,6 +23,8 @@ constexpr float HOUSE_Z = 14.6F;
 constexpr float SPOT_Z = 13;
 constexpr float SPOT_SPACING = 1.72F;
 constexpr int SPOT_COUNT = 5;
+/// A new house stands on two spots; the claw builds each further stage.
+constexpr int STARTING_CAPSULE_SPOTS = 2;
 constexpr float CAPSULE_SCALE = 1.15F;
 constexpr float WING_X = 3.05F;
 constexpr Color LABEL_COLOR = Color::Hex(0x6950b8);
@@ -62,7 +64,9 @@ std::string_view FolderOf(HubAreaType area) {
 }
 
 HouseStages::Definition BuildStages(Builder& builder, HubAreaType area, ClawController& claw) {
-    HouseStages::Definition stages{.houseStageGraphics = {}, .claw = claw};
+    // Our buildings are drawn at their resting size.
+    HouseStages::Definition stages{
+        .houseStageGraphics = {}, .claw = claw, .buildingBaseScale = 1, .startingCapsuleSpots = STARTING_CAPSULE_SPOTS};
     const HouseUpgradeObject base = builder.Part("house_base", {0, 0, 0});
     if (area == HubAreaType::Home) {
         const HouseUpgradeObject chimney = builder.Part("house_chimney", {1.4F, 3.05F, 0.02F});
@@ -139,7 +143,8 @@ HouseController& BuildHouse(Node& parent, HubAreaType area, ClawController& claw
         .capsuleSpots = {},
         .capsules = {},
         .spotsData = {spots},
-        .inventoryVisual = chest};
+        .inventoryVisual = {&chest},
+        .inventoryTarget = chest};
     for (int spotId = 0; spotId < SPOT_COUNT; ++spotId) {
         const int fromMiddle = spotId - SPOT_COUNT / 2;
         const Vec3 position{plan.centerX + SPOT_SPACING * static_cast<float>(fromMiddle), 0, SPOT_Z};

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int STARTING_CAPSULE_SPOTS = 2;
 constexpr Seconds BUILD_SOUND_FADE_TIME = 0.25F;
 constexpr Vec3 GRIP_DEPTH{0, 0, 0.1F};
 
@@ -46,20 +45,38 @@ Callback SetDown(Shadow* shadow) {
 
 } // namespace
 
+void HouseStages::Init() {
+    _houseStage = 0;
+    for (HouseStageGraphics& entry : _definition.houseStageGraphics) {
+        entry.Init();
+    }
+}
+
 void HouseStages::UpdateHouseStage(int unlockedSpots, bool useClaw) {
     const int stage = std::max(1, unlockedSpots);
-    // Showing the same stage again would put parts in place that the claw is still fetching.
-    if (std::exchange(_houseStage, stage) == stage) {
-        return;
+    bool animate = false;
+    if (stage != _houseStage) {
+        _houseStage = stage;
+        animate = useClaw && stage > _definition.startingCapsuleSpots;
     }
-    UpdateHouseGraphics(useClaw && stage > STARTING_CAPSULE_SPOTS);
+    UpdateHouseGraphics(animate);
 }
 
 void HouseStages::UpdateHouseGraphics(bool useClaw) {
     if (!useClaw) {
+        // A part on its way in is hidden until the claw brings it, and one on its way out stays until it is taken.
+        std::vector<std::pair<Node*, bool>> carried;
+        for (const Ref<Node>& part : _inClaw) {
+            if (part) {
+                carried.emplace_back(part.Get(), part->IsActiveSelf());
+            }
+        }
         int stage = 0;
         for (const HouseStageGraphics& entry : _definition.houseStageGraphics) {
             entry.SetObjectsActive(++stage <= _houseStage);
+        }
+        for (const auto& [part, wasActive] : carried) {
+            part->SetActive(wasActive);
         }
         return;
     }
@@ -68,26 +85,53 @@ void HouseStages::UpdateHouseGraphics(bool useClaw) {
     TryAnimateHouseUpgradesSwitch(_definition.houseStageGraphics.at(static_cast<std::size_t>(_houseStage - 1)));
 }
 
-Node& HouseStages::GetActiveBuildingBase() const {
-    const std::size_t index = _houseStage > 1 ? _definition.buildingBaseUpgradedIndex : 0;
-    return *_definition.houseStageGraphics.at(index).graphics.at(0).graphic;
+Node* HouseStages::GetActiveBuildingBase() const {
+    const std::size_t index = _houseStage > 1 ? _definition.buildingBaseUpgradedIndex : _definition.buildingBaseIndex;
+    const std::vector<HouseUpgradeObject>& parts = _definition.houseStageGraphics.at(index).graphics;
+    return parts.empty() ? nullptr : parts.front().graphic;
 }
 
-Node& HouseStages::GetFirstBuilding() const {
-    return *_definition.houseStageGraphics.at(0).graphics.at(0).graphic;
+Node* HouseStages::GetFirstBuilding() const {
+    const std::vector<HouseUpgradeObject>& parts = _definition.houseStageGraphics.at(0).graphics;
+    return parts.empty() ? nullptr : parts.front().graphic;
 }
 
 void HouseStages::TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry) {
     ClawController& claw = _definition.claw;
     for (const HouseUpgradeObject& part : entry.graphicsToRemove) {
+        if (!part.graphic) {
+            continue;
+        }
         Shadow* shadow = part.shadow;
-        claw.TryPickUpObject(*part.graphic, part.clawOffset + GRIP_DEPTH, ShowShadow(shadow), HideShadow(shadow),
-                             ShowShadow(shadow), _definition.clawSortingOrder);
+        _inClaw.emplace_back(part.graphic);
+        claw.TryPickUpObject(*part.graphic, part.clawOffset + GRIP_DEPTH, ShowShadow(shadow),
+                             ReleaseFromClaw(HideShadow(shadow)), ShowShadow(shadow), _definition.clawSortingOrder);
     }
     for (const HouseUpgradeObject& part : entry.graphics) {
+        if (!part.graphic) {
+            continue;
+        }
         Shadow* shadow = part.shadow;
-        claw.TryPlaceObject(*part.graphic, part.graphic->Position(), part.clawOffset + GRIP_DEPTH, ShowShadow(shadow),
-                            HideShadow(shadow), SetDown(shadow), _definition.clawSortingOrder);
+        _inClaw.emplace_back(part.graphic);
+        claw.TryPlaceObject(*part.graphic, part.startingPos, part.clawOffset + GRIP_DEPTH, ShowShadow(shadow),
+                            ReleaseFromClaw(HideShadow(shadow)), SetDown(shadow), _definition.clawSortingOrder);
+    }
+}
+
+Callback HouseStages::ReleaseFromClaw(Callback onComplete) {
+    return [this, onComplete = std::move(onComplete)](Node& part) {
+        std::erase_if(_inClaw, [&part](const Ref<Node>& held) { return !held || held.Get() == &part; });
+        onComplete(part);
+    };
+}
+
+void HouseStageGraphics::Init() {
+    for (std::vector<HouseUpgradeObject>* parts : {&graphics, &graphicsToRemove}) {
+        for (HouseUpgradeObject& part : *parts) {
+            if (part.graphic) {
+                part.startingPos = part.graphic->Position();
+            }
+        }
     }
 }
 

@@ -19,7 +19,11 @@ std::string MinutesAndSeconds(TimeSpan span) {
 
 } // namespace
 
-void Timer::Init(const HatchTimes& times, bool showAdIcon) {
+void Timer::Init(const HatchTimes& times, std::function<void()> completed, bool showAdIcon) {
+    _completedHandler.Renew();
+    if (completed) {
+        Completed.Subscribe(_completedHandler, std::move(completed));
+    }
     _times = times;
     _initTime = DateTime::UtcNow();
     _timerStarted = false;
@@ -49,7 +53,8 @@ void Timer::UpdateTimer(bool instant) {
         GetNode().SetActive(false);
         return;
     }
-    _parts.progressFill.SetFillAmount(FillAt(CurrentTime()));
+    _progress = FillAt(CurrentTime());
+    _parts.progressFill.SetFillAmount(_progress);
     if (!instant && _sinceTextUpdate < TEXT_INTERVAL) {
         _sinceTextUpdate += Time::Delta();
         return;
@@ -64,7 +69,7 @@ void Timer::AddSkippedSeconds(int seconds) {
 }
 
 TimerProgress Timer::GetTimerProgress() const {
-    return {_parts.timerText.GetText(), _parts.progressFill.FillAmount()};
+    return {_parts.timerText.GetText(), _progress};
 }
 
 TimerProgress Timer::GetTimerProgress(int addedTime) const {

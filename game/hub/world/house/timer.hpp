@@ -4,6 +4,8 @@
 #include "engine/scene/node.hpp"
 #include "engine/time/date_time.hpp"
 
+#include <functional>
+
 namespace engine {
 class SpriteRenderer;
 class WorldText;
@@ -37,8 +39,8 @@ public:
 
     explicit Timer(const Definition& definition) : _parts(definition) {}
 
-    /// Sets the timer up hidden.
-    void Init(const HatchTimes& times, bool showAdIcon);
+    /// Sets the timer up hidden. `completed` replaces whatever was to be called when it runs out.
+    void Init(const HatchTimes& times, std::function<void()> completed, bool showAdIcon);
     /// The first start does not count the whole seconds that have passed since `Init`.
     void StartTimer();
     /// Unless `instant`, the text is refreshed only twice a second.
@@ -48,7 +50,10 @@ public:
     /// Counting and shown.
     bool IsActive() const { return _isActive; }
     bool HasCompleted() const { return CurrentTime() >= _times.end; }
+    engine::DateTime StartTime() const { return _times.start; }
     engine::DateTime EndTime() const { return _times.end; }
+    /// The fill of the last update, from 0 to 1.
+    float Progress() const { return _progress; }
     int SkippedSeconds() const { return _times.skippedSeconds; }
     /// What it shows now.
     TimerProgress GetTimerProgress() const;
@@ -64,6 +69,9 @@ private:
     HatchTimes _times;
     engine::DateTime _initTime;
     engine::Seconds _sinceTextUpdate = 0;
+    float _progress = 0;
+    /// Holds the subscription of the handler that `Init` gave.
+    engine::Lifetime _completedHandler;
     bool _timerStarted = false;
     bool _isActive = false;
 };

@@ -103,7 +103,7 @@ void HubManagerBase::TryHatchCapsule(CapsuleController& capsule) {
 }
 
 void HubManagerBase::OfferTimeSkip(CapsuleController& capsule) {
-    if (!ActiveHatchTimeData().canShowSkipTimerAd) {
+    if (!ActiveHatchTimeData().CanShowSkipTimerAd()) {
         return;
     }
     const int seconds = _scene.uiManager.PopupsManager().TryGetAdPopupReward(UIElement::SkipTimePopup).value_or(0);

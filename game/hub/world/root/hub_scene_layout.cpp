@@ -31,7 +31,7 @@ namespace {
 std::vector<Sprite> ShopGoods(HubAreaType area) {
     std::vector<Sprite> goods{"hub/props/vending_capsule"};
     for (const FoodTypes food : BalanceOf(area).availableFoods) {
-        goods.emplace_back(FoodCatalogue().foodMap.at(food).sprite);
+        goods.emplace_back(FoodCatalogue().FoodMap().at(food).Sprite());
     }
     return goods;
 }

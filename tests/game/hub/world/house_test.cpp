@@ -213,6 +213,22 @@ TEST_F(HubHouse, BuyingASpotSendsTheClawOnlyThatOnce) {
     EXPECT_TRUE(Shows("house_left") && !Shows("crates") && !Shows("house_right") && !Shows("Claw"));
 }
 
+TEST_F(HubHouse, AStageShownAgainLeavesThePartsInTheClawsCareAlone) {
+    Enter();
+    PlayerData().SetMaterials(THIRD_SPOT_PRICE);
+    ASSERT_TRUE(house->TryUnlockCapsuleSpot(2).isUnlocked);
+    Run(0.5F);
+    // A spot that frees up at the same stage shows the whole house again, but the crates are about to be lifted and
+    // the wing is still to come.
+    scene->FindDeep("house_chimney")->SetActive(false);
+    ASSERT_TRUE(house->TryReserveCapsuleSpot());
+    house->ClearCapsuleSpot(0);
+    EXPECT_EQ(house->HouseStage(), 3);
+    EXPECT_TRUE(Shows("house_chimney") && Shows("crates") && !Shows("house_left"));
+    Run(4.5F);
+    EXPECT_TRUE(!Shows("crates") && Shows("house_left"));
+}
+
 TEST_F(HubHouse, TheClawServesRequestsInTurnAndQueuedOnesAtOrderOne) {
     Enter();
     std::string log;
