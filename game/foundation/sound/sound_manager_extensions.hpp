@@ -69,6 +69,13 @@ struct PackSound {
 };
 
 void PlaySound(PackSound sound);
+/// From a pack of the scene's own.
+template <SoundKey T>
+void PlaySound(T sound, const SoundsPackDataBase<T>& soundsPack) {
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::PlaySound(*manager, sound, soundsPack);
+    }
+}
 void PlaySound(PackSound sound, engine::Vec3 position, float volume = 1);
 void PlayLimitedSound(PackSound sound, float cooldown);
 CustomizableSound PlayCustomizableSound(PackSound sound);

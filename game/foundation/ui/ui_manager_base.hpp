@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/ui/bars/bars_manager_base.hpp"
 #include "game/foundation/ui/battery/battery.hpp"
 #include "game/foundation/ui/buttons/buttons_manager_base.hpp"
@@ -44,8 +45,11 @@ public:
     struct Definition {
         AspectRatioManager::Definition fitting{};
         engine::ui::Canvas* canvas = nullptr;
+        /// The interface's root; the canvas's own when none is given.
+        engine::ui::RectTransform* rect = nullptr;
         Battery* battery = nullptr;
         HintUI* hint = nullptr;
+        const UISoundsPackData* soundsPack = &UISoundsPackData::Get();
         engine::ui::Image* transparentFade = nullptr;
     };
 
@@ -69,6 +73,7 @@ public:
     virtual void HideHint();
 
     const engine::ui::Canvas& MainCanvas() const { return *_parts.canvas; }
+    const UISoundsPackData& SoundsPack() const { return *_parts.soundsPack; }
 
     bool IsBatteryVisible() const;
     engine::ui::RectTransform& GetBatteryRect() const { return _parts.battery->GetRect(); }

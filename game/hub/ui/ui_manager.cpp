@@ -88,7 +88,7 @@ void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, co
     buttons.SetUIState(GetUIState());
     buttons.SetAreaSequenceStatus(sequenceManager.IsAnySequencePlaying());
     buttons.ClawButton().Init();
-    BarsManager().Init(fxManager);
+    BarsManager().Init(SoundsPack(), fxManager);
     buttons.UpdateShopButton();
     buttons.UpdateMapButton();
     cameraMove.BoundsUpdated.Subscribe(this, [this] { _unlockedObjectPopup.ForceWarpedTextUpdate(); });

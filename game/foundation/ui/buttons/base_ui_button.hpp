@@ -36,6 +36,8 @@ public:
     void OnDeactivate() override;
 
 protected:
+    /// The engine button's node, which is what squeezes and pulsates.
+    engine::Node& Transform() const { return _button.GetNode(); }
     /// What it springs back to; unless set, the scale that it has when it is created.
     void SetRestScale(engine::Vec3 scale) { _initialScale = scale; }
     /// The base allows one click for each press that began here, until it has sprung back.

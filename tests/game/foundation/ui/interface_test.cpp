@@ -51,8 +51,12 @@ struct Interface : testing::Test {
         popups = &root.Add<PopupsManagerBase>(
             std::vector<PopupBase*>{&shop.node.Add<PopupBase>(shop.popup), &BuildEnergyAdPopup(screen.canvas)});
         HintUI& hint = screen.canvas.GetNode().AddChild("Hint").Add<HintUI>();
-        manager = &root.Add<TestUI>(TestUI::Definition{screen.fitting, &screen.canvas, battery, &hint, &fade}, *popups,
-                                    root.Add<ButtonsManagerBase>(), *bars);
+        manager = &root.Add<TestUI>(TestUI::Definition{.fitting = screen.fitting,
+                                                       .canvas = &screen.canvas,
+                                                       .battery = battery,
+                                                       .hint = &hint,
+                                                       .transparentFade = &fade},
+                                    *popups, root.Add<ButtonsManagerBase>(), *bars);
     }
 
     void Start(float energy, float capacity = 10, std::optional<int> batteryPlaces = {}) const {
