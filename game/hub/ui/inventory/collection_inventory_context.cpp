@@ -80,9 +80,10 @@ void CollectionInventoryContext::UpdateInventoryItems() {
 
 Items CollectionInventoryContext::CountFoods() const {
     Items foods;
-    for (const FoodData& food : HubData().GetInventoryFoods()) {
-        if (const FoodItemData* entry = _foodItemsData->foodMap.Find(food.type)) {
-            foods.push_back({ToString(food.type), food.amount, {.sprite = entry->sprite}, SortedItem::Food});
+    for (const IFoodData& food : HubData().GetInventoryFoods()) {
+        if (const FoodItemData* entry = _foodItemsData->foodMap.Find(food.FoodType())) {
+            foods.push_back(
+                {ToString(food.FoodType()), food.TotalAmount(), {.sprite = entry->sprite}, SortedItem::Food});
         }
     }
     return foods;
