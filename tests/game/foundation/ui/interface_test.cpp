@@ -115,6 +115,18 @@ TEST_F(Interface, TheBatteryShowsAndSavesEveryWholeUnitUpToItsCap) {
     EXPECT_FLOAT_EQ(battery->FillAmount(), 1);
 }
 
+TEST_F(Interface, AFlashPutsTheOutlineBackAndFadesFromWhiteToClear) {
+    Start(3);
+    ui::RectTransform& outline = root.FindDeep("Outline")->Get<ui::Image>()->GetRect();
+    const Vec2 regular = outline.OffsetMax();
+    outline.SetOffsets(outline.OffsetMin(), regular + Vec2(20, 20));
+    manager->AddBatteryEnergyAmount(1);
+    EXPECT_EQ(outline.OffsetMax(), regular);
+    StepSeconds(0.25f);
+    const Color halfway = outline.GetNode().Get<ui::Image>()->GetColor();
+    EXPECT_TRUE(halfway.r == 1 && halfway.a > 0.3f && halfway.a < 0.7f);
+}
+
 TEST_F(Interface, EachBarLiesOnAPlaceAndThereIsAPlaceForEveryUnitOfTheCap) {
     Start(1.5f, 5);
     EXPECT_EQ(PlacesCount(), 5);
