@@ -64,7 +64,8 @@ std::vector<LoadingScreenElementData> ClawPictures(HubAreaType area) {
             Rocking(Portrait(area, 1, "blob"), {560, -380}, 2, -8, 60)};
 }
 
-LayoutBase& BuildLayout(Node& screen, std::string_view name) {
+template <std::derived_from<LayoutBase> T>
+T& BuildLayout(Node& screen, std::string_view name) {
     Node& node = ui::AddRect(screen, {.name = name}).GetNode();
     ui::Text& caption = kit::AddLabel(
         node, {.name = "Caption", .text = "Loading", .position = {0, -560}, .fontSize = 128, .hue = kit::Hue::Lilac});
@@ -75,7 +76,7 @@ LayoutBase& BuildLayout(Node& screen, std::string_view name) {
     // The pictures step only between the fades, which a quick load leaves no time for; this keeps them alive anyway.
     node.Add<BasicObjectAnimator>(BasicObjectAnimator::Definition{
         .animations = {{BasicObjectAnimator::ActionType::Scale, {0.985f, 1.03f, 1}, BOUNCE_TIME, Ease::InOutSine}}});
-    return node.Add<LayoutBase>(caption, dots);
+    return node.Add<T>(caption, dots);
 }
 
 } // namespace
@@ -91,8 +92,8 @@ void BuildLoadingScreen(Node& parent) {
         .fade = &ui::AddImage(root, {.name = "Fade", .anchor = ui::Fill}),
         .dots = &ui::AddImage(
             root, {.name = "Dots", .sprite = "loading/dots", .anchor = ui::Fill, .mode = SpriteMode::Tiled}),
-        .hubLayout = &BuildLayout(root, "HubLayout"),
-        .clawLayout = &BuildLayout(root, "ClawLayout")};
+        .hubLayout = &BuildLayout<HubLayout>(root, "HubLayout"),
+        .clawLayout = &BuildLayout<ClawLayout>(root, "ClawLayout")};
     for (const auto& [area, hubTop, hubBottom, clawTop, clawBottom] : AREA_COLORS) {
         screen.loadingScreenHomeDataList.push_back(
             {area, Color::Hex(hubTop), Color::Hex(hubBottom), HubPictures(area)});

@@ -100,7 +100,7 @@ void TransitionController::ChooseLayout(Scene sceneToLoad) {
     const HubAreaType area = hub ? *hub : PlayerData().CurrentArea();
     const auto look = std::ranges::find(looks, area, &LoadingScreenData::area);
 
-    _activeLayout = hub ? _screen.hubLayout : _screen.clawLayout;
+    _activeLayout = hub ? static_cast<LayoutBase*>(_screen.hubLayout) : _screen.clawLayout;
     _screen.hubLayout->GetNode().SetActive(hub.has_value());
     _screen.clawLayout->GetNode().SetActive(!hub);
     // Without a look of its own the screen still comes up, with the caption and dots on the last colours.

@@ -11,6 +11,8 @@ class Renderer;
 namespace lumbrook {
 
 class LayoutBase;
+class HubLayout;
+class ClawLayout;
 
 /// The loading screen. It lives on the persistent carrier: the old scene shows it and the new one hides it. Each way
 /// it fades in two stages of 0.55 s, counted in frames so that a slow load never makes it jump.
@@ -24,8 +26,8 @@ public:
         /// The background, which stops touches, and the pattern on it.
         engine::Renderer* fade = nullptr;
         engine::Renderer* dots = nullptr;
-        LayoutBase* hubLayout = nullptr;
-        LayoutBase* clawLayout = nullptr;
+        HubLayout* hubLayout = nullptr;
+        ClawLayout* clawLayout = nullptr;
         /// One for each area.
         std::vector<LoadingScreenData> loadingScreenHomeDataList{};
         std::vector<LoadingScreenData> loadingScreenClawDataList{};
