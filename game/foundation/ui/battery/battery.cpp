@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/foundation/ui/battery/battery_bar.hpp"
+#include "game/foundation/utils/engine_extensions.hpp"
 
 #include <stdexcept>
 
@@ -121,8 +122,8 @@ void Battery::FlashGlow() {
     Node& glow = _parts.glowFX->GetNode();
     const auto flash = [this, &glow](float t) {
         glow.SetLocalScale(Lerp(1.0f, ENERGY_FORCE_SCALE, Evaluate(Ease::InOutSine, t)));
-        _parts.glowFX->SetColor(colors::WHITE.WithAlpha(1 - t));
-        _parts.outlineFX->SetColor(colors::WHITE.WithAlpha(1 - t));
+        _parts.glowFX->SetColor(ColorExtensions::SetAlpha(colors::WHITE, 1 - t));
+        _parts.outlineFX->SetColor(ColorExtensions::SetAlpha(colors::WHITE, 1 - t));
     };
     tween::Kill(glow);
     _parts.glowFX->SetColor(_parts.clearColor);
