@@ -56,7 +56,7 @@ LayoutBase::LayoutBase(engine::Renderer& loadingImage, std::vector<engine::Rende
 void LayoutBase::ApplyData(const LoadingScreenData& data) {
     _stepCounter = -1;
     ShowDots(0);
-    for (const LoadingScreenElementData& frames : data.screenElements) {
+    for (const LoadingScreenElementData& frames : data.ScreenElements()) {
         LoadingScreenElement& element = _elementsPool.Get();
         _activeObjects.emplace_back(&element);
         element.SetData(frames);

@@ -27,6 +27,11 @@ inline const ElementFrameData* TryGetAnimationFrameData(const LoadingScreenEleme
 }
 
 struct LoadingScreenData {
+    HubAreaType AreaType() const { return area; }
+    engine::Color TopGradientColor() const { return topGradientColor; }
+    engine::Color BottomGradientColor() const { return bottomGradientColor; }
+    const std::vector<LoadingScreenElementData>& ScreenElements() const { return screenElements; }
+
     HubAreaType area = HubAreaType::Home;
     engine::Color topGradientColor{};
     engine::Color bottomGradientColor{};

@@ -98,7 +98,7 @@ void TransitionController::ChooseLayout(Scene sceneToLoad) {
     const std::optional<HubAreaType> hub = EnumConverter::HubFromScene(sceneToLoad);
     const auto& looks = hub ? _screen.loadingScreenHomeDataList : _screen.loadingScreenClawDataList;
     const HubAreaType area = hub ? *hub : PlayerData().CurrentArea();
-    const auto look = std::ranges::find(looks, area, &LoadingScreenData::area);
+    const auto look = std::ranges::find(looks, area, &LoadingScreenData::AreaType);
 
     _activeLayout = hub ? static_cast<LayoutBase*>(_screen.hubLayout) : _screen.clawLayout;
     _screen.hubLayout->GetNode().SetActive(hub.has_value());
@@ -109,7 +109,7 @@ void TransitionController::ChooseLayout(Scene sceneToLoad) {
         _activeLayout->ApplyData(LoadingScreenData{.area = area});
     } else {
         _activeLayout->ApplyData(*look);
-        _screen.fade->SetVerticalGradient(look->topGradientColor, look->bottomGradientColor);
+        _screen.fade->SetVerticalGradient(look->TopGradientColor(), look->BottomGradientColor());
     }
     _activeLayout->SetImageAlpha(0);
 }
