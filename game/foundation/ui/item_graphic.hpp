@@ -22,6 +22,8 @@ struct ItemGraphicData {
     engine::Sprite sprite{};
     std::string spineSkinName{};
 
+    const engine::Sprite& Sprite() const { return sprite; }
+    const std::string& SpineSkinName() const { return spineSkinName; }
     ItemGraphicType GraphicType() const { return sprite ? ItemGraphicType::Sprite : ItemGraphicType::Spine; }
 };
 
@@ -33,6 +35,8 @@ public:
 
     void SetGraphic(ItemGraphicData data);
     const ItemGraphicData& Data() const { return _data; }
+    /// Only remembers it; `SetGraphic` shows it.
+    void SetData(ItemGraphicData data) { _data = std::move(data); }
     /// Whichever of the two shows the data, to fade or tint it.
     engine::Renderer& Graphic() const;
     engine::SkeletonRenderer& SkeletonGraphic() const { return _skeletonGraphic; }
