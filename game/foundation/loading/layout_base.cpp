@@ -9,7 +9,6 @@
 namespace lumbrook {
 namespace {
 
-constexpr int MAX_STEPS = 4;
 constexpr std::size_t DEFAULT_POOL_CAPACITY = 10;
 
 using Elements = std::vector<engine::Ref<LoadingScreenElement>>;

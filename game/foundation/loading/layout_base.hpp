@@ -31,6 +31,7 @@ private:
 /// What a loading screen shows over its background: pooled pictures, a caption and dots that count up.
 class LayoutBase : public engine::Component {
 public:
+    static constexpr int MAX_STEPS = 4;
     /// Adds the pictures, transparent.
     virtual void ApplyData(const LoadingScreenData& data);
     virtual void ClearData();

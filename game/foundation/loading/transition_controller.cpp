@@ -18,11 +18,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds FADE_TIME = 0.55f;
-constexpr Seconds ANIMATION_INTERVAL = 0.45f;
-constexpr Seconds MIN_UPDATE_INTERVAL = 0.00834f;
-constexpr Seconds MAX_UPDATE_INTERVAL = 0.1f;
-
 constinit Ref<TransitionController> instance;
 
 } // namespace

@@ -18,6 +18,10 @@ class ClawLayout;
 /// it fades in two stages of 0.55 s, counted in frames so that a slow load never makes it jump.
 class TransitionController final : public engine::Component {
 public:
+    static constexpr engine::Seconds FADE_TIME = 0.55f;
+    static constexpr engine::Seconds ANIMATION_INTERVAL = 0.45f;
+    static constexpr engine::Seconds MIN_UPDATE_INTERVAL = 0.00834f;
+    static constexpr engine::Seconds MAX_UPDATE_INTERVAL = 0.1f;
     using Callback = std::function<void()>;
 
     struct Definition {

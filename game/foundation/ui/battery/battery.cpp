@@ -14,9 +14,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int ENERGY_FORCE_SCALE_VIBRATO = 3;
-constexpr float ENERGY_FORCE_SCALE = 1.095f;
-constexpr Seconds ENERGY_FORCE_ANIM_DURATION = 0.5f;
 constexpr Seconds PUNCH_TIME = 1.5f;
 
 } // namespace

@@ -19,6 +19,9 @@ namespace lumbrook {
 /// The gauge of the current area's energy. Every change made through it is saved at once.
 class Battery final : public Hideable {
 public:
+    static constexpr int ENERGY_FORCE_SCALE_VIBRATO = 3;
+    static constexpr float ENERGY_FORCE_SCALE = 1.095f;
+    static constexpr engine::Seconds ENERGY_FORCE_ANIM_DURATION = 0.5f;
     struct Definition {
         BatteryModuleBase::Parts module{};
         /// One for each type, the regular one among them.

@@ -7,9 +7,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds TOUCH_ANIMATION_TIME = 0.35f;
-constexpr float TOUCH_ANIMATION_SCALE = 0.8f;
-constexpr float PULSATE_SCALE = 1.1f;
 constexpr Seconds PRESS_TIME_TO_CALL_ON_CLICK = 2;
 
 } // namespace

@@ -8,6 +8,9 @@ namespace lumbrook {
 /// of an engine button whose pivot is in its middle. Overrides of its hooks call it first.
 class BaseUIButton : public engine::Component, public engine::ui::PressHandler {
 public:
+    static constexpr engine::Seconds TOUCH_ANIMATION_TIME = 0.35f;
+    static constexpr float TOUCH_ANIMATION_SCALE = 0.8f;
+    static constexpr float PULSATE_SCALE = 1.1f;
     /// Half of a single pulse.
     static constexpr engine::Seconds PULSATE_ANIMATION_TIME = 0.2f;
 

@@ -9,11 +9,7 @@
 #include <stdexcept>
 
 namespace lumbrook {
-namespace {
-
-constexpr const char* POPUP_NOT_FOUND_ERROR = "popup was not found in popups dictionary!";
-
-} // namespace
+namespace {} // namespace
 
 PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups)
     : _rewardsData(BalanceVariants<AdPopupDataHolder>::Load("balance/ad_popups.json")) {
