@@ -100,7 +100,7 @@ public:
 protected:
     UIManagerCore(const Definition& definition, PopupsManagerBase& popups);
 
-    UIState GetUIState() const { return _uiState; }
+    lumbrook::UIState UIState() const { return _uiState; }
     float ScaleFactor() const;
     engine::Vec2 RectSize() const;
     engine::ui::RectTransform& GetTransparentFadeRect() const;
@@ -110,7 +110,7 @@ protected:
     /// Grants what an ad popup offered.
     virtual void HandleAdPopupReward(UIElement popupType) = 0;
     /// A derived manager passes it on to its popups and buttons.
-    virtual void SetUIState(UIState state) { _uiState = state; }
+    virtual void SetUIState(lumbrook::UIState state) { _uiState = state; }
     /// Lowers the sound effects; it is for the derived manager to raise them again.
     virtual void ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled);
     virtual void ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressedCloseButton, bool isFallbackEnabled);
@@ -124,7 +124,7 @@ private:
     engine::Lifetime _popupSubscriptions;
     engine::Tween _fadeTween;
     int _fadeHolds = 0;
-    UIState _uiState = UIState::Visible;
+    lumbrook::UIState _uiState = lumbrook::UIState::Visible;
 };
 
 /// Base of a scene's UI manager, over that scene's own popups, buttons and bars managers.
