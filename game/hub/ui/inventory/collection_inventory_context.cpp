@@ -29,7 +29,7 @@ Items CountCapsules() {
         if (InventoryItemData* kind = Find(kinds, NameOf(capsule->type))) {
             ++kind->amount;
         } else {
-            const ItemGraphicData look{.spineSkinName = CharacterSkinsConfig::GetSkinName(capsule->type)};
+            const ItemGraphicData look(CharacterSkinsConfig::GetSkinName(capsule->type));
             kinds.push_back({ToString(capsule->type), 1, look, SortedItem::Capsules});
         }
     }
@@ -80,10 +80,11 @@ void CollectionInventoryContext::UpdateInventoryItems() {
 
 Items CollectionInventoryContext::CountFoods() const {
     Items foods;
-    for (const lumbrook::FoodData& food : HubData().GetInventoryFoods()) {
+    for (const IFoodData& food : HubData().GetInventoryFoods()) {
         const auto& catalogue = _foodItemsData->FoodMap();
-        if (const auto entry = catalogue.find(food.type); entry != catalogue.end()) {
-            foods.push_back({ToString(food.type), food.amount, {.sprite = entry->second.Sprite()}, SortedItem::Food});
+        if (const auto entry = catalogue.find(food.FoodType()); entry != catalogue.end()) {
+            foods.push_back({ToString(food.FoodType()), food.TotalAmount(),
+                             ItemGraphicData(Sprite(entry->second.Sprite())), SortedItem::Food});
         }
     }
     return foods;

@@ -66,8 +66,8 @@ void FeedingStationBase::UpdateFoodItems() {
 
 void FeedingStationBase::FillAvailableFoodTypes() {
     std::vector<FoodTypes> foods;
-    for (const lumbrook::FoodData& food : lumbrook::HubData().GetInventoryFoods()) {
-        foods.insert(foods.end(), static_cast<std::size_t>(food.amount), food.type);
+    for (const IFoodData& food : lumbrook::HubData().GetInventoryFoods()) {
+        foods.insert(foods.end(), static_cast<std::size_t>(food.TotalAmount()), food.FoodType());
     }
     Random::Shuffle(foods);
     _availableFoodTypes.assign(foods.begin(), foods.end());

@@ -14,7 +14,7 @@ public:
     virtual ~ToySoundHandlerBase() = default;
 
     /// Plays the object's own sound, a `TSound` of the pack that holds it: once or as a loop, as the handler has it.
-    template <SoundKey TSound, std::derived_from<SoundsPack> TPack>
+    template <SoundKey TSound, std::derived_from<AnySoundsPack> TPack>
     void PlaySound(TSound sound, const TPack& pack, std::optional<float> volume = {}) {
         PackSound fromPack(sound);
         fromPack.pack = &pack;
