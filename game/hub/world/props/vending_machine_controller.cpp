@@ -16,6 +16,7 @@ constexpr Seconds APPEAR_ANIMATION_TIME = 0.45F;
 constexpr Seconds ITEM_HIDE_ANIMATION_DELAY = 0.1F;
 constexpr Seconds ITEM_SHOWCASE_DURATION = 10;
 constexpr float FX_POSITION_Y_OFFSET = 1.15F;
+constexpr std::string_view CUSTOM_SKIN_NAME = "Vending_Machine_Custom";
 constexpr std::string_view ITEM_SLOT_NAME = "itemTemplate";
 constexpr int IDLE_TRACK = 0;
 constexpr int ITEM_TRACK = 1;
@@ -79,11 +80,22 @@ Routine VendingMachineController::DisplayItems() {
         for (const Sprite& item : _itemSprites) {
             _animator.PlayAnimation(Animations::ItemHide, ITEM_TRACK).SetMixDuration(0);
             co_await WaitSeconds(hideTime);
-            _animator.SpineRenderer().ReplacePicture(ITEM_SLOT_NAME, item);
+            ShowItem(item);
             _animator.PlayAnimation(Animations::ItemAppear, ITEM_TRACK).SetMixDuration(0);
             co_await WaitSeconds(ITEM_SHOWCASE_DURATION);
         }
     }
+}
+
+void VendingMachineController::ShowItem(const Sprite& item) {
+    SkeletonRenderer& skeleton = _animator.SpineRenderer();
+    if (!_customSkin) {
+        _customSkin = Skin{.name = std::string(CUSTOM_SKIN_NAME)};
+        _customSkin->Add(&skeleton.GetSkin());
+    }
+    skeleton.SetSkin(*_customSkin);
+    skeleton.ReplacePicture(ITEM_SLOT_NAME, item);
+    skeleton.SetToSetupPose();
 }
 
 } // namespace lumbrook::hub

@@ -38,6 +38,8 @@ public:
 
     explicit VendingMachineController(const Definition& definition);
 
+    VendingMachineAnimator& Animator() const { return _animator; }
+
     /// Pops the machine into view; it ignores touches until it stands.
     void Init(IEffectsManager& fxManager);
     /// The active idle beckons, for when something can be bought.
@@ -51,11 +53,15 @@ public:
 private:
     void PlayIdleAnimation();
     engine::Routine DisplayItems();
+    /// Puts the picture in the machine's window.
+    void ShowItem(const engine::Sprite& item);
 
     VendingMachineAnimator& _animator;
     std::vector<engine::Sprite> _itemSprites;
     bool _isInitializing = false;
     bool _isPlayingActiveIdle = false;
+    /// The machine's own skin, made on the first showing, that wears the item in the window.
+    std::optional<engine::Skin> _customSkin;
 };
 
 } // namespace lumbrook::hub

@@ -25,7 +25,6 @@
 #include "game/hub/world/input/handlers/touchable_house_handler.hpp"
 #include "game/hub/world/input/handlers/touchable_vending_machine_handler.hpp"
 #include "game/hub/world/root/area_balance.hpp"
-#include "game/hub/world/stage/area_plan.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
 
 namespace lumbrook::hub {
@@ -57,12 +56,7 @@ const HatchTimesData& HubManagerBase::ActiveHatchTimeData() const {
     return BalanceOf(_scene.areaType).hatchTimes.Active();
 }
 
-float HubManagerBase::CameraStartingPosition() const {
-    return PlanOf(_scene.areaType).centerX;
-}
-
 void HubManagerBase::OnCreate() {
-    _scene.inputManager.Init();
     _mergeProgressData.emplace(ActiveCharactersData().CharacterTypes(), _scene.areaType);
     const TutorialServices services{_scene.gameCamera,          _scene.uiManager,    House(),
                                     _scene.worldFade,           _scene.hint,         _scene.pomblesManager,
@@ -78,6 +72,7 @@ void HubManagerBase::InitManagers() {
     UIManager& ui = _scene.uiManager;
 
     _scene.gridSystem.Init(_scene.gameCamera.Camera());
+    _scene.inputManager.Init();
     _scene.fxManager.Init(_scene.gameCamera.Camera(), &ui.ButtonsManager().ClawButton().Rect());
     ui.Init(_scene.fxManager, _scene.gameCamera, _scene.sequencesManager, energy.MaxEnergyAccumulationInHub());
     _scene.pomblesManager.Init({_scene.gameCamera, _scene.gridSystem, ActiveCharactersData(), *_mergeProgressData,

@@ -55,7 +55,12 @@ public:
     void OnDeactivate() override;
 
 protected:
+    /// The hint's sorting order while it points at a toy: that of the objects that the world fade spares.
+    static constexpr int FADE_SORTING_ORDER = 3;
+
     virtual std::unique_ptr<ITutorialFactory> TutorialFactory(const TutorialServices& services) const = 0;
+    /// Where the camera looks when the area opens and while a party gathers.
+    virtual float CameraStartingPosition() const { return 0; }
 
     // The variants that the balance test picks.
     const CharactersData& ActiveCharactersData() const;
@@ -69,7 +74,6 @@ private:
     };
 
     HouseController& House() const { return _scene.hubObjectsManager.House(); }
-    float CameraStartingPosition() const;
 
     // Starting, wiring and leaving.
     void InitManagers();

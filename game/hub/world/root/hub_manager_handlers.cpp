@@ -18,7 +18,6 @@
 #include "game/hub/world/house/capsule_spot.hpp"
 #include "game/hub/world/house/house_controller.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
-#include "game/hub/world/stage/world_fade.hpp"
 
 namespace lumbrook::hub {
 
@@ -213,7 +212,7 @@ void HubManagerBase::TryShowToyUseHint() {
     }
     if (!_scene.hint.IsShown()) {
         _scene.hint.Show(*toy, HintAnimations::Mash);
-        _scene.hint.SetSortingOrder(WorldFade::FADE_SORTING_GROUP);
+        _scene.hint.SetSortingOrder(FADE_SORTING_ORDER);
     }
     _scene.gameCamera.MoveCameraToX(toy->GetNode().Position().x);
 }

@@ -1,19 +1,14 @@
 #include "game/hub/world/stage/area_plan.hpp"
 
+#include "game/hub/world/root/area_hub_managers.hpp"
+
 namespace lumbrook::hub {
 
 using engine::Vec2;
 
-namespace {
-
-/// Where the camera starts in Home.
-constexpr float INIITAL_CAMERA_POSITION = -0.87F;
-
-} // namespace
-
 const AreaPlan& PlanOf(HubAreaType area) {
     static const std::array<AreaPlan, 3> PLANS{{
-        {.centerX = INIITAL_CAMERA_POSITION,
+        {.centerX = HomeHubManager::INIITAL_CAMERA_POSITION,
          .feedingStation = {-9.5F, 13.8F},
          .vendingMachine = {10.2F, 14.3F},
          .toyPlots = {{{5.5F, 11.8F}, {-15.5F, 12}, {14, 12}, {20, 11.8F}}}},
