@@ -25,7 +25,7 @@ public:
 
 private:
     Result CheckIfScriptingSymbolsWereAdded() override { return DefineSymbols({BUILD_SYMBOL}); }
-    Result CheckIfPackagesInitialised() override { return SucceededIf(initialized); }
+    Result CheckIfPackagesInitialised() override { return SucceededIf(ISAdsQualitySdkWrapper::is_initialized()); }
 
     Result CheckIfConfigsWereLoaded() override {
         if (AppConfig::settings && !AppConfig::settings->soomla_app_key.empty()) {
@@ -107,7 +107,7 @@ std::string ISAdsQualitySdkWrapper::RandomString(int length) {
     return text;
 }
 
-bool ISAdsQualitySdkWrapper::IsInitialized() {
+bool ISAdsQualitySdkWrapper::is_initialized() {
     return initialized;
 }
 

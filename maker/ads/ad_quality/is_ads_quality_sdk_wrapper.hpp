@@ -21,7 +21,7 @@ public:
     static void OnAppConfigInitialized(IAdQualitySdk& sdk);
     /// Releases the configuration if the SDK has not answered within five seconds.
     static engine::Routine TimeOut();
-    static bool IsInitialized();
+    static bool is_initialized();
     /// Capital letters and digits, each as likely.
     static std::string RandomString(int length);
 };

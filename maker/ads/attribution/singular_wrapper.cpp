@@ -54,7 +54,7 @@ void SingularWrapper::AddInitEvent(IAttributionSdk& sdk) {
     PackageVersions::Register<SingularPackageVersions>();
 }
 
-bool SingularWrapper::IsInitialized() {
+bool SingularWrapper::is_initialized() {
     return initialized;
 }
 
@@ -129,7 +129,7 @@ void SingularWrapper::OnFirstRun() {
 }
 
 engine::Routine SingularWrapper::FirstAppOpenEvent() {
-    co_await engine::WaitUntil(IsInitialized);
+    co_await engine::WaitUntil(is_initialized);
     co_await engine::WaitSeconds(FIRST_OPEN_TIMEOUT);
     TrackEvent("first_open");
 }

@@ -11,7 +11,7 @@ class SingularWrapper final : public engine::Component {
 public:
     /// At process start. The SDK must live for the rest of the run.
     static void AddInitEvent(IAttributionSdk& sdk);
-    static bool IsInitialized();
+    static bool is_initialized();
     /// Empty unless the SDK was given its credentials.
     static const std::string& ApiKey();
 

@@ -20,7 +20,6 @@ namespace {
 using enum HouseAdKind;
 using enum HouseAdReport;
 
-constexpr const char* SHARED_DATA_NAME = "group.com.quillora.shared";
 constexpr const char* TAB_NAME = "QuillAds";
 
 /// The requests for each ad type that house ads serve. A panel is only shown through its own call.
@@ -175,7 +174,9 @@ void QuillAdsWrapper::Init() {
     QuillAds& facade = *QuillAds::Instance();
     facade.InitNativeBridge();
     PushSettings(AppConfig::settings.value(), facade);
-    facade.initSharedData(SHARED_DATA_NAME);
+    if (!shared_data_name.empty()) {
+        facade.initSharedData(std::string(shared_data_name));
+    }
     facade.Init();
     SubscribeToReports();
     if (SavedData::first_run) {
