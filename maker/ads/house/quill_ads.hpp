@@ -224,71 +224,19 @@ public:
     std::optional<ConversionModel> GetConversionModel() { return _bridge->GetConversionModel(); }
 
     // Before `Init` these are dropped.
-    void LoadInterstitial() {
-        if (_isInitialized) {
-            _bridge->LoadInterstitial();
-        }
-    }
-    void ShowInterstitial() {
-        if (_isInitialized) {
-            _bridge->ShowInterstitial();
-        }
-    }
-    void ShowCachedInterstitial() {
-        if (_isInitialized) {
-            _bridge->ShowCachedInterstitial();
-        }
-    }
-    void LoadInterstitialVideo() {
-        if (_isInitialized) {
-            _bridge->LoadInterstitialVideo();
-        }
-    }
-    void ShowInterstitialVideo() {
-        if (_isInitialized) {
-            _bridge->ShowInterstitialVideo();
-        }
-    }
-    void ShowCachedInterstitialVideo() {
-        if (_isInitialized) {
-            _bridge->ShowCachedInterstitialVideo();
-        }
-    }
-    void LoadRewardedVideo() {
-        if (_isInitialized) {
-            _bridge->LoadRewardedVideo();
-        }
-    }
-    void ShowRewardedVideo() {
-        if (_isInitialized) {
-            _bridge->ShowRewardedVideo();
-        }
-    }
-    void ShowCachedRewardedVideo() {
-        if (_isInitialized) {
-            _bridge->ShowCachedRewardedVideo();
-        }
-    }
-    void LoadPlayable() {
-        if (_isInitialized) {
-            _bridge->LoadPlayable();
-        }
-    }
-    void ShowPlayable() {
-        if (_isInitialized) {
-            _bridge->ShowPlayable();
-        }
-    }
-    void ShowCachedPlayable() {
-        if (_isInitialized) {
-            _bridge->ShowCachedPlayable();
-        }
-    }
-    void LoadPanel() {
-        if (_isInitialized) {
-            _bridge->LoadPanel();
-        }
-    }
+    void LoadInterstitial() { Request(&InterfaceNativeBridge::LoadInterstitial); }
+    void ShowInterstitial() { Request(&InterfaceNativeBridge::ShowInterstitial); }
+    void ShowCachedInterstitial() { Request(&InterfaceNativeBridge::ShowCachedInterstitial); }
+    void LoadInterstitialVideo() { Request(&InterfaceNativeBridge::LoadInterstitialVideo); }
+    void ShowInterstitialVideo() { Request(&InterfaceNativeBridge::ShowInterstitialVideo); }
+    void ShowCachedInterstitialVideo() { Request(&InterfaceNativeBridge::ShowCachedInterstitialVideo); }
+    void LoadRewardedVideo() { Request(&InterfaceNativeBridge::LoadRewardedVideo); }
+    void ShowRewardedVideo() { Request(&InterfaceNativeBridge::ShowRewardedVideo); }
+    void ShowCachedRewardedVideo() { Request(&InterfaceNativeBridge::ShowCachedRewardedVideo); }
+    void LoadPlayable() { Request(&InterfaceNativeBridge::LoadPlayable); }
+    void ShowPlayable() { Request(&InterfaceNativeBridge::ShowPlayable); }
+    void ShowCachedPlayable() { Request(&InterfaceNativeBridge::ShowCachedPlayable); }
+    void LoadPanel() { Request(&InterfaceNativeBridge::LoadPanel); }
     /// At the mediation's current panel offset.
     void ShowPanel(bool animated);
     void HidePanel(bool animated);
@@ -309,6 +257,12 @@ private:
     static bool IsInitialized();
     static void CallOnceInitialized(PendingCall call);
     void setEventCallbacks();
+    /// Dropped before `Init`.
+    void Request(void (InterfaceNativeBridge::*request)()) {
+        if (_isInitialized) {
+            (_bridge.get()->*request)();
+        }
+    }
 
     std::unique_ptr<InterfaceNativeBridge> _bridge;
     bool _isInitialized = false;
