@@ -17,8 +17,6 @@ constexpr std::string_view UID_SYMBOLS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr engine::Seconds START_TIMEOUT = 5;
 constexpr const char* BUILD_SYMBOL = "GEN_IS_ADS_QUALITY_SDK";
 
-bool initialized = false;
-
 class ISAdsQualitySdkTest final : public IntegrationTest {
 public:
     ISAdsQualitySdkTest() : IntegrationTest("IS Ads Quality Sdk") { needed_scripting_symbols = {BUILD_SYMBOL}; }

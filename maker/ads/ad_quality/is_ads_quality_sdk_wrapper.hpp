@@ -24,6 +24,10 @@ public:
     static bool is_initialized();
     /// Capital letters and digits, each as likely.
     static std::string RandomString(int length);
+
+private:
+    /// The SDK has been started in this process.
+    static inline bool initialized = false;
 };
 
 } // namespace quillora::ads

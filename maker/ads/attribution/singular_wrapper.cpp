@@ -21,7 +21,6 @@ engine::Ref<SingularWrapper> instance;
 IAttributionSdk* attributionSdk = nullptr;
 engine::SubscriptionId configSubscription = engine::SubscriptionId::None;
 std::string apiKey;
-bool initialized = false;
 
 long MemoryGigabytes() {
     return std::max(1L, std::lrint(engine::Device::MemoryMegabytes() / 1024.0));

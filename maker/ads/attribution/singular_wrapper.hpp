@@ -35,6 +35,9 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The SDK was started in this process.
+    static inline bool initialized = false;
+
     static void AppConfig_OnConfigInitialized();
     static void Init(const std::string& key, const std::string& secret);
     static void AppOpenEvent();
