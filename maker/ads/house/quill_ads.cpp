@@ -14,7 +14,6 @@ namespace {
 using eventId = QuillAdsEvent::eventId;
 using Receiver = void (QuillAds::*)(const std::string&);
 
-engine::Ref<QuillAds> instance;
 /// Calls that wait for `Init`, oldest first.
 std::vector<std::function<void(InterfaceNativeBridge&)>> pendingCalls;
 
@@ -67,8 +66,8 @@ constexpr ReceiverEntry RECEIVERS[] = {
 /// Calls the receiver on the facade, if there is one by then.
 EventCallbackDelegate Delegate(Receiver receiver) {
     return [receiver](const std::string& message) {
-        if (instance) {
-            (instance.Get()->*receiver)(message);
+        if (QuillAds::instance) {
+            (QuillAds::instance.Get()->*receiver)(message);
         }
     };
 }
@@ -79,8 +78,9 @@ void ReceiveOnMainThread(std::string object, std::string receiver, std::string m
     MainThreadExecutor::Execute(
         [object = std::move(object), receiver = std::move(receiver), message = std::move(message)] {
             const auto* entry = std::ranges::find(RECEIVERS, receiver, &ReceiverEntry::name);
-            if (entry != std::end(RECEIVERS) && instance && instance->GetNode().Name() == object) {
-                (instance.Get()->*entry->receiver)(message);
+            const engine::Ref<QuillAds>& facade = QuillAds::instance;
+            if (entry != std::end(RECEIVERS) && facade && facade->GetNode().Name() == object) {
+                (facade.Get()->*entry->receiver)(message);
             }
         });
 }
@@ -88,10 +88,6 @@ void ReceiveOnMainThread(std::string object, std::string receiver, std::string m
 } // namespace
 
 QuillAds::QuillAds(IHouseAdsLibrary& library) : _bridge(std::make_unique<QuillAdsAndroid>(library)) {}
-
-engine::Ref<QuillAds> QuillAds::Instance() {
-    return instance;
-}
 
 void QuillAds::Raise(ReportEvent& event, eventId id, const std::string& message) {
     if (event.HasSubscribers()) {

@@ -57,8 +57,8 @@ public:
     /// With another platform's client.
     explicit QuillAds(std::unique_ptr<InterfaceNativeBridge> bridge) : _bridge(std::move(bridge)) {}
 
-    /// Using it throws if no scene has brought the facade.
-    static engine::Ref<QuillAds> Instance();
+    /// The first facade made; using it throws if no scene has brought one.
+    static inline engine::Ref<QuillAds> instance;
 
     /// Also hands the receivers to a client that reports through callbacks.
     void InitNativeBridge();
