@@ -105,7 +105,8 @@ private:
     void Register(Text method, Text objectName, std::span<const std::string_view> methodNames);
 
     IHouseAdsLibrary& _library;
-    bool _connected = false;
+    // The handles that the binding holds once connected: the bridge object, the activity and its context.
+    bool _nativeBridge = false;
     bool _activity = false;
     bool _context = false;
 };
