@@ -15,7 +15,6 @@ using eventId = QuillAdsEvent::eventId;
 using Receiver = void (QuillAds::*)(const std::string&);
 
 /// Calls that wait for `Init`, oldest first.
-std::vector<std::function<void(InterfaceNativeBridge&)>> pendingCalls;
 
 struct ReceiverEntry {
     std::string_view name;
@@ -165,9 +164,7 @@ void QuillAds::Init() {
     _bridge->Init();
     _isInitialized = true;
     if (instance.Get() == this) {
-        for (const PendingCall& call : std::exchange(pendingCalls, {})) {
-            call(*_bridge);
-        }
+        initialization_completion.Complete(true);
     }
 }
 
@@ -215,11 +212,11 @@ bool QuillAds::IsInitialized() {
 }
 
 void QuillAds::CallOnceInitialized(PendingCall call) {
-    if (IsInitialized()) {
-        call(*instance->_bridge);
-    } else {
-        pendingCalls.push_back(std::move(call));
-    }
+    initialization_completion.Then([call = std::move(call)](bool /*initialized*/) {
+        if (instance) {
+            call(*instance->_bridge);
+        }
+    });
 }
 
 } // namespace quillora::ads

@@ -4,6 +4,10 @@
 #include "engine/scene/component.hpp"
 #include "maker/ads/house/library/interface_native_bridge.hpp"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace quillora::ads {
 
 /// The game's side of the maker's house-ads library: it forwards requests and turns the library's messages into events
@@ -252,6 +256,35 @@ public:
 
 private:
     using PendingCall = std::function<void(InterfaceNativeBridge&)>;
+
+    /// Completed once, with a value: what waits on it runs as it completes, and at once after that.
+    class InitializationCompletion {
+    public:
+        bool IsCompleted() const { return _result.has_value(); }
+        void Complete(bool result) {
+            if (IsCompleted()) {
+                return;
+            }
+            _result = result;
+            for (const auto& continuation : std::exchange(_continuations, {})) {
+                continuation(result);
+            }
+        }
+        void Then(std::function<void(bool)> continuation) {
+            if (IsCompleted()) {
+                continuation(*_result);
+            } else {
+                _continuations.push_back(std::move(continuation));
+            }
+        }
+
+    private:
+        std::optional<bool> _result;
+        std::vector<std::function<void(bool)>> _continuations;
+    };
+
+    /// Completed with true by `Init`; the waiting operations wait on it.
+    static inline InitializationCompletion initialization_completion;
 
     static void Raise(ReportEvent& event, QuillAdsEvent::eventId id, const std::string& message);
     static bool IsInitialized();
