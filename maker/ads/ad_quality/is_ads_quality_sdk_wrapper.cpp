@@ -17,15 +17,13 @@ constexpr std::string_view UID_SYMBOLS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr engine::Seconds START_TIMEOUT = 5;
 constexpr const char* BUILD_SYMBOL = "GEN_IS_ADS_QUALITY_SDK";
 
-bool initialized = false;
-
 class ISAdsQualitySdkTest final : public IntegrationTest {
 public:
     ISAdsQualitySdkTest() : IntegrationTest("IS Ads Quality Sdk") { needed_scripting_symbols = {BUILD_SYMBOL}; }
 
 private:
     Result CheckIfScriptingSymbolsWereAdded() override { return DefineSymbols({BUILD_SYMBOL}); }
-    Result CheckIfPackagesInitialised() override { return SucceededIf(initialized); }
+    Result CheckIfPackagesInitialised() override { return SucceededIf(ISAdsQualitySdkWrapper::is_initialized()); }
 
     Result CheckIfConfigsWereLoaded() override {
         if (AppConfig::settings && !AppConfig::settings->soomla_app_key.empty()) {
@@ -107,7 +105,7 @@ std::string ISAdsQualitySdkWrapper::RandomString(int length) {
     return text;
 }
 
-bool ISAdsQualitySdkWrapper::IsInitialized() {
+bool ISAdsQualitySdkWrapper::is_initialized() {
     return initialized;
 }
 

@@ -21,9 +21,13 @@ public:
     static void OnAppConfigInitialized(IAdQualitySdk& sdk);
     /// Releases the configuration if the SDK has not answered within five seconds.
     static engine::Routine TimeOut();
-    static bool IsInitialized();
+    static bool is_initialized();
     /// Capital letters and digits, each as likely.
     static std::string RandomString(int length);
+
+private:
+    /// The SDK has been started in this process.
+    static inline bool initialized = false;
 };
 
 } // namespace quillora::ads

@@ -43,7 +43,7 @@ IntegrationTest::Result SingularTest::CheckIfConfigsWereLoaded() {
 }
 
 IntegrationTest::Result SingularTest::CheckIfPackagesInitialised() {
-    return SucceededIf(SingularWrapper::IsInitialized());
+    return SucceededIf(SingularWrapper::is_initialized());
 }
 
 } // namespace quillora::ads

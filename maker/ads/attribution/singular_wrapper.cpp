@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/time/time.hpp"
 #include "maker/ads/attribution/singular_self_test.hpp"
 #include "maker/base/ads/reporting/analytics_helper.hpp"
 #include "maker/base/config/app_config.hpp"
@@ -16,15 +17,10 @@ namespace {
 
 using engine::Log;
 
-/// Seconds.
-constexpr std::int64_t SESSION_TIMEOUT = 43200;
-constexpr engine::Seconds FIRST_OPEN_TIMEOUT = 5;
-
 engine::Ref<SingularWrapper> instance;
 IAttributionSdk* attributionSdk = nullptr;
 engine::SubscriptionId configSubscription = engine::SubscriptionId::None;
 std::string apiKey;
-bool initialized = false;
 
 long MemoryGigabytes() {
     return std::max(1L, std::lrint(engine::Device::MemoryMegabytes() / 1024.0));
@@ -54,7 +50,7 @@ void SingularWrapper::AddInitEvent(IAttributionSdk& sdk) {
     PackageVersions::Register<SingularPackageVersions>();
 }
 
-bool SingularWrapper::IsInitialized() {
+bool SingularWrapper::is_initialized() {
     return initialized;
 }
 
@@ -107,6 +103,10 @@ void SingularWrapper::TrackEvent(const std::string& name, const engine::NamedTex
 void SingularWrapper::TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
                                              const std::string& count) {
     TrackEvent("ad_finished", {{"ad_network", ad_network}, {"ad_type", ad_type}, {"finished_count", count}});
+    TrackAdImpressionMilestoneEvents(count);
+}
+
+void SingularWrapper::TrackAdImpressionMilestoneEvents(const std::string& count) {
     if (AnalyticsHelper::IsMilestone(count)) {
         TrackEvent("ad_finished_" + count);
     }
@@ -122,16 +122,20 @@ void SingularWrapper::OnCreate() {
     BecomeSoleInstance(instance, *this);
 }
 
-void SingularWrapper::OnFirstRun() {
-    if (SavedData::first_run) {
-        StartRoutine(FirstAppOpenEvent());
+void SingularWrapper::OnUpdate() {
+    if (!initialized) {
+        return;
+    }
+    if (!first_open_tracked && SavedData::first_run && first_open_timeout < 0) {
+        FirstAppOpenEvent();
+    } else {
+        first_open_timeout -= engine::Time::Delta();
     }
 }
 
-engine::Routine SingularWrapper::FirstAppOpenEvent() {
-    co_await engine::WaitUntil(IsInitialized);
-    co_await engine::WaitSeconds(FIRST_OPEN_TIMEOUT);
+void SingularWrapper::FirstAppOpenEvent() {
     TrackEvent("first_open");
+    first_open_tracked = true;
 }
 
 } // namespace quillora::ads

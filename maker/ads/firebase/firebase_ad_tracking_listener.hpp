@@ -7,6 +7,9 @@ namespace quillora::ads {
 /// Feeds every shown ad into the outside analytics SDK.
 class FirebaseAdTrackingListener final : public IOnTrackAdImpressionEvent, public IOnTrackAdDayImpressionEvents {
 public:
+    /// What a currency that the SDK does not accept is sent as.
+    static constexpr const char* DEFAULT_CURRENCY = "USD";
+
     /// At process start.
     static void Init();
     /// The code in capitals if the SDK accepts it, else "USD".

@@ -14,24 +14,59 @@ namespace {
 using eventId = QuillAdsEvent::eventId;
 using Receiver = void (QuillAds::*)(const std::string&);
 
-engine::Ref<QuillAds> instance;
 /// Calls that wait for `Init`, oldest first.
-std::vector<std::function<void(InterfaceNativeBridge&)>> pendingCalls;
 
 struct ReceiverEntry {
     std::string_view name;
     Receiver receiver;
 };
 
-#define QUILL_ADS_RECEIVER_ENTRY(event, receiver, id) {#receiver, &QuillAds::receiver},
-constexpr ReceiverEntry RECEIVERS[] = {QUILL_ADS_EVENTS(QUILL_ADS_RECEIVER_ENTRY)};
-#undef QUILL_ADS_RECEIVER_ENTRY
+constexpr ReceiverEntry RECEIVERS[] = {
+    {"OnInterstitialLoadedCallback", &QuillAds::OnInterstitialLoadedCallback},
+    {"OnInterstitialOpenedCallback", &QuillAds::OnInterstitialOpenedCallback},
+    {"OnInterstitialClickedCallback", &QuillAds::OnInterstitialClickedCallback},
+    {"OnInterstitialClosedCallback", &QuillAds::OnInterstitialClosedCallback},
+    {"OnInterstitialNoFillCallback", &QuillAds::OnInterstitialNoFillCallback},
+    {"OnInterstitialErrorCallback", &QuillAds::OnInterstitialErrorCallback},
+    {"OnInterstitialCachedCallback", &QuillAds::OnInterstitialCachedCallback},
+    {"OnInterstitialVideoLoadedCallback", &QuillAds::OnInterstitialVideoLoadedCallback},
+    {"OnInterstitialVideoOpenedCallback", &QuillAds::OnInterstitialVideoOpenedCallback},
+    {"OnInterstitialVideoClosedCallback", &QuillAds::OnInterstitialVideoClosedCallback},
+    {"OnInterstitialVideoCompletedCallback", &QuillAds::OnInterstitialVideoCompletedCallback},
+    {"OnInterstitialVideoClickedCallback", &QuillAds::OnInterstitialVideoClickedCallback},
+    {"OnInterstitialVideoNoFillCallback", &QuillAds::OnInterstitialVideoNoFillCallback},
+    {"OnInterstitialVideoErrorCallback", &QuillAds::OnInterstitialVideoErrorCallback},
+    {"OnInterstitialVideoCachedCallback", &QuillAds::OnInterstitialVideoCachedCallback},
+    {"OnRewardedVideoLoadedCallback", &QuillAds::OnRewardedVideoLoadedCallback},
+    {"OnRewardedVideoOpenedCallback", &QuillAds::OnRewardedVideoOpenedCallback},
+    {"OnRewardedVideoClosedCallback", &QuillAds::OnRewardedVideoClosedCallback},
+    {"OnRewardedVideoCompletedCallback", &QuillAds::OnRewardedVideoCompletedCallback},
+    {"OnRewardedVideoClickedCallback", &QuillAds::OnRewardedVideoClickedCallback},
+    {"OnRewardedVideoNoFillCallback", &QuillAds::OnRewardedVideoNoFillCallback},
+    {"OnRewardedVideoErrorCallback", &QuillAds::OnRewardedVideoErrorCallback},
+    {"OnRewardedVideoCachedCallback", &QuillAds::OnRewardedVideoCachedCallback},
+    {"OnPlayableLoadedCallback", &QuillAds::OnPlayableLoadedCallback},
+    {"OnPlayableOpenedCallback", &QuillAds::OnPlayableOpenedCallback},
+    {"OnPlayableClosedCallback", &QuillAds::OnPlayableClosedCallback},
+    {"OnPlayableCompletedCallback", &QuillAds::OnPlayableCompletedCallback},
+    {"OnPlayableClickedCallback", &QuillAds::OnPlayableClickedCallback},
+    {"OnPlayableNoFillCallback", &QuillAds::OnPlayableNoFillCallback},
+    {"OnPlayableErrorCallback", &QuillAds::OnPlayableErrorCallback},
+    {"OnPlayableCachedCallback", &QuillAds::OnPlayableCachedCallback},
+    {"OnPanelLoadedCallback", &QuillAds::OnPanelLoadedCallback},
+    {"OnPanelShowCallback", &QuillAds::OnPanelShowCallback},
+    {"OnPanelClickCallback", &QuillAds::OnPanelClickCallback},
+    {"OnPanelNoFillCallback", &QuillAds::OnPanelNoFillCallback},
+    {"OnPanelErrorCallback", &QuillAds::OnPanelErrorCallback},
+    {"OnConversionModelUpdateCallback", &QuillAds::OnConversionModelUpdateCallback},
+    {"OnLoggedNativeMessageCallback", &QuillAds::OnLoggedNativeMessageCallback},
+};
 
 /// Calls the receiver on the facade, if there is one by then.
 EventCallbackDelegate Delegate(Receiver receiver) {
     return [receiver](const std::string& message) {
-        if (instance) {
-            (instance.Get()->*receiver)(message);
+        if (QuillAds::instance) {
+            (QuillAds::instance.Get()->*receiver)(message);
         }
     };
 }
@@ -42,8 +77,9 @@ void ReceiveOnMainThread(std::string object, std::string receiver, std::string m
     MainThreadExecutor::Execute(
         [object = std::move(object), receiver = std::move(receiver), message = std::move(message)] {
             const auto* entry = std::ranges::find(RECEIVERS, receiver, &ReceiverEntry::name);
-            if (entry != std::end(RECEIVERS) && instance && instance->GetNode().Name() == object) {
-                (instance.Get()->*entry->receiver)(message);
+            const engine::Ref<QuillAds>& facade = QuillAds::instance;
+            if (entry != std::end(RECEIVERS) && facade && facade->GetNode().Name() == object) {
+                (facade.Get()->*entry->receiver)(message);
             }
         });
 }
@@ -51,10 +87,6 @@ void ReceiveOnMainThread(std::string object, std::string receiver, std::string m
 } // namespace
 
 QuillAds::QuillAds(IHouseAdsLibrary& library) : _bridge(std::make_unique<QuillAdsAndroid>(library)) {}
-
-engine::Ref<QuillAds> QuillAds::Instance() {
-    return instance;
-}
 
 void QuillAds::Raise(ReportEvent& event, eventId id, const std::string& message) {
     if (event.HasSubscribers()) {
@@ -73,18 +105,57 @@ void QuillAds::InitNativeBridge() {
     setEventCallbacks();
 }
 
-#define QUILL_ADS_DELEGATE(event, receiver, id) Delegate(&QuillAds::receiver),
 void QuillAds::setEventCallbacks() {
-    _bridge->SetInterstitialEventCallbacks({QUILL_ADS_INTERSTITIAL_EVENTS(QUILL_ADS_DELEGATE)});
-    _bridge->SetInterstitialVideoEventCallbacks({QUILL_ADS_INTERSTITIAL_VIDEO_EVENTS(QUILL_ADS_DELEGATE)});
-    _bridge->SetRewardedVideoEventCallbacks({QUILL_ADS_REWARDED_VIDEO_EVENTS(QUILL_ADS_DELEGATE)});
-    _bridge->SetPlayableEventCallbacks({QUILL_ADS_PLAYABLE_EVENTS(QUILL_ADS_DELEGATE)});
-    _bridge->SetPanelEventCallbacks({QUILL_ADS_PANEL_EVENTS(QUILL_ADS_DELEGATE)});
+    _bridge->SetInterstitialEventCallbacks({
+        Delegate(&QuillAds::OnInterstitialLoadedCallback),
+        Delegate(&QuillAds::OnInterstitialOpenedCallback),
+        Delegate(&QuillAds::OnInterstitialClickedCallback),
+        Delegate(&QuillAds::OnInterstitialClosedCallback),
+        Delegate(&QuillAds::OnInterstitialNoFillCallback),
+        Delegate(&QuillAds::OnInterstitialErrorCallback),
+        Delegate(&QuillAds::OnInterstitialCachedCallback),
+    });
+    _bridge->SetInterstitialVideoEventCallbacks({
+        Delegate(&QuillAds::OnInterstitialVideoLoadedCallback),
+        Delegate(&QuillAds::OnInterstitialVideoOpenedCallback),
+        Delegate(&QuillAds::OnInterstitialVideoClosedCallback),
+        Delegate(&QuillAds::OnInterstitialVideoCompletedCallback),
+        Delegate(&QuillAds::OnInterstitialVideoClickedCallback),
+        Delegate(&QuillAds::OnInterstitialVideoNoFillCallback),
+        Delegate(&QuillAds::OnInterstitialVideoErrorCallback),
+        Delegate(&QuillAds::OnInterstitialVideoCachedCallback),
+    });
+    _bridge->SetRewardedVideoEventCallbacks({
+        Delegate(&QuillAds::OnRewardedVideoLoadedCallback),
+        Delegate(&QuillAds::OnRewardedVideoOpenedCallback),
+        Delegate(&QuillAds::OnRewardedVideoClosedCallback),
+        Delegate(&QuillAds::OnRewardedVideoCompletedCallback),
+        Delegate(&QuillAds::OnRewardedVideoClickedCallback),
+        Delegate(&QuillAds::OnRewardedVideoNoFillCallback),
+        Delegate(&QuillAds::OnRewardedVideoErrorCallback),
+        Delegate(&QuillAds::OnRewardedVideoCachedCallback),
+    });
+    _bridge->SetPlayableEventCallbacks({
+        Delegate(&QuillAds::OnPlayableLoadedCallback),
+        Delegate(&QuillAds::OnPlayableOpenedCallback),
+        Delegate(&QuillAds::OnPlayableClosedCallback),
+        Delegate(&QuillAds::OnPlayableCompletedCallback),
+        Delegate(&QuillAds::OnPlayableClickedCallback),
+        Delegate(&QuillAds::OnPlayableNoFillCallback),
+        Delegate(&QuillAds::OnPlayableErrorCallback),
+        Delegate(&QuillAds::OnPlayableCachedCallback),
+    });
+    _bridge->SetPanelEventCallbacks({
+        Delegate(&QuillAds::OnPanelLoadedCallback),
+        Delegate(&QuillAds::OnPanelShowCallback),
+        Delegate(&QuillAds::OnPanelClickCallback),
+        Delegate(&QuillAds::OnPanelNoFillCallback),
+        Delegate(&QuillAds::OnPanelErrorCallback),
+    });
     // Nothing answers the library's requests for the production app id.
     _bridge->SetConversionModelUpdated(Delegate(&QuillAds::OnConversionModelUpdateCallback));
     _bridge->SetMessageLoggedEventCallback(Delegate(&QuillAds::OnLoggedNativeMessageCallback));
 }
-#undef QUILL_ADS_DELEGATE
 
 void QuillAds::Init() {
     if (_isInitialized) {
@@ -93,9 +164,7 @@ void QuillAds::Init() {
     _bridge->Init();
     _isInitialized = true;
     if (instance.Get() == this) {
-        for (const PendingCall& call : std::exchange(pendingCalls, {})) {
-            call(*_bridge);
-        }
+        initialization_completion.Complete(true);
     }
 }
 
@@ -143,11 +212,11 @@ bool QuillAds::IsInitialized() {
 }
 
 void QuillAds::CallOnceInitialized(PendingCall call) {
-    if (IsInitialized()) {
-        call(*instance->_bridge);
-    } else {
-        pendingCalls.push_back(std::move(call));
-    }
+    initialization_completion.Then([call = std::move(call)](bool /*initialized*/) {
+        if (instance) {
+            call(*instance->_bridge);
+        }
+    });
 }
 
 } // namespace quillora::ads

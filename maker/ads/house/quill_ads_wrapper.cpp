@@ -20,7 +20,6 @@ namespace {
 using enum HouseAdKind;
 using enum HouseAdReport;
 
-constexpr const char* SHARED_DATA_NAME = "group.com.quillora.shared";
 constexpr const char* TAB_NAME = "QuillAds";
 
 /// The requests for each ad type that house ads serve. A panel is only shown through its own call.
@@ -122,7 +121,7 @@ void LogReport(const ReportHandler& handler, const std::string& message) {
 void PublishConversionModel() {
     SdkLog("QuillAds: Conversion model updated");
     if (QuillAdsWrapper::ConversionModelUpdatedEvent.HasSubscribers()) {
-        QuillAdsWrapper::ConversionModelUpdatedEvent.Raise(QuillAds::Instance()->GetConversionModel());
+        QuillAdsWrapper::ConversionModelUpdatedEvent.Raise(QuillAds::instance->GetConversionModel());
     }
 }
 
@@ -172,10 +171,12 @@ std::optional<HouseAdKind> QuillAdsWrapper::KindOf(std::string_view ad_type) {
 
 void QuillAdsWrapper::Init() {
     SDKDebug::InitDebugService(ServiceName::QuillAds);
-    QuillAds& facade = *QuillAds::Instance();
+    QuillAds& facade = *QuillAds::instance;
     facade.InitNativeBridge();
     PushSettings(AppConfig::settings.value(), facade);
-    facade.initSharedData(SHARED_DATA_NAME);
+    if (!shared_data_name.empty()) {
+        facade.initSharedData(std::string(shared_data_name));
+    }
     facade.Init();
     SubscribeToReports();
     if (SavedData::first_run) {
@@ -197,7 +198,7 @@ bool QuillAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*a
     }
     SdkLog(requests->loadLine);
     ad.SetStartedLoading();
-    (QuillAds::Instance().Get()->*requests->load)();
+    (QuillAds::instance.Get()->*requests->load)();
     return true;
 } catch (const std::exception& error) {
     engine::Log::Info("QuillAds LoadAd exception: {}", error.what());
@@ -206,7 +207,7 @@ bool QuillAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*a
 
 void QuillAdsWrapper::HidePanelAd(bool show_animation) {
     SdkLog("QuillAds: Hide panel ad");
-    QuillAds::Instance()->HidePanel(show_animation);
+    QuillAds::instance->HidePanel(show_animation);
 }
 
 bool QuillAdsWrapper::ShowAd(AdData& ad) try {
@@ -216,7 +217,7 @@ bool QuillAdsWrapper::ShowAd(AdData& ad) try {
         return false;
     }
     SdkLog(requests->showLine);
-    QuillAds& facade = *QuillAds::Instance();
+    QuillAds& facade = *QuillAds::instance;
     if (requests->kind == Panel) {
         facade.ShowPanel(true);
         return false;

@@ -16,6 +16,8 @@ class QuillAdsWrapper final : public AdService {
 public:
     /// With none if the library's text cannot be read.
     static inline engine::Event<const std::optional<ConversionModel>&> ConversionModelUpdatedEvent;
+    /// The suite that the library shares its data in; the configuration's own suite name is not read.
+    static constexpr std::string_view shared_data_name = "group.com.quillora.shared";
 
     QuillAdsWrapper();
 

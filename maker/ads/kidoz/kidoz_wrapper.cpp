@@ -76,7 +76,7 @@ bool KidozWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>& /*ad_l
     }
     DebugLog(REQUEST_LINES[static_cast<std::size_t>(*format)].first);
     ad.SetStartedLoading();
-    _lastLoads[*format] = &ad;
+    LastLoad(*format) = &ad;
     _sdk.Load(*format);
     return true;
 } catch (const std::exception& error) {
@@ -218,9 +218,13 @@ std::optional<ImpressionData> KidozWrapper::GetImpressionData(std::string_view a
 }
 
 void KidozWrapper::TrackLastLoad(KidozFormat format, std::string reason) const {
-    if (const auto last = _lastLoads.find(format); last != _lastLoads.end()) {
-        TrackAdLoad(*last->second, std::move(reason));
+    if (const AdData* last = format == KidozFormat::Rewarded ? _lastRewardedLoad : _lastInterstitialLoad) {
+        TrackAdLoad(*last, std::move(reason));
     }
+}
+
+const AdData*& KidozWrapper::LastLoad(KidozFormat format) {
+    return format == KidozFormat::Rewarded ? _lastRewardedLoad : _lastInterstitialLoad;
 }
 
 } // namespace quillora::ads

@@ -3,8 +3,6 @@
 #include "maker/ads/kidoz/kidoz_sdk.hpp"
 #include "maker/base/ads/ad_service.hpp"
 
-#include <map>
-
 namespace quillora::ads {
 
 /// The ad service over the second child-directed network: interstitials and rewarded videos, without placements.
@@ -46,12 +44,14 @@ private:
     void OnImpression(KidozFormat format);
     void OnClosed(KidozFormat format);
     void TrackLastLoad(KidozFormat format, std::string reason = {}) const;
+    const AdData*& LastLoad(KidozFormat format);
 
     IKidozSdk& _sdk;
     std::string _devId;
     std::string _token;
-    /// The unit whose load was last started.
-    std::map<KidozFormat, const AdData*> _lastLoads;
+    // The unit whose load of each kind was last started.
+    const AdData* _lastInterstitialLoad = nullptr;
+    const AdData* _lastRewardedLoad = nullptr;
     /// Whether the ad on the screen will count as watched.
     bool _completed = false;
 };

@@ -13,7 +13,6 @@ namespace {
 
 using enum MediationFormat;
 
-constexpr int WAIT_ITERATION_LIMIT = 3;
 constexpr engine::Seconds IMPRESSION_DATA_WAIT = 1;
 constexpr int LAST_EARLY_SESSION = 3;
 constexpr auto NO_EFFECT = [] {};
@@ -183,7 +182,8 @@ void IronSourceWrapper::SubscribeToRewardedVideos() {
        [this] { TrackEvent(EVENT_CLICK, location_showing, AdData::TYPE_VIDEO, _currentImpressionData); });
     On(_sdk.RewardGranted, "Event video ad gave reward", [this] { _completed = true; });
     On(events.Closed, "Event video ad closed", [this] {
-        _rewardWait = 0;
+        _iterationCount = 0;
+        _waitForReward = true;
         ForgetIfNoLongerReady(Interstitial);
     });
 }
@@ -223,7 +223,7 @@ void IronSourceWrapper::LoadFullScreen(AdData& ad, MediationFormat format) {
     if (_sdk.IsReady(format)) {
         return ad.SetLoaded();
     }
-    _lastLoads.at(static_cast<std::size_t>(format)) = &ad;
+    LastLoad(format) = &ad;
     DebugLog(REQUEST_LINES[static_cast<std::size_t>(format)].first);
     _sdk.Load(format);
     ad.SetStartedLoading();
@@ -276,11 +276,16 @@ void IronSourceWrapper::HideBannerAd() {
 
 void IronSourceWrapper::Update() {
     AdService::Update();
-    if (!_rewardWait || (!_completed && (*_rewardWait)++ <= WAIT_ITERATION_LIMIT)) {
+    if (!_waitForReward) {
+        return;
+    }
+    if (!_completed && _iterationCount <= WAIT_ITERATION_LIMIT) {
+        ++_iterationCount;
         return;
     }
     DebugLog(fmt::format("IronSource Mediation: Event video ad gave reward in update: {}", TrueOrFalse(_completed)));
-    _rewardWait.reset();
+    _waitForReward = false;
+    _iterationCount = 0;
     FinishShow(Rewarded, _completed);
 }
 
@@ -326,8 +331,12 @@ void IronSourceWrapper::ForgetIfNoLongerReady(MediationFormat format) {
     }
 }
 
+AdData*& IronSourceWrapper::LastLoad(MediationFormat format) {
+    return format == Rewarded ? _lastRewardedLoad : _lastInterstitialLoad;
+}
+
 void IronSourceWrapper::TrackQuillpulseAdLoadEvent(MediationFormat format, std::string reason) {
-    if (const AdData* ad = _lastLoads.at(static_cast<std::size_t>(format))) {
+    if (const AdData* ad = LastLoad(format)) {
         TrackAdLoad(*ad, std::move(reason));
     }
 }

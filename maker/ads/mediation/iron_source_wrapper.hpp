@@ -14,6 +14,9 @@ struct ImpressionDataExtensions {
 /// The ad service over the outside mediation SDK: interstitials, rewarded videos and banners.
 class IronSourceWrapper final : public AdService {
 public:
+    /// The frames after a rewarded video's close in which its reward still counts, less one.
+    static constexpr int WAIT_ITERATION_LIMIT = 3;
+
     explicit IronSourceWrapper(IMediationSdk& sdk) : AdService(SERVICE_IRONSOURCE), _sdk(sdk) {}
 
     /// At process start. The SDK must live for the rest of the run.
@@ -54,16 +57,21 @@ private:
     IMediationSdk& _sdk;
     /// Chosen by the user's age group; without it the service serves nothing.
     std::string APP_KEY;
-    /// By format: the unit whose load was last started.
-    std::array<AdData*, 2> _lastLoads{};
+    /// The unit whose load was last started, of each format.
+    AdData*& LastLoad(MediationFormat format);
+
+    AdData* _lastInterstitialLoad = nullptr;
+    AdData* _lastRewardedLoad = nullptr;
     std::string _lastShownAdType;
     bool _impressionSuccessEventCalled = false;
     std::optional<ImpressionData> _currentImpressionData;
     std::optional<ImpressionData> _bannerImpressionData;
     /// The rewarded video has granted its reward, which the SDK may report a few frames after the close.
     bool _completed = false;
-    /// The frames waited for that; none unless a closed video's outcome is pending.
-    std::optional<int> _rewardWait;
+    /// A rewarded video has closed and its outcome is pending.
+    bool _waitForReward = false;
+    /// The frames waited for the reward since the close.
+    int _iterationCount = 0;
 };
 
 } // namespace quillora::ads

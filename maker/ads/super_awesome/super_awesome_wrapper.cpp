@@ -79,11 +79,6 @@ std::vector<int> PlacementsOf(const AdData& ad) {
     return placements;
 }
 
-int SelectKeyForLoad(const AdData& ad) {
-    const std::vector<int> placements = PlacementsOf(ad);
-    return engine::Random::Pick(placements);
-}
-
 class SuperAwesomePackageVersions final : public PackageVersionsOf<SuperAwesomePackageVersions> {
 public:
     static std::vector<PackageVersion> packageVersions() {
@@ -161,6 +156,11 @@ bool SuperAwesomeWrapper::ShowAd(AdData& ad) try {
 } catch (const std::exception& error) {
     engine::Log::Info("SuperAwesome: ShowAd exception: {}", error.what());
     return false;
+}
+
+int SuperAwesomeWrapper::SelectKeyForLoad(const AdData& ad) {
+    const std::vector<int> placements = PlacementsOf(ad);
+    return engine::Random::Pick(placements);
 }
 
 int SuperAwesomeWrapper::SelectKeyForShow(const AdData& ad, Format format) const {

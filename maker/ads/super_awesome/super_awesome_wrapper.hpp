@@ -31,6 +31,9 @@ private:
     using Format = SuperAwesomeFormat;
 
     void SetUp(Format format, SuperAwesomeSetup::CloseButton closeButton);
+    /// Any of the unit's placements, each as likely.
+    static int SelectKeyForLoad(const AdData& ad);
+    /// The first of the unit's placements that has an ad, else placement 0.
     int SelectKeyForShow(const AdData& ad, Format format) const;
     void OnEvent(Format format, int placement, SuperAwesomeEvent event);
     void OnLoaded(Format format, int placement);

@@ -27,18 +27,12 @@ constexpr Milestone MILESTONES[] = {
     {Funnel::EVENT_SIGN_IN_SUCCESS, Funnel::LEVEL_KEYWORD_SIGNED_IN},
 };
 
-std::optional<ConversionModel> conversion_model;
-bool initialized = false;
-
-/// What may stand around a link in the library's data.
-constexpr std::string_view URL_TRIM_CHARACTERS = " \n\t\r";
-
 std::string_view TrimLink(std::string_view link) {
-    const std::size_t first = link.find_first_not_of(URL_TRIM_CHARACTERS);
+    const std::size_t first = link.find_first_not_of(Funnel::url_trim_characters);
     if (first == std::string_view::npos) {
         return {};
     }
-    return link.substr(first, link.find_last_not_of(URL_TRIM_CHARACTERS) - first + 1);
+    return link.substr(first, link.find_last_not_of(Funnel::url_trim_characters) - first + 1);
 }
 
 } // namespace

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view LEVEL_KEYWORD_CLICKED_JOIN = "clicked_join";
     static constexpr std::string_view LEVEL_KEYWORD_PARENTAL_GATE_COMPLETED = "parental_gate_completed";
     static constexpr std::string_view LEVEL_KEYWORD_SIGNED_IN = "signed_in";
+    /// What may stand around a link in the library's data.
+    static constexpr std::string_view url_trim_characters = " \n\t\r";
 
     /// After the first scene has loaded; only the first call counts.
     static void Init();
@@ -30,6 +32,11 @@ public:
     static void OnTrackSubscriptionEvent(std::string_view event);
     /// A level without a link, or with one of white space alone, sends nothing.
     static void TrackConversionLevelURL(const ConversionLevel& level);
+
+private:
+    /// The club campaign's model, once the library has given one.
+    static inline std::optional<ConversionModel> conversion_model;
+    static inline bool initialized = false;
 };
 
 } // namespace quillora::ads

@@ -19,31 +19,31 @@ constexpr std::string_view BLANK_FILTER = "Ad Filter cannot be empty.";
 } // namespace
 
 void ContentQuillAds::OnToggleCampaignCapping(bool value) {
-    QuillAds::Instance()->SetCampaignCappingState(value);
+    QuillAds::instance->SetCampaignCappingState(value);
 }
 
 void ContentQuillAds::OnToggleCreativeCapping(bool value) {
-    QuillAds::Instance()->SetCreativeCappingState(value);
+    QuillAds::instance->SetCreativeCappingState(value);
 }
 
 void ContentQuillAds::OnToggleGameCapping(bool value) {
-    QuillAds::Instance()->SetGameCappingState(value);
+    QuillAds::instance->SetGameCappingState(value);
 }
 
 void ContentQuillAds::OnClickCachedInterstitialButton() {
-    QuillAds::Instance()->ShowCachedInterstitial();
+    QuillAds::instance->ShowCachedInterstitial();
 }
 
 void ContentQuillAds::OnClickCachedInterstitialVideoButton() {
-    QuillAds::Instance()->ShowCachedInterstitialVideo();
+    QuillAds::instance->ShowCachedInterstitialVideo();
 }
 
 void ContentQuillAds::OnClickCachedRewardedVideoButton() {
-    QuillAds::Instance()->ShowCachedRewardedVideo();
+    QuillAds::instance->ShowCachedRewardedVideo();
 }
 
 void ContentQuillAds::OnClickCachedPlayableButton() {
-    QuillAds::Instance()->ShowCachedPlayable();
+    QuillAds::instance->ShowCachedPlayable();
 }
 
 void ContentQuillAds::OnAddFilter() {

@@ -18,7 +18,7 @@ private:
         if (CheckIfServiceWasAdded("Quillora.Ads.QuillAdsWrapper") == Result::Failed) {
             return Result::Failed;
         }
-        if (!QuillAds::Instance()) {
+        if (!QuillAds::instance) {
             engine::Log::Info("Quillora.Ads.QuillAds");
             return Result::Failed;
         }

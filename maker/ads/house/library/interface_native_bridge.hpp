@@ -8,60 +8,6 @@
 
 namespace quillora::ads {
 
-// The library's settings: the operation, the type of its one argument and the library's method.
-#define QUILL_ADS_SETTINGS(X)                                                                                          \
-    X(SetDebugMode, bool, setDebugMode)                                                                                \
-    X(SetCacheIdleTimeout, int, setCacheIdleTimeout)                                                                   \
-    X(SetCacheFailedTimeout, int, setCacheFailedTimeout)                                                               \
-    X(SetCacheHandleTimeout, int, setCacheHandleTimeout)                                                               \
-    X(SetConnectionTimeout, int, setConnectionTimeout)                                                                 \
-    X(SetVastUrl, const std::string&, setVastUrl)                                                                      \
-    X(SetCacheStaticLimit, int, setCacheStaticLimit)                                                                   \
-    X(SetCacheVideoLimit, int, setCacheVideoLimit)                                                                     \
-    X(SetCachePanelLimit, int, setCachePanelLimit)                                                                     \
-    X(SetCachedAdsQueueLimit, int, setCachedAdsQueueLimit)                                                             \
-    X(SetAutoCacheStaticState, bool, setAutoCacheStaticState)                                                          \
-    X(SetAutoCacheVideoState, bool, setAutoCacheVideoState)                                                            \
-    X(SetAutoCachePanelState, bool, setAutoCachePanelState)                                                            \
-    X(SetCachedAdsQueueState, bool, setCachedAdsQueueState)                                                            \
-    X(InterstitialVideoDuration, int, interstitialVideoDuration)                                                       \
-    X(SetCloseableVideo, bool, setCloseableVideo)                                                                      \
-    X(SetCampaignCappingState, bool, setCampaignCappingState)                                                          \
-    X(SetCreativeCappingState, bool, setCreativeCappingState)                                                          \
-    X(SetGameCappingState, bool, setGameCappingState)                                                                  \
-    X(SetCampaignInRowCappingState, bool, setCampaignInRowCappingState)                                                \
-    X(SetCreativeInRowCappingState, bool, setCreativeInRowCappingState)                                                \
-    X(SetGameInRowCappingState, bool, setGameInRowCappingState)                                                        \
-    X(SetCampaignMaxLoadsCappingState, bool, setCampaignMaxLoadsCappingState)                                          \
-    X(SetCreativeMaxLoadsCappingState, bool, setCreativeMaxLoadsCappingState)                                          \
-    X(SetGameMaxLoadsCappingState, bool, setGameMaxLoadsCappingState)                                                  \
-    X(SetCampaignsCappedByAdType, bool, setCampaignsCappedByAdType)                                                    \
-    X(SetCreativeCappedByAdType, bool, setCreativeCappedByAdType)                                                      \
-    X(SetGamesCappedByAdType, bool, setGamesCappedByAdType)                                                            \
-    X(SetCampaignsInRowLimit, int, setCampaignsInRowLimit)                                                             \
-    X(SetCreativeInRowLimit, int, setCreativeInRowLimit)                                                               \
-    X(SetGameInRowLimit, int, setGameInRowLimit)                                                                       \
-    X(SetCappingPerCampaign, int, setCappingPerCampaign)                                                               \
-    X(SetCappingPerCreative, int, setCappingPerCreative)                                                               \
-    X(SetCappingPerGame, int, setCappingPerGame)                                                                       \
-    X(SetInstallTrackingUrl, const std::string&, setInstallTrackingUrl)                                                \
-    X(SetSingularEnabled, bool, setSingularEnabled)
-
-// The loads and shows of the full-screen kinds, which pass the context only: the operation and the library's method.
-#define QUILL_ADS_FULL_SCREEN_REQUESTS(X)                                                                              \
-    X(LoadInterstitial, loadInterstitial)                                                                              \
-    X(ShowInterstitial, showInterstitial)                                                                              \
-    X(ShowCachedInterstitial, showCachedInterstitial)                                                                  \
-    X(LoadInterstitialVideo, loadInterstitialVideo)                                                                    \
-    X(ShowInterstitialVideo, showInterstitialVideo)                                                                    \
-    X(ShowCachedInterstitialVideo, showCachedInterstitialVideo)                                                        \
-    X(LoadRewardedVideo, loadRewardedVideo)                                                                            \
-    X(ShowRewardedVideo, showRewardedVideo)                                                                            \
-    X(ShowCachedRewardedVideo, showCachedRewardedVideo)                                                                \
-    X(LoadPlayable, loadPlayable)                                                                                      \
-    X(ShowPlayable, showPlayable)                                                                                      \
-    X(ShowCachedPlayable, showCachedPlayable)
-
 /// Takes the message of one report of the library.
 using EventCallbackDelegate = std::function<void(const std::string& message)>;
 // In the order in which the receivers of each kind are registered.
@@ -79,28 +25,69 @@ public:
     /// Connects, and has all reports sent to the receivers of the object with this name.
     virtual void InitNativeBridge(Text objectName, IHouseAdsLibrary::SendMessage sendMessage) = 0;
     virtual void Init() = 0;
+    virtual void SetDebugMode(bool enabled) = 0;
+    virtual void SetCacheIdleTimeout(int limit) = 0;
+    virtual void SetCacheFailedTimeout(int limit) = 0;
+    virtual void SetCacheHandleTimeout(int limit) = 0;
+    virtual void SetConnectionTimeout(int limit) = 0;
+    virtual void SetVastUrl(Text url) = 0;
     virtual void InitSharedData(Text suiteName) = 0;
-
-#define QUILL_ADS_DECLARE_SETTING(name, type, method) virtual void name(type value) = 0;
-    QUILL_ADS_SETTINGS(QUILL_ADS_DECLARE_SETTING)
-#undef QUILL_ADS_DECLARE_SETTING
-
     virtual void AddFilter(Text filter) = 0;
     virtual void RemoveFilter(Text filter) = 0;
     virtual std::vector<std::string> GetFilters() = 0;
     virtual void SetTargetAdCampaign(Text campaignId) = 0;
     virtual std::string GetTargetAdCampaign() = 0;
     virtual std::optional<ConversionModel> GetConversionModel() = 0;
+    virtual void SetCacheStaticLimit(int limit) = 0;
+    virtual void SetCacheVideoLimit(int limit) = 0;
+    virtual void SetCachePanelLimit(int limit) = 0;
+    virtual void SetCachedAdsQueueLimit(int limit) = 0;
+    virtual void SetAutoCacheStaticState(bool enabled) = 0;
+    virtual void SetAutoCacheVideoState(bool enabled) = 0;
+    virtual void SetAutoCachePanelState(bool enabled) = 0;
+    virtual void SetCachedAdsQueueState(bool enabled) = 0;
 
-#define QUILL_ADS_DECLARE_REQUEST(name, method) virtual void name() = 0;
-    QUILL_ADS_FULL_SCREEN_REQUESTS(QUILL_ADS_DECLARE_REQUEST)
-#undef QUILL_ADS_DECLARE_REQUEST
+    virtual void LoadInterstitial() = 0;
+    virtual void ShowInterstitial() = 0;
+    virtual void ShowCachedInterstitial() = 0;
+    virtual void LoadInterstitialVideo() = 0;
+    virtual void ShowInterstitialVideo() = 0;
+    virtual void ShowCachedInterstitialVideo() = 0;
+    virtual void InterstitialVideoDuration(int duration) = 0;
+    virtual void LoadRewardedVideo() = 0;
+    virtual void ShowRewardedVideo() = 0;
+    virtual void ShowCachedRewardedVideo() = 0;
+    virtual void SetCloseableVideo(bool enabled) = 0;
+    virtual void LoadPlayable() = 0;
+    virtual void ShowPlayable() = 0;
+    virtual void ShowCachedPlayable() = 0;
     virtual void LoadPanel() = 0;
     virtual void ShowPanel(bool animated, AdOffset offset) = 0;
     virtual void HidePanel(bool animated) = 0;
 
+    virtual void SetCampaignCappingState(bool enabled) = 0;
+    virtual void SetCreativeCappingState(bool enabled) = 0;
+    virtual void SetGameCappingState(bool enabled) = 0;
+    virtual void SetCampaignInRowCappingState(bool enabled) = 0;
+    virtual void SetCreativeInRowCappingState(bool enabled) = 0;
+    virtual void SetGameInRowCappingState(bool enabled) = 0;
+    virtual void SetCampaignMaxLoadsCappingState(bool enabled) = 0;
+    virtual void SetCreativeMaxLoadsCappingState(bool enabled) = 0;
+    virtual void SetGameMaxLoadsCappingState(bool enabled) = 0;
+    virtual void SetCampaignsCappedByAdType(bool enabled) = 0;
+    virtual void SetCreativeCappedByAdType(bool enabled) = 0;
+    virtual void SetGamesCappedByAdType(bool enabled) = 0;
+    virtual void SetCampaignsInRowLimit(int limit) = 0;
+    virtual void SetCreativeInRowLimit(int limit) = 0;
+    virtual void SetGameInRowLimit(int limit) = 0;
+    virtual void SetCappingPerCampaign(int limit) = 0;
+    virtual void SetCappingPerCreative(int limit) = 0;
+    virtual void SetCappingPerGame(int limit) = 0;
+
     virtual void Print(Text tag, Text message) = 0;
     virtual void TrackInstall() = 0;
+    virtual void SetInstallTrackingUrl(Text url) = 0;
+    virtual void SetSingularEnabled(bool enabled) = 0;
 
     // Where the library sends its reports: the object's name, then the receivers' names in the order of the reports.
     virtual void SetStaticEvents(Text objectName, const Utils::Names7& methodNames) = 0;

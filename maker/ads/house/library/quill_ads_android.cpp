@@ -13,7 +13,7 @@ void QuillAdsAndroid::InitNativeBridge(Text objectName, IHouseAdsLibrary::SendMe
     _activity = _library.currentActivity();
     _context = _activity && _library.getApplicationContext();
     _library.getInstance(std::move(sendMessage));
-    _connected = true;
+    _nativeBridge = true;
     SetStaticEvents(objectName, Utils::INTERSTITIAL_RECEIVERS);
     SetVideoInterstitialEvents(objectName, Utils::INTERSTITIAL_VIDEO_RECEIVERS);
     SetVideoEvents(objectName, Utils::REWARDED_VIDEO_RECEIVERS);
@@ -96,7 +96,7 @@ engine::Json QuillAdsAndroid::Call(Text method, const NativeArguments& arguments
         const auto* handle = std::get_if<NativeHandle>(&argument);
         return handle && !HasHandle(*handle);
     };
-    if (!_connected || (needs && !HasHandle(*needs)) || std::ranges::any_of(arguments, isMissing)) {
+    if (!_nativeBridge || (needs && !HasHandle(*needs)) || std::ranges::any_of(arguments, isMissing)) {
         return {};
     }
     return _library.Call(method, arguments);

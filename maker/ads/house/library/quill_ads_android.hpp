@@ -14,48 +14,72 @@ public:
 
     void InitNativeBridge(Text objectName, IHouseAdsLibrary::SendMessage sendMessage) override;
     void Init() override { Call("init", {NativeHandle::Context}); }
+
+    void SetDebugMode(bool enabled) override { Call("setDebugMode", {enabled}); }
+    void SetCacheIdleTimeout(int limit) override { Call("setCacheIdleTimeout", {limit}); }
+    void SetCacheFailedTimeout(int limit) override { Call("setCacheFailedTimeout", {limit}); }
+    void SetCacheHandleTimeout(int limit) override { Call("setCacheHandleTimeout", {limit}); }
+    void SetConnectionTimeout(int limit) override { Call("setConnectionTimeout", {limit}); }
+    void SetVastUrl(Text url) override { Call("setVastUrl", {url}); }
     // The Android library has no use for this.
     void InitSharedData(Text /*suiteName*/) override {}
-
-#define QUILL_ADS_CALL_SETTING(name, type, method)                                                                     \
-    void name(type value) override {                                                                                   \
-        Call(#method, {value});                                                                                        \
-    }
-    QUILL_ADS_SETTINGS(QUILL_ADS_CALL_SETTING)
-#undef QUILL_ADS_CALL_SETTING
-
-    void AddFilter(Text filter) override {
-        Call("addFilter", {filter});
-    }
-    void RemoveFilter(Text filter) override {
-        Call("removeFilter", {filter});
-    }
+    void AddFilter(Text filter) override { Call("addFilter", {filter}); }
+    void RemoveFilter(Text filter) override { Call("removeFilter", {filter}); }
     std::vector<std::string> GetFilters() override;
-    void SetTargetAdCampaign(Text campaignId) override {
-        Call("setTargetAdCampaign", {campaignId});
-    }
-    std::string GetTargetAdCampaign() override {
-        return Call("getTargetAdCampaign").AsString();
-    }
+    void SetTargetAdCampaign(Text campaignId) override { Call("setTargetAdCampaign", {campaignId}); }
+    std::string GetTargetAdCampaign() override { return Call("getTargetAdCampaign").AsString(); }
     std::optional<ConversionModel> GetConversionModel() override;
+    void SetCacheStaticLimit(int limit) override { Call("setCacheStaticLimit", {limit}); }
+    void SetCacheVideoLimit(int limit) override { Call("setCacheVideoLimit", {limit}); }
+    void SetCachePanelLimit(int limit) override { Call("setCachePanelLimit", {limit}); }
+    void SetCachedAdsQueueLimit(int limit) override { Call("setCachedAdsQueueLimit", {limit}); }
+    void SetAutoCacheStaticState(bool enabled) override { Call("setAutoCacheStaticState", {enabled}); }
+    void SetAutoCacheVideoState(bool enabled) override { Call("setAutoCacheVideoState", {enabled}); }
+    void SetAutoCachePanelState(bool enabled) override { Call("setAutoCachePanelState", {enabled}); }
+    void SetCachedAdsQueueState(bool enabled) override { Call("setCachedAdsQueueState", {enabled}); }
 
-#define QUILL_ADS_CALL_REQUEST(name, method)                                                                           \
-    void name() override {                                                                                             \
-        Call(#method, {NativeHandle::Context});                                                                        \
-    }
-    QUILL_ADS_FULL_SCREEN_REQUESTS(QUILL_ADS_CALL_REQUEST)
-#undef QUILL_ADS_CALL_REQUEST
-    void LoadPanel() override {
-        Call("loadPanel", {NativeHandle::Activity, NativeHandle::Context});
-    }
+    void LoadInterstitial() override { Call("loadInterstitial", {NativeHandle::Context}); }
+    void ShowInterstitial() override { Call("showInterstitial", {NativeHandle::Context}); }
+    void ShowCachedInterstitial() override { Call("showCachedInterstitial", {NativeHandle::Context}); }
+    void LoadInterstitialVideo() override { Call("loadInterstitialVideo", {NativeHandle::Context}); }
+    void ShowInterstitialVideo() override { Call("showInterstitialVideo", {NativeHandle::Context}); }
+    void ShowCachedInterstitialVideo() override { Call("showCachedInterstitialVideo", {NativeHandle::Context}); }
+    void InterstitialVideoDuration(int duration) override { Call("interstitialVideoDuration", {duration}); }
+    void LoadRewardedVideo() override { Call("loadRewardedVideo", {NativeHandle::Context}); }
+    void ShowRewardedVideo() override { Call("showRewardedVideo", {NativeHandle::Context}); }
+    void ShowCachedRewardedVideo() override { Call("showCachedRewardedVideo", {NativeHandle::Context}); }
+    void SetCloseableVideo(bool enabled) override { Call("setCloseableVideo", {enabled}); }
+    void LoadPlayable() override { Call("loadPlayable", {NativeHandle::Context}); }
+    void ShowPlayable() override { Call("showPlayable", {NativeHandle::Context}); }
+    void ShowCachedPlayable() override { Call("showCachedPlayable", {NativeHandle::Context}); }
+    void LoadPanel() override { Call("loadPanel", {NativeHandle::Activity, NativeHandle::Context}); }
     void ShowPanel(bool animated, AdOffset offset) override;
     void HidePanel(bool animated) override;
 
-    void Print(Text tag, Text message) override {
-        Call("print", {tag, message});
-    }
+    void SetCampaignCappingState(bool enabled) override { Call("setCampaignCappingState", {enabled}); }
+    void SetCreativeCappingState(bool enabled) override { Call("setCreativeCappingState", {enabled}); }
+    void SetGameCappingState(bool enabled) override { Call("setGameCappingState", {enabled}); }
+    void SetCampaignInRowCappingState(bool enabled) override { Call("setCampaignInRowCappingState", {enabled}); }
+    void SetCreativeInRowCappingState(bool enabled) override { Call("setCreativeInRowCappingState", {enabled}); }
+    void SetGameInRowCappingState(bool enabled) override { Call("setGameInRowCappingState", {enabled}); }
+    void SetCampaignMaxLoadsCappingState(bool enabled) override { Call("setCampaignMaxLoadsCappingState", {enabled}); }
+    void SetCreativeMaxLoadsCappingState(bool enabled) override { Call("setCreativeMaxLoadsCappingState", {enabled}); }
+    void SetGameMaxLoadsCappingState(bool enabled) override { Call("setGameMaxLoadsCappingState", {enabled}); }
+    void SetCampaignsCappedByAdType(bool enabled) override { Call("setCampaignsCappedByAdType", {enabled}); }
+    void SetCreativeCappedByAdType(bool enabled) override { Call("setCreativeCappedByAdType", {enabled}); }
+    void SetGamesCappedByAdType(bool enabled) override { Call("setGamesCappedByAdType", {enabled}); }
+    void SetCampaignsInRowLimit(int limit) override { Call("setCampaignsInRowLimit", {limit}); }
+    void SetCreativeInRowLimit(int limit) override { Call("setCreativeInRowLimit", {limit}); }
+    void SetGameInRowLimit(int limit) override { Call("setGameInRowLimit", {limit}); }
+    void SetCappingPerCampaign(int limit) override { Call("setCappingPerCampaign", {limit}); }
+    void SetCappingPerCreative(int limit) override { Call("setCappingPerCreative", {limit}); }
+    void SetCappingPerGame(int limit) override { Call("setCappingPerGame", {limit}); }
+
+    void Print(Text tag, Text message) override { Call("print", {tag, message}); }
     // The Android library tracks its install by itself.
     void TrackInstall() override {}
+    void SetInstallTrackingUrl(Text url) override { Call("setInstallTrackingUrl", {url}); }
+    void SetSingularEnabled(bool enabled) override { Call("setSingularEnabled", {enabled}); }
 
     void SetStaticEvents(Text objectName, const Utils::Names7& methodNames) override;
     void SetVideoInterstitialEvents(Text objectName, const Utils::Names8& methodNames) override;
@@ -67,17 +91,11 @@ public:
     void SetConversionModelUpdated(Text objectName, std::string_view methodName) override;
     void SetLoggedMessageEvent(Text objectName, std::string_view methodName) override;
 
-    void SetIsCappingEnabled(bool enabled) {
-        Call("setIsCappingEnabled", {enabled});
-    }
+    void SetIsCappingEnabled(bool enabled) { Call("setIsCappingEnabled", {enabled}); }
     /// True without the library.
     bool GetIsCappingEnabled();
-    void SetProductionAppId(Text appId) {
-        Call("setProductionAppId", {appId});
-    }
-    void SetPlatformName(Text platformName) {
-        Call("setPlatformName", {platformName});
-    }
+    void SetProductionAppId(Text appId) { Call("setProductionAppId", {appId}); }
+    void SetPlatformName(Text platformName) { Call("setPlatformName", {platformName}); }
 
 private:
     /// Does nothing, and gives null, without the library or without a handle that the call passes or `needs`.
@@ -87,7 +105,8 @@ private:
     void Register(Text method, Text objectName, std::span<const std::string_view> methodNames);
 
     IHouseAdsLibrary& _library;
-    bool _connected = false;
+    // The handles that the binding holds once connected: the bridge object, the activity and its context.
+    bool _nativeBridge = false;
     bool _activity = false;
     bool _context = false;
 };

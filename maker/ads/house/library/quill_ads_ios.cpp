@@ -10,13 +10,28 @@ using eventId = QuillAdsEvent::eventId;
 
 using Slots = std::span<EventCallbackDelegate* const>;
 
-#define QUILL_ADS_SLOT(event, receiver, id) &QuillAdsIOS::receiver,
-constexpr std::array INTERSTITIAL_SLOTS{QUILL_ADS_INTERSTITIAL_EVENTS(QUILL_ADS_SLOT)};
-constexpr std::array INTERSTITIAL_VIDEO_SLOTS{QUILL_ADS_INTERSTITIAL_VIDEO_EVENTS(QUILL_ADS_SLOT)};
-constexpr std::array REWARDED_VIDEO_SLOTS{QUILL_ADS_REWARDED_VIDEO_EVENTS(QUILL_ADS_SLOT)};
-constexpr std::array PLAYABLE_SLOTS{QUILL_ADS_PLAYABLE_EVENTS(QUILL_ADS_SLOT)};
-constexpr std::array PANEL_SLOTS{QUILL_ADS_PANEL_EVENTS(QUILL_ADS_SLOT)};
-#undef QUILL_ADS_SLOT
+constexpr std::array INTERSTITIAL_SLOTS{
+    &QuillAdsIOS::OnInterstitialLoadedCallback,  &QuillAdsIOS::OnInterstitialOpenedCallback,
+    &QuillAdsIOS::OnInterstitialClickedCallback, &QuillAdsIOS::OnInterstitialClosedCallback,
+    &QuillAdsIOS::OnInterstitialNoFillCallback,  &QuillAdsIOS::OnInterstitialErrorCallback,
+    &QuillAdsIOS::OnInterstitialCachedCallback};
+constexpr std::array INTERSTITIAL_VIDEO_SLOTS{
+    &QuillAdsIOS::OnInterstitialVideoLoadedCallback,  &QuillAdsIOS::OnInterstitialVideoOpenedCallback,
+    &QuillAdsIOS::OnInterstitialVideoClosedCallback,  &QuillAdsIOS::OnInterstitialVideoCompletedCallback,
+    &QuillAdsIOS::OnInterstitialVideoClickedCallback, &QuillAdsIOS::OnInterstitialVideoNoFillCallback,
+    &QuillAdsIOS::OnInterstitialVideoErrorCallback,   &QuillAdsIOS::OnInterstitialVideoCachedCallback};
+constexpr std::array REWARDED_VIDEO_SLOTS{
+    &QuillAdsIOS::OnRewardedVideoLoadedCallback,  &QuillAdsIOS::OnRewardedVideoOpenedCallback,
+    &QuillAdsIOS::OnRewardedVideoClosedCallback,  &QuillAdsIOS::OnRewardedVideoCompletedCallback,
+    &QuillAdsIOS::OnRewardedVideoClickedCallback, &QuillAdsIOS::OnRewardedVideoNoFillCallback,
+    &QuillAdsIOS::OnRewardedVideoErrorCallback,   &QuillAdsIOS::OnRewardedVideoCachedCallback};
+constexpr std::array PLAYABLE_SLOTS{&QuillAdsIOS::OnPlayableLoadedCallback,  &QuillAdsIOS::OnPlayableOpenedCallback,
+                                    &QuillAdsIOS::OnPlayableClosedCallback,  &QuillAdsIOS::OnPlayableCompletedCallback,
+                                    &QuillAdsIOS::OnPlayableClickedCallback, &QuillAdsIOS::OnPlayableNoFillCallback,
+                                    &QuillAdsIOS::OnPlayableErrorCallback,   &QuillAdsIOS::OnPlayableCachedCallback};
+constexpr std::array PANEL_SLOTS{&QuillAdsIOS::OnPanelLoadedCallback, &QuillAdsIOS::OnPanelShowCallback,
+                                 &QuillAdsIOS::OnPanelClickCallback, &QuillAdsIOS::OnPanelNoFillCallback,
+                                 &QuillAdsIOS::OnPanelErrorCallback};
 
 /// The ads' slots, in the order of the ids.
 constexpr std::array<Slots, 5> AD_SLOTS{INTERSTITIAL_SLOTS, INTERSTITIAL_VIDEO_SLOTS, REWARDED_VIDEO_SLOTS,

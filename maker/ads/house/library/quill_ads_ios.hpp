@@ -12,13 +12,42 @@ public:
     using SilentNativeBridge::SetProductionAppIdRequest;
 
     // One slot for each report, for the whole process.
-#define QUILL_ADS_DECLARE_SLOT(event, receiver, id) static inline EventCallbackDelegate receiver;
-    QUILL_ADS_INTERSTITIAL_EVENTS(QUILL_ADS_DECLARE_SLOT)
-    QUILL_ADS_INTERSTITIAL_VIDEO_EVENTS(QUILL_ADS_DECLARE_SLOT)
-    QUILL_ADS_REWARDED_VIDEO_EVENTS(QUILL_ADS_DECLARE_SLOT)
-    QUILL_ADS_PLAYABLE_EVENTS(QUILL_ADS_DECLARE_SLOT)
-    QUILL_ADS_PANEL_EVENTS(QUILL_ADS_DECLARE_SLOT)
-#undef QUILL_ADS_DECLARE_SLOT
+    static inline EventCallbackDelegate OnInterstitialLoadedCallback;
+    static inline EventCallbackDelegate OnInterstitialOpenedCallback;
+    static inline EventCallbackDelegate OnInterstitialClickedCallback;
+    static inline EventCallbackDelegate OnInterstitialClosedCallback;
+    static inline EventCallbackDelegate OnInterstitialNoFillCallback;
+    static inline EventCallbackDelegate OnInterstitialErrorCallback;
+    static inline EventCallbackDelegate OnInterstitialCachedCallback;
+    static inline EventCallbackDelegate OnInterstitialVideoLoadedCallback;
+    static inline EventCallbackDelegate OnInterstitialVideoOpenedCallback;
+    static inline EventCallbackDelegate OnInterstitialVideoClosedCallback;
+    static inline EventCallbackDelegate OnInterstitialVideoCompletedCallback;
+    static inline EventCallbackDelegate OnInterstitialVideoClickedCallback;
+    static inline EventCallbackDelegate OnInterstitialVideoNoFillCallback;
+    static inline EventCallbackDelegate OnInterstitialVideoErrorCallback;
+    static inline EventCallbackDelegate OnInterstitialVideoCachedCallback;
+    static inline EventCallbackDelegate OnRewardedVideoLoadedCallback;
+    static inline EventCallbackDelegate OnRewardedVideoOpenedCallback;
+    static inline EventCallbackDelegate OnRewardedVideoClosedCallback;
+    static inline EventCallbackDelegate OnRewardedVideoCompletedCallback;
+    static inline EventCallbackDelegate OnRewardedVideoClickedCallback;
+    static inline EventCallbackDelegate OnRewardedVideoNoFillCallback;
+    static inline EventCallbackDelegate OnRewardedVideoErrorCallback;
+    static inline EventCallbackDelegate OnRewardedVideoCachedCallback;
+    static inline EventCallbackDelegate OnPlayableLoadedCallback;
+    static inline EventCallbackDelegate OnPlayableOpenedCallback;
+    static inline EventCallbackDelegate OnPlayableClosedCallback;
+    static inline EventCallbackDelegate OnPlayableCompletedCallback;
+    static inline EventCallbackDelegate OnPlayableClickedCallback;
+    static inline EventCallbackDelegate OnPlayableNoFillCallback;
+    static inline EventCallbackDelegate OnPlayableErrorCallback;
+    static inline EventCallbackDelegate OnPlayableCachedCallback;
+    static inline EventCallbackDelegate OnPanelLoadedCallback;
+    static inline EventCallbackDelegate OnPanelShowCallback;
+    static inline EventCallbackDelegate OnPanelClickCallback;
+    static inline EventCallbackDelegate OnPanelNoFillCallback;
+    static inline EventCallbackDelegate OnPanelErrorCallback;
     static inline EventCallbackDelegate OnProductionAppIdRequest;
     static inline EventCallbackDelegate OnConversionModelUpdated;
     static inline EventCallbackDelegate OnMessageLoggedCallback;

@@ -12,36 +12,70 @@ public:
 
     void InitNativeBridge(Text /*objectName*/, IHouseAdsLibrary::SendMessage /*sendMessage*/) override {}
     void Init() override {}
+
+    void SetDebugMode(bool /*enabled*/) override {}
+    void SetCacheIdleTimeout(int /*limit*/) override {}
+    void SetCacheFailedTimeout(int /*limit*/) override {}
+    void SetCacheHandleTimeout(int /*limit*/) override {}
+    void SetConnectionTimeout(int /*limit*/) override {}
+    void SetVastUrl(Text /*url*/) override {}
     void InitSharedData(Text /*suiteName*/) override {}
-
-#define QUILL_ADS_IGNORE_SETTING(name, type, method)                                                                   \
-    void name(type /*value*/) override {}
-    QUILL_ADS_SETTINGS(QUILL_ADS_IGNORE_SETTING)
-#undef QUILL_ADS_IGNORE_SETTING
-
     void AddFilter(Text /*filter*/) override {}
     void RemoveFilter(Text /*filter*/) override {}
-    std::vector<std::string> GetFilters() override {
-        return {};
-    }
+    std::vector<std::string> GetFilters() override { return {}; }
     void SetTargetAdCampaign(Text /*campaignId*/) override {}
-    std::string GetTargetAdCampaign() override {
-        return {};
-    }
-    std::optional<ConversionModel> GetConversionModel() override {
-        return std::nullopt;
-    }
+    std::string GetTargetAdCampaign() override { return {}; }
+    std::optional<ConversionModel> GetConversionModel() override { return std::nullopt; }
+    void SetCacheStaticLimit(int /*limit*/) override {}
+    void SetCacheVideoLimit(int /*limit*/) override {}
+    void SetCachePanelLimit(int /*limit*/) override {}
+    void SetCachedAdsQueueLimit(int /*limit*/) override {}
+    void SetAutoCacheStaticState(bool /*enabled*/) override {}
+    void SetAutoCacheVideoState(bool /*enabled*/) override {}
+    void SetAutoCachePanelState(bool /*enabled*/) override {}
+    void SetCachedAdsQueueState(bool /*enabled*/) override {}
 
-#define QUILL_ADS_IGNORE_REQUEST(name, method)                                                                         \
-    void name() override {}
-    QUILL_ADS_FULL_SCREEN_REQUESTS(QUILL_ADS_IGNORE_REQUEST)
-#undef QUILL_ADS_IGNORE_REQUEST
+    void LoadInterstitial() override {}
+    void ShowInterstitial() override {}
+    void ShowCachedInterstitial() override {}
+    void LoadInterstitialVideo() override {}
+    void ShowInterstitialVideo() override {}
+    void ShowCachedInterstitialVideo() override {}
+    void InterstitialVideoDuration(int /*duration*/) override {}
+    void LoadRewardedVideo() override {}
+    void ShowRewardedVideo() override {}
+    void ShowCachedRewardedVideo() override {}
+    void SetCloseableVideo(bool /*enabled*/) override {}
+    void LoadPlayable() override {}
+    void ShowPlayable() override {}
+    void ShowCachedPlayable() override {}
     void LoadPanel() override {}
     void ShowPanel(bool /*animated*/, AdOffset /*offset*/) override {}
     void HidePanel(bool /*animated*/) override {}
 
+    void SetCampaignCappingState(bool /*enabled*/) override {}
+    void SetCreativeCappingState(bool /*enabled*/) override {}
+    void SetGameCappingState(bool /*enabled*/) override {}
+    void SetCampaignInRowCappingState(bool /*enabled*/) override {}
+    void SetCreativeInRowCappingState(bool /*enabled*/) override {}
+    void SetGameInRowCappingState(bool /*enabled*/) override {}
+    void SetCampaignMaxLoadsCappingState(bool /*enabled*/) override {}
+    void SetCreativeMaxLoadsCappingState(bool /*enabled*/) override {}
+    void SetGameMaxLoadsCappingState(bool /*enabled*/) override {}
+    void SetCampaignsCappedByAdType(bool /*enabled*/) override {}
+    void SetCreativeCappedByAdType(bool /*enabled*/) override {}
+    void SetGamesCappedByAdType(bool /*enabled*/) override {}
+    void SetCampaignsInRowLimit(int /*limit*/) override {}
+    void SetCreativeInRowLimit(int /*limit*/) override {}
+    void SetGameInRowLimit(int /*limit*/) override {}
+    void SetCappingPerCampaign(int /*limit*/) override {}
+    void SetCappingPerCreative(int /*limit*/) override {}
+    void SetCappingPerGame(int /*limit*/) override {}
+
     void Print(Text /*tag*/, Text /*message*/) override {}
     void TrackInstall() override {}
+    void SetInstallTrackingUrl(Text /*url*/) override {}
+    void SetSingularEnabled(bool /*enabled*/) override {}
 
     void SetStaticEvents(Text /*objectName*/, const Utils::Names7& /*methodNames*/) override {}
     void SetVideoInterstitialEvents(Text /*objectName*/, const Utils::Names8& /*methodNames*/) override {}
