@@ -50,9 +50,10 @@ void Treadmill::OnInteractionResumed() {
 }
 
 Seconds Treadmill::Run() {
-    if (!_runTrackEntry) {
-        CharControllerBase& character = *MainChar();
-        const CharAnimations run = character.IsAdult() ? CharAnimations::RightRun : CharAnimations::RollRight02;
+    // Both kinds run on the first track, so that the test and the start agree.
+    CharControllerBase& character = *MainChar();
+    const CharAnimations run = character.IsAdult() ? CharAnimations::RightRun : CharAnimations::RollRight02;
+    if (!character.Animator().IsAnimationPlayedOnTrack(run, 0)) {
         _runTrackEntry = character.Animator().PlayAnimation(run, 0, true);
     }
     _treadmillTrackEntry.SetTimeScale(AnimationSpeed());
