@@ -50,6 +50,7 @@ std::function<bool()> WhileOccupied(Ref<ToyBase> toy) {
 void ToysManager::Init(const Services& services) {
     OccupiableObjectsManager::Init(services.gridSystem, services.energyAccumulationData);
     _services.emplace(services);
+    _energyMultiplierBlobsCountLimit = services.energyAccumulationData.BonusEnergyGainBlobsCountLimit();
     const HubAreaType area = PlayerData().CurrentArea();
     const EnergyAccumulationByArea& rates = services.energyAccumulationData.AreaAccumulationData().at(area);
     _areaToysEnergyGain = rates.ChargeRate();
@@ -149,9 +150,8 @@ void ToysManager::SpawnEnergyTrail(ToyBase& toy) {
 }
 
 void ToysManager::TrySetToyEnergyMultiplier() {
-    const int limit = _services->energyAccumulationData.BonusEnergyGainBlobsCountLimit();
-    if (const auto multiplier =
-            TryGetEnergyMultiplier(CountBlobs(CharsData()), limit, _energyMultiplier, _useEnergyMultiplier)) {
+    if (const auto multiplier = TryGetEnergyMultiplier(CountBlobs(CharsData()), _energyMultiplierBlobsCountLimit,
+                                                       _energyMultiplier, _useEnergyMultiplier)) {
         for (ToyBase* toy : _occupiableObjects) {
             toy->SetEnergyMultiplier(*multiplier);
         }
@@ -223,12 +223,16 @@ void ToysManager::OnToyTapped(ToyBase& toy, Vec3 touchPosition) {
 }
 
 void ToysManager::PlayTapEffects(const ToyBase& toy) {
+    _toyInteractionFX.clear();
     const ToyEffectsData& data = toy.EffectsOverride() ? *toy.EffectsOverride() : _toyEffectsData;
     for (const ToyEffectsData::Row& row : data.effects) {
         const Vec3 position = toy.GetNode().Position() + data.offset + row.offset;
         if (ParticleSystem* particles = _services->fxManager.PlayEffect(row.effect, position)) {
-            particles->SetFirstBurstCount(RoundToInt(toy.EnergyMeterProgress() * INTERACTION_EFFECT_MULTIPLIER));
+            _toyInteractionFX.push_back(particles);
         }
+    }
+    for (ParticleSystem* particles : _toyInteractionFX) {
+        particles->SetFirstBurstCount(RoundToInt(toy.EnergyMeterProgress() * INTERACTION_EFFECT_MULTIPLIER));
     }
     if (HasReachedMaxEnergy()) {
         PlaySound(HubSound::ToyInteractionParticle);

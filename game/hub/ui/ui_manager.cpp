@@ -73,8 +73,6 @@ void UIManager::ListenToPopups() {
     if (Event<SortedItem>* pressed = popups.InventoryItemPressed()) {
         pressed->Subscribe(this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
     }
-    _unlockedObjectPopup.SequenceStarted.Subscribe(this, &UIManager::OnUnlockedObjectPopupShown);
-    _unlockedObjectPopup.SequenceEnded.Subscribe(this, &UIManager::OnUnlockedObjectPopupHidden);
 }
 
 void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, const ISequenceManager& sequenceManager,
@@ -239,21 +237,31 @@ void UIManager::PointAt(BaseUIButton& button, bool isUIDisabled) {
 }
 
 void UIManager::TryShowUnlockedCharacterPopup(const Callback& onPopupShowing, Callback onPopupHidden) {
-    if (UIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewCharacterPopup()) {
-        OnUnlockedObjectPopupAccepted(onPopupShowing, std::move(onPopupHidden));
+    if (UIState() == UIState::Visible &&
+        _unlockedObjectPopup.TryShowNewCharacterPopup([this] { OnUnlockedObjectPopupShown(); },
+                                                      OnUnlockedObjectPopupEnded(std::move(onPopupHidden)))) {
+        OnUnlockedObjectPopupAccepted(onPopupShowing);
     }
 }
 
 void UIManager::TryShowUnlockedToyPopup(const Callback& onPopupShowing, Callback onPopupHidden) {
-    if (UIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewToyPopup()) {
-        OnUnlockedObjectPopupAccepted(onPopupShowing, std::move(onPopupHidden));
+    if (UIState() == UIState::Visible &&
+        _unlockedObjectPopup.TryShowNewToyPopup([this] { OnUnlockedObjectPopupShown(); },
+                                                OnUnlockedObjectPopupEnded(std::move(onPopupHidden)))) {
+        OnUnlockedObjectPopupAccepted(onPopupShowing);
     }
 }
 
-void UIManager::OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing, Callback onPopupHidden) {
-    if (onPopupHidden) {
-        _onCardHidden.push_back(std::move(onPopupHidden));
-    }
+UIManager::Callback UIManager::OnUnlockedObjectPopupEnded(Callback onPopupHidden) {
+    return [this, onPopupHidden = std::move(onPopupHidden)] {
+        OnUnlockedObjectPopupHidden();
+        if (onPopupHidden) {
+            onPopupHidden();
+        }
+    };
+}
+
+void UIManager::OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing) {
     ResetInactivityTimer();
     if (onPopupShowing) {
         onPopupShowing();
@@ -277,9 +285,6 @@ void UIManager::OnUnlockedObjectPopupHidden() {
             HideTransparentFade();
         }
         HideTransparentFade();
-    }
-    for (const Callback& onHidden : std::exchange(_onCardHidden, {})) {
-        onHidden();
     }
 }
 

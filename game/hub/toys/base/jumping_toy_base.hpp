@@ -29,6 +29,12 @@ public:
           _jumpEase(definition.jumpEase), _shadow(definition.shadow),
           _initialShadowScale(definition.shadow.LocalScale()) {}
 
+    void Init(const EnergyAccumulationDataHolder& data) override {
+        ToySpineAnimatorBase<TSpineAnimator, TAnimationDataHolder, TAnimationData, TAnimationTypes, TStates>::Init(
+            data);
+        _initialShadowScale = _shadow.LocalScale();
+    }
+
 protected:
     void OnInteractionEnded(CharControllerBase&) override { ToggleShadow(false); }
 
