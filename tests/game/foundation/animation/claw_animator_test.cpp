@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "game/foundation/animation/claw/basic_claw_layout.hpp"
 #include "game/foundation/animation/sprite_sheet_animation.hpp"
@@ -70,6 +71,18 @@ TEST_F(ClawAnimation, ItSparksWhenExhaustedAndIsOffUntilItShowsUpAgain) {
     test::StepSeconds(3);
     EXPECT_EQ(shown, (std::vector{false, true}));
     EXPECT_FALSE(test::WasLogged("KeyframesData"));
+}
+
+TEST_F(ClawAnimation, AnExhaustedClawGreysItsPipeOnlyWhileItWearsASkin) {
+    BasicClawAnimator& bare = BuildBasicClaw(test::AddNode(), "animations/basic_claw.json");
+    bare.ToggleAnimator(true);
+    claw.SetSkin(Sprite::White(), {});
+    for (BasicClawAnimator* each : {&claw, &bare}) {
+        each->PlayBasicClawExhaustedAnimation();
+    }
+    test::StepSeconds(4);
+    EXPECT_GT(claw.Pipe().OverlayColor().a, 0);
+    EXPECT_EQ(bare.Pipe().OverlayColor().a, 0);
 }
 
 } // namespace
