@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/foundation/loading/scene_loader.hpp"
@@ -150,6 +151,23 @@ TEST(Playtime, EachMilestoneIsSentOncePerInstall) {
     const test::Reports reports;
     driver.Wait(31);
     EXPECT_EQ(milestones(reports), test::Lines{"Gameplay|Total playtime|00:01:00|0|0"});
+}
+
+TEST(MapScene, AHousePicturesOnlyTheSpotsThatAreBought) {
+    Driver driver;
+    Play(driver);
+    // The hub keeps a record of every spot of its row, bought or not.
+    const auto spots = SavedDataManager::Instance().SpecificCharsDataManager(HubAreaType::Home).CapsuleSpots();
+    const auto bought = std::ranges::count_if(
+        spots, [](const CapsuleSpotData& spot) { return spot.capsuleSpotState != CapsuleSpotState::Locked; });
+    ASSERT_GT(std::ssize(spots), bought);
+    driver.Load("Map");
+    const auto house = [](std::string_view tile) {
+        return FindNode(tile)->FindDeep("House")->Get<SpriteRenderer>()->GetSprite().Name();
+    };
+    EXPECT_EQ(house("HomeTile"), fmt::format("map/Home_house{}", bought));
+    // Never visited: no records at all.
+    EXPECT_EQ(house("YardTile"), "map/Yard_house1");
 }
 
 TEST(RewardedAds, OnlyAnAdThatIsWatchedOutRewardsAndClosesItsPopup) {

@@ -29,6 +29,10 @@ public:
 
     void MoveCameraToArea(HubAreaType area, std::function<void()> onComplete);
     void ShowAreaHint(HubAreaType area);
+    /// The first tile of the area.
+    MapAreaBase& GetMapArea(HubAreaType area) const;
+    /// True locks the tiles: all of them, or all but one.
+    void ToggleAreasInput(bool isLocked, std::optional<HubAreaType> except = {}) const;
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -37,9 +41,6 @@ public:
 
 private:
     void UpdateAssets() override;
-    MapAreaBase& GetMapArea(HubAreaType area) const;
-    /// True locks the tiles: all of them, or all but one.
-    void ToggleAreasInput(bool isLocked, std::optional<HubAreaType> except = {}) const;
     void OnScreenUncovered();
     void OnAreaClick(HubAreaType area);
     /// Only the pressed tile reacts until the finger leaves it.

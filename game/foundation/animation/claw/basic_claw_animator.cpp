@@ -55,6 +55,7 @@ BasicClawAnimator::BasicClawAnimator(const Definition& definition)
 }
 
 void BasicClawAnimator::SetSkin(Sprite pipeSprite, std::span<const Sprite> clawSprites) {
+    _loadedPipeSprite = pipeSprite;
     _pipeRenderer.SetSprite(std::move(pipeSprite));
     for (std::size_t index = 0; index < std::min(_sprites.size(), clawSprites.size()); ++index) {
         _sprites[index]->SetSprite(clawSprites[index]);
@@ -131,7 +132,10 @@ Tween BasicClawAnimator::PlayTweenSequence(ClawAnimationType, const ClawAnimatio
 
 void BasicClawAnimator::OnColorOverlayUpdate(Color color) {
     ClawAnimatorBase::OnColorOverlayUpdate(color);
-    _pipeRenderer.SetOverlayColor(color);
+    // A bare pipe keeps its plain look.
+    if (_loadedPipeSprite) {
+        _pipeRenderer.SetOverlayColor(color);
+    }
 }
 
 } // namespace lumbrook

@@ -110,6 +110,8 @@ private:
     AnimatableClaw _rightClaw;
     std::vector<engine::SpriteRenderer*> _sprites;
     engine::LineRenderer& _pipeRenderer;
+    /// The current skin's, none without a skin.
+    engine::Sprite _loadedPipeSprite;
     std::vector<engine::Node*> _pipePoints;
     std::vector<SpriteSheetAnimation*> _electricFX;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/render/sprite.hpp"
+#include "engine/storage/json.hpp"
 #include "game/foundation/shared/enums.hpp"
 
+#include <string_view>
 #include <vector>
 
 namespace lumbrook {
@@ -16,16 +18,20 @@ struct ClawSkinData {
     engine::Sprite pipeSprite;
     /// The left arm from the top down, the right arm, the head.
     std::vector<engine::Sprite> clawSprites;
+
+    /// The sprites are named in the file.
+    bool FromJson(const engine::Json& json);
 };
 
-namespace ResourcesLoader {
+/// Finds the resources that every scene shares, by their path under the content folder.
+class ResourcesLoader {
+public:
+    static constexpr std::string_view SHARED_RESOURCES = "Shared/";
+    static constexpr std::string_view CLAWS_LOAD_PATH = "Shared/Claws/";
+    static_assert(CLAWS_LOAD_PATH.starts_with(SHARED_RESOURCES));
 
-inline ClawSkinData LoadClawSkinData(HubAreaType area) {
-    const auto part = [area](const char* name) { return engine::Sprite(fmt::format("claw_skins/{}_{}", area, name)); };
-    return {area,
-            part("pipe"),
-            {part("upper"), part("middle"), part("lower"), part("upper"), part("middle"), part("lower"), part("head")}};
-}
+    /// Throws if the area has no such file.
+    static ClawSkinData LoadClawSkinData(HubAreaType area);
+};
 
-} // namespace ResourcesLoader
 } // namespace lumbrook

@@ -186,7 +186,7 @@ Seconds GiftBoxVisual::GetAnimationDuration(std::string_view name) const {
 
 void GiftBoxVisual::OnPointerClick(const ui::PointerEvent&) {
     PlayUnboxAnimation();
-    Unboxed.Raise();
+    _onUnboxEvent.Raise();
 }
 
 } // namespace lumbrook

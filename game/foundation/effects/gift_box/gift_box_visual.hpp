@@ -52,9 +52,6 @@ public:
         bool destroyParentAfterUnbox = false;
     };
 
-    /// Raised after a click has unboxed it.
-    engine::Event<> Unboxed;
-
     GiftBoxVisual() : GiftBoxVisual(Definition{}) {}
     explicit GiftBoxVisual(Definition definition);
 
@@ -77,7 +74,7 @@ public:
     void PlayUnboxAnimation(bool disableOnly = false);
     /// Runs after each click that unboxes it, for as long as `owner` lives.
     void SetUnboxEvent(engine::Owner owner, std::function<void()> action) {
-        Unboxed.Subscribe(owner, std::move(action));
+        _onUnboxEvent.Subscribe(owner, std::move(action));
     }
     /// 0 for an animation that the rig lacks.
     engine::Seconds GetAnimationDuration(std::string_view name) const;
@@ -104,6 +101,8 @@ private:
     engine::SkeletonRenderer& _skeleton;
     engine::BoxCollider& _boundsCollider;
     std::vector<FollowedArea> _colliderAreas;
+    /// Raised after a click has unboxed it.
+    engine::Event<> _onUnboxEvent;
 };
 
 } // namespace lumbrook

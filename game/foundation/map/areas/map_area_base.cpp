@@ -48,6 +48,9 @@ void MapAreaBase::Init(const MapAreaData&, const IMergeProgressData& progress) {
 }
 
 void MapAreaBase::ShowHouse() const {
+    if (_parts.houseUpgradeImages.empty()) {
+        return;
+    }
     // Locked spots are saved too, from the first visit on, but their part of the house is not built yet.
     const auto built = std::ranges::count_if(
         SavedDataManager::Instance().SpecificCharsDataManager(AreaType()).CapsuleSpots(),

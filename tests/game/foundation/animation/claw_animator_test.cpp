@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/renderers/line_renderer.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "game/foundation/animation/claw/basic_claw_layout.hpp"
+#include "game/foundation/animation/claw/claw_skin_data.hpp"
 #include "game/foundation/animation/sprite_sheet_animation.hpp"
 #include "tests/support/frames.hpp"
 #include "tests/support/logs.hpp"
@@ -70,6 +73,34 @@ TEST_F(ClawAnimation, ItSparksWhenExhaustedAndIsOffUntilItShowsUpAgain) {
     test::StepSeconds(3);
     EXPECT_EQ(shown, (std::vector{false, true}));
     EXPECT_FALSE(test::WasLogged("KeyframesData"));
+}
+
+TEST_F(ClawAnimation, AnExhaustedClawGreysItsPipeOnlyWhileItWearsASkin) {
+    BasicClawAnimator& bare = BuildBasicClaw(test::AddNode(), "animations/basic_claw.json");
+    bare.ToggleAnimator(true);
+    claw.SetSkin(Sprite::White(), {});
+    for (BasicClawAnimator* each : {&claw, &bare}) {
+        each->PlayBasicClawExhaustedAnimation();
+    }
+    test::StepSeconds(4);
+    EXPECT_GT(claw.Pipe().OverlayColor().a, 0);
+    EXPECT_EQ(bare.Pipe().OverlayColor().a, 0);
+}
+
+TEST(ClawSkin, EachAreaDressesThePipeAndEveryPartOfTheClaw) {
+    for (const HubAreaType area : ValuesOf<HubAreaType>()) {
+        const ClawSkinData skin = ResourcesLoader::LoadClawSkinData(area);
+        EXPECT_EQ(skin.type, area);
+        EXPECT_TRUE(skin.pipeSprite);
+        BasicClawAnimator& claw = BuildBasicClaw(test::AddNode(), "animations/basic_claw.json");
+        claw.SetSkin(skin.pipeSprite, skin.clawSprites);
+        for (const SpriteRenderer* part : claw.GetNode().GetAllInChildren<SpriteRenderer>()) {
+            if (!part->GetNode().Get<SpriteSheetAnimation>()) {
+                EXPECT_TRUE(part->GetSprite()) << ToString(area) << " " << part->GetNode().Name();
+            }
+        }
+    }
+    EXPECT_FALSE(test::WasLogged("no sprite"));
 }
 
 } // namespace
