@@ -139,6 +139,10 @@ void BroomIdleIntention::QueueAnimFor(CharAnimations animation, int loopTimes, s
 }
 
 void BroomIdleIntention::OnAnimEnd() {
+    // A drag or the next step may have cut the strokes short.
+    if (_cleaningState != CleaningState::Cleaning) {
+        return;
+    }
     ChangeDirection();
     CharSpineAnimator& animator = _character.Animator();
     if (_currentDirection == Directions::Left) {

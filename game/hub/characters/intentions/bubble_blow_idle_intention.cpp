@@ -61,8 +61,8 @@ void BubbleBlowIdleIntention::OnIdle() {
 }
 
 void BubbleBlowIdleIntention::ClearIntentions() {
-    // In any other state the body is not playing this scene.
-    if (_character.IsIdle()) {
+    // A dragged body keeps the pose that the drag gave it.
+    if (_character.CurrentState() != CharState::Drag) {
         _character.Animator().FadeOutBody(0);
     }
     ClearSkinInfo();

@@ -118,6 +118,7 @@ void CelebrationIntention::OnIdle() {
         }
     } else if (!_isPlacedOnDiscoBall) {
         PlayCelebrateAnimation();
+        _isDancing = true;
     }
 }
 

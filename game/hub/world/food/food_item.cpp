@@ -8,8 +8,8 @@ using namespace engine;
 
 namespace {
 
-/// The longer side of every food, in art units.
-constexpr float FOOD_SIZE = 88;
+/// The pixels of a food's width for each world unit of its drawn height.
+constexpr float FOOD_PIXELS_PER_HEIGHT = 130;
 constexpr Vec3 DROP_OFFSET{0, 1.13F, 0};
 constexpr Seconds APPEAR_TIME = 0.65F;
 constexpr Vec3 PUNCH_SCALE{-0.25F, 0.25F, 0};
@@ -21,8 +21,9 @@ constexpr Seconds SHAKE_TIME = 0.7F;
 } // namespace
 
 float FoodItem::GetSpriteScale(const Sprite& sprite) {
-    // Every food is drawn at one size, whatever the size of its picture.
-    return FOOD_SIZE / std::max({sprite.Size().x, sprite.Size().y, 1.0F});
+    // Our pictures have a fixed density: an art unit is their pixel, and a world unit holds a fixed number of them.
+    const Vec2 size = glm::max(sprite.Size(), Vec2(1));
+    return ART_UNITS_PER_WORLD_UNIT / FOOD_PIXELS_PER_HEIGHT * (size.x / size.y);
 }
 
 FoodItem::FoodItem(const Definition& definition)
