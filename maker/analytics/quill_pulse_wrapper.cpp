@@ -242,7 +242,7 @@ void QuillPulseWrapper::OnFirstRun() {
 }
 
 void QuillPulseWrapper::OnUpdate() {
-    timer += TimeUtils::CappedUnscaledDeltaTime();
+    timer += TimeUtils::capped_unscaled_delta_time();
     if (!_sessionStartTracked) {
         TryTrackSessionStart();
     }

@@ -66,7 +66,7 @@ bool ApplyFile(const std::string& path) {
 }
 
 void FollowDownload() {
-    load_time += TimeUtils::CappedUnscaledDeltaTime();
+    load_time += TimeUtils::capped_unscaled_delta_time();
     if (!config_loader->IsDone() && load_time < AppConfig::CONFIG_LOAD_TIMEOUT && engine::Http::IsReachable()) {
         return;
     }
@@ -149,7 +149,7 @@ void AppConfig::Update() {
     if (state == STATE_LOADING && config_loader) {
         FollowDownload();
     } else if (state == STATE_FAILED) {
-        retry_timeout -= TimeUtils::CappedUnscaledDeltaTime();
+        retry_timeout -= TimeUtils::capped_unscaled_delta_time();
         if (retry_timeout <= 0) {
             LoadConfig();
         }

@@ -55,7 +55,7 @@ void SceneFPSTracker::OnUpdate() {
         return StopMeasuring(true);
     }
     ++_framesElapsed;
-    _measureTime += TimeUtils::CappedUnscaledDeltaTime();
+    _measureTime += TimeUtils::capped_unscaled_delta_time();
 }
 
 void SceneFPSTracker::StartMeasuring(engine::Seconds delay) {

@@ -221,7 +221,7 @@ void SavedData::Init() {
 
 void SavedData::Update() {
     Store& store = TheStore();
-    const float step = TimeUtils::CappedUnscaledDeltaTime();
+    const float step = TimeUtils::capped_unscaled_delta_time();
     total_play_time += step;
     if (store.time_since_first_modification) {
         *store.time_since_first_modification += step;

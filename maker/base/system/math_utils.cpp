@@ -3,6 +3,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 
+#include <cmath>
+
 namespace quillora {
 namespace {
 
@@ -26,7 +28,8 @@ double MathUtils::ParseDouble(std::string_view text, double fallback) {
 }
 
 float MathUtils::ParseFloat(std::string_view text, float fallback) {
-    return static_cast<float>(ParseAnyFormat(text, "ParseFloat").value_or(fallback));
+    const auto number = static_cast<float>(ParseAnyFormat(text, "ParseFloat").value_or(fallback));
+    return std::isnan(number) ? fallback : number;
 }
 
 } // namespace quillora

@@ -52,12 +52,12 @@ void DrawFirstByFillRate(std::vector<AdLocation*>& candidates) {
     }
 }
 
-void DisplayError(std::string_view keyword) {
+} // namespace
+
+void AdServices::DisplayError(std::string_view keyword) {
     engine::Log::Error("App config does not contain any enabled ads for '{}' keyword", keyword);
     DebugErrorText::Show("Ad Services Error. Check Console!");
 }
-
-} // namespace
 
 bool LocationSelector::HasCandidate(std::string_view keyword, bool skipNoFill) {
     return std::ranges::any_of(ShowableAt(keyword), [skipNoFill](const AdLocation* location) {
@@ -70,7 +70,7 @@ void LocationSelector::CheckIfLocationIsCorrect(std::string_view keyword) {
     if (place == AppConfig::ads.end() || std::ranges::any_of(place->ad, &AppConfigAd::enabled)) {
         return;
     }
-    DisplayError(keyword);
+    AdServices::DisplayError(keyword);
     QuillPulseListener::Receiver().TrackAdMisconfiguration(place->keyword, place->ad);
 }
 
