@@ -6,8 +6,6 @@
 namespace quillora {
 namespace {
 
-constexpr int WATCHDOG_TIMEOUT = 3000;
-
 void SendToMainThread(std::string data) {
     MainThreadExecutor::Execute([data = std::move(data)] {
         if (QuillTools* tools = QuillTools::Instance()) {

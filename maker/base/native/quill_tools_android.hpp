@@ -9,6 +9,8 @@ namespace quillora {
 class QuillToolsAndroid final : public IQuillToolsNativeBridge {
 public:
     using Text = const std::string&;
+    /// Milliseconds without an answer after which the plugin reports the app as not responding.
+    static constexpr int WATCHDOG_TIMEOUT = 3000;
 
     explicit QuillToolsAndroid(IToolsPlugin& plugin) : _plugin(plugin) {}
 
