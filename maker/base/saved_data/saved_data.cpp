@@ -23,7 +23,6 @@ namespace {
 using engine::Log;
 using engine::Preferences;
 
-constexpr int ERROR_LIMIT = 5;
 constexpr int PLAYER_ID_RANDOM_LENGTH = 13;
 
 constexpr std::string_view KEY_PLAYER_ID = "player_id";
@@ -76,7 +75,7 @@ SavedPairs CopyOfPairs() {
 }
 
 void SendError(const std::string& message) {
-    if (TheStore().error_counter >= ERROR_LIMIT) {
+    if (TheStore().error_counter >= SavedData::ERROR_LIMIT) {
         return;
     }
     ++TheStore().error_counter;
