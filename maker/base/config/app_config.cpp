@@ -24,13 +24,6 @@ constexpr double RETRY_DELAY = 30;
 constexpr std::string_view ACCOUNT_PREFIXES[] = {"com.quillora.app", "com.wrenhollow", "com.corvane", "games.mintlark"};
 
 int state = AppConfig::STATE_LOADING;
-std::vector<std::string> config_urls;
-std::size_t url_index = 0;
-/// None once the download has been dealt with.
-std::optional<engine::HttpRequest> config_loader;
-double load_time = 0;
-double retry_timeout = 0;
-double load_config_start_time = 0;
 
 int AccountOf(std::string_view bundle_id) {
     const auto* prefix = std::ranges::find_if(ACCOUNT_PREFIXES, [&](auto each) { return bundle_id.starts_with(each); });
@@ -66,15 +59,16 @@ bool ApplyFile(const std::string& path) {
 }
 
 void FollowDownload() {
-    load_time += TimeUtils::capped_unscaled_delta_time();
-    if (!config_loader->IsDone() && load_time < AppConfig::CONFIG_LOAD_TIMEOUT && engine::Http::IsReachable()) {
+    AppConfig::load_time += TimeUtils::capped_unscaled_delta_time();
+    if (!AppConfig::config_loader->IsDone() && AppConfig::load_time < AppConfig::CONFIG_LOAD_TIMEOUT &&
+        engine::Http::IsReachable()) {
         return;
     }
-    const engine::HttpResponse response = config_loader->Response();
-    config_loader.reset();
+    const engine::HttpResponse response = AppConfig::config_loader->Response();
+    AppConfig::config_loader.reset();
     if (response.Ok() && AppConfig::InitData(response.body)) {
         AppConfig::WriteConfigToFile(response.body);
-        AppConfig::LogConfigInitData(config_urls[url_index]);
+        AppConfig::LogConfigInitData(AppConfig::config_urls[AppConfig::url_index]);
     } else if (!AppConfig::initializing_app_config_data) {
         AppConfig::FailedToLoad();
     }

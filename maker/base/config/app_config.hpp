@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/net/http.hpp"
 #include "maker/base/config/app_config_data.hpp"
 #include "maker/base/config/generator_constants.hpp"
 
@@ -40,6 +41,17 @@ public:
     static inline bool using_embeded_config = false;
     /// While it is set, no further configuration is applied.
     static inline bool initializing_app_config_data = false;
+
+    /// The primary server's address first, then the secondary's; `url_index` points at the one being tried.
+    static inline std::vector<std::string> config_urls;
+    static inline std::size_t url_index = 0;
+    /// The download under way; none once it has been dealt with.
+    static inline std::optional<engine::HttpRequest> config_loader;
+    // Seconds: since the download started, left before a new cycle while failed, and of real time at the first
+    // download.
+    static inline double load_time = 0;
+    static inline double retry_timeout = 0;
+    static inline double load_config_start_time = 0;
 
     static void Init();
     static void Update();
