@@ -8,6 +8,7 @@
 #include "maker/base/privacy/privacy_settings.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     static inline std::vector<AdData*> unique_ads;
     static inline bool ad_services_initialized = false;
     static inline AdService* active_service = nullptr;
+    /// By ad type: the networks that have yet to get their turn in front. Each selection uses up at most one.
+    static inline std::map<std::string, std::vector<int>, std::less<>> ad_priorities;
     /// Hold the reading of the configuration back while one of them asks to.
     static inline std::vector<const IAdServiceInitBlocker*> initBlockers;
     /// Passed to every load; none until the game sets them.

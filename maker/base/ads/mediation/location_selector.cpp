@@ -76,7 +76,7 @@ void LocationSelector::CheckIfLocationIsCorrect(std::string_view keyword) {
 
 void LocationSelector::ReadPriorities(const std::vector<AppConfigAdPriorities>& priorities) {
     for (const AppConfigAdPriorities& entry : priorities) {
-        _adPriorities[entry.type] = entry.ad_networks;
+        AdServices::ad_priorities[entry.type] = entry.ad_networks;
     }
 }
 
@@ -92,7 +92,7 @@ std::vector<AdLocation*> LocationSelector::SelectLocations(std::string_view keyw
 }
 
 void LocationSelector::PreferListedNetwork(std::vector<AdLocation*>& candidates) {
-    std::vector<int>& networks = _adPriorities[candidates.front()->ad->type];
+    std::vector<int>& networks = AdServices::ad_priorities[candidates.front()->ad->type];
     for (auto network = networks.begin(); network != networks.end(); ++network) {
         if (const auto listed = std::ranges::find(candidates, *network, NetworkOf); listed != candidates.end()) {
             std::swap(*listed, candidates.front());
