@@ -353,7 +353,7 @@ void QuillPulseWrapper::OnFirstRun() {
 }
 
 void QuillPulseWrapper::OnUpdate() {
-    timer += TimeUtils::CappedUnscaledDeltaTime();
+    timer += TimeUtils::capped_unscaled_delta_time();
     if (!sessionStartTracked) {
         TryTrackSessionStart();
     }

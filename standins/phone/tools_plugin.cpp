@@ -56,7 +56,7 @@ void ToolsPlugin::Persist() {
 
 void ToolsPlugin::Send(std::string_view key, Text value) {
     const std::scoped_lock lock(_listenerMutex);
-    if (!stalls && _listener.sendToEngine) {
+    if (!stalls && _listener.listener) {
         const std::string data = engine::ToJson(QuillToolsEventData{std::string(key), value}).Dump();
         _thread.Run([listener = _listener, data] { listener.sendToEngine(data); });
     }

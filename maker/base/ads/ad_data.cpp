@@ -8,7 +8,6 @@
 namespace quillora {
 namespace {
 
-constexpr int DEFAULT_TIMEOUT_LENGHT = 3;
 /// More would overflow; the wait is decades long by then.
 constexpr int MAX_DOUBLINGS = 28;
 constexpr double LOAD_TIMEOUT = 10;

@@ -15,6 +15,8 @@ public:
     static constexpr int STATE_EMPTY = 0;
     static constexpr int STATE_LOADING = 1;
     static constexpr int STATE_LOADED = 2;
+    /// Seconds of the first wait after a failed load; each further failure doubles it.
+    static constexpr int DEFAULT_TIMEOUT_LENGHT = 3;
 
     static constexpr std::string_view TYPE_INTERSTITIAL = "interstitial";
     static constexpr std::string_view TYPE_INTERSTITIAL_VIDEO = "interstitial_video";
@@ -53,6 +55,8 @@ public:
     static int GetTimeoutLenght(int iteration);
 
     void SetAdService(AdService& service);
+    /// The service's limit for the unit's type; the types that it does not limit keep theirs.
+    void SetMaxAttempts();
     void UpdateAdLocation(AdLocation& location) { ad_location = &location; }
 
     void SetStartedLoading();
@@ -67,7 +71,6 @@ public:
     int LoadTimeInMS() const { return _loadTime; }
 
 private:
-    void SetMaxAttempts();
     void MeasureLoad();
 
     double _loadStart = 0;

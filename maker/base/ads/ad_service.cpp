@@ -13,8 +13,6 @@ namespace {
 
 using Rate = AppConfigAdImpressionRate;
 
-constexpr double AD_FAILED_TIMEOUT_ANDROID = 5;
-
 constexpr std::pair<std::string_view, double Rate::*> RATES[] = {
     {AdData::TYPE_INTERSTITIAL, &Rate::interstitial},
     {AdData::TYPE_INTERSTITIAL_VIDEO, &Rate::interstitial_video},
@@ -41,7 +39,7 @@ const AppConfigSettings& Settings() {
 
 } // namespace
 
-AdService::AdService(int id) : service_id(id), _failedTimeout(AD_FAILED_TIMEOUT_ANDROID) {
+AdService::AdService(int id) : service_id(id) {
     AdServices::OnAddInGameAdUnit.Subscribe(this, &AdService::OnAddInGameAdUnit);
     AdServices::OnRemoveInGameAdUnit.Subscribe(this, &AdService::OnRemoveInGameAdUnit);
 }
@@ -59,8 +57,8 @@ void AdService::SetData(const AppConfigAdNetwork& data) {
 }
 
 bool AdService::ShowAd(AdData& ad) {
-    _failedTimeout = AD_FAILED_TIMEOUT_ANDROID;
-    _showStart = engine::DateTime::UtcNow();
+    ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
+    ad_show_start = engine::DateTime::UtcNow();
     ad_showing = &ad;
     location_showing = ad.ad_location;
     // A show that never reports an outcome, as a banner's, must not inherit the one before.
@@ -77,8 +75,8 @@ void AdService::Update() {
     if (state != STATE_SHOWING_AD) {
         return;
     }
-    _failedTimeout -= TimeUtils::CappedUnscaledDeltaTime();
-    if (_failedTimeout <= 0) {
+    ad_failed_timeout -= TimeUtils::capped_unscaled_delta_time();
+    if (ad_failed_timeout <= 0) {
         AdCompleted(true);
     }
 }
@@ -116,7 +114,7 @@ int AdService::GetAdState(KeyFilter key, std::string_view type) const {
 }
 
 void AdService::AdCompleted(bool completed) {
-    const double elapsed = engine::TotalSeconds(engine::DateTime::UtcNow() - _showStart);
+    const double elapsed = engine::TotalSeconds(engine::DateTime::UtcNow() - ad_show_start);
     state = STATE_ENABLED;
     ad_completed = completed || elapsed > Settings().ad_reward_time;
     if (!title.empty() && ad_showing) {
@@ -189,8 +187,8 @@ void AdService::UpdateSessionAdStats(std::string_view event_type, std::string_vi
 
 std::optional<double> AdService::TryGetImpressionRate(std::string_view ad_type) const {
     for (const auto& [type, rate] : RATES) {
-        if (_impressionRate && type == ad_type) {
-            return *_impressionRate.*rate;
+        if (ad_impression_rate && type == ad_type) {
+            return *ad_impression_rate.*rate;
         }
     }
     return std::nullopt;

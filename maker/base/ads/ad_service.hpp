@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view EVENT_SHOW = "show";
     static constexpr std::string_view EVENT_CLICK = "click";
     static constexpr std::string_view EVENT_FINISHED = "finished";
+    /// Seconds of running frames after which a show that never reported back counts as completed.
+    static constexpr float AD_FAILED_TIMEOUT_ANDROID = 5;
 
     /// A placement key, or `ANY_KEY`.
     using KeyFilter = std::optional<std::string_view>;
@@ -38,6 +40,8 @@ public:
     AdData* ad_showing = nullptr;
     bool ad_started = false;
     bool ad_completed = false;
+    /// Re-armed at every show.
+    float ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
     int max_interstitial_attempts = -1;
     int max_interstitial_video_attempts = -1;
     int max_rewarded_video_attempts = -1;
@@ -45,6 +49,9 @@ public:
     int max_banner_attempts = -1;
     int max_in_game_attempts = -1;
     bool test_mode = false;
+    engine::DateTime ad_show_start;
+    /// Revenue per impression by ad type, for the player's country.
+    std::optional<AppConfigAdImpressionRate> ad_impression_rate;
 
     explicit AdService(int id);
 
@@ -89,17 +96,13 @@ public:
     void TrackAdLoad(const AdData& ad, std::string fail_reason = {}) const;
     static void UpdateSessionAdStats(std::string_view event_type, std::string_view ad_type);
 
-    void SetAdImpressionRate(std::optional<AppConfigAdImpressionRate> rate) { _impressionRate = std::move(rate); }
+    void SetAdImpressionRate(std::optional<AppConfigAdImpressionRate> rate) { ad_impression_rate = std::move(rate); }
     std::optional<double> TryGetImpressionRate(std::string_view ad_type) const;
 
 private:
     std::vector<AdData*> Matching(KeyFilter key, std::string_view type) const;
     std::string TrackerUrl(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
                            const std::optional<ImpressionData>& impression_data) const;
-
-    double _failedTimeout = 0;
-    engine::DateTime _showStart;
-    std::optional<AppConfigAdImpressionRate> _impressionRate;
 };
 
 } // namespace quillora

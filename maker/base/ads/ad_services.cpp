@@ -23,13 +23,6 @@ constexpr double SHOW_WATCHDOG = 60;
 
 int state = AdServices::STATE_DISABLED;
 LocationSelector selector;
-std::vector<const IAdServiceInitBlocker*> initBlockers;
-std::optional<AdPreferences> ad_load_preferences;
-AdOffset panel_offset;
-std::vector<InGameAdUnit*> in_game_ad_units;
-OnAdFinished pending_callback;
-/// Not above 0 while no show is being watched.
-double adShowingStateTimer = 0;
 
 /// Never freed: the services are tracked objects, which must not die among the other statics.
 AdTables& Tables() {
@@ -44,36 +37,11 @@ void ReadPacing(const AppConfigSettings& settings) {
     AdServices::forced_location_branch_end_timeout = settings.forced_video_ad_interval;
 }
 
-void ReadAppConfig() {
-    AdServices::ad_services_initialized = true;
-    Log::Info("Initializing AdServices with age over {}, age {}, data {}",
-              TrueOrFalse(PrivacySettings::age_over_kids_protection_limit), PrivacySettings::user_age,
-              TrueOrFalse(PrivacySettings::consent_to_collect_data));
-    if (!AppConfig::settings->ads_enabled) {
-        return AdServices::SetState(AdServices::STATE_DISABLED);
-    }
-    selector.ReadPriorities(AppConfig::settings->ad_priorities);
-    AdTables::StartNetworks();
-    Tables().AddLocations();
-    AdTables::AttachUnits();
-    ReadPacing(*AppConfig::settings);
-    if (AdServices::unique_ads.empty() || state == AdServices::STATE_DISABLED) {
-        return AdServices::SetState(AdServices::STATE_DISABLED);
-    }
-    Tables().AddNoFillAds();
-    Log::Info("AdServices.ReadAppConfig 3");
-    AdServices::SetState(AdServices::STATE_ENABLED);
-}
-
-bool IsAnyBlockerBlocking() {
-    return std::ranges::any_of(initBlockers, &IAdServiceInitBlocker::ShouldBlock);
-}
-
 bool MayReadAppConfig() {
     const bool privacy_settled =
         state == AdServices::STATE_LOADING_CONFIG ||
         (!PrivacySettings::is_privacy_init_locked && PrivacySettings::is_privacy_settings_collected);
-    return privacy_settled && AppConfig::State() == AppConfig::STATE_READY && !IsAnyBlockerBlocking();
+    return privacy_settled && AppConfig::State() == AppConfig::STATE_READY && !AdServices::IsAnyBlockerBlocking();
 }
 
 void Preload(AdData& unit, double step) {
@@ -88,7 +56,7 @@ void Preload(AdData& unit, double step) {
         unit.SetEmpty();
     } else if (unit.CanLoadAd()) {
         try {
-            unit.ad_service->LoadAd(unit, ad_load_preferences);
+            unit.ad_service->LoadAd(unit, AdServices::ad_load_preferences);
         } catch (const std::exception& error) {
             Log::Info("Failed to load ad from ad service ID: {} with error: {}", unit.ad_service->title, error.what());
         }
@@ -115,35 +83,21 @@ void BeginShow(const AdLocation& location, OnAdFinished callback) {
     if (location.keyword == AdLocation::KEYWORD_BRANCH_END.keyword) {
         AdServices::ResetForcedLocationBranchEndTimeout();
     }
-    pending_callback = std::move(callback);
-    adShowingStateTimer = SHOW_WATCHDOG;
+    AdServices::m_onAdFinishedCallback = std::move(callback);
+    AdServices::adShowingStateTimer = SHOW_WATCHDOG;
     AdServices::SetState(AdServices::STATE_SHOWING_AD);
-}
-
-void InvokeAdFinishedCallback(bool completed) {
-    adShowingStateTimer = 0;
-    try {
-        engine::CallOnce(pending_callback, completed);
-    } catch (const std::exception& error) {
-        Log::Info("{}", error.what());
-    }
-    AdServices::active_service = nullptr;
 }
 
 void WatchShow(double step) {
     const AdService& service = *AdServices::active_service;
     const bool ended = service.state != AdService::STATE_SHOWING_AD;
-    adShowingStateTimer -= step;
-    if (ended || adShowingStateTimer <= 0) {
+    AdServices::adShowingStateTimer -= step;
+    if (ended || AdServices::adShowingStateTimer <= 0) {
+        AdServices::ad_completed = ended && service.ad_completed;
         AdServices::ResetForcedAdTimeout();
-        InvokeAdFinishedCallback(ended && service.ad_completed);
+        AdServices::InvokeAdFinishedCallback();
         AdServices::SetState(AdServices::STATE_ENABLED);
     }
-}
-
-void HandleAudio() {
-    const AdService* service = AdServices::active_service;
-    engine::Audio::SetListenerVolume(service && service->state == AdService::STATE_SHOWING_AD ? 0 : 1);
 }
 
 std::string_view LoadMark(const AdData& unit) {
@@ -155,6 +109,58 @@ std::string_view LoadMark(const AdData& unit) {
 }
 
 } // namespace
+
+void AdServices::ReadAppConfig() {
+    AdServices::ad_services_initialized = true;
+    Log::Info("Initializing AdServices with age over {}, age {}, data {}",
+              TrueOrFalse(PrivacySettings::age_over_kids_protection_limit), PrivacySettings::user_age,
+              TrueOrFalse(PrivacySettings::consent_to_collect_data));
+    if (!AppConfig::settings->ads_enabled) {
+        return AdServices::SetState(AdServices::STATE_DISABLED);
+    }
+    selector.ReadPriorities(AppConfig::settings->ad_priorities);
+    AdTables::StartNetworks();
+    Tables().AddLocations();
+    AdTables::AttachUnits();
+    ReadPacing(*AppConfig::settings);
+    if (AdServices::unique_ads.empty() || state == AdServices::STATE_DISABLED) {
+        return AdServices::SetState(AdServices::STATE_DISABLED);
+    }
+    AddNoFillAds();
+    Log::Info("AdServices.ReadAppConfig 3");
+    AdServices::SetState(AdServices::STATE_ENABLED);
+}
+
+bool AdServices::IsAnyBlockerBlocking() {
+    return std::ranges::any_of(initBlockers, &IAdServiceInitBlocker::ShouldBlock);
+}
+
+void AdServices::InvokeAdFinishedCallback() {
+    adShowingStateTimer = 0;
+    try {
+        engine::CallOnce(m_onAdFinishedCallback, ad_completed);
+    } catch (const std::exception& error) {
+        Log::Info("{}", error.what());
+    }
+    active_service = nullptr;
+}
+
+void AdServices::HandleAudio() {
+    const AdService* service = active_service;
+    engine::Audio::SetListenerVolume(service && service->state == AdService::STATE_SHOWING_AD ? 0 : 1);
+}
+
+void AdServices::AddNoFillAds() {
+    Tables().AddNoFillAds();
+}
+
+std::vector<AdLocation*> AdServices::SelectLocations(std::string_view keyword) {
+    return selector.SelectLocations(keyword);
+}
+
+void AdServices::CheckIfLocationIsCorrect(std::string_view keyword) {
+    LocationSelector::CheckIfLocationIsCorrect(keyword);
+}
 
 void AdServices::Register(std::unique_ptr<AdService> service) {
     unintialized_ad_services.push_back(&Tables().Keep(std::move(service)));
@@ -175,7 +181,7 @@ void AdServices::Init() {
 }
 
 void AdServices::Update() {
-    const double step = TimeUtils::CappedUnscaledDeltaTime();
+    const double step = TimeUtils::capped_unscaled_delta_time();
     forced_ads_timeout -= step;
     forced_location_branch_end_timeout -= step;
     HandleAudio();
@@ -184,7 +190,8 @@ void AdServices::Update() {
     }
     // Mediation was switched off or restarted during a show. Its caller still waits, and has not earned a reward.
     if (state != STATE_SHOWING_AD && adShowingStateTimer > 0) {
-        InvokeAdFinishedCallback(false);
+        ad_completed = false;
+        InvokeAdFinishedCallback();
     }
     switch (state) {
     case STATE_LOADING_CONFIG:
@@ -233,7 +240,7 @@ bool AdServices::CanShowAd(AdLocationKeyword location, bool skipNoFill) {
     if (LocationSelector::HasCandidate(keyword, skipNoFill)) {
         return true;
     }
-    LocationSelector::CheckIfLocationIsCorrect(keyword);
+    CheckIfLocationIsCorrect(keyword);
     return false;
 }
 
@@ -260,7 +267,7 @@ bool AdServices::ShowAd(AdLocationKeyword location, OnAdFinished onAdFinishedCal
     if (!CanShowAd(location, false)) {
         return false;
     }
-    for (AdLocation* candidate : selector.SelectLocations(location.getKeyword())) {
+    for (AdLocation* candidate : SelectLocations(location.getKeyword())) {
         if (TryShow(*candidate, parameters)) {
             // A surface follows its own show, while the game goes on.
             if (!parameters.in_game_ad_unit) {

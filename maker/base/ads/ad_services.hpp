@@ -4,10 +4,13 @@
 #include "engine/core/ref.hpp"
 #include "maker/base/ads/ad_location.hpp"
 #include "maker/base/ads/ad_records.hpp"
+#include "maker/base/config/app_config_data.hpp"
 #include "maker/base/privacy/privacy_settings.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillora {
@@ -46,6 +49,20 @@ public:
     static inline std::vector<AdData*> unique_ads;
     static inline bool ad_services_initialized = false;
     static inline AdService* active_service = nullptr;
+    /// By ad type: the networks that have yet to get their turn in front. Each selection uses up at most one.
+    static inline std::map<std::string, std::vector<int>, std::less<>> ad_priorities;
+    /// Hold the reading of the configuration back while one of them asks to.
+    static inline std::vector<const IAdServiceInitBlocker*> initBlockers;
+    /// Passed to every load; none until the game sets them.
+    static inline std::optional<AdPreferences> ad_load_preferences;
+
+    /// The caller's callback for the show under way, and the outcome that it gets.
+    static inline OnAdFinished m_onAdFinishedCallback;
+    static inline bool ad_completed = false;
+    /// Seconds left of the watch over a show; not above 0 while no show is being watched.
+    static inline double adShowingStateTimer = 0;
+    static inline AdOffset panel_offset = AdOffset::GetDefault();
+    static inline std::vector<InGameAdUnit*> in_game_ad_units;
 
     // Forced-ad pacing, in seconds. The timeouts run down every frame; the delays wind them up again.
     static inline double forced_ads_timeout = 0;
@@ -112,6 +129,21 @@ public:
     static bool age_over_kids_protection_limit() { return PrivacySettings::age_over_kids_protection_limit; }
     static bool consent_to_collect_data() { return PrivacySettings::consent_to_collect_data; }
     static int user_age() { return PrivacySettings::user_age; }
+
+    // The steps of reading the configuration and of choosing and ending a show.
+    static void ReadAppConfig();
+    static std::optional<AppConfigAdImpressionRate> GetAdImpressionRate(std::string_view country, int ad_service_id);
+    static void AddNoFillAds();
+    static bool IsAnyBlockerBlocking();
+    /// The candidates for a show at the keyword, in the order in which to try them.
+    static std::vector<AdLocation*> SelectLocations(std::string_view keyword);
+    /// Reports a keyword that is configured with disabled ads only.
+    static void CheckIfLocationIsCorrect(std::string_view keyword);
+    static void DisplayError(std::string_view keyword);
+    /// Calls the pending callback once with `ad_completed`, and forgets it.
+    static void InvokeAdFinishedCallback();
+    /// Silences the game while an ad shows.
+    static void HandleAudio();
 
     /// Hands every location to the test network; once per run.
     static void SetupTestAds();

@@ -6,11 +6,6 @@
 #include "maker/base/browser/quill_in_app_browser.hpp"
 
 namespace quillora {
-namespace {
-
-engine::Ref<UIWebView> currentInstance;
-
-} // namespace
 
 void UIWebView::SetLink(const std::string& url) {
     QuillInAppBrowser::Instance().OpenSubviewUrl(url);
@@ -47,10 +42,10 @@ void UIWebView::OnDeactivate() {
     }
 }
 
-SubviewMargins UIWebView::MeasureMargins() const {
+SubviewMargins UIWebView::MeasureMargins() {
     const engine::Rect bounds = engine::ui::ScreenRectOf(GetRect());
-    const engine::Vec2i minCorner(bounds.Min());
-    const engine::Vec2i maxCorner(engine::Screen::Size() - bounds.Max());
+    minCorner = engine::Vec2i(bounds.Min());
+    maxCorner = engine::Vec2i(engine::Screen::Size() - bounds.Max());
     return {.top = maxCorner.y, .bottom = minCorner.y, .left = minCorner.x, .right = maxCorner.x};
 }
 

@@ -9,7 +9,14 @@ namespace quillora {
 /// becomes active deactivates itself.
 class UIWebView final : public engine::ui::WithRect<> {
 public:
+    /// The element that holds the subview, if any.
+    static inline engine::Ref<UIWebView> currentInstance;
+
     engine::Event<const std::string&> OnJsValueReceived;
+    /// Screen pixels from the bottom left to the rectangle's lower left corner, and from its upper right corner to
+    /// the top right.
+    engine::Vec2i minCorner{};
+    engine::Vec2i maxCorner{};
 
     void SetLink(const std::string& url);
     void SetHtml(const std::string& html);
@@ -19,7 +26,7 @@ public:
     void OnDeactivate() override;
 
 private:
-    SubviewMargins MeasureMargins() const;
+    SubviewMargins MeasureMargins();
 
     SubviewMargins _margins;
 };

@@ -11,10 +11,6 @@
 namespace quillora {
 namespace {
 
-constexpr std::string_view KEY_AB_TEST_ID = "ab_test_id";
-constexpr std::string_view KEY_AB_TEST_VARIANT_ID = "ab_test_variant_id";
-constexpr std::string_view KEY_AB_TEST_VARIANT_PARAMETERS = "ab_test_variant_parameters";
-
 int state = ABTesting::STATE_DISABLED;
 
 const AppConfigABTest* DrawTest(const std::vector<AppConfigABTest>& tests) {

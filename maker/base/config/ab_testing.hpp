@@ -13,6 +13,10 @@ public:
     static constexpr int STATE_DISABLED = 0;
     static constexpr int STATE_INITIALIZING = 1;
     static constexpr int STATE_ENABLED = 2;
+    /// The saved-data keys of the assignment.
+    static constexpr std::string_view KEY_AB_TEST_ID = "ab_test_id";
+    static constexpr std::string_view KEY_AB_TEST_VARIANT_ID = "ab_test_variant_id";
+    static constexpr std::string_view KEY_AB_TEST_VARIANT_PARAMETERS = "ab_test_variant_parameters";
 
     static inline engine::Event<int> OnStateChanged;
     /// 0 for none.

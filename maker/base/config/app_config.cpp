@@ -19,21 +19,11 @@ namespace {
 
 using engine::Log;
 
-constexpr double CONFIG_LOAD_TIMEOUT = 30;
 constexpr double RETRY_DELAY = 30;
-constexpr std::string_view CONFIG_FILE_NAME_JSON = "app_config.json";
-constexpr std::string_view CONFIG_FILE_NAME_XML = "app_config.xml";
 /// The index is the account's number.
 constexpr std::string_view ACCOUNT_PREFIXES[] = {"com.quillora.app", "com.wrenhollow", "com.corvane", "games.mintlark"};
 
 int state = AppConfig::STATE_LOADING;
-std::vector<std::string> config_urls;
-std::size_t url_index = 0;
-/// None once the download has been dealt with.
-std::optional<engine::HttpRequest> config_loader;
-double load_time = 0;
-double retry_timeout = 0;
-double load_config_start_time = 0;
 
 int AccountOf(std::string_view bundle_id) {
     const auto* prefix = std::ranges::find_if(ACCOUNT_PREFIXES, [&](auto each) { return bundle_id.starts_with(each); });
@@ -64,8 +54,29 @@ std::optional<AppConfigData> Parse(std::string_view text) {
     return data;
 }
 
-/// Empty for a text that does not parse.
-std::string GenerateAppConfigXML(const std::string& json) {
+bool ApplyFile(const std::string& path) {
+    return AppConfig::InitData(engine::Files::Read(path).value_or(""));
+}
+
+void FollowDownload() {
+    AppConfig::load_time += TimeUtils::capped_unscaled_delta_time();
+    if (!AppConfig::config_loader->IsDone() && AppConfig::load_time < AppConfig::CONFIG_LOAD_TIMEOUT &&
+        engine::Http::IsReachable()) {
+        return;
+    }
+    const engine::HttpResponse response = AppConfig::config_loader->Response();
+    AppConfig::config_loader.reset();
+    if (response.Ok() && AppConfig::InitData(response.body)) {
+        AppConfig::WriteConfigToFile(response.body);
+        AppConfig::LogConfigInitData(AppConfig::config_urls[AppConfig::url_index]);
+    } else if (!AppConfig::initializing_app_config_data) {
+        AppConfig::FailedToLoad();
+    }
+}
+
+} // namespace
+
+std::string AppConfig::GenerateAppConfigXML(const std::string& json) {
     std::string error;
     const std::optional<engine::Json> document = engine::Json::Parse(json, &error);
     if (!document) {
@@ -79,29 +90,28 @@ std::string GenerateAppConfigXML(const std::string& json) {
                        escaped);
 }
 
-void WriteConfigToFile(const std::string& text) {
+void AppConfig::WriteConfigToFile(const std::string& text) {
+    if (!text.starts_with('{')) {
+        return;
+    }
     FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME_JSON), text);
     FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME_XML), GenerateAppConfigXML(text));
 }
 
-void LogConfigInitData(const std::string& source) {
+void AppConfig::LogConfigInitData(const std::string& source) {
     Log::Info("Config loaded from: {}", source);
     const double seconds = engine::Time::RealNow() - load_config_start_time;
     QuillPulseListener::Receiver().TrackConfigLoaded(source, static_cast<int>(seconds * 1000));
 }
 
-void LoadConfig() {
+void AppConfig::LoadConfig() {
     AppConfig::SetState(AppConfig::STATE_LOADING);
     load_time = 0;
     Log::Info("Loading config: {}", config_urls[url_index]);
     config_loader.emplace(engine::HttpRequestDef{.url = config_urls[url_index]});
 }
 
-bool ApplyFile(const std::string& path) {
-    return AppConfig::InitData(engine::Files::Read(path).value_or(""));
-}
-
-void FailedToLoad() {
+void AppConfig::FailedToLoad() {
     Log::Info("Config failed to load");
     if (++url_index < config_urls.size()) {
         LoadConfig();
@@ -119,23 +129,6 @@ void FailedToLoad() {
     }
 }
 
-void FollowDownload() {
-    load_time += TimeUtils::CappedUnscaledDeltaTime();
-    if (!config_loader->IsDone() && load_time < CONFIG_LOAD_TIMEOUT && engine::Http::IsReachable()) {
-        return;
-    }
-    const engine::HttpResponse response = config_loader->Response();
-    config_loader.reset();
-    if (response.Ok() && AppConfig::InitData(response.body)) {
-        WriteConfigToFile(response.body);
-        LogConfigInitData(config_urls[url_index]);
-    } else if (!AppConfig::initializing_app_config_data) {
-        FailedToLoad();
-    }
-}
-
-} // namespace
-
 void AppConfig::Init() {
     platform_name = PlatformUtils::GetCurrentPlatformName();
     account = AccountOf(SystemUtils::GetBundleID());
@@ -150,7 +143,7 @@ void AppConfig::Update() {
     if (state == STATE_LOADING && config_loader) {
         FollowDownload();
     } else if (state == STATE_FAILED) {
-        retry_timeout -= TimeUtils::CappedUnscaledDeltaTime();
+        retry_timeout -= TimeUtils::capped_unscaled_delta_time();
         if (retry_timeout <= 0) {
             LoadConfig();
         }

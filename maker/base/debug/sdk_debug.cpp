@@ -1,15 +1,14 @@
 #include "maker/base/debug/sdk_debug.hpp"
 
+#include "maker/base/debug/tabs/content_sdk_debugging.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
-
-#include <list>
 
 namespace quillora {
 namespace {
 
 constexpr std::size_t MAX_QUEUED_LINES = 2000;
 
-std::list<SDKLog> logQueue;
+using debug::ContentSDKDebugging;
 
 std::string TestModeKey(ServiceName service_name) {
     return fmt::format("SDKDebugging_{}_enabled", service_name);
@@ -18,20 +17,20 @@ std::string TestModeKey(ServiceName service_name) {
 } // namespace
 
 void SDKDebug::InitDebugService(ServiceName service_name) {
-    activated_debug_services.push_back(service_name);
-    ServiceActivated.Raise(service_name);
+    ContentSDKDebugging::InitDebugService(service_name);
 }
 
 void SDKDebug::Log(ServiceName service_name, std::string message) {
-    logQueue.push_back({service_name, std::move(message), engine::DateTime::UtcNow().ToLocal()});
-    if (logQueue.size() > MAX_QUEUED_LINES) {
-        logQueue.pop_front();
+    auto& queue = ContentSDKDebugging::logQueue;
+    queue.push_front({service_name, std::move(message), engine::DateTime::UtcNow().ToLocal()});
+    if (queue.size() > MAX_QUEUED_LINES) {
+        queue.pop_back();
     }
 }
 
 std::vector<SDKLog> SDKDebug::TakeLogs() {
-    const std::list<SDKLog> lines = std::exchange(logQueue, {});
-    return {lines.begin(), lines.end()};
+    const std::deque<SDKLog> lines = std::exchange(ContentSDKDebugging::logQueue, {});
+    return {lines.rbegin(), lines.rend()};
 }
 
 bool SDKDebug::IsServiceInTestMode(ServiceName service_name) {

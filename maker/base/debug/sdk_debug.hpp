@@ -25,13 +25,12 @@ struct SDKLog {
 /// or without the debug console, which shows both.
 class SDKDebug {
 public:
-    static inline engine::Event<ServiceName> ServiceActivated;
-    /// In the order of registration; a service registered twice is listed twice.
-    static inline std::vector<ServiceName> activated_debug_services;
+    using ServiceName = ::quillora::ServiceName;
 
+    /// Records the service for the SDK Debugging tab, which gives it a switch.
     static void InitDebugService(ServiceName service_name);
 
-    /// Queues a line. Only the newest few thousand are kept.
+    /// Queues a line for the SDK log tab. Only the newest few thousand are kept.
     static void Log(ServiceName service_name, std::string message);
     /// Empties the queue, oldest line first.
     static std::vector<SDKLog> TakeLogs();

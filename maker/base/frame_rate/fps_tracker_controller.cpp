@@ -3,28 +3,12 @@
 #include "engine/core/math.hpp"
 #include "maker/base/system/time_utils.hpp"
 
-#include <utility>
-
 namespace quillora {
 namespace {
 
-constexpr int SECONDS_IN_MINUTE = 60;
-
-struct Sample {
-    double time = 0;
-    std::int64_t frames = 0;
-
-    void AddFrame(double length) {
-        time += length;
-        ++frames;
-    }
-    int Fps() const { return engine::RoundToInt(static_cast<double>(frames) / time); }
-};
-
-Sample total;
-Sample last_minute;
-int minutes_passed = 0;
-IFPSTrackerListener* fps_tracker = nullptr;
+int Fps(std::int64_t frames, double time) {
+    return engine::RoundToInt(static_cast<double>(frames) / time);
+}
 
 } // namespace
 
@@ -35,21 +19,29 @@ void FPSTrackerController::SetFpsTracker(IFPSTrackerListener& tracker) {
 }
 
 void FPSTrackerController::Init() {
-    total = {};
-    last_minute = {};
+    total_time = 0;
+    last_minute_time = 0;
+    total_frames = 0;
+    last_minute_frames = 0;
 }
 
 void FPSTrackerController::Update() {
-    const float length = TimeUtils::GetUnscaledDeltaTime();
-    total.AddFrame(length);
-    last_minute.AddFrame(length);
-    if (total.time < (minutes_passed + 1) * SECONDS_IN_MINUTE) {
+    const float length = TimeUtils::unscaled_delta_time();
+    total_time += length;
+    last_minute_time += length;
+    ++total_frames;
+    ++last_minute_frames;
+    if (total_time < static_cast<double>(minutes_passed + 1) * SECONDS_IN_MINUTE) {
         return;
     }
     ++minutes_passed;
-    const Sample minute = std::exchange(last_minute, {});
+    const int totalFps = Fps(total_frames, total_time);
+    const int minuteFps = Fps(last_minute_frames, last_minute_time);
+    last_minute_time = 0;
+    last_minute_frames = 0;
     if (fps_tracker && fps_tracker->CanSendEvent()) {
-        fps_tracker->Track(minutes_passed * SECONDS_IN_MINUTE, total.Fps(), minute.Fps());
+        fps_tracker->Track(static_cast<int>(minutes_passed * static_cast<std::int64_t>(SECONDS_IN_MINUTE)), totalFps,
+                           minuteFps);
     }
 }
 

@@ -16,9 +16,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::Log;
 
-constexpr engine::Seconds DEFAULT_MEASURE_DURATION = 10;
-constexpr engine::Seconds DEFAULT_TEXT_SHOW_DURATION = 10;
-
 engine::Ref<SceneFPSTracker> instance;
 
 ui::Text& BuildDebugText(engine::Node& parent) {
@@ -31,6 +28,10 @@ ui::Text& BuildDebugText(engine::Node& parent) {
 }
 
 } // namespace
+
+SceneFPSTracker* SceneFPSTracker::Instance() {
+    return instance.Get();
+}
 
 void SceneFPSTracker::OnCreate() {
     if (instance) {
@@ -55,7 +56,7 @@ void SceneFPSTracker::OnUpdate() {
         return StopMeasuring(true);
     }
     ++_framesElapsed;
-    _measureTime += TimeUtils::CappedUnscaledDeltaTime();
+    _measureTime += TimeUtils::capped_unscaled_delta_time();
 }
 
 void SceneFPSTracker::StartMeasuring(engine::Seconds delay) {

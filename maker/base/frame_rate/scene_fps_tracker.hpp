@@ -15,6 +15,8 @@ namespace quillora {
 class SceneFPSTracker final : public engine::Component {
 public:
     static constexpr engine::Seconds DEFAULT_DELAY = 5;
+    static constexpr engine::Seconds DEFAULT_MEASURE_DURATION = 10;
+    static constexpr engine::Seconds DEFAULT_TEXT_SHOW_DURATION = 10;
     /// The analytics category of the old reports; nothing reads it now.
     static constexpr std::string_view DEFAULT_CATEGORY = "FPS";
 
@@ -28,13 +30,17 @@ public:
     void HideDebugText();
     bool IsAlreadyTracked() const;
     std::string GetTrackingLocation() const;
+    /// The saved-data key that marks the location as reported.
+    std::string GetFormattedSaveKey() const;
+
+    /// The live tracker; there is at most one.
+    static SceneFPSTracker* Instance();
 
     void OnCreate() override;
     void OnFirstRun() override;
     void OnUpdate() override;
 
 private:
-    std::string GetFormattedSaveKey() const;
     engine::Routine BeginAfter(engine::Seconds delay);
     void TryTrackEvent();
     engine::Routine ShowOnScreen(std::string message);

@@ -216,13 +216,13 @@ void QuillTools::OnReceiveNativeEvent(Text key_value_pair) {
 
 void QuillTools::TryInvokeEvent(Text event_key, Text event_value) {
     bool understood = true;
-    if (event_key == EventData::EVENT_ON_RECEIVED_DEVICE_APP_SET_ID) {
+    if (event_key == EVENT_ON_RECEIVED_DEVICE_APP_SET_ID) {
         onReceivedDeviceAppSetId.Raise(event_value);
-    } else if (event_key == EventData::EVENT_ON_RECEIVED_INSTALL_REFERER) {
+    } else if (event_key == EVENT_ON_RECEIVED_INSTALL_REFERER) {
         understood = ReceiveInstallReferer(event_value);
-    } else if (event_key == EventData::EVENT_ON_RECEIVED_VALUE_ASYNC) {
+    } else if (event_key == EVENT_ON_RECEIVED_VALUE_ASYNC) {
         understood = ReceiveAsyncValue(event_value);
-    } else if (event_key == EventData::EVENT_ON_RECEIVED_ANR) {
+    } else if (event_key == EVENT_ON_RECEIVED_ANR) {
         onReceivedANR.Raise(event_value);
     } else {
         Log::Warning("Event not registered. Received Key = {}, Values = {}.", event_key, event_value);

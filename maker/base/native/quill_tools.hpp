@@ -17,6 +17,15 @@ namespace quillora {
 /// device and the install, and the plugin's events. It lives from the first scene on, on the main thread.
 class QuillTools final : public engine::Component {
 public:
+    // The keys of the plugin's events.
+    static constexpr std::string_view EVENT_ON_RECEIVED_DEVICE_APP_SET_ID =
+        QuillToolsEventData::EVENT_ON_RECEIVED_DEVICE_APP_SET_ID;
+    static constexpr std::string_view EVENT_ON_RECEIVED_INSTALL_REFERER =
+        QuillToolsEventData::EVENT_ON_RECEIVED_INSTALL_REFERER;
+    static constexpr std::string_view EVENT_ON_RECEIVED_VALUE_ASYNC =
+        QuillToolsEventData::EVENT_ON_RECEIVED_VALUE_ASYNC;
+    static constexpr std::string_view EVENT_ON_RECEIVED_ANR = QuillToolsEventData::EVENT_ON_RECEIVED_ANR;
+
     using Text = const std::string&;
 
     static inline engine::Event<Text> onReceivedDeviceAppSetId;

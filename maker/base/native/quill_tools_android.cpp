@@ -4,38 +4,44 @@
 #include "maker/base/startup/main_thread_executor.hpp"
 
 namespace quillora {
-namespace {
 
-constexpr int WATCHDOG_TIMEOUT = 3000;
-
-void SendToMainThread(std::string data) {
-    MainThreadExecutor::Execute([data = std::move(data)] {
-        if (QuillTools* tools = QuillTools::Instance()) {
-            tools->OnReceiveNativeEvent(data);
+void IEngineListener::sendToEngine(std::string data) const {
+    MainThreadExecutor::Execute([listener = listener, data = std::move(data)] {
+        if (listener) {
+            listener(data);
         }
     });
 }
 
-} // namespace
+void QuillToolsAndroid::InitNativeBridge(Text event_object_name) {
+    nativeBridge = &_plugin;
+    nativeBridge->setEventObjectName(event_object_name);
+    nativeBridge->setEventDispatcherListener({.listener = [](const std::string& data) {
+        if (QuillTools* tools = QuillTools::Instance()) {
+            tools->OnReceiveNativeEvent(data);
+        }
+    }});
+}
 
 void QuillToolsAndroid::Init(Text event_object_name) {
-    _plugin.setEventObjectName(event_object_name);
-    _plugin.setEventDispatcherListener({.sendToEngine = SendToMainThread});
-    _plugin.init();
-    _plugin.initAnrWatchdog(WATCHDOG_TIMEOUT);
+    if (!nativeBridge) {
+        InitNativeBridge(event_object_name);
+    }
+    nativeBridge->init();
+    nativeBridge->initAnrWatchdog(WATCHDOG_TIMEOUT);
 }
 
 std::string QuillToolsAndroid::GetValue(Text key, Text default_value) {
-    const std::string value = _plugin.getValue(key, default_value);
+    const std::string value = nativeBridge ? nativeBridge->getValue(key, default_value) : "";
     return value.empty() ? default_value : value;
 }
 
 void QuillToolsAndroid::TrackSubscriptionClick(Text ad_bundle_id, Text referrer) {
-    _plugin.trackSubscriptionClick(ad_bundle_id, referrer);
+    Call(&IToolsPlugin::trackSubscriptionClick, ad_bundle_id, referrer);
 }
 
 void QuillToolsAndroid::SaveInstallTracker(const InstallTrackerData& data) {
-    _plugin.saveInstallTrackerData(engine::ToJson(data).Dump());
+    Call(&IToolsPlugin::saveInstallTrackerData, engine::ToJson(data).Dump());
 }
 
 } // namespace quillora

@@ -9,37 +9,72 @@ namespace quillora {
 class QuillToolsAndroid final : public IQuillToolsNativeBridge {
 public:
     using Text = const std::string&;
+    /// Milliseconds without an answer after which the plugin reports the app as not responding.
+    static constexpr int WATCHDOG_TIMEOUT = 3000;
 
     explicit QuillToolsAndroid(IToolsPlugin& plugin) : _plugin(plugin) {}
 
+    /// Sets the plugin up the first time, then starts it and its not-responding watchdog.
     void Init(Text event_object_name) override;
-    void SetDebugMode(bool enabled) override { _plugin.setDebugMode(enabled); }
-    void SetProductionAppId(Text production_app_id) override { _plugin.setProductionAppId(production_app_id); }
-    void SetPlatformName(Text platform_name) override { _plugin.setPlatformName(platform_name); }
+    void SetDebugMode(bool enabled) override { Call(&IToolsPlugin::setDebugMode, enabled); }
+    void SetProductionAppId(Text production_app_id) override {
+        Call(&IToolsPlugin::setProductionAppId, production_app_id);
+    }
+    void SetPlatformName(Text platform_name) override { Call(&IToolsPlugin::setPlatformName, platform_name); }
 
-    void SetValue(Text key, Text value) override { _plugin.setValue(key, value); }
+    void SetValue(Text key, Text value) override { Call(&IToolsPlugin::setValue, key, value); }
     std::string GetValue(Text key, Text default_value) override;
-    void RemoveValue(Text key) override { _plugin.removeValue(key); }
-    void GetValueAsync(Text key, Text default_value) override { _plugin.getValueAsync(key, default_value); }
-    void SetValueAsync(Text key, Text value) override { _plugin.setValueAsync(key, value); }
-    void RemoveValueAsync(Text key) override { _plugin.removeValueAsync(key); }
-    std::string GetSharedPrefsValue(Text /*key*/) override { return _plugin.getSharedPrefsValue(); }
+    void RemoveValue(Text key) override { Call(&IToolsPlugin::removeValue, key); }
+    void GetValueAsync(Text key, Text default_value) override {
+        Call(&IToolsPlugin::getValueAsync, key, default_value);
+    }
+    void SetValueAsync(Text key, Text value) override { Call(&IToolsPlugin::setValueAsync, key, value); }
+    void RemoveValueAsync(Text key) override { Call(&IToolsPlugin::removeValueAsync, key); }
+    /// None while the plugin cannot be reached.
+    std::string GetSharedPrefsValue(Text /*key*/) override {
+        return nativeBridge ? nativeBridge->getSharedPrefsValue() : "";
+    }
 
-    bool ContainsDataInPackage(Text data) override { return _plugin.containsDataInPackage(data); }
-    void RequestDeviceId() override { _plugin.requestDeviceId(); }
-    void RequestInstallReferer() override { _plugin.requestInstallReferer(); }
-    void TrackSubscriptionInstall(Text tracking_url) override { _plugin.trackSubscriptionInstall(tracking_url); }
+    bool ContainsDataInPackage(Text data) override { return nativeBridge && nativeBridge->containsDataInPackage(data); }
+    void RequestDeviceId() override { Call(&IToolsPlugin::requestDeviceId); }
+    void RequestInstallReferer() override { Call(&IToolsPlugin::requestInstallReferer); }
+    void TrackSubscriptionInstall(Text tracking_url) override {
+        Call(&IToolsPlugin::trackSubscriptionInstall, tracking_url);
+    }
     void TrackSubscriptionClick(Text ad_bundle_id, Text referrer) override;
-    int GetCurrentlyUsedMemory() override { return _plugin.getCurrentlyUsedMemory(); }
-    int GetTotalAvailableMemory() override { return _plugin.getTotalAvailableMemory(); }
+    /// Megabytes; -1 while the plugin cannot be reached.
+    int GetCurrentlyUsedMemory() override { return nativeBridge ? nativeBridge->getCurrentlyUsedMemory() : -1; }
+    int GetTotalAvailableMemory() override { return nativeBridge ? nativeBridge->getTotalAvailableMemory() : -1; }
 
-    std::string GetInstallTrackerByTarget(Text target) override { return _plugin.getInstallTrackerByTarget(target); }
+    std::string GetInstallTrackerByTarget(Text target) override {
+        return nativeBridge ? nativeBridge->getInstallTrackerByTarget(target) : "";
+    }
     void SaveInstallTracker(const InstallTrackerData& data) override;
-    void RemoveInstallTackerByTarget(Text target) override { _plugin.removeInstallTrackerByTarget(target); }
-    void RemoveInstallTackerBySource(Text source) override { _plugin.removeInstallTrackerBySource(source); }
-    void RemoveInstallTackerOlderThan(std::int64_t time) override { _plugin.removeInstallTrackerOlderThan(time); }
+    void RemoveInstallTackerByTarget(Text target) override {
+        Call(&IToolsPlugin::removeInstallTrackerByTarget, target);
+    }
+    void RemoveInstallTackerBySource(Text source) override {
+        Call(&IToolsPlugin::removeInstallTrackerBySource, source);
+    }
+    void RemoveInstallTackerOlderThan(std::int64_t time) override {
+        Call(&IToolsPlugin::removeInstallTrackerOlderThan, time);
+    }
+
+    /// The plugin's bridge once `InitNativeBridge` has set it up; until then every call answers as if it were away.
+    IToolsPlugin* nativeBridge = nullptr;
 
 private:
+    /// Tells the plugin which object carries the facade, and where its events go.
+    void InitNativeBridge(Text event_object_name);
+
+    /// Forwards a call that answers nothing, if the plugin can be reached.
+    template <class... Parameters, class... Arguments>
+    void Call(void (IToolsPlugin::*method)(Parameters...), Arguments&&... arguments) {
+        if (nativeBridge) {
+            (nativeBridge->*method)(std::forward<Arguments>(arguments)...);
+        }
+    }
+
     IToolsPlugin& _plugin;
 };
 

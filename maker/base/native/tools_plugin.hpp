@@ -47,9 +47,13 @@ struct Utils {
     static QuillToolsEventData ParseEventJson(const std::string& key_value_pair);
 };
 
-/// The plugin calls it on any thread with the JSON text of a `QuillToolsEventData`.
+/// The plugin's way back to the app.
 struct IEngineListener {
-    std::function<void(std::string data)> sendToEngine;
+    /// Runs on the main thread, with the JSON text of a `QuillToolsEventData`.
+    std::function<void(const std::string& data)> listener;
+
+    /// The plugin calls it on any thread. It only hands the data on to the main thread's executor.
+    void sendToEngine(std::string data) const;
 };
 
 /// The maker's phone plugin, method for method as its class `Utils::ANDROID_NATIVE_BRIDGE_CLASS` has them.

@@ -15,8 +15,7 @@ namespace {
 constexpr const char* OFFLINE_PAGE = "PrivacyPolicy/PrivacyPolicyNoWifi.html";
 constexpr std::string_view CONNECTION_ERRORS[] = {"net::ERR_INTERNET_DISCONNECTED", "net::ERR_NAME_NOT_RESOLVED",
                                                   "net::ERR_CONNECTION_TIMED_OUT", "net::ERR_CONNECTION_ABORTED"};
-constexpr DisplayOptions options_navigation_enabled{.navigation_enabled = true};
-constexpr DisplayOptions options_navigation_disabled{.navigation_enabled = false};
+using Page = PrivacyPolicyController;
 
 /// Follows the browser while the page is open.
 class PageWatcher : public engine::Tracked {
@@ -31,10 +30,8 @@ private:
     QuillInAppBrowser& _browser = QuillInAppBrowser::Instance();
 };
 
-bool state = false;
-
 void OpenOfflinePage() {
-    QuillInAppBrowser::Instance().OpenLocalFile(OFFLINE_PAGE, options_navigation_enabled);
+    QuillInAppBrowser::Instance().OpenLocalFile(OFFLINE_PAGE, Page::options_navigation_enabled);
 }
 
 void PageWatcher::Subscribe() {
@@ -50,7 +47,7 @@ void PageWatcher::OnFinishedLoading(const std::string& url) {
     _browser.BrowserFinishedLoadingEvent.Unsubscribe(this);
     _browser.BrowserFinishedLoadingWithErrorEvent.Unsubscribe(this);
     const bool navigation = AppConfig::settings && AppConfig::settings->allow_webview_navigation;
-    _browser.SetDisplayOptions(navigation ? options_navigation_enabled : options_navigation_disabled);
+    _browser.SetDisplayOptions(navigation ? Page::options_navigation_enabled : Page::options_navigation_disabled);
 }
 
 void PageWatcher::OnFinishedLoadingWithError(const std::string& /*url*/, const std::string& error) {
@@ -63,7 +60,7 @@ void PageWatcher::OnFinishedLoadingWithError(const std::string& /*url*/, const s
 void PageWatcher::OnClosed() {
     // Swapping in the packed page closes the browser once without ending the showing.
     if (!_browser.IsInAppBrowserOpened()) {
-        state = false;
+        Page::state = false;
         Renew();
     }
 }

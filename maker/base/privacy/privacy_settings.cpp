@@ -3,19 +3,13 @@
 #include "engine/core/log.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/tabs/content_ads.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 
 namespace quillora {
 namespace {
 
-constexpr std::string_view AGE_OVER_KIDS_PROTECTION_LIMIT_KEY = "age_over_kids_protection_limit";
-constexpr std::string_view GAVE_CONSENT_TO_COLLECT_DATA_KEY = "gave_consent_to_collect_data";
-constexpr std::string_view AGE_PRIVACY_KEY = "age_privacy";
-constexpr std::string_view PRIVACY_SETTINGS_COLLECTED_KEY = "privacy_settings_collected";
 constexpr int CHILD_AGE = 1;
-
-bool allowToChangePrivacySettings = false;
-bool privacySettingsInitialized = false;
 
 bool IsAgeOverridden() {
     const auto& settings = AppConfig::settings;
@@ -29,6 +23,12 @@ bool IsConsentOverridden() {
 
 void LoadFlag(std::string_view key, bool& flag) {
     flag = SavedData::GetInt(key, flag) > 0;
+}
+
+void RefreshAdsTab() {
+    if (debug::ContentAds* tab = debug::ContentAds::Instance()) {
+        tab->UpdateInfo();
+    }
 }
 
 } // namespace
@@ -84,6 +84,7 @@ void PrivacySettings::SetDataCollectionConsent(bool value) {
     if (allowToChangePrivacySettings) {
         consent_to_collect_data = IsConsentOverridden() ? consent_to_collect_data : value;
         SavedData::SetInt(GAVE_CONSENT_TO_COLLECT_DATA_KEY, value);
+        RefreshAdsTab();
     }
 }
 
@@ -91,6 +92,7 @@ void PrivacySettings::SetUserAge(int age) {
     if (allowToChangePrivacySettings) {
         user_age = IsAgeOverridden() ? user_age : age;
         SavedData::SetInt(AGE_PRIVACY_KEY, age);
+        RefreshAdsTab();
     }
 }
 

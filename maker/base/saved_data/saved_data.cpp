@@ -23,7 +23,6 @@ namespace {
 using engine::Log;
 using engine::Preferences;
 
-constexpr int ERROR_LIMIT = 5;
 constexpr int PLAYER_ID_RANDOM_LENGTH = 13;
 
 constexpr std::string_view KEY_PLAYER_ID = "player_id";
@@ -76,7 +75,7 @@ SavedPairs CopyOfPairs() {
 }
 
 void SendError(const std::string& message) {
-    if (TheStore().error_counter >= ERROR_LIMIT) {
+    if (TheStore().error_counter >= SavedData::ERROR_LIMIT) {
         return;
     }
     ++TheStore().error_counter;
@@ -221,7 +220,7 @@ void SavedData::Init() {
 
 void SavedData::Update() {
     Store& store = TheStore();
-    const float step = TimeUtils::CappedUnscaledDeltaTime();
+    const float step = TimeUtils::capped_unscaled_delta_time();
     total_play_time += step;
     if (store.time_since_first_modification) {
         *store.time_since_first_modification += step;

@@ -15,6 +15,14 @@ using SavedPairs = std::vector<std::pair<std::string, std::string>>;
 /// before `Init` is a mistake, except for `HasKey`.
 class SavedData {
 public:
+    /// In the persistent data folder. A write lands in the temporary file first; the backup is the main file as it
+    /// was before the last replace.
+    static constexpr std::string_view SAVED_DATA_FILE = "saved_data.json";
+    static constexpr std::string_view SAVED_DATA_FILE_TEMP = "saved_data_temp.json";
+    static constexpr std::string_view SAVED_DATA_FILE_BACKUP = "saved_data_backup.json";
+    /// Error reports per run.
+    static constexpr int ERROR_LIMIT = 5;
+
     static inline std::string player_id;
     /// This start found neither a file nor a mirror.
     static inline bool first_run = false;

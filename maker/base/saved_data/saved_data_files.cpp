@@ -1,5 +1,7 @@
 #include "maker/base/saved_data/saved_data_files.hpp"
 
+#include "maker/base/saved_data/saved_data.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/storage/files.hpp"
@@ -12,9 +14,9 @@ namespace {
 
 using engine::Files;
 
-constexpr std::string_view SAVED_DATA_FILE = "saved_data.json";
-constexpr std::string_view SAVED_DATA_FILE_TEMP = "saved_data_temp.json";
-constexpr std::string_view SAVED_DATA_FILE_BACKUP = "saved_data_backup.json";
+constexpr std::string_view SAVED_DATA_FILE = SavedData::SAVED_DATA_FILE;
+constexpr std::string_view SAVED_DATA_FILE_TEMP = SavedData::SAVED_DATA_FILE_TEMP;
+constexpr std::string_view SAVED_DATA_FILE_BACKUP = SavedData::SAVED_DATA_FILE_BACKUP;
 constexpr std::string_view READ_ORDER[] = {SAVED_DATA_FILE, SAVED_DATA_FILE_TEMP, SAVED_DATA_FILE_BACKUP};
 /// In characters. The files hold their room on the disk from the first run on.
 constexpr std::size_t PADDED_LENGTH = 100'000;

@@ -17,7 +17,11 @@ namespace {
 
 engine::Ref<Quillora> instance;
 
-void StartServices() {
+} // namespace
+
+engine::Ref<engine::Node> Quillora::adOverlay;
+
+void Quillora::Init() {
     engine::Log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
                       engine::Device::Platform(), AppConfig::PACKAGE_VERSION);
     // An early `HasKey` may have loaded the store; loading it again would count a second session.
@@ -32,21 +36,22 @@ void StartServices() {
     SDKDebug::InitDebugService(ServiceName::StatsTracker);
 }
 
-} // namespace
-
 Quillora* Quillora::Instance() {
     return instance.Get();
 }
 
 void Quillora::OnCreate() {
     if (BecomeSoleInstance(instance, *this)) {
-        _adOverlay = GetNode().Find(AD_OVERLAY_NAME);
+        adOverlay = GetNode().Find(AD_OVERLAY_NAME);
         SetOverlay(false);
-        StartServices();
+        Init();
     }
 }
 
 void Quillora::OnUpdate() {
+    if (instance.Get() != this) {
+        return;
+    }
     SavedData::Update();
     AppConfig::Update();
     AdServices::Update();
@@ -66,8 +71,8 @@ void Quillora::OnQuit() {
 }
 
 void Quillora::SetOverlay(bool show) {
-    if (_adOverlay && _adOverlay->IsActiveSelf() != show) {
-        _adOverlay->SetActive(show);
+    if (adOverlay && adOverlay->IsActiveSelf() != show) {
+        adOverlay->SetActive(show);
     }
 }
 

@@ -13,15 +13,20 @@ public:
 
     static Quillora* Instance();
 
+    /// Shows or hides the ad overlay; touches its node only when the state changes.
+    static void SetOverlay(bool show);
+
     void OnCreate() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
 
 private:
-    void SetOverlay(bool show);
+    /// Starts the static services, in the order they depend on each other.
+    static void Init();
 
-    engine::Ref<engine::Node> _adOverlay;
+    /// The instance's child named `AD_OVERLAY_NAME`, or none.
+    static engine::Ref<engine::Node> adOverlay;
 };
 
 } // namespace quillora

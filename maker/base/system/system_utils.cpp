@@ -15,7 +15,6 @@ namespace {
 using engine::DateTime;
 using engine::Log;
 
-constexpr double MAX_DATE_DIFF_SECONDS = 604800;
 constexpr int VERSION_PART_LIMIT = 1000;
 constexpr std::string_view ID_SYMBOLS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -49,7 +48,7 @@ std::optional<DateTime> ParseRegionalDate(const std::string& text, std::string_v
 }
 
 bool IsPlausible(DateTime date) {
-    return engine::TotalSeconds(date - DateTime::UtcNow()) < MAX_DATE_DIFF_SECONDS;
+    return engine::TotalSeconds(date - DateTime::UtcNow()) < SystemUtils::MAX_DATE_DIFF_SECONDS;
 }
 
 } // namespace
@@ -96,8 +95,6 @@ std::string SystemUtils::ConvertVersionCodeToString(int code) {
 }
 
 DateTime SystemUtils::DateTimeParse(std::string_view text, DateTime fallback) {
-    // The device's format rarely changes, so the regional one that fitted last is tried before the others.
-    static std::optional<std::string_view> current_culture;
     const std::string trimmed(engine::Trim(text));
     const auto failed = [&text](std::string_view format) {
         Log::Info("DateTime parse failed with error: '{}' is not a date in the format {}", text, format);

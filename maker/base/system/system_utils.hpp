@@ -11,6 +11,11 @@ namespace quillora {
 /// What the maker's packages need to know of the app and the device.
 class SystemUtils {
 public:
+    /// How far ahead of now a saved date may lie: seven days.
+    static constexpr double MAX_DATE_DIFF_SECONDS = 604800;
+    /// The regional format that last read a date; the device's format rarely changes, so it is tried first.
+    static inline std::optional<std::string_view> current_culture;
+
     /// The given id or the app's own, without a leading "air."; a stand-in on a Windows desktop, which has none.
     static std::string GetBundleID(std::string_view bundle_id = {});
     static const std::string& GetAppVersion();
@@ -42,7 +47,11 @@ public:
 class PlatformUtils {
 public:
     /// The name under which the maker's servers know this build.
-    static std::string GetCurrentPlatformName() { return "android"; }
+    /// The argument is for builds that cannot tell; this one always can.
+    static std::string GetCurrentPlatformName(std::string_view default_value = {}) {
+        static_cast<void>(default_value);
+        return "android";
+    }
 };
 
 /// A flag as the logs and the debug console spell it.

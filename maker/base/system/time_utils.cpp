@@ -14,11 +14,11 @@ constexpr float CAP_WITHOUT_CONFIG = 5;
 
 } // namespace
 
-float TimeUtils::CappedUnscaledDeltaTime() {
+float TimeUtils::capped_unscaled_delta_time() {
     return std::max(engine::Time::CappedDelta(), SHORTEST_STEP);
 }
 
-float TimeUtils::GetUnscaledDeltaTime() {
+float TimeUtils::unscaled_delta_time() {
     const float cap = AppConfig::settings ? AppConfig::settings->unscaled_delta_time_cap : CAP_WITHOUT_CONFIG;
     return std::max(std::min(engine::Time::UnscaledDelta(), cap), SHORTEST_STEP);
 }

@@ -6,9 +6,10 @@ namespace quillora {
 class TimeUtils {
 public:
     /// At most the engine's longest frame.
-    static float CappedUnscaledDeltaTime();
+    static float capped_unscaled_delta_time();
     /// At most the configuration's `unscaled_delta_time_cap`.
-    static float GetUnscaledDeltaTime();
+    static float unscaled_delta_time();
+    static float GetUnscaledDeltaTime() { return unscaled_delta_time(); }
 };
 
 } // namespace quillora

@@ -14,25 +14,6 @@ namespace {
 
 using engine::Log;
 
-std::optional<AppConfigAdImpressionRate> GetAdImpressionRate(std::string_view country, int ad_service_id) {
-    const auto is_players = [country](std::string_view code) { return engine::EqualsIgnoringCase(code, country); };
-    std::optional<AppConfigAdImpressionRate> anywhere;
-    for (const auto& network : AppConfig::settings->ad_rates_by_ad_network) {
-        for (const AppConfigAdImpressionRate& rate : network.rates_by_country) {
-            if (network.ad_service_id != ad_service_id || rate.country.empty()) {
-                continue;
-            }
-            if (std::ranges::any_of(engine::Split(rate.country, ";"), is_players)) {
-                return rate;
-            }
-            if (!anywhere && engine::EqualsIgnoringCase(rate.country, "all")) {
-                anywhere = rate;
-            }
-        }
-    }
-    return anywhere;
-}
-
 void LogInnerExceptions(const std::exception& outer) {
     try {
         std::rethrow_if_nested(outer);
@@ -78,6 +59,25 @@ void DropUnserved() {
 
 } // namespace
 
+std::optional<AppConfigAdImpressionRate> AdServices::GetAdImpressionRate(std::string_view country, int ad_service_id) {
+    const auto is_players = [country](std::string_view code) { return engine::EqualsIgnoringCase(code, country); };
+    std::optional<AppConfigAdImpressionRate> anywhere;
+    for (const auto& network : AppConfig::settings->ad_rates_by_ad_network) {
+        for (const AppConfigAdImpressionRate& rate : network.rates_by_country) {
+            if (network.ad_service_id != ad_service_id || rate.country.empty()) {
+                continue;
+            }
+            if (std::ranges::any_of(engine::Split(rate.country, ";"), is_players)) {
+                return rate;
+            }
+            if (!anywhere && engine::EqualsIgnoringCase(rate.country, "all")) {
+                anywhere = rate;
+            }
+        }
+    }
+    return anywhere;
+}
+
 AdService* FindAdService(const std::vector<AdService*>& services, int service_id) {
     const auto service = std::ranges::find(services, service_id, &AdService::service_id);
     return service == services.end() ? nullptr : *service;
@@ -97,7 +97,7 @@ void AdTables::StartNetworks() {
             continue;
         }
         service->SetData(network);
-        service->SetAdImpressionRate(GetAdImpressionRate(AppConfig::info->country, network.ad_network_id));
+        service->SetAdImpressionRate(AdServices::GetAdImpressionRate(AppConfig::info->country, network.ad_network_id));
         if (!FindAdService(AdServices::ad_services, network.ad_network_id)) {
             Start(*service);
         }

@@ -52,12 +52,12 @@ void DrawFirstByFillRate(std::vector<AdLocation*>& candidates) {
     }
 }
 
-void DisplayError(std::string_view keyword) {
+} // namespace
+
+void AdServices::DisplayError(std::string_view keyword) {
     engine::Log::Error("App config does not contain any enabled ads for '{}' keyword", keyword);
     DebugErrorText::Show("Ad Services Error. Check Console!");
 }
-
-} // namespace
 
 bool LocationSelector::HasCandidate(std::string_view keyword, bool skipNoFill) {
     return std::ranges::any_of(ShowableAt(keyword), [skipNoFill](const AdLocation* location) {
@@ -71,13 +71,13 @@ void LocationSelector::CheckIfLocationIsCorrect(std::string_view keyword) {
         std::ranges::any_of(place->ad, [](const auto& ad) { return ad && ad->enabled; })) {
         return;
     }
-    DisplayError(keyword);
+    AdServices::DisplayError(keyword);
     QuillPulseListener::Receiver().TrackAdMisconfiguration(place->keyword, place->ad);
 }
 
 void LocationSelector::ReadPriorities(const std::vector<AppConfigAdPriorities>& priorities) {
     for (const AppConfigAdPriorities& entry : priorities) {
-        _adPriorities[entry.type] = entry.ad_networks;
+        AdServices::ad_priorities[entry.type] = entry.ad_networks;
     }
 }
 
@@ -93,7 +93,7 @@ std::vector<AdLocation*> LocationSelector::SelectLocations(std::string_view keyw
 }
 
 void LocationSelector::PreferListedNetwork(std::vector<AdLocation*>& candidates) {
-    std::vector<int>& networks = _adPriorities[candidates.front()->ad->type];
+    std::vector<int>& networks = AdServices::ad_priorities[candidates.front()->ad->type];
     for (auto network = networks.begin(); network != networks.end(); ++network) {
         if (const auto listed = std::ranges::find(candidates, *network, NetworkOf); listed != candidates.end()) {
             std::swap(*listed, candidates.front());

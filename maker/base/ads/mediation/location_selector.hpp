@@ -21,9 +21,6 @@ public:
 
 private:
     void PreferListedNetwork(std::vector<AdLocation*>& candidates);
-
-    /// By ad type: the networks that have yet to get their turn in front.
-    std::map<std::string, std::vector<int>> _adPriorities;
 };
 
 } // namespace quillora

@@ -5,12 +5,6 @@
 #include "maker/base/ads/ad_location.hpp"
 
 namespace quillora {
-namespace {
-
-constexpr double EVENT_TIMEOUT = 10;
-constexpr int MAX_EVENTS_PER_SESSION = 10;
-
-} // namespace
 
 NoFillWrapper::NoFillWrapper() : AdService(SERVICE_NO_FILL) {
     title = "NoFill";
@@ -18,11 +12,11 @@ NoFillWrapper::NoFillWrapper() : AdService(SERVICE_NO_FILL) {
 }
 
 bool NoFillWrapper::ShowAd(AdData& ad) {
-    const double now = engine::Time::UnscaledNow();
-    if (now > _nextEventAvailableAt && _eventsPerSession < MAX_EVENTS_PER_SESSION) {
+    const auto now = static_cast<float>(engine::Time::UnscaledNow());
+    if (now > nextEventAvailableAt && eventsPerSession < MAX_EVENTS_PER_SESSION) {
         engine::Log::Info("NoFillWrapper::ShowAd Tracking event No Fill for '{}' location", ad.ad_location->keyword);
-        _nextEventAvailableAt = now + EVENT_TIMEOUT;
-        ++_eventsPerSession;
+        nextEventAvailableAt = now + EVENT_TIMEOUT;
+        ++eventsPerSession;
     }
     return false;
 }

@@ -11,22 +11,30 @@ void InGameAdUnitClickHandler::OnCreate() {
     if (!_adUnit) {
         return SetEnabled(false);
     }
+    if (_adUnit->AdRenderType() == InGameAdUnit::RenderType::UI) {
+        _graphic = GetNode().Get<engine::ui::Graphic>();
+    } else {
+        _collider = GetNode().Get<engine::Collider>();
+    }
     OnHandleClickStateChanged(*_adUnit, _adUnit->HandleClick());
     _adUnit->HandleClickStateChangedEvent.Subscribe(this, &InGameAdUnitClickHandler::OnHandleClickStateChanged);
 }
 
-void InGameAdUnitClickHandler::OnHandleClickStateChanged(InGameAdUnit& unit, bool value) {
+void InGameAdUnitClickHandler::OnHandleClickStateChanged(InGameAdUnit& /*unit*/, bool value) {
     SetEnabled(value);
-    if (unit.AdRenderType() == InGameAdUnit::RenderType::UI) {
-        if (auto* graphic = GetNode().Get<engine::ui::Graphic>()) {
-            graphic->SetBlocksTouches(value);
-        }
-    } else if (auto* collider = GetNode().Get<engine::Collider>()) {
-        collider->SetEnabled(value);
+    if (_graphic) {
+        _graphic->SetBlocksTouches(value);
+    }
+    if (_collider) {
+        _collider->SetEnabled(value);
     }
 }
 
 void InGameAdUnitClickHandler::OnPointerClick(const engine::ui::PointerEvent& /*event*/) {
+    OnClick();
+}
+
+void InGameAdUnitClickHandler::OnClick() {
     if (IsEnabled() && _adUnit) {
         _adUnit->Interact();
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/input/collider.hpp"
 #include "engine/ui/events/pointer_event.hpp"
+#include "engine/ui/graphics/graphic.hpp"
 
 namespace quillora {
 
@@ -11,11 +13,16 @@ class InGameAdUnitClickHandler final : public engine::Component, public engine::
 public:
     void OnCreate() override;
     void OnPointerClick(const engine::ui::PointerEvent& event) override;
+    /// A completed tap on the collider or a click on the graphic.
+    void OnClick();
 
 private:
     void OnHandleClickStateChanged(InGameAdUnit& unit, bool value);
 
     engine::Ref<InGameAdUnit> _adUnit;
+    /// One of the two, by the surface's render type.
+    engine::Ref<engine::Collider> _collider;
+    engine::Ref<engine::ui::Graphic> _graphic;
 };
 
 } // namespace quillora

@@ -4,12 +4,12 @@
 
 namespace quillora::debug {
 
-void SDKDebuggingLogEntry::Init(ServiceName filter) {
-    _filter = filter;
+void SDKDebuggingLogEntry::Init(ServiceName service) {
+    filter = service;
     bool visible = false;
     for (const engine::Ref<SDKDebuggingEntry>& entry : SDKDebuggingEntry::instances) {
-        if (entry && entry->Filter() == filter) {
-            visible = entry->IsEnabled();
+        if (entry && entry->filter == filter) {
+            visible = entry->isEnabled;
         }
     }
     GetNode().SetActive(visible);

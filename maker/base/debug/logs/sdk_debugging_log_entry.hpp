@@ -12,11 +12,10 @@ public:
     /// The live rows.
     static inline std::vector<engine::Ref<SDKDebuggingLogEntry>> instances;
 
-    void Init(ServiceName filter);
-    ServiceName Filter() const { return _filter; }
+    /// The service whose line the row shows.
+    ServiceName filter{};
 
-private:
-    ServiceName _filter{};
+    void Init(ServiceName service);
 };
 
 } // namespace quillora::debug

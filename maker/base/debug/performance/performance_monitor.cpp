@@ -32,7 +32,7 @@ public:
     explicit FrameStrip(ui::Text& rateLabel) : _rateLabel(rateLabel) { SetBlocksTouches(false); }
 
     void OnUpdate() override {
-        const engine::Seconds frame = TimeUtils::CappedUnscaledDeltaTime();
+        const engine::Seconds frame = TimeUtils::capped_unscaled_delta_time();
         _frames.push_back(frame);
         if (_frames.size() > MAX_MS_COUNT) {
             _frames.pop_front();

@@ -56,7 +56,7 @@ void IntegrationTestController::OnFirstRun() {
 }
 
 void IntegrationTestController::OnUpdate() {
-    _timer -= TimeUtils::CappedUnscaledDeltaTime();
+    _timer -= TimeUtils::capped_unscaled_delta_time();
     if (_timer < 0) {
         _timer = std::exchange(_nextTimer, 2 * _nextTimer);
         all_tests_passed = RunTests();

@@ -27,12 +27,17 @@ std::string Describe(const AdData& ad) {
 
 } // namespace
 
-AdServiceData::AdServiceData(AdData& ad_data)
-    : _ad(ad_data), _title(tab::AddRowLabel(GetNode())), _stateButton(tab::AddButton(GetNode(), "ShowAd", "Empty")),
+AdServiceData::AdServiceData()
+    : _title(tab::AddRowLabel(GetNode())), _stateButton(tab::AddButton(GetNode(), "ShowAd", "Empty")),
       _disableButton(tab::AddButton(GetNode(), "SwitchService", "Disable")) {
     _stateButton.Clicked.Subscribe(this, &AdServiceData::ShowAd);
     _disableButton.Clicked.Subscribe(this, &AdServiceData::TogleAdService);
-    UpdateOtherButtons(_ad.ad_service->state == AdService::STATE_ENABLED);
+}
+
+void AdServiceData::Init(AdData& ad) {
+    ad_data = &ad;
+    UpdateText();
+    UpdateOtherButtons(ad.ad_service->state == AdService::STATE_ENABLED);
 }
 
 AdLocation AdServiceData::GenerateDebugAdLocation(AdData& ad) {
@@ -40,10 +45,10 @@ AdLocation AdServiceData::GenerateDebugAdLocation(AdData& ad) {
 }
 
 void AdServiceData::UpdateOtherButtons(bool on) {
-    _ad.ad_service->state = on ? AdService::STATE_ENABLED : AdService::STATE_DISABLED;
+    ad_data->ad_service->state = on ? AdService::STATE_ENABLED : AdService::STATE_DISABLED;
     ShowSwitch(on);
     for (const engine::Ref<AdServiceData>& row : adDataList) {
-        if (row && row->_ad.ad_service->service_id == _ad.ad_service->service_id) {
+        if (row && row->ad_data && row->ad_data->ad_service->service_id == ad_data->ad_service->service_id) {
             row->ShowSwitch(on);
         }
     }
@@ -54,14 +59,19 @@ void AdServiceData::ShowSwitch(bool on) {
 }
 
 void AdServiceData::TogleAdService() {
-    UpdateOtherButtons(_ad.ad_service->state == AdService::STATE_DISABLED);
+    if (ad_data) {
+        UpdateOtherButtons(ad_data->ad_service->state == AdService::STATE_DISABLED);
+    }
 }
 
 void AdServiceData::ShowAd() {
-    AdService* service = _ad.ad_service;
-    if (_ad.state == AdData::STATE_LOADED && service->ShowAd(_ad)) {
+    if (!ad_data) {
+        return;
+    }
+    AdService* service = ad_data->ad_service;
+    if (ad_data->state == AdData::STATE_LOADED && service->ShowAd(*ad_data)) {
         AdServices::active_service = service;
-        service->location_showing = _ad.ad_location;
+        service->location_showing = ad_data->ad_location;
     }
 }
 
@@ -76,16 +86,19 @@ void AdServiceData::OnDeactivate() {
 }
 
 void AdServiceData::OnUpdate() {
+    if (!ad_data) {
+        return;
+    }
     UpdateText();
     UpdateAdStateButton();
 }
 
 void AdServiceData::UpdateText() {
-    _title.SetText(Describe(_ad));
+    _title.SetText(Describe(*ad_data));
 }
 
 void AdServiceData::UpdateAdStateButton() {
-    const auto& [label, color] = STATES.at(_ad.state);
+    const auto& [label, color] = STATES.at(ad_data->state);
     tab::Restyle(_stateButton, label, color);
 }
 

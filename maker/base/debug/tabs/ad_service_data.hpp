@@ -15,8 +15,14 @@ public:
     /// The rows that show.
     static inline std::vector<engine::Ref<AdServiceData>> adDataList;
 
-    /// On the node of a list row. A service that is not plainly on, a showing one too, is switched off.
-    explicit AdServiceData(AdData& ad_data);
+    /// The unit that the row shows; none until `Init`.
+    AdData* ad_data = nullptr;
+
+    /// On the node of a list row.
+    AdServiceData();
+
+    /// Shows `ad`. A service that is not plainly on, a showing one too, is switched off.
+    void Init(AdData& ad);
 
     /// A location of the console's own that stands for `ad`.
     static AdLocation GenerateDebugAdLocation(AdData& ad);
@@ -31,12 +37,12 @@ public:
     void OnDeactivate() override;
     void OnUpdate() override;
 
-private:
-    void ShowSwitch(bool on);
     void UpdateText();
     void UpdateAdStateButton();
 
-    AdData& _ad;
+private:
+    void ShowSwitch(bool on);
+
     engine::ui::Text& _title;
     engine::ui::Button& _stateButton;
     engine::ui::Button& _disableButton;

@@ -12,6 +12,8 @@
 namespace quillora::debug {
 namespace {
 
+engine::Ref<ContentAds> instance;
+
 /// None when there is nothing left to wait for.
 std::optional<std::string_view> WaitingStatus() {
     switch (AppConfig::State()) {
@@ -30,6 +32,7 @@ std::optional<std::string_view> WaitingStatus() {
 } // namespace
 
 ContentAds::ContentAds() {
+    instance = *this;
     auto& page = tab::AddPage(GetNode(), "Ads");
     auto& top = engine::ui::AddRow(page, {.name = "Summary", .spacing = tab::GAP, .stretches = true});
     _consentAgeInfo = tab::AddLabel(tab::AddSection(top, "Privacy", 1), "ConsentAgeInfo");
@@ -39,6 +42,16 @@ ContentAds::ContentAds() {
     _scrollRect = tab::AddList(page, "AdUnits");
     _scrollPanel = _scrollRect->Content().GetNode();
     _loadingAppConfigText = tab::AddLabel(*_scrollPanel, "AdsStatus");
+}
+
+ContentAds* ContentAds::Instance() {
+    return instance.Get();
+}
+
+void ContentAds::OnDestroy() {
+    if (instance.Get() == this) {
+        instance = {};
+    }
 }
 
 void ContentAds::OnActivate() {
@@ -56,23 +69,23 @@ void ContentAds::UpdateInfo() {
 }
 
 void ContentAds::OnUpdate() {
-    // A hidden tab gets no updates, so polling the flags costs nothing while nobody looks.
-    UpdateInfo();
-    if (!_loadingAppConfigText) {
+    if (!_waitingForAppConfig) {
         return;
     }
     if (const auto status = WaitingStatus()) {
         _loadingAppConfigText->SetText(*status);
     } else {
         _loadingAppConfigText->GetNode().Destroy();
+        UpdateInfo();
         GenerateAdServicesData();
+        _waitingForAppConfig = false;
     }
 }
 
 void ContentAds::GenerateAdServicesData() {
     for (AdData* ad : AdServices::unique_ads) {
         if (ad->ad_service->service_id != AdService::SERVICE_NO_FILL) {
-            tab::AddListRow(*_scrollPanel, "AdUnit").GetNode().Add<AdServiceData>(*ad);
+            tab::AddListRow(*_scrollPanel, "AdUnit").GetNode().Add<AdServiceData>().Init(*ad);
         }
     }
 }

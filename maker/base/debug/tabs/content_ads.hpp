@@ -10,17 +10,24 @@ class ContentAds final : public engine::Component {
 public:
     ContentAds();
 
+    /// The tab while a console shows it, else none.
+    static ContentAds* Instance();
+
     /// Each time the tab is shown, its list starts at the left edge.
     void OnActivate() override;
     void OnUpdate() override;
 
     /// The outcome of the last ad that was shown to its end.
     void UpdateLastAdInfo(std::string_view text);
+    /// The privacy flags that decide which ads may load; the privacy settings call it when they change.
+    void UpdateInfo();
+    /// One row for each unit that can fill.
+    void GenerateAdServicesData();
 
 private:
-    /// The privacy flags that decide which ads may load.
-    void UpdateInfo();
-    void GenerateAdServicesData();
+    void OnDestroy() override;
+
+    bool _waitingForAppConfig = true;
 
     engine::Ref<engine::ui::ScrollView> _scrollRect;
     engine::Ref<engine::Node> _scrollPanel;

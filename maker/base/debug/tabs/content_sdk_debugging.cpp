@@ -20,11 +20,17 @@ void ContentSDKDebugging::Init() {
     }
     instance = this;
     GenerateEntries();
-    SDKDebug::ServiceActivated.Subscribe(this, &ContentSDKDebugging::InitDebugEntry);
+}
+
+void ContentSDKDebugging::InitDebugService(ServiceName service_name) {
+    if (instance) {
+        instance->InitDebugEntry(service_name);
+    }
+    activated_debug_services.push_back(service_name);
 }
 
 void ContentSDKDebugging::GenerateEntries() {
-    for (const ServiceName service_name : SDKDebug::activated_debug_services) {
+    for (const ServiceName service_name : activated_debug_services) {
         InitDebugEntry(service_name);
     }
 }

@@ -4,6 +4,9 @@
 #include "engine/ui/widgets/scroll_view.hpp"
 #include "maker/base/debug/sdk_debug.hpp"
 
+#include <deque>
+#include <vector>
+
 namespace quillora::debug {
 
 /// The SDK Debugging tab: a switch for the saved test mode of each registered service.
@@ -11,6 +14,13 @@ class ContentSDKDebugging final : public engine::Component {
 public:
     /// The tab that makes the rows, once one has initialised.
     static inline engine::Ref<ContentSDKDebugging> instance;
+    /// The lines that no SDK log tab has shown yet, newest first. Only the newest few thousand are kept.
+    static inline std::deque<SDKLog> logQueue;
+    /// In the order of registration; a service registered twice is listed twice.
+    static inline std::vector<ServiceName> activated_debug_services;
+
+    /// Records the service, and gives it its row at once if the tab is there.
+    static void InitDebugService(ServiceName service_name);
 
     ContentSDKDebugging();
 

@@ -9,21 +9,21 @@ SDKDebuggingEntry::SDKDebuggingEntry(const Definition& parts) : _parts(parts) {
     _parts.btn.Clicked.Subscribe(this, &SDKDebuggingEntry::Toggle);
 }
 
-void SDKDebuggingEntry::Init(ServiceName filter) {
-    _filter = filter;
+void SDKDebuggingEntry::Init(ServiceName service) {
+    filter = service;
     instances.emplace_back(this);
     _parts.textTitle.SetText(engine::NameOf(filter));
-    _isEnabled = SDKDebug::IsServiceInTestMode(filter);
-    tab::ShowSwitch(_parts.btn, _isEnabled);
+    isEnabled = SDKDebug::IsServiceInTestMode(filter);
+    tab::ShowSwitch(_parts.btn, isEnabled);
 }
 
 void SDKDebuggingEntry::Toggle() {
-    _isEnabled = !_isEnabled;
-    SDKDebug::SetTestMode(_filter, _isEnabled);
-    tab::ShowSwitch(_parts.btn, _isEnabled);
+    isEnabled = !isEnabled;
+    SDKDebug::SetTestMode(filter, isEnabled);
+    tab::ShowSwitch(_parts.btn, isEnabled);
     for (const engine::Ref<SDKDebuggingLogEntry>& row : SDKDebuggingLogEntry::instances) {
-        if (row && row->Filter() == _filter) {
-            row->GetNode().SetActive(_isEnabled);
+        if (row && row->filter == filter) {
+            row->GetNode().SetActive(isEnabled);
         }
     }
 }

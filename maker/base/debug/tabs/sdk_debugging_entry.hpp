@@ -17,18 +17,18 @@ public:
     /// Every row ever made; those that are gone read as none.
     static inline std::vector<engine::Ref<SDKDebuggingEntry>> instances;
 
+    /// The service of the row, and whether its test mode is on.
+    ServiceName filter{};
+    bool isEnabled = false;
+
     explicit SDKDebuggingEntry(const Definition& parts);
 
-    void Init(ServiceName filter);
-    ServiceName Filter() const { return _filter; }
-    bool IsEnabled() const { return _isEnabled; }
+    void Init(ServiceName service);
 
 private:
     void Toggle();
 
     Definition _parts;
-    ServiceName _filter{};
-    bool _isEnabled = false;
 };
 
 } // namespace quillora::debug

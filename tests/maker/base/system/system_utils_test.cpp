@@ -31,6 +31,8 @@ TEST(SystemUtils, NumbersAreReadInAnyRegionalFormat) {
                                        {"abc", 7.0}}) {
         EXPECT_EQ(MathUtils::ParseDouble(text, 7), number) << text;
     }
+    // The format that read "1.234,5" is tried first from now on.
+    EXPECT_EQ(MathUtils::culture_info, (MathUtils::Culture{',', '.'}));
 }
 
 TEST(SystemUtils, DatesAreReadInAnyRegionalFormatAndNeverLieFarAhead) {
