@@ -39,9 +39,12 @@ SubscriptionAudioButtonGroup& BuildAudioButtons(engine::Node& canvas) {
     }
     return root.GetNode().Add<SubscriptionAudioButtonGroup>(
         SubscriptionAudioButtonGroup::Parts{.holder = holder.GetRect(),
-                                            .hiddenHolderXPos = {-190, -200},
-                                            .holderSize2Items = {{168, 176}, {320, 330}},
-                                            .holderSize3Items = {{168, 176}, {450, 460}}});
+                                            .hiddenHolderXPos_narrow = -190,
+                                            .hiddenHolderXPos_wide = -200,
+                                            .holderSize2Items_narrow = {168, 320},
+                                            .holderSize2Items_wide = {176, 330},
+                                            .holderSize3Items_narrow = {168, 450},
+                                            .holderSize3Items_wide = {176, 460}});
 }
 
 } // namespace quillora::subscription

@@ -8,11 +8,12 @@
 namespace quillora::subscription {
 
 SubscriptionAudioButtonGroup::SubscriptionAudioButtonGroup(const Parts& parts)
-    : _parts(parts), _buttons(parts.holder.GetNode().GetAllInChildren<SubscriptionAudioButton>()) {
-    for (SubscriptionAudioButton* button : _buttons) {
+    : _parts(parts), buttons(parts.holder.GetNode().GetAllInChildren<SubscriptionAudioButton>()) {
+    for (SubscriptionAudioButton* button : buttons) {
         button->OnClick.Subscribe(this, &SubscriptionAudioButtonGroup::OnButtonClicked);
     }
-    _parts.holder.GetNode().SetActive(false);
+    UpdateOpenClose();
+    RefreshButtons();
 }
 
 void SubscriptionAudioButtonGroup::OnButtonClicked(SubscriptionAudioType type) {
@@ -22,15 +23,17 @@ void SubscriptionAudioButtonGroup::OnButtonClicked(SubscriptionAudioType type) {
 }
 
 void SubscriptionAudioButtonGroup::RefreshButtons() {
-    for (SubscriptionAudioButton* button : _buttons) {
+    for (SubscriptionAudioButton* button : buttons) {
         button->ShowState();
     }
 }
 
 void SubscriptionAudioButtonGroup::OnActivate() {
     SafeAreaHelper::OnSafeAreaChanged.Subscribe(this, [this] { GetRect().SetAnchoredX(0); });
-    _openCloseTimer = 0;
+    openCloseTimer = 0;
+    openCloseTransition = 0;
     Slide(0);
+    RefreshButtons();
 }
 
 void SubscriptionAudioButtonGroup::OnDeactivate() {
@@ -39,30 +42,41 @@ void SubscriptionAudioButtonGroup::OnDeactivate() {
 
 void SubscriptionAudioButtonGroup::OnUpdate() {
     const engine::Seconds length = ShouldClose ? _parts.closeTime : _parts.openTime;
-    _openCloseTimer = std::clamp(_openCloseTimer + (ShouldClose ? -1.0F : 1.0F) * engine::Time::Delta(), 0.0F, length);
+    openCloseTimer = std::clamp(openCloseTimer + (ShouldClose ? -1.0F : 1.0F) * engine::Time::Delta(), 0.0F, length);
+    UpdateOpenClose();
+}
+
+void SubscriptionAudioButtonGroup::UpdateOpenClose() {
+    const bool wasShown = _parts.holder.GetNode().IsActiveSelf();
     _parts.holder.GetNode().SetActive(!IsClosed());
     if (!IsClosed()) {
+        if (!wasShown) {
+            RefreshButtons();
+        }
         FitToButtons();
-        Slide(_openCloseTimer / length);
+        Slide(openCloseTimer / (ShouldClose ? _parts.closeTime : _parts.openTime));
     }
 }
 
 float SubscriptionAudioButtonGroup::HiddenX() const {
-    return SubscriptionRoot::GetDynamicSize(_parts.hiddenHolderXPos) - SafeAreaHelper::LeftNotchSize();
+    return SubscriptionRoot::GetDynamicSize(_parts.hiddenHolderXPos_narrow, _parts.hiddenHolderXPos_wide) -
+           SafeAreaHelper::LeftNotchSize();
 }
 
 void SubscriptionAudioButtonGroup::Slide(float progress) {
-    GetRect().SetAnchoredX(engine::Lerp(HiddenX(), 0, engine::Evaluate(engine::Ease::OutSine, progress)));
-    for (std::size_t i = 0; i < _buttons.size(); ++i) {
-        _buttons[i]->SetShown(StaggeredPop(progress, i, _buttons.size(), engine::DEFAULT_OVERSHOOT));
+    openCloseTransition = engine::Evaluate(engine::Ease::OutSine, progress);
+    GetRect().SetAnchoredX(engine::Lerp(HiddenX(), 0, openCloseTransition));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->SetShown(StaggeredPop(progress, i, buttons.size(), engine::DEFAULT_OVERSHOOT));
     }
 }
 
 void SubscriptionAudioButtonGroup::FitToButtons() {
-    const auto shown = std::ranges::count_if(_buttons, &SubscriptionAudioButton::IsActiveAndEnabled);
-    const Size& size = shown == 2 ? _parts.holderSize2Items : _parts.holderSize3Items;
-    const float height = SubscriptionRoot::GetDynamicSize(size.height);
-    GetRect().SetSize({SubscriptionRoot::GetDynamicSize(size.width), height});
+    const auto shown = std::ranges::count_if(buttons, &SubscriptionAudioButton::IsActiveAndEnabled);
+    const engine::Vec2 narrow = shown == 2 ? _parts.holderSize2Items_narrow : _parts.holderSize3Items_narrow;
+    const engine::Vec2 wide = shown == 2 ? _parts.holderSize2Items_wide : _parts.holderSize3Items_wide;
+    const float height = SubscriptionRoot::GetDynamicSize(narrow.y, wide.y);
+    GetRect().SetSize({SubscriptionRoot::GetDynamicSize(narrow.x, wide.x), height});
     if (SubscriptionRoot::PortraitMode()) {
         GetRect().SetAnchoredY(-height);
     }

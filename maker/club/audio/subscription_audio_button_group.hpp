@@ -9,15 +9,15 @@ namespace quillora::subscription {
 /// The audio switches, which slide in from the left while the panel is open with no tab shown.
 class SubscriptionAudioButtonGroup final : public engine::ui::WithRect<> {
 public:
-    struct Size {
-        DynamicSize width;
-        DynamicSize height;
-    };
     struct Parts {
         engine::ui::RectTransform& holder;
-        DynamicSize hiddenHolderXPos;
-        Size holderSize2Items;
-        Size holderSize3Items;
+        float hiddenHolderXPos_narrow = 0;
+        float hiddenHolderXPos_wide = 0;
+        /// The group's size with two and with three buttons shown, on a narrow and on a wide screen.
+        engine::Vec2 holderSize2Items_narrow{0};
+        engine::Vec2 holderSize2Items_wide{0};
+        engine::Vec2 holderSize3Items_narrow{0};
+        engine::Vec2 holderSize3Items_wide{0};
         engine::Seconds openTime = 0.5F;
         engine::Seconds closeTime = 0.25F;
     };
@@ -26,7 +26,7 @@ public:
 
     explicit SubscriptionAudioButtonGroup(const Parts& parts);
 
-    bool IsClosed() const { return _openCloseTimer <= 0; }
+    bool IsClosed() const { return openCloseTimer <= 0; }
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -36,13 +36,17 @@ private:
     /// Flips the button's switch, then shows every button's state.
     void OnButtonClicked(SubscriptionAudioType type);
     void RefreshButtons();
+    /// Slides and sizes the group by its timer.
+    void UpdateOpenClose();
     float HiddenX() const;
     void Slide(float progress);
     void FitToButtons();
 
     Parts _parts;
-    std::vector<SubscriptionAudioButton*> _buttons;
-    engine::Seconds _openCloseTimer = 0;
+    std::vector<SubscriptionAudioButton*> buttons;
+    engine::Seconds openCloseTimer = 0;
+    /// From 0, hidden, to 1, shown.
+    float openCloseTransition = 0;
 };
 
 } // namespace quillora::subscription

@@ -38,10 +38,15 @@ bool IsOn(const std::string& key) {
     return SavedData::GetInt(key) == 1;
 }
 
-ui::Button& AddRow(ui::Parent list, std::string_view title, std::string_view action) {
+struct Row {
+    ui::Text& title;
+    ui::Button& button;
+};
+
+Row AddRow(ui::Parent list, std::string_view title, std::string_view action) {
     auto& row = tab::AddListRow(list, title);
-    tab::AddRowLabel(row, title);
-    return tab::AddButton(row, "Button", action, 220);
+    ui::Text& label = tab::AddRowLabel(row, title);
+    return {label, tab::AddButton(row, "Button", action, 220)};
 }
 
 } // namespace
@@ -58,10 +63,14 @@ void ApplyQaOverrides(AppInfo& info, SubscriptionSettings& settings) {
 void BuildSubscriptionTab(engine::Node& tabNode) {
     auto& list = tab::AddList(tab::AddPage(tabNode, "Subscription"), "Switches").Content();
     for (const Switch& item : SWITCHES) {
-        ui::Button& button = AddRow(list, item.setting_name, "Disabled");
-        button.GetNode().Add<SubscriptionTabButtonScript>(item.settings_value, button);
+        const Row row = AddRow(list, item.setting_name, "Disabled");
+        row.button.GetNode().Add<SubscriptionTabButtonScript>(
+            SubscriptionTabButtonScript::Parts{.setting_name = item.setting_name,
+                                               .settings_value = item.settings_value,
+                                               .textTitle = row.title,
+                                               .btn = row.button});
     }
-    ui::Button& reload = AddRow(list, "Apply the switches", "Reload");
+    ui::Button& reload = AddRow(list, "Apply the switches", "Reload").button;
     reload.GetNode().Add<ReloadSubscriptionConfig>(reload);
 
     auto& section = tab::AddSection(list, "Account");
@@ -74,19 +83,24 @@ void BuildSubscriptionTab(engine::Node& tabNode) {
     }
 }
 
-SubscriptionTabButtonScript::SubscriptionTabButtonScript(std::string_view settings_value, ui::Button& btn)
-    : _key(KeyOf(settings_value)), _btn(btn) {
-    _btn.Clicked.Subscribe(this, &SubscriptionTabButtonScript::Flip);
+SubscriptionTabButtonScript::SubscriptionTabButtonScript(const Parts& parts)
+    : setting_name(parts.setting_name), settings_value(parts.settings_value), textTitle(parts.textTitle),
+      btn(parts.btn), textButton(*parts.btn.Label()), img(*parts.btn.GetImage()),
+      isEnabled(IsOn(KeyOf(settings_value))) {
+    textTitle.SetText(setting_name);
+    btn.Clicked.Subscribe(this, &SubscriptionTabButtonScript::Flip);
     ShowState();
 }
 
 void SubscriptionTabButtonScript::Flip() {
-    SavedData::SetInt(_key, IsOn(_key) ? 0 : 1);
+    isEnabled = !isEnabled;
+    SavedData::SetInt(KeyOf(settings_value), isEnabled ? 1 : 0);
     ShowState();
 }
 
 void SubscriptionTabButtonScript::ShowState() const {
-    tab::ShowSwitch(_btn, IsOn(_key));
+    textButton.SetText(isEnabled ? "Enabled" : "Disabled");
+    img.SetColor(isEnabled ? tab::GREEN : tab::RED);
 }
 
 void ReloadSubscriptionConfig::OnActivate() {

@@ -11,17 +11,30 @@ void ApplyQaOverrides(AppInfo& info, SubscriptionSettings& settings);
 /// The club's tab of the debug console.
 void BuildSubscriptionTab(engine::Node& tabNode);
 
-/// A row of that tab: one saved switch.
+/// A row of that tab: one saved switch, shown by its button's label and colour.
 class SubscriptionTabButtonScript final : public engine::Component {
 public:
-    SubscriptionTabButtonScript(std::string_view settings_value, engine::ui::Button& btn);
+    struct Parts {
+        std::string_view setting_name;
+        /// The switch is saved under "subscription_" and this.
+        std::string_view settings_value;
+        engine::ui::Text& textTitle;
+        engine::ui::Button& btn;
+    };
+
+    explicit SubscriptionTabButtonScript(const Parts& parts);
 
 private:
     void Flip();
     void ShowState() const;
 
-    std::string _key;
-    engine::ui::Button& _btn;
+    std::string setting_name;
+    std::string settings_value;
+    engine::ui::Text& textTitle;
+    engine::ui::Button& btn;
+    engine::ui::Text& textButton;
+    engine::ui::Image& img;
+    bool isEnabled = false;
 };
 
 /// A button of that tab that applies the documents again, with the switches as they are now.

@@ -10,7 +10,7 @@ using engine::Ease;
 
 void LoadingIndicatorController::Enable() {
     // A hide fade that is cut short leaves the alpha where it got to.
-    _hiding.Kill();
+    disableAnimationID.Kill();
     SetBlocking(true);
     if (GetNode().IsActiveSelf()) {
         return;
@@ -29,8 +29,8 @@ void LoadingIndicatorController::Disable(std::function<void()> onComplete) {
     }
     SetBlocking(false);
     tween::Kill(_rootCanvasGroup);
-    _hiding = tween::Fade(_rootCanvasGroup, 0, kit::TRANSITION_TIME).SetEase(Ease::InOutSine);
-    _hiding.OnComplete([this, onComplete = std::move(onComplete)] {
+    disableAnimationID = tween::Fade(_rootCanvasGroup, 0, kit::TRANSITION_TIME).SetEase(Ease::InOutSine);
+    disableAnimationID.OnComplete([this, onComplete = std::move(onComplete)] {
         GetNode().SetActive(false);
         if (onComplete) {
             onComplete();
@@ -39,7 +39,7 @@ void LoadingIndicatorController::Disable(std::function<void()> onComplete) {
 }
 
 void LoadingIndicatorController::InstantDisable() {
-    _hiding.Kill();
+    disableAnimationID.Kill();
     SetBlocking(false);
     GetNode().SetActive(false);
 }

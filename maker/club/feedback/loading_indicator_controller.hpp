@@ -15,7 +15,7 @@ public:
     /// Fades out. While such a fade runs it does nothing, and `onComplete` is not called.
     void Disable(std::function<void()> onComplete = {});
     void InstantDisable();
-    bool IsDisabling() const { return _hiding.IsActive(); }
+    bool IsDisabling() const { return disableAnimationID.IsActive(); }
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -25,7 +25,8 @@ private:
 
     engine::ui::CanvasGroup& _rootCanvasGroup;
     CircularLoadingAnimation& _loadingAnim;
-    engine::Tween _hiding;
+    /// The running hide fade; empty when none runs.
+    engine::Tween disableAnimationID;
 };
 
 } // namespace quillora::subscription

@@ -16,28 +16,38 @@ public:
     void OnDeactivate() override { SafeAreaHelper::OnSafeAreaChanged.Unsubscribe(this); }
 };
 
-/// Moves its rectangle down (or up) by the top notch.
+/// Moves its target (its own rectangle unless given) down, or up, by the top notch.
 class ReactToTopNotch final : public SafeAreaFollower {
 public:
-    explicit ReactToTopNotch(bool down = true) : _share(down ? -1.0F : 1.0F) {}
+    explicit ReactToTopNotch(bool down = true, engine::ui::RectTransform* target = nullptr)
+        : target(target ? *target : GetRect()), down(down), initialAnchoredPosition(this->target.AnchoredPosition()) {}
 
-    void UpdateLayout() override { GetRect().SetAnchoredY(_initialY + _share * SafeAreaHelper::TopNotchSize()); }
+    void UpdateLayout() override {
+        const float notch = SafeAreaHelper::TopNotchSize();
+        target.SetAnchoredPosition(initialAnchoredPosition + engine::Vec2(0, down ? -notch : notch));
+    }
 
 private:
-    float _share;
-    float _initialY = GetRect().AnchoredPosition().y;
+    engine::ui::RectTransform& target;
+    bool down;
+    engine::Vec2 initialAnchoredPosition;
 };
 
-/// Moves its rectangle up (or down) by half the bottom notch.
+/// Moves its target (its own rectangle unless given) up, or down, by half the bottom notch.
 class ReactToBottomNotch final : public SafeAreaFollower {
 public:
-    explicit ReactToBottomNotch(bool up = true) : _share(up ? 0.5F : -0.5F) {}
+    explicit ReactToBottomNotch(bool up = true, engine::ui::RectTransform* target = nullptr)
+        : target(target ? *target : GetRect()), up(up), initialAnchoredPosition(this->target.AnchoredPosition()) {}
 
-    void UpdateLayout() override { GetRect().SetAnchoredY(_initialY + _share * SafeAreaHelper::BottomNotchSize()); }
+    void UpdateLayout() override {
+        const float half = 0.5F * SafeAreaHelper::BottomNotchSize();
+        target.SetAnchoredPosition(initialAnchoredPosition + engine::Vec2(0, up ? half : -half));
+    }
 
 private:
-    float _share;
-    float _initialY = GetRect().AnchoredPosition().y;
+    engine::ui::RectTransform& target;
+    bool up;
+    engine::Vec2 initialAnchoredPosition;
 };
 
 } // namespace quillora::subscription

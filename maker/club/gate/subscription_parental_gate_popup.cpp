@@ -12,11 +12,8 @@
 namespace quillora::subscription {
 namespace {
 
-constexpr int MINIMUM_AGE = 18;
-constexpr int MAXIMUM_AGE = 120;
-
 /// The configuration's date where there is one, so that a changed device clock does not open the gate.
-int CurrentYear() {
+int ReferenceYear() {
     if (AppConfig::info && !engine::Trim(AppConfig::info->updated_readable).empty()) {
         return SystemUtils::DateTimeParse(AppConfig::info->updated_readable).Calendar().year;
     }
@@ -44,8 +41,8 @@ void SubscriptionParentalGatePopup::NumberButtonClicked(int number) {
     if (_inputYear.size() < DIGITS) {
         return;
     }
-    const int age = CurrentYear() - engine::ParseInt(_inputYear).value();
-    const bool passed = age >= MINIMUM_AGE && age <= MAXIMUM_AGE;
+    const int age = currentYear - engine::ParseInt(_inputYear).value();
+    const bool passed = age >= minimumAge && age <= maximumAge;
     if (passed) {
         SubscriptionFirebaseAnalytics::ParentalGateSuccess();
     } else {
@@ -70,6 +67,8 @@ void SubscriptionParentalGatePopup::Close() {
 
 void SubscriptionParentalGatePopup::OnCreate() {
     BlockerPopup::Disable();
+    currentYear = ReferenceYear();
+    _inputDisplayController.DisplayInput(_inputYear);
 }
 
 void SubscriptionParentalGatePopup::OnDestroy() {

@@ -25,6 +25,10 @@ public:
 private:
     void BuildLayout();
 
+    int minimumAge = 18;
+    int maximumAge = 120;
+    /// The year that ages are counted to, fixed when the popup is made.
+    int currentYear = 0;
     Completion _parentalGateComplete;
     ParentalGateInputDisplayController _inputDisplayController;
     std::string _inputYear;

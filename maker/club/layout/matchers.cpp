@@ -7,21 +7,21 @@ namespace quillora::subscription {
 namespace ui = engine::ui;
 
 void SizeMatcher::Execute() {
-    if (_referenceRect) {
-        Match(*_referenceRect);
+    if (referenceRect) {
+        Match(*referenceRect);
     }
 }
 
 void SizeMatcher::OnActivate() {
     SafeAreaHelper::OnSafeAreaChanged.Subscribe(this, [this] {
-        _followsEveryFrame = true;
+        updateNextFrame = true;
         Execute();
     });
     Execute();
 }
 
 void SizeMatcher::OnUpdate() {
-    if (_followsEveryFrame) {
+    if (updateNextFrame) {
         Execute();
     }
 }

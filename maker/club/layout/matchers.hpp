@@ -9,7 +9,7 @@ namespace quillora::subscription {
 /// Takes a size from another rectangle: at first once, and from the first change of the safe area on, every frame.
 class SizeMatcher : public engine::ui::WithRect<> {
 public:
-    explicit SizeMatcher(engine::Ref<engine::ui::RectTransform> referenceRect) : _referenceRect(referenceRect) {}
+    explicit SizeMatcher(engine::Ref<engine::ui::RectTransform> referenceRect) : referenceRect(referenceRect) {}
 
     void Execute();
 
@@ -21,8 +21,9 @@ public:
 private:
     virtual void Match(const engine::ui::RectTransform& reference) = 0;
 
-    engine::Ref<engine::ui::RectTransform> _referenceRect;
-    bool _followsEveryFrame = false;
+    engine::Ref<engine::ui::RectTransform> referenceRect;
+    /// Set by the first change of the safe area; from then on it matches every frame.
+    bool updateNextFrame = false;
 };
 
 class MatchHeight final : public SizeMatcher {

@@ -1,10 +1,17 @@
 #include "maker/club/layout/min_max_rect_size_based_on_targets.hpp"
 
+#include "engine/ui/layout/layout.hpp"
 #include "engine/ui/layout/layout_element.hpp"
 
 namespace quillora::subscription {
 
 namespace ui = engine::ui;
+
+namespace {
+
+constexpr float MIN_CHANGE_SQUARED = 1e-10F;
+
+} // namespace
 
 void MinMaxRectSizeBasedOnTargets::AddTargetRectTransform(ui::RectTransform& rect) {
     RemoveTargetRectTransform(rect);
@@ -12,28 +19,38 @@ void MinMaxRectSizeBasedOnTargets::AddTargetRectTransform(ui::RectTransform& rec
 }
 
 void MinMaxRectSizeBasedOnTargets::OnUpdate() {
-    const engine::Vec2 size = FinalSize();
+    cachedFinalSize = FinalSize();
     const glm::bvec2 affects(_options.width, _options.height);
     if (!_options.isLayoutElement) {
-        GetRect().SetSizeDelta(glm::mix(GetRect().SizeDelta(), size, affects));
+        cachedLocalRectSize = GetRect().SizeDelta();
+        const engine::Vec2 apart = cachedLocalRectSize - cachedFinalSize;
+        if (glm::dot(apart, apart) <= MIN_CHANGE_SQUARED) {
+            return;
+        }
+        const engine::Vec2 size = glm::mix(cachedLocalRectSize, cachedFinalSize, affects);
+        if (size != cachedLocalRectSize) {
+            GetRect().SetSizeDelta(size);
+            ui::Layout::MarkDirty(GetRect());
+        }
         return;
     }
-    auto& element = GetNode().GetOrAdd<ui::LayoutElement>();
+    auto& layoutElement = GetNode().GetOrAdd<ui::LayoutElement>();
     for (const ui::Axis axis : {ui::Horizontal, ui::Vertical}) {
-        if (affects[axis] && element.Preferred(axis) != size[axis]) {
-            element.SetPreferred(axis, size[axis]);
+        if (affects[axis] && layoutElement.Preferred(axis) != cachedFinalSize[axis]) {
+            layoutElement.SetPreferred(axis, cachedFinalSize[axis]);
         }
     }
 }
 
 engine::Vec2 MinMaxRectSizeBasedOnTargets::FinalSize() const {
-    engine::Vec2 sum = _options.padding;
+    engine::Vec2 sum{_options.widthPadding, _options.heightPadding};
     for (const auto& target : _options.targets) {
         if (target && (!_options.checkIfActiveRT || target->GetNode().IsActiveSelf())) {
             sum += target->Size() * target->GetNode().LocalScale().y;
         }
     }
-    return glm::clamp(sum, _options.min, _options.max);
+    return {std::clamp(sum.x, _options.minWidth, _options.maxWidth),
+            std::clamp(sum.y, _options.minHeight, _options.maxHeight)};
 }
 
 } // namespace quillora::subscription

@@ -15,9 +15,12 @@ public:
         /// Leaves inactive targets out.
         bool checkIfActiveRT = false;
         std::vector<engine::Ref<engine::ui::RectTransform>> targets{};
-        engine::Vec2 min{200, 200};
-        engine::Vec2 max{200, 750};
-        engine::Vec2 padding{0, 0};
+        float minHeight = 200;
+        float maxHeight = 750;
+        float minWidth = 200;
+        float maxWidth = 200;
+        float widthPadding = 0;
+        float heightPadding = 0;
     };
 
     explicit MinMaxRectSizeBasedOnTargets(Options options) : _options(std::move(options)) {}
@@ -31,6 +34,8 @@ private:
     engine::Vec2 FinalSize() const;
 
     Options _options;
+    engine::Vec2 cachedLocalRectSize{0};
+    engine::Vec2 cachedFinalSize{0};
 };
 
 } // namespace quillora::subscription

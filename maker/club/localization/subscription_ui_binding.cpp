@@ -1,5 +1,7 @@
 #include "maker/club/localization/subscription_ui_binding.hpp"
 
+#include <algorithm>
+
 #include "engine/core/strings.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
@@ -32,16 +34,25 @@ void Paint(engine::Renderer* target, std::string_view key) {
 } // namespace
 
 void SubscriptionUIBinding::OnCreate() {
-    auto* label = GetNode().Get<engine::ui::Text>();
-    for (const auto& [type, key] : _bindings) {
+    using enum SubscriptionUIBindingObjectType;
+    const auto needs = [this](SubscriptionUIBindingObjectType type) {
+        return std::ranges::find(bindings, type, &SubscriptionUIBindingData::object_type) != bindings.end();
+    };
+    if (needs(Text) || needs(TextColor)) {
+        text_component = GetNode().Get<engine::ui::Text>();
+    }
+    if (needs(ImageColor)) {
+        image_component = GetNode().Get<engine::ui::Image>();
+    }
+    for (const auto& [type, key] : bindings) {
         switch (type) {
-        case SubscriptionUIBindingObjectType::Text:
-            if (const std::string text = Translate(key); label && !text.empty()) {
-                label->SetText(text);
+        case Text:
+            if (const std::string text = Translate(key); text_component && !text.empty()) {
+                text_component->SetText(text);
             }
             break;
-        case SubscriptionUIBindingObjectType::TextColor: Paint(label, key); break;
-        case SubscriptionUIBindingObjectType::ImageColor: Paint(GetNode().Get<engine::ui::Image>(), key); break;
+        case TextColor: Paint(text_component, key); break;
+        case ImageColor: Paint(image_component, key); break;
         }
     }
 }

@@ -5,6 +5,11 @@
 
 #include "engine/scene/component.hpp"
 
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
 namespace quillora::subscription {
 
 enum class SubscriptionUIBindingObjectType { Text, TextColor, ImageColor };
@@ -18,12 +23,15 @@ struct SubscriptionUIBindingData {
 /// Puts translated texts and colours on its node's label or image, once, when the node is first active.
 class SubscriptionUIBinding final : public engine::Component {
 public:
-    explicit SubscriptionUIBinding(std::vector<SubscriptionUIBindingData> bindings) : _bindings(std::move(bindings)) {}
+    explicit SubscriptionUIBinding(std::vector<SubscriptionUIBindingData> bindings) : bindings(std::move(bindings)) {}
 
     void OnCreate() override;
 
 private:
-    std::vector<SubscriptionUIBindingData> _bindings;
+    std::vector<SubscriptionUIBindingData> bindings;
+    /// Looked up on the node only when a binding needs them.
+    engine::ui::Text* text_component = nullptr;
+    engine::ui::Image* image_component = nullptr;
 };
 
 } // namespace quillora::subscription

@@ -78,8 +78,12 @@ ToggleButton& AddSwitch(ui::Parent card, const Setting& setting) {
         ui::AddImage(row, {.name = "Switch", .sprite = ui::RoundedBox(38), .anchor = ui::Left, .size = {148, 76}});
     auto& knob =
         ui::AddImage(track, {.name = "Knob", .sprite = "club/disc", .anchor = ui::Left.Centered(), .size = {76, 76}});
-    return row.GetNode().Add<ToggleButton>(ToggleButton::Definition{
-        track, knob, {Color::Hex(0x58c877), engine::colors::WHITE}, {Color::Hex(0xcfc7e6), kit::PAGE}});
+    return row.GetNode().Add<ToggleButton>(ToggleButton::Definition{.background = track,
+                                                                    .knob = knob,
+                                                                    .enabledColorBackground = Color::Hex(0x58c877),
+                                                                    .disabledColorBackground = Color::Hex(0xcfc7e6),
+                                                                    .enabledColorKnob = engine::colors::WHITE,
+                                                                    .disabledColorKnob = kit::PAGE});
 }
 
 void AddSettingsGroup(ui::Parent column) {

@@ -15,14 +15,14 @@ SubscriptionScreen::SubscriptionScreen()
 }
 
 void SubscriptionScreen::Close() {
-    if (_closing) {
+    if (closingAnimID) {
         return;
     }
     MarkClosing();
     _rootCanvasGroup.SetInteractable(false);
     _rootCanvasGroup.SetBlocksTouches(false);
-    _closing = engine::tween::Fade(_rootCanvasGroup, 0, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
-    _closing.OnComplete([this] { GetNode().Destroy(); });
+    closingAnimID = engine::tween::Fade(_rootCanvasGroup, 0, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
+    closingAnimID.OnComplete([this] { GetNode().Destroy(); });
 }
 
 void SubscriptionScreen::OnDeactivate() {

@@ -44,7 +44,8 @@ private:
     engine::ui::Canvas& _rootCanvas;
     engine::ui::CanvasGroup& _rootCanvasGroup;
     engine::ui::RectTransform& _holder;
-    engine::Tween _closing;
+    /// The closing fade; empty before any close.
+    engine::Tween closingAnimID;
     bool _isClosing = false;
 };
 

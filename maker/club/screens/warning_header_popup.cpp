@@ -10,7 +10,6 @@ namespace {
 namespace tween = engine::tween;
 namespace ui = engine::ui;
 
-constexpr engine::Seconds CLOSE_AFTER = 3;
 constexpr float HEIGHT = 190;
 
 } // namespace
@@ -47,7 +46,7 @@ void WarningHeaderPopup::Close() {
     MarkClosing();
     tween::MoveAnchoredY(Holder(), SafeAreaHelper::TopNotchSize() + Holder().Height(), kit::TRANSITION_TIME)
         .SetEase(engine::Ease::InOutSine)
-        .SetDelay(CLOSE_AFTER)
+        .SetDelay(closeAfter)
         .OnComplete([this] { GetNode().Destroy(); });
 }
 

@@ -16,6 +16,10 @@ public:
 
     void Show() override;
     void Close() override;
+
+private:
+    /// How long the banner stays before it leaves.
+    engine::Seconds closeAfter = 3;
 };
 
 } // namespace quillora::subscription

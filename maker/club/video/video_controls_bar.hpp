@@ -12,15 +12,16 @@ public:
     bool Shown() const { return _canvasGroup.Alpha() > 0; }
 
     void Show(bool show) {
-        _fade.Kill();
-        _fade = engine::tween::Fade(_canvasGroup, show ? 1 : 0, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
+        showAnimationID.Kill();
+        showAnimationID =
+            engine::tween::Fade(_canvasGroup, show ? 1 : 0, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
         _canvasGroup.SetInteractable(show);
         _canvasGroup.SetBlocksTouches(show);
     }
 
 private:
     engine::ui::CanvasGroup& _canvasGroup = GetNode().Add<engine::ui::CanvasGroup>();
-    engine::Tween _fade;
+    engine::Tween showAnimationID;
 };
 
 } // namespace quillora::subscription

@@ -8,10 +8,10 @@ namespace quillora::subscription {
 class ImageGradient final : public engine::Component {
 public:
     struct Corners {
-        engine::Color topLeft = engine::colors::WHITE;
-        engine::Color topRight = engine::colors::BLACK;
-        engine::Color bottomLeft = engine::colors::WHITE;
-        engine::Color bottomRight = engine::colors::BLACK;
+        engine::Color topLeftColor = engine::colors::WHITE;
+        engine::Color topRightColor = engine::colors::BLACK;
+        engine::Color bottomLeftColor = engine::colors::WHITE;
+        engine::Color bottomRightColor = engine::colors::BLACK;
     };
 
     explicit ImageGradient(const Corners& corners) : _corners(corners) {}

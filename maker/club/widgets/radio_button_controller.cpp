@@ -29,10 +29,10 @@ void RadioButtonController::SetValues(std::span<const std::string> texts) {
 }
 
 void RadioButtonController::OnSelectionChange(int index) {
-    _marker.SetActive(index >= 0);
+    currentlySelected.SetActive(index >= 0);
     if (index >= 0) {
         _index = index;
-        _marker.SetPosition(_buttons.at(index)->CursorPosition());
+        currentlySelected.SetPosition(_buttons.at(index)->CursorPosition());
     }
 }
 

@@ -11,18 +11,19 @@ namespace quillora::subscription {
 /// One choice of a `RadioButtonController`.
 class RadioButtonSelection final : public engine::Component, public engine::ui::ClickHandler {
 public:
-    RadioButtonSelection(engine::ui::Text& text, engine::Node& background) : _text(text), _background(background) {}
+    RadioButtonSelection(engine::ui::Text& text, engine::Node& background)
+        : _text(text), buttonBackgroundTransform(background) {}
 
     const std::string& Value() const { return _text.GetText(); }
     void SetValue(std::string_view value) { _text.SetText(value); }
-    engine::Vec3 CursorPosition() const { return _background.Position(); }
+    engine::Vec3 CursorPosition() const { return buttonBackgroundTransform.Position(); }
     void SetOnClickListener(int index, std::function<void(int)> action);
 
     void OnPointerClick(const engine::ui::PointerEvent&) override;
 
 private:
     engine::ui::Text& _text;
-    engine::Node& _background;
+    engine::Node& buttonBackgroundTransform;
     std::function<void(int)> _onClick;
     int _index = 0;
 };
@@ -31,7 +32,7 @@ private:
 class RadioButtonController final : public engine::Component {
 public:
     RadioButtonController(std::vector<RadioButtonSelection*> buttons, engine::Node& marker, int initialSelection = -1)
-        : _buttons(std::move(buttons)), _marker(marker), _index(initialSelection) {}
+        : _buttons(std::move(buttons)), currentlySelected(marker), _index(initialSelection) {}
 
     /// Choices beyond the texts are hidden.
     void SetValues(std::span<const std::string> texts);
@@ -44,7 +45,7 @@ public:
 
 private:
     std::vector<RadioButtonSelection*> _buttons;
-    engine::Node& _marker;
+    engine::Node& currentlySelected;
     int _index;
 };
 

@@ -8,17 +8,15 @@ namespace quillora::subscription {
 /// An on/off switch whose knob slides along a track.
 class ToggleButton final : public engine::Component, public engine::ui::ClickHandler {
 public:
-    struct Colors {
-        engine::Color background;
-        engine::Color knob;
-    };
     struct Definition {
         /// Its pivot is at its left edge.
         engine::ui::Image& background;
         /// A child of the background.
         engine::ui::Image& knob;
-        Colors enabled;
-        Colors disabled;
+        engine::Color enabledColorBackground;
+        engine::Color disabledColorBackground;
+        engine::Color enabledColorKnob;
+        engine::Color disabledColorKnob;
         engine::Seconds animationDuration = 0.25F;
     };
 
@@ -26,21 +24,27 @@ public:
 
     explicit ToggleButton(const Definition& definition) : _looks(definition) {}
 
-    bool Value() const { return _value; }
+    bool Value() const { return value; }
     /// With no event and no animation.
     void SetValue(bool value);
     void OnValueChange(bool value);
-    void SwitchValue() { OnValueChange(!_value); }
+    void SwitchValue() { OnValueChange(!value); }
 
-    void OnActivate() override { SetValue(_value); }
+    /// Measures the knob's two places on the track, and shows the state at once.
+    void OnActivate() override;
     void OnPointerClick(const engine::ui::PointerEvent&) override { SwitchValue(); }
 
 private:
-    float KnobX() const;
-    const Colors& CurrentColors() const { return _value ? _looks.enabled : _looks.disabled; }
+    float KnobX() const { return value ? enabledX : disabledX; }
+    engine::Color KnobColor() const { return value ? _looks.enabledColorKnob : _looks.disabledColorKnob; }
+    engine::Color BackgroundColor() const {
+        return value ? _looks.enabledColorBackground : _looks.disabledColorBackground;
+    }
 
     Definition _looks;
-    bool _value = false;
+    bool value = false;
+    float enabledX = 0;
+    float disabledX = 0;
 };
 
 } // namespace quillora::subscription

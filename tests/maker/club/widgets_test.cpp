@@ -221,8 +221,8 @@ TEST(ClubWidgets, AGradientPaintsTheCornersWhileItIsActive) {
     const Color green{0, 1, 0, 1};
     const Color blue{0, 0, 1, 1};
     const Color grey{0.5F, 0.5F, 0.5F, 1};
-    auto& gradient = image.GetNode().Add<ImageGradient>(
-        ImageGradient::Corners{.topLeft = red, .topRight = green, .bottomLeft = blue, .bottomRight = grey});
+    auto& gradient = image.GetNode().Add<ImageGradient>(ImageGradient::Corners{
+        .topLeftColor = red, .topRightColor = green, .bottomLeftColor = blue, .bottomRightColor = grey});
     StepFrames();
     const auto cornerColors = [&image] {
         std::vector<Color> colors;

@@ -9,6 +9,7 @@
 #include "maker/club/config/subscription_data_config.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 #include "standins/stand_ins.hpp"
+#include "tests/play/packages/console_fixture.hpp"
 #include "tests/play/setup.hpp"
 #include "tests/support/logs.hpp"
 #include "tests/support/maker_app.hpp"
@@ -178,6 +179,21 @@ TEST(ClubPanel, EachOpenedTabIsTaggedWithWhereThePanelWasOpened) {
     driver.Until("TopGroup");
     driver.Wait(1);
     lastTabOpened("Games", "none", "CheckAllGamesButton");
+}
+
+TEST(ClubPanel, TheConsoleSwitchesShowAndFlipWhatIsSaved) {
+    test::SeedSave({{"debug_console_enabled", "1"}, {"subscription_video_ads", "1"}});
+    drive::Driver driver;
+    driver.Until("Intro");
+    test::OpenTab(driver, "Subscription");
+    EXPECT_EQ(drive::TextOf("Club active/Title"), "Club active");
+    EXPECT_EQ(drive::TextOf("Rewarded ads/Button"), "Enabled");
+    EXPECT_EQ(drive::TextOf("Club active/Button"), "Disabled");
+    driver.Tap("Club active/Button");
+    EXPECT_EQ(drive::TextOf("Club active/Button"), "Enabled");
+    EXPECT_EQ(SavedData::GetInt("subscription_local_enabled"), 1);
+    driver.Tap("Rewarded ads/Button");
+    EXPECT_EQ(SavedData::GetInt("subscription_video_ads"), 0);
 }
 
 } // namespace

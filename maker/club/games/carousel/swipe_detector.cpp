@@ -3,21 +3,31 @@
 #include "engine/core/screen.hpp"
 
 namespace quillora::subscription {
-namespace {
 
-/// In pixels on a screen of the reference area; it scales with the screen's area.
-constexpr float MIN_SWIPE_LENGTH = 200;
-constexpr float REFERENCE_AREA = 2000 * 2000;
-
-} // namespace
-
-void SwipeDetector::EvaluateSwipe(engine::Vec2 position) {
+void SwipeDetector::OnActivate() {
     const engine::Vec2 screen = engine::Screen::Size();
-    const engine::Vec2 back = _pointerDownPos.value_or(position) - position;
-    if (glm::length(back) < MIN_SWIPE_LENGTH / REFERENCE_AREA * screen.x * screen.y) {
+    adjustedMinSwipeLength = minSwipeLength / (referenceResolution.x * referenceResolution.y) * (screen.x * screen.y);
+}
+
+void SwipeDetector::OnPointerDown(const engine::ui::PointerEvent& event) {
+    swipeOccured = false;
+    pointerDownPos = event.position;
+}
+
+void SwipeDetector::TrackPointer(const engine::ui::PointerEvent& event) {
+    if (swipeOccured) {
         return;
     }
-    _pointerDownPos.reset();
+    pointerUpPos = event.position;
+    EvaluateSwipe();
+}
+
+void SwipeDetector::EvaluateSwipe() {
+    if (swipeOccured || glm::distance(pointerDownPos, pointerUpPos) < adjustedMinSwipeLength) {
+        return;
+    }
+    const engine::Vec2 back = pointerDownPos - pointerUpPos;
+    swipeOccured = true;
     if (std::abs(back.x) > std::abs(back.y)) {
         OnSwiped.Raise(back.x > 0 ? SwipeDirection::Right : SwipeDirection::Left);
     } else {

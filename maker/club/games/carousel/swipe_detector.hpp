@@ -13,15 +13,26 @@ class SwipeDetector final : public engine::Component, public engine::ui::PressHa
 public:
     engine::Event<SwipeDirection> OnSwiped;
 
-    void OnPointerDown(const engine::ui::PointerEvent& event) override { _pointerDownPos = event.position; }
-    void OnPointerUp(const engine::ui::PointerEvent& event) override { EvaluateSwipe(event.position); }
-    void OnDrag(const engine::ui::PointerEvent& event) override { EvaluateSwipe(event.position); }
+    /// The shortest swipe on a screen of `referenceResolution`, in pixels; it scales with the screen's area.
+    float minSwipeLength = 200;
+    engine::Vec2 referenceResolution{2000, 2000};
+
+    void OnActivate() override;
+    void OnPointerDown(const engine::ui::PointerEvent& event) override;
+    void OnBeginDrag(const engine::ui::PointerEvent& event) override { TrackPointer(event); }
+    void OnDrag(const engine::ui::PointerEvent& event) override { TrackPointer(event); }
+    void OnPointerUp(const engine::ui::PointerEvent& event) override { TrackPointer(event); }
 
 private:
-    void EvaluateSwipe(engine::Vec2 position);
+    void TrackPointer(const engine::ui::PointerEvent& event);
+    void EvaluateSwipe();
 
-    /// None once this press has swiped.
-    std::optional<engine::Vec2> _pointerDownPos;
+    engine::Vec2 pointerDownPos{0, 0};
+    /// The latest position during the press.
+    engine::Vec2 pointerUpPos{0, 0};
+    float adjustedMinSwipeLength = 0;
+    /// This press has swiped already.
+    bool swipeOccured = false;
 };
 
 } // namespace quillora::subscription
