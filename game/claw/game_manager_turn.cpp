@@ -73,7 +73,7 @@ void GameManager::ToggleBackgroundFade(ClawType type, bool isEnabled) {
 void GameManager::ProcessDetectedItemAction(ItemBase& item) {
     if (item.Type() == ItemType::Balloon) {
         if (IsPileScatteredByBalloons(_currentClaw->Type())) {
-            _items.AddExplosionForceAtPosition(item.Position(), -_config.physicsModeUpdateTime);
+            _items.AddExplosionForceAtPosition(item.Position(), -_config.PhysicsModeUpdateTime());
         }
         _effects.PlayEffect(item.EffectOnCollision(), item.GetNode().Position());
     }
@@ -83,24 +83,24 @@ void GameManager::ProcessDetectedItemAction(ItemBase& item) {
 void GameManager::ObtainItems(std::span<const CollectedItemData> items) {
     for (int trails = 0; const CollectedItemData& item : items) {
         ProcessUniqueItemAction(item);
-        if (_inventory.TryUpdateInventoryData(item) && trails < _effects.MaxTrailsCount()) {
+        if (_items.TryUpdateInventoryData(item) && trails < _effects.MaxTrailsCount()) {
             PlayTrailSequence(trails++, item);
         }
     }
     _ui.ShowItemsPopup(items, false);
-    _ui.UpdateInventory(_inventory.Entries());
+    _ui.UpdateInventory(_items.InventoryItemsData());
     ProcessGrabSequenceEndAction();
 }
 
 void GameManager::ProcessUniqueItemAction(const CollectedItemData& item) {
-    if (!IsItemUnique(item.size)) {
+    if (!ItemsManager::IsItemUnique(item.size)) {
         return;
     }
     if (item.type == ItemType::BonusEnergy) {
-        _basicClaw.SetRemainingTurnsCount(_basicClaw.RemainingTurns() + _config.bonusEnergyAmount);
+        _basicClaw.SetRemainingTurnsCount(_basicClaw.RemainingTurns() + _config.BonusEnergyAmount());
     } else if (const std::optional<ClawType> type = ParseEnum<ClawType>(item.name);
                type && item.type == ItemType::PowerUp) {
-        ClawOfType(*type).SetRemainingTurnsCount(_config.GetClawData(*type).turns);
+        ClawOfType(*type).SetRemainingTurnsCount(_config.GetClawData(*type).TurnsAmount());
         TrySetClaw(ClawOfType(*type));
     }
     _ui.PlayPombleHappyAnimation();
@@ -121,15 +121,21 @@ void GameManager::OnTrailSequenceComplete(int index) {
     if (index != 0) {
         return;
     }
-    if (const std::vector<CollectedItemData> increased = _inventory.TakeIncreased(); !increased.empty()) {
+    std::vector<CollectedItemData> increased;
+    for (InventoryItemData& entry : _items.InventoryItemsData()) {
+        if (entry.HasTotalAmountIncreased()) {
+            increased.push_back(entry);
+        }
+    }
+    if (!increased.empty()) {
+        SortByType(increased);
         _ui.UpdateInventoryButton(increased);
         _ui.PlayButtonPulsate(ButtonType::Inventory);
     }
 }
 
 void GameManager::AddIgnoredColliderToClaw(RigidBody& collider, Seconds delay) {
-    if (ClawControllerBase::IgnoredCollider* ignored = nullptr;
-        _currentClaw->ToggleCollision(collider, true, ignored)) {
+    if (IgnoredCollider* ignored = nullptr; _currentClaw->ToggleCollision(collider, true, ignored)) {
         ignored->SetDelay(delay);
     }
 }

@@ -43,8 +43,13 @@ ClawControllerBase::ClawControllerBase(const Definition& definition)
 void ClawControllerBase::Init(const Services& services) {
     _services = services;
     _movement.Init(*services.camera, services.positionBounds);
-    SetInitialTurnsCount(Data().turns);
-    _detectedItemsFilter.emplace(Type(), Config().difficulty, Data().maxItemsCapacity);
+    const ClawData& data = Config().GetClawData(Type());
+    _physicsUpdateBoundsSize = data.PhysicsUpdateBoundsSize();
+    SetInitialTurnsCount(data.TurnsAmount());
+    _physicsModeUpdateDelay = data.PhysicsModeUpdateDelay();
+    _obtainableItemsDistance = data.ObtainableItemsDistance();
+    _detectedItemsFilter.emplace(Type(), Config().Difficulty(), data.GetMaxItemsCapacity(ItemSize::Small),
+                                 data.GetMaxItemsCapacity(ItemSize::Medium), data.GetMaxItemsCapacity(ItemSize::Big));
 }
 
 void ClawControllerBase::UpdateManually() {
@@ -59,24 +64,23 @@ void ClawControllerBase::SetInitialTurnsCount(int turns) {
 }
 
 bool ClawControllerBase::IsInsidePhysicsBounds(Vec2 position) const {
-    return glm::all(glm::lessThanEqual(glm::abs(position - Vec2(Position())), Data().physicsUpdateBoundsSize / 2.0f));
+    return glm::all(glm::lessThanEqual(glm::abs(position - Vec2(Position())), _physicsUpdateBoundsSize / 2.0f));
 }
 
-void ClawControllerBase::Activate(Vec3 position) {
-    GetNode().SetPosition(position);
-    SetLocalHeight(Animator().Pivot(), _parts.heightToHide);
-    GetNode().SetActive(true);
-    Animator().PlayShowUpAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
-    OnTransitionStart();
-}
-
-void ClawControllerBase::Deactivate() {
-    // Items left hanging from the claw would be switched off with it, and so lost from the level.
-    _parts.itemsDetector->SetEnabled(false);
-    for (ItemBase* item : std::exchange(_collectedItems, {})) {
-        PutBack(*item);
+void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) {
+    if (isEnabled) {
+        GetNode().SetPosition(position.value_or(Vec3(0)));
+        SetLocalHeight(Animator().Pivot(), _parts.heightToHide);
+        GetNode().SetActive(true);
+        Animator().PlayShowUpAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
+    } else {
+        // Items left hanging from the claw would be switched off with it, and so lost from the level.
+        _parts.itemsDetector->SetEnabled(false);
+        for (ItemBase* item : std::exchange(_collectedItems, {})) {
+            PutBack(*item);
+        }
+        Animator().PlayHideAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
     }
-    Animator().PlayHideAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
     OnTransitionStart();
 }
 
@@ -252,8 +256,8 @@ bool ClawControllerBase::IsItemCollected(const ItemBase& item) const {
 
 bool ClawControllerBase::IsProperlyGrabbed(const ItemBase& item) const {
     // What has vanished into the claw already cannot fall back.
-    return item.IsStatic() || glm::distance(item.Position(), Vec2(_parts.itemsDetector->GetNode().Position())) <=
-                                  Data().obtainableItemsDistance;
+    return item.IsStatic() ||
+           glm::distance(item.Position(), Vec2(_parts.itemsDetector->GetNode().Position())) <= _obtainableItemsDistance;
 }
 
 void ClawControllerBase::PutBack(ItemBase& item) const {

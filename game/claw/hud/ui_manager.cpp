@@ -97,7 +97,7 @@ void UIManager::Init(const GameConfig& config, ICameraController& camera, const 
     UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY, AreaBatteryPlaces(area));
     BarsManager().Init();
     _cameraController = &camera;
-    _bonusCollectedEnergyAmount = config.bonusEnergyAmount;
+    _bonusCollectedEnergyAmount = config.BonusEnergyAmount();
     SetCurrentClaw(clawProperties);
     _hud.pomble->SetSkin(CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area));
 }

@@ -15,6 +15,7 @@ namespace lumbrook::claw {
 class BackgroundManager;
 class IClawProperties;
 class ItemBubble;
+struct ItemsSpawnData;
 struct LevelData;
 
 /// Everything that lies or floats in the machine. Items rest out of the simulation, and are woken only around a grab,
@@ -37,6 +38,7 @@ public:
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// The area's saved level, or a new one when that is finished or a refill is forced.
     void CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill);
+    /// Also hands the prizes to the next scene, in case it is this one again.
     void SaveLevelItems() const;
     /// Bubbles wait until the game is loaded.
     void UpdateManually(bool isGameLoaded);
@@ -63,10 +65,26 @@ public:
     bool IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const;
     /// What acts at once, and never goes into the inventory.
     static bool IsItemIgnoredByInventory(ItemType type);
+    static bool IsItemUnique(ItemSize size) { return claw::IsItemUnique(size); }
+    static bool IsItemPowerUp(ItemType type) { return claw::IsItemPowerUp(type); }
+
+    // The prizes of this visit, by name, in the order in which each was first won.
+    /// False for what acts at once instead of being kept.
+    bool TryUpdateInventoryData(const CollectedItemData& item);
+    std::span<const InventoryItemData> InventoryItemsData() const { return _inventoryItemsData; }
+    std::span<InventoryItemData> InventoryItemsData() { return _inventoryItemsData; }
+    /// Pays what has not been paid yet into the current area's rewards box, for an app that may never come back. The
+    /// visit goes on, and the entries stay as they are.
+    void SaveCollectedItemsSoFar() const;
+    /// Ends the visit: the rest of the prizes go into the current area's rewards box.
+    void SaveCollectedItems();
 
 private:
     bool TryLoadSavedLevel(const SpawnablesData& spawnables);
-    void Spawn(const ClawSaveableItemsData& level, const SpawnablesData& spawnables);
+    void CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables);
+    void SpawnItems(std::span<const ItemsSpawnData> groups, const SpawnablesData& spawnables, bool isBubble);
+    /// A record whose item the area lacks is left out.
+    void SpawnSavedItem(const SaveableItemData& record, const SpawnablesData& spawnables);
     ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
     void SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record);
     void PopItemBubble(ItemBase& item);
@@ -85,7 +103,8 @@ private:
     bool IsItemCollisionIgnored(const engine::RigidBody& collider) const;
     bool IsItemPhysicsUpdatable(engine::Vec2 position) const;
 
-    float FillPercentage() const;
+    void UpdateFillPercentage();
+    void AdoptTrackedInventory();
 
     engine::Node& _itemsContainer;
     engine::Node& _itemBubblesContainer;
@@ -96,9 +115,13 @@ private:
     std::vector<ItemBase*> _items;
     std::vector<ItemBubble*> _itemBubbles;
     int _initialItemsCount = 0;
+    /// Loose items now for each that the level started with.
+    float _fillPercentage = 0;
     engine::Seconds _timeToUpdatePhysics = 0;
     engine::RoutineHandle _physicsModeUpdateRoutine;
     engine::Lifetime _bubbleTaps;
+    std::vector<InventoryItemData> _inventoryItemsData;
+    bool _hasVisitEnded = false;
 };
 
 } // namespace lumbrook::claw

@@ -209,7 +209,7 @@ TEST_F(ClawGame, AClawPassesThroughAnItemUntilTheNextGrabHasBegunOnceTheDelayIsO
     Lay({{"Apple", 0}, SPARE_EGG});
     Enter(3);
     RigidBody& apple = Items().Items().front()->Collider();
-    ClawControllerBase::IgnoredCollider* entry = nullptr;
+    IgnoredCollider* entry = nullptr;
     ASSERT_TRUE(Claw().ToggleCollision(apple, true, entry));
     ASSERT_TRUE(entry);
     entry->delay = 0.5f;

@@ -15,7 +15,8 @@ public:
         if (!ClawControllerBase::TryGrab(target)) {
             return false;
         }
-        _magnetPhysics.SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) * Config().magnetForce);
+        _magnetPhysics.SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) *
+                                         Config().MagnetForce());
         return true;
     }
 

@@ -38,7 +38,7 @@ bool VacuumController::TryGrab(ICollideable& target) {
     }
     SpawnTrail(target.Position().y);
     _vacuum.vacuumPhysics->SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) *
-                                             Config().suctionForce);
+                                             Config().SuctionForce());
     return true;
 }
 
