@@ -133,7 +133,7 @@ void GameManager::OnActivate() {
 
 void GameManager::WireClaw(IClawController& claw) {
     claw.OnGrabState.Subscribe(_wiring, [this] { GrabItems(); });
-    claw.OnItemDetected.Subscribe(_wiring, [this](ItemBase& item) { ProcessDetectedItemAction(item); });
+    claw.OnItemDetected.Subscribe(_wiring, [this](IDetectableItem& item) { ProcessDetectedItemAction(item); });
     claw.OnItemsRelease.Subscribe(_wiring, [this](std::span<const CollectedItemData> items) { ObtainItems(items); });
     // Every claw hears the controls; only those in play are updated to act on them.
     _ui.MoveButtonPressed.Subscribe(_wiring, [&claw](Directions direction) { claw.Move(direction); });

@@ -104,7 +104,7 @@ private:
     // One turn.
     void GrabItems();
     void ToggleBackgroundFade(ClawType type, bool isEnabled);
-    void ProcessDetectedItemAction(ItemBase& item);
+    void ProcessDetectedItemAction(IDetectableItem& item);
     void ObtainItems(std::span<const CollectedItemData> items);
     void ProcessUniqueItemAction(const CollectedItemData& item);
     void PlayTrailSequence(int index, const CollectedItemData& item);

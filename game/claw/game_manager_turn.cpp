@@ -70,12 +70,12 @@ void GameManager::ToggleBackgroundFade(ClawType type, bool isEnabled) {
     }
 }
 
-void GameManager::ProcessDetectedItemAction(ItemBase& item) {
+void GameManager::ProcessDetectedItemAction(IDetectableItem& item) {
     if (item.Type() == ItemType::Balloon) {
         if (IsPileScatteredByBalloons(_currentClaw->Type())) {
             _items.AddExplosionForceAtPosition(item.Position(), -_config.PhysicsModeUpdateTime());
         }
-        _effects.PlayEffect(item.EffectOnCollision(), item.GetNode().Position());
+        _effects.PlayEffect(item.EffectOnCollision(), Vec3(item.Position(), 0));
     }
     PlayLimitedSound(GetItemGrabSound(item.Type()), GRAB_SOUND_COOLDOWN);
 }

@@ -32,12 +32,15 @@ void SetLocalHeight(Node& node, float height) {
 ClawControllerBase::ClawControllerBase(const Definition& definition)
     : _parts(definition), _movement(GetNode(), *definition.animator, definition.moveEase) {
     GetNode().SetActive(false);
-    _parts.itemsDetector->SetEnabled(false);
-    _parts.itemsDetector->TriggerEntered.Subscribe(this, [this](RigidBody& body) {
-        if (auto* item = body.GetNode().Get<ItemBase>()) {
-            TryDetectItem(*item);
-        }
-    });
+    _parts.itemsDetector->Toggle(false);
+}
+
+void ClawControllerBase::OnActivate() {
+    _parts.itemsDetector->OnItemDetected.Subscribe(_detection, [this](ItemBase& item) { TryDetectItem(item); });
+}
+
+void ClawControllerBase::OnDeactivate() {
+    _detection.Renew();
 }
 
 void ClawControllerBase::Init(const Services& services) {
@@ -75,7 +78,7 @@ void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) 
         Animator().PlayShowUpAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
     } else {
         // Items left hanging from the claw would be switched off with it, and so lost from the level.
-        _parts.itemsDetector->SetEnabled(false);
+        _parts.itemsDetector->Toggle(false);
         for (ItemBase* item : std::exchange(_collectedItems, {})) {
             PutBack(*item);
         }
@@ -153,7 +156,7 @@ bool ClawControllerBase::TryGrab(ICollideable& target) {
     ToggleColliders(true);
     ToggleItemsCollection(false);
     ClearIgnoredColliders();
-    _parts.itemsDetector->SetEnabled(true);
+    _parts.itemsDetector->Toggle(true);
     Animator().PlayGrabAnimation(&target.GetNode(), [this] {
         if (IsItemCollectedOnGrabAnimationEnd()) {
             CollectDetectedItems();
@@ -194,7 +197,7 @@ bool ClawControllerBase::TryHold(ItemBase& item) {
 }
 
 void ClawControllerBase::CollectDetectedItems() {
-    _parts.itemsDetector->SetEnabled(false);
+    _parts.itemsDetector->Toggle(false);
     std::vector<CollectedItemData> prizes;
     std::vector<ItemBase*> won;
     for (ItemBase* item : std::exchange(_collectedItems, {})) {

@@ -5,6 +5,7 @@
 #include "game/claw/claws/detected_items_filter.hpp"
 #include "game/claw/claws/i_claw_controller.hpp"
 #include "game/claw/items/i_collideable.hpp"
+#include "game/claw/items/items_detector.hpp"
 
 namespace lumbrook::claw {
 
@@ -18,8 +19,8 @@ public:
     struct Definition {
         ClawType type = ClawType::BasicClaw;
         ClawAnimator* animator = nullptr;
-        /// A trigger at the head.
-        engine::RigidBody* itemsDetector = nullptr;
+        /// At the head.
+        ItemsDetector* itemsDetector = nullptr;
         /// Held items hang from it. It moves with the animator's pivot, and has a world scale of 1.
         engine::Node* pivotPoint = nullptr;
         /// Where the pivot waits before it shows up.
@@ -35,6 +36,8 @@ public:
     explicit ClawControllerBase(const Definition& definition);
 
     void Init(const Services& services) final;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void UpdateManually() override;
 
     ClawType Type() const final { return _parts.type; }
@@ -114,6 +117,8 @@ private:
     bool _enableItemsCollectingOnTransitionEnd = true;
     std::vector<ItemBase*> _collectedItems;
     std::vector<IgnoredCollider> _ignoredColliders;
+    /// What it hears while it is active.
+    engine::Lifetime _detection;
 };
 
 } // namespace lumbrook::claw

@@ -3,6 +3,7 @@
 #include "engine/core/event.hpp"
 #include "game/claw/claws/i_claw_properties.hpp"
 #include "game/claw/items/collected_item_data.hpp"
+#include "game/claw/items/i_detectable_item.hpp"
 
 #include <optional>
 
@@ -40,7 +41,7 @@ public:
     /// The player tapped it.
     engine::Event<> OnGrabState;
     /// It took hold of an item, or burst a balloon.
-    engine::Event<ItemBase&> OnItemDetected;
+    engine::Event<IDetectableItem&> OnItemDetected;
     /// Once for each grab, with the prizes in the order of their types.
     engine::Event<std::span<const CollectedItemData>> OnItemsRelease;
 

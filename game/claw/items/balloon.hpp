@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tweens.hpp"
-#include "game/claw/items/item_base.hpp"
+#include "game/claw/items/item_kind.hpp"
 
 namespace lumbrook::claw {
 
@@ -11,11 +11,15 @@ public:
     static constexpr engine::Seconds SCALE_ANIMATION_TIME = 0.45f;
     static constexpr engine::Seconds SCALE_ANIMATION_DELAY = 0.05f;
 
-    using ItemBase::ItemBase;
+    template <class... Args>
+    explicit Balloon(const ItemTemplate& itemTemplate, Args&&... args)
+        : ItemBase(itemTemplate, std::forward<Args>(args)...),
+          _balloonType(KindOfItem<BalloonTypes>(itemTemplate.key)) {}
 
+    BalloonTypes BalloonType() const { return _balloonType; }
+    std::string Key() const override { return std::string(engine::NameOf(_balloonType)); }
     EffectType EffectOnCollision() const override {
-        return Key() == engine::NameOf(BalloonTypes::WaterBalloon) ? EffectType::WaterImpact
-                                                                   : EffectType::BalloonExplode;
+        return _balloonType == BalloonTypes::WaterBalloon ? EffectType::WaterImpact : EffectType::BalloonExplode;
     }
 
     void AnimateScale(float scale) {
@@ -23,6 +27,9 @@ public:
             .SetEase(engine::Ease::OutBack)
             .SetDelay(SCALE_ANIMATION_DELAY);
     }
+
+private:
+    BalloonTypes _balloonType;
 };
 
 } // namespace lumbrook::claw

@@ -236,8 +236,9 @@ void ItemsManager::TryFixItemPosition(ItemBase& item) {
     }
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
     const Vec2 place = target.Position() + Vec2(0, target.Radius() + item.Radius());
-    item.GetNode().SetPosition({place, 0});
     TogglePhysicsAtPosition(place, CLAMPED_ITEMS_PHYSICS_RADIUS, _services.config->PhysicsModeUpdateTime() / 1.5f);
+    item.SetPosition(place);
+    item.SetPhysicsType(BodyType::Dynamic);
     item.Collider().SetGravityScale(_services.config->MaxGravityScale());
 }
 
