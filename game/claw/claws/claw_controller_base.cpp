@@ -27,10 +27,13 @@ void SetLocalHeight(Node& node, float height) {
     node.SetLocalPosition({node.LocalPosition().x, height, node.LocalPosition().z});
 }
 
+constexpr Seconds MOVE_SOUND_SMOOTH_TIME = 0.07f;
+constexpr Seconds MOVE_SOUND_FADE_OUT_TIME = 1;
+
 } // namespace
 
 ClawControllerBase::ClawControllerBase(const Definition& definition)
-    : _parts(definition), _movement(GetNode(), *definition.animator, definition.moveEase) {
+    : _parts(definition), _movement(*this, GetNode(), *definition.animator, definition.moveEase) {
     GetNode().SetActive(false);
     _parts.itemsDetector->Toggle(false);
 }
@@ -312,6 +315,32 @@ void ClawControllerBase::ClearIgnoredColliders() {
             SetCollisionIgnored(*entry.collider, false);
         }
     }
+}
+
+void ClawControllerBase::PlayClawMoveSound() {
+    tween::Kill(_clawMoveSoundTween);
+    if (!_clawMoveSound) {
+        _clawMoveSound = PlayCustomizableSound(ClawSound::ClawMove);
+    }
+    _clawMoveSound.SetLooping(true);
+    UpdateClawMoveSound(0);
+}
+
+void ClawControllerBase::UpdateClawMoveSound(float speed) {
+    if (!_clawMoveSound) {
+        return;
+    }
+    float velocity = 0;
+    _clawMoveSoundSpeed = SmoothDamp(_clawMoveSoundSpeed, speed, velocity, MOVE_SOUND_SMOOTH_TIME, Time::Delta());
+    _clawMoveSound.SetPitch(0.6f + 0.5f * _clawMoveSoundSpeed).SetVolume(0.65f * _clawMoveSoundSpeed);
+}
+
+void ClawControllerBase::StopClawMoveSound() {
+    tween::Kill(_clawMoveSoundTween);
+    tween::Value(_clawMoveSoundTween, _clawMoveSoundSpeed, 0, MOVE_SOUND_FADE_OUT_TIME,
+                 [this](float speed) { UpdateClawMoveSound(speed); })
+        .SetEase(Ease::OutCirc)
+        .OnComplete([this] { std::exchange(_clawMoveSound, {}).Stop(); });
 }
 
 } // namespace lumbrook::claw

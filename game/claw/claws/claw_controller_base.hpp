@@ -6,6 +6,7 @@
 #include "game/claw/claws/i_claw_controller.hpp"
 #include "game/claw/items/i_collideable.hpp"
 #include "game/claw/items/items_detector.hpp"
+#include "game/foundation/sound/customizable_sound.hpp"
 
 namespace lumbrook::claw {
 
@@ -34,6 +35,7 @@ public:
     };
 
     explicit ClawControllerBase(const Definition& definition);
+    ~ClawControllerBase() override { _clawMoveSound.Stop(); }
 
     void Init(const Services& services) final;
     void OnActivate() override;
@@ -92,6 +94,14 @@ protected:
     virtual void CollectDetectedItems();
 
 private:
+    friend class ClawMovement;
+
+    // The hum of the motor, which gets higher and louder with the speed.
+    void PlayClawMoveSound();
+    /// `speed` is in world units a frame.
+    void UpdateClawMoveSound(float speed);
+    void StopClawMoveSound();
+
     void SetInitialTurnsCount(int turns);
     bool IsMovingOrPlayingSequence() const { return _movement.IsMoving() || IsTransitioning() || _isCollectingItems; }
     void ToggleColliders(bool isEnabled);
@@ -117,6 +127,10 @@ private:
     bool _enableItemsCollectingOnTransitionEnd = true;
     std::vector<ItemBase*> _collectedItems;
     std::vector<IgnoredCollider> _ignoredColliders;
+    CustomizableSound _clawMoveSound;
+    /// The target of the fade-out.
+    engine::Lifetime _clawMoveSoundTween;
+    float _clawMoveSoundSpeed = 0;
     /// What it hears while it is active.
     engine::Lifetime _detection;
 };
