@@ -37,7 +37,7 @@ public:
     explicit ClawControllerBase(const Definition& definition);
     ~ClawControllerBase() override { _clawMoveSound.Stop(); }
 
-    void Init(const Services& services) final;
+    void Init(const Services& services) override;
     void OnActivate() override;
     void OnDeactivate() override;
     void UpdateManually() override;
