@@ -6,7 +6,6 @@
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/claws/types/basic_claw_controller.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
-#include "game/claw/hud/panel/machine_panel.hpp"
 #include "game/claw/hud/ui_manager.hpp"
 #include "game/claw/level/items_manager.hpp"
 #include "game/claw/machine/background_manager.hpp"
@@ -62,8 +61,8 @@ void GameManager::OnFirstRun() {
     const HubAreaType area = CurrentArea();
     _basicClaw.SetSkin(_basicClawSkinData);
     _ui.LateInit(_config, _spawnablesData, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
-    _ui.Panel().SetPanelSkin(_uiSkinData);
-    _ui.Panel().SetPanelWidth({_background.LeftCollider().Position().x, _background.RightCollider().Position().x});
+    _ui.SetPanelSkin(_uiSkinData);
+    _ui.SetPanelWidth(_background.LeftCollider().Position(), _background.RightCollider().Position());
     _background.Init(_loadableBackgroundObjects, _camera.GetNode());
     _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
     _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.IsItemsRefillForced());
@@ -376,7 +375,7 @@ void GameManager::UnloadDataAndSaveLevel() {
 
 void GameManager::UnloadResources() {
     _basicClaw.UnloadSkin();
-    _ui.Panel().UnloadPanelSkin();
+    _ui.UnloadPanelSkin();
     _background.UnloadBackground();
     _soundtrackData = {};
     _levelData = {};

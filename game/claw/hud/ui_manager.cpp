@@ -10,7 +10,6 @@
 #include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/hud/inventory/inventory.hpp"
 #include "game/claw/hud/inventory/inventory_button.hpp"
-#include "game/claw/hud/panel/machine_panel.hpp"
 #include "game/claw/hud/pop_up_pomble.hpp"
 #include "game/claw/hud/power_ups/power_up_panel.hpp"
 #include "game/claw/machine/i_camera_controller.hpp"
@@ -100,6 +99,7 @@ void UIManager::Init(const GameConfig& config, ICameraController& camera, const 
     _bonusCollectedEnergyAmount = config.BonusEnergyAmount();
     SetCurrentClaw(clawProperties);
     _hud.pomble->SetSkin(CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area));
+    BuildPanelGraphics();
 }
 
 void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnables,
@@ -114,7 +114,7 @@ void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnab
 }
 
 void UIManager::UpdateManually(float clawPositionX) {
-    _hud.panel->Follow(*_cameraController);
+    UpdatePanelPosition();
     UpdatePomblePosition(clawPositionX);
     UpdateHideableComponents(clawPositionX);
 }
