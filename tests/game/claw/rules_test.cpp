@@ -1,5 +1,7 @@
 #include "game/claw/claws/detected_items_filter.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
+#include "game/claw/config/game_config.hpp"
+#include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
 #include "game/claw/level/level_generator.hpp"
@@ -55,6 +57,46 @@ TEST(DetectedItemsFilter, OnlyOnePowerUpIsHeldAtATime) {
     const std::vector held{&AddItem({.type = ItemType::BonusEnergy, .size = Big})};
     EXPECT_FALSE(filter.IsItemEligibleForCollection(ItemType::PowerUp, Big, held));
     EXPECT_TRUE(filter.IsItemEligibleForCollection(ItemType::Egg, Big, held));
+}
+
+TEST(ItemBase, OnlyThingsToCollectAndThingsInTheWayTellOfTheirContacts) {
+    for (const auto& [tag, isHeard] :
+         {std::pair("Collectable", true), std::pair("Blocker", true), std::pair("Untagged", false)}) {
+        ItemBase& falling = AddItem({.tag = tag});
+        falling.GetNode().SetPosition({0, 2, 0});
+        ItemBase& resting = AddItem({});
+        resting.SetPhysicsType(BodyType::Static);
+        int contacts = 0;
+        falling.OnCollisionEntered.Subscribe(falling, [&] { ++contacts; });
+        test::StepSeconds(1);
+        EXPECT_EQ(contacts > 0, isHeard) << tag;
+        falling.GetNode().Destroy();
+        resting.GetNode().Destroy();
+        test::StepFrames();
+    }
+}
+
+TEST(GameConfig, TheFirstEntryOfAClawOrOfASizeStands) {
+    const GameConfig config{
+        .clawsData = {{.type = ClawType::Magnet,
+                       .turns = 2,
+                       .maxItemsCapacity = {{.size = Small, .amount = 4}, {.size = Small, .amount = 9}}},
+                      {.type = ClawType::Magnet, .turns = 5}}};
+    EXPECT_EQ(config.GetClawData(ClawType::Magnet).TurnsAmount(), 2);
+    EXPECT_EQ(config.GetClawData(ClawType::Magnet).GetMaxItemsCapacity(Small), 4);
+    EXPECT_THROW(config.GetClawData(ClawType::BigClaws), std::out_of_range);
+    EXPECT_THROW(config.GetClawData(ClawType::Magnet).GetMaxItemsCapacity(Big), std::out_of_range);
+}
+
+TEST(SpawnablesData, ItemsAreFoundByTheirOwnKeyAndTheFirstOfADoubledKeyStands) {
+    const SpawnablesData spawnables{.spawnables = {{"First coin", {.key = "Coin", .sprite = "coin_a"}},
+                                                   {"Coin", {.key = "Coin", .sprite = "coin_b"}},
+                                                   {"Egg", {.key = "Spark", .type = ItemType::Egg}}}};
+    ASSERT_TRUE(spawnables.SpawnableItems().Find("Coin"));
+    EXPECT_EQ(spawnables.SpawnableItems().Find("Coin")->sprite, "coin_a");
+    EXPECT_FALSE(spawnables.SpawnableItems().Find("Egg"));
+    EXPECT_EQ(spawnables.GetSpawnableItemNames(ItemType::Egg), std::vector<std::string>{"Spark"});
+    EXPECT_EQ(spawnables.SpriteOf("Coin"), "coin_a");
 }
 
 TEST(ItemBase, APushWeakensWithDistanceAndHasNoDirectionAtItsCentre) {
