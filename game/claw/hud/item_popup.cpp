@@ -122,6 +122,9 @@ void ItemPopup::ShowBackdrop() {
 }
 
 void ItemPopup::ShowSunEffect() {
+    if (_parts.sunEffect->GetNode().IsActiveSelf()) {
+        return;
+    }
     _parts.sunEffect->GetNode().Parent()->SetLocalPosition({0, 0, 0});
     FadeIn(*_parts.sunEffect, 1);
 }
