@@ -256,6 +256,7 @@ void GameManager::UpdateClawReferences(IClawController& claw) {
     _currentClaw = &claw;
     _ui.SetCurrentClaw(claw);
     _items.SetCurrentClaw(claw);
+    _ui.SelectPowerUpButton(claw.Type());
 }
 
 void GameManager::UpdateClaws() {

@@ -105,7 +105,6 @@ void UIManager::Init(const GameConfig& config, ICameraController& camera, const 
 void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnables,
                          const OrderedMap<ClawType, int>& powerUpClawData) {
     _hud.powerUpPanel->Init(powerUpClawData, spawnables);
-    _hud.powerUpPanel->SelectButton(_claw->Type());
     _rewardedItemsDataHandler.emplace(spawnables.SpriteOf(NameOf(ItemType::BonusEnergy)));
     std::vector<const ui::RectTransform*> targets{&GetButtonRectTransform(ButtonType::Home)};
     std::ranges::copy(_hud.powerUpPanel->ButtonRectTransforms(), std::back_inserter(targets));
@@ -138,7 +137,6 @@ void UIManager::UpdateHideableComponents(float clawPositionX) {
 void UIManager::SetCurrentClaw(const IClawProperties& claw) {
     _claw = &claw;
     _hud.itemPopup->SetCurrentClaw(claw);
-    SelectPowerUpButton(claw.Type());
 }
 
 void UIManager::SelectPowerUpButton(ClawType type) {

@@ -88,7 +88,6 @@ public:
                   const engine::OrderedMap<ClawType, int>& powerUpClawData);
     /// With the claw's x on the screen.
     void UpdateManually(float clawPositionX);
-    /// It also lights that claw's button.
     void SetCurrentClaw(const IClawProperties& claw);
 
     // The cabinet.
