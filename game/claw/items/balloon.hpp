@@ -6,20 +6,16 @@
 namespace lumbrook::claw {
 
 /// An item that is never won: it bursts when a claw touches it.
-class Balloon final : public ItemBase {
+class Balloon final : public ItemOfKind<BalloonTypes> {
 public:
     static constexpr engine::Seconds SCALE_ANIMATION_TIME = 0.45f;
     static constexpr engine::Seconds SCALE_ANIMATION_DELAY = 0.05f;
 
-    template <class... Args>
-    explicit Balloon(const ItemTemplate& itemTemplate, Args&&... args)
-        : ItemBase(itemTemplate, std::forward<Args>(args)...),
-          _balloonType(KindOfItem<BalloonTypes>(itemTemplate.key)) {}
+    using ItemOfKind::ItemOfKind;
 
-    BalloonTypes BalloonType() const { return _balloonType; }
-    std::string Key() const override { return std::string(engine::NameOf(_balloonType)); }
+    BalloonTypes BalloonType() const { return KindOfItem(); }
     EffectType EffectOnCollision() const override {
-        return _balloonType == BalloonTypes::WaterBalloon ? EffectType::WaterImpact : EffectType::BalloonExplode;
+        return KindOfItem() == BalloonTypes::WaterBalloon ? EffectType::WaterImpact : EffectType::BalloonExplode;
     }
 
     void AnimateScale(float scale) {
@@ -27,9 +23,6 @@ public:
             .SetEase(engine::Ease::OutBack)
             .SetDelay(SCALE_ANIMATION_DELAY);
     }
-
-private:
-    BalloonTypes _balloonType;
 };
 
 } // namespace lumbrook::claw

@@ -5,17 +5,11 @@
 namespace lumbrook::claw {
 
 /// An egg of one kind of Pomble, drawn with its rig in the skin of its area.
-class Capsule final : public ItemBase {
+class Capsule final : public ItemOfKind<PombleType> {
 public:
-    template <class... Args>
-    explicit Capsule(const ItemTemplate& itemTemplate, Args&&... args)
-        : ItemBase(itemTemplate, std::forward<Args>(args)...), _pombleType(KindOfItem<PombleType>(itemTemplate.key)) {}
+    using ItemOfKind::ItemOfKind;
 
-    PombleType GetPombleType() const { return _pombleType; }
-    std::string Key() const override { return std::string(engine::NameOf(_pombleType)); }
-
-private:
-    PombleType _pombleType;
+    PombleType GetPombleType() const { return KindOfItem(); }
 };
 
 } // namespace lumbrook::claw

@@ -5,17 +5,11 @@
 namespace lumbrook::claw {
 
 /// A piece of food, won into the inventory.
-class Food final : public ItemBase {
+class Food final : public ItemOfKind<FoodTypes> {
 public:
-    template <class... Args>
-    explicit Food(const ItemTemplate& itemTemplate, Args&&... args)
-        : ItemBase(itemTemplate, std::forward<Args>(args)...), _foodType(KindOfItem<FoodTypes>(itemTemplate.key)) {}
+    using ItemOfKind::ItemOfKind;
 
-    FoodTypes FoodType() const { return _foodType; }
-    std::string Key() const override { return std::string(engine::NameOf(_foodType)); }
-
-private:
-    FoodTypes _foodType;
+    FoodTypes FoodType() const { return KindOfItem(); }
 };
 
 } // namespace lumbrook::claw
