@@ -319,7 +319,8 @@ void ClawControllerBase::ClearIgnoredColliders() {
 
 void ClawControllerBase::PlayClawMoveSound() {
     tween::Kill(_clawMoveSoundTween);
-    if (!_clawMoveSound) {
+    // A claw out of play is not pumped, so it would never arrive and fade out: its silent hum would keep a voice.
+    if (!_clawMoveSound && GetNode().IsActiveInScene()) {
         _clawMoveSound = PlayCustomizableSound(ClawSound::ClawMove);
     }
     _clawMoveSound.SetLooping(true);

@@ -52,15 +52,21 @@ void ItemsManager::CreateLevel(const LevelData& level, const SpawnablesData& spa
 }
 
 void ItemsManager::CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables) {
-    SpawnItems(WithSwappedGroups(level.ItemsSpawnData()), spawnables, false);
+    // The whole level is drawn before any of it is spawned, as items draw their looks from the same random numbers: a
+    // seed gives the level that it always gave.
+    const float groundWidth = _services.background->GroundCollider().Size().x;
+    const std::vector<SaveableItemData> loose =
+        LaySpawnGroups(WithSwappedGroups(level.ItemsSpawnData()), spawnables, groundWidth, false);
+    const std::vector<SaveableItemData> bubbles =
+        LaySpawnGroups(level.BubblesSpawnData(), spawnables, groundWidth, true);
+    SpawnItems(loose, spawnables);
     _initialItemsCount = static_cast<int>(_items.size());
-    SpawnItems(level.BubblesSpawnData(), spawnables, true);
+    SpawnItems(bubbles, spawnables);
     ValidateLevelData(_services.area, nullptr);
 }
 
-void ItemsManager::SpawnItems(std::span<const ItemsSpawnData> groups, const SpawnablesData& spawnables, bool isBubble) {
-    const float groundWidth = _services.background->GroundCollider().Size().x;
-    for (const SaveableItemData& record : LaySpawnGroups(groups, spawnables, groundWidth, isBubble)) {
+void ItemsManager::SpawnItems(std::span<const SaveableItemData> records, const SpawnablesData& spawnables) {
+    for (const SaveableItemData& record : records) {
         SpawnSavedItem(record, spawnables);
     }
 }
@@ -76,9 +82,7 @@ bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
             record.position.y = RESTORED_BUBBLE_HEIGHT;
         }
     }
-    for (const SaveableItemData& record : saved->savedItems) {
-        SpawnSavedItem(record, spawnables);
-    }
+    SpawnItems(saved->savedItems, spawnables);
     _initialItemsCount = saved->initialItemsCount;
     return true;
 }

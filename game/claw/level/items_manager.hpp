@@ -15,7 +15,6 @@ namespace lumbrook::claw {
 class BackgroundManager;
 class IClawProperties;
 class ItemBubble;
-struct ItemsSpawnData;
 struct LevelData;
 
 /// Everything that lies or floats in the machine. Items rest out of the simulation, and are woken only around a grab,
@@ -82,7 +81,8 @@ public:
 private:
     bool TryLoadSavedLevel(const SpawnablesData& spawnables);
     void CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables);
-    void SpawnItems(std::span<const ItemsSpawnData> groups, const SpawnablesData& spawnables, bool isBubble);
+    /// Loose items and bubbles, as drawn for a new level or saved in the level file.
+    void SpawnItems(std::span<const SaveableItemData> records, const SpawnablesData& spawnables);
     /// A record whose item the area lacks is left out.
     void SpawnSavedItem(const SaveableItemData& record, const SpawnablesData& spawnables);
     ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
