@@ -112,8 +112,9 @@ void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
     _effects.SpawnTrail(index, scale, {item.position, 0}, Vec3(button.x, button.y + TRAIL_HEIGHT_OFFSET, 0),
                         EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,
                         [this](int arrived, Vec3) { OnTrailSequenceComplete(arrived); });
-    _effects.Trails().All().at(index)->SetCustomSprite(
-        item.type == ItemType::Egg ? Sprite(fmt::format("portraits/{}_capsule", item.name)) : item.graphicData.sprite);
+    _effects.Trails().All().at(index)->SetCustomSprite(item.type == ItemType::Egg
+                                                           ? Sprite(fmt::format("portraits/{}_capsule", item.name))
+                                                           : item.graphicData.Sprite());
 }
 
 void GameManager::OnTrailSequenceComplete(int index) {

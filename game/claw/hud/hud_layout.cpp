@@ -120,6 +120,7 @@ UIManager& BuildHud(Node& parent, Camera& camera) {
     auto& hint = node.AddChild("Hint").Add<HintUI>();
     return node.Add<UIManager>(UIManager::Definition{.fitting = hud.fitting,
                                                      .canvas = &hud.canvas,
+                                                     .rect = &hud.canvas.GetRect(),
                                                      .battery = &battery,
                                                      .hint = &hint,
                                                      .transparentFade = &fade},

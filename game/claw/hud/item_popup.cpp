@@ -109,7 +109,8 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
         if (2 * std::ssize(items) < _maxCollectedItems) {
             return;
         }
-        ShowItemSlot(0, {.sprite = _parts.coinsSprite}, SMALL_ITEM_SIZE, isObtainedAsReward, SlotHideAction::ScaleDown);
+        ShowItemSlot(0, ItemGraphicData(_parts.coinsSprite), SMALL_ITEM_SIZE, isObtainedAsReward,
+                     SlotHideAction::ScaleDown);
     }
     _parts.canvas->SetSortingOrder(order);
     ShowBackdrop();

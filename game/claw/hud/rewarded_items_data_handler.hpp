@@ -16,7 +16,7 @@ public:
         : _energy{CollectedItemData{.name = fmt::format("{}{}", REWARDED_TAG, ItemType::BonusEnergy),
                                     .type = ItemType::BonusEnergy,
                                     .size = ItemSize::Big,
-                                    .graphicData = {.sprite = energySprite}}} {}
+                                    .graphicData = ItemGraphicData(energySprite)}} {}
 
     /// What an energy ad gives.
     std::span<const CollectedItemData> Energy() const { return _energy; }

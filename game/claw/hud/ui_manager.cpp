@@ -94,7 +94,7 @@ void UIManager::WireButtons() {
 void UIManager::Init(const GameConfig& config, ICameraController& camera, const IClawProperties& clawProperties,
                      HubAreaType area) {
     UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY, AreaBatteryPlaces(area));
-    BarsManager().Init();
+    BarsManager().Init(SoundsPack());
     _cameraController = &camera;
     _bonusCollectedEnergyAmount = config.BonusEnergyAmount();
     SetCurrentClaw(clawProperties);

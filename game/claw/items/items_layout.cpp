@@ -38,7 +38,7 @@ ItemGraphicData AddCapsule(Node& node, const ItemTemplate& item, std::optional<H
     auto& capsule = art.Add<SkeletonRenderer>(SkeletonRenderer::Definition{.rig = "cast/capsule", .skin = skin});
     capsule.SetSlotVisible("shadow", false);
     capsule.Tracks().Play(0, "Idle01", true).SetTimeScale(Random::Range(0.8f, 1.2f));
-    return {.spineSkinName = skin};
+    return ItemGraphicData(skin);
 }
 
 ItemGraphicData AddPicture(Node& node, const ItemTemplate& item) {
@@ -56,7 +56,7 @@ ItemGraphicData AddPicture(Node& node, const ItemTemplate& item) {
     if (IsItemPowerUp(item.type) || item.type == ItemType::Diamond) {
         AddParticles(node, "Glint", "claw/glint", {.order = 2});
     }
-    return {.sprite = item.sprite};
+    return ItemGraphicData(Sprite(item.sprite));
 }
 
 } // namespace

@@ -18,8 +18,8 @@ class BinaryFileManager final : public FileManagerBase {
         return engine::Json::Object({{"type", typeName}, {"data", data}}).DumpCbor();
     }
 
-    std::optional<engine::Json> OnRead(std::string_view typeName, std::string_view bytes) const override {
-        const std::optional<engine::Json> file = engine::Json::ParseCbor(bytes);
+    std::optional<engine::Json> OnRead(std::string_view typeName, const std::string& path) const override {
+        const std::optional<engine::Json> file = engine::Json::ParseCbor(ReadAll(path));
         if (!file || !file->Has("type")) {
             throw std::runtime_error("the file does not decode");
         }

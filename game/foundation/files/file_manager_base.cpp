@@ -32,16 +32,18 @@ std::optional<Json> FileManagerBase::Read(std::string_view baseName, std::string
     if (!Files::Exists(path)) {
         return std::nullopt;
     }
-    std::string error;
     try {
-        if (const std::optional<std::string> bytes = Files::Read(path, &error)) {
-            return OnRead(typeName, *bytes);
-        }
+        return OnRead(typeName, path);
     } catch (const std::runtime_error& fault) {
-        error = fault.what();
+        LogReadError(baseName, fault.what());
     }
-    LogReadError(baseName, error);
     return std::nullopt;
+}
+
+std::string FileManagerBase::ReadAll(const std::string& path) {
+    std::string error;
+    std::optional<std::string> bytes = Files::Read(path, &error);
+    return bytes ? std::move(*bytes) : throw std::runtime_error(error);
 }
 
 } // namespace lumbrook

@@ -39,8 +39,10 @@ public:
 protected:
     virtual std::string GetFileName(std::string_view baseName) const = 0;
     virtual std::string OnWrite(std::string_view typeName, const engine::Json& data) const = 0;
-    /// None for another type; throws if the bytes do not decode.
-    virtual std::optional<engine::Json> OnRead(std::string_view typeName, std::string_view bytes) const = 0;
+    /// None for another type; throws if the file cannot be read or does not decode.
+    virtual std::optional<engine::Json> OnRead(std::string_view typeName, const std::string& path) const = 0;
+    /// The whole file; throws if it cannot be read.
+    static std::string ReadAll(const std::string& path);
 
 private:
     static std::string_view BaseName(std::string_view fileName, std::string_view typeName);

@@ -2,8 +2,6 @@
 
 #include "game/foundation/files/file_manager_base.hpp"
 
-#include <stdexcept>
-
 namespace lumbrook {
 
 /// Keeps records as JSON text.
@@ -12,11 +10,8 @@ class JsonFileManager final : public FileManagerBase {
 
     std::string OnWrite(std::string_view, const engine::Json& data) const override { return data.Dump(); }
 
-    std::optional<engine::Json> OnRead(std::string_view, std::string_view bytes) const override {
-        std::string error;
-        std::optional<engine::Json> data = engine::Json::Parse(bytes, &error);
-        return data ? data : throw std::runtime_error(error);
-    }
+    /// A file that gives fewer bytes than its length is logged, and what it gave is parsed.
+    std::optional<engine::Json> OnRead(std::string_view, const std::string& path) const override;
 };
 
 } // namespace lumbrook

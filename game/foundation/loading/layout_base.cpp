@@ -1,39 +1,73 @@
 #include "game/foundation/loading/layout_base.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
+
+#include <algorithm>
 
 namespace lumbrook {
 namespace {
 
-constexpr int MAX_STEPS = 4;
+constexpr std::size_t DEFAULT_POOL_CAPACITY = 10;
+
+using Elements = std::vector<engine::Ref<LoadingScreenElement>>;
+
+void DropDestroyed(Elements& list) {
+    std::erase_if(list, [](const engine::Ref<LoadingScreenElement>& entry) { return !entry; });
+}
 
 } // namespace
 
+LoadingScreenElementsPool::LoadingScreenElementsPool(engine::Node& parent) : _parent(parent) {
+    _pooledObjects.reserve(DEFAULT_POOL_CAPACITY);
+}
+
+LoadingScreenElement& LoadingScreenElementsPool::Get() {
+    DropDestroyed(_pooledObjects);
+    if (_pooledObjects.empty()) {
+        return _parent.AddChild("Element").Add<LoadingScreenElement>();
+    }
+    LoadingScreenElement& element = *_pooledObjects.back();
+    _pooledObjects.pop_back();
+    element.GetNode().SetActive(true);
+    return element;
+}
+
+void LoadingScreenElementsPool::Release(LoadingScreenElement& element) {
+    if (std::ranges::find(_pooledObjects, &element, &engine::Ref<LoadingScreenElement>::Get) != _pooledObjects.end()) {
+        engine::Log::Error("A loading screen element was returned to its pool twice");
+        return;
+    }
+    element.GetNode().SetActive(false);
+    if (_pooledObjects.size() >= MAX_POOLED_ELEMENTS) {
+        element.GetNode().Destroy();
+    } else {
+        _pooledObjects.emplace_back(&element);
+    }
+}
+
 LayoutBase::LayoutBase(engine::Renderer& loadingImage, std::vector<engine::Renderer*> loadingDots)
-    : _loadingImage(loadingImage), _loadingDots(std::move(loadingDots)),
-      _elementsPool({
-          .create = [this]() -> LoadingScreenElement& {
-              return GetNode().AddChild("Element").Add<LoadingScreenElement>();
-          },
-          .onGet = [](LoadingScreenElement& element) { element.GetNode().SetActive(true); },
-          .onRelease = [](LoadingScreenElement& element) { element.GetNode().SetActive(false); },
-      }) {}
+    : _loadingImage(loadingImage), _loadingDots(std::move(loadingDots)), _elementsPool(GetNode()) {
+    _activeObjects.reserve(DEFAULT_POOL_CAPACITY);
+}
 
 void LayoutBase::ApplyData(const LoadingScreenData& data) {
     _stepCounter = -1;
     ShowDots(0);
-    for (const LoadingScreenElementData& frames : data.screenElements) {
+    for (const LoadingScreenElementData& frames : data.ScreenElements()) {
         LoadingScreenElement& element = _elementsPool.Get();
+        _activeObjects.emplace_back(&element);
         element.SetData(frames);
         element.SetAlpha(0);
-        _activeObjects.push_back(&element);
     }
 }
 
 void LayoutBase::ClearData() {
-    for (LoadingScreenElement* element : std::exchange(_activeObjects, {})) {
-        _elementsPool.Release(*element);
+    for (const engine::Ref<LoadingScreenElement>& element : std::exchange(_activeObjects, {})) {
+        if (element) {
+            _elementsPool.Release(*element);
+        }
     }
 }
 
@@ -42,8 +76,10 @@ void LayoutBase::SetImageAlpha(float alpha) {
     for (engine::Renderer* dot : _loadingDots) {
         dot->SetAlpha(alpha);
     }
-    for (LoadingScreenElement* element : _activeObjects) {
-        element->SetAlpha(alpha);
+    for (const engine::Ref<LoadingScreenElement>& element : _activeObjects) {
+        if (element) {
+            element->SetAlpha(alpha);
+        }
     }
 }
 
@@ -51,8 +87,10 @@ void LayoutBase::AnimateStep() {
     ++_stepCounter;
     ShowDots(_stepCounter % MAX_STEPS + 1);
     if (_stepCounter % 2 == 0) {
-        for (LoadingScreenElement* element : _activeObjects) {
-            element->TrySetNextFrame();
+        for (const engine::Ref<LoadingScreenElement>& element : _activeObjects) {
+            if (element) {
+                element->TrySetNextFrame();
+            }
         }
     }
 }

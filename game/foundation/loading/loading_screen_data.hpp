@@ -5,11 +5,20 @@
 #include "engine/render/sprite.hpp"
 #include "game/foundation/shared/enums.hpp"
 
+#include <string>
 #include <vector>
 
 namespace lumbrook {
 
+/// One frame of a loading screen's picture.
 struct ElementFrameData {
+    const engine::Sprite& Sprite() const { return sprite; }
+    engine::Vec2 Position() const { return position; }
+    engine::Vec2 Dimensions() const { return dimensions; }
+    float Rotation() const { return rotation; }
+    /// Drawn behind the other pictures in this frame, else in front of them.
+    bool SetLayerToBack() const { return setLayerToBack; }
+
     engine::Sprite sprite{};
     /// Of its middle, from the middle of the screen.
     engine::Vec2 position{0};
@@ -19,14 +28,25 @@ struct ElementFrameData {
 };
 
 /// The frames that one picture of a loading screen steps through.
-using LoadingScreenElementData = std::vector<ElementFrameData>;
+struct LoadingScreenElementData {
+    /// None for a frame that the picture does not have.
+    const ElementFrameData* TryGetAnimationFrameData(int frame) const {
+        return frame >= 0 && frame < static_cast<int>(elementsFrameData.size())
+                   ? &elementsFrameData[static_cast<std::size_t>(frame)]
+                   : nullptr;
+    }
 
-/// None for a frame that the picture does not have.
-inline const ElementFrameData* TryGetAnimationFrameData(const LoadingScreenElementData& frames, int frame) {
-    return frame >= 0 && frame < static_cast<int>(frames.size()) ? &frames[static_cast<std::size_t>(frame)] : nullptr;
-}
+    /// Says which picture it is.
+    std::string name{};
+    std::vector<ElementFrameData> elementsFrameData{};
+};
 
 struct LoadingScreenData {
+    HubAreaType AreaType() const { return area; }
+    engine::Color TopGradientColor() const { return topGradientColor; }
+    engine::Color BottomGradientColor() const { return bottomGradientColor; }
+    const std::vector<LoadingScreenElementData>& ScreenElements() const { return screenElements; }
+
     HubAreaType area = HubAreaType::Home;
     engine::Color topGradientColor{};
     engine::Color bottomGradientColor{};

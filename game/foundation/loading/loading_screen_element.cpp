@@ -11,8 +11,8 @@ LoadingScreenElement::LoadingScreenElement() : _image(GetNode().Add<engine::ui::
 void LoadingScreenElement::SetData(LoadingScreenElementData data) {
     _frames = std::move(data);
     // An element without frames shows nothing, and the rest of the screen goes on.
-    _image.SetEnabled(!_frames.empty());
-    if (_frames.empty()) {
+    _image.SetEnabled(!_frames.elementsFrameData.empty());
+    if (_frames.elementsFrameData.empty()) {
         engine::Log::Error("Loading screen element '{}' has no frames", GetNode().Name());
         return;
     }
@@ -24,23 +24,23 @@ void LoadingScreenElement::SetAlpha(float alpha) {
 }
 
 void LoadingScreenElement::TrySetNextFrame() {
-    if (_frames.size() > 1) {
-        UpdateFrame((_currentFrame + 1) % _frames.size());
+    if (_frames.elementsFrameData.size() > 1) {
+        UpdateFrame((_currentFrame + 1) % _frames.elementsFrameData.size());
     }
 }
 
 void LoadingScreenElement::UpdateFrame(std::size_t frame) {
-    const ElementFrameData* found = TryGetAnimationFrameData(_frames, static_cast<int>(frame));
+    const ElementFrameData* found = _frames.TryGetAnimationFrameData(static_cast<int>(frame));
     if (!found) {
         return;
     }
     _currentFrame = frame;
     const ElementFrameData& data = *found;
-    _image.SetSprite(data.sprite);
-    _image.GetRect().SetSize(data.dimensions);
-    _image.GetRect().SetAnchoredPosition(data.position);
-    GetNode().SetLocalAngle(data.rotation);
-    if (data.setLayerToBack) {
+    _image.SetSprite(data.Sprite());
+    _image.GetRect().SetSize(data.Dimensions());
+    _image.GetRect().SetAnchoredPosition(data.Position());
+    GetNode().SetLocalAngle(data.Rotation());
+    if (data.SetLayerToBack()) {
         GetNode().SetAsFirstSibling();
     } else {
         GetNode().SetAsLastSibling();

@@ -39,7 +39,12 @@ ElementFrameData Frame(const std::string& name, Vec2 position, float scale, floa
 
 /// Two frames, leaning one way and then the other; the second is `hop` higher.
 LoadingScreenElementData Rocking(const std::string& name, Vec2 position, float scale, float lean, float hop = 0) {
-    return {Frame(name, position, scale, lean), Frame(name, position + Vec2(0, hop), scale, -lean)};
+    return {name, {Frame(name, position, scale, lean), Frame(name, position + Vec2(0, hop), scale, -lean)}};
+}
+
+/// One frame that stays.
+LoadingScreenElementData Still(const std::string& name, Vec2 position) {
+    return {name, {Frame(name, position, 1)}};
 }
 
 std::string Portrait(HubAreaType area, std::size_t rank, std::string_view stage) {
@@ -47,7 +52,7 @@ std::string Portrait(HubAreaType area, std::size_t rank, std::string_view stage)
 }
 
 std::vector<LoadingScreenElementData> HubPictures(HubAreaType area) {
-    return {{Frame(fmt::format("loading/{}_stage", area), {0, -190}, 1)},
+    return {Still(fmt::format("loading/{}_stage", area), {0, -190}),
             Rocking(Portrait(area, 1, "adult"), {-340, -190}, 1.8f, 7, 40),
             Rocking(Portrait(area, 0, "blob"), {330, -200}, 2.1f, -8, 70),
             Rocking(Portrait(area, 0, "adult"), {0, -250}, 2.3f, -5)};
@@ -55,16 +60,17 @@ std::vector<LoadingScreenElementData> HubPictures(HubAreaType area) {
 
 std::vector<LoadingScreenElementData> ClawPictures(HubAreaType area) {
     const std::string claw = fmt::format("loading/{}_claw", area);
-    return {{Frame(fmt::format("loading/{}_machine", area), {0, -380}, 1)},
+    return {Still(fmt::format("loading/{}_machine", area), {0, -380}),
             Rocking(Portrait(area, 1, "capsule"), {-190, -130}, 1.35f, 12),
             Rocking(Portrait(area, 2, "capsule"), {190, -130}, 1.35f, -10),
             Rocking(Portrait(area, 0, "capsule"), {0, -130}, 1.45f, 4, 24),
-            {Frame(claw, {-50, 440}, 1.25f, -5), Frame(claw, {50, 440}, 1.25f, 5)},
+            {claw, {Frame(claw, {-50, 440}, 1.25f, -5), Frame(claw, {50, 440}, 1.25f, 5)}},
             Rocking(Portrait(area, 0, "adult"), {-580, -380}, 1.9f, 5, 40),
             Rocking(Portrait(area, 1, "blob"), {560, -380}, 2, -8, 60)};
 }
 
-LayoutBase& BuildLayout(Node& screen, std::string_view name) {
+template <std::derived_from<LayoutBase> T>
+T& BuildLayout(Node& screen, std::string_view name) {
     Node& node = ui::AddRect(screen, {.name = name}).GetNode();
     ui::Text& caption = kit::AddLabel(
         node, {.name = "Caption", .text = "Loading", .position = {0, -560}, .fontSize = 128, .hue = kit::Hue::Lilac});
@@ -75,7 +81,7 @@ LayoutBase& BuildLayout(Node& screen, std::string_view name) {
     // The pictures step only between the fades, which a quick load leaves no time for; this keeps them alive anyway.
     node.Add<BasicObjectAnimator>(BasicObjectAnimator::Definition{
         .animations = {{BasicObjectAnimator::ActionType::Scale, {0.985f, 1.03f, 1}, BOUNCE_TIME, Ease::InOutSine}}});
-    return node.Add<LayoutBase>(caption, dots);
+    return node.Add<T>(caption, dots);
 }
 
 } // namespace
@@ -91,8 +97,8 @@ void BuildLoadingScreen(Node& parent) {
         .fade = &ui::AddImage(root, {.name = "Fade", .anchor = ui::Fill}),
         .dots = &ui::AddImage(
             root, {.name = "Dots", .sprite = "loading/dots", .anchor = ui::Fill, .mode = SpriteMode::Tiled}),
-        .hubLayout = &BuildLayout(root, "HubLayout"),
-        .clawLayout = &BuildLayout(root, "ClawLayout")};
+        .hubLayout = &BuildLayout<HubLayout>(root, "HubLayout"),
+        .clawLayout = &BuildLayout<ClawLayout>(root, "ClawLayout")};
     for (const auto& [area, hubTop, hubBottom, clawTop, clawBottom] : AREA_COLORS) {
         screen.loadingScreenHomeDataList.push_back(
             {area, Color::Hex(hubTop), Color::Hex(hubBottom), HubPictures(area)});

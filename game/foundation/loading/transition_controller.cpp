@@ -18,11 +18,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds FADE_TIME = 0.55f;
-constexpr Seconds ANIMATION_INTERVAL = 0.45f;
-constexpr Seconds MIN_UPDATE_INTERVAL = 0.00834f;
-constexpr Seconds MAX_UPDATE_INTERVAL = 0.1f;
-
 constinit Ref<TransitionController> instance;
 
 } // namespace
@@ -98,9 +93,9 @@ void TransitionController::ChooseLayout(Scene sceneToLoad) {
     const std::optional<HubAreaType> hub = EnumConverter::HubFromScene(sceneToLoad);
     const auto& looks = hub ? _screen.loadingScreenHomeDataList : _screen.loadingScreenClawDataList;
     const HubAreaType area = hub ? *hub : PlayerData().CurrentArea();
-    const auto look = std::ranges::find(looks, area, &LoadingScreenData::area);
+    const auto look = std::ranges::find(looks, area, &LoadingScreenData::AreaType);
 
-    _activeLayout = hub ? _screen.hubLayout : _screen.clawLayout;
+    _activeLayout = hub ? static_cast<LayoutBase*>(_screen.hubLayout) : _screen.clawLayout;
     _screen.hubLayout->GetNode().SetActive(hub.has_value());
     _screen.clawLayout->GetNode().SetActive(!hub);
     // Without a look of its own the screen still comes up, with the caption and dots on the last colours.
@@ -109,7 +104,7 @@ void TransitionController::ChooseLayout(Scene sceneToLoad) {
         _activeLayout->ApplyData(LoadingScreenData{.area = area});
     } else {
         _activeLayout->ApplyData(*look);
-        _screen.fade->SetVerticalGradient(look->topGradientColor, look->bottomGradientColor);
+        _screen.fade->SetVerticalGradient(look->TopGradientColor(), look->BottomGradientColor());
     }
     _activeLayout->SetImageAlpha(0);
 }

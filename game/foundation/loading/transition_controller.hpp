@@ -11,11 +11,17 @@ class Renderer;
 namespace lumbrook {
 
 class LayoutBase;
+class HubLayout;
+class ClawLayout;
 
 /// The loading screen. It lives on the persistent carrier: the old scene shows it and the new one hides it. Each way
 /// it fades in two stages of 0.55 s, counted in frames so that a slow load never makes it jump.
 class TransitionController final : public engine::Component {
 public:
+    static constexpr engine::Seconds FADE_TIME = 0.55f;
+    static constexpr engine::Seconds ANIMATION_INTERVAL = 0.45f;
+    static constexpr engine::Seconds MIN_UPDATE_INTERVAL = 0.00834f;
+    static constexpr engine::Seconds MAX_UPDATE_INTERVAL = 0.1f;
     using Callback = std::function<void()>;
 
     struct Definition {
@@ -24,8 +30,8 @@ public:
         /// The background, which stops touches, and the pattern on it.
         engine::Renderer* fade = nullptr;
         engine::Renderer* dots = nullptr;
-        LayoutBase* hubLayout = nullptr;
-        LayoutBase* clawLayout = nullptr;
+        HubLayout* hubLayout = nullptr;
+        ClawLayout* clawLayout = nullptr;
         /// One for each area.
         std::vector<LoadingScreenData> loadingScreenHomeDataList{};
         std::vector<LoadingScreenData> loadingScreenClawDataList{};

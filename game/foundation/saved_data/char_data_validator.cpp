@@ -80,4 +80,8 @@ int PlausibleCount(int count) {
     return Accept(count >= 0 && count <= LARGEST_COUNT, "count", count) ? count : 0;
 }
 
+int PlausibleSignedCount(int count) {
+    return Accept(count >= -LARGEST_COUNT && count <= LARGEST_COUNT, "count", count) ? count : 0;
+}
+
 } // namespace lumbrook::CharDataValidator

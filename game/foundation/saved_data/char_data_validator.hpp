@@ -33,5 +33,7 @@ bool LivesIn(HubAreaType area, PombleType type);
 bool IsKnown(FoodTypes food);
 /// 0 for a count of things that is negative, or beyond any that play can reach.
 int PlausibleCount(int count);
+/// The same for a count that may go below 0, as a character count does when more are taken than there were.
+int PlausibleSignedCount(int count);
 
 } // namespace lumbrook::CharDataValidator

@@ -36,12 +36,6 @@ std::string StoredTime(engine::DateTime time) {
     return time == engine::DateTime() ? text : text + 'Z';
 }
 
-struct CapsulesSpotData {
-    std::deque<CapsuleSpotData> CapsuleSpots;
-
-    ENGINE_RECORD(CapsuleSpots)
-};
-
 void SeedIfEmpty(Counts& counts, HubAreaType area) {
     if (counts.empty()) {
         for (const PombleType type : CharDataValidator::KindsOf(area)) {
@@ -89,7 +83,7 @@ CharsSavedDataManagerBase::CharsSavedDataManagerBase(HubAreaType area)
     for (Counts* counts : {&_blobs, &_adults}) {
         SeedIfEmpty(*counts, area);
         for (auto& [type, count] : *counts) {
-            count = CharDataValidator::PlausibleCount(count);
+            count = CharDataValidator::PlausibleSignedCount(count);
         }
     }
 }

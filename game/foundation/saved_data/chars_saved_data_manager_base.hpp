@@ -9,11 +9,25 @@
 
 namespace lumbrook {
 
+/// What one capsule spot of an area's house holds.
+class ICapsuleSpotData {
+public:
+    virtual lumbrook::CapsuleSpotState CapsuleSpotState() const = 0;
+    virtual int CapsuleStage() const = 0;
+    virtual PombleType CapsuleType() const = 0;
+    virtual engine::DateTime TimerStart() const = 0;
+    virtual engine::DateTime TimerEnd() const = 0;
+    virtual int SkippedSeconds() const = 0;
+
+protected:
+    ~ICapsuleSpotData() = default;
+};
+
 /// One capsule spot of an area's house.
-struct CapsuleSpotData {
+struct CapsuleSpotData final : ICapsuleSpotData {
     CapsuleSpotData() = default;
-    explicit CapsuleSpotData(CapsuleSpotState state) : capsuleSpotState(state) {}
-    CapsuleSpotData(CapsuleSpotState state, PombleType type, int stage)
+    explicit CapsuleSpotData(lumbrook::CapsuleSpotState state) : capsuleSpotState(state) {}
+    CapsuleSpotData(lumbrook::CapsuleSpotState state, PombleType type, int stage)
         : capsuleStage(stage), capsuleType(type), capsuleSpotState(state) {}
 
     void SetPomble(PombleType type, int stage) {
@@ -21,7 +35,7 @@ struct CapsuleSpotData {
         capsuleStage = stage;
     }
     void SetStage(int stage) { capsuleStage = stage; }
-    void SetState(CapsuleSpotState state) { capsuleSpotState = state; }
+    void SetState(lumbrook::CapsuleSpotState state) { capsuleSpotState = state; }
     void SetSkippedTime(int seconds) { skippedSeconds = seconds; }
     void SetTimerTimes(engine::DateTime start, engine::DateTime end, int skipped) {
         timerStart = start;
@@ -29,10 +43,17 @@ struct CapsuleSpotData {
         skippedSeconds = skipped;
     }
 
+    lumbrook::CapsuleSpotState CapsuleSpotState() const override { return capsuleSpotState; }
+    int CapsuleStage() const override { return capsuleStage; }
+    PombleType CapsuleType() const override { return capsuleType; }
+    engine::DateTime TimerStart() const override { return timerStart; }
+    engine::DateTime TimerEnd() const override { return timerEnd; }
+    int SkippedSeconds() const override { return skippedSeconds; }
+
     /// 0 when a capsule is placed, -1 after the spot was cleared.
     int capsuleStage = 0;
     PombleType capsuleType = PombleType::PinkyHeart;
-    CapsuleSpotState capsuleSpotState = CapsuleSpotState::Locked;
+    lumbrook::CapsuleSpotState capsuleSpotState = lumbrook::CapsuleSpotState::Locked;
     /// UTC; the earliest date-time when never set.
     engine::DateTime timerStart;
     engine::DateTime timerEnd;
@@ -40,6 +61,13 @@ struct CapsuleSpotData {
 
     engine::Json ToJson() const;
     bool FromJson(const engine::Json& json);
+};
+
+/// The spots of a house; a spot's id is its index.
+struct CapsulesSpotData {
+    std::deque<CapsuleSpotData> CapsuleSpots;
+
+    ENGINE_RECORD(CapsuleSpots)
 };
 
 /// The saved characters of one area: how many there are of each kind, how far each kind has come, and the capsule
@@ -66,7 +94,7 @@ public:
     /// Only ever raises the state.
     void SetCharProgressState(PombleType type, CharProgressState state);
 
-    /// Live: a spot keeps its address when more are added.
+    /// Live: a spot keeps its address when more are added. Each is an `ICapsuleSpotData`.
     const std::deque<CapsuleSpotData>& CapsuleSpots() const { return _capsuleSpots; }
     bool AllCapsulesSpotsAreEmpty() const;
     /// Reserves the spot for a new capsule; an id beyond the list appends one spot.

@@ -16,16 +16,11 @@ ENGINE_ENUM(SaveDataKeys, InventoryCapsules, Energy, Toys, CoinsShopEnabled, Mer
 /// Above this a float no longer counts single units, so a larger stored value can only be damage.
 constexpr double MAX_READABLE_ENERGY = 1 << 24;
 
-struct InventoryCapsuleDataContainer {
+/// The inventory as the file holds it.
+struct StoredCapsules {
     std::vector<InventoryCapsuleData> capsulesData;
 
     ENGINE_RECORD(capsulesData)
-};
-
-struct FoodDataContainer {
-    std::vector<FoodData> foodData;
-
-    ENGINE_RECORD(foodData)
 };
 
 float ReadEnergy(const std::string& key) {
@@ -39,13 +34,63 @@ float ReadEnergy(const std::string& key) {
 
 } // namespace
 
+void InventoryCapsuleDataContainer::Add(PombleType type, int timer) {
+    capsulesData.push_back(std::make_shared<InventoryCapsuleData>(InventoryCapsuleData{type, timer}));
+}
+
+void InventoryCapsuleDataContainer::Remove(const InventoryCapsule& capsule) {
+    std::erase(capsulesData, capsule);
+}
+
+engine::Json InventoryCapsuleDataContainer::ToJson() const {
+    StoredCapsules stored;
+    for (const InventoryCapsule& capsule : capsulesData) {
+        stored.capsulesData.push_back(*capsule);
+    }
+    return engine::ToJson(stored);
+}
+
+bool InventoryCapsuleDataContainer::FromJson(const engine::Json& json) {
+    StoredCapsules stored;
+    const bool fits = engine::FromJson(json, stored);
+    capsulesData.clear();
+    for (const auto& [type, timer] : stored.capsulesData) {
+        Add(type, timer);
+    }
+    return fits;
+}
+
+std::vector<std::reference_wrapper<const IFoodData>> FoodDataContainer::GetItems() const {
+    std::vector<std::reference_wrapper<const IFoodData>> items;
+    for (const FoodData& food : foodData) {
+        if (food.TotalAmount() >= 1) {
+            items.emplace_back(food);
+        }
+    }
+    return items;
+}
+
+void FoodDataContainer::UpdateFoodAmount(FoodTypes food, int amount) {
+    std::erase_if(foodData, [](const FoodData& entry) { return entry.TotalAmount() < 1; });
+    const auto entry = std::ranges::find(foodData, food, &FoodData::type);
+    if (entry != foodData.end()) {
+        if (entry->TotalAmount() + amount <= 0) {
+            foodData.erase(entry);
+        } else {
+            entry->UpdateAmount(amount);
+        }
+    } else if (amount > 0) {
+        foodData.emplace_back(food, amount);
+    }
+}
+
 HubDataManagerBase::HubDataManagerBase(HubAreaType area) : DataManagerBase(area) {
     LoadInventory();
     _energy = ReadEnergy(GetSaveKey(SaveDataKeys::Energy));
     _toys = GetList<ToyType>(GetSaveKey(SaveDataKeys::Toys));
     _isCoinsShopEnabled = GetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled));
-    _foods = GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods)).foodData;
-    std::erase_if(_foods, [](const FoodData& food) {
+    _foods = GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods));
+    std::erase_if(_foods.foodData, [](const FoodData& food) {
         return CharDataValidator::PlausibleCount(food.amount) == 0 || !CharDataValidator::IsKnown(food.type);
     });
     _clawMinigameRefills = GetInt(GetSaveKey(SaveDataKeys::MinigameRefills));
@@ -59,7 +104,7 @@ void HubDataManagerBase::LoadInventory() {
 
     std::vector<InventoryCapsuleData> stored;
     if (isConverted) {
-        stored = GetFromJson<InventoryCapsuleDataContainer>(key).capsulesData;
+        stored = GetFromJson<StoredCapsules>(key).capsulesData;
     } else {
         // Early versions kept a bare list of kinds.
         for (const PombleType type : GetList<PombleType>(key)) {
@@ -125,34 +170,23 @@ void HubDataManagerBase::AddCapsuleToInventory(PombleType type, int timer) {
 }
 
 void HubDataManagerBase::AddCapsuleToInventoryAndDontSave(PombleType type, int timer) {
-    _capsules.push_back(std::make_shared<InventoryCapsuleData>(InventoryCapsuleData{type, timer}));
+    _capsules.Add(type, timer);
 }
 
 void HubDataManagerBase::RemoveCapsulesFromInventory(std::span<const InventoryCapsule> capsules) {
     for (const InventoryCapsule& capsule : capsules) {
-        std::erase(_capsules, capsule);
+        _capsules.Remove(capsule);
     }
     SaveInventoryCapsules();
 }
 
 void HubDataManagerBase::SaveInventoryCapsules() const {
-    InventoryCapsuleDataContainer container;
-    for (const InventoryCapsule& capsule : _capsules) {
-        container.capsulesData.push_back(*capsule);
-    }
-    SetAsJson(GetSaveKey(SaveDataKeys::InventoryCapsules), container);
+    SetAsJson(GetSaveKey(SaveDataKeys::InventoryCapsules), _capsules);
 }
 
 void HubDataManagerBase::UpdateFoodAmount(FoodTypes food, int change) {
-    const auto entry = std::ranges::find(_foods, food, &FoodData::type);
-    if (entry == _foods.end()) {
-        if (change > 0) {
-            _foods.push_back({food, change});
-        }
-    } else if (entry->UpdateAmount(change); entry->TotalAmount() <= 0) {
-        _foods.erase(entry);
-    }
-    SetAsJson(GetSaveKey(SaveDataKeys::Foods), FoodDataContainer{_foods});
+    _foods.UpdateFoodAmount(food, change);
+    SetAsJson(GetSaveKey(SaveDataKeys::Foods), _foods);
 }
 
 } // namespace lumbrook

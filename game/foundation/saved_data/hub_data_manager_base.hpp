@@ -2,6 +2,7 @@
 
 #include "game/foundation/saved_data/data_manager_base.hpp"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -24,16 +25,53 @@ struct InventoryCapsuleData {
 /// Two capsules with equal contents are still two capsules, so they are told apart by this handle.
 using InventoryCapsule = std::shared_ptr<const InventoryCapsuleData>;
 
-struct FoodData {
-    FoodTypes type = FoodTypes::Strawberry;
-    int amount = 0;
+/// The capsules of an area's inventory, in the order they came.
+struct InventoryCapsuleDataContainer {
+    std::vector<InventoryCapsule> capsulesData;
 
-    FoodTypes FoodType() const { return type; }
-    int TotalAmount() const { return amount; }
+    void Add(PombleType type, int timer);
+    /// That very record; one equal to it in contents stays.
+    void Remove(const InventoryCapsule& capsule);
+
+    engine::Json ToJson() const;
+    bool FromJson(const engine::Json& json);
+};
+
+/// How much of one food there is.
+class IFoodData {
+public:
+    virtual FoodTypes FoodType() const = 0;
+    virtual int TotalAmount() const = 0;
+
+protected:
+    ~IFoodData() = default;
+};
+
+struct FoodData final : IFoodData {
+    FoodData() = default;
+    FoodData(FoodTypes food, int count) : type(food), amount(count) {}
+
+    FoodTypes FoodType() const override { return type; }
+    int TotalAmount() const override { return amount; }
     /// By a signed change.
     void UpdateAmount(int change) { amount += change; }
 
+    FoodTypes type = FoodTypes::Strawberry;
+    int amount = 0;
+
     ENGINE_RECORD(type, amount)
+};
+
+/// The food of an area's inventory, one entry per food.
+struct FoodDataContainer {
+    std::vector<FoodData> foodData;
+
+    /// The entries with at least 1.
+    std::vector<std::reference_wrapper<const IFoodData>> GetItems() const;
+    /// By a signed change; an entry that comes to 0 or less goes, and only a gain makes a new one.
+    void UpdateFoodAmount(FoodTypes food, int amount);
+
+    ENGINE_RECORD(foodData)
 };
 
 /// The saved state of one area's hub: energy, inventory, toys and switches.
@@ -60,14 +98,14 @@ public:
     void SetEnergy(float energy);
 
     /// A copy, so the inventory may change while it is walked.
-    std::vector<InventoryCapsule> InventoryCapsules() const { return _capsules; }
+    std::vector<InventoryCapsule> InventoryCapsules() const { return _capsules.capsulesData; }
     void AddCapsuleToInventory(PombleType type, int timer);
     void AddCapsuleToInventoryAndDontSave(PombleType type, int timer);
     void RemoveCapsulesFromInventory(std::span<const InventoryCapsule> capsules);
     void SaveInventoryCapsules() const;
 
-    /// One entry per food, each with an amount of at least 1.
-    const std::vector<FoodData>& GetInventoryFoods() const { return _foods; }
+    /// One entry per food, each with an amount of at least 1; valid until the food next changes.
+    std::vector<std::reference_wrapper<const IFoodData>> GetInventoryFoods() const { return _foods.GetItems(); }
     void AddFoodToInventory(FoodTypes food, int amount) { UpdateFoodAmount(food, amount); }
     void RemoveFoodFromInventory(FoodTypes food, int amount) { UpdateFoodAmount(food, -amount); }
 
@@ -80,8 +118,8 @@ private:
     float _energy = 0;
     int _clawMinigameRefills = 0;
     std::vector<ToyType> _toys;
-    std::vector<FoodData> _foods;
-    std::vector<InventoryCapsule> _capsules;
+    FoodDataContainer _foods;
+    InventoryCapsuleDataContainer _capsules;
 };
 
 } // namespace lumbrook

@@ -12,8 +12,6 @@ namespace {
 
 using quillora::SavedData;
 
-constexpr std::string_view AREA_SAVE_KEY_PREFIX = "Area";
-
 /// For a key that gave no number, which is a fault unless it is absent.
 template <class Number>
 Number Defaulted(std::string_view key, Number fallback) {

@@ -12,6 +12,9 @@
 /// so that a damaged save never keeps the game from starting.
 namespace lumbrook::SavedDataHelper {
 
+/// Starts every key that belongs to one area.
+inline constexpr std::string_view AREA_SAVE_KEY_PREFIX = "Area";
+
 std::string AreaSaveKey(std::string_view key, HubAreaType area);
 
 int GetInt(std::string_view key, int fallback = 0);

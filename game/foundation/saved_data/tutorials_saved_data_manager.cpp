@@ -23,17 +23,18 @@ void LogUnsupported(std::string_view tutorial) {
 } // namespace
 
 template <class T>
-TutorialsSavedDataManager::Family<T>::Family(std::string_view globalKey, std::string_view specificKey)
-    : globalKey(globalKey), specificKey(specificKey), global(GetFromLibraryJson<decltype(global)>(globalKey)) {
-    if (!specificKey.empty()) {
-        specific = GetFromLibraryJson<decltype(specific)>(specificKey);
+TutorialsSavedDataManager::Family<T>::Family(SaveDataKeys globalKey, std::optional<SaveDataKeys> specificKey)
+    : globalKey(engine::NameOf(globalKey)), specificKey(specificKey ? engine::NameOf(*specificKey) : ""),
+      global(GetFromLibraryJson<decltype(global)>(this->globalKey)) {
+    if (specificKey) {
+        specific = GetFromLibraryJson<decltype(specific)>(this->specificKey);
     }
 }
 
 TutorialsSavedDataManager::TutorialsSavedDataManager(const PlayerDataManager& player)
-    : _player(player), _families{{"CompletedHubTutorials", "CompletedSpecificHubTutorials"},
-                                 {"CompletedClawTutorials", "CompletedSpecificClawTutorials"},
-                                 {"CompletedMapTutorials", ""}} {}
+    : _player(player), _families{{SaveDataKeys::CompletedHubTutorials, SaveDataKeys::CompletedSpecificHubTutorials},
+                                 {SaveDataKeys::CompletedClawTutorials, SaveDataKeys::CompletedSpecificClawTutorials},
+                                 {SaveDataKeys::CompletedMapTutorials, std::nullopt}} {}
 
 template <class T>
 void TutorialsSavedDataManager::CompleteTutorial(T tutorial) {

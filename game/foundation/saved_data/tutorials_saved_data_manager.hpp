@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/enum_names.hpp"
 #include "engine/core/ordered_map.hpp"
 #include "engine/storage/record.hpp"
 #include "game/foundation/shared/enums.hpp"
 #include "game/foundation/tutorials/tutorial_types.hpp"
 
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -17,6 +19,10 @@ class PlayerDataManager;
 /// or `MapTutorials`; the map's can be neither completed per area nor taken back.
 class TutorialsSavedDataManager {
 public:
+    /// The store's keys, one per record; not kept per area.
+    ENGINE_NESTED_ENUM(SaveDataKeys, CompletedHubTutorials, CompletedClawTutorials, CompletedSpecificHubTutorials,
+                       CompletedSpecificClawTutorials, CompletedMapTutorials);
+
     /// The tutorials of one kind completed in the whole game, in the order completed.
     template <class T>
     struct CompletedTutorialsDataBase {
@@ -60,7 +66,7 @@ public:
 private:
     template <class T>
     struct Family {
-        Family(std::string_view globalKey, std::string_view specificKey);
+        Family(SaveDataKeys globalKey, std::optional<SaveDataKeys> specificKey);
 
         std::string_view globalKey;
         /// Empty for a family without per-area completions.

@@ -11,6 +11,14 @@
 namespace lumbrook {
 
 struct CharacterData {
+    const std::string& Name() const { return name; }
+    PombleType Type() const { return type; }
+    int CapsuleHatchTapCount() const { return capsuleHatchTapCount; }
+    int Rating() const { return rating; }
+    int Price() const { return price; }
+    int TimerDurationFromShop() const { return timerDurationFromShop; }
+    int TimerDurationFromMinigame() const { return timerDurationFromMinigame; }
+
     std::string name;
     PombleType type = PombleType::PinkyHeart;
     int capsuleHatchTapCount = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/sound/pooled_sound.hpp"
+#include "game/foundation/utils/engine_extensions.hpp"
 
 namespace lumbrook {
 
@@ -61,7 +62,7 @@ const CustomizableSound& CustomizableSound::SetPosition(Vec3 position) const {
 
 const CustomizableSound& CustomizableSound::SetTimeSamples(int samples) const {
     if (_sound) {
-        _sound->source.SetTimeSamples(samples);
+        AudioSourceExtensions::SetTimeSamples(_sound->source, samples);
     }
     return *this;
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/sound/background_track.hpp"
 #include "game/foundation/sound/pooled_sound.hpp"
+#include "game/foundation/utils/engine_extensions.hpp"
 
 #include <algorithm>
 
@@ -148,7 +149,7 @@ void SoundManager::PlayMusicAndSyncToTrack(Clip clip, int track, int trackForSyn
     }
     music->Play(clip);
     if (const BackgroundTrack* leader = track != trackForSync ? MusicTrack(trackForSync) : nullptr) {
-        music->Source().SetTimeSamples(leader->Source().TimeSamples());
+        AudioSourceExtensions::SetTimeSamples(music->Source(), leader->Source().TimeSamples());
     }
 }
 

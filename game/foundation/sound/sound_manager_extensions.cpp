@@ -3,69 +3,101 @@
 #include "engine/core/random.hpp"
 
 namespace lumbrook {
-namespace {
 
-/// None if the sound cannot be played.
-SoundManager::Clip Pick(PackSound sound) {
-    return SoundManager::Instance() ? sound.pack->Pick(sound.key) : nullptr;
-}
-
-void StopClips(ClipList clips) {
-    if (SoundManager* manager = SoundManager::Instance()) {
-        for (const SoundManager::Clip clip : clips) {
-            manager->StopAllSounds(clip);
-        }
+void SoundManagerExtensions::PlayFlat(SoundManager& soundManager, const AnySoundsPack& pack, int sound) {
+    if (const SoundManager::Clip clip = pack.Pick(sound)) {
+        soundManager.PlaySound(clip, pack.Group());
     }
 }
 
-} // namespace
+void SoundManagerExtensions::PlayAt(SoundManager& soundManager, const AnySoundsPack& pack, int sound,
+                                    engine::Vec3 position, float volume) {
+    if (const SoundManager::Clip clip = pack.Pick(sound)) {
+        soundManager.PlaySound(clip, position, volume, pack.Group());
+    }
+}
+
+void SoundManagerExtensions::PlayLimited(SoundManager& soundManager, const AnySoundsPack& pack, int sound,
+                                         float cooldown) {
+    if (const SoundManager::Clip clip = pack.Pick(sound)) {
+        soundManager.PlayLimitedSound(clip, cooldown, pack.Group());
+    }
+}
+
+CustomizableSound SoundManagerExtensions::PlayCustomizable(SoundManager& soundManager, const AnySoundsPack& pack,
+                                                           int sound) {
+    const SoundManager::Clip clip = pack.Pick(sound);
+    return clip ? soundManager.PlayCustomizableSound(clip, pack.Group()) : CustomizableSound();
+}
+
+void SoundManagerExtensions::StopClips(SoundManager& soundManager, ClipList clips) {
+    for (const SoundManager::Clip clip : clips) {
+        soundManager.StopAllSounds(clip);
+    }
+}
+
+void SoundManagerExtensions::StopAllSounds(SoundManager& soundManager, const AnySoundsPack& soundsPack) {
+    for (const int key : soundsPack.Keys()) {
+        StopClips(soundManager, soundsPack.ClipsOf(key));
+    }
+}
+
+void SoundManagerExtensions::PlayTracks(SoundManager& soundManager, const BackgroundTracks& data, int track) {
+    soundManager.PlayMusic(data.soundtrack, track);
+    if (!data.ambience.empty()) {
+        soundManager.PlayAmbient(engine::Random::Pick(data.ambience));
+    }
+}
+
+void SoundManagerExtensions::StopBackgroundTracks(SoundManager& soundManager) {
+    soundManager.StopMusicOnAllTracks();
+    soundManager.StopAmbient();
+}
 
 void PlaySound(PackSound sound) {
-    if (const SoundManager::Clip clip = Pick(sound)) {
-        SoundManager::Instance()->PlaySound(clip, sound.Group());
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::PlayFlat(*manager, *sound.pack, sound.key);
     }
 }
 
 void PlaySound(PackSound sound, engine::Vec3 position, float volume) {
-    if (const SoundManager::Clip clip = Pick(sound)) {
-        SoundManager::Instance()->PlaySound(clip, position, volume, sound.Group());
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::PlayAt(*manager, *sound.pack, sound.key, position, volume);
     }
 }
 
 void PlayLimitedSound(PackSound sound, float cooldown) {
-    if (const SoundManager::Clip clip = Pick(sound)) {
-        SoundManager::Instance()->PlayLimitedSound(clip, cooldown, sound.Group());
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::PlayLimited(*manager, *sound.pack, sound.key, cooldown);
     }
 }
 
 CustomizableSound PlayCustomizableSound(PackSound sound) {
-    const SoundManager::Clip clip = Pick(sound);
-    return clip ? SoundManager::Instance()->PlayCustomizableSound(clip, sound.Group()) : CustomizableSound();
+    SoundManager* manager = SoundManager::Instance();
+    return manager ? SoundManagerExtensions::PlayCustomizable(*manager, *sound.pack, sound.key) : CustomizableSound();
 }
 
 void StopAllSounds(PackSound sound) {
-    StopClips(sound.Clips());
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::StopClips(*manager, sound.Clips());
+    }
 }
 
-void StopAllSounds(const SoundsPack& pack) {
-    for (const int key : pack.Keys()) {
-        StopClips(pack.ClipsOf(key));
+void StopAllSounds(const AnySoundsPack& pack) {
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::StopAllSounds(*manager, pack);
     }
 }
 
 void PlayBackgroundTracks(const BackgroundTracks& data, int track) {
     if (SoundManager* manager = SoundManager::Instance()) {
-        manager->PlayMusic(data.soundtrack, track);
-        if (!data.ambience.empty()) {
-            manager->PlayAmbient(engine::Random::Pick(data.ambience));
-        }
+        SoundManagerExtensions::PlayTracks(*manager, data, track);
     }
 }
 
 void StopBackgroundTracks() {
     if (SoundManager* manager = SoundManager::Instance()) {
-        manager->StopMusicOnAllTracks();
-        manager->StopAmbient();
+        SoundManagerExtensions::StopBackgroundTracks(*manager);
     }
 }
 

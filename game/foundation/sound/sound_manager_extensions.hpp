@@ -3,10 +3,58 @@
 #include "game/foundation/sound/sound_manager.hpp"
 #include "game/foundation/sound/soundtrack_data.hpp"
 
-// Sounds by key: `PlaySound(UISounds::Click)`. The key's type picks the pack, and the pack the mixer group. Without a
-// `SoundManager` these do nothing.
+// Sounds by key. `SoundManagerExtensions` plays a key from a given pack on a given sound manager; the free functions
+// below it are the short form, `PlaySound(UISounds::Click)`, which takes the key's own pack and the running manager
+// and does nothing without one.
 
 namespace lumbrook {
+
+/// The key's clip is picked at random from the pack, and played in the pack's mixer group.
+struct SoundManagerExtensions {
+    template <SoundKey T>
+    static void PlaySound(SoundManager& soundManager, T sound, const SoundsPackDataBase<T>& soundsPack) {
+        PlayFlat(soundManager, soundsPack, static_cast<int>(sound));
+    }
+    /// In the world, at `position`.
+    template <SoundKey T>
+    static void PlaySound(SoundManager& soundManager, T sound, const SoundsPackDataBase<T>& soundsPack,
+                          engine::Vec3 position, float volume) {
+        PlayAt(soundManager, soundsPack, static_cast<int>(sound), position, volume);
+    }
+    /// Not again until `cooldown` seconds after the same clip last started.
+    template <SoundKey T>
+    static void PlayLimitedSound(SoundManager& soundManager, T sound, const SoundsPackDataBase<T>& soundsPack,
+                                 float cooldown) {
+        PlayLimited(soundManager, soundsPack, static_cast<int>(sound), cooldown);
+    }
+    /// Empty if the pack lacks the sound.
+    template <SoundKey T>
+    static CustomizableSound PlayCustomizableSound(SoundManager& soundManager, T sound,
+                                                   const SoundsPackDataBase<T>& soundsPack) {
+        return PlayCustomizable(soundManager, soundsPack, static_cast<int>(sound));
+    }
+    /// Every one-shot playing one of the sound's clips.
+    template <SoundKey T>
+    static void StopAllSounds(SoundManager& soundManager, T sound, const SoundsPackDataBase<T>& soundsPack) {
+        StopClips(soundManager, soundsPack.Clips(sound));
+    }
+    static void StopAllSounds(SoundManager& soundManager, const AnySoundsPack& soundsPack);
+
+    /// Without ambience clips, the ambience that is playing goes on.
+    template <class T>
+    static void PlayBackgroundTracks(SoundManager& soundManager, const SoundtrackDataBase<T>& data, int track) {
+        PlayTracks(soundManager, data, track);
+    }
+    static void StopBackgroundTracks(SoundManager& soundManager);
+
+    static void PlayFlat(SoundManager& soundManager, const AnySoundsPack& pack, int sound);
+    static void PlayAt(SoundManager& soundManager, const AnySoundsPack& pack, int sound, engine::Vec3 position,
+                       float volume);
+    static void PlayLimited(SoundManager& soundManager, const AnySoundsPack& pack, int sound, float cooldown);
+    static CustomizableSound PlayCustomizable(SoundManager& soundManager, const AnySoundsPack& pack, int sound);
+    static void StopClips(SoundManager& soundManager, ClipList clips);
+    static void PlayTracks(SoundManager& soundManager, const BackgroundTracks& data, int track);
+};
 
 /// A member of any pack's enumeration. It converts implicitly, and can be stored.
 struct PackSound {
@@ -16,17 +64,24 @@ struct PackSound {
     ClipList Clips() const { return pack->ClipsOf(key); }
     MixerGroup Group() const { return pack->Group(); }
 
-    const SoundsPack* pack;
+    const AnySoundsPack* pack;
     int key;
 };
 
 void PlaySound(PackSound sound);
+/// From a pack of the scene's own.
+template <SoundKey T>
+void PlaySound(T sound, const SoundsPackDataBase<T>& soundsPack) {
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::PlaySound(*manager, sound, soundsPack);
+    }
+}
 void PlaySound(PackSound sound, engine::Vec3 position, float volume = 1);
 void PlayLimitedSound(PackSound sound, float cooldown);
 CustomizableSound PlayCustomizableSound(PackSound sound);
 void StopAllSounds(PackSound sound);
 /// `StopAllSounds(CharacterSoundsPackData::Get())`.
-void StopAllSounds(const SoundsPack& pack);
+void StopAllSounds(const AnySoundsPack& pack);
 
 /// Without ambience clips, the ambience that is playing goes on.
 void PlayBackgroundTracks(const BackgroundTracks& data, int track = 0);

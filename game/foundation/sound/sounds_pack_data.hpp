@@ -3,7 +3,9 @@
 #include "game/foundation/sound/sound_keys.hpp"
 
 #include <map>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,37 +47,105 @@ concept SoundKey = requires(T sound) {
     PackOf(sound);
 };
 
-/// The interchangeable clips of each sound of one family. A sound's clips are looked for when it is first asked for.
-class SoundsPack {
-public:
-    SoundsPack(const SoundsPackDefinition& definition, const engine::EnumTable& keys);
+/// The clips of one sound in the content.
+std::vector<const engine::AudioClip*> FindClips(std::string_view folder, std::string_view sound);
+/// A pack holds one row per sound.
+void LogDuplicate(std::string_view sound);
 
-    MixerGroup Group() const { return _definition.mixerGroup; }
+/// What every pack answers, whatever enumeration keys it.
+class AnySoundsPack {
+public:
+    virtual MixerGroup Group() const = 0;
     /// Empty for a sound that the pack lacks.
-    ClipList ClipsOf(int sound) const;
+    virtual ClipList ClipsOf(int sound) const = 0;
+    /// The sounds that the pack holds, in the order of its rows.
+    virtual std::vector<int> Keys() const = 0;
     /// One of the sound's clips at random; none, with a warning, for a sound that the pack lacks.
     const engine::AudioClip* Pick(int sound) const;
-    std::span<const int> Keys() const { return _keys.Values(); }
+
+protected:
+    AnySoundsPack(std::string_view keyName, const engine::EnumTable& keys) : _keyName(keyName), _keys(keys) {}
+    ~AnySoundsPack() = default;
 
 private:
-    SoundsPackDefinition _definition;
+    std::string_view _keyName;
     const engine::EnumTable& _keys;
-    mutable std::map<int, std::vector<const engine::AudioClip*>> _sounds;
 };
 
-/// The one pack that the enumeration `T` keys.
+/// The interchangeable clips of each sound of the family that `T` keys, and the mixer group that plays them.
 template <SoundKey T>
-class SoundsPackDataBase final : public SoundsPack {
+class SoundsPackDataBase final : public AnySoundsPack {
 public:
+    using ClipVector = std::vector<const engine::AudioClip*>;
+
+    /// One row of the pack: a sound and its clips.
+    struct SoundTypeAndClip {
+        /// A label that says which sound the row is.
+        std::string name;
+        T soundType{};
+        std::vector<const engine::AudioClip*> clips;
+
+        T SoundType() const { return soundType; }
+        const std::vector<const engine::AudioClip*>& Clips() const { return clips; }
+        void UpdateName() { name = engine::NameOf(soundType); }
+    };
+
+    SoundsPackDataBase(std::vector<SoundTypeAndClip> rows, lumbrook::MixerGroup group)
+        : AnySoundsPack(PackOf(T{}).keyName, engine::TableOf<T>()), sounds(std::move(rows)), mixerGroup(group) {}
+
+    /// The game's pack, with a row for each sound whose clips the content holds: the clip named after the sound in
+    /// the pack's folder, then any more with "_2", "_3", … appended.
     static const SoundsPackDataBase& Get() {
-        static const SoundsPackDataBase pack;
+        static const SoundsPackDataBase pack(FromContent(), PackOf(T{}).mixerGroup);
         return pack;
     }
 
-    ClipList Clips(T sound) const { return ClipsOf(static_cast<int>(sound)); }
+    lumbrook::MixerGroup MixerGroup() const { return mixerGroup; }
+    /// Built from the rows when first asked for, and kept.
+    const std::map<T, ClipVector>& Sounds() const {
+        if (!soundsMap) {
+            soundsMap.emplace();
+            for (const SoundTypeAndClip& row : sounds) {
+                if (!soundsMap->try_emplace(row.soundType, row.clips).second) {
+                    LogDuplicate(engine::NameOf(row.soundType));
+                }
+            }
+        }
+        return *soundsMap;
+    }
+    ClipList Clips(T sound) const {
+        const auto entry = Sounds().find(sound);
+        return entry == Sounds().end() ? ClipList() : ClipList(entry->second);
+    }
+
+    lumbrook::MixerGroup Group() const override { return mixerGroup; }
+    ClipList ClipsOf(int sound) const override { return Clips(static_cast<T>(sound)); }
+    std::vector<int> Keys() const override {
+        std::vector<int> keys;
+        for (const auto& [sound, clips] : Sounds()) {
+            keys.push_back(static_cast<int>(sound));
+        }
+        return keys;
+    }
+
+    std::vector<SoundTypeAndClip> sounds;
+    lumbrook::MixerGroup mixerGroup;
 
 private:
-    SoundsPackDataBase() : SoundsPack(PackOf(T{}), engine::TableOf<T>()) {}
+    static std::vector<SoundTypeAndClip> FromContent() {
+        std::vector<SoundTypeAndClip> rows;
+        for (const int key : engine::TableOf<T>().Values()) {
+            SoundTypeAndClip row{.soundType = static_cast<T>(key)};
+            row.UpdateName();
+            row.clips = FindClips(PackOf(T{}).folder, row.name);
+            if (!row.clips.empty()) {
+                rows.push_back(std::move(row));
+            }
+        }
+        return rows;
+    }
+
+    mutable std::optional<std::map<T, ClipVector>> soundsMap;
 };
 
 using BeachToysSoundsPackData = SoundsPackDataBase<BeachToySound>;

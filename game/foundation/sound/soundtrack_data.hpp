@@ -12,12 +12,18 @@ namespace lumbrook {
 
 /// The background of a scene: its music, and the ambience loops of which one is played.
 struct BackgroundTracks {
+    const engine::AudioClip* Soundtrack() const { return soundtrack; }
+    const std::vector<const engine::AudioClip*>& Ambience() const { return ambience; }
+
     const engine::AudioClip* soundtrack = nullptr;
     std::vector<const engine::AudioClip*> ambience;
 };
 
+/// The background that belongs to `type`.
 template <class T>
 struct SoundtrackDataBase : BackgroundTracks {
+    T Type() const { return type; }
+
     T type{};
 };
 

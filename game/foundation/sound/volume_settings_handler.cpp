@@ -12,7 +12,7 @@ using quillora::IndicatorType;
 } // namespace
 
 void VolumeSettingsHandler::ToggleSounds(bool value) {
-    PlaySound(UISounds::Click);
+    PlaySound(UISounds::Click, _soundsPack);
     IndicatorManager::GetController(IndicatorType::Sounds).SetValue(value);
     if (SoundManager* manager = SoundManager::Instance()) {
         manager->ToggleSfxVolume(value);
@@ -20,7 +20,7 @@ void VolumeSettingsHandler::ToggleSounds(bool value) {
 }
 
 void VolumeSettingsHandler::ToggleMusic(bool value) {
-    PlaySound(UISounds::Click);
+    PlaySound(UISounds::Click, _soundsPack);
     IndicatorManager::GetController(IndicatorType::Music).SetValue(value);
     if (SoundManager* manager = SoundManager::Instance()) {
         manager->ToggleMusicVolume(value);

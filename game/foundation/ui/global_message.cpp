@@ -9,11 +9,8 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds ANIMATION_TIME = 0.55f;
-constexpr Seconds HIDE_TIME = ANIMATION_TIME / 2;
+constexpr Seconds HIDE_TIME = GlobalMessage::ANIMATION_TIME / 2;
 constexpr Seconds READING_TIME = 4;
-constexpr float FADE_ALPHA = 0.1f;
-constexpr const char* AD_UNAVAILABLE_TEXT = "Ad not available!";
 
 constinit Ref<GlobalMessage> instance;
 

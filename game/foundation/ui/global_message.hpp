@@ -14,6 +14,9 @@ enum class GlobalMessageType { AdUnavailable };
 /// A short notice over everything, which goes away by itself. It lives on the persistent carrier.
 class GlobalMessage final : public engine::Component {
 public:
+    static constexpr engine::Seconds ANIMATION_TIME = 0.55f;
+    static constexpr float FADE_ALPHA = 0.1f;
+    static constexpr const char* AD_UNAVAILABLE_TEXT = "Ad not available!";
     /// The text's parent is the panel.
     GlobalMessage(engine::ui::Image& fade, engine::ui::Text& panelText);
 

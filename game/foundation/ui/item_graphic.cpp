@@ -17,12 +17,12 @@ ItemGraphic::ItemGraphic(std::string_view rig, float rigHeight)
 }
 
 void ItemGraphic::SetGraphic(ItemGraphicData data) {
-    _data = std::move(data);
+    SetData(std::move(data));
     const bool isSprite = _data.GraphicType() == ItemGraphicType::Sprite;
     if (isSprite) {
-        _staticGraphic.SetSprite(_data.sprite);
+        _staticGraphic.SetSprite(_data.Sprite());
     } else {
-        _skeletonGraphic.SetSkin(_data.spineSkinName);
+        _skeletonGraphic.SetSkin(_data.SpineSkinName());
         _skeletonGraphic.SetToSetupPose();
     }
     _staticGraphic.GetNode().SetActive(isSprite);

@@ -18,11 +18,19 @@ namespace lumbrook {
 enum class ItemGraphicType { Sprite, Spine };
 
 /// An item's look: a sprite, or else the name of a skin.
-struct ItemGraphicData {
-    engine::Sprite sprite{};
-    std::string spineSkinName{};
+class ItemGraphicData {
+public:
+    ItemGraphicData() = default;
+    explicit ItemGraphicData(engine::Sprite sprite) : _sprite(std::move(sprite)) {}
+    explicit ItemGraphicData(std::string spineSkinName) : _spineSkinName(std::move(spineSkinName)) {}
 
-    ItemGraphicType GraphicType() const { return sprite ? ItemGraphicType::Sprite : ItemGraphicType::Spine; }
+    const engine::Sprite& Sprite() const { return _sprite; }
+    const std::string& SpineSkinName() const { return _spineSkinName; }
+    ItemGraphicType GraphicType() const { return _sprite ? ItemGraphicType::Sprite : ItemGraphicType::Spine; }
+
+private:
+    engine::Sprite _sprite{};
+    std::string _spineSkinName{};
 };
 
 /// One slot of the interface that shows an item, fitted into its node's rectangle as that is when it is added.
@@ -33,6 +41,8 @@ public:
 
     void SetGraphic(ItemGraphicData data);
     const ItemGraphicData& Data() const { return _data; }
+    /// Only remembers it; `SetGraphic` shows it.
+    void SetData(ItemGraphicData data) { _data = std::move(data); }
     /// Whichever of the two shows the data, to fade or tint it.
     engine::Renderer& Graphic() const;
     engine::SkeletonRenderer& SkeletonGraphic() const { return _skeletonGraphic; }

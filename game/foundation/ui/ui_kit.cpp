@@ -49,7 +49,7 @@ InterfaceCanvas AddInterfaceCanvas(Node& parent, Camera& camera, std::string_vie
             safeArea,
             {.mainCamera = &camera,
              .scalers = {canvas.GetNode().Get<ui::CanvasScaler>()},
-             .safeAreaHelpers = {&safeArea.GetNode().Add<CanvasHelper>()}}};
+             .safeAreaHelpers = {&safeArea.GetNode().Add<CanvasHelper>(&safeArea)}}};
 }
 
 ui::Image& AddTransparentFade(ui::Parent parent) {

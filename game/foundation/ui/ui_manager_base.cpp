@@ -52,7 +52,7 @@ float UIManagerCore::ScaleFactor() const {
 }
 
 Vec2 UIManagerCore::RectSize() const {
-    return _parts.canvas->GetRect().Size();
+    return (_parts.rect ? *_parts.rect : _parts.canvas->GetRect()).Size();
 }
 
 void UIManagerCore::ShowUI() {
@@ -93,13 +93,13 @@ void UIManagerCore::ProcessActionsOnPopupOpening(UIElement popupType, float fade
         sounds->SetSFXMixerVolume(SFX_VOLUME_ON_POPUP_OPENED);
     }
     if (popupType != UIElement::ShopPopup) {
-        PlaySound(UISounds::OpenPopup);
+        PlaySound(UISounds::OpenPopup, SoundsPack());
     }
 }
 
 void UIManagerCore::ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressedCloseButton, bool) {
     HideTransparentFade();
-    PlaySound(UISounds::ClosePopup);
+    PlaySound(UISounds::ClosePopup, SoundsPack());
     if (hasPressedCloseButton) {
         PopupClosedByUser.Raise(popupType);
     }
@@ -113,7 +113,7 @@ void UIManagerCore::ShowHint(ui::RectTransform& target, Vec2 offset) {
     _parts.hint->SetPosition(target, offset);
     _parts.hint->GetNode().SetActive(true);
     _parts.hint->Animator().PlayAnimation(HintAnimations::Tap, 0, true);
-    PlaySound(UISounds::HintShow);
+    PlaySound(UISounds::HintShow, SoundsPack());
 }
 
 void UIManagerCore::HideHint() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/ui/bars/bars_manager_base.hpp"
 #include "game/foundation/ui/battery/battery.hpp"
 #include "game/foundation/ui/buttons/buttons_manager_base.hpp"
@@ -44,8 +45,11 @@ public:
     struct Definition {
         AspectRatioManager::Definition fitting{};
         engine::ui::Canvas* canvas = nullptr;
+        /// The interface's root; the canvas's own when none is given.
+        engine::ui::RectTransform* rect = nullptr;
         Battery* battery = nullptr;
         HintUI* hint = nullptr;
+        const UISoundsPackData* soundsPack = &UISoundsPackData::Get();
         engine::ui::Image* transparentFade = nullptr;
     };
 
@@ -69,6 +73,7 @@ public:
     virtual void HideHint();
 
     const engine::ui::Canvas& MainCanvas() const { return *_parts.canvas; }
+    const UISoundsPackData& SoundsPack() const { return *_parts.soundsPack; }
 
     bool IsBatteryVisible() const;
     engine::ui::RectTransform& GetBatteryRect() const { return _parts.battery->GetRect(); }
@@ -95,7 +100,7 @@ public:
 protected:
     UIManagerCore(const Definition& definition, PopupsManagerBase& popups);
 
-    UIState GetUIState() const { return _uiState; }
+    lumbrook::UIState UIState() const { return _uiState; }
     float ScaleFactor() const;
     engine::Vec2 RectSize() const;
     engine::ui::RectTransform& GetTransparentFadeRect() const;
@@ -105,7 +110,7 @@ protected:
     /// Grants what an ad popup offered.
     virtual void HandleAdPopupReward(UIElement popupType) = 0;
     /// A derived manager passes it on to its popups and buttons.
-    virtual void SetUIState(UIState state) { _uiState = state; }
+    virtual void SetUIState(lumbrook::UIState state) { _uiState = state; }
     /// Lowers the sound effects; it is for the derived manager to raise them again.
     virtual void ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled);
     virtual void ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressedCloseButton, bool isFallbackEnabled);
@@ -119,7 +124,7 @@ private:
     engine::Lifetime _popupSubscriptions;
     engine::Tween _fadeTween;
     int _fadeHolds = 0;
-    UIState _uiState = UIState::Visible;
+    lumbrook::UIState _uiState = lumbrook::UIState::Visible;
 };
 
 /// Base of a scene's UI manager, over that scene's own popups, buttons and bars managers.

@@ -1,5 +1,7 @@
 #include "game/foundation/utils/engine_extensions.hpp"
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
@@ -32,6 +34,11 @@ float OnScreenWidth(const Camera& camera, const Bounds& bounds) {
 }
 
 } // namespace
+
+void AudioSourceExtensions::SetTimeSamples(AudioSource& source, int samples) {
+    const int length = source.Clip() ? source.Clip()->Samples() : 0;
+    source.SetTimeSamples(length > 0 ? std::clamp(samples % length, 0, length) : 0);
+}
 
 void TransformExtensions::SetPosX(Node& transform, float x) {
     SetPosition(transform, 0, x);

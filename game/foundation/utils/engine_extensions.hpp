@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/bounds.hpp"
 
 namespace engine {
+class AudioSource;
 class Camera;
 class Node;
 class SpriteRenderer;
@@ -14,9 +16,20 @@ class RectTransform;
 } // namespace ui
 } // namespace engine
 
-/// Small operations on engine objects that the engine leaves out. (A colour's `WithAlpha` and a sound's
-/// `SetTimeSamples`, which wraps round the clip, are the engine's own.)
+/// Small operations on engine objects that the engine leaves out.
 namespace lumbrook {
+
+namespace AudioSourceExtensions {
+/// Within the clip: `samples` wraps round its length; 0 for a clip without samples.
+void SetTimeSamples(engine::AudioSource& source, int samples);
+} // namespace AudioSourceExtensions
+
+namespace ColorExtensions {
+/// The colour with another alpha.
+constexpr engine::Color SetAlpha(engine::Color color, float alpha) {
+    return color.WithAlpha(alpha);
+}
+} // namespace ColorExtensions
 
 namespace TransformExtensions {
 /// Each replaces one coordinate of the world position.

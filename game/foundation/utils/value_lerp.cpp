@@ -13,6 +13,9 @@ constexpr engine::Seconds TOLERANCE = 1e-5f;
 
 void ValueLerp::StartLerp(Definition definition) {
     _lerp = std::move(definition);
+    OnStarted = std::exchange(_lerp.onStart, nullptr);
+    OnUpdated = std::exchange(_lerp.onUpdate, nullptr);
+    OnCompleted = std::exchange(_lerp.onComplete, nullptr);
     _timer = 0;
     _isLerping = true;
 }
@@ -25,20 +28,26 @@ void ValueLerp::UpdateManually() {
         _lerp.delay -= _lerp.timeStep;
         return;
     }
-    engine::CallOnce(_lerp.onStart);
+    engine::CallOnce(OnStarted);
     if (_timer + TOLERANCE >= _lerp.duration) {
         _isLerping = false;
-        Definition finished = std::exchange(_lerp, {});
-        _lerpValue = finished.end;
-        engine::CallOnce(finished.onUpdate, finished.end);
-        engine::CallOnce(finished.onComplete);
+        _lerpValue = _lerp.end;
+        // Taken out first: a callback may start the next lerp, with callbacks of its own.
+        std::function<void(float)> updated = std::exchange(OnUpdated, nullptr);
+        std::function<void()> completed = std::exchange(OnCompleted, nullptr);
+        if (updated) {
+            updated(_lerpValue);
+        }
+        if (completed) {
+            completed();
+        }
         return;
     }
     const float progress = engine::Evaluate(_lerp.ease, _timer / _lerp.duration, 0);
     _timer += _lerp.timeStep;
     _lerpValue = engine::LerpUnclamped(_lerp.start, _lerp.end, progress);
-    if (_lerp.onUpdate) {
-        _lerp.onUpdate(_lerpValue);
+    if (OnUpdated) {
+        OnUpdated(_lerpValue);
     }
 }
 

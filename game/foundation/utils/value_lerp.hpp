@@ -24,12 +24,20 @@ public:
         std::function<void()> onComplete{};
     };
 
+    /// Replaces the three callbacks by the definition's.
     void StartLerp(Definition definition);
     void UpdateManually();
 
+    /// Once, at the first step after the delay.
+    std::function<void()> OnStarted;
+    /// With each value, the end value last.
+    std::function<void(float)> OnUpdated;
+    /// At the end; it may start the next lerp.
+    std::function<void()> OnCompleted;
+
     bool IsLerping() const { return _isLerping; }
     bool IsDelayed() const { return _lerp.delay > 0; }
-    /// The value last sent to `onUpdate`.
+    /// The value last sent to `OnUpdated`.
     float LerpValue() const { return _lerpValue; }
     engine::Seconds TimeStep() const { return _lerp.timeStep; }
 

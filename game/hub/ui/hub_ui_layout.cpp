@@ -95,6 +95,7 @@ UIManager& BuildHubUI(Node& parent, Camera& camera) {
 
     return screen.canvas.GetNode().Add<UIManager>(UIManager::Definition{.fitting = screen.fitting,
                                                                         .canvas = &screen.canvas,
+                                                                        .rect = &screen.canvas.GetRect(),
                                                                         .battery = &battery,
                                                                         .hint = &hint,
                                                                         .transparentFade = &fade},

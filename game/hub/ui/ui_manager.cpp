@@ -85,10 +85,10 @@ void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, co
     _sequenceManager = &sequenceManager;
 
     hub::ButtonsManager& buttons = ButtonsManager();
-    buttons.SetUIState(GetUIState());
+    buttons.SetUIState(UIState());
     buttons.SetAreaSequenceStatus(sequenceManager.IsAnySequencePlaying());
     buttons.ClawButton().Init();
-    BarsManager().Init(fxManager);
+    BarsManager().Init(SoundsPack(), fxManager);
     buttons.UpdateShopButton();
     buttons.UpdateMapButton();
     cameraMove.BoundsUpdated.Subscribe(this, [this] { _unlockedObjectPopup.ForceWarpedTextUpdate(); });
@@ -142,7 +142,7 @@ void UIManager::HideUI(std::span<const UIElement> ignoredTypes) {
     BarsManager().Toggle(false);
 }
 
-void UIManager::SetUIState(UIState state) {
+void UIManager::SetUIState(lumbrook::UIState state) {
     UIManagerBase::SetUIState(state);
     PopupsManager().SetUIState(state);
     ButtonsManager().SetUIState(state);
@@ -231,13 +231,13 @@ void UIManager::PointAt(BaseUIButton& button, bool isUIDisabled) {
 }
 
 void UIManager::TryShowUnlockedCharacterPopup(const Callback& onPopupShowing, Callback onPopupHidden) {
-    if (GetUIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewCharacterPopup()) {
+    if (UIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewCharacterPopup()) {
         OnUnlockedObjectPopupAccepted(onPopupShowing, std::move(onPopupHidden));
     }
 }
 
 void UIManager::TryShowUnlockedToyPopup(const Callback& onPopupShowing, Callback onPopupHidden) {
-    if (GetUIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewToyPopup()) {
+    if (UIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewToyPopup()) {
         OnUnlockedObjectPopupAccepted(onPopupShowing, std::move(onPopupHidden));
     }
 }

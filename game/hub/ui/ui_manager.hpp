@@ -107,7 +107,7 @@ public:
 private:
     engine::ui::RectTransform& GetUIElementTransform(UIElement element) override;
     void HandleAdPopupReward(UIElement popupType) override;
-    void SetUIState(UIState state) override;
+    void SetUIState(lumbrook::UIState state) override;
     void ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled) override;
     void ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressedCloseButton, bool isFallbackEnabled) override;
     void UpdateAssets() override;

@@ -60,7 +60,7 @@ TEST_F(HubPopupsPlay, BoughtGoodsAreSavedAtOnceAndDeliveredOnce) {
     EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleType, Clover);
     EXPECT_EQ(CharsData().CapsuleSpots()[1].capsuleSpotState, CapsuleSpotState::Empty);
     ASSERT_EQ(HubData().GetInventoryFoods().size(), 1U);
-    EXPECT_EQ(HubData().GetInventoryFoods()[0].amount, 1);
+    EXPECT_EQ(HubData().GetInventoryFoods()[0].get().TotalAmount(), 1);
     Press("ShopButton");
     EXPECT_TRUE(IsShown("ShopPopup"));
 }

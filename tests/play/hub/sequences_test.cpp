@@ -21,7 +21,7 @@ protected:
     static long SavedCapsules() { return SavedCapsulesInHouse() + std::ssize(SavedHub().InventoryCapsules()); }
     static int SavedFood() {
         const HubDataManagerBase hub = SavedHub();
-        return hub.GetInventoryFoods().empty() ? 0 : hub.GetInventoryFoods().front().amount;
+        return hub.GetInventoryFoods().empty() ? 0 : hub.GetInventoryFoods().front().get().TotalAmount();
     }
 };
 

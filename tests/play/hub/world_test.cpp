@@ -313,7 +313,7 @@ TEST_F(HubWorld, FoodIsNotFedToOneWhoSatDownWhileItWasHeldOver) {
     EXPECT_TRUE(eater.IsPlacedInOccupiableObject() && toy.IsOccupiedByChar(eater));
     EXPECT_FALSE(eater.IsEating());
     EXPECT_EQ(eater.Animator().SpineRenderer().OverlayColor().a, 0);
-    EXPECT_EQ(Saved().GetInventoryFoods().at(0).amount, 1);
+    EXPECT_EQ(Saved().GetInventoryFoods().at(0).get().TotalAmount(), 1);
 }
 
 TEST_F(HubWorld, SeatsTakenOnReturningFromTheClawGameReadAsTaken) {
@@ -327,7 +327,7 @@ TEST_F(HubWorld, SeatsTakenOnReturningFromTheClawGameReadAsTaken) {
     CharControllerBase& latecomer = **std::ranges::find_if_not(Live(), &CharControllerBase::IsPlacedInOccupiableObject);
     station.OccupyStation(latecomer);
     EXPECT_TRUE(latecomer.IsEating());
-    EXPECT_EQ(Saved().GetInventoryFoods().at(0).amount, 6);
+    EXPECT_EQ(Saved().GetInventoryFoods().at(0).get().TotalAmount(), 6);
 }
 
 TEST_F(HubWorld, ADropOnAToyThatFilledUpMeanwhileIsADropOnNothing) {

@@ -51,8 +51,8 @@ Ledger ReadLedger() {
         creatures += chars.BlobCount(kind) + 2 * chars.AdultCount(kind);
     }
     auto foods = std::ssize(rewards.ClawRewardsFood()) + std::ssize(rewards.ShopBagFood());
-    for (const FoodData& food : hub.GetInventoryFoods()) {
-        foods += food.amount;
+    for (const IFoodData& food : hub.GetInventoryFoods()) {
+        foods += food.TotalAmount();
     }
     return {PlayerData().Coins() + rewards.ClawRewardsBoxCoins(),
             PlayerData().Materials() + rewards.ClawRewardsBoxMaterials(), static_cast<int>(creatures),

@@ -62,7 +62,7 @@ void BasicClawController::ToggleTrail(bool isEnabled) {
 }
 
 void BasicClawController::SetSkin(const ClawSkinData& skin) {
-    _animator.SetSkin(skin.pipeSprite, skin.clawSprites);
+    _animator.SetSkin(skin.PipeSprite(), skin.ClawSprites());
 }
 
 void BasicClawController::UnloadSkin() {

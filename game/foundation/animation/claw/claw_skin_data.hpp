@@ -9,6 +9,9 @@ namespace lumbrook {
 
 /// The look of the basic claw in one area.
 struct ClawSkinData {
+    const engine::Sprite& PipeSprite() const { return pipeSprite; }
+    const std::vector<engine::Sprite>& ClawSprites() const { return clawSprites; }
+
     HubAreaType type = HubAreaType::Home;
     engine::Sprite pipeSprite;
     /// The left arm from the top down, the right arm, the head.

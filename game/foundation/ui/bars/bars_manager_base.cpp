@@ -11,11 +11,6 @@ using namespace engine;
 
 constexpr Seconds BAR_HIDE_DURATION = 1.0f / 3;
 
-void SignalShortage(CurrencyBar& bar, std::function<void()> onComplete = {}) {
-    PlaySound(UISounds::NotEnoughCurrency);
-    bar.PlayNotEnoughAnimation(std::move(onComplete));
-}
-
 } // namespace
 
 BarsManagerBase::BarsManagerBase(const Definition& definition) : _bars(definition) {
@@ -25,9 +20,15 @@ BarsManagerBase::BarsManagerBase(const Definition& definition) : _bars(definitio
     }
 }
 
-void BarsManagerBase::Init() {
+void BarsManagerBase::Init(const UISoundsPackData& soundsPack) {
+    _soundsPack = &soundsPack;
     _bars.coinsBar->SetAmount(PlayerData().Coins());
     _bars.materialsBar->SetAmount(PlayerData().Materials());
+}
+
+void BarsManagerBase::SignalShortage(CurrencyBar& bar, std::function<void()> onComplete) const {
+    PlaySound(UISounds::NotEnoughCurrency, SoundsPack());
+    bar.PlayNotEnoughAnimation(std::move(onComplete));
 }
 
 CurrencyBar& BarsManagerBase::GetCurrencyBar(BarTypes type) const {
@@ -35,7 +36,7 @@ CurrencyBar& BarsManagerBase::GetCurrencyBar(BarTypes type) const {
 }
 
 void BarsManagerBase::Toggle(bool isEnabled) {
-    _areBarsEnabled = isEnabled;
+    _isEnabled = isEnabled;
     if (isEnabled) {
         UpdatePermanentBarVisibility();
     } else {
@@ -54,7 +55,7 @@ void BarsManagerBase::UpdateAndShowBar(BarTypes type, int currency, bool isAnima
 }
 
 Tween BarsManagerBase::TryShowBar(CurrencyBar& bar, bool forceShow) {
-    if (_activeBar == &bar || (!forceShow && !_areBarsEnabled)) {
+    if (_activeBar == &bar || (!forceShow && !_isEnabled)) {
         return {};
     }
     HideActiveBar();
@@ -78,7 +79,7 @@ void BarsManagerBase::HideBar(BarTypes type) {
         return;
     }
     HideActiveBar();
-    if (_areBarsEnabled) {
+    if (_isEnabled) {
         UpdatePermanentBarVisibility();
     }
 }
@@ -106,7 +107,7 @@ void BarsManagerBase::UpdatePermanentBarVisibility() {
 void BarsManagerBase::PlayCoinsShortageAnimation() {
     CurrencyBar& bar = *_bars.coinsBar;
     if (const Tween slide = TryShowBar(bar)) {
-        slide.OnComplete([&bar] { SignalShortage(bar); });
+        slide.OnComplete([this, &bar] { SignalShortage(bar); });
     } else {
         SignalShortage(bar);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/ui/bars/currency_bar.hpp"
 
 #include <optional>
@@ -40,8 +41,8 @@ public:
     /// Hides both bars.
     explicit BarsManagerBase(const Definition& definition);
 
-    /// Gives the bars the saved amounts.
-    void Init();
+    /// Gives the bars the saved amounts, and the pack of their sounds.
+    void Init(const UISoundsPackData& soundsPack);
     void ShowBarPermanently(BarTypes type);
     void HidePermanentlyShownBar();
     engine::ui::RectTransform& MaterialsBarTransform() const { return _bars.materialsBar->GetRect(); }
@@ -55,6 +56,8 @@ public:
     void PlayMaterialsShortageAnimation() final;
 
 protected:
+    const UISoundsPackData& SoundsPack() const { return *_soundsPack; }
+    bool IsEnabled() const { return _isEnabled; }
     CurrencyBar& GetCurrencyBar(BarTypes type) const;
     /// The slide, or none if the bar is shown already or the bars are off and it is not forced.
     engine::Tween TryShowBar(CurrencyBar& bar, bool forceShow = false);
@@ -62,11 +65,13 @@ protected:
 
 private:
     void HideActiveBar();
+    void SignalShortage(CurrencyBar& bar, std::function<void()> onComplete = {}) const;
 
     Definition _bars;
     std::optional<BarTypes> _permanentBar;
     CurrencyBar* _activeBar = nullptr;
-    bool _areBarsEnabled = true;
+    const UISoundsPackData* _soundsPack = &UISoundsPackData::Get();
+    bool _isEnabled = true;
 };
 
 } // namespace lumbrook

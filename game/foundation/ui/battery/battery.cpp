@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/foundation/ui/battery/battery_bar.hpp"
+#include "game/foundation/utils/engine_extensions.hpp"
 
 #include <stdexcept>
 
@@ -13,10 +14,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int ENERGY_FORCE_SCALE_VIBRATO = 3;
-constexpr float ENERGY_FORCE_SCALE = 1.095f;
-constexpr Seconds ENERGY_FORCE_ANIM_DURATION = 0.5f;
-constexpr Vec3 PUNCH_SCALE{-0.05f, 0.05f, 0};
 constexpr Seconds PUNCH_TIME = 1.5f;
 
 } // namespace
@@ -112,7 +109,7 @@ void Battery::PlayElectricForceAnimation() {
     FlashGlow();
     tween::Kill(GetNode());
     GetNode().SetLocalScale(1);
-    tween::PunchScale(GetNode(), PUNCH_SCALE, PUNCH_TIME, ENERGY_FORCE_SCALE_VIBRATO);
+    tween::PunchScale(GetNode(), _parts.punchScale, PUNCH_TIME, ENERGY_FORCE_SCALE_VIBRATO);
     for (SkeletonRenderer* spark : _parts.electricFX) {
         spark->Tracks().Play(0, "Fade", false).SetMixDuration(0);
     }
@@ -122,10 +119,14 @@ void Battery::FlashGlow() {
     Node& glow = _parts.glowFX->GetNode();
     const auto flash = [this, &glow](float t) {
         glow.SetLocalScale(Lerp(1.0f, ENERGY_FORCE_SCALE, Evaluate(Ease::InOutSine, t)));
-        _parts.glowFX->SetAlpha(1 - t);
-        _parts.outlineFX->SetAlpha(1 - t);
+        _parts.glowFX->SetColor(ColorExtensions::SetAlpha(colors::WHITE, 1 - t));
+        _parts.outlineFX->SetColor(ColorExtensions::SetAlpha(colors::WHITE, 1 - t));
     };
     tween::Kill(glow);
+    _parts.glowFX->SetColor(_parts.clearColor);
+    _parts.outlineFX->SetColor(_parts.clearColor);
+    ui::RectTransform& outline = _parts.outlineFX->GetRect();
+    outline.SetOffsets(outline.OffsetMin(), _parts.regularBatteryOutline);
     flash(0);
     _parts.fxParent->SetActive(true);
     tween::Sequence(glow)

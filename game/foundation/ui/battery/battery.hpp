@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "game/foundation/ui/battery/regular_battery_module.hpp"
 #include "game/foundation/ui/hideable.hpp"
 
@@ -18,6 +19,9 @@ namespace lumbrook {
 /// The gauge of the current area's energy. Every change made through it is saved at once.
 class Battery final : public Hideable {
 public:
+    static constexpr int ENERGY_FORCE_SCALE_VIBRATO = 3;
+    static constexpr float ENERGY_FORCE_SCALE = 1.095f;
+    static constexpr engine::Seconds ENERGY_FORCE_ANIM_DURATION = 0.5f;
     struct Definition {
         BatteryModuleBase::Parts module{};
         /// One for each type, the regular one among them.
@@ -26,6 +30,12 @@ public:
         engine::Node* fxParent = nullptr;
         engine::ui::Image* glowFX = nullptr;
         engine::ui::Image* outlineFX = nullptr;
+        /// Where the outline's upper right corner is set back to before each flash.
+        engine::Vec2 regularBatteryOutline{-3.6f, 42.7f};
+        /// The battery's scale punch when its energy changes.
+        engine::Vec3 punchScale{-0.05f, 0.05f, 1};
+        /// The glow's and the outline's colour between flashes.
+        engine::Color clearColor = engine::colors::WHITE.WithAlpha(0);
         std::vector<engine::SkeletonRenderer*> electricFX{};
         Directions placementOnScreen = Directions::Left;
         float minAlpha = 0;

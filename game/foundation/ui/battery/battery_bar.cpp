@@ -8,7 +8,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds BATTERY_BAR_ANIMATION_TIME = 0.45f;
 constexpr float HIGHLIGHT_REACH = 26;
 constexpr Color FLASH_COLOR = Color::Hex(0xfffde6);
 constexpr float FLASH_STRENGTH = 0.8f;

@@ -13,6 +13,7 @@ namespace lumbrook {
 /// One whole unit of energy in the battery. It draws itself over its node's rectangle.
 class BatteryBar final : public engine::ui::WithRect<> {
 public:
+    static constexpr engine::Seconds BATTERY_BAR_ANIMATION_TIME = 0.45f;
     explicit BatteryBar(engine::Sprite icon);
 
     void SetIcon(engine::Sprite icon);

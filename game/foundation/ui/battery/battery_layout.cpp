@@ -80,6 +80,7 @@ Battery& BuildBattery(ui::Parent parent, ui::Anchor anchor, Vec2 position, float
                             .fxParent = &fx,
                             .glowFX = &glow,
                             .outlineFX = &outline,
+                            .regularBatteryOutline = outline.GetRect().OffsetMax(),
                             .electricFX = BuildSparks(body),
                             .placementOnScreen = anchor.min.x > 0.5f ? Directions::Right : Directions::Left,
                             .minAlpha = minAlpha});

@@ -12,10 +12,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds ENERGY_GAIN_ANIM_DURATION = 0.45f;
-constexpr float ENERGY_GAIN_ANIM_INITIAL_ALPHA = 0.7f;
-constexpr float ENERGY_GAIN_ANIM_SCALE_MODIFIER = 8;
-
 constexpr Vec2 BAR_SIZE = Battery::BAR_SIZE;
 /// Beyond this length of the row its bars get thinner, so that any number fits on the screen.
 constexpr float MAX_ROW_LENGTH = 700;

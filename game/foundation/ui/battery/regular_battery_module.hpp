@@ -12,6 +12,9 @@ namespace lumbrook {
 /// place a bar may take, so the empty ones tell how many more fit. It has no idle effect.
 class RegularBatteryModule final : public BatteryModuleBase {
 public:
+    static constexpr engine::Seconds ENERGY_GAIN_ANIM_DURATION = 0.45f;
+    static constexpr float ENERGY_GAIN_ANIM_INITIAL_ALPHA = 0.7f;
+    static constexpr float ENERGY_GAIN_ANIM_SCALE_MODIFIER = 8;
     static constexpr float DEFAULT_BAR_LENGTH = 557;
 
     /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more. There are `places` empty

@@ -7,9 +7,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds TOUCH_ANIMATION_TIME = 0.35f;
-constexpr float TOUCH_ANIMATION_SCALE = 0.8f;
-constexpr float PULSATE_SCALE = 1.1f;
 constexpr Seconds PRESS_TIME_TO_CALL_ON_CLICK = 2;
 
 } // namespace
@@ -18,7 +15,7 @@ BaseUIButton::BaseUIButton(bool callOnClickWhileHolding)
     : _button(GetNode().GetOrAdd<ui::Button>()), _callOnClickWhileHolding(callOnClickWhileHolding) {}
 
 void BaseUIButton::OnCreate() {
-    _initialScale = GetNode().LocalScale();
+    _initialScale = Transform().LocalScale();
 }
 
 void BaseUIButton::OnActivate() {
@@ -36,7 +33,7 @@ void BaseUIButton::OnDeactivate() {
 void BaseUIButton::OnPointerDown(const ui::PointerEvent&) {
     _isPressing = true;
     StopPulsateAnimation(true);
-    tween::Scale(GetNode(), _initialScale * TOUCH_ANIMATION_SCALE, TOUCH_ANIMATION_TIME).SetEase(Ease::OutBounce);
+    tween::Scale(Transform(), _initialScale * TOUCH_ANIMATION_SCALE, TOUCH_ANIMATION_TIME).SetEase(Ease::OutBounce);
     PressedDown.Raise();
     if (_callOnClickWhileHolding) {
         _holdRoutine.Stop();
@@ -50,8 +47,8 @@ void BaseUIButton::OnPointerUp(const ui::PointerEvent&) {
 
 void BaseUIButton::Release() {
     _holdRoutine.Stop();
-    tween::Kill(GetNode());
-    tween::Scale(GetNode(), _initialScale, TOUCH_ANIMATION_TIME).SetEase(Ease::OutBounce).OnComplete([this] {
+    tween::Kill(Transform());
+    tween::Scale(Transform(), _initialScale, TOUCH_ANIMATION_TIME).SetEase(Ease::OutBounce).OnComplete([this] {
         _isPressing = false;
     });
     PressedUp.Raise();
@@ -77,16 +74,16 @@ void BaseUIButton::DropPressedLook() {
 
 void BaseUIButton::PlayPulsateAnimation(Seconds delay, Seconds time, bool isLooping) {
     StopPulsateAnimation(true);
-    tween::Scale(GetNode(), _initialScale * PULSATE_SCALE, time)
+    tween::Scale(Transform(), _initialScale * PULSATE_SCALE, time)
         .SetEase(Ease::InOutSine)
         .SetDelay(delay)
         .SetLoops(isLooping ? Tween::FOREVER : 2, LoopType::Yoyo);
 }
 
 void BaseUIButton::StopPulsateAnimation(bool resetToInitialScale) {
-    tween::Kill(GetNode());
+    tween::Kill(Transform());
     if (resetToInitialScale) {
-        GetNode().SetLocalScale(_initialScale);
+        Transform().SetLocalScale(_initialScale);
     }
 }
 

@@ -8,6 +8,9 @@ namespace lumbrook {
 /// of an engine button whose pivot is in its middle. Overrides of its hooks call it first.
 class BaseUIButton : public engine::Component, public engine::ui::PressHandler {
 public:
+    static constexpr engine::Seconds TOUCH_ANIMATION_TIME = 0.35f;
+    static constexpr float TOUCH_ANIMATION_SCALE = 0.8f;
+    static constexpr float PULSATE_SCALE = 1.1f;
     /// Half of a single pulse.
     static constexpr engine::Seconds PULSATE_ANIMATION_TIME = 0.2f;
 
@@ -36,6 +39,8 @@ public:
     void OnDeactivate() override;
 
 protected:
+    /// The engine button's node, which is what squeezes and pulsates.
+    engine::Node& Transform() const { return _button.GetNode(); }
     /// What it springs back to; unless set, the scale that it has when it is created.
     void SetRestScale(engine::Vec3 scale) { _initialScale = scale; }
     /// The base allows one click for each press that began here, until it has sprung back.

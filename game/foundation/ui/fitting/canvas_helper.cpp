@@ -1,5 +1,6 @@
 #include "game/foundation/ui/fitting/canvas_helper.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/scene/node.hpp"
 
@@ -12,6 +13,10 @@ constexpr Seconds WAIT_TOTAL_SECONDS = 15;
 constexpr Seconds WAIT_BETWEEN_UPDATES = 0.5f;
 
 } // namespace
+
+CanvasHelper::CanvasHelper(ui::RectTransform* safeAreaTransform, bool onlyHorizontal)
+    : _safeAreaTransform(safeAreaTransform ? safeAreaTransform : GetNode().Get<ui::RectTransform>()),
+      _onlyHorizontal(onlyHorizontal) {}
 
 void CanvasHelper::UpdateSafeArea() {
     _routine.Stop();
@@ -31,13 +36,17 @@ Routine CanvasHelper::KeepRefitting() {
 }
 
 void CanvasHelper::Refit() {
+    if (!_safeAreaTransform) {
+        Log::Warning("No safe area rect");
+        return;
+    }
     Vec2 min = Screen::SafeArea().Min() / Screen::Size();
     Vec2 max = Screen::SafeArea().Max() / Screen::Size();
     if (_onlyHorizontal) {
         min.y = 0;
         max.y = 1;
     }
-    GetRect().SetAnchors(min, max);
+    _safeAreaTransform->SetAnchors(min, max);
 }
 
 } // namespace lumbrook

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/core/ref.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace lumbrook {
 
-/// Keeps its node's rectangle, a child of a canvas, inside the part of the screen that no notch covers.
-class CanvasHelper final : public engine::ui::WithRect<> {
+/// Keeps a panel, a child of a canvas, inside the part of the screen that no notch covers.
+class CanvasHelper final : public engine::Component {
 public:
-    explicit CanvasHelper(bool onlyHorizontal = false) : _onlyHorizontal(onlyHorizontal) {}
+    /// Without a panel, the one of its own node.
+    explicit CanvasHelper(engine::ui::RectTransform* safeAreaTransform = nullptr, bool onlyHorizontal = false);
 
     /// Refits now and then for a while, as phones report their safe area late after a turn.
     void UpdateSafeArea();
@@ -16,6 +18,7 @@ private:
     engine::Routine KeepRefitting();
     void Refit();
 
+    engine::Ref<engine::ui::RectTransform> _safeAreaTransform;
     bool _onlyHorizontal;
     engine::RoutineHandle _routine;
 };

@@ -10,8 +10,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int MAX_REBUILDER_ITERATIONS = 2;
-
 } // namespace
 
 LayoutGroupResizer::LayoutGroupResizer(ui::RectTransform& resizableRect, ui::LayoutGroup& layoutGroup, bool clampWidth,

@@ -13,6 +13,7 @@ namespace lumbrook {
 /// off in between, so its children can be animated freely.
 class LayoutGroupResizer final : public engine::Component {
 public:
+    static constexpr int MAX_REBUILDER_ITERATIONS = 2;
     /// With `clampWidth` the rectangle only ever grows. `alsoFits` is laid out with the group, and the rectangle is
     /// as wide as the wider of the two.
     LayoutGroupResizer(engine::ui::RectTransform& resizableRect, engine::ui::LayoutGroup& layoutGroup, bool clampWidth,

@@ -7,8 +7,9 @@ namespace lumbrook {
 
 using namespace engine;
 
-HintMap::HintMap(int sortingOrder)
-    : _animator(GetNode().Add<HintSpineAnimator>(GetNode().Add<SkeletonRenderer>(HINT_RIG))) {
+HintMap::HintMap(int sortingOrder, const UISoundsPackData& uiSoundsPackData)
+    : _animator(GetNode().Add<HintSpineAnimator>(GetNode().Add<SkeletonRenderer>(HINT_RIG))),
+      _uiSoundsPackData(uiSoundsPackData) {
     _animator.SpineRenderer().SetSortingOrder(sortingOrder);
     GetNode().SetActive(false);
 }
@@ -17,7 +18,7 @@ void HintMap::Show(Node& target, HintAnimations animation) {
     _target = target;
     GetNode().SetPosition(target.Position());
     GetNode().SetActive(true);
-    PlaySound(UISounds::HintShow);
+    PlaySound(UISounds::HintShow, _uiSoundsPackData);
     _animator.PlayAnimation(animation, 0, true);
 }
 

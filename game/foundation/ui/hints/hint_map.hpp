@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/ui/hints/hint_animations.hpp"
 
 namespace lumbrook {
@@ -7,7 +8,7 @@ namespace lumbrook {
 /// The pointing hand over an object of the world. It draws on its own node and starts inactive.
 class HintMap final : public engine::Component, public ISpineSkeletonAnimatorHolder<HintAnimations> {
 public:
-    explicit HintMap(int sortingOrder);
+    explicit HintMap(int sortingOrder, const UISoundsPackData& uiSoundsPackData = UISoundsPackData::Get());
 
     HintSpineAnimator& Animator() const override { return _animator; }
 
@@ -18,6 +19,7 @@ public:
 
 private:
     HintSpineAnimator& _animator;
+    const UISoundsPackData& _uiSoundsPackData;
     engine::Ref<engine::Node> _target;
 };
 

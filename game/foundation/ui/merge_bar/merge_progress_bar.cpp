@@ -12,12 +12,7 @@ namespace {
 using namespace engine;
 
 constexpr Seconds FIRST_MILESTONE_DELAY = 0.75f;
-constexpr Seconds MILESTONE_STATE_CHANGE_DELAY = 0.2f;
 /// For the whole length of the bar.
-constexpr Seconds FILL_ANIMATION_TIME = 1.55f;
-constexpr Seconds SHOW_ANIMATION_TIME = 0.55f;
-constexpr Seconds HIDE_ANIMATION_TIME = 0.3f;
-constexpr Seconds DISPLAY_TIME = 3.5f;
 
 } // namespace
 

@@ -17,6 +17,11 @@ class IMergeProgressData;
 /// Shows how far an area's chain of kinds has come: one milestone per kind, and a fill up to the last adult.
 class MergeProgressBar final : public engine::ui::WithRect<> {
 public:
+    static constexpr engine::Seconds MILESTONE_STATE_CHANGE_DELAY = 0.2f;
+    static constexpr engine::Seconds FILL_ANIMATION_TIME = 1.55f;
+    static constexpr engine::Seconds SHOW_ANIMATION_TIME = 0.55f;
+    static constexpr engine::Seconds HIDE_ANIMATION_TIME = 0.3f;
+    static constexpr engine::Seconds DISPLAY_TIME = 3.5f;
     /// Anchored heights.
     static constexpr float SHOW_POSITION_Y = 40;
     static constexpr float HIDE_POSITION_Y = -180;

@@ -10,15 +10,13 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds SCALE_ANIMATION_TIME = 0.55f;
-constexpr Seconds PULSATE_ANIMATION_TIME = 0.18f;
-constexpr float PULSATE_ANIMATION_SCALE = 1.22f;
-constexpr Vec2 IDLE_ANIM_RANDOM_DELAY{0.05f, 0.25f};
 constexpr Color UNAVAILABLE_COLOR = Color::Hex(0xb9a4f0);
 
 void StartIdle(SkeletonRenderer& figure) {
     figure.Tracks().Clear(0);
-    figure.Tracks().Queue(0, "Idle", true, Random::Range(IDLE_ANIM_RANDOM_DELAY.x, IDLE_ANIM_RANDOM_DELAY.y));
+    figure.Tracks().Queue(0, "Idle", true,
+                          Random::Range(MergeProgressBarMilestone::IDLE_ANIM_RANDOM_DELAY.x,
+                                        MergeProgressBarMilestone::IDLE_ANIM_RANDOM_DELAY.y));
 }
 
 } // namespace

@@ -14,6 +14,10 @@ namespace lumbrook {
 /// One kind on the merge bar: a dark capsule with a question mark, and later its capsule, its blob and its adult.
 class MergeProgressBarMilestone final : public engine::ui::WithRect<> {
 public:
+    static constexpr engine::Seconds SCALE_ANIMATION_TIME = 0.55f;
+    static constexpr engine::Seconds PULSATE_ANIMATION_TIME = 0.18f;
+    static constexpr float PULSATE_ANIMATION_SCALE = 1.22f;
+    static constexpr engine::Vec2 IDLE_ANIM_RANDOM_DELAY{0.05f, 0.25f};
     struct Definition {
         engine::SkeletonRenderer* capsuleGraphic = nullptr;
         engine::SkeletonRenderer* blobGraphic = nullptr;

@@ -7,9 +7,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds CURRENCY_IMAGE_ANIM_TIME = 2.25f;
-constexpr Vec3 CURRENCY_IMAGE_ANIM_ROTATION{0, 0, 10};
-
 } // namespace
 
 void CurrencyAdPopupBase::Open() {

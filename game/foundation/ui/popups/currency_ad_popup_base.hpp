@@ -7,6 +7,8 @@ namespace lumbrook {
 /// An ad popup for an amount of some currency, whose picture swings while it is open.
 class CurrencyAdPopupBase : public AdPopupBase {
 public:
+    static constexpr engine::Seconds CURRENCY_IMAGE_ANIM_TIME = 2.25f;
+    static constexpr engine::Vec3 CURRENCY_IMAGE_ANIM_ROTATION{0, 0, 10};
     CurrencyAdPopupBase(const Definition& definition, engine::Node& currencyImage)
         : AdPopupBase(definition), _currencyImage(currencyImage) {}
 

@@ -8,8 +8,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float SCALE_OVERRIDE_PRECISION = 0.05f;
-
 } // namespace
 
 PopupBase::PopupBase(Definition definition)

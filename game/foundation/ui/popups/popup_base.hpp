@@ -17,6 +17,7 @@ class BaseUIButton;
 /// its manager to. Overrides call the base.
 class PopupBase : public engine::Component {
 public:
+    static constexpr float SCALE_OVERRIDE_PRECISION = 0.05f;
     static constexpr engine::Seconds OPEN_ANIMATION_TIME = 0.45f;
     static constexpr engine::Seconds CLOSE_ANIMATION_TIME = 0.35f;
     static constexpr engine::Seconds BUTTON_PULSATE_TIME = 0.75f;

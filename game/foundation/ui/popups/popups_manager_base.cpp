@@ -9,11 +9,7 @@
 #include <stdexcept>
 
 namespace lumbrook {
-namespace {
-
-constexpr const char* POPUP_NOT_FOUND_ERROR = "popup was not found in popups dictionary!";
-
-} // namespace
+namespace {} // namespace
 
 PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups)
     : _rewardsData(BalanceVariants<AdPopupDataHolder>::Load("balance/ad_popups.json")) {
@@ -105,13 +101,13 @@ void PopupsManagerBase::UpdatePopupsScaleOnAspect(float cameraAspect) {
 }
 
 std::optional<int> PopupsManagerBase::TryGetAdPopupReward(UIElement type) const {
-    const AdPopupDataHolder::PopupData* data = _rewardsData.Active().popupData.Find(type);
-    return data ? std::optional(data->rewardAmount) : std::nullopt;
+    const int* amount = _rewardsData.Active().RewardData().Find(type);
+    return amount ? std::optional(*amount) : std::nullopt;
 }
 
 std::optional<int> PopupsManagerBase::TryGetAdPopupFallbackData(UIElement type) const {
-    const AdPopupDataHolder::PopupData* data = _rewardsData.Active().popupData.Find(type);
-    return data && data->isFallbackEnabled ? std::optional(data->price) : std::nullopt;
+    const AdPopupDataHolder::Fallback* fallback = _rewardsData.Active().FallbackData().Find(type);
+    return fallback && fallback->isFallbackEnabled ? std::optional(fallback->price) : std::nullopt;
 }
 
 PopupBase* PopupsManagerBase::FindPopup(UIElement type) const {

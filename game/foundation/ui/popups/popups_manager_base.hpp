@@ -15,6 +15,7 @@ class IProductChecker;
 /// Opens and closes a scene's popups by their type. There is no queue: a second popup opens on top of the first.
 class PopupsManagerBase : public engine::Component {
 public:
+    static constexpr const char* POPUP_NOT_FOUND_ERROR = "popup was not found in popups dictionary!";
     /// Before the popup becomes active: its type, its fade alpha, and whether it offers a coin price.
     using PopupOpeningCallback = engine::Event<UIElement, float, bool>;
     /// As it starts to close: its type, whether its close button was pressed, and whether it offers a coin price.

@@ -31,8 +31,8 @@ PackSound BarsManager::GetCompleteSound(BarTypes type) {
     return type == BarTypes::Coins ? UISounds::GainCoin : UISounds::GainMaterial;
 }
 
-void BarsManager::Init(HubAreaEffectManager& fxManager) {
-    BarsManagerBase::Init();
+void BarsManager::Init(const UISoundsPackData& soundsPack, HubAreaEffectManager& fxManager) {
+    BarsManagerBase::Init(soundsPack);
     _fxManager = &fxManager;
 }
 

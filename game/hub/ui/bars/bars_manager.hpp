@@ -17,7 +17,7 @@ class BarsManager final : public BarsManagerBase, public IHubBarsManager {
 public:
     using BarsManagerBase::BarsManagerBase;
 
-    void Init(HubAreaEffectManager& fxManager);
+    void Init(const UISoundsPackData& soundsPack, HubAreaEffectManager& fxManager);
 
     engine::Routine GetMaterialsSpawnSubroutine(int materialsToAdd, engine::Seconds timeBetweenSteps,
                                                 engine::Vec3 spawnPos) override;

@@ -20,11 +20,11 @@ bool HasFullSize(const Node& button) {
 } // namespace
 
 bool ButtonsManager::IsShopButtonEnabled() const {
-    return GetUIState() == UIState::Visible && HubData().IsCoinsShopEnabled();
+    return UIState() == UIState::Visible && HubData().IsCoinsShopEnabled();
 }
 
 bool ButtonsManager::IsMapButtonEnabled() const {
-    return GetUIState() == UIState::Visible && PlayerData().IsMapEnabled();
+    return UIState() == UIState::Visible && PlayerData().IsMapEnabled();
 }
 
 Tween ButtonsManager::ScaleUpButton(BaseUIButton& button) {

@@ -41,7 +41,7 @@ void CollectionMilestone::InitAsPombleCard(const CharacterData& character, State
         return;
     }
     _pombleType = character.type;
-    _rating = static_cast<std::size_t>(character.rating);
+    _rating = static_cast<std::size_t>(character.Rating());
     _parts.background.SetSprite(std::move(background));
     _parts.nameLabel.SetText(character.name);
     _parts.pombleGraphic.SetSkin(CharacterSkinsConfig::GetSkinName(character.type));

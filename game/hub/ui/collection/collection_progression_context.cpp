@@ -24,7 +24,7 @@ void CollectionProgressionContext::Init(const CharactersData& charactersData, co
         if (i < chain.size()) {
             const CharacterData& character = charactersData.CharactersMap().at(chain[i]);
             Elements()[i]->InitAsPombleCard(character, StateOf(chain[i]),
-                                            _parts.milestoneBackgrounds.at(character.rating - 1));
+                                            _parts.milestoneBackgrounds.at(character.Rating() - 1));
         } else {
             Elements()[i]->InitAsPartyCard(StateOf(std::nullopt), _parts.partyCardVisual);
         }

@@ -29,7 +29,7 @@ Items CountCapsules() {
         if (InventoryItemData* kind = Find(kinds, NameOf(capsule->type))) {
             ++kind->amount;
         } else {
-            const ItemGraphicData look{.spineSkinName = CharacterSkinsConfig::GetSkinName(capsule->type)};
+            const ItemGraphicData look(CharacterSkinsConfig::GetSkinName(capsule->type));
             kinds.push_back({ToString(capsule->type), 1, look, SortedItem::Capsules});
         }
     }
@@ -80,9 +80,10 @@ void CollectionInventoryContext::UpdateInventoryItems() {
 
 Items CollectionInventoryContext::CountFoods() const {
     Items foods;
-    for (const FoodData& food : HubData().GetInventoryFoods()) {
-        if (const FoodItemData* entry = _foodItemsData->foodMap.Find(food.type)) {
-            foods.push_back({ToString(food.type), food.amount, {.sprite = entry->sprite}, SortedItem::Food});
+    for (const IFoodData& food : HubData().GetInventoryFoods()) {
+        if (const FoodItemData* entry = _foodItemsData->foodMap.Find(food.FoodType())) {
+            foods.push_back({ToString(food.FoodType()), food.TotalAmount(), ItemGraphicData(Sprite(entry->sprite)),
+                             SortedItem::Food});
         }
     }
     return foods;

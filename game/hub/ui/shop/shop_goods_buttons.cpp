@@ -41,7 +41,7 @@ void ShopGoodsButton::ShowAffordable(bool isAffordable) const {
 
 void ShopCapsuleButton::Init(lumbrook::PombleType type, int price) {
     _pombleType = type;
-    Offer({.spineSkinName = CharacterSkinsConfig::GetSkinName(type, HubAreaType::Home)}, price);
+    Offer(ItemGraphicData(CharacterSkinsConfig::GetSkinName(type, HubAreaType::Home)), price);
 }
 
 void ShopCapsuleButton::SetState(ShopCapsuleState state) {
@@ -70,7 +70,7 @@ void ShopCapsuleButton::SetState(ShopCapsuleState state) {
 
 void ShopFoodButton::Init(FoodTypes food, Sprite sprite, int price) {
     _foodType = food;
-    Offer({.sprite = std::move(sprite)}, price);
+    Offer(ItemGraphicData(std::move(sprite)), price);
 }
 
 void ShopFoodButton::SetState(ShopFoodState state) {

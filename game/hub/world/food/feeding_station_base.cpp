@@ -61,8 +61,9 @@ void FeedingStationBase::OnEnableManual(FoodDragModule& drags) {
 
 void FeedingStationBase::UpdateFoodItems() {
     _availableFoodTypes.clear();
-    for (const FoodData& food : lumbrook::HubData().GetInventoryFoods()) {
-        _availableFoodTypes.insert(_availableFoodTypes.end(), static_cast<std::size_t>(food.amount), food.type);
+    for (const IFoodData& food : lumbrook::HubData().GetInventoryFoods()) {
+        _availableFoodTypes.insert(_availableFoodTypes.end(), static_cast<std::size_t>(food.TotalAmount()),
+                                   food.FoodType());
     }
     Random::Shuffle(_availableFoodTypes);
     for (FoodItem* item : _foodItems) {

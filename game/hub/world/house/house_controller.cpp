@@ -170,12 +170,12 @@ bool HouseController::TrySpawnCapsulesFromInventory() {
 int HouseController::GetCapsuleTimer(PombleType type, RewardContainerType container) const {
     const CharacterData& kind = _services->charactersData.CharactersMap().at(type);
     if (container == RewardContainerType::ClawGift) {
-        return kind.timerDurationFromMinigame;
+        return kind.TimerDurationFromMinigame();
     }
     auto& bought = TempDataManager::Instance().BoughtCharacters;
     const int earlier = bought.contains(type) ? bought[type] + 1 : 0;
     bought[type] = earlier;
-    return kind.timerDurationFromShop + earlier * _services->hatchTimesData.timeIncreaseWithEachPurchase;
+    return kind.TimerDurationFromShop() + earlier * _services->hatchTimesData.timeIncreaseWithEachPurchase;
 }
 
 void HouseController::PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer) {
@@ -196,7 +196,8 @@ bool HouseController::TrySetCapsule(int spotId, const CapsuleContent& content, b
 
     const bool showAdIcon = _services->hatchTimesData.canShowSkipTimerAd && _services->isSkipTimePopupAvailable() &&
                             !ProductChecker().IsNoAdsEnabled();
-    capsule.Init(content, _services->charactersData.CharactersMap().at(content.type).capsuleHatchTapCount, showAdIcon);
+    capsule.Init(content, _services->charactersData.CharactersMap().at(content.type).CapsuleHatchTapCount(),
+                 showAdIcon);
     if (startTimer) {
         capsule.Timer().StartTimer();
     }

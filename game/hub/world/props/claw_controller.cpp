@@ -30,7 +30,7 @@ ClawController::ClawController(const Definition& definition)
 
 void ClawController::Init() {
     const ClawSkinData skin = ResourcesLoader::LoadClawSkinData(PlayerData().CurrentArea());
-    _parts.clawAnimator.SetSkin(skin.pipeSprite, skin.clawSprites);
+    _parts.clawAnimator.SetSkin(skin.PipeSprite(), skin.ClawSprites());
     _parts.visualObject.SetLocalPosition({0, _parts.hidePosY, 0});
     _parts.visualObject.SetActive(false);
 }

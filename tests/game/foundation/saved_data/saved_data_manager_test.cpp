@@ -100,7 +100,7 @@ TEST_F(SavedModel, UnknownKindsAndFoodsAreLeftOutAndTheRestIsKept) {
     test::AllowError("The save holds the unknown");
 
     EXPECT_EQ(HubData().InventoryCapsules().at(0)->type, Clover);
-    EXPECT_EQ(HubData().GetInventoryFoods().at(0).type, FoodTypes::Apple);
+    EXPECT_EQ(HubData().GetInventoryFoods().at(0).get().FoodType(), FoodTypes::Apple);
     EXPECT_EQ(RewardsData().ShopBagCapsules(), std::vector{Bubbles});
     EXPECT_EQ(RewardsData().ClawRewardsFood(), std::vector{FoodTypes::Melon});
     EXPECT_EQ(CharsData().CapsuleSpots().at(0).capsuleSpotState, CapsuleSpotState::Empty);
@@ -140,6 +140,33 @@ TEST_F(SavedModel, TheInventoryRemovesCapsulesByIdentityAndDropsSpentFood) {
     hub.RemoveFoodFromInventory(FoodTypes::Apple, 3);
     hub.RemoveFoodFromInventory(FoodTypes::Melon, 1);
     EXPECT_EQ(SavedData::GetJSON("Area_Home_Foods"), R"({"foodData":[{"type":6,"amount":2}]})");
+}
+
+TEST_F(SavedModel, ACountTakenBelowZeroStaysThereAcrossARestartWhileAWildOneIsDropped) {
+    CharsData().RemoveBlobs(std::vector{Clover, Clover});
+    SavedData::SetJSON("Area_Yard_Adults", R"({"Cloudy":-3,"Bounce":2000000})");
+    test::ExpectError("count");
+    const CharsSavedDataManagerBase home(HubAreaType::Home);
+    const CharsSavedDataManagerBase yard(HubAreaType::Yard);
+    EXPECT_EQ(home.BlobCount(Clover), -2);
+    EXPECT_EQ(yard.AdultCount(Cloudy), -3);
+    EXPECT_EQ(yard.AdultCount(Bounce), 0);
+}
+
+TEST_F(SavedModel, FoodOfAKindWithoutAnEntryIsOnlyEverAddedAndAnEmptyEntryGoesOnTheNextChange) {
+    FoodDataContainer foods;
+    foods.foodData = {{FoodTypes::Apple, 0}, {FoodTypes::Donut, 2}};
+    ASSERT_EQ(foods.GetItems().size(), 1U);
+    EXPECT_EQ(foods.GetItems()[0].get().FoodType(), FoodTypes::Donut);
+    for (const int change : {0, -2}) {
+        foods.UpdateFoodAmount(FoodTypes::Melon, change);
+    }
+    foods.UpdateFoodAmount(FoodTypes::Donut, -1);
+    EXPECT_EQ(engine::ToJson(foods).Dump(), R"({"foodData":[{"type":6,"amount":1}]})");
+
+    const ICapsuleSpotData& spot = CapsuleSpotData(CapsuleSpotState::Reserved, Bubbles, 2);
+    EXPECT_EQ(std::tuple(spot.CapsuleSpotState(), spot.CapsuleType(), spot.CapsuleStage(), spot.SkippedSeconds()),
+              std::tuple(CapsuleSpotState::Reserved, Bubbles, 2, 0));
 }
 
 TEST_F(SavedModel, ABoxWithOnlyFoodIsNotEmpty) {

@@ -88,6 +88,29 @@ TEST_F(Sound, StopsByKeyByPackOrAllButLeavesTheBackground) {
     EXPECT_TRUE(Track("Music").IsPlaying() && Track("Ambience").IsPlaying());
 }
 
+TEST_F(Sound, AHandMadePackMapsItsRowsWhenFirstReadAndPlaysInItsGroup) {
+    using Pack = CapsuleSoundsPackData;
+    const ClipList taps = CapsuleSoundsPackData::Get().Clips(CapsuleSounds::Tap);
+    Pack pack({{.soundType = CapsuleSounds::Open, .clips = {PackSound(CapsuleSounds::Open).Clips()[0]}}},
+              MixerGroup::UI);
+    pack.sounds[0].UpdateName();
+    EXPECT_EQ(pack.sounds[0].name, "Open");
+    pack.sounds.push_back({.soundType = CapsuleSounds::Tap, .clips = {taps.begin(), taps.end()}});
+    EXPECT_EQ(pack.Sounds().size(), 2u);
+    pack.sounds.clear();
+    EXPECT_EQ(pack.Sounds().size(), 2u);
+
+    SoundManagerExtensions::StopAllSounds(_manager, CapsuleSounds::Open, Pack({}, MixerGroup::SFX));
+    SoundManagerExtensions::PlaySound(_manager, CapsuleSounds::Open, Pack({}, MixerGroup::SFX));
+    EXPECT_EQ(Playing(), 0);
+    EXPECT_EQ(test::CountLogged("Sound not found: Open in the lumbrook::CapsuleSounds sounds pack."), 1);
+    SoundManagerExtensions::PlaySound(_manager, CapsuleSounds::Open, pack);
+    SoundManagerExtensions::PlaySound(_manager, CapsuleSounds::Tap, pack, {1, 0, 0}, 0.5f);
+    EXPECT_EQ(Playing(), 2);
+    SoundManagerExtensions::StopAllSounds(_manager, pack);
+    EXPECT_EQ(Playing(), 0);
+}
+
 TEST_F(Sound, FadesEndWithTheClipAndNeverReachTheNextSound) {
     const float length = PackSound(ClawSound::UserMagnet).Clips()[0]->Length();
     const CustomizableSound whole = PlayCustomizableSound(ClawSound::UserMagnet).SetVolume(0.6f).SetFadeInOut(0.5f);

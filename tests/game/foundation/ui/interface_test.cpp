@@ -51,8 +51,12 @@ struct Interface : testing::Test {
         popups = &root.Add<PopupsManagerBase>(
             std::vector<PopupBase*>{&shop.node.Add<PopupBase>(shop.popup), &BuildEnergyAdPopup(screen.canvas)});
         HintUI& hint = screen.canvas.GetNode().AddChild("Hint").Add<HintUI>();
-        manager = &root.Add<TestUI>(TestUI::Definition{screen.fitting, &screen.canvas, battery, &hint, &fade}, *popups,
-                                    root.Add<ButtonsManagerBase>(), *bars);
+        manager = &root.Add<TestUI>(TestUI::Definition{.fitting = screen.fitting,
+                                                       .canvas = &screen.canvas,
+                                                       .battery = battery,
+                                                       .hint = &hint,
+                                                       .transparentFade = &fade},
+                                    *popups, root.Add<ButtonsManagerBase>(), *bars);
     }
 
     void Start(float energy, float capacity = 10, std::optional<int> batteryPlaces = {}) const {
@@ -109,6 +113,18 @@ TEST_F(Interface, TheBatteryShowsAndSavesEveryWholeUnitUpToItsCap) {
     EXPECT_EQ(battery->ActiveBarsCount(), 10);
     EXPECT_EQ(SavedEnergy(), 10);
     EXPECT_FLOAT_EQ(battery->FillAmount(), 1);
+}
+
+TEST_F(Interface, AFlashPutsTheOutlineBackAndFadesFromWhiteToClear) {
+    Start(3);
+    ui::RectTransform& outline = root.FindDeep("Outline")->Get<ui::Image>()->GetRect();
+    const Vec2 regular = outline.OffsetMax();
+    outline.SetOffsets(outline.OffsetMin(), regular + Vec2(20, 20));
+    manager->AddBatteryEnergyAmount(1);
+    EXPECT_EQ(outline.OffsetMax(), regular);
+    StepSeconds(0.25f);
+    const Color halfway = outline.GetNode().Get<ui::Image>()->GetColor();
+    EXPECT_TRUE(halfway.r == 1 && halfway.a > 0.3f && halfway.a < 0.7f);
 }
 
 TEST_F(Interface, EachBarLiesOnAPlaceAndThereIsAPlaceForEveryUnitOfTheCap) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/ordered_map.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/input/collider.hpp"
@@ -9,6 +11,7 @@
 #include "engine/ui/builders.hpp"
 #include "engine/ui/events/event_system.hpp"
 #include "engine/ui/graphics/image.hpp"
+#include "game/foundation/ui/fitting/canvas_helper.hpp"
 #include "game/foundation/utils/collection_extensions.hpp"
 #include "game/foundation/utils/drag_threshold.hpp"
 #include "game/foundation/utils/engine_extensions.hpp"
@@ -185,6 +188,43 @@ TEST(ValueLerp, ItStepsThroughItsDelayAndMayStartTheNextFromItsEnd) {
     EXPECT_EQ(values, (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1, 5, 6}));
     EXPECT_EQ(lerp.LerpValue(), 6);
     EXPECT_FALSE(lerp.IsLerping());
+    EXPECT_FALSE(lerp.OnUpdated || lerp.OnCompleted);
+}
+
+TEST(ValueLerp, ItsCallbacksCanBeReplacedWhileItRunsAndStartsAreCalledOnce) {
+    ValueLerp lerp;
+    int starts = 0;
+    lerp.StartLerp({.timeStep = 0.5f, .onStart = [&] { ++starts; }});
+    float last = -1;
+    lerp.OnUpdated = [&](float value) { last = value; };
+    for (int step = 0; step < 3; ++step) {
+        lerp.UpdateManually();
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(last, 1);
+}
+
+TEST(EngineExtensions, APlaybackPositionWrapsRoundItsClipAndAColourKeepsItsHue) {
+    AudioSource& source = test::AddNode().Add<AudioSource>();
+    AudioSourceExtensions::SetTimeSamples(source, 250);
+    EXPECT_EQ(source.TimeSamples(), 0) << "without a clip";
+    source.SetClip(AudioClip::Load("ui/Click"));
+    const int length = source.Clip()->Samples();
+    AudioSourceExtensions::SetTimeSamples(source, 2 * length + 50);
+    EXPECT_EQ(source.TimeSamples(), 50);
+    EXPECT_EQ(ColorExtensions::SetAlpha(colors::WHITE, 0.25f), (Color{1, 1, 1, 0.25f}));
+}
+
+TEST(CanvasHelper, APanelIsFittedToTheSafeAreaAndTheLackOfOneIsSaid) {
+    Node& node = test::AddNode();
+    node.SetActive(false);
+    node.Add<CanvasHelper>().UpdateSafeArea();
+    EXPECT_EQ(test::CountLogged("No safe area rect"), 1);
+    ui::RectTransform& panel = ui::AddRect(node, {.name = "Panel"});
+    panel.SetAnchors({0.2f, 0.2f}, {0.3f, 0.3f});
+    node.Add<CanvasHelper>(&panel, true).UpdateSafeArea();
+    EXPECT_EQ(panel.AnchorMin().y, 0);
+    EXPECT_EQ(panel.AnchorMax().y, 1);
 }
 
 TEST(DragThreshold, AFingerTravelsTheSameInchesOnEveryScreen) {

@@ -1,0 +1,29 @@
+#include "game/foundation/files/json_file_manager.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace lumbrook {
+
+std::optional<engine::Json> JsonFileManager::OnRead(std::string_view, const std::string& path) const {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) {
+        throw std::runtime_error("the file cannot be opened");
+    }
+    const std::streamsize length = file.tellg();
+    file.seekg(0);
+    std::string buffer(static_cast<std::size_t>(std::max<std::streamsize>(length, 0)), '\0');
+    file.read(buffer.data(), length);
+    const std::streamsize read = file.gcount();
+    if (read < length) {
+        engine::Log::Error("Failed to read all data: {} / {} bytes", read, length);
+        buffer.resize(static_cast<std::size_t>(read));
+    }
+    std::string error;
+    std::optional<engine::Json> data = engine::Json::Parse(buffer, &error);
+    return data ? data : throw std::runtime_error(error);
+}
+
+} // namespace lumbrook
