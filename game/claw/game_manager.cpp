@@ -35,7 +35,8 @@ constexpr Seconds INITIAL_DELAY_ON_EXIT = 0.45f;
 GameManager::GameManager(Definition definition)
     : _config(std::move(definition.configData)), _camera(*definition.cameraController), _ui(*definition.uiManager),
       _basicClaw(*definition.claws.basic), _claws(definition.claws.all.begin(), definition.claws.all.end()),
-      _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager) {
+      _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager),
+      _soundsPack(*definition.soundsPack), _clawSoundsPack(*definition.clawSoundsPack) {
     // These outlast the deactivation, which the second of them brings about.
     _sceneLoader.LoadingScreenActivated.Subscribe(this, &GameManager::PrepareForSceneLoad);
     _sceneLoader.LoadingScreenShown.Subscribe(this, &GameManager::UnloadDataAndSaveLevel);
@@ -64,7 +65,11 @@ void GameManager::OnFirstRun() {
     _ui.SetPanelSkin(_uiSkinData);
     _ui.SetPanelWidth(_background.LeftCollider().Position(), _background.RightCollider().Position());
     _background.Init(_loadableBackgroundObjects, _camera.GetNode());
-    _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
+    _items.Init({.config = &_config,
+                 .area = area,
+                 .background = &_background,
+                 .effects = &_effects,
+                 .soundsPack = &_soundsPack});
     _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.IsItemsRefillForced());
     _isLevelInPlay = true;
     if (const auto carried = _items.InventoryItemsData(); !carried.empty()) {
@@ -92,8 +97,8 @@ void GameManager::LoadResources() {
 void GameManager::StartGame() {
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->FadeInSfx();
+        SoundManagerExtensions::PlayBackgroundTracks(*sounds, _soundtrackData, 0);
     }
-    PlayBackgroundTracks(_soundtrackData, 0);
     _isGameLoaded = true;
     if (!_currentClaw->ClawObject().IsActiveSelf()) {
         // There was no energy to bring a claw in with.
@@ -214,7 +219,8 @@ void GameManager::InitClaws(float groundWidth) {
         claw->Init({.config = &_config,
                     .camera = &_camera.GameCamera(),
                     .itemsContainer = &_items.ItemsContainer(),
-                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - BOUNDS_PADDING)});
+                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - BOUNDS_PADDING),
+                    .soundsPack = &_clawSoundsPack});
     }
     IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
     if (&first != &_basicClaw) {
@@ -363,7 +369,7 @@ void GameManager::PrepareForSceneLoad() {
     _items.ClearState();
     _background.ToggleTouchListener(false);
     _ui.ToggleButtonInteraction(ButtonType::Home, false);
-    PlaySound(ClawGameSound::Exit);
+    PlaySound(ClawGameSound::Exit, _soundsPack);
 }
 
 void GameManager::UnloadDataAndSaveLevel() {

@@ -11,6 +11,7 @@
 #include "game/claw/tutorials/claw_tutorials_manager.hpp"
 #include "game/foundation/animation/claw/claw_skin_data.hpp"
 #include "game/foundation/loading/scene_loader.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/sound/soundtrack_data.hpp"
 
 namespace engine::ui {
@@ -40,6 +41,9 @@ public:
         ItemsManager* itemsManager = nullptr;
         BackgroundManager* backgroundController = nullptr;
         EffectsManager* fxManager = nullptr;
+        const ClawGameSoundsPackData* soundsPack = &ClawGameSoundsPackData::Get();
+        /// Handed to the claws.
+        const ClawSoundsPackData* clawSoundsPack = &ClawSoundsPackData::Get();
     };
 
     explicit GameManager(Definition definition);
@@ -122,6 +126,8 @@ private:
     ItemsManager& _items;
     BackgroundManager& _background;
     EffectsManager& _effects;
+    const ClawGameSoundsPackData& _soundsPack;
+    const ClawSoundsPackData& _clawSoundsPack;
 
     SceneLoader _sceneLoader{Scene::ClawMinigame};
     std::optional<ClawTutorialsManager> _tutorials;

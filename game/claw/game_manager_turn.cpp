@@ -77,7 +77,7 @@ void GameManager::ProcessDetectedItemAction(IDetectableItem& item) {
         }
         _effects.PlayEffect(item.EffectOnCollision(), Vec3(item.Position(), 0));
     }
-    PlayLimitedSound(GetItemGrabSound(item.Type()), GRAB_SOUND_COOLDOWN);
+    PlayLimitedSound(GetItemGrabSound(item.Type()), _soundsPack, GRAB_SOUND_COOLDOWN);
 }
 
 void GameManager::ObtainItems(std::span<const CollectedItemData> items) {
@@ -145,7 +145,7 @@ void GameManager::EnableItemsCollectionForClaw(bool isClawAnimated, Vec3 positio
     if (isClawAnimated) {
         _currentClaw->PlayFlashColorAnimation();
         _effects.PlayEffect(EffectType::SparklesExplode, position);
-        PlaySound(ClawSound::ActivatePowerUp);
+        PlaySound(ClawSound::ActivatePowerUp, _clawSoundsPack);
     }
     _currentClaw->ToggleItemsCollection(true);
     _currentClaw->SetEnableItemsCollectingOnTransitionEnd(true);

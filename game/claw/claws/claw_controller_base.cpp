@@ -154,7 +154,7 @@ bool ClawControllerBase::TryGrab(ICollideable& target) {
     if (IsMovingOrPlayingSequence() || !GetNode().IsActiveSelf()) {
         return false;
     }
-    PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())))
+    PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())), SoundsPack())
         .SetFadeInOut(Type() == ClawType::Magnet ? MAGNET_SOUND_FADE_TIME : 0);
     ToggleColliders(true);
     ToggleItemsCollection(false);
@@ -321,7 +321,7 @@ void ClawControllerBase::PlayClawMoveSound() {
     tween::Kill(_clawMoveSoundTween);
     // A claw out of play is not pumped, so it would never arrive and fade out: its silent hum would keep a voice.
     if (!_clawMoveSound && GetNode().IsActiveInScene()) {
-        _clawMoveSound = PlayCustomizableSound(ClawSound::ClawMove);
+        _clawMoveSound = PlayCustomizableSound(ClawSound::ClawMove, SoundsPack());
     }
     _clawMoveSound.SetLooping(true);
     UpdateClawMoveSound(0);

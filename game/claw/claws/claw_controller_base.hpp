@@ -79,6 +79,7 @@ public:
 protected:
     const GameConfig& Config() const { return *_services.config; }
     engine::Node& ItemsContainer() const { return *_services.itemsContainer; }
+    const ClawSoundsPackData& SoundsPack() const { return *_services.soundsPack; }
     ClawAnimator& Animator() const { return *_parts.animator; }
     Directions Direction() const { return _movement.Direction(); }
     bool IsProperlyGrabbed(const ItemBase& item) const;

@@ -4,6 +4,7 @@
 #include "game/claw/claws/i_claw_properties.hpp"
 #include "game/claw/items/collected_item_data.hpp"
 #include "game/claw/items/i_detectable_item.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <optional>
 
@@ -36,6 +37,7 @@ public:
         engine::Node* itemsContainer = nullptr;
         /// The ends of the rail.
         engine::Vec2 positionBounds{0};
+        const ClawSoundsPackData* soundsPack = &ClawSoundsPackData::Get();
     };
 
     /// The player tapped it.

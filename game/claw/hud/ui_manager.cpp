@@ -72,22 +72,22 @@ void UIManager::WireButtons() {
         BaseUIButton& button = Button(direction == Directions::Left ? ButtonType::MoveLeft : ButtonType::MoveRight);
         button.PressedDown.Subscribe(this, [this, direction] {
             MoveButtonPressed.Raise(direction);
-            PlaySound(UISounds::Click);
+            PlaySound(UISounds::Click, SoundsPack());
         });
         button.PressedUp.Subscribe(this, [this] { MoveButtonReleased.Raise(); });
     }
     Button(ButtonType::Grab).Clicked.Subscribe(this, [this] {
         GrabButtonClicked.Raise();
-        PlaySound(UISounds::Click);
+        PlaySound(UISounds::Click, SoundsPack());
     });
     Button(ButtonType::Home).Clicked.Subscribe(this, [this] {
-        PlaySound(UISounds::Click);
+        PlaySound(UISounds::Click, SoundsPack());
         HomeButtonClicked.Raise();
     });
     Button(ButtonType::Inventory).Clicked.Subscribe(this, &UIManager::ToggleInventory);
     _hud.powerUpPanel->PowerUpSelected.Subscribe(this, [this](ClawType type) {
         PowerUpButtonClicked.Raise(type);
-        PlaySound(UISounds::Click);
+        PlaySound(UISounds::Click, SoundsPack());
     });
 }
 
@@ -109,7 +109,7 @@ void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnab
     std::vector<const ui::RectTransform*> targets{&GetButtonRectTransform(ButtonType::Home)};
     std::ranges::copy(_hud.powerUpPanel->ButtonRectTransforms(), std::back_inserter(targets));
     _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).GetMaxItemsCapacity(ItemSize::Small),
-                         std::move(targets));
+                         std::move(targets), *_hud.clawSoundsPack);
 }
 
 void UIManager::UpdateManually(float clawPositionX) {
@@ -190,7 +190,7 @@ void UIManager::UpdateInventory(std::span<const InventoryItemData> entries) {
 }
 
 void UIManager::ToggleInventory() {
-    PlaySound(UISounds::Click);
+    PlaySound(UISounds::Click, SoundsPack());
     if (_hud.inventoryWindow->TryToggle(!_isInventoryVisible)) {
         TheInventoryButton().ToggleNotificationIcon(false);
         _isInventoryVisible = !_isInventoryVisible;
@@ -220,7 +220,7 @@ void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec
         return;
     }
     if (hideAction == SlotHideAction::MoveToRegularBattery) {
-        PlaySound(UISounds::GainEnergy);
+        PlaySound(UISounds::GainEnergy, SoundsPack());
         SetBatteryType(BatteryType::Regular);
         // What was credited already, because the scene began to change, is not given twice.
         const int amount = isObtainedAsReward ? _rewardedEnergyAmount : _bonusCollectedEnergyAmount;

@@ -67,6 +67,7 @@ public:
         PopUpPomble* pomble = nullptr;
         /// They fade when the claw comes to their side of the screen.
         std::vector<HideableComponent*> hideableComponents{};
+        const ClawUISoundsPackData* clawSoundsPack = &ClawUISoundsPackData::Get();
     };
 
     engine::Event<Directions> MoveButtonPressed;

@@ -258,7 +258,7 @@ void ItemsManager::PopItemBubble(ItemBase& item) {
     item.AddExplosionForce(config.ExplosionForce() / 2, config.ExplosionRadius() / 3, Vec2(position) + 1.0f);
     OnItemCollisionIgnore.Raise(item.Collider(), config.IgnoredColliderDelay());
     _services.effects->PlayEffect(EffectType::BubbleExplode, position);
-    PlaySound(ClawGameSound::PopBubble, position);
+    PlaySound(ClawGameSound::PopBubble, *_services.soundsPack, position);
     _items.push_back(&item);
     UpdateFillPercentage();
 }

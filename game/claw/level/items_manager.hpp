@@ -3,6 +3,7 @@
 #include "engine/time/routine.hpp"
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <span>
 
@@ -26,6 +27,7 @@ public:
         HubAreaType area = HubAreaType::Home;
         const BackgroundManager* background = nullptr;
         IEffectsManager* effects = nullptr;
+        const ClawGameSoundsPackData* soundsPack = &ClawGameSoundsPackData::Get();
     };
 
     /// Asks the current claw to pass through an item for so many seconds.
