@@ -14,6 +14,9 @@
 #include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/sound/soundtrack_data.hpp"
 
+#include <map>
+#include <set>
+
 namespace engine::ui {
 struct PointerEvent;
 }
@@ -146,6 +149,11 @@ private:
     engine::Lifetime _wiring;
     engine::Seconds _initialFixedTimeStep = engine::Time::FixedDelta();
     bool _isGameLoaded = false;
+    /// Claws under which a touched balloon bursts without scattering the pile.
+    const std::set<ClawType> _ignoredTypesByExplosionForce{ClawType::RainbowVacuum, ClawType::Magnet,
+                                                           ClawType::BigClaws};
+    const std::map<ItemSize, float> _trailScaleBySize{
+        {ItemSize::Small, 0.19f}, {ItemSize::Medium, 0.28f}, {ItemSize::Big, 0.37f}};
     /// From the building of the level until a change of scene writes it.
     bool _isLevelInPlay = false;
 };

@@ -9,8 +9,6 @@
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
-#include <array>
-
 namespace lumbrook::claw {
 namespace {
 
@@ -20,7 +18,6 @@ constexpr float TRAIL_HEIGHT_OFFSET = 0.5f;
 constexpr float RANDOM_TARGET_RANGE = 5.5f;
 constexpr Seconds BASIC_CLAW_DELAY_ON_EXIT = 3;
 constexpr Seconds GRAB_SOUND_COOLDOWN = 0.1f;
-constexpr std::array TRAIL_SCALE_BY_SIZE{0.37f, 0.28f, 0.19f};
 /// Makes a flying prize about as large as it was in the machine.
 constexpr float TRAIL_ART_SCALE = 3.2f;
 
@@ -35,11 +32,6 @@ ClawGameSound GetItemGrabSound(ItemType type) {
     case ItemType::Balloon: return ClawGameSound::GrabBalloon;
     default: return ClawGameSound::GrabMaterial;
     }
-}
-
-/// Under the other claws a balloon bursts harmlessly.
-bool IsPileScatteredByBalloons(ClawType type) {
-    return type == ClawType::BasicClaw || type == ClawType::BalloonShooter;
 }
 
 } // namespace
@@ -72,7 +64,7 @@ void GameManager::ToggleBackgroundFade(ClawType type, bool isEnabled) {
 
 void GameManager::ProcessDetectedItemAction(IDetectableItem& item) {
     if (item.Type() == ItemType::Balloon) {
-        if (IsPileScatteredByBalloons(_currentClaw->Type())) {
+        if (!_ignoredTypesByExplosionForce.contains(_currentClaw->Type())) {
             _items.AddExplosionForceAtPosition(item.Position(), -_config.PhysicsModeUpdateTime());
         }
         _effects.PlayEffect(item.EffectOnCollision(), Vec3(item.Position(), 0));
@@ -108,7 +100,7 @@ void GameManager::ProcessUniqueItemAction(const CollectedItemData& item) {
 
 void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
     const Vec2 button = _ui.GetButtonPosition(ButtonType::Inventory);
-    const float scale = TRAIL_SCALE_BY_SIZE.at(static_cast<std::size_t>(item.size)) * TRAIL_ART_SCALE;
+    const float scale = _trailScaleBySize.at(item.size) * TRAIL_ART_SCALE;
     _effects.SpawnTrail(index, scale, {item.position, 0}, Vec3(button.x, button.y + TRAIL_HEIGHT_OFFSET, 0),
                         EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,
                         [this](int arrived, Vec3) { OnTrailSequenceComplete(arrived); });
