@@ -319,8 +319,8 @@ void ClawControllerBase::ClearIgnoredColliders() {
 
 void ClawControllerBase::PlayClawMoveSound() {
     tween::Kill(_clawMoveSoundTween);
-    // A claw out of play that hears the controls holds its hum at no volume, as it is not pumped to raise it.
-    if (!_clawMoveSound) {
+    // A claw out of play is not pumped, so it would never arrive and fade out: its silent hum would keep a voice.
+    if (!_clawMoveSound && GetNode().IsActiveInScene()) {
         _clawMoveSound = PlayCustomizableSound(ClawSound::ClawMove, SoundsPack());
     }
     _clawMoveSound.SetLooping(true);
