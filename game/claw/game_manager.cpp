@@ -68,6 +68,7 @@ void GameManager::OnFirstRun() {
     _items.Init({.config = &_config,
                  .area = area,
                  .background = &_background,
+                 .currentClaw = _currentClaw,
                  .effects = &_effects,
                  .soundsPack = &_soundsPack});
     _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.IsItemsRefillForced());

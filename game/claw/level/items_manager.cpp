@@ -36,11 +36,28 @@ ItemsManager::ItemsManager(Node& itemsContainer, Node& itemBubblesContainer)
 
 void ItemsManager::Init(const Services& services) {
     _services = services;
+    if (services.currentClaw) {
+        _claw = services.currentClaw;
+    }
     const BackgroundManager& walls = *services.background;
     _itemsBounds = Rect::FromCorners({walls.LeftCollider().Position().x, walls.GroundCollider().Position().y},
                                      {walls.RightCollider().Position().x, walls.CeilingCollider().Position().y});
     _timeToUpdatePhysics = -services.config->PhysicsModeUpdateTime();
     AdoptTrackedInventory();
+}
+
+const SpawnableItemData& ItemsManager::GetRandomItemData(std::span<const SpawnableItemData> entries,
+                                                         float totalWeight) {
+    // Only rounding lets a draw pass every entry.
+    while (true) {
+        float draw = Random::Range(0.0f, totalWeight);
+        for (const SpawnableItemData& entry : entries) {
+            draw -= entry.SpawnWeight();
+            if (draw <= 0) {
+                return entry;
+            }
+        }
+    }
 }
 
 void ItemsManager::CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill) {

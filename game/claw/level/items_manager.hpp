@@ -17,6 +17,7 @@ class BackgroundManager;
 class IClawProperties;
 class ItemBubble;
 struct LevelData;
+struct SpawnableItemData;
 
 /// Everything that lies or floats in the machine. Items rest out of the simulation, and are woken only around a grab,
 /// a burst balloon or a popped bubble; a timer puts them back to rest.
@@ -26,6 +27,8 @@ public:
         const GameConfig* config = nullptr;
         HubAreaType area = HubAreaType::Home;
         const BackgroundManager* background = nullptr;
+        /// Kept up to date by `SetCurrentClaw` from then on.
+        const IClawProperties* currentClaw = nullptr;
         IEffectsManager* effects = nullptr;
         const ClawGameSoundsPackData* soundsPack = &ClawGameSoundsPackData::Get();
     };
@@ -36,6 +39,8 @@ public:
     ItemsManager(engine::Node& itemsContainer, engine::Node& itemBubblesContainer);
 
     void Init(const Services& services);
+    /// An entry chosen by its weight; the total weight must be positive.
+    static const SpawnableItemData& GetRandomItemData(std::span<const SpawnableItemData> entries, float totalWeight);
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// The area's saved level, or a new one when that is finished or a refill is forced.
     void CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill);

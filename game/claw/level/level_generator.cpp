@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "game/claw/config/level_data.hpp"
 #include "game/claw/config/spawnables_data.hpp"
+#include "game/claw/level/items_manager.hpp"
 
 namespace lumbrook::claw {
 namespace {
@@ -21,20 +22,6 @@ float TotalWeight(const ItemsSpawnData& group) {
     return total;
 }
 
-/// The total weight must be positive.
-const SpawnableItemData& GetRandomItemData(std::span<const SpawnableItemData> entries, float totalWeight) {
-    // Only rounding lets a draw pass every entry.
-    while (true) {
-        float draw = Random::Range(0.0f, totalWeight);
-        for (const SpawnableItemData& entry : entries) {
-            draw -= entry.SpawnWeight();
-            if (draw <= 0) {
-                return entry;
-            }
-        }
-    }
-}
-
 /// Lays groups one after the other from left to right, wrapping round at the wall.
 class RowCursor {
 public:
@@ -49,7 +36,7 @@ public:
         }
         _position = {Clamp(_position.x, -_reach, _reach), group.SpawnHeight()};
         for (int index = 0; index < group.TotalCount(); ++index) {
-            const std::string& key = GetRandomItemData(group.ItemsData(), totalWeight).name;
+            const std::string& key = ItemsManager::GetRandomItemData(group.ItemsData(), totalWeight).name;
             if (const ItemTemplate* item = _spawnables.FindOrFallback(key)) {
                 records.push_back(RecordOf(*item, group));
                 Advance(item->radius, group.RadiusOffset());
