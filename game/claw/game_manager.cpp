@@ -121,8 +121,7 @@ void GameManager::OnActivate() {
     for (IClawController* claw : _claws) {
         WireClaw(*claw);
     }
-    _background.TouchListener().Dragged.Subscribe(
-        _wiring, [this](const ui::PointerEvent& event) { ExecuteClawBeginDragEvent(event); });
+    _background.Dragged.Subscribe(_wiring, [this](const ui::PointerEvent& event) { ExecuteClawBeginDragEvent(event); });
     _items.OnItemCollisionIgnore.Subscribe(
         _wiring, [this](RigidBody& collider, Seconds delay) { AddIgnoredColliderToClaw(collider, delay); });
 
@@ -143,7 +142,7 @@ void GameManager::WireClaw(IClawController& claw) {
     // Every claw hears the controls; only those in play are updated to act on them.
     _ui.MoveButtonPressed.Subscribe(_wiring, [&claw](Directions direction) { claw.Move(direction); });
     _ui.MoveButtonReleased.Subscribe(_wiring, [&claw] { claw.Stop(); });
-    _background.TouchListener().PressedDown.Subscribe(_wiring, [&claw](Vec3 place) { claw.MoveToPosition(place); });
+    _background.PressedDown.Subscribe(_wiring, [&claw](Vec3 place) { claw.MoveToPosition(place); });
 }
 
 void GameManager::ExecuteClawBeginDragEvent(const ui::PointerEvent& event) {
