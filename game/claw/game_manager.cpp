@@ -6,7 +6,6 @@
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/claws/types/basic_claw_controller.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
-#include "game/claw/hud/panel/machine_panel.hpp"
 #include "game/claw/hud/ui_manager.hpp"
 #include "game/claw/level/items_manager.hpp"
 #include "game/claw/machine/background_manager.hpp"
@@ -35,8 +34,9 @@ constexpr Seconds INITIAL_DELAY_ON_EXIT = 0.45f;
 
 GameManager::GameManager(Definition definition)
     : _config(std::move(definition.configData)), _camera(*definition.cameraController), _ui(*definition.uiManager),
-      _basicClaw(*definition.claws.basic), _claws(std::move(definition.claws.all)), _items(*definition.itemsManager),
-      _background(*definition.backgroundController), _effects(*definition.fxManager) {
+      _basicClaw(*definition.claws.basic), _claws(definition.claws.all.begin(), definition.claws.all.end()),
+      _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager),
+      _soundsPack(*definition.soundsPack), _clawSoundsPack(*definition.clawSoundsPack) {
     // These outlast the deactivation, which the second of them brings about.
     _sceneLoader.LoadingScreenActivated.Subscribe(this, &GameManager::PrepareForSceneLoad);
     _sceneLoader.LoadingScreenShown.Subscribe(this, &GameManager::UnloadDataAndSaveLevel);
@@ -45,16 +45,16 @@ GameManager::GameManager(Definition definition)
 
 void GameManager::OnCreate() {
     const float groundWidth = _background.GroundCollider().Size().x;
-    Time::SetFixedDelta(_config.fixedTimeStep);
+    Time::SetFixedDelta(_config.FixedTimeStep());
     if (IsDebug()) {
-        HubData().SetEnergy(static_cast<float>(_config.debugInitialEnergy));
+        HubData().SetEnergy(static_cast<float>(_config.DebugInitialEnergy()));
     }
     InitClaws(groundWidth);
     _ui.Init(_config, _camera, *_currentClaw, CurrentArea());
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
     _tutorials.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
-    DynamicDifficultyManager::SetEnabled(_config.enableDynamicDifficulty);
+    DynamicDifficultyManager::IsEnabled = _config.IsDynamicDifficultyEnabled();
 }
 
 void GameManager::OnFirstRun() {
@@ -62,19 +62,24 @@ void GameManager::OnFirstRun() {
     const HubAreaType area = CurrentArea();
     _basicClaw.SetSkin(_basicClawSkinData);
     _ui.LateInit(_config, _spawnablesData, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
-    _ui.Panel().SetPanelSkin(_uiSkinData);
-    _ui.Panel().SetPanelWidth({_background.LeftCollider().Position().x, _background.RightCollider().Position().x});
+    _ui.SetPanelSkin(_uiSkinData);
+    _ui.SetPanelWidth(_background.LeftCollider().Position(), _background.RightCollider().Position());
     _background.Init(_loadableBackgroundObjects, _camera.GetNode());
-    _items.Init({.config = &_config, .area = area, .background = &_background, .effects = &_effects});
-    _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.debugForceItemsRefill);
+    _items.Init({.config = &_config,
+                 .area = area,
+                 .background = &_background,
+                 .currentClaw = _currentClaw,
+                 .effects = &_effects,
+                 .soundsPack = &_soundsPack});
+    _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.IsItemsRefillForced());
     _isLevelInPlay = true;
-    if (const auto carried = _inventory.Entries(); !carried.empty()) {
+    if (const auto carried = _items.InventoryItemsData(); !carried.empty()) {
         _ui.UpdateInventoryButton(std::vector<CollectedItemData>(carried.begin(), carried.end()));
         _ui.UpdateInventory(carried);
     }
 
     // The pile settles behind the loading screen.
-    if (!TransitionController::Instance().TryHideLoadingScreen(2 * _config.physicsModeUpdateTime,
+    if (!TransitionController::Instance().TryHideLoadingScreen(2 * _config.PhysicsModeUpdateTime(),
                                                                WhileAlive(this, [this] { StartGame(); }))) {
         StartGame();
     }
@@ -93,10 +98,10 @@ void GameManager::LoadResources() {
 void GameManager::StartGame() {
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->FadeInSfx();
+        SoundManagerExtensions::PlayBackgroundTracks(*sounds, _soundtrackData, 0);
     }
-    PlayBackgroundTracks(_soundtrackData, 0);
     _isGameLoaded = true;
-    if (!_currentClaw->GetNode().IsActiveSelf()) {
+    if (!_currentClaw->ClawObject().IsActiveSelf()) {
         // There was no energy to bring a claw in with.
         ExitGame(HubScene(), 0, false);
     }
@@ -113,16 +118,10 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::OnActivate() {
-    for (ClawControllerBase* claw : _claws) {
+    for (IClawController* claw : _claws) {
         WireClaw(*claw);
     }
-    // A claw that is out of play has no use for the controls.
-    _ui.MoveButtonPressed.Subscribe(_wiring, [this](Directions direction) { _currentClaw->Move(direction); });
-    _ui.MoveButtonReleased.Subscribe(_wiring, [this] { _currentClaw->Stop(); });
-    _background.TouchListener().PressedDown.Subscribe(_wiring,
-                                                      [this](Vec3 place) { _currentClaw->MoveToPosition(place); });
-    _background.TouchListener().Dragged.Subscribe(
-        _wiring, [this](const ui::PointerEvent& event) { ExecuteClawBeginDragEvent(event); });
+    _background.Dragged.Subscribe(_wiring, [this](const ui::PointerEvent& event) { ExecuteClawBeginDragEvent(event); });
     _items.OnItemCollisionIgnore.Subscribe(
         _wiring, [this](RigidBody& collider, Seconds delay) { AddIgnoredColliderToClaw(collider, delay); });
 
@@ -136,14 +135,18 @@ void GameManager::OnActivate() {
     });
 }
 
-void GameManager::WireClaw(ClawControllerBase& claw) {
+void GameManager::WireClaw(IClawController& claw) {
     claw.OnGrabState.Subscribe(_wiring, [this] { GrabItems(); });
-    claw.OnItemDetected.Subscribe(_wiring, [this](ItemBase& item) { ProcessDetectedItemAction(item); });
+    claw.OnItemDetected.Subscribe(_wiring, [this](IDetectableItem& item) { ProcessDetectedItemAction(item); });
     claw.OnItemsRelease.Subscribe(_wiring, [this](std::span<const CollectedItemData> items) { ObtainItems(items); });
+    // Every claw hears the controls; only those in play are updated to act on them.
+    _ui.MoveButtonPressed.Subscribe(_wiring, [&claw](Directions direction) { claw.Move(direction); });
+    _ui.MoveButtonReleased.Subscribe(_wiring, [&claw] { claw.Stop(); });
+    _background.PressedDown.Subscribe(_wiring, [&claw](Vec3 place) { claw.MoveToPosition(place); });
 }
 
 void GameManager::ExecuteClawBeginDragEvent(const ui::PointerEvent& event) {
-    ui::EventSystem::HandOverDrag(event, _currentClaw->GetNode());
+    ui::EventSystem::HandOverDrag(event, _currentClaw->ClawObject());
 }
 
 void GameManager::OnDeactivate() {
@@ -170,8 +173,12 @@ void GameManager::SaveVisitSoFar() {
         _items.SaveLevelItems();
     }
     // The entries stay, so that a game that comes back plays on as it was; only what is won later is paid then.
-    _inventory.SaveCollectedItemsSoFar();
+    _items.SaveCollectedItemsSoFar();
     quillora::SavedData::Save();
+}
+
+ClawControllerBase& GameManager::CurrentClaw() const {
+    return static_cast<ClawControllerBase&>(*_currentClaw);
 }
 
 bool GameManager::IsCurrentClawBasic() const {
@@ -187,12 +194,12 @@ bool GameManager::HasCurrentClawEnergyDrainedOut() const {
 }
 
 HubAreaType GameManager::CurrentArea() const {
-    return IsDebug() ? _config.debugArea : PlayerData().CurrentArea();
+    return IsDebug() ? _config.DebugArea() : PlayerData().CurrentArea();
 }
 
 LevelVariation GameManager::CurrentLevelVariation() const {
     if (IsDebug()) {
-        return _config.levelVariation;
+        return _config.LevelVariation();
     }
     return PlayerData().IsAreaComplete(CurrentArea()) ? LevelVariation::Completed : LevelVariation::Normal;
 }
@@ -208,15 +215,16 @@ Vec2 GameManager::GetClawScreenPosition() const {
 
 void GameManager::InitClaws(float groundWidth) {
     _basicClaw.ToggleTrail(CurrentArea() == HubAreaType::Beach);
-    for (ClawControllerBase* claw : _claws) {
+    for (IClawController* claw : _claws) {
         claw->Init({.config = &_config,
                     .camera = &_camera.GameCamera(),
                     .itemsContainer = &_items.ItemsContainer(),
-                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - BOUNDS_PADDING)});
+                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - BOUNDS_PADDING),
+                    .soundsPack = &_clawSoundsPack});
     }
-    ClawControllerBase& first = IsDebug() ? ClawOfType(_config.debugInitialClawType) : _basicClaw;
+    IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
     if (&first != &_basicClaw) {
-        first.SetRemainingTurnsCount(_config.debugInitialClawTurnsAmount);
+        first.SetRemainingTurnsCount(_config.DebugInitialClawTurnsAmount());
     }
     if (!TrySetClaw(first, true)) {
         UpdateClawReferences(first);
@@ -224,36 +232,37 @@ void GameManager::InitClaws(float groundWidth) {
     }
 }
 
-ClawControllerBase& GameManager::ClawOfType(ClawType type) const {
-    const auto found = std::ranges::find(_claws, type, &ClawControllerBase::Type);
+IClawController& GameManager::ClawOfType(ClawType type) const {
+    const auto found = std::ranges::find(_claws, type, &IClawController::Type);
     return found == _claws.end() ? _basicClaw : **found;
 }
 
-bool GameManager::TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail) {
+bool GameManager::TrySetClaw(IClawController& claw, bool supressErrorOnFail) {
     _previousClaw = _currentClaw;
     if (_currentClaw && _currentClaw->Type() == claw.Type()) {
         _previousClaw = nullptr;
         return true;
     }
     if (_previousClaw) {
-        _previousClaw->Deactivate();
+        _previousClaw->Activate(false);
     }
     if (claw.RemainingTurns() <= 0) {
-        if (!suppressErrorOnFail) {
+        if (!supressErrorOnFail) {
             Log::Error("Failed to set {0} instance as current claw controller. {0} has {1} turns left.", claw.Type(),
                        claw.RemainingTurns());
         }
         return false;
     }
     UpdateClawReferences(claw);
-    claw.Activate(_previousClaw ? _previousClaw->Position() : Vec3(0));
+    claw.Activate(true, _previousClaw ? std::optional(_previousClaw->Position()) : std::nullopt);
     return true;
 }
 
-void GameManager::UpdateClawReferences(ClawControllerBase& claw) {
+void GameManager::UpdateClawReferences(IClawController& claw) {
     _currentClaw = &claw;
     _ui.SetCurrentClaw(claw);
     _items.SetCurrentClaw(claw);
+    _ui.SelectPowerUpButton(claw.Type());
 }
 
 void GameManager::UpdateClaws() {
@@ -276,8 +285,8 @@ void GameManager::SetPowerUpClawOrResetClaw(ClawType type) {
 
 void GameManager::RechargeBasicClaw(int energyAmount) {
     // A claw that is still in the machine goes, or it would stay there without updates.
-    if (_previousClaw && _previousClaw->GetNode().IsActiveSelf()) {
-        _previousClaw->Deactivate();
+    if (_previousClaw && _previousClaw->ClawObject().IsActiveSelf()) {
+        _previousClaw->Activate(false);
     }
     // The claw that ran out has left already.
     _currentClaw = nullptr;
@@ -327,7 +336,7 @@ Routine GameManager::ExitAfter(Scene scene, Seconds exitDelay, bool isEnergyPopu
 
 void GameManager::ExitGameInterrupted() {
     KeepSwallowedItems();
-    _currentClaw->Deactivate();
+    _currentClaw->Activate(false);
     ExitGame(HubScene(), 0, false);
 }
 
@@ -337,14 +346,14 @@ void GameManager::KeepSwallowedItems() {
             continue;
         }
         if (item->Type() == ItemType::BonusEnergy) {
-            _ui.AddBatteryEnergyAmount(_config.bonusEnergyAmount);
+            _ui.AddBatteryEnergyAmount(_config.BonusEnergyAmount());
         }
-        _inventory.TryUpdateInventoryData(item->AsPrize());
+        _items.TryUpdateInventoryData(item->AsPrize());
     }
 }
 
 void GameManager::ReloadGame() {
-    _currentClaw->Deactivate();
+    _currentClaw->Activate(false);
     ExitGame(Scene::ClawMinigame, 0, false);
 }
 
@@ -360,21 +369,20 @@ void GameManager::PrepareForSceneLoad() {
     _items.ClearState();
     _background.ToggleTouchListener(false);
     _ui.ToggleButtonInteraction(ButtonType::Home, false);
-    PlaySound(ClawGameSound::Exit);
+    PlaySound(ClawGameSound::Exit, _soundsPack);
 }
 
 void GameManager::UnloadDataAndSaveLevel() {
     _ui.CreditPendingEnergy();
     _items.SaveLevelItems();
     _isLevelInPlay = false;
-    _inventory.KeepForNextScene();
     GetNode().SetActive(false);
     UnloadResources();
 }
 
 void GameManager::UnloadResources() {
     _basicClaw.UnloadSkin();
-    _ui.Panel().UnloadPanelSkin();
+    _ui.UnloadPanelSkin();
     _background.UnloadBackground();
     _soundtrackData = {};
     _levelData = {};
@@ -385,7 +393,7 @@ void GameManager::UnloadResources() {
 }
 
 void GameManager::SaveCollectedItems() {
-    _inventory.SaveCollectedItems();
+    _items.SaveCollectedItems();
     TempDataManager::Instance().ReturnedFromClawGame = true;
     TempDataManager::Instance().CanShowClawGameAdPopup = true;
     TrackingManager::TrackClawRewards(CurrentArea());

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "game/claw/claws/claws_layout.hpp"
+#include "game/claw/claws/i_claw_controller.hpp"
 #include "game/claw/config/game_config.hpp"
 #include "game/claw/config/level_data.hpp"
 #include "game/claw/config/loadable_background_objects.hpp"
 #include "game/claw/config/panel_skin_data.hpp"
 #include "game/claw/config/spawnables_data.hpp"
-#include "game/claw/level/prize_inventory.hpp"
+#include "game/claw/items/collected_item_data.hpp"
 #include "game/claw/tutorials/claw_tutorials_manager.hpp"
 #include "game/foundation/animation/claw/claw_skin_data.hpp"
 #include "game/foundation/loading/scene_loader.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/sound/soundtrack_data.hpp"
+
+#include <map>
+#include <set>
 
 namespace engine::ui {
 struct PointerEvent;
@@ -39,11 +44,15 @@ public:
         ItemsManager* itemsManager = nullptr;
         BackgroundManager* backgroundController = nullptr;
         EffectsManager* fxManager = nullptr;
+        const ClawGameSoundsPackData* soundsPack = &ClawGameSoundsPackData::Get();
+        /// Handed to the claws.
+        const ClawSoundsPackData* clawSoundsPack = &ClawSoundsPackData::Get();
     };
 
     explicit GameManager(Definition definition);
 
-    ClawControllerBase& CurrentClaw() const { return *_currentClaw; }
+    /// Every claw is one.
+    ClawControllerBase& CurrentClaw() const;
 
     void OnCreate() override;
     void OnActivate() override;
@@ -66,15 +75,15 @@ private:
     bool IsEnergyAdPopupEnabled() const;
     engine::Vec2 GetClawScreenPosition() const;
     void StartGame();
-    void WireClaw(ClawControllerBase& claw);
+    void WireClaw(IClawController& claw);
     void ExecuteClawBeginDragEvent(const engine::ui::PointerEvent& event);
 
     // Claws.
     void InitClaws(float groundWidth);
-    ClawControllerBase& ClawOfType(ClawType type) const;
+    IClawController& ClawOfType(ClawType type) const;
     /// A claw without turns is refused; the current one has left all the same.
-    bool TrySetClaw(ClawControllerBase& claw, bool suppressErrorOnFail = false);
-    void UpdateClawReferences(ClawControllerBase& claw);
+    bool TrySetClaw(IClawController& claw, bool supressErrorOnFail = false);
+    void UpdateClawReferences(IClawController& claw);
     void UpdateClaws();
     void SetPowerUpClawOrResetClaw(ClawType type);
     /// It stays busy until the energy has flown into the battery.
@@ -102,7 +111,7 @@ private:
     // One turn.
     void GrabItems();
     void ToggleBackgroundFade(ClawType type, bool isEnabled);
-    void ProcessDetectedItemAction(ItemBase& item);
+    void ProcessDetectedItemAction(IDetectableItem& item);
     void ObtainItems(std::span<const CollectedItemData> items);
     void ProcessUniqueItemAction(const CollectedItemData& item);
     void PlayTrailSequence(int index, const CollectedItemData& item);
@@ -116,13 +125,14 @@ private:
     CameraController& _camera;
     UIManager& _ui;
     BasicClawController& _basicClaw;
-    const std::vector<ClawControllerBase*> _claws;
+    const std::vector<IClawController*> _claws;
     ItemsManager& _items;
     BackgroundManager& _background;
     EffectsManager& _effects;
+    const ClawGameSoundsPackData& _soundsPack;
+    const ClawSoundsPackData& _clawSoundsPack;
 
     SceneLoader _sceneLoader{Scene::ClawMinigame};
-    PrizeInventory _inventory;
     std::optional<ClawTutorialsManager> _tutorials;
     // The area's tables, from the start of the scene until it is covered for a change.
     ClawGameSoundtrackData _soundtrackData;
@@ -131,14 +141,19 @@ private:
     ClawSkinData _basicClawSkinData;
     PanelSkinData _uiSkinData;
     LoadableBackgroundObjects _loadableBackgroundObjects;
-    ClawControllerBase* _currentClaw = nullptr;
+    IClawController* _currentClaw = nullptr;
     /// Kept while it leaves.
-    ClawControllerBase* _previousClaw = nullptr;
+    IClawController* _previousClaw = nullptr;
     engine::RoutineHandle _sceneLoadRoutine;
     /// Owns the subscriptions that last while this is active.
     engine::Lifetime _wiring;
     engine::Seconds _initialFixedTimeStep = engine::Time::FixedDelta();
     bool _isGameLoaded = false;
+    /// Claws under which a touched balloon bursts without scattering the pile.
+    const std::set<ClawType> _ignoredTypesByExplosionForce{ClawType::RainbowVacuum, ClawType::Magnet,
+                                                           ClawType::BigClaws};
+    const std::map<ItemSize, float> _trailScaleBySize{
+        {ItemSize::Small, 0.19f}, {ItemSize::Medium, 0.28f}, {ItemSize::Big, 0.37f}};
     /// From the building of the level until a change of scene writes it.
     bool _isLevelInPlay = false;
 };

@@ -9,8 +9,6 @@
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
-#include <array>
-
 namespace lumbrook::claw {
 namespace {
 
@@ -20,7 +18,6 @@ constexpr float TRAIL_HEIGHT_OFFSET = 0.5f;
 constexpr float RANDOM_TARGET_RANGE = 5.5f;
 constexpr Seconds BASIC_CLAW_DELAY_ON_EXIT = 3;
 constexpr Seconds GRAB_SOUND_COOLDOWN = 0.1f;
-constexpr std::array TRAIL_SCALE_BY_SIZE{0.37f, 0.28f, 0.19f};
 /// Makes a flying prize about as large as it was in the machine.
 constexpr float TRAIL_ART_SCALE = 3.2f;
 
@@ -35,11 +32,6 @@ ClawGameSound GetItemGrabSound(ItemType type) {
     case ItemType::Balloon: return ClawGameSound::GrabBalloon;
     default: return ClawGameSound::GrabMaterial;
     }
-}
-
-/// Under the other claws a balloon bursts harmlessly.
-bool IsPileScatteredByBalloons(ClawType type) {
-    return type == ClawType::BasicClaw || type == ClawType::BalloonShooter;
 }
 
 } // namespace
@@ -70,37 +62,37 @@ void GameManager::ToggleBackgroundFade(ClawType type, bool isEnabled) {
     }
 }
 
-void GameManager::ProcessDetectedItemAction(ItemBase& item) {
+void GameManager::ProcessDetectedItemAction(IDetectableItem& item) {
     if (item.Type() == ItemType::Balloon) {
-        if (IsPileScatteredByBalloons(_currentClaw->Type())) {
-            _items.AddExplosionForceAtPosition(item.Position(), -_config.physicsModeUpdateTime);
+        if (!_ignoredTypesByExplosionForce.contains(_currentClaw->Type())) {
+            _items.AddExplosionForceAtPosition(item.Position(), -_config.PhysicsModeUpdateTime());
         }
-        _effects.PlayEffect(item.EffectOnCollision(), item.GetNode().Position());
+        _effects.PlayEffect(item.EffectOnCollision(), Vec3(item.Position(), 0));
     }
-    PlayLimitedSound(GetItemGrabSound(item.Type()), GRAB_SOUND_COOLDOWN);
+    PlayLimitedSound(GetItemGrabSound(item.Type()), _soundsPack, GRAB_SOUND_COOLDOWN);
 }
 
 void GameManager::ObtainItems(std::span<const CollectedItemData> items) {
     for (int trails = 0; const CollectedItemData& item : items) {
         ProcessUniqueItemAction(item);
-        if (_inventory.TryUpdateInventoryData(item) && trails < _effects.MaxTrailsCount()) {
+        if (_items.TryUpdateInventoryData(item) && trails < _effects.MaxTrailsCount()) {
             PlayTrailSequence(trails++, item);
         }
     }
     _ui.ShowItemsPopup(items, false);
-    _ui.UpdateInventory(_inventory.Entries());
+    _ui.UpdateInventory(_items.InventoryItemsData());
     ProcessGrabSequenceEndAction();
 }
 
 void GameManager::ProcessUniqueItemAction(const CollectedItemData& item) {
-    if (!IsItemUnique(item.size)) {
+    if (!ItemsManager::IsItemUnique(item.size)) {
         return;
     }
     if (item.type == ItemType::BonusEnergy) {
-        _basicClaw.SetRemainingTurnsCount(_basicClaw.RemainingTurns() + _config.bonusEnergyAmount);
+        _basicClaw.SetRemainingTurnsCount(_basicClaw.RemainingTurns() + _config.BonusEnergyAmount());
     } else if (const std::optional<ClawType> type = ParseEnum<ClawType>(item.name);
                type && item.type == ItemType::PowerUp) {
-        ClawOfType(*type).SetRemainingTurnsCount(_config.GetClawData(*type).turns);
+        ClawOfType(*type).SetRemainingTurnsCount(_config.GetClawData(*type).TurnsAmount());
         TrySetClaw(ClawOfType(*type));
     }
     _ui.PlayPombleHappyAnimation();
@@ -108,7 +100,7 @@ void GameManager::ProcessUniqueItemAction(const CollectedItemData& item) {
 
 void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
     const Vec2 button = _ui.GetButtonPosition(ButtonType::Inventory);
-    const float scale = TRAIL_SCALE_BY_SIZE.at(static_cast<std::size_t>(item.size)) * TRAIL_ART_SCALE;
+    const float scale = _trailScaleBySize.at(item.size) * TRAIL_ART_SCALE;
     _effects.SpawnTrail(index, scale, {item.position, 0}, Vec3(button.x, button.y + TRAIL_HEIGHT_OFFSET, 0),
                         EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,
                         [this](int arrived, Vec3) { OnTrailSequenceComplete(arrived); });
@@ -122,15 +114,21 @@ void GameManager::OnTrailSequenceComplete(int index) {
     if (index != 0) {
         return;
     }
-    if (const std::vector<CollectedItemData> increased = _inventory.TakeIncreased(); !increased.empty()) {
+    std::vector<CollectedItemData> increased;
+    for (InventoryItemData& entry : _items.InventoryItemsData()) {
+        if (entry.HasTotalAmountIncreased()) {
+            increased.push_back(entry);
+        }
+    }
+    if (!increased.empty()) {
+        SortByType(increased);
         _ui.UpdateInventoryButton(increased);
         _ui.PlayButtonPulsate(ButtonType::Inventory);
     }
 }
 
 void GameManager::AddIgnoredColliderToClaw(RigidBody& collider, Seconds delay) {
-    if (ClawControllerBase::IgnoredCollider* ignored = nullptr;
-        _currentClaw->ToggleCollision(collider, true, ignored)) {
+    if (IgnoredCollider* ignored = nullptr; _currentClaw->ToggleCollision(collider, true, ignored)) {
         ignored->SetDelay(delay);
     }
 }
@@ -139,7 +137,7 @@ void GameManager::EnableItemsCollectionForClaw(bool isClawAnimated, Vec3 positio
     if (isClawAnimated) {
         _currentClaw->PlayFlashColorAnimation();
         _effects.PlayEffect(EffectType::SparklesExplode, position);
-        PlaySound(ClawSound::ActivatePowerUp);
+        PlaySound(ClawSound::ActivatePowerUp, _clawSoundsPack);
     }
     _currentClaw->ToggleItemsCollection(true);
     _currentClaw->SetEnableItemsCollectingOnTransitionEnd(true);

@@ -27,24 +27,35 @@ void SetLocalHeight(Node& node, float height) {
     node.SetLocalPosition({node.LocalPosition().x, height, node.LocalPosition().z});
 }
 
+constexpr Seconds MOVE_SOUND_SMOOTH_TIME = 0.07f;
+constexpr Seconds MOVE_SOUND_FADE_OUT_TIME = 1;
+
 } // namespace
 
 ClawControllerBase::ClawControllerBase(const Definition& definition)
-    : _parts(definition), _movement(GetNode(), *definition.animator, definition.moveEase) {
+    : _parts(definition), _movement(*this, GetNode(), *definition.animator, definition.moveEase) {
     GetNode().SetActive(false);
-    _parts.itemsDetector->SetEnabled(false);
-    _parts.itemsDetector->TriggerEntered.Subscribe(this, [this](RigidBody& body) {
-        if (auto* item = body.GetNode().Get<ItemBase>()) {
-            TryDetectItem(*item);
-        }
-    });
+    _parts.itemsDetector->Toggle(false);
+}
+
+void ClawControllerBase::OnActivate() {
+    _parts.itemsDetector->OnItemDetected.Subscribe(_detection, [this](ItemBase& item) { TryDetectItem(item); });
+}
+
+void ClawControllerBase::OnDeactivate() {
+    _detection.Renew();
 }
 
 void ClawControllerBase::Init(const Services& services) {
     _services = services;
     _movement.Init(*services.camera, services.positionBounds);
-    SetInitialTurnsCount(Data().turns);
-    _detectedItemsFilter.emplace(Type(), Config().difficulty, Data().maxItemsCapacity);
+    const ClawData& data = Config().GetClawData(Type());
+    _physicsUpdateBoundsSize = data.PhysicsUpdateBoundsSize();
+    SetInitialTurnsCount(data.TurnsAmount());
+    _physicsModeUpdateDelay = data.PhysicsModeUpdateDelay();
+    _obtainableItemsDistance = data.ObtainableItemsDistance();
+    _detectedItemsFilter.emplace(Type(), Config().Difficulty(), data.GetMaxItemsCapacity(ItemSize::Small),
+                                 data.GetMaxItemsCapacity(ItemSize::Medium), data.GetMaxItemsCapacity(ItemSize::Big));
 }
 
 void ClawControllerBase::UpdateManually() {
@@ -59,24 +70,23 @@ void ClawControllerBase::SetInitialTurnsCount(int turns) {
 }
 
 bool ClawControllerBase::IsInsidePhysicsBounds(Vec2 position) const {
-    return glm::all(glm::lessThanEqual(glm::abs(position - Vec2(Position())), Data().physicsUpdateBoundsSize / 2.0f));
+    return glm::all(glm::lessThanEqual(glm::abs(position - Vec2(Position())), _physicsUpdateBoundsSize / 2.0f));
 }
 
-void ClawControllerBase::Activate(Vec3 position) {
-    GetNode().SetPosition(position);
-    SetLocalHeight(Animator().Pivot(), _parts.heightToHide);
-    GetNode().SetActive(true);
-    Animator().PlayShowUpAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
-    OnTransitionStart();
-}
-
-void ClawControllerBase::Deactivate() {
-    // Items left hanging from the claw would be switched off with it, and so lost from the level.
-    _parts.itemsDetector->SetEnabled(false);
-    for (ItemBase* item : std::exchange(_collectedItems, {})) {
-        PutBack(*item);
+void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) {
+    if (isEnabled) {
+        GetNode().SetPosition(position.value_or(Vec3(0)));
+        SetLocalHeight(Animator().Pivot(), _parts.heightToHide);
+        GetNode().SetActive(true);
+        Animator().PlayShowUpAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
+    } else {
+        // Items left hanging from the claw would be switched off with it, and so lost from the level.
+        _parts.itemsDetector->Toggle(false);
+        for (ItemBase* item : std::exchange(_collectedItems, {})) {
+            PutBack(*item);
+        }
+        Animator().PlayHideAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
     }
-    Animator().PlayHideAnimation([this](bool isShown) { OnTransitionComplete(isShown); });
     OnTransitionStart();
 }
 
@@ -144,12 +154,12 @@ bool ClawControllerBase::TryGrab(ICollideable& target) {
     if (IsMovingOrPlayingSequence() || !GetNode().IsActiveSelf()) {
         return false;
     }
-    PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())))
+    PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())), SoundsPack())
         .SetFadeInOut(Type() == ClawType::Magnet ? MAGNET_SOUND_FADE_TIME : 0);
     ToggleColliders(true);
     ToggleItemsCollection(false);
     ClearIgnoredColliders();
-    _parts.itemsDetector->SetEnabled(true);
+    _parts.itemsDetector->Toggle(true);
     Animator().PlayGrabAnimation(&target.GetNode(), [this] {
         if (IsItemCollectedOnGrabAnimationEnd()) {
             CollectDetectedItems();
@@ -190,7 +200,7 @@ bool ClawControllerBase::TryHold(ItemBase& item) {
 }
 
 void ClawControllerBase::CollectDetectedItems() {
-    _parts.itemsDetector->SetEnabled(false);
+    _parts.itemsDetector->Toggle(false);
     std::vector<CollectedItemData> prizes;
     std::vector<ItemBase*> won;
     for (ItemBase* item : std::exchange(_collectedItems, {})) {
@@ -252,8 +262,8 @@ bool ClawControllerBase::IsItemCollected(const ItemBase& item) const {
 
 bool ClawControllerBase::IsProperlyGrabbed(const ItemBase& item) const {
     // What has vanished into the claw already cannot fall back.
-    return item.IsStatic() || glm::distance(item.Position(), Vec2(_parts.itemsDetector->GetNode().Position())) <=
-                                  Data().obtainableItemsDistance;
+    return item.IsStatic() ||
+           glm::distance(item.Position(), Vec2(_parts.itemsDetector->GetNode().Position())) <= _obtainableItemsDistance;
 }
 
 void ClawControllerBase::PutBack(ItemBase& item) const {
@@ -305,6 +315,33 @@ void ClawControllerBase::ClearIgnoredColliders() {
             SetCollisionIgnored(*entry.collider, false);
         }
     }
+}
+
+void ClawControllerBase::PlayClawMoveSound() {
+    tween::Kill(_clawMoveSoundTween);
+    // A claw out of play is not pumped, so it would never arrive and fade out: its silent hum would keep a voice.
+    if (!_clawMoveSound && GetNode().IsActiveInScene()) {
+        _clawMoveSound = PlayCustomizableSound(ClawSound::ClawMove, SoundsPack());
+    }
+    _clawMoveSound.SetLooping(true);
+    UpdateClawMoveSound(0);
+}
+
+void ClawControllerBase::UpdateClawMoveSound(float speed) {
+    if (!_clawMoveSound) {
+        return;
+    }
+    float velocity = 0;
+    _clawMoveSoundSpeed = SmoothDamp(_clawMoveSoundSpeed, speed, velocity, MOVE_SOUND_SMOOTH_TIME, Time::Delta());
+    _clawMoveSound.SetPitch(0.6f + 0.5f * _clawMoveSoundSpeed).SetVolume(0.65f * _clawMoveSoundSpeed);
+}
+
+void ClawControllerBase::StopClawMoveSound() {
+    tween::Kill(_clawMoveSoundTween);
+    tween::Value(_clawMoveSoundTween, _clawMoveSoundSpeed, 0, MOVE_SOUND_FADE_OUT_TIME,
+                 [this](float speed) { UpdateClawMoveSound(speed); })
+        .SetEase(Ease::OutCirc)
+        .OnComplete([this] { std::exchange(_clawMoveSound, {}).Stop(); });
 }
 
 } // namespace lumbrook::claw

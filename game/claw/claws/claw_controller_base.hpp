@@ -3,24 +3,25 @@
 #include "engine/ui/events/pointer_event.hpp"
 #include "game/claw/claws/claw_movement.hpp"
 #include "game/claw/claws/detected_items_filter.hpp"
-#include "game/claw/claws/i_claw_properties.hpp"
-#include "game/claw/items/collected_item_data.hpp"
+#include "game/claw/claws/i_claw_controller.hpp"
 #include "game/claw/items/i_collideable.hpp"
+#include "game/claw/items/items_detector.hpp"
+#include "game/foundation/sound/customizable_sound.hpp"
 
 namespace lumbrook::claw {
 
 /// What all five claws share: turns, coming and going, the player's commands, and the grab from detection to release.
 /// Its node is inactive while it is out of play.
 class ClawControllerBase : public engine::Component,
-                           public IClawProperties,
+                           public IClawController,
                            public engine::ui::DragHandler,
                            public engine::ui::ClickHandler {
 public:
     struct Definition {
         ClawType type = ClawType::BasicClaw;
         ClawAnimator* animator = nullptr;
-        /// A trigger at the head.
-        engine::RigidBody* itemsDetector = nullptr;
+        /// At the head.
+        ItemsDetector* itemsDetector = nullptr;
         /// Held items hang from it. It moves with the animator's pivot, and has a world scale of 1.
         engine::Node* pivotPoint = nullptr;
         /// Where the pivot waits before it shows up.
@@ -33,66 +34,37 @@ public:
         std::vector<engine::RigidBody*> colliders{};
     };
 
-    struct Services {
-        const GameConfig* config = nullptr;
-        const engine::Camera* camera = nullptr;
-        engine::Node* itemsContainer = nullptr;
-        /// The ends of the rail.
-        engine::Vec2 positionBounds{0};
-    };
-
-    /// The player tapped it.
-    engine::Event<> OnGrabState;
-    /// It took hold of an item, or burst a balloon.
-    engine::Event<ItemBase&> OnItemDetected;
-    /// Once for each grab, with the prizes in the order of their types.
-    engine::Event<std::span<const CollectedItemData>> OnItemsRelease;
-
     explicit ClawControllerBase(const Definition& definition);
+    ~ClawControllerBase() override { _clawMoveSound.Stop(); }
 
-    void Init(const Services& services);
-    virtual void UpdateManually();
+    void Init(const Services& services) override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void UpdateManually() override;
 
     ClawType Type() const final { return _parts.type; }
     bool IsCollectingItems() const final { return _isCollectingItems; }
-    bool IsTransitioning() const { return _movement.IsTransitioning(); }
+    bool IsTransitioning() const final { return _movement.IsTransitioning(); }
     engine::Vec3 Position() const final { return GetNode().Position(); }
     std::span<ItemBase* const> CollectedItems() const final { return _collectedItems; }
     bool IsCollisionIgnored(const engine::RigidBody& collider) const final;
     bool IsInsidePhysicsBounds(engine::Vec2 position) const final;
-    int RemainingTurns() const { return _remainingTurns; }
-    /// How long after a grab begins the items around it wake.
-    engine::Seconds PhysicsModeUpdateDelay() const { return Data().physicsUpdateDelay; }
-    void SetRemainingTurnsCount(int turns) { _remainingTurns = turns; }
+    int RemainingTurns() const final { return _remainingTurns; }
+    engine::Seconds PhysicsModeUpdateDelay() const final { return _physicsModeUpdateDelay; }
+    void SetRemainingTurnsCount(int turns) final { _remainingTurns = turns; }
 
-    /// Comes in at that place on the rail.
-    void Activate(engine::Vec3 position);
-    /// Leaves, and drops whatever it holds.
-    void Deactivate();
-    /// True makes it ready for the player, and false busy.
-    void ToggleItemsCollection(bool isEnabled) { _isCollectingItems = !isEnabled; }
-    /// Whether it is ready as soon as it has shown up.
-    bool EnableItemsCollectingOnTransitionEnd() const { return _enableItemsCollectingOnTransitionEnd; }
-    void SetEnableItemsCollectingOnTransitionEnd(bool value) { _enableItemsCollectingOnTransitionEnd = value; }
-    void PlayFlashColorAnimation();
+    void Activate(bool isEnabled, std::optional<engine::Vec3> position = std::nullopt) final;
+    void ToggleItemsCollection(bool isEnabled) final { _isCollectingItems = !isEnabled; }
+    bool EnableItemsCollectingOnTransitionEnd() const final { return _enableItemsCollectingOnTransitionEnd; }
+    void SetEnableItemsCollectingOnTransitionEnd(bool value) final { _enableItemsCollectingOnTransitionEnd = value; }
+    engine::Node& ClawObject() const final { return GetNode(); }
+    void PlayFlashColorAnimation() final;
 
-    void Move(Directions direction);
-    void Stop();
-    void MoveToPosition(engine::Vec3 position);
-    /// Spends a turn, unless the claw is moving, busy or in transition.
-    virtual bool TryGrab(ICollideable& target);
-    /// An item that it passes through, until a grab begins or ends after `delay` has run out.
-    struct IgnoredCollider {
-        engine::Ref<engine::RigidBody> collider;
-        engine::Seconds delay = 0;
-
-        void SetDelay(engine::Seconds value) { delay = value; }
-        void UpdateDelay(engine::Seconds change) { delay += change; }
-    };
-
-    /// Starts or stops passing through an item. Whether it made a new entry, which `ignoredCollider` then points to
-    /// until the next change of the list; stopping keeps the entry, for the end of the grab to drop.
-    bool ToggleCollision(engine::RigidBody& collider, bool isIgnored, IgnoredCollider*& ignoredCollider);
+    void Move(Directions direction) final;
+    void Stop() final;
+    void MoveToPosition(engine::Vec3 position) final;
+    bool TryGrab(ICollideable& target) override;
+    bool ToggleCollision(engine::RigidBody& collider, bool isIgnored, IgnoredCollider*& ignoredCollider) final;
 
     // What a grab would make of an item.
     bool IsItemPotentiallyCollected(ItemType type, ItemSize size) const;
@@ -107,6 +79,7 @@ public:
 protected:
     const GameConfig& Config() const { return *_services.config; }
     engine::Node& ItemsContainer() const { return *_services.itemsContainer; }
+    const ClawSoundsPackData& SoundsPack() const { return *_services.soundsPack; }
     ClawAnimator& Animator() const { return *_parts.animator; }
     Directions Direction() const { return _movement.Direction(); }
     bool IsProperlyGrabbed(const ItemBase& item) const;
@@ -122,7 +95,14 @@ protected:
     virtual void CollectDetectedItems();
 
 private:
-    const ClawData& Data() const { return Config().GetClawData(Type()); }
+    friend class ClawMovement;
+
+    // The hum of the motor, which gets higher and louder with the speed.
+    void PlayClawMoveSound();
+    /// `speed` is in world units a frame.
+    void UpdateClawMoveSound(float speed);
+    void StopClawMoveSound();
+
     void SetInitialTurnsCount(int turns);
     bool IsMovingOrPlayingSequence() const { return _movement.IsMoving() || IsTransitioning() || _isCollectingItems; }
     void ToggleColliders(bool isEnabled);
@@ -138,12 +118,22 @@ private:
     Definition _parts;
     Services _services;
     ClawMovement _movement;
-    std::optional<DetectedItemsFilter> _detectedItemsFilter;
+    /// It keeps what it last looked at.
+    mutable std::optional<DetectedItemsFilter> _detectedItemsFilter;
     int _remainingTurns = 0;
+    engine::Seconds _physicsModeUpdateDelay = 0;
+    float _obtainableItemsDistance = 0;
+    engine::Vec2 _physicsUpdateBoundsSize{0};
     bool _isCollectingItems = false;
     bool _enableItemsCollectingOnTransitionEnd = true;
     std::vector<ItemBase*> _collectedItems;
     std::vector<IgnoredCollider> _ignoredColliders;
+    CustomizableSound _clawMoveSound;
+    /// The target of the fade-out.
+    engine::Lifetime _clawMoveSoundTween;
+    float _clawMoveSoundSpeed = 0;
+    /// What it hears while it is active.
+    engine::Lifetime _detection;
 };
 
 } // namespace lumbrook::claw

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/scene/node.hpp"
+#include "game/claw/claws/claw_controller_base.hpp"
 #include "game/foundation/animation/claw/claw_animator_base.hpp"
 
 namespace lumbrook::claw {
@@ -27,8 +28,8 @@ Directions Towards(float from, float to) {
 
 } // namespace
 
-ClawMovement::ClawMovement(Node& claw, ClawAnimator& animator, Curve moveEase)
-    : _claw(claw), _animator(animator), _moveEase(std::move(moveEase)) {}
+ClawMovement::ClawMovement(ClawControllerBase& owner, Node& claw, ClawAnimator& animator, Curve moveEase)
+    : _owner(owner), _claw(claw), _animator(animator), _moveEase(std::move(moveEase)) {}
 
 void ClawMovement::Init(const Camera& camera, Vec2 positionBounds) {
     _gameCamera = &camera;
@@ -44,7 +45,7 @@ void ClawMovement::Move(Directions direction) {
 void ClawMovement::Stop() {
     if (IsMoving()) {
         _animator.PlayStopAnimation();
-        _sound.FadeOut();
+        _owner.StopClawMoveSound();
         _currentState = States::Stopping;
     }
 }
@@ -76,7 +77,7 @@ void ClawMovement::Drag(Vec2 pointer) {
         _direction = direction;
         if (distance > MOVE_ANIM_DISTANCE_THRESHOLD) {
             _animator.PlayMoveAnimation(direction);
-            _sound.Play();
+            _owner.PlayClawMoveSound();
         }
         _targetX = WorldXOf(_inputPosition);
         _currentState = States::Dragging;
@@ -97,7 +98,7 @@ void ClawMovement::Halt() {
 
 void ClawMovement::SetTransitioning(bool isTransitioning) {
     _currentState = isTransitioning ? States::Transitioning : States::Stopped;
-    _sound.FadeOut();
+    _owner.StopClawMoveSound();
 }
 
 void ClawMovement::UpdateManually() {
@@ -160,12 +161,12 @@ void ClawMovement::SetOff(Directions direction, States state) {
     _direction = direction;
     _easeTime = 0;
     _animator.PlayMoveAnimation(direction);
-    _sound.Play();
+    _owner.PlayClawMoveSound();
     _currentState = state;
 }
 
 void ClawMovement::Settle() {
-    _sound.FadeOut();
+    _owner.StopClawMoveSound();
     _animator.PlayIdleAnimation();
     _currentState = States::Stopping;
 }
@@ -187,7 +188,7 @@ std::optional<float> ClawMovement::TryDecreaseMovementEase(float multiplier) {
 void ClawMovement::Step(float ease) {
     SetX(X() + MOVE_SPEED * (_direction == Directions::Left ? -ease : ease));
     if (IsMoving()) {
-        _sound.Update(MOVE_SPEED * ease);
+        _owner.UpdateClawMoveSound(MOVE_SPEED * ease);
     }
 }
 
@@ -196,7 +197,7 @@ void ClawMovement::Follow() {
     const float target = Clamp(_targetX, X() - MAX_LEAD, X() + MAX_LEAD);
     SetX(SmoothDamp(X(), target, _velocity, FOLLOW_SMOOTH_TIME, Time::FixedDelta()));
     if (IsMoving()) {
-        _sound.Update(std::abs(_velocity) / FOLLOW_MAX_SPEED / 2);
+        _owner.UpdateClawMoveSound(std::abs(_velocity) / FOLLOW_MAX_SPEED / 2);
     }
 }
 

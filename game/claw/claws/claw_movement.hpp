@@ -2,7 +2,6 @@
 
 #include "engine/core/math.hpp"
 #include "engine/tween/curve.hpp"
-#include "game/claw/claws/claw_move_sound.hpp"
 #include "game/foundation/shared/enums.hpp"
 
 #include <optional>
@@ -18,13 +17,16 @@ class ClawAnimator;
 
 namespace lumbrook::claw {
 
+class ClawControllerBase;
+
 /// Carries a claw along its rail: by a held button, to a pressed place, or after a dragging finger. A command that does
 /// not fit what it is doing is ignored.
 class ClawMovement {
 public:
     enum class States { Moving, MovingToPosition, BeginDragging, Dragging, Stopping, Stopped, Transitioning };
 
-    ClawMovement(engine::Node& claw, ClawAnimator& animator, engine::Curve moveEase);
+    /// The claw's motor hums through the claw.
+    ClawMovement(ClawControllerBase& owner, engine::Node& claw, ClawAnimator& animator, engine::Curve moveEase);
 
     /// `positionBounds` holds the least and the greatest x.
     void Init(const engine::Camera& camera, engine::Vec2 positionBounds);
@@ -61,6 +63,7 @@ private:
     void Step(float ease);
     void Follow();
 
+    ClawControllerBase& _owner;
     engine::Node& _claw;
     ClawAnimator& _animator;
     engine::Curve _moveEase;
@@ -73,7 +76,6 @@ private:
     engine::Vec2 _inputPosition{0};
     float _targetX = 0;
     float _velocity = 0;
-    ClawMoveSound _sound;
 };
 
 } // namespace lumbrook::claw

@@ -46,6 +46,11 @@ RigidBody* AddTrigger(Node& parent, std::string_view name, Vec2 position, BodySh
                     RigidBodyDefinition{.type = BodyType::Kinematic, .shape = std::move(shape), .isTrigger = true});
 }
 
+ItemsDetector* AddDetector(Node& parent, std::string_view name, Vec2 position, BodyShape shape) {
+    RigidBody& trigger = *AddTrigger(parent, name, position, std::move(shape));
+    return &trigger.GetNode().Add<ItemsDetector>(trigger);
+}
+
 /// What every claw has in the same way. `touchArea` is relative to the pivot.
 ClawControllerBase::Definition Outfit(Node& claw, ClawType type, ClawAnimator& animator, Rect touchArea) {
     Node& touch = claw.AddChild("Handle", {0, 0, -0.5f});
@@ -133,7 +138,7 @@ BasicClawController& BuildBasic(Node& parent) {
 
     ClawControllerBase::Definition parts = Outfit(claw, ClawType::BasicClaw, animator, {-1.3f, -2.2f, 2.6f, 3.2f});
     parts.pivotPoint = &grip;
-    parts.itemsDetector = AddTrigger(grip, "Detector", {0, -1.25f}, CircleShape{0.4f});
+    parts.itemsDetector = AddDetector(grip, "Detector", {0, -1.25f}, CircleShape{0.4f});
     parts.colliders = AddBasicClawSolids(animator);
     return claw.Add<BasicClawController>(parts, animator, trail, sparkles);
 }
@@ -147,7 +152,7 @@ BigClawsController& BuildBigClaws(Node& parent) {
 
     auto parts = Outfit(frame.claw, ClawType::BigClaws, animator, {-2, BIG_CLAWS_RIG_HEIGHT - 3, 4, 4.2f});
     parts.heightToHide -= BIG_CLAWS_RIG_HEIGHT;
-    parts.itemsDetector = AddTrigger(body, "Detector", {0, -1.9f}, BoxShape{{2.3f, 1.3f}});
+    parts.itemsDetector = AddDetector(body, "Detector", {0, -1.9f}, BoxShape{{2.3f, 1.3f}});
     parts.colliders = {AddSolid(body, RodShape{{{-0.6f, 0.1f}, {0.6f, 0.1f}}, 0.6f})};
     for (const auto& [bone, side] : {std::pair("pincerL", -1.0f), std::pair("pincerR", 1.0f)}) {
         Node& pincer = body.AddChild(bone);
@@ -175,7 +180,7 @@ ClawControllerBase& BuildMagnet(Node& parent) {
     auto& animator = frame.AddAnimator<MagnetAnimator, MagnetAnimationData>("animations/magnet.json", blob, field);
 
     auto parts = Outfit(frame.claw, ClawType::Magnet, animator, {-1.4f, -1.7f, 2.8f, 3.4f});
-    parts.itemsDetector = AddTrigger(frame.pivot, "Detector", {0, -1.6f}, CircleShape{1.3f});
+    parts.itemsDetector = AddDetector(frame.pivot, "Detector", {0, -1.6f}, CircleShape{1.3f});
     RigidBody* zone = AddTrigger(frame.pivot, "Pull", {0, -1}, BoxShape{{2.4f, 9}, {0, -4}});
     parts.colliders = {AddSolid(frame.pivot, BoxShape{{2.3f, 1.6f}, {0, -0.55f}}), zone};
     return frame.claw.Add<MagnetController>(parts, zone->GetNode().Add<PointEffector>(*zone, 2.0f));
@@ -197,7 +202,7 @@ ClawControllerBase& BuildVacuum(Node& parent) {
     beam.GetNode().SetParent(parent);
 
     auto parts = Outfit(frame.claw, ClawType::RainbowVacuum, animator, {-1.6f, -1.7f, 3.2f, 2.8f});
-    parts.itemsDetector = AddTrigger(frame.pivot, "Detector", {0, -1.1f}, BoxShape{{2.6f, 0.8f}});
+    parts.itemsDetector = AddDetector(frame.pivot, "Detector", {0, -1.1f}, BoxShape{{2.6f, 0.8f}});
     RigidBody* zone = AddTrigger(frame.claw, "Suction", {0, -0.5f}, BoxShape{{1.7f, 8}});
     parts.colliders = {zone};
     return frame.claw.Add<VacuumController>(
@@ -224,7 +229,7 @@ ClawControllerBase& BuildShooter(Node& parent) {
     std::vector<ItemTemplate> balloons = ClawResourcesLoader::LoadItemTemplates();
     std::erase_if(balloons, [](const ItemTemplate& item) { return item.type != ItemType::Balloon; });
     auto parts = Outfit(frame.claw, ClawType::BalloonShooter, animator, {-1.3f, -2.1f, 2.6f, 3.3f});
-    parts.itemsDetector = AddTrigger(frame.pivot, "Detector", {0, 0}, CircleShape{0.8f});
+    parts.itemsDetector = AddDetector(frame.pivot, "Detector", {0, 0}, CircleShape{0.8f});
     return frame.claw.Add<ShooterController>(
         parts, ShooterController::Parts{.shootParticles = &frame.AddEffect(
                                             muzzle, "shot", {0, 0}, {.order = SPARKLES, .playOnActivate = false}),

@@ -4,34 +4,61 @@
 #include "game/claw/items/item_base.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace lumbrook::claw {
 namespace {
 
-/// The places that each crowding item takes away, by difficulty and then by the size that is crowded.
-constexpr std::array<std::array<int, 3>, 3> CROWDING_COST{{{0, 1, 2}, {3, 2, 2}, {4, 3, 2}}};
+using CapacityFilterData = DetectedItemsFilter::CapacityFilterData;
+
+/// Big items are crowded by the smaller ones, medium ones by big ones, and small ones by both others.
+CapacityFilterData FilterOf(std::array<int, DetectedItemsFilter::ITEM_SIZE_ENUM_LENGTH> multipliers) {
+    return {.collectedItemsMultiplier = multipliers,
+            .filteredItemsSizes = {
+                {{ItemSize::Medium, ItemSize::Small}, {ItemSize::Big}, {ItemSize::Big, ItemSize::Medium}}}};
+}
+
+std::size_t IndexOf(auto value) {
+    return static_cast<std::size_t>(value);
+}
 
 } // namespace
 
-DetectedItemsFilter::DetectedItemsFilter(ClawType clawType, DifficultyTypes difficulty, ItemsCapacityData capacity)
-    : _clawType(clawType), _difficulty(difficulty), _capacity(std::move(capacity)) {}
+DetectedItemsFilter::DetectedItemsFilter(ClawType clawType, DifficultyTypes difficulty, int maxCollectedItems,
+                                         int maxCollectedMediumItems, int maxCollectedBigItems)
+    : _clawType(clawType),
+      _difficulty(difficulty), _itemsCapacityFilter{FilterOf({0, 1, 2}), FilterOf({3, 2, 2}), FilterOf({4, 3, 2})},
+      _maxCollectedItems(maxCollectedItems), _maxCollectedMediumItems(maxCollectedMediumItems),
+      _maxCollectedBigItems(maxCollectedBigItems) {}
 
 bool DetectedItemsFilter::IsItemEligibleForCollection(ItemType type, ItemSize size,
-                                                      std::span<ItemBase* const> held) const {
-    const DifficultyTypes difficulty = DynamicDifficultyManager::TryGetDifficulty().value_or(_difficulty);
-    const auto heldOfSize = [held](ItemSize wanted) { return std::ranges::count(held, wanted, &ItemBase::Size); };
+                                                      std::span<ItemBase* const> collectedItems) {
+    _collectedItems = collectedItems;
+    _difficulty = DynamicDifficultyManager::TryGetDifficulty().value_or(_difficulty);
+    const auto heldOfSize = [this](ItemSize wanted) {
+        return std::ranges::count(_collectedItems, wanted, &ItemBase::Size);
+    };
 
-    const bool takesBigItemsAlone = _clawType == ClawType::BasicClaw && difficulty == DifficultyTypes::Hard;
-    if (std::ssize(held) >= _capacity.at(ItemSize::Small) ||
-        (takesBigItemsAlone && ((IsItemUnique(size) && !held.empty()) || heldOfSize(ItemSize::Big) > 0)) ||
-        (IsItemPowerUp(type) && std::ranges::any_of(held, IsItemPowerUp, &ItemBase::Type))) {
+    const bool takesBigItemsAlone = _clawType == ClawType::BasicClaw && _difficulty == DifficultyTypes::Hard;
+    if (std::ssize(_collectedItems) >= _maxCollectedItems ||
+        (takesBigItemsAlone && ((IsItemUnique(size) && !_collectedItems.empty()) || heldOfSize(ItemSize::Big) > 0)) ||
+        (IsItemPowerUp(type) && std::ranges::any_of(_collectedItems, IsItemPowerUp, &ItemBase::Type))) {
         return false;
     }
-    // Small items do not crowd a medium one; otherwise every other size crowds.
-    const auto crowding = size == ItemSize::Medium ? heldOfSize(ItemSize::Big) : std::ssize(held) - heldOfSize(size);
-    const int cost = CROWDING_COST.at(static_cast<std::size_t>(difficulty)).at(static_cast<std::size_t>(size));
-    return heldOfSize(size) < _capacity.at(size) - cost * crowding;
+    const CapacityFilterData& filter = _itemsCapacityFilter.at(IndexOf(_difficulty));
+    std::ptrdiff_t crowding = 0;
+    for (const ItemSize crowdingSize : filter.filteredItemsSizes.at(IndexOf(size))) {
+        crowding += heldOfSize(crowdingSize);
+    }
+    return heldOfSize(size) < CapacityOf(size) - filter.collectedItemsMultiplier.at(IndexOf(size)) * crowding;
+}
+
+int DetectedItemsFilter::CapacityOf(ItemSize size) const {
+    switch (size) {
+    case ItemSize::Big: return _maxCollectedBigItems;
+    case ItemSize::Medium: return _maxCollectedMediumItems;
+    case ItemSize::Small: break;
+    }
+    return _maxCollectedItems;
 }
 
 } // namespace lumbrook::claw

@@ -2,22 +2,16 @@
 
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 
-namespace lumbrook::claw::DynamicDifficultyManager {
+namespace lumbrook::claw {
 namespace {
 
 constexpr int HARD_MODE_ENERGY_THRESHOLD = 4;
 constexpr int NORMAL_MODE_ENERGY_THRESHOLD = 3;
 
-bool isSwitchedOn = false;
-
 } // namespace
 
-void SetEnabled(bool isEnabled) {
-    isSwitchedOn = isEnabled;
-}
-
-std::optional<DifficultyTypes> TryGetDifficulty() {
-    if (!isSwitchedOn) {
+std::optional<DifficultyTypes> DynamicDifficultyManager::TryGetDifficulty() {
+    if (!IsEnabled) {
         return std::nullopt;
     }
     const int energy = HubData().AccumulatedEnergy();
@@ -27,4 +21,4 @@ std::optional<DifficultyTypes> TryGetDifficulty() {
     return energy >= NORMAL_MODE_ENERGY_THRESHOLD ? DifficultyTypes::Normal : DifficultyTypes::Easy;
 }
 
-} // namespace lumbrook::claw::DynamicDifficultyManager
+} // namespace lumbrook::claw

@@ -4,11 +4,16 @@
 
 #include <optional>
 
+namespace lumbrook::claw {
+
 /// Makes the game the harder, the more energy the player has left in the current area.
-namespace lumbrook::claw::DynamicDifficultyManager {
+class DynamicDifficultyManager {
+public:
+    /// Set by every claw scene from its configuration.
+    static inline bool IsEnabled = false;
 
-void SetEnabled(bool isEnabled);
-/// None while it is switched off.
-std::optional<DifficultyTypes> TryGetDifficulty();
+    /// None while it is switched off.
+    static std::optional<DifficultyTypes> TryGetDifficulty();
+};
 
-} // namespace lumbrook::claw::DynamicDifficultyManager
+} // namespace lumbrook::claw

@@ -70,10 +70,19 @@ LevelData LoadLevelData(HubAreaType area, LevelVariation variation) {
 
 SpawnablesData LoadSpawnablesData(HubAreaType area) {
     const auto file = LoadClawLevelAsset<SpawnablesFile>(area, "SpawnablesData");
-    std::vector<ItemTemplate> templates = LoadItemTemplates();
-    std::erase_if(templates,
-                  [&](const ItemTemplate& item) { return std::ranges::count(file.spawnables, item.key) == 0; });
-    return {std::move(templates), file.fallbacks, file.bubbleSprite};
+    const std::vector<ItemTemplate> templates = LoadItemTemplates();
+    const auto templateOf = [&](const std::string& key) -> const ItemTemplate& {
+        const auto found = std::ranges::find(templates, key, &ItemTemplate::key);
+        return found != templates.end() ? *found : throw std::out_of_range(fmt::format("No item template {}", key));
+    };
+    SpawnablesData data{.areaType = area, .bubbleSprite = file.bubbleSprite};
+    for (const std::string& key : file.spawnables) {
+        data.spawnables.push_back({key, templateOf(key)});
+    }
+    for (const auto& [key, fallback] : file.fallbacks) {
+        data.fallbacks.push_back({key, templateOf(key), templateOf(fallback)});
+    }
+    return data;
 }
 
 PanelSkinData LoadClawUISkinData(HubAreaType area) {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/core/ordered_map.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "game/claw/config/item_template.hpp"
 #include "game/foundation/shared/enums.hpp"
+
+#include <string>
+#include <vector>
 
 namespace lumbrook::claw {
 
@@ -12,11 +14,19 @@ ENGINE_ENUM(GameMode, Debug, Tutorial, Normal);
 ENGINE_ENUM(DifficultyTypes, Easy, Normal, Hard);
 ENGINE_ENUM(LevelVariation, Normal, Completed);
 
-/// How many items of each size a claw may hold. The number for small ones also limits all together.
-using ItemsCapacityData = engine::OrderedMap<ItemSize, int>;
+/// How many items of one size a claw may hold. The number for small ones also limits all together.
+struct ItemsCapacityData {
+    /// A label.
+    std::string name;
+    ItemSize size = ItemSize::Small;
+    int amount = 0;
+
+    ENGINE_RECORD(name, size, amount)
+};
 
 /// The tuning of one claw.
 struct ClawData {
+    ClawType type = ClawType::BasicClaw;
     /// Of a power-up claw when it comes into play.
     int turns = 1;
     /// How far from the detector a held item may end up and still be won.
@@ -24,11 +34,17 @@ struct ClawData {
     /// So long after a grab, the items in a box of that size around the claw wake up.
     engine::Seconds physicsUpdateDelay = 0;
     engine::Vec2 physicsUpdateBoundsSize{0};
-    ItemsCapacityData maxItemsCapacity;
+    std::vector<ItemsCapacityData> maxItemsCapacity;
 
-    int GetMaxItemsCapacity(ItemSize size) const { return maxItemsCapacity.at(size); }
+    ClawType Type() const { return type; }
+    int TurnsAmount() const { return turns; }
+    float ObtainableItemsDistance() const { return obtainableItemsDistance; }
+    engine::Seconds PhysicsModeUpdateDelay() const { return physicsUpdateDelay; }
+    engine::Vec2 PhysicsUpdateBoundsSize() const { return physicsUpdateBoundsSize; }
+    /// The first entry of that size; throws when there is none.
+    int GetMaxItemsCapacity(ItemSize size) const;
 
-    ENGINE_RECORD(turns, obtainableItemsDistance, physicsUpdateDelay, physicsUpdateBoundsSize, maxItemsCapacity)
+    ENGINE_RECORD(type, turns, obtainableItemsDistance, physicsUpdateDelay, physicsUpdateBoundsSize, maxItemsCapacity)
 };
 
 /// The limits within which every item moves.
@@ -38,14 +54,15 @@ struct ItemPhysicsConfig {
     /// An item that wakes has no gravity; after the delay it gains this much scale a second.
     float gravityUpdateSpeed = 1;
     engine::Seconds gravityUpdateDelay = 0;
-
-    ENGINE_RECORD(maxVelocity, maxGravityScale, gravityUpdateSpeed, gravityUpdateDelay)
 };
 
 /// The tuning of the whole claw game.
 struct GameConfig {
     engine::Seconds fixedTimeStep = engine::Time::DEFAULT_FIXED_DELTA;
-    ItemPhysicsConfig itemPhysics;
+    float maxGravityScale = 1;
+    /// An item that wakes has no gravity; after the delay it gains this much scale a second.
+    float gravityUpdateSpeed = 1;
+    engine::Seconds gravityUpdateDelay = 0;
     float shootForce = 0;
     /// Negative, so that it attracts.
     float magnetForce = 0;
@@ -56,27 +73,59 @@ struct GameConfig {
     engine::Seconds physicsModeUpdateTime = 1;
     /// How long a claw passes through an item that was popped out of a bubble.
     engine::Seconds ignoredColliderDelay = 0;
+    engine::Vec2 maxVelocity{0};
     engine::BodyType defaultPhysicsState = engine::BodyType::Kinematic;
     bool enableDynamicDifficulty = false;
     DifficultyTypes difficulty = DifficultyTypes::Easy;
     int bonusEnergyAmount = 0;
-    engine::OrderedMap<ClawType, ClawData> clawsData;
+    std::vector<ClawData> clawsData;
 
-    GameMode gameMode = GameMode::Normal;
+    claw::GameMode gameMode = claw::GameMode::Normal;
     // Only for `GameMode::Debug`.
     int debugInitialEnergy = 10;
     int debugInitialClawTurnsAmount = 10;
     ClawType debugInitialClawType = ClawType::BasicClaw;
     HubAreaType debugArea = HubAreaType::Home;
-    LevelVariation levelVariation = LevelVariation::Normal;
+    claw::LevelVariation levelVariation = claw::LevelVariation::Normal;
     bool debugForceItemsRefill = false;
 
-    const ClawData& GetClawData(ClawType type) const { return clawsData.at(type); }
+    engine::Seconds FixedTimeStep() const { return fixedTimeStep; }
+    float MaxGravityScale() const { return maxGravityScale; }
+    float GravityUpdateSpeed() const { return gravityUpdateSpeed; }
+    engine::Seconds GravityUpdateDelay() const { return gravityUpdateDelay; }
+    float ShootForce() const { return shootForce; }
+    float MagnetForce() const { return magnetForce; }
+    float SuctionForce() const { return suctionForce; }
+    float ExplosionForce() const { return explosionForce; }
+    float ExplosionRadius() const { return explosionRadius; }
+    engine::Seconds PhysicsModeUpdateTime() const { return physicsModeUpdateTime; }
+    engine::Seconds IgnoredColliderDelay() const { return ignoredColliderDelay; }
+    engine::Vec2 MaxVelocity() const { return maxVelocity; }
+    engine::BodyType DefaultPhysicsState() const { return defaultPhysicsState; }
+    bool IsDynamicDifficultyEnabled() const { return enableDynamicDifficulty; }
+    DifficultyTypes Difficulty() const { return difficulty; }
+    int BonusEnergyAmount() const { return bonusEnergyAmount; }
+    /// The first entry of that type; throws when there is none.
+    const ClawData& GetClawData(ClawType type) const;
+    int DebugInitialEnergy() const { return debugInitialEnergy; }
+    int DebugInitialClawTurnsAmount() const { return debugInitialClawTurnsAmount; }
+    ClawType DebugInitialClawType() const { return debugInitialClawType; }
+    HubAreaType DebugArea() const { return debugArea; }
+    claw::LevelVariation LevelVariation() const { return levelVariation; }
+    bool IsItemsRefillForced() const { return debugForceItemsRefill; }
+    /// What every spawned item is given.
+    ItemPhysicsConfig ItemPhysics() const {
+        return {.maxVelocity = maxVelocity,
+                .maxGravityScale = maxGravityScale,
+                .gravityUpdateSpeed = gravityUpdateSpeed,
+                .gravityUpdateDelay = gravityUpdateDelay};
+    }
 
-    ENGINE_RECORD(fixedTimeStep, itemPhysics, shootForce, magnetForce, suctionForce, explosionForce, explosionRadius,
-                  physicsModeUpdateTime, ignoredColliderDelay, defaultPhysicsState, enableDynamicDifficulty, difficulty,
-                  bonusEnergyAmount, clawsData, gameMode, debugInitialEnergy, debugInitialClawTurnsAmount,
-                  debugInitialClawType, debugArea, levelVariation, debugForceItemsRefill)
+    ENGINE_RECORD(fixedTimeStep, maxGravityScale, gravityUpdateSpeed, gravityUpdateDelay, shootForce, magnetForce,
+                  suctionForce, explosionForce, explosionRadius, physicsModeUpdateTime, ignoredColliderDelay,
+                  maxVelocity, defaultPhysicsState, enableDynamicDifficulty, difficulty, bonusEnergyAmount, clawsData,
+                  gameMode, debugInitialEnergy, debugInitialClawTurnsAmount, debugInitialClawType, debugArea,
+                  levelVariation, debugForceItemsRefill)
 };
 
 } // namespace lumbrook::claw

@@ -35,8 +35,10 @@ struct ItemTemplate {
     float mass = 1;
     engine::Seconds hideTime = 0.3f;
     engine::Ease hideEase = engine::Ease::InBack;
+    /// Only things to collect and things in the way tell of their contacts.
+    std::string tag = "Collectable";
 
-    ENGINE_RECORD(type, size, sprite, artScale, radius, mass, hideTime, hideEase)
+    ENGINE_RECORD(type, size, sprite, artScale, radius, mass, hideTime, hideEase, tag)
 };
 
 } // namespace lumbrook::claw

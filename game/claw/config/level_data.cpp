@@ -2,7 +2,7 @@
 
 namespace lumbrook::claw {
 
-engine::Json SpawnableItems::ToJson() const {
+engine::Json SpawnableItemsTable::ToJson() const {
     engine::Json table = engine::Json::Object();
     for (const auto& [name, weight] : *this) {
         table.Set(name, weight);
@@ -10,7 +10,7 @@ engine::Json SpawnableItems::ToJson() const {
     return table;
 }
 
-bool SpawnableItems::FromJson(const engine::Json& json) {
+bool SpawnableItemsTable::FromJson(const engine::Json& json) {
     if (!json.IsObject()) {
         return false;
     }

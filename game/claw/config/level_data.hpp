@@ -20,7 +20,7 @@ struct SpawnableItemData {
 };
 
 /// The choices of a group, written as a table from item key to weight.
-struct SpawnableItems : std::vector<SpawnableItemData> {
+struct SpawnableItemsTable : std::vector<SpawnableItemData> {
     using vector::vector;
 
     engine::Json ToJson() const;
@@ -30,7 +30,7 @@ struct SpawnableItems : std::vector<SpawnableItemData> {
 /// A row of items, or of bubbles, laid from left to right.
 struct ItemsSpawnData {
     std::string groupName;
-    SpawnableItems itemsData;
+    SpawnableItemsTable itemsData;
     float spawnHeight = 0;
     /// The step from one item to the next is this plus its radius.
     float radiusOffset = 0;
@@ -41,6 +41,15 @@ struct ItemsSpawnData {
     /// The machine's fill level at or below which the bubbles may appear.
     float bubbleSpawnItemsThreshold = 1;
 
+    const std::vector<SpawnableItemData>& ItemsData() const { return itemsData; }
+    float SpawnHeight() const { return spawnHeight; }
+    float RadiusOffset() const { return radiusOffset; }
+    int TotalCount() const { return count; }
+    bool IsSwappable() const { return swappable; }
+    /// Seconds, both ends included.
+    engine::Vec2 BubbleSpawnDelayRange() const { return bubbleSpawnDelayRange; }
+    float BubbleSpawnItemsThreshold() const { return bubbleSpawnItemsThreshold; }
+
     ENGINE_RECORD(groupName, itemsData, spawnHeight, radiusOffset, count, swappable, bubbleSpawnDelayRange,
                   bubbleSpawnItemsThreshold)
 
@@ -50,8 +59,14 @@ struct ItemsSpawnData {
 
 /// How an empty machine is filled.
 struct LevelData {
-    std::vector<ItemsSpawnData> spawnData;
-    std::vector<ItemsSpawnData> bubbleSpawnData;
+    using SpawnGroups = std::vector<claw::ItemsSpawnData>;
+
+    /// The loose items.
+    SpawnGroups spawnData;
+    SpawnGroups bubbleSpawnData;
+
+    const SpawnGroups& ItemsSpawnData() const { return spawnData; }
+    const SpawnGroups& BubblesSpawnData() const { return bubbleSpawnData; }
 
     ENGINE_RECORD(spawnData, bubbleSpawnData)
 };

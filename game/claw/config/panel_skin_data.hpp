@@ -31,6 +31,10 @@ struct PanelSkinData {
     Colors colorsOverrideLB;
     Colors colorsOverrideRB;
 
+    HubAreaType Type() const { return type; }
+    const std::string& Panel() const { return panel; }
+    const std::string& PanelBorder() const { return panelBorder; }
+    const std::vector<std::string>& Extras() const { return extras; }
     const Colors& GradientColors() const { return colors; }
     const Colors& GradientColorsOverrideLB() const { return colorsOverrideLB.empty() ? colors : colorsOverrideLB; }
     const Colors& GradientColorsOverrideRB() const { return colorsOverrideRB.empty() ? colors : colorsOverrideRB; }

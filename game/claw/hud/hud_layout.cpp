@@ -7,7 +7,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/claw/hud/inventory/inventory_button.hpp"
 #include "game/claw/hud/inventory/inventory_layout.hpp"
-#include "game/claw/hud/panel/machine_panel.hpp"
+#include "game/claw/hud/panel/panel_layout.hpp"
 #include "game/claw/hud/pop_up_pomble.hpp"
 #include "game/claw/hud/power_ups/power_up_panel.hpp"
 #include "game/claw/hud/ui_manager.hpp"
@@ -90,7 +90,9 @@ ItemPopup& BuildItemPopup(ui::Parent hud) {
 UIManager& BuildHud(Node& parent, Camera& camera) {
     const kit::InterfaceCanvas hud = kit::AddInterfaceCanvas(parent, camera, "Hud");
     Node& node = hud.canvas.GetNode();
-    UIManager::Parts parts{.panel = &BuildMachinePanel(node), .pomble = &BuildPomble(node)};
+    UIManager::Parts parts;
+    BuildMachinePanel(node, parts);
+    parts.pomble = &BuildPomble(node);
     hud.safeArea.GetNode().SetAsLastSibling();
 
     auto& home = kit::AddRoundButton<UIButton>(hud.safeArea,
@@ -113,8 +115,8 @@ UIManager& BuildHud(Node& parent, Camera& camera) {
     parts.inventoryWindow = &BuildInventory(node);
     parts.itemPopup = &BuildItemPopup(node);
     ui::Image& fade = kit::AddTransparentFade(node);
-    parts.popups = &node.Add<PopupsManagerBase>(std::vector<PopupBase*>{&BuildEnergyAdPopup(node)});
-    parts.bars = &node.Add<BarsManagerBase>(BuildCurrencyBars(node));
+    parts.popups = &node.Add<PopupsManager>(std::vector<PopupBase*>{&BuildEnergyAdPopup(node)});
+    parts.bars = &node.Add<BarsManager>(BuildCurrencyBars(node));
     auto& hint = node.AddChild("Hint").Add<HintUI>();
     return node.Add<UIManager>(UIManager::Definition{.fitting = hud.fitting,
                                                      .canvas = &hud.canvas,

@@ -79,8 +79,10 @@ ItemPopup::ItemPopup(Definition definition) : _parts(std::move(definition)) {
     _parts.trailRenderer->GetNode().SetActive(false);
 }
 
-void ItemPopup::Init(int maxCollectedItems, std::vector<const ui::RectTransform*> uiTargets) {
+void ItemPopup::Init(int maxCollectedItems, std::vector<const ui::RectTransform*> uiTargets,
+                     const ClawUISoundsPackData& soundsPack) {
     _maxCollectedItems = maxCollectedItems;
+    _soundsPack = &soundsPack;
     _persistentUITargets = std::move(uiTargets);
     if (_persistentUITargets.empty()) {
         Log::Error("[ItemPopup]: No targets to fly to");
@@ -100,7 +102,7 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
         const bool isBig = IsItemUnique(item.size);
         ShowItemSlot(shown++, item.graphicData, isBig ? BIG_ITEM_SIZE : MEDIUM_ITEM_SIZE, isObtainedAsReward,
                      HideActionOf(item.type));
-        PlayLimitedSound(GetItemCollectSound(item.type), SOUND_COOLDOWN);
+        PlayLimitedSound(GetItemCollectSound(item.type), *_soundsPack, SOUND_COOLDOWN);
         if (shown == _parts.itemSlots.size() || (isBig && !isObtainedAsReward)) {
             break;
         }
@@ -123,6 +125,9 @@ void ItemPopup::ShowBackdrop() {
 }
 
 void ItemPopup::ShowSunEffect() {
+    if (_parts.sunEffect->GetNode().IsActiveSelf()) {
+        return;
+    }
     _parts.sunEffect->GetNode().Parent()->SetLocalPosition({0, 0, 0});
     FadeIn(*_parts.sunEffect, 1);
 }

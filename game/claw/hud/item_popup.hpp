@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/claw/items/collected_item_data.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <span>
 
@@ -42,7 +43,8 @@ public:
     explicit ItemPopup(Definition definition);
 
     /// `maxCollectedItems` is how many small items make a full claw. Of the targets, the first is where energy flies.
-    void Init(int maxCollectedItems, std::vector<const engine::ui::RectTransform*> uiTargets);
+    void Init(int maxCollectedItems, std::vector<const engine::ui::RectTransform*> uiTargets,
+              const ClawUISoundsPackData& soundsPack);
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// Of a catch it shows no small items, and nothing that comes after the first big one.
     void Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
@@ -64,6 +66,7 @@ private:
     const IClawProperties* _claw = nullptr;
     std::vector<const engine::ui::RectTransform*> _persistentUITargets;
     int _maxCollectedItems = 0;
+    const ClawUISoundsPackData* _soundsPack = &ClawUISoundsPackData::Get();
 };
 
 } // namespace lumbrook::claw

@@ -10,7 +10,6 @@
 #include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/hud/inventory/inventory.hpp"
 #include "game/claw/hud/inventory/inventory_button.hpp"
-#include "game/claw/hud/panel/machine_panel.hpp"
 #include "game/claw/hud/pop_up_pomble.hpp"
 #include "game/claw/hud/power_ups/power_up_panel.hpp"
 #include "game/claw/machine/i_camera_controller.hpp"
@@ -73,22 +72,22 @@ void UIManager::WireButtons() {
         BaseUIButton& button = Button(direction == Directions::Left ? ButtonType::MoveLeft : ButtonType::MoveRight);
         button.PressedDown.Subscribe(this, [this, direction] {
             MoveButtonPressed.Raise(direction);
-            PlaySound(UISounds::Click);
+            PlaySound(UISounds::Click, SoundsPack());
         });
         button.PressedUp.Subscribe(this, [this] { MoveButtonReleased.Raise(); });
     }
     Button(ButtonType::Grab).Clicked.Subscribe(this, [this] {
         GrabButtonClicked.Raise();
-        PlaySound(UISounds::Click);
+        PlaySound(UISounds::Click, SoundsPack());
     });
     Button(ButtonType::Home).Clicked.Subscribe(this, [this] {
-        PlaySound(UISounds::Click);
+        PlaySound(UISounds::Click, SoundsPack());
         HomeButtonClicked.Raise();
     });
     Button(ButtonType::Inventory).Clicked.Subscribe(this, &UIManager::ToggleInventory);
     _hud.powerUpPanel->PowerUpSelected.Subscribe(this, [this](ClawType type) {
         PowerUpButtonClicked.Raise(type);
-        PlaySound(UISounds::Click);
+        PlaySound(UISounds::Click, SoundsPack());
     });
 }
 
@@ -97,24 +96,24 @@ void UIManager::Init(const GameConfig& config, ICameraController& camera, const 
     UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY, AreaBatteryPlaces(area));
     BarsManager().Init(SoundsPack());
     _cameraController = &camera;
-    _bonusCollectedEnergyAmount = config.bonusEnergyAmount;
+    _bonusCollectedEnergyAmount = config.BonusEnergyAmount();
     SetCurrentClaw(clawProperties);
     _hud.pomble->SetSkin(CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area));
+    BuildPanelGraphics();
 }
 
 void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnables,
                          const OrderedMap<ClawType, int>& powerUpClawData) {
     _hud.powerUpPanel->Init(powerUpClawData, spawnables);
-    _hud.powerUpPanel->SelectButton(_claw->Type());
     _rewardedItemsDataHandler.emplace(spawnables.SpriteOf(NameOf(ItemType::BonusEnergy)));
     std::vector<const ui::RectTransform*> targets{&GetButtonRectTransform(ButtonType::Home)};
     std::ranges::copy(_hud.powerUpPanel->ButtonRectTransforms(), std::back_inserter(targets));
     _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).GetMaxItemsCapacity(ItemSize::Small),
-                         std::move(targets));
+                         std::move(targets), *_hud.clawSoundsPack);
 }
 
 void UIManager::UpdateManually(float clawPositionX) {
-    _hud.panel->Follow(*_cameraController);
+    UpdatePanelPosition();
     UpdatePomblePosition(clawPositionX);
     UpdateHideableComponents(clawPositionX);
 }
@@ -138,7 +137,6 @@ void UIManager::UpdateHideableComponents(float clawPositionX) {
 void UIManager::SetCurrentClaw(const IClawProperties& claw) {
     _claw = &claw;
     _hud.itemPopup->SetCurrentClaw(claw);
-    SelectPowerUpButton(claw.Type());
 }
 
 void UIManager::SelectPowerUpButton(ClawType type) {
@@ -192,7 +190,7 @@ void UIManager::UpdateInventory(std::span<const InventoryItemData> entries) {
 }
 
 void UIManager::ToggleInventory() {
-    PlaySound(UISounds::Click);
+    PlaySound(UISounds::Click, SoundsPack());
     if (_hud.inventoryWindow->TryToggle(!_isInventoryVisible)) {
         TheInventoryButton().ToggleNotificationIcon(false);
         _isInventoryVisible = !_isInventoryVisible;
@@ -222,7 +220,7 @@ void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec
         return;
     }
     if (hideAction == SlotHideAction::MoveToRegularBattery) {
-        PlaySound(UISounds::GainEnergy);
+        PlaySound(UISounds::GainEnergy, SoundsPack());
         SetBatteryType(BatteryType::Regular);
         // What was credited already, because the scene began to change, is not given twice.
         const int amount = isObtainedAsReward ? _rewardedEnergyAmount : _bonusCollectedEnergyAmount;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/ordered_map.hpp"
+#include "game/claw/config/panel_skin_data.hpp"
+#include "game/claw/hud/bars_manager.hpp"
 #include "game/claw/hud/buttons_manager.hpp"
 #include "game/claw/hud/item_popup.hpp"
+#include "game/claw/hud/popups_manager.hpp"
 #include "game/claw/hud/rewarded_items_data_handler.hpp"
 #include "game/foundation/ui/ui_manager_base.hpp"
 
@@ -16,7 +19,6 @@ namespace lumbrook::claw {
 class ICameraController;
 class Inventory;
 class InventoryButton;
-class MachinePanel;
 class PopUpPomble;
 class PowerUpPanel;
 struct GameConfig;
@@ -24,19 +26,48 @@ struct SpawnablesData;
 
 /// The claw game's interface. It reports the player's wishes through events, and keeps the battery, and so the area's
 /// saved energy, up to date.
-class UIManager final : public UIManagerBase<PopupsManagerBase, ButtonsManager, BarsManagerBase> {
+class UIManager final : public UIManagerBase<PopupsManager, ButtonsManager, BarsManager> {
 public:
+    /// A skin's sprite over a slowly changing gradient.
+    struct PanelImagePair {
+        engine::ui::Image* graphic = nullptr;
+        engine::ui::Image* gradient = nullptr;
+
+        engine::ui::Image& Graphic() const { return *graphic; }
+        engine::ui::Image& Gradient() const { return *gradient; }
+    };
+
+    /// The places of one area's extras, under a holder that is shown only with that area's skin.
+    struct PanelGraphicsData {
+        /// A label.
+        std::string name;
+        HubAreaType type = HubAreaType::Home;
+        engine::Node* parent = nullptr;
+        /// For the skin's extras, in their order.
+        std::vector<engine::ui::Image*> graphics{};
+
+        HubAreaType Type() const { return type; }
+        engine::Node& GraphicsParent() const { return *parent; }
+        std::span<engine::ui::Image* const> Graphics() const { return graphics; }
+    };
+
     struct Parts {
-        PopupsManagerBase* popups = nullptr;
+        claw::PopupsManager* popups = nullptr;
         claw::ButtonsManager* buttons = nullptr;
-        BarsManagerBase* bars = nullptr;
+        claw::BarsManager* bars = nullptr;
         PowerUpPanel* powerUpPanel = nullptr;
         ItemPopup* itemPopup = nullptr;
         Inventory* inventoryWindow = nullptr;
-        MachinePanel* panel = nullptr;
+        /// The cabinet around the glass: as wide as the machine, and sliding with it.
+        engine::ui::RectTransform* panel = nullptr;
+        PanelImagePair panelImage{};
+        std::vector<PanelImagePair> panelBorderImages{};
+        /// At most one for each area.
+        std::vector<PanelGraphicsData> panelGraphicsData{};
         PopUpPomble* pomble = nullptr;
         /// They fade when the claw comes to their side of the screen.
         std::vector<HideableComponent*> hideableComponents{};
+        const ClawUISoundsPackData* clawSoundsPack = &ClawUISoundsPackData::Get();
     };
 
     engine::Event<Directions> MoveButtonPressed;
@@ -58,10 +89,14 @@ public:
                   const engine::OrderedMap<ClawType, int>& powerUpClawData);
     /// With the claw's x on the screen.
     void UpdateManually(float clawPositionX);
-    /// It also lights that claw's button.
     void SetCurrentClaw(const IClawProperties& claw);
 
-    MachinePanel& Panel() const { return *_hud.panel; }
+    // The cabinet.
+    void SetPanelSkin(const PanelSkinData& data);
+    /// With the places of the machine's left and right wall.
+    void SetPanelWidth(engine::Vec2 leftBoundPosition, engine::Vec2 rightBoundPosition);
+    void UnloadPanelSkin();
+
     void SelectPowerUpButton(ClawType type);
     /// In the world.
     engine::Vec2 GetButtonPosition(ButtonType type) const;
@@ -85,6 +120,9 @@ private:
     InventoryButton& TheInventoryButton() const;
     void WireButtons();
     void ToggleInventory();
+    void BuildPanelGraphics();
+    void AnimatePanelGradient(engine::ui::Image& panelImage, const PanelSkinData::Colors& gradientColors);
+    void UpdatePanelPosition();
     void UpdatePomblePosition(float clawPositionX);
     void UpdateHideableComponents(float clawPositionX);
     void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition,
@@ -106,6 +144,11 @@ private:
     int _pendingEnergy = 0;
     bool _isInventoryVisible = false;
     std::optional<ButtonType> _buttonWithHint;
+    engine::OrderedMap<HubAreaType, PanelGraphicsData> _panelGraphics;
+    /// The target of the gradients' tweens.
+    engine::Lifetime _panelGradientTweens;
+    /// The x of the machine's walls.
+    engine::Vec2 _panelWalls{0};
 };
 
 } // namespace lumbrook::claw

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "engine/tween/tweens.hpp"
-#include "game/claw/items/item_base.hpp"
+#include "game/claw/items/item_kind.hpp"
 
 namespace lumbrook::claw {
 
 /// An item that is never won: it bursts when a claw touches it.
-class Balloon final : public ItemBase {
+class Balloon final : public ItemOfKind<BalloonTypes> {
 public:
     static constexpr engine::Seconds SCALE_ANIMATION_TIME = 0.45f;
     static constexpr engine::Seconds SCALE_ANIMATION_DELAY = 0.05f;
 
-    using ItemBase::ItemBase;
+    using ItemOfKind::ItemOfKind;
 
+    BalloonTypes BalloonType() const { return KindOfItem(); }
     EffectType EffectOnCollision() const override {
-        return Key() == engine::NameOf(BalloonTypes::WaterBalloon) ? EffectType::WaterImpact
-                                                                   : EffectType::BalloonExplode;
+        return KindOfItem() == BalloonTypes::WaterBalloon ? EffectType::WaterImpact : EffectType::BalloonExplode;
     }
 
     void AnimateScale(float scale) {

@@ -17,10 +17,24 @@ struct CollectedItemData {
     /// Where in the world it was won.
     engine::Vec2 position{0};
     ItemGraphicData graphicData{};
+
+    const std::string& Name() const { return name; }
+    ItemType Type() const { return type; }
+    ItemSize Size() const { return size; }
+    engine::Vec2 Position() const { return position; }
+    const ItemGraphicData& GraphicData() const { return graphicData; }
+
+    /// By type, in the order of the enumeration; a record sorts after none.
+    int CompareTo(const CollectedItemData* other) const {
+        return other ? static_cast<int>(type) - static_cast<int>(other->type) : 1;
+    }
 };
 
+/// Items of the same type keep their order.
 inline void SortByType(std::vector<CollectedItemData>& items) {
-    std::ranges::stable_sort(items, {}, &CollectedItemData::type);
+    std::ranges::stable_sort(items, [](const CollectedItemData& first, const CollectedItemData& second) {
+        return first.CompareTo(&second) < 0;
+    });
 }
 
 /// All the prizes of one name that were won during this visit.

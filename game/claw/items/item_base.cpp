@@ -2,6 +2,7 @@
 
 #include "engine/render/sortable.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/foundation/utils/global_tags.hpp"
 
 namespace lumbrook::claw {
 namespace {
@@ -24,7 +25,7 @@ ItemBase::ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, 
     : _template(std::move(itemTemplate)), _physics(physics), _graphicData(std::move(graphicData)),
       _areaOverride(areaOverride), _body(GetNode().Add<RigidBody>(BodyOf(_template))) {
     _body.ContactBegan.Subscribe(this, [this] {
-        if (!IsStatic()) {
+        if (!IsStatic() && (_template.tag == GlobalTags::COLLECTABLE || _template.tag == GlobalTags::BLOCKER)) {
             OnCollisionEntered.Raise(*this);
         }
     });
@@ -32,6 +33,10 @@ ItemBase::ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, 
 
 void ItemBase::SetSortingOrder(int layerId) {
     GetNode().Get<SortingGroup>()->SetSortingLayer(layerId);
+}
+
+void ItemBase::SetPosition(Vec2 position) {
+    GetNode().SetPosition({position, GetNode().Position().z});
 }
 
 void ItemBase::SetGravityScale(float scale) {

@@ -3,13 +3,15 @@
 #include "game/claw/config/game_config.hpp"
 #include "game/claw/items/collected_item_data.hpp"
 #include "game/claw/items/i_collideable.hpp"
+#include "game/claw/items/i_detectable_item.hpp"
 #include "game/foundation/effects/effect_type.hpp"
 #include "game/foundation/ui/item_graphic.hpp"
 
 namespace lumbrook::claw {
 
-/// A round thing that lies in the machine. It starts dynamic; once it is static or inactive it counts as gone.
-class ItemBase : public ICollideable {
+/// A round thing that lies in the machine: a coin, a diamond, a material or bonus energy, and the base of the other
+/// kinds. It starts dynamic; once it is static or inactive it counts as gone.
+class ItemBase : public ICollideable, public IDetectableItem {
 public:
     /// How it shrinks away once it is won.
     struct HideAnimationProperties {
@@ -17,27 +19,31 @@ public:
         engine::Ease hideEase = engine::Ease::Linear;
     };
 
-    /// Its body touched another.
+    /// Its body touched another, while it is in play and tagged as a thing to collect or a thing in the way.
     engine::Event<ItemBase&> OnCollisionEntered;
 
     /// An egg looks as it does in `areaOverride`, or else in the current area.
     ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData,
              std::optional<HubAreaType> areaOverride = {});
 
-    const std::string& Key() const { return _template.key; }
-    ItemType Type() const { return _template.type; }
+    /// The name of its type; each other kind names what it is.
+    virtual std::string Key() const { return std::string(engine::NameOf(Type())); }
+    ItemType Type() const final { return _template.type; }
     ItemSize Size() const { return _template.size; }
     float Radius() const final { return _template.radius; }
-    const ItemGraphicData& GraphicData() const { return _graphicData; }
+    engine::Vec2 Position() const final { return ICollideable::Position(); }
+    virtual const ItemGraphicData& GraphicData() const { return _graphicData; }
     std::optional<HubAreaType> AreaOverride() const { return _areaOverride; }
     HideAnimationProperties HideAnimation() const { return {_template.hideTime, _template.hideEase}; }
     CollectedItemData AsPrize() const { return {Key(), Type(), Size(), Position(), GraphicData()}; }
-    virtual EffectType EffectOnCollision() const { return EffectType::Impact; }
+    EffectType EffectOnCollision() const override { return EffectType::Impact; }
     engine::RigidBody& Collider() const { return _body; }
     bool IsStatic() const { return _body.Type() == engine::BodyType::Static; }
     bool IsDeactivated() const { return IsStatic() || !GetNode().IsActiveInScene(); }
 
-    void SetSortingOrder(int layerId);
+    virtual void SetSortingOrder(int layerId);
+    /// Moves the body there.
+    void SetPosition(engine::Vec2 position);
     void SetVelocity(engine::Vec2 velocity) { _body.SetVelocity(velocity); }
     /// The heavier the item, the less of `scale` it gets.
     void SetGravityScale(float scale);
@@ -48,6 +54,9 @@ public:
     void Collect(bool isAnimated);
     void Hide();
     void UpdateManually();
+
+protected:
+    const ItemTemplate& Template() const { return _template; }
 
 private:
     ItemTemplate _template;

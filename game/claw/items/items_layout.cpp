@@ -6,7 +6,10 @@
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "game/claw/items/balloon.hpp"
+#include "game/claw/items/capsule.hpp"
+#include "game/claw/items/food.hpp"
 #include "game/claw/items/item_bubble.hpp"
+#include "game/claw/items/power_up.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
 #include "game/foundation/utils/sorting_layers.hpp"
 
@@ -65,8 +68,13 @@ ItemBase& BuildItem(Node& parent, const ItemTemplate& item, Vec3 position, const
     node.Add<SortingGroup>(OrderOf(item.size)).SetSortingLayer(LAYER);
     const ItemGraphicData graphic =
         item.type == ItemType::Egg ? AddCapsule(node, item, areaOverride) : AddPicture(node, item);
-    return item.type == ItemType::Balloon ? node.Add<Balloon>(item, physics, graphic, areaOverride)
-                                          : node.Add<ItemBase>(item, physics, graphic, areaOverride);
+    switch (item.type) {
+    case ItemType::Egg: return node.Add<Capsule>(item, physics, graphic, areaOverride);
+    case ItemType::Food: return node.Add<Food>(item, physics, graphic, areaOverride);
+    case ItemType::PowerUp: return node.Add<PowerUp>(item, physics, graphic, areaOverride);
+    case ItemType::Balloon: return node.Add<Balloon>(item, physics, graphic, areaOverride);
+    default: return node.Add<ItemBase>(item, physics, graphic, areaOverride);
+    }
 }
 
 ItemBubble& BuildItemBubble(Node& parent, Vec3 position) {

@@ -2,9 +2,11 @@
 
 #include "engine/core/random.hpp"
 #include "game/claw/claws/i_claw_properties.hpp"
+#include "game/claw/config/level_data.hpp"
 #include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/items/item_bubble.hpp"
 #include "game/claw/items/items_layout.hpp"
+#include "game/claw/level/inventory_items_tracker.hpp"
 #include "game/claw/level/level_generator.hpp"
 #include "game/claw/machine/background_manager.hpp"
 #include "game/foundation/effects/effects_manager.hpp"
@@ -34,18 +36,56 @@ ItemsManager::ItemsManager(Node& itemsContainer, Node& itemBubblesContainer)
 
 void ItemsManager::Init(const Services& services) {
     _services = services;
+    if (services.currentClaw) {
+        _claw = services.currentClaw;
+    }
     const BackgroundManager& walls = *services.background;
     _itemsBounds = Rect::FromCorners({walls.LeftCollider().Position().x, walls.GroundCollider().Position().y},
                                      {walls.RightCollider().Position().x, walls.CeilingCollider().Position().y});
-    _timeToUpdatePhysics = -services.config->physicsModeUpdateTime;
+    _timeToUpdatePhysics = -services.config->PhysicsModeUpdateTime();
+    AdoptTrackedInventory();
+}
+
+const SpawnableItemData& ItemsManager::GetRandomItemData(std::span<const SpawnableItemData> entries,
+                                                         float totalWeight) {
+    // Only rounding lets a draw pass every entry.
+    while (true) {
+        float draw = Random::Range(0.0f, totalWeight);
+        for (const SpawnableItemData& entry : entries) {
+            draw -= entry.SpawnWeight();
+            if (draw <= 0) {
+                return entry;
+            }
+        }
+    }
 }
 
 void ItemsManager::CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill) {
     if (forceRefill || !TryLoadSavedLevel(spawnables)) {
-        Spawn(CreateNewLevel(level, spawnables, _services.background->GroundCollider().Size().x), spawnables);
-        ValidateLevelData(_services.area, nullptr);
+        CreateNewLevel(level, spawnables);
     }
+    UpdateFillPercentage();
     Reinitialize();
+}
+
+void ItemsManager::CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables) {
+    // The whole level is drawn before any of it is spawned, as items draw their looks from the same random numbers: a
+    // seed gives the level that it always gave.
+    const float groundWidth = _services.background->GroundCollider().Size().x;
+    const std::vector<SaveableItemData> loose =
+        LaySpawnGroups(WithSwappedGroups(level.ItemsSpawnData()), spawnables, groundWidth, false);
+    const std::vector<SaveableItemData> bubbles =
+        LaySpawnGroups(level.BubblesSpawnData(), spawnables, groundWidth, true);
+    SpawnItems(loose, spawnables);
+    _initialItemsCount = static_cast<int>(_items.size());
+    SpawnItems(bubbles, spawnables);
+    ValidateLevelData(_services.area, nullptr);
+}
+
+void ItemsManager::SpawnItems(std::span<const SaveableItemData> records, const SpawnablesData& spawnables) {
+    for (const SaveableItemData& record : records) {
+        SpawnSavedItem(record, spawnables);
+    }
 }
 
 bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
@@ -59,27 +99,25 @@ bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
             record.position.y = RESTORED_BUBBLE_HEIGHT;
         }
     }
-    Spawn(*saved, spawnables);
+    SpawnItems(saved->savedItems, spawnables);
+    _initialItemsCount = saved->initialItemsCount;
     return true;
 }
 
-void ItemsManager::Spawn(const ClawSaveableItemsData& level, const SpawnablesData& spawnables) {
-    _initialItemsCount = level.initialItemsCount;
-    for (const SaveableItemData& record : level.savedItems) {
-        const ItemTemplate* item = spawnables.FindOrFallback(record.key);
-        if (!item || !std::isfinite(record.position.x + record.position.y)) {
-            continue;
-        }
-        if (record.SpawnedInBubble()) {
-            SpawnBubble(*item, spawnables.bubbleSprite, record);
-        } else {
-            _items.push_back(&SpawnItem(*item, Vec3(record.position.GetVector(), 0), _itemsContainer));
-        }
+void ItemsManager::SpawnSavedItem(const SaveableItemData& record, const SpawnablesData& spawnables) {
+    const ItemTemplate* item = spawnables.FindOrFallback(record.key);
+    if (!item || !std::isfinite(record.position.x + record.position.y)) {
+        return;
+    }
+    if (record.SpawnedInBubble()) {
+        SpawnBubble(*item, spawnables.BubbleSprite(), record);
+    } else {
+        _items.push_back(&SpawnItem(*item, Vec3(record.position.GetVector(), 0), _itemsContainer));
     }
 }
 
 ItemBase& ItemsManager::SpawnItem(const ItemTemplate& item, Vec3 position, Node& parent) const {
-    return BuildItem(parent, item, position, _services.config->itemPhysics, _services.area);
+    return BuildItem(parent, item, position, _services.config->ItemPhysics(), _services.area);
 }
 
 void ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record) {
@@ -106,14 +144,17 @@ void ItemsManager::SaveLevelItems() const {
                 {item->Key(), bubble->Delay(), PlaceOf(*bubble), bubble->BubbleSpawnItemsThreshold()});
         }
     }
+    InventoryItemsTracker::Items = _inventoryItemsData;
     level.Save(_services.area);
 }
 
 void ItemsManager::UpdateManually(bool isGameLoaded) {
-    std::erase_if(_items, [](const ItemBase* item) { return IsItemDeactivated(*item); });
-    if (_timeToUpdatePhysics >= _services.config->physicsModeUpdateTime && !_claw->IsCollectingItems()) {
+    if (std::erase_if(_items, [](const ItemBase* item) { return IsItemDeactivated(*item); }) > 0) {
+        UpdateFillPercentage();
+    }
+    if (_timeToUpdatePhysics >= _services.config->PhysicsModeUpdateTime() && !_claw->IsCollectingItems()) {
         for (ItemBase* item : _items) {
-            item->SetPhysicsType(_services.config->defaultPhysicsState);
+            item->SetPhysicsType(_services.config->DefaultPhysicsState());
         }
         for (ItemBase* item : _items) {
             TryFixItemPosition(*item);
@@ -127,7 +168,7 @@ void ItemsManager::UpdateManually(bool isGameLoaded) {
     if (isGameLoaded) {
         std::erase_if(_itemBubbles, std::mem_fn(&ItemBubble::IsDeactivated));
         for (ItemBubble* bubble : _itemBubbles) {
-            bubble->UpdateManually(FillPercentage());
+            bubble->UpdateManually(_fillPercentage);
         }
     }
 }
@@ -167,7 +208,7 @@ void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
         if (IsItemPhysicsUpdatable(item->Position())) {
             item->SetPhysicsType(BodyType::Dynamic);
             if (isFieldClaw) {
-                item->Collider().SetGravityScale(_services.config->itemPhysics.maxGravityScale);
+                item->Collider().SetGravityScale(_services.config->MaxGravityScale());
             }
         }
     }
@@ -199,11 +240,11 @@ void ItemsManager::AddExplosionForceAtPosition(Vec2 position, Seconds timer) {
     _timeToUpdatePhysics = timer;
     for (ItemBase* item : ActiveItems()) {
         if (std::ranges::count(_claw->CollectedItems(), item) > 0 ||
-            glm::distance(item->Position(), position) > config.explosionRadius) {
+            glm::distance(item->Position(), position) > config.ExplosionRadius()) {
             continue;
         }
         item->SetPhysicsType(BodyType::Dynamic);
-        item->AddExplosionForce(config.explosionForce, config.explosionRadius, position);
+        item->AddExplosionForce(config.ExplosionForce(), config.ExplosionRadius(), position);
         if (item->Type() != ItemType::Balloon) {
             OnItemCollisionIgnore.Raise(item->Collider(), 0);
         }
@@ -216,9 +257,10 @@ void ItemsManager::TryFixItemPosition(ItemBase& item) {
     }
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
     const Vec2 place = target.Position() + Vec2(0, target.Radius() + item.Radius());
-    item.GetNode().SetPosition({place, 0});
-    TogglePhysicsAtPosition(place, CLAMPED_ITEMS_PHYSICS_RADIUS, _services.config->physicsModeUpdateTime / 1.5f);
-    item.Collider().SetGravityScale(_services.config->itemPhysics.maxGravityScale);
+    TogglePhysicsAtPosition(place, CLAMPED_ITEMS_PHYSICS_RADIUS, _services.config->PhysicsModeUpdateTime() / 1.5f);
+    item.SetPosition(place);
+    item.SetPhysicsType(BodyType::Dynamic);
+    item.Collider().SetGravityScale(_services.config->MaxGravityScale());
 }
 
 void ItemsManager::PopItemBubble(ItemBase& item) {
@@ -230,11 +272,12 @@ void ItemsManager::PopItemBubble(ItemBase& item) {
     item.GetNode().SetLocalScale(1);
     item.Collider().SetEnabled(true);
     item.SetPhysicsType(BodyType::Dynamic);
-    item.AddExplosionForce(config.explosionForce / 2, config.explosionRadius / 3, Vec2(position) + 1.0f);
-    OnItemCollisionIgnore.Raise(item.Collider(), config.ignoredColliderDelay);
+    item.AddExplosionForce(config.ExplosionForce() / 2, config.ExplosionRadius() / 3, Vec2(position) + 1.0f);
+    OnItemCollisionIgnore.Raise(item.Collider(), config.IgnoredColliderDelay());
     _services.effects->PlayEffect(EffectType::BubbleExplode, position);
-    PlaySound(ClawGameSound::PopBubble, position);
+    PlaySound(ClawGameSound::PopBubble, *_services.soundsPack, position);
     _items.push_back(&item);
+    UpdateFillPercentage();
 }
 
 ICollideable& ItemsManager::GetTargetAtPosition(float x) const {
@@ -301,8 +344,10 @@ bool ItemsManager::IsItemIgnoredByInventory(ItemType type) {
     return IsItemPowerUp(type);
 }
 
-float ItemsManager::FillPercentage() const {
-    return _initialItemsCount > 0 ? static_cast<float>(_items.size()) / static_cast<float>(_initialItemsCount) : 0;
+void ItemsManager::UpdateFillPercentage() {
+    // A level without loose items counts as empty.
+    _fillPercentage =
+        _initialItemsCount > 0 ? static_cast<float>(_items.size()) / static_cast<float>(_initialItemsCount) : 0;
 }
 
 } // namespace lumbrook::claw

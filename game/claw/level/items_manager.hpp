@@ -3,6 +3,7 @@
 #include "engine/time/routine.hpp"
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <span>
 
@@ -16,6 +17,7 @@ class BackgroundManager;
 class IClawProperties;
 class ItemBubble;
 struct LevelData;
+struct SpawnableItemData;
 
 /// Everything that lies or floats in the machine. Items rest out of the simulation, and are woken only around a grab,
 /// a burst balloon or a popped bubble; a timer puts them back to rest.
@@ -25,7 +27,10 @@ public:
         const GameConfig* config = nullptr;
         HubAreaType area = HubAreaType::Home;
         const BackgroundManager* background = nullptr;
+        /// Kept up to date by `SetCurrentClaw` from then on.
+        const IClawProperties* currentClaw = nullptr;
         IEffectsManager* effects = nullptr;
+        const ClawGameSoundsPackData* soundsPack = &ClawGameSoundsPackData::Get();
     };
 
     /// Asks the current claw to pass through an item for so many seconds.
@@ -34,9 +39,12 @@ public:
     ItemsManager(engine::Node& itemsContainer, engine::Node& itemBubblesContainer);
 
     void Init(const Services& services);
+    /// An entry chosen by its weight; the total weight must be positive.
+    static const SpawnableItemData& GetRandomItemData(std::span<const SpawnableItemData> entries, float totalWeight);
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// The area's saved level, or a new one when that is finished or a refill is forced.
     void CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill);
+    /// Also hands the prizes to the next scene, in case it is this one again.
     void SaveLevelItems() const;
     /// Bubbles wait until the game is loaded.
     void UpdateManually(bool isGameLoaded);
@@ -63,10 +71,27 @@ public:
     bool IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const;
     /// What acts at once, and never goes into the inventory.
     static bool IsItemIgnoredByInventory(ItemType type);
+    static bool IsItemUnique(ItemSize size) { return claw::IsItemUnique(size); }
+    static bool IsItemPowerUp(ItemType type) { return claw::IsItemPowerUp(type); }
+
+    // The prizes of this visit, by name, in the order in which each was first won.
+    /// False for what acts at once instead of being kept.
+    bool TryUpdateInventoryData(const CollectedItemData& item);
+    std::span<const InventoryItemData> InventoryItemsData() const { return _inventoryItemsData; }
+    std::span<InventoryItemData> InventoryItemsData() { return _inventoryItemsData; }
+    /// Pays what has not been paid yet into the current area's rewards box, for an app that may never come back. The
+    /// visit goes on, and the entries stay as they are.
+    void SaveCollectedItemsSoFar() const;
+    /// Ends the visit: the rest of the prizes go into the current area's rewards box.
+    void SaveCollectedItems();
 
 private:
     bool TryLoadSavedLevel(const SpawnablesData& spawnables);
-    void Spawn(const ClawSaveableItemsData& level, const SpawnablesData& spawnables);
+    void CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables);
+    /// Loose items and bubbles, as drawn for a new level or saved in the level file.
+    void SpawnItems(std::span<const SaveableItemData> records, const SpawnablesData& spawnables);
+    /// A record whose item the area lacks is left out.
+    void SpawnSavedItem(const SaveableItemData& record, const SpawnablesData& spawnables);
     ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
     void SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record);
     void PopItemBubble(ItemBase& item);
@@ -85,7 +110,8 @@ private:
     bool IsItemCollisionIgnored(const engine::RigidBody& collider) const;
     bool IsItemPhysicsUpdatable(engine::Vec2 position) const;
 
-    float FillPercentage() const;
+    void UpdateFillPercentage();
+    void AdoptTrackedInventory();
 
     engine::Node& _itemsContainer;
     engine::Node& _itemBubblesContainer;
@@ -96,9 +122,13 @@ private:
     std::vector<ItemBase*> _items;
     std::vector<ItemBubble*> _itemBubbles;
     int _initialItemsCount = 0;
+    /// Loose items now for each that the level started with.
+    float _fillPercentage = 0;
     engine::Seconds _timeToUpdatePhysics = 0;
     engine::RoutineHandle _physicsModeUpdateRoutine;
     engine::Lifetime _bubbleTaps;
+    std::vector<InventoryItemData> _inventoryItemsData;
+    bool _hasVisitEnded = false;
 };
 
 } // namespace lumbrook::claw

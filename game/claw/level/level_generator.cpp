@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "game/claw/config/level_data.hpp"
 #include "game/claw/config/spawnables_data.hpp"
+#include "game/claw/level/items_manager.hpp"
 
 namespace lumbrook::claw {
 namespace {
@@ -13,39 +14,12 @@ using Groups = std::vector<ItemsSpawnData>;
 
 constexpr float ITEMS_SPAWN_PADDING = 1;
 
-/// The swappable groups trade places among themselves.
-Groups WithSwaps(Groups groups) {
-    Groups shuffled = groups;
-    std::erase_if(shuffled, [](const ItemsSpawnData& group) { return !group.swappable; });
-    Random::Shuffle(shuffled);
-    for (auto next = shuffled.begin(); ItemsSpawnData & group : groups) {
-        if (group.swappable) {
-            group = *next++;
-        }
-    }
-    return groups;
-}
-
 float TotalWeight(const ItemsSpawnData& group) {
     float total = 0;
-    for (const auto& [key, weight] : group.itemsData) {
-        total += weight;
+    for (const SpawnableItemData& entry : group.ItemsData()) {
+        total += entry.SpawnWeight();
     }
     return total;
-}
-
-/// The total weight must be positive.
-const std::string& GetRandomItemData(const ItemsSpawnData& group) {
-    // Only rounding lets a draw pass every entry.
-    while (true) {
-        float draw = Random::Range(0.0f, TotalWeight(group));
-        for (const auto& [key, weight] : group.itemsData) {
-            draw -= weight;
-            if (draw <= 0) {
-                return key;
-            }
-        }
-    }
 }
 
 /// Lays groups one after the other from left to right, wrapping round at the wall.
@@ -55,16 +29,17 @@ public:
         : _spawnables(spawnables), _reach(groundWidth / 2 - ITEMS_SPAWN_PADDING), _isBubble(isBubble) {}
 
     void Lay(const ItemsSpawnData& group, std::vector<SaveableItemData>& records) {
-        if (group.count > 0 && TotalWeight(group) <= 0) {
+        const float totalWeight = TotalWeight(group);
+        if (group.TotalCount() > 0 && totalWeight <= 0) {
             Log::Error("The spawn group '{}' has no item of positive weight", group.groupName);
             return;
         }
-        _position = {Clamp(_position.x, -_reach, _reach), group.spawnHeight};
-        for (int index = 0; index < group.count; ++index) {
-            const std::string& key = GetRandomItemData(group);
+        _position = {Clamp(_position.x, -_reach, _reach), group.SpawnHeight()};
+        for (int index = 0; index < group.TotalCount(); ++index) {
+            const std::string& key = ItemsManager::GetRandomItemData(group.ItemsData(), totalWeight).name;
             if (const ItemTemplate* item = _spawnables.FindOrFallback(key)) {
                 records.push_back(RecordOf(*item, group));
-                Advance(item->radius, group.radiusOffset);
+                Advance(item->radius, group.RadiusOffset());
             } else {
                 Log::Error("The spawn group '{}' names '{}', which is not spawnable here", group.groupName, key);
             }
@@ -75,8 +50,9 @@ private:
     SaveableItemData RecordOf(const ItemTemplate& item, const ItemsSpawnData& group) const {
         SaveableItemData record{.key = item.key, .position = _position};
         if (_isBubble) {
-            record.spawnDelay = Random::Range(group.bubbleSpawnDelayRange.x, group.bubbleSpawnDelayRange.y);
-            record.bubbleSpawnItemsThreshold = group.bubbleSpawnItemsThreshold;
+            const Vec2 delayRange = group.BubbleSpawnDelayRange();
+            record.spawnDelay = Random::Range(delayRange.x, delayRange.y);
+            record.bubbleSpawnItemsThreshold = group.BubbleSpawnItemsThreshold();
         }
         return record;
     }
@@ -96,16 +72,24 @@ private:
 
 } // namespace
 
-ClawSaveableItemsData CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables, float groundWidth) {
-    ClawSaveableItemsData created;
-    for (RowCursor cursor(spawnables, groundWidth, false); const ItemsSpawnData& group : WithSwaps(level.spawnData)) {
-        cursor.Lay(group, created.savedItems);
+Groups WithSwappedGroups(std::span<const ItemsSpawnData> groups) {
+    Groups shuffled;
+    std::ranges::copy_if(groups, std::back_inserter(shuffled), &ItemsSpawnData::IsSwappable);
+    Random::Shuffle(shuffled);
+    Groups swapped;
+    for (auto next = shuffled.begin(); const ItemsSpawnData& group : groups) {
+        swapped.push_back(group.IsSwappable() ? *next++ : group);
     }
-    created.initialItemsCount = static_cast<int>(created.savedItems.size());
-    for (RowCursor cursor(spawnables, groundWidth, true); const ItemsSpawnData& group : level.bubbleSpawnData) {
-        cursor.Lay(group, created.savedItems);
+    return swapped;
+}
+
+std::vector<SaveableItemData> LaySpawnGroups(std::span<const ItemsSpawnData> groups, const SpawnablesData& spawnables,
+                                             float groundWidth, bool isBubble) {
+    std::vector<SaveableItemData> records;
+    for (RowCursor cursor(spawnables, groundWidth, isBubble); const ItemsSpawnData& group : groups) {
+        cursor.Lay(group, records);
     }
-    return created;
+    return records;
 }
 
 } // namespace lumbrook::claw

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.hpp"
 #include "game/claw/machine/background_collider.hpp"
+#include "game/claw/machine/background_touch_listener.hpp"
 
 namespace engine {
 class Renderer;
@@ -9,7 +10,6 @@ class Renderer;
 
 namespace lumbrook::claw {
 
-class BackgroundTouchListener;
 class Scenery;
 struct LoadableBackgroundObjects;
 
@@ -30,7 +30,13 @@ public:
         BackgroundTouchListener* touchListener = nullptr;
     };
 
-    explicit BackgroundManager(const Definition& definition) : _parts(definition) {}
+    /// The touch area's own.
+    engine::Event<engine::Vec3>& PressedDown;
+    engine::Event<const engine::ui::PointerEvent&>& Dragged;
+
+    explicit BackgroundManager(const Definition& definition)
+        : PressedDown(definition.touchListener->PressedDown), Dragged(definition.touchListener->Dragged),
+          _parts(definition) {}
 
     void Init(const LoadableBackgroundObjects& objects, const engine::Node& targetForParallax);
     void UnloadBackground();

@@ -24,19 +24,20 @@ public:
             return false;
         }
         _waitForHintRoutine = StartAsync(this, WaitForHint());
-        return _isHintShown;
+        return isActive;
     }
 
 private:
     Routine WaitForHint() {
         co_await WaitSeconds(HINT_WAIT_TIME);
         _uiManager.ShowHintOverButton(ButtonType::Grab);
-        _isHintShown = true;
+        isActive = true;
     }
 
     UIManager& _uiManager;
     RoutineHandle _waitForHintRoutine;
-    bool _isHintShown = false;
+    /// The hint has shown.
+    bool isActive = false;
 };
 
 } // namespace

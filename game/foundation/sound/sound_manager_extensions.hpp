@@ -77,8 +77,25 @@ void PlaySound(T sound, const SoundsPackDataBase<T>& soundsPack) {
     }
 }
 void PlaySound(PackSound sound, engine::Vec3 position, float volume = 1);
+template <SoundKey T>
+void PlaySound(T sound, const SoundsPackDataBase<T>& soundsPack, engine::Vec3 position, float volume = 1) {
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::PlaySound(*manager, sound, soundsPack, position, volume);
+    }
+}
 void PlayLimitedSound(PackSound sound, float cooldown);
+template <SoundKey T>
+void PlayLimitedSound(T sound, const SoundsPackDataBase<T>& soundsPack, float cooldown) {
+    if (SoundManager* manager = SoundManager::Instance()) {
+        SoundManagerExtensions::PlayLimitedSound(*manager, sound, soundsPack, cooldown);
+    }
+}
 CustomizableSound PlayCustomizableSound(PackSound sound);
+template <SoundKey T>
+CustomizableSound PlayCustomizableSound(T sound, const SoundsPackDataBase<T>& soundsPack) {
+    SoundManager* manager = SoundManager::Instance();
+    return manager ? SoundManagerExtensions::PlayCustomizableSound(*manager, sound, soundsPack) : CustomizableSound();
+}
 void StopAllSounds(PackSound sound);
 /// `StopAllSounds(CharacterSoundsPackData::Get())`.
 void StopAllSounds(const AnySoundsPack& pack);

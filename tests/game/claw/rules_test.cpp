@@ -1,5 +1,7 @@
 #include "game/claw/claws/detected_items_filter.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
+#include "game/claw/config/game_config.hpp"
+#include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
 #include "game/claw/level/level_generator.hpp"
@@ -43,7 +45,7 @@ TEST(DetectedItemsFilter, HeldItemsCrowdOthersOutByDifficulty) {
         for (const ItemSize size : test.held) {
             held.push_back(&AddItem({.size = size}));
         }
-        const DetectedItemsFilter filter(test.claw, test.difficulty, {{Small, 6}, {Medium, 3}, {Big, 1}});
+        DetectedItemsFilter filter(test.claw, test.difficulty, 6, 3, 1);
         EXPECT_EQ(filter.IsItemEligibleForCollection(ItemType::Food, test.next, held), test.isEligible)
             << "row " << row;
         ++row;
@@ -51,10 +53,50 @@ TEST(DetectedItemsFilter, HeldItemsCrowdOthersOutByDifficulty) {
 }
 
 TEST(DetectedItemsFilter, OnlyOnePowerUpIsHeldAtATime) {
-    const DetectedItemsFilter filter(ClawType::BigClaws, Easy, {{Small, 9}, {Medium, 9}, {Big, 9}});
+    DetectedItemsFilter filter(ClawType::BigClaws, Easy, 9, 9, 9);
     const std::vector held{&AddItem({.type = ItemType::BonusEnergy, .size = Big})};
     EXPECT_FALSE(filter.IsItemEligibleForCollection(ItemType::PowerUp, Big, held));
     EXPECT_TRUE(filter.IsItemEligibleForCollection(ItemType::Egg, Big, held));
+}
+
+TEST(ItemBase, OnlyThingsToCollectAndThingsInTheWayTellOfTheirContacts) {
+    for (const auto& [tag, isHeard] :
+         {std::pair("Collectable", true), std::pair("Blocker", true), std::pair("Untagged", false)}) {
+        ItemBase& falling = AddItem({.tag = tag});
+        falling.GetNode().SetPosition({0, 2, 0});
+        ItemBase& resting = AddItem({});
+        resting.SetPhysicsType(BodyType::Static);
+        int contacts = 0;
+        falling.OnCollisionEntered.Subscribe(falling, [&] { ++contacts; });
+        test::StepSeconds(1);
+        EXPECT_EQ(contacts > 0, isHeard) << tag;
+        falling.GetNode().Destroy();
+        resting.GetNode().Destroy();
+        test::StepFrames();
+    }
+}
+
+TEST(GameConfig, TheFirstEntryOfAClawOrOfASizeStands) {
+    const GameConfig config{
+        .clawsData = {{.type = ClawType::Magnet,
+                       .turns = 2,
+                       .maxItemsCapacity = {{.size = Small, .amount = 4}, {.size = Small, .amount = 9}}},
+                      {.type = ClawType::Magnet, .turns = 5}}};
+    EXPECT_EQ(config.GetClawData(ClawType::Magnet).TurnsAmount(), 2);
+    EXPECT_EQ(config.GetClawData(ClawType::Magnet).GetMaxItemsCapacity(Small), 4);
+    EXPECT_THROW(config.GetClawData(ClawType::BigClaws), std::out_of_range);
+    EXPECT_THROW(config.GetClawData(ClawType::Magnet).GetMaxItemsCapacity(Big), std::out_of_range);
+}
+
+TEST(SpawnablesData, ItemsAreFoundByTheirOwnKeyAndTheFirstOfADoubledKeyStands) {
+    const SpawnablesData spawnables{.spawnables = {{"First coin", {.key = "Coin", .sprite = "coin_a"}},
+                                                   {"Coin", {.key = "Coin", .sprite = "coin_b"}},
+                                                   {"Egg", {.key = "Spark", .type = ItemType::Egg}}}};
+    ASSERT_TRUE(spawnables.SpawnableItems().Find("Coin"));
+    EXPECT_EQ(spawnables.SpawnableItems().Find("Coin")->sprite, "coin_a");
+    EXPECT_FALSE(spawnables.SpawnableItems().Find("Egg"));
+    EXPECT_EQ(spawnables.GetSpawnableItemNames(ItemType::Egg), std::vector<std::string>{"Spark"});
+    EXPECT_EQ(spawnables.SpriteOf("Coin"), "coin_a");
 }
 
 TEST(ItemBase, APushWeakensWithDistanceAndHasNoDirectionAtItsCentre) {
@@ -66,20 +108,20 @@ TEST(ItemBase, APushWeakensWithDistanceAndHasNoDirectionAtItsCentre) {
 }
 
 TEST(LevelGenerator, RowsWrapAtTheWallAndAGroupWithoutWeightIsLeftOut) {
-    const SpawnablesData spawnables{.spawnables = {{.key = "Coin", .radius = 0.5f}}};
+    const SpawnablesData spawnables{.spawnables = {{"Coin", {.key = "Coin", .radius = 0.5f}}}};
     const LevelData level{.spawnData = {{.itemsData = {{"Coin", 1}}, .spawnHeight = 1, .radiusOffset = 1, .count = 4},
                                         {.groupName = "Broken", .itemsData = {{"Coin", 0}}, .count = 1},
                                         {.itemsData = {{"Coin", 1}}, .spawnHeight = 3, .count = 1}}};
     test::ExpectError("'Broken' has no item of positive weight");
     std::vector<Vec2> places;
-    for (const SaveableItemData& record : CreateNewLevel(level, spawnables, 6).savedItems) {
+    for (const SaveableItemData& record : LaySpawnGroups(level.ItemsSpawnData(), spawnables, 6, false)) {
         places.emplace_back(record.position.x, record.position.y);
     }
     EXPECT_EQ(places, (std::vector<Vec2>{{-2, 1}, {-0.5f, 1}, {1, 1}, {-1.5f, 1.5f}, {0, 3}}));
 }
 
 TEST(LevelData, ChoicesKeepTheOrderOfTheirTableAndSortHeavierFirst) {
-    SpawnableItems choices;
+    SpawnableItemsTable choices;
     ASSERT_TRUE(FromJson(*Json::Parse(R"({"Coin": 1, "Material": 6, "Diamond": 2.5})"), choices));
     EXPECT_EQ(ToJson(choices).Dump(), R"({"Coin":1.0,"Material":6.0,"Diamond":2.5})");
     std::stable_sort(choices.begin(), choices.end());
@@ -93,9 +135,9 @@ TEST(LevelData, ChoicesKeepTheOrderOfTheirTableAndSortHeavierFirst) {
 }
 
 TEST(ClawSaveableItemsData, OnlyALooseEggOfTheAreaKeepsALevelGoing) {
-    const SpawnablesData spawnables{.spawnables = {{.key = "Clover", .type = ItemType::Egg},
-                                                   {.key = "Coin", .type = ItemType::Coin},
-                                                   {.key = "Spark", .type = ItemType::Egg}}};
+    const SpawnablesData spawnables{.spawnables = {{"Clover", {.key = "Clover", .type = ItemType::Egg}},
+                                                   {"Coin", {.key = "Coin", .type = ItemType::Coin}},
+                                                   {"Spark", {.key = "Spark", .type = ItemType::Egg}}}};
     const std::vector<std::string> eggs = spawnables.GetSpawnableItemNames(ItemType::Egg);
     EXPECT_EQ(eggs, (std::vector<std::string>{"Clover", "Spark"}));
     const SaveableItemData looseCoin{.key = "Coin"};
@@ -116,8 +158,9 @@ TEST(ClawContent, EveryLevelHasLooseEggsAndNamesOnlyItemsOfItsArea) {
                 for (const ItemsSpawnData& group : *groups) {
                     bool isAllEggs = groups == &level.spawnData && group.count > 0;
                     for (const auto& [key, weight] : group.itemsData) {
-                        ASSERT_TRUE(spawnables.Find(key)) << NameOf(area) << " lacks " << key;
-                        isAllEggs &= spawnables.Find(key)->type == ItemType::Egg;
+                        const ItemTemplate* item = spawnables.SpawnableItems().Find(key);
+                        ASSERT_TRUE(item) << NameOf(area) << " lacks " << key;
+                        isAllEggs &= item->type == ItemType::Egg;
                     }
                     hasEggGroup |= isAllEggs;
                 }

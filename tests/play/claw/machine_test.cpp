@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/effector.hpp"
@@ -8,6 +9,8 @@
 #include "game/claw/hud/power_ups/power_up_button.hpp"
 #include "game/claw/machine/camera_controller.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
+#include "game/foundation/sound/sound_manager.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/claw/claw_fixture.hpp"
@@ -209,7 +212,7 @@ TEST_F(ClawGame, AClawPassesThroughAnItemUntilTheNextGrabHasBegunOnceTheDelayIsO
     Lay({{"Apple", 0}, SPARE_EGG});
     Enter(3);
     RigidBody& apple = Items().Items().front()->Collider();
-    ClawControllerBase::IgnoredCollider* entry = nullptr;
+    IgnoredCollider* entry = nullptr;
     ASSERT_TRUE(Claw().ToggleCollision(apple, true, entry));
     ASSERT_TRUE(entry);
     entry->delay = 0.5f;
@@ -506,6 +509,32 @@ TEST_F(ClawGame, TheCameraFollowsTheClawIntoAnOuterQuarterAndStopsAtTheWalls) {
     EXPECT_FLOAT_EQ(cameraX(), bounds.y);
     MoveTo(-100);
     EXPECT_FLOAT_EQ(cameraX(), bounds.x);
+}
+
+TEST_F(ClawGame, TheMotorHumsWhileTheButtonIsHeldAndFadesAwayWhenItIsLetGo) {
+    Lay({SPARE_EGG});
+    Enter(5);
+    ASSERT_TRUE(BecomesReady());
+    const ClipList hum = ClawSoundsPackData::Get().Clips(ClawSound::ClawMove);
+    ASSERT_FALSE(hum.empty());
+    // The loudest hum that is playing, or below 0 without one.
+    const auto loudestHum = [hum] {
+        float loudest = -1;
+        for (const AudioSource* source : SoundManager::Instance()->GetNode().GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying() && std::ranges::find(hum, source->Clip()) != hum.end()) {
+                loudest = std::max(loudest, source->Volume());
+            }
+        }
+        return loudest;
+    };
+    EXPECT_LT(loudestHum(), 0);
+
+    _app.Down("MoveRight");
+    _app.Wait(0.5f);
+    EXPECT_GT(loudestHum(), 0);
+    _app.Up();
+    _app.Wait(1.5f);
+    EXPECT_LT(loudestHum(), 0) << "the hum has faded out and stopped";
 }
 
 TEST_F(ClawGame, ABusyClawDoesNotFollowTheFingerButStillComesToRestWhenItIsLetGo) {

@@ -22,10 +22,10 @@ void BigClawsAnimator::PlayIdleAnimation() {
 
 Tween BigClawsAnimator::PlayTweenSequence(ClawAnimationType, const BigClawsAnimationData& keyframe) {
     const float height =
-        keyframe.overrideHeight ? TakeGrabHeight(GRAB_ANIM_HEIGHT_OFFSET, MIN_CLAW_HEIGHT) : keyframe.height;
+        keyframe.IsHeightOverriden() ? TakeGrabHeight(GRAB_ANIM_HEIGHT_OFFSET, MIN_CLAW_HEIGHT) : keyframe.height;
     const KeyframeTweens tweens(ResetSequence(), keyframe);
     tweens.With(tween::MoveY(Pivot(), height, keyframe.time));
-    PlayOnStart(tweens, keyframe.clawsAnimation, keyframe.loopClawsAnimations);
+    PlayOnStart(tweens, keyframe.ClawsAnimation(), keyframe.IsClawsAnimationLooped());
     return tweens.Sequence();
 }
 

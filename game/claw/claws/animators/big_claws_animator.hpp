@@ -18,6 +18,11 @@ struct BigClawsAnimationData : ClawAnimationDataBase {
     /// Read by no animator.
     bool ignoreHeight = false;
 
+    BigClawsAnimationTypes ClawsAnimation() const { return clawsAnimation; }
+    bool IsClawsAnimationLooped() const { return loopClawsAnimations; }
+    bool IsHeightOverriden() const { return overrideHeight; }
+    bool IsHeightIgnored() const { return ignoreHeight; }
+
     ENGINE_RECORD(height, easeType, time, clawsAnimation, loopClawsAnimations, overrideHeight, ignoreHeight)
 };
 

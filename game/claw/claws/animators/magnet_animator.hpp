@@ -11,6 +11,10 @@ struct MagnetAnimationData : ClawAnimationDataBase {
     BlobAnimationTypes blobAnimation = BlobAnimationTypes::Idle;
     bool loopBlobAnimation = true;
 
+    engine::Vec3 MagnetFXScale() const { return magnetFXScale; }
+    BlobAnimationTypes BlobAnimation() const { return blobAnimation; }
+    bool IsBlobAnimationLooped() const { return loopBlobAnimation; }
+
     ENGINE_RECORD(rotation, height, scale, easeType, time, magnetFXScale, blobAnimation, loopBlobAnimation)
 };
 
@@ -30,8 +34,8 @@ private:
         const KeyframeTweens tweens(ResetSequence(), keyframe);
         tweens.Turning(Pivot(), keyframe.rotation)
             .Placing(Pivot())
-            .With(engine::tween::Scale(_magnetFX, keyframe.magnetFXScale, keyframe.time));
-        PlayOnStart(tweens, keyframe.blobAnimation, keyframe.loopBlobAnimation);
+            .With(engine::tween::Scale(_magnetFX, keyframe.MagnetFXScale(), keyframe.time));
+        PlayOnStart(tweens, keyframe.BlobAnimation(), keyframe.IsBlobAnimationLooped());
         return tweens.Sequence();
     }
 

@@ -12,6 +12,10 @@ struct ShooterAnimationData : ClawAnimationDataBase {
     bool overrideRotation = false;
     bool ignoreRotation = false;
 
+    float ContainerHeight() const { return containerHeight; }
+    bool IsRotationOverriden() const { return overrideRotation; }
+    bool IsRotationIgnored() const { return ignoreRotation; }
+
     ENGINE_RECORD(rotation, height, scale, easeType, time, containerHeight, overrideRotation, ignoreRotation)
 };
 
@@ -24,12 +28,12 @@ public:
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType, const ShooterAnimationData& keyframe) override {
         const KeyframeTweens tweens(ResetSequence(), keyframe);
-        const float angle = keyframe.overrideRotation && _target ? UpdateTargetRotation() : keyframe.rotation;
-        if (!keyframe.ignoreRotation) {
+        const float angle = keyframe.IsRotationOverriden() && _target ? UpdateTargetRotation() : keyframe.rotation;
+        if (!keyframe.IsRotationIgnored()) {
             tweens.Turning(Pivot(), angle);
         }
         return tweens.Placing(Pivot())
-            .With(engine::tween::LocalMoveY(_container, keyframe.containerHeight, keyframe.time))
+            .With(engine::tween::LocalMoveY(_container, keyframe.ContainerHeight(), keyframe.time))
             .Sequence();
     }
 

@@ -9,6 +9,10 @@ struct VacuumAnimationData : ClawAnimationDataBase {
     float happyEmoteAlpha = 0;
     engine::Vec3 emoteScale{1};
 
+    float SmileEmoteAlpha() const { return smileEmoteAlpha; }
+    float HappyEmoteAlpha() const { return happyEmoteAlpha; }
+    engine::Vec3 EmoteScale() const { return emoteScale; }
+
     ENGINE_RECORD(rotation, height, scale, easeType, time, smileEmoteAlpha, happyEmoteAlpha, emoteScale)
 };
 
@@ -22,9 +26,9 @@ public:
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType, const VacuumAnimationData& keyframe) override {
         return KeyframeTweens(ResetSequence(), keyframe)
-            .With(engine::tween::Fade(_smileEmote, keyframe.smileEmoteAlpha, keyframe.time))
-            .With(engine::tween::Fade(_happyEmote, keyframe.happyEmoteAlpha, keyframe.time))
-            .With(engine::tween::Scale(*_smileEmote.GetNode().Parent(), keyframe.emoteScale, keyframe.time))
+            .With(engine::tween::Fade(_smileEmote, keyframe.SmileEmoteAlpha(), keyframe.time))
+            .With(engine::tween::Fade(_happyEmote, keyframe.HappyEmoteAlpha(), keyframe.time))
+            .With(engine::tween::Scale(*_smileEmote.GetNode().Parent(), keyframe.EmoteScale(), keyframe.time))
             .Turning(Pivot(), keyframe.rotation)
             .Placing(Pivot())
             .Sequence();

@@ -70,7 +70,7 @@ void BasicClawController::UnloadSkin() {
 }
 
 void BasicClawController::PlayExhaustedAnimation() {
-    _animator.PlayBasicClawExhaustedAnimation([] { PlaySound(ClawSound::NoEnergy); },
+    _animator.PlayBasicClawExhaustedAnimation([this] { PlaySound(ClawSound::NoEnergy, SoundsPack()); },
                                               [this](bool isShown) { OnTransitionComplete(isShown); });
     OnTransitionStart();
 }

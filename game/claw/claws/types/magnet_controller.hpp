@@ -11,11 +11,16 @@ public:
     MagnetController(const Definition& definition, engine::PointEffector& magnetPhysics)
         : ClawControllerBase(definition), _magnetPhysics(magnetPhysics) {}
 
+    void Init(const Services& services) override {
+        ClawControllerBase::Init(services);
+        _magnetForce = Config().MagnetForce();
+    }
+
     bool TryGrab(ICollideable& target) override {
         if (!ClawControllerBase::TryGrab(target)) {
             return false;
         }
-        _magnetPhysics.SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) * Config().magnetForce);
+        _magnetPhysics.SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) * _magnetForce);
         return true;
     }
 
@@ -29,6 +34,7 @@ private:
     }
 
     engine::PointEffector& _magnetPhysics;
+    float _magnetForce = 0;
 };
 
 } // namespace lumbrook::claw

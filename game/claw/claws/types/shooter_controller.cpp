@@ -20,6 +20,12 @@ constexpr Seconds BALLOON_CALLBACK_DELAY = 0.05f;
 ShooterController::ShooterController(const Definition& definition, Parts parts)
     : ClawControllerBase(definition), _shooter(std::move(parts)) {}
 
+void ShooterController::Init(const Services& services) {
+    ClawControllerBase::Init(services);
+    _shootForce = Config().ShootForce();
+    _balloonsConfig = BalloonsConfig(Config());
+}
+
 bool ShooterController::TryGrab(ICollideable& target) {
     if (IsShooting() || !ClawControllerBase::TryGrab(target)) {
         return false;
@@ -55,7 +61,7 @@ void ShooterController::LoadBalloons(int count) {
     while (std::ssize(_spawnedBalloons) < count) {
         const ItemTemplate& kind = Random::Pick(_shooter.balloonTemplates);
         const Vec3 place = container.LocalToWorld({Random::InsideUnitCircle(), 0});
-        auto& balloon = dynamic_cast<Balloon&>(BuildItem(container, kind, place, Config().itemPhysics));
+        auto& balloon = dynamic_cast<Balloon&>(BuildItem(container, kind, place, _balloonsConfig.Physics()));
         // Out of the simulation until it is fired, so that it rides along in the tank.
         balloon.Collider().SetEnabled(false);
         balloon.GetNode().SetLocalScale(0);
@@ -76,7 +82,7 @@ Routine ShooterController::Shoot(float targetHeight) {
     balloon.GetNode().SetParent(ItemsContainer());
     balloon.GetNode().SetPosition(_shooter.shootPoint->Position());
     balloon.Collider().SetEnabled(true);
-    balloon.SetVelocity(-_shooter.shootPoint->Up() * (Config().shootForce + std::abs(targetHeight)));
+    balloon.SetVelocity(-_shooter.shootPoint->Up() * (_shootForce + std::abs(targetHeight)));
     balloon.SetGravityScale(BALLOON_GRAVITY);
     balloon.AnimateScale(1);
     _shooter.shootParticles->Play();

@@ -12,6 +12,22 @@ namespace lumbrook::claw {
 
 class Balloon;
 
+/// The limits within which a loaded balloon moves, those of every item of the machine.
+class BalloonsConfig {
+public:
+    BalloonsConfig() = default;
+    explicit BalloonsConfig(const GameConfig& config) : _physics(config.ItemPhysics()) {}
+
+    engine::Vec2 MaxVelocity() const { return _physics.maxVelocity; }
+    float MaxGravityScale() const { return _physics.maxGravityScale; }
+    float GravityUpdateSpeed() const { return _physics.gravityUpdateSpeed; }
+    engine::Seconds GravityUpdateDelay() const { return _physics.gravityUpdateDelay; }
+    const ItemPhysicsConfig& Physics() const { return _physics; }
+
+private:
+    ItemPhysicsConfig _physics;
+};
+
 /// Fires a balloon into the pile to stir it up. Its grab ends when the balloon bursts.
 class ShooterController final : public ClawControllerBase {
 public:
@@ -26,6 +42,7 @@ public:
 
     ShooterController(const Definition& definition, Parts parts);
 
+    void Init(const Services& services) override;
     bool TryGrab(ICollideable& target) override;
     bool IsShooting() const { return static_cast<bool>(_shootRoutine); }
 
@@ -38,6 +55,8 @@ private:
     engine::Routine Shoot(float targetHeight);
 
     Parts _shooter;
+    float _shootForce = 0;
+    BalloonsConfig _balloonsConfig;
     std::deque<Balloon*> _spawnedBalloons;
     engine::RoutineHandle _shootRoutine;
 };

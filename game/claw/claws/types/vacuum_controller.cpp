@@ -26,6 +26,11 @@ VacuumController::VacuumController(const Definition& definition, Parts parts)
     _vacuum.trailRenderer->GetNode().SetActive(false);
 }
 
+void VacuumController::Init(const Services& services) {
+    ClawControllerBase::Init(services);
+    _suctionForce = Config().SuctionForce();
+}
+
 void VacuumController::UpdateManually() {
     ClawControllerBase::UpdateManually();
     const float width = _vacuum.trailWidth * Animator().Pivot().LocalScale().x;
@@ -37,8 +42,7 @@ bool VacuumController::TryGrab(ICollideable& target) {
         return false;
     }
     SpawnTrail(target.Position().y);
-    _vacuum.vacuumPhysics->SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) *
-                                             Config().suctionForce);
+    _vacuum.vacuumPhysics->SetForceMagnitude(std::abs(target.Position().y - FORCE_MAGNITUDE_OFFSET) * _suctionForce);
     return true;
 }
 

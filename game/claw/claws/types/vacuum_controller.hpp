@@ -24,6 +24,7 @@ public:
 
     VacuumController(const Definition& definition, Parts parts);
 
+    void Init(const Services& services) override;
     void UpdateManually() override;
     bool TryGrab(ICollideable& target) override;
 
@@ -34,6 +35,7 @@ private:
     void SpawnTrail(float targetHeight);
 
     Parts _vacuum;
+    float _suctionForce = 0;
 };
 
 } // namespace lumbrook::claw

@@ -1,6 +1,6 @@
+#include "game/claw/hud/panel/panel_layout.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/claw/hud/panel/chaser_lights.hpp"
-#include "game/claw/hud/panel/machine_panel.hpp"
 
 namespace lumbrook::claw {
 namespace {
@@ -14,7 +14,7 @@ constexpr float AWNING_HEIGHT = 80;
 /// How far the cabinet goes on beyond its pillars, for screens that are wider than the machine.
 constexpr float OVERHANG = 900;
 
-MachinePanel::PanelImagePair AddPair(ui::Parent panel, const ui::RectDefinition& place, SpriteMode mode) {
+UIManager::PanelImagePair AddPair(ui::Parent panel, const ui::RectDefinition& place, SpriteMode mode) {
     ui::Image& gradient = ui::AddImage(panel, {.name = place.name,
                                                .anchor = place.anchor,
                                                .position = place.position,
@@ -33,9 +33,10 @@ ui::Image* AddExtra(ui::Parent holder, const ui::ImageDefinition& definition) {
 }
 
 /// Every area dresses its cabinet with an awning under the marquee and an ornament on each pillar.
-MachinePanel::PanelGraphicsData AddExtras(ui::Parent panel, HubAreaType area) {
-    Node& holder = ui::AddRect(panel, {.name = fmt::format("{}Extras", area), .anchor = ui::Fill}).GetNode();
-    MachinePanel::PanelGraphicsData extras{.type = area, .graphicsParent = &holder};
+UIManager::PanelGraphicsData AddExtras(ui::Parent panel, HubAreaType area) {
+    const std::string name = fmt::format("{}Extras", area);
+    Node& holder = ui::AddRect(panel, {.name = name, .anchor = ui::Fill}).GetNode();
+    UIManager::PanelGraphicsData extras{.name = name, .type = area, .parent = &holder};
     extras.graphics.push_back(AddExtra(holder, {.name = "Awning",
                                                 .anchor = ui::TopEdge,
                                                 .position = {0, 6 - MARQUEE_HEIGHT},
@@ -57,7 +58,7 @@ void AddLights(ui::Parent parent, const ui::RectDefinition& place, float speed) 
 }
 
 /// `side` is -1 on the left and 1 on the right.
-MachinePanel::PanelImagePair AddPillar(ui::Parent panel, float side) {
+UIManager::PanelImagePair AddPillar(ui::Parent panel, float side) {
     const ui::Anchor edge = (side < 0 ? ui::LeftEdge : ui::RightEdge).WithPivot({side < 0 ? 1 : 0, 0.5f});
     const auto pillar = AddPair(panel,
                                 {.name = "Pillar",
@@ -77,9 +78,11 @@ MachinePanel::PanelImagePair AddPillar(ui::Parent panel, float side) {
 
 } // namespace
 
-MachinePanel& BuildMachinePanel(ui::Parent canvas) {
-    Node& panel = ui::AddRect(canvas, {.name = "MachinePanel", .anchor = ui::FullHeight}).GetNode();
-    MachinePanel::Definition parts{.panelBorderImages = {AddPillar(panel, -1), AddPillar(panel, 1)}};
+void BuildMachinePanel(ui::Parent canvas, UIManager::Parts& parts) {
+    ui::RectTransform& rect = ui::AddRect(canvas, {.name = "MachinePanel", .anchor = ui::FullHeight});
+    Node& panel = rect.GetNode();
+    parts.panel = &rect;
+    parts.panelBorderImages = {AddPillar(panel, -1), AddPillar(panel, 1)};
 
     const auto marquee = AddPair(panel,
                                  {.name = "Marquee",
@@ -102,7 +105,6 @@ MachinePanel& BuildMachinePanel(ui::Parent canvas) {
     for (const HubAreaType area : ValuesOf<HubAreaType>()) {
         parts.panelGraphicsData.push_back(AddExtras(panel, area));
     }
-    return panel.Add<MachinePanel>(parts);
 }
 
 } // namespace lumbrook::claw

@@ -1,17 +1,14 @@
-#include "game/claw/level/prize_inventory.hpp"
-
 #include "engine/core/log.hpp"
 #include "engine/core/ordered_map.hpp"
+#include "game/claw/level/inventory_items_tracker.hpp"
 #include "game/claw/level/items_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 
+// The prizes of one visit to the machine. They reach the area's rewards box when the player leaves, or earlier when the
+// app is put away; each prize is paid once in a visit.
+
 namespace lumbrook::claw {
 namespace {
-
-std::vector<InventoryItemData>& InventoryItemsTracker() {
-    static std::vector<InventoryItemData> items;
-    return items;
-}
 
 /// How many of each name have gone into the rewards box during this visit. It lasts over refills, as the tracker does.
 engine::OrderedMap<std::string, int>& PaidAmounts() {
@@ -31,49 +28,37 @@ void AppendKind(std::vector<Kind>& kinds, const InventoryItemData& entry, int am
 
 } // namespace
 
-PrizeInventory::PrizeInventory() : _entries(InventoryItemsTracker()) {
-    if (_entries.empty()) {
+void ItemsManager::AdoptTrackedInventory() {
+    if (InventoryItemsTracker::Items) {
+        _inventoryItemsData = *InventoryItemsTracker::Items;
+    }
+    if (_inventoryItemsData.empty()) {
         // A new visit. Nothing can have been paid of prizes that nobody kept.
         PaidAmounts() = {};
     }
 }
 
-bool PrizeInventory::TryUpdateInventoryData(const CollectedItemData& item) {
-    if (ItemsManager::IsItemIgnoredByInventory(item.type)) {
+bool ItemsManager::TryUpdateInventoryData(const CollectedItemData& item) {
+    if (IsItemIgnoredByInventory(item.type)) {
         return false;
     }
-    const auto entry = std::ranges::find(_entries, item.name, &InventoryItemData::name);
-    if (entry == _entries.end()) {
-        _entries.push_back({item});
+    const auto entry = std::ranges::find(_inventoryItemsData, item.name, &InventoryItemData::name);
+    if (entry == _inventoryItemsData.end()) {
+        _inventoryItemsData.push_back({item});
     } else {
         entry->IncreaseTotalAmount();
     }
     return true;
 }
 
-std::vector<CollectedItemData> PrizeInventory::TakeIncreased() {
-    std::vector<CollectedItemData> increased;
-    for (InventoryItemData& entry : _entries) {
-        if (entry.HasTotalAmountIncreased()) {
-            increased.push_back(entry);
-        }
-    }
-    SortByType(increased);
-    return increased;
-}
-
-void PrizeInventory::KeepForNextScene() const {
-    InventoryItemsTracker() = _entries;
-}
-
-void PrizeInventory::SaveCollectedItemsSoFar() const {
+void ItemsManager::SaveCollectedItemsSoFar() const {
     if (_hasVisitEnded) {
         return;
     }
     RewardsSavedDataManagerBase& box = RewardsData();
     std::vector<PombleType> capsules;
     std::vector<FoodTypes> food;
-    for (const InventoryItemData& entry : _entries) {
+    for (const InventoryItemData& entry : _inventoryItemsData) {
         int& paid = PaidAmounts()[entry.name];
         const int amount = entry.totalAmount - std::exchange(paid, entry.totalAmount);
         if (amount <= 0) {
@@ -94,10 +79,10 @@ void PrizeInventory::SaveCollectedItemsSoFar() const {
     box.AddFoodToClawRewardsBox(food);
 }
 
-void PrizeInventory::SaveCollectedItems() {
+void ItemsManager::SaveCollectedItems() {
+    InventoryItemsTracker::Clear();
     SaveCollectedItemsSoFar();
     _hasVisitEnded = true;
-    InventoryItemsTracker().clear();
     PaidAmounts() = {};
 }
 

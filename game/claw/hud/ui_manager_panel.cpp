@@ -1,0 +1,108 @@
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/ui.hpp"
+#include "game/claw/hud/ui_manager.hpp"
+#include "game/claw/machine/i_camera_controller.hpp"
+#include "game/foundation/utils/math_helper.hpp"
+
+// The cabinet around the glass: dressed for the area, as wide as the machine, and sliding against the camera.
+
+namespace lumbrook::claw {
+namespace {
+
+using namespace engine;
+
+/// Sizes the borders and tiles of the cabinet's sprites.
+constexpr float PANEL_PIXELS_PER_UNIT_MULTIPLIER = 1;
+constexpr float PANEL_WIDTH_PADDING = 0.26f;
+constexpr Seconds PANEL_GRADIENT_ANIM_TIME = 3.5f;
+
+void ShowSprite(ui::Image& image, const std::string& sprite, SpriteMode mode) {
+    image.SetSprite(sprite);
+    image.SetMode(mode, PANEL_PIXELS_PER_UNIT_MULTIPLIER);
+}
+
+} // namespace
+
+void UIManager::BuildPanelGraphics() {
+    _panelGraphics = {};
+    for (const PanelGraphicsData& graphics : _hud.panelGraphicsData) {
+        if (_panelGraphics.contains(graphics.Type())) {
+            Log::Error("[UIManager]: Two sets of extras for {}", graphics.Type());
+            continue;
+        }
+        _panelGraphics[graphics.Type()] = graphics;
+        graphics.GraphicsParent().SetActive(false);
+    }
+}
+
+void UIManager::SetPanelSkin(const PanelSkinData& data) {
+    ShowSprite(_hud.panelImage.Graphic(), data.Panel(), SpriteMode::Tiled);
+    AnimatePanelGradient(_hud.panelImage.Gradient(), data.GradientColors());
+    for (const PanelImagePair& border : _hud.panelBorderImages) {
+        ShowSprite(border.Graphic(), data.PanelBorder(), SpriteMode::Sliced);
+        AnimatePanelGradient(border.Gradient(), &border == &_hud.panelBorderImages.front()
+                                                    ? data.GradientColorsOverrideLB()
+                                                    : data.GradientColorsOverrideRB());
+    }
+    // An area with no places for extras shows none.
+    if (const PanelGraphicsData* graphics = _panelGraphics.Find(data.Type())) {
+        graphics->GraphicsParent().SetActive(true);
+        const std::span<ui::Image* const> images = graphics->Graphics();
+        for (std::size_t index = 0; index < std::min(images.size(), data.Extras().size()); ++index) {
+            images[index]->SetSprite(data.Extras()[index]);
+            images[index]->SetEnabled(true);
+        }
+    }
+}
+
+void UIManager::AnimatePanelGradient(ui::Image& panelImage, const PanelSkinData::Colors& gradientColors) {
+    if (gradientColors.size() < 2) {
+        Log::Error("Gradient colors list must contain at least 2 items!");
+        return;
+    }
+    const auto blend = [&panelImage, from = gradientColors[0], to = gradientColors[1]](float t) {
+        panelImage.SetVerticalGradient(Lerp(from.Item1(), to.Item1(), t), Lerp(from.Item2(), to.Item2(), t));
+    };
+    blend(0);
+    tween::Value(_panelGradientTweens, 0, 1, PANEL_GRADIENT_ANIM_TIME, blend)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::FOREVER, LoopType::Yoyo);
+}
+
+void UIManager::SetPanelWidth(Vec2 leftBoundPosition, Vec2 rightBoundPosition) {
+    _panelWalls = {leftBoundPosition.x, rightBoundPosition.x};
+}
+
+void UIManager::UnloadPanelSkin() {
+    tween::Kill(_panelGradientTweens);
+    _hud.panelImage.Graphic().SetSprite({});
+    for (const PanelImagePair& border : _hud.panelBorderImages) {
+        border.Graphic().SetSprite({});
+    }
+    for (const PanelGraphicsData& graphics : _hud.panelGraphicsData) {
+        if (graphics.GraphicsParent().IsActiveSelf()) {
+            for (ui::Image* extra : graphics.Graphics()) {
+                extra->SetSprite({});
+                extra->SetEnabled(false);
+            }
+            graphics.GraphicsParent().SetActive(false);
+        }
+    }
+}
+
+void UIManager::UpdatePanelPosition() {
+    ui::RectTransform& panel = *_hud.panel;
+    // The width is worked out anew each frame, as the window may change its shape.
+    const float rootWidth = panel.ParentRect()->Width();
+    const float unitsPerWorldUnit = rootWidth / _cameraController->GameCamera().ViewSizeAt(0).x;
+    panel.SetWidth((_panelWalls.y - _panelWalls.x - 2 * PANEL_WIDTH_PADDING) * unitsPerWorldUnit);
+
+    const float half = (panel.Width() - rootWidth) / 2;
+    const Vec2 bounds = _cameraController->Bounds();
+    const float cameraX = _cameraController->GameCamera().GetNode().Position().x;
+    panel.SetAnchoredX(bounds.x < bounds.y ? MathHelper::Remap(cameraX, bounds.x, bounds.y, half, -half) : 0);
+}
+
+} // namespace lumbrook::claw

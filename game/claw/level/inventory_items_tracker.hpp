@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/claw/items/collected_item_data.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace lumbrook::claw {
+
+/// Carries the prizes of a visit over a refill, which reloads the claw scene. The entries are keyed by their names, in
+/// the order in which each was first won.
+class InventoryItemsTracker {
+public:
+    static inline std::optional<std::vector<InventoryItemData>> Items;
+
+    static void Clear() { Items.reset(); }
+};
+
+} // namespace lumbrook::claw
