@@ -71,11 +71,16 @@ TEST_F(Merging, ADropOnAnotherKindStartsAMeetingThatEndsByItself) {
         LineUp(pair);
         Carry(*pair[0], *pair[1]);
         // Now and then the one below picks a behaviour of its own while the other is carried over, and one that is
-        // busy does not meet. Then the drop is tried again once both are free.
-        const bool targetIsBusy = pair[1]->HasIntention();
+        // busy does not meet: the dropped one takes up nothing, and the one below goes on until its behaviour ends by
+        // itself (the longest, a minute in a toy after a walk across the area, takes under two). Both being free at
+        // once has no bound, since each picks anew every 10 to 23 s, so the next line-up takes them off whatever they
+        // picked and tries again.
+        const IntentionType own = pair[1]->CurrentIntention();
         _app.Up();
-        if (targetIsBusy) {
-            ASSERT_TRUE(_app.WaitUntil(bothFree, 60));
+        if (own != IntentionType::None) {
+            EXPECT_FALSE(pair[0]->HasIntention());
+            EXPECT_EQ(pair[1]->CurrentIntention(), own);
+            ASSERT_TRUE(_app.WaitUntil([&] { return pair[1]->CurrentIntention() != own; }, 120));
             continue;
         }
         const IntentionType meeting = pair[0]->CurrentIntention();
