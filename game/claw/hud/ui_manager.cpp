@@ -242,11 +242,11 @@ void UIManager::PlayPombleHappyAnimation() {
     _hud.pomble->PlayHappyAnimation();
 }
 
-ui::RectTransform& UIManager::GetUIElementTransform(UIElement element) {
+ui::RectTransform* UIManager::GetUIElementTransform(UIElement element) {
     if (element == UIElement::EnergyAdPopup) {
-        return *PopupsManager().GetPopupRect(element);
+        return PopupsManager().GetPopupRect(element);
     }
-    return element == UIElement::Battery ? GetBatteryRect() : GetTransparentFadeRect();
+    return element == UIElement::Battery ? &GetBatteryRect() : &GetTransparentFadeRect();
 }
 
 void UIManager::HandleAdPopupReward(UIElement popupType) {

@@ -90,7 +90,7 @@ private:
     void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition,
                                            bool isObtainedAsReward);
 
-    engine::ui::RectTransform& GetUIElementTransform(UIElement element) override;
+    engine::ui::RectTransform* GetUIElementTransform(UIElement element) override;
     void HandleAdPopupReward(UIElement popupType) override;
     void ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled) override;
     void ProcessActionsOnPopupClosed(UIElement popupType, bool hasPressedCloseButton, bool isFallbackEnabled) override;

@@ -2,10 +2,15 @@
 
 #include "engine/core/enum_names.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/ordered_map.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/rig.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace lumbrook {
 
@@ -59,19 +64,92 @@ template <class TAnimationTypes>
 using ISpineGraphicAnimatorHolder =
     ISpineAnimatorHolder<TAnimationTypes, engine::SkeletonRenderer, ISpineGraphicAnimator<TAnimationTypes>>;
 
-/// Plays a rig's animations by the members of an enumeration. A member stands for the animation of the same name
-/// unless it is listed as an exception. A member without an animation is logged and plays nothing.
-///
-///     auto& animator = node.Add<SpineSkeletonAnimatorBase<CactusAnimations>>(skeleton);
+/// One row of a figure's animation table: the member of the figure's enumeration that callers play, and the animation
+/// of the rig that plays for it. Each enumeration has a row type of its own that derives from this one.
 template <class TAnimationTypes>
-class SpineAnimatorBase : public engine::Component, public ISpineSkeletonAnimator<TAnimationTypes> {
+struct SpineAnimationData {
+    SpineAnimationData(std::string name, TAnimationTypes type, std::string animation)
+        : name(std::move(name)), type(type), animation(std::move(animation)) {}
+    /// A row for an animation that the rig has.
+    SpineAnimationData(TAnimationTypes type, const engine::Animation& animation)
+        : SpineAnimationData(std::string(engine::NameOf(type)), type, animation.name) {}
+
+    TAnimationTypes Type() const { return type; }
+    /// The name under which the rig has the animation.
+    const std::string& AnimationReference() const { return animation; }
+
+    /// A label for whoever reads the table.
+    std::string name;
+    TAnimationTypes type;
+    std::string animation;
+
+protected:
+    ~SpineAnimationData() = default;
+};
+
+/// The animation table of a figure. Its map is made from the list the first time it is read, and kept.
+template <class TAnimationData, class TAnimationTypes>
+class SpineAnimationsDataHolder {
 public:
-    using Names = engine::OrderedMap<TAnimationTypes, std::string_view>;
+    using Row = TAnimationData;
+    using Key = TAnimationTypes;
+    using Map = std::map<TAnimationTypes, TAnimationData>;
 
-    explicit SpineAnimatorBase(engine::SkeletonRenderer& skeleton, Names exceptions = {})
-        : _skeleton(skeleton), _exceptions(std::move(exceptions)) {}
+    SpineAnimationsDataHolder() = default;
+    explicit SpineAnimationsDataHolder(std::vector<TAnimationData> rows) : animationList(std::move(rows)) {}
 
-    engine::SkeletonRenderer& SpineRenderer() const override { return _skeleton; }
+    /// Each key once; a second row for a key is a fault in the table and throws.
+    const Map& Animations() const {
+        if (!animationsCache) {
+            Map map;
+            for (const TAnimationData& row : animationList) {
+                if (map.contains(row.Type())) {
+                    throw std::invalid_argument(fmt::format("{} has two rows in the animation table", row.Type()));
+                }
+                map.emplace(row.Type(), row);
+            }
+            animationsCache = std::move(map);
+        }
+        return *animationsCache;
+    }
+
+    std::vector<TAnimationData> animationList;
+
+protected:
+    ~SpineAnimationsDataHolder() = default;
+
+private:
+    mutable std::optional<Map> animationsCache;
+};
+
+/// The usual table of a rig: one row for each member of the enumeration that the rig animates under the member's own
+/// name. The members that the rig lacks have no row.
+template <class TAnimationDataHolder>
+TAnimationDataHolder AnimationsOfRig(const engine::Rig& rig) {
+    std::vector<typename TAnimationDataHolder::Row> rows;
+    for (const auto type : engine::ValuesOf<typename TAnimationDataHolder::Key>()) {
+        if (const engine::Animation* animation = rig.FindAnimation(engine::NameOf(type))) {
+            rows.emplace_back(type, *animation);
+        }
+    }
+    return TAnimationDataHolder(std::move(rows));
+}
+
+/// Plays a rig's animations by the members of an enumeration, through the figure's animation table. A member without a
+/// row, or whose animation the rig lacks, is logged and plays nothing.
+///
+///     auto& animator = node.Add<CactusSpineAnimator>(skeleton);
+template <class TAnimationDataHolder, class TAnimationData, class TAnimationTypes, class TSpineRenderer>
+class SpineAnimatorBase : public engine::Component, public ISpineAnimator<TAnimationTypes, TSpineRenderer> {
+public:
+    SpineAnimatorBase(TSpineRenderer& skeleton, TAnimationDataHolder animationsData)
+        : _skeleton(skeleton), _animationsData(std::move(animationsData)) {}
+    /// With the usual table of the skeleton's rig.
+    explicit SpineAnimatorBase(TSpineRenderer& skeleton)
+        : SpineAnimatorBase(skeleton, AnimationsOfRig<TAnimationDataHolder>(skeleton.GetRig())) {}
+
+    TSpineRenderer& SpineRenderer() const override { return _skeleton; }
+    const TAnimationDataHolder& AnimationsData() const { return _animationsData; }
 
     engine::TrackEntry TryGetCurrentTrack(int track) const override { return Tracks().Current(track); }
 
@@ -120,13 +198,26 @@ public:
     }
 
 protected:
-    /// None, with an error in the log, if the rig lacks it.
+    /// The member's row; none, with an error in the log, if the table has none.
+    const TAnimationData* GetAnimationData(TAnimationTypes type) const {
+        const auto& animations = _animationsData.Animations();
+        const auto found = animations.find(type);
+        if (found == animations.end()) {
+            LogMissing(type);
+            return nullptr;
+        }
+        return &found->second;
+    }
+
+    /// The rig's animation for the member; none, with an error in the log, if the table or the rig lacks it.
     const engine::Animation* GetAnimation(TAnimationTypes type) const {
-        const std::string_view* exception = _exceptions.Find(type);
-        const engine::Animation* animation =
-            _skeleton.GetRig().FindAnimation(exception ? *exception : engine::NameOf(type));
+        const TAnimationData* data = GetAnimationData(type);
+        if (!data) {
+            return nullptr;
+        }
+        const engine::Animation* animation = _skeleton.GetRig().FindAnimation(data->AnimationReference());
         if (!animation) {
-            engine::Log::Error("{} animation was not found in Animations list", type);
+            LogMissing(type);
         }
         return animation;
     }
@@ -134,14 +225,20 @@ protected:
     engine::AnimationState& Tracks() const { return _skeleton.Tracks(); }
 
 private:
-    engine::SkeletonRenderer& _skeleton;
-    Names _exceptions;
+    static void LogMissing(TAnimationTypes type) {
+        engine::Log::Error("{} animation was not found in {} list", type, "Animations");
+    }
+
+    TSpineRenderer& _skeleton;
+    TAnimationDataHolder _animationsData;
 };
 
 /// One renderer draws rigs both in the world and on a canvas, so the two flavours differ in name only.
-template <class TAnimationTypes>
-using SpineSkeletonAnimatorBase = SpineAnimatorBase<TAnimationTypes>;
-template <class TAnimationTypes>
-using SpineGraphicAnimatorBase = SpineAnimatorBase<TAnimationTypes>;
+template <class TAnimationDataHolder, class TAnimationData, class TAnimationTypes>
+using SpineSkeletonAnimatorBase =
+    SpineAnimatorBase<TAnimationDataHolder, TAnimationData, TAnimationTypes, engine::SkeletonRenderer>;
+template <class TAnimationDataHolder, class TAnimationData, class TAnimationTypes>
+using SpineGraphicAnimatorBase =
+    SpineAnimatorBase<TAnimationDataHolder, TAnimationData, TAnimationTypes, engine::SkeletonRenderer>;
 
 } // namespace lumbrook

@@ -8,6 +8,14 @@ namespace lumbrook {
 /// Idle is a jet 1.5 units high; Diagonal goes up and to the left.
 ENGINE_ENUM(WaterSquirtAnimation, Idle, Diagonal, WeakSplash, BasicSplash, StrongSplash);
 
+struct WaterSquirtAnimationData final : SpineAnimationData<WaterSquirtAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct WaterSquirtAnimationsDataHolder final
+    : SpineAnimationsDataHolder<WaterSquirtAnimationData, WaterSquirtAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+
 /// A squirt of water from its node. Between animations it shows nothing.
 class WaterSquirtFX final : public engine::Component {
 public:
@@ -19,7 +27,8 @@ public:
     void PlayEmptyAnimation(engine::Seconds mixDuration = 0) { _animator.SetEmptyAnimation(0, mixDuration); }
 
 private:
-    using Animator = SpineSkeletonAnimatorBase<WaterSquirtAnimation>;
+    using Animator =
+        SpineSkeletonAnimatorBase<WaterSquirtAnimationsDataHolder, WaterSquirtAnimationData, WaterSquirtAnimation>;
 
     engine::SkeletonRenderer& _skeleton = GetNode().Add<engine::SkeletonRenderer>("effects/water_squirt");
     Animator& _animator = GetNode().Add<Animator>(_skeleton);

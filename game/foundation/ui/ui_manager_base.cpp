@@ -153,7 +153,8 @@ ui::RectTransform& UIManagerCore::GetTransparentFadeRect() const {
 }
 
 void UIManagerCore::ShowTransparentFade(UIElement elementInFront, float alpha) {
-    ShowTransparentFade(GetUIElementTransform(elementInFront), alpha);
+    ui::RectTransform* rect = GetUIElementTransform(elementInFront);
+    ShowTransparentFade(rect ? *rect : GetTransparentFadeRect(), alpha);
 }
 
 void UIManagerCore::ShowTransparentFade(ui::RectTransform& rectInFront, float alpha) {
@@ -165,7 +166,8 @@ void UIManagerCore::ShowTransparentFade(ui::RectTransform& rectInFront, float al
 }
 
 void UIManagerCore::UpdateTransparentFadeOrder(UIElement elementInFront) {
-    UpdateTransparentFadeOrder(GetUIElementTransform(elementInFront));
+    ui::RectTransform* rect = GetUIElementTransform(elementInFront);
+    UpdateTransparentFadeOrder(rect ? *rect : GetTransparentFadeRect());
 }
 
 void UIManagerCore::UpdateTransparentFadeOrder(ui::RectTransform& rectInFront) {

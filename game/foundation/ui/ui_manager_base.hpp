@@ -105,8 +105,9 @@ protected:
     engine::Vec2 RectSize() const;
     engine::ui::RectTransform& GetTransparentFadeRect() const;
 
-    /// Where an element lies. Answering with the veil's own rectangle leaves the veil where it is.
-    virtual engine::ui::RectTransform& GetUIElementTransform(UIElement elementInFront) = 0;
+    /// Where an element lies; none for one that the scene lacks. Answering with the veil's own rectangle, or with none,
+    /// leaves the veil where it is.
+    virtual engine::ui::RectTransform* GetUIElementTransform(UIElement elementInFront) = 0;
     /// Grants what an ad popup offered.
     virtual void HandleAdPopupReward(UIElement popupType) = 0;
     /// A derived manager passes it on to its popups and buttons.

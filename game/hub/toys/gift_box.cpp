@@ -82,6 +82,7 @@ void GiftBox::PlayScaleDownAnimation() {
 
 void GiftBox::OnScaleDownAnimationComplete() {
     if (!_isOpened) {
+        GiftBoxBase::OnScaleDownAnimationComplete();
         PlayIdlePulse();
     }
 }

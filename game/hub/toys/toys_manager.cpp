@@ -50,6 +50,7 @@ std::function<bool()> WhileOccupied(Ref<ToyBase> toy) {
 void ToysManager::Init(const Services& services) {
     OccupiableObjectsManager::Init(services.gridSystem, services.energyAccumulationData);
     _services.emplace(services);
+    _energyMultiplierBlobsCountLimit = services.energyAccumulationData.bonusEnergyGainBlobsCountLimit;
     const HubAreaType area = PlayerData().CurrentArea();
     const EnergyAccumulationByArea& rates = services.energyAccumulationData.chargeRatesByArea.at(area);
     _areaToysEnergyGain = rates.chargeRate;
@@ -148,9 +149,8 @@ void ToysManager::SpawnEnergyTrail(ToyBase& toy) {
 }
 
 void ToysManager::TrySetToyEnergyMultiplier() {
-    const int limit = _services->energyAccumulationData.bonusEnergyGainBlobsCountLimit;
-    if (const auto multiplier =
-            TryGetEnergyMultiplier(CountBlobs(CharsData()), limit, _energyMultiplier, _useEnergyMultiplier)) {
+    if (const auto multiplier = TryGetEnergyMultiplier(CountBlobs(CharsData()), _energyMultiplierBlobsCountLimit,
+                                                       _energyMultiplier, _useEnergyMultiplier)) {
         for (ToyBase* toy : _occupiableObjects) {
             toy->SetEnergyMultiplier(*multiplier);
         }
@@ -222,12 +222,16 @@ void ToysManager::OnToyTapped(ToyBase& toy, Vec3 touchPosition) {
 }
 
 void ToysManager::PlayTapEffects(const ToyBase& toy) {
+    _toyInteractionFX.clear();
     const ToyEffectsData& data = toy.EffectsOverride() ? *toy.EffectsOverride() : _toyEffectsData;
     for (const ToyEffectsData::Row& row : data.effects) {
         const Vec3 position = toy.GetNode().Position() + data.offset + row.offset;
         if (ParticleSystem* particles = _services->fxManager.PlayEffect(row.effect, position)) {
-            particles->SetFirstBurstCount(RoundToInt(toy.EnergyMeterProgress() * INTERACTION_EFFECT_MULTIPLIER));
+            _toyInteractionFX.push_back(particles);
         }
+    }
+    for (ParticleSystem* particles : _toyInteractionFX) {
+        particles->SetFirstBurstCount(RoundToInt(toy.EnergyMeterProgress() * INTERACTION_EFFECT_MULTIPLIER));
     }
     if (HasReachedMaxEnergy()) {
         PlaySound(HubSound::ToyInteractionParticle);

@@ -8,6 +8,10 @@
 
 #include <span>
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace lumbrook {
 class HubAreaEffectManager;
 }
@@ -81,10 +85,13 @@ private:
     ToyEffectsData _toyEffectsData;
     std::optional<Services> _services;
     std::vector<GiftBox*> _giftBoxes;
+    /// The effects of the last tap, kept for the next one to clear.
+    std::vector<engine::ParticleSystem*> _toyInteractionFX;
     engine::Seconds _energyUpdateDelay = 0;
     engine::Seconds _energyTrailSpawnDelay = 0;
     float _areaToysEnergyGain = 0;
     float _energyMultiplier = 1;
+    int _energyMultiplierBlobsCountLimit = 0;
     /// Whether the area was complete when the scene began.
     bool _useEnergyMultiplier = false;
     bool _isFadeVisible = false;

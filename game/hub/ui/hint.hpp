@@ -9,7 +9,7 @@ namespace lumbrook::hub {
 /// The hand that points at something in the world. It stays where it was shown, even if its target moves.
 class Hint final : public RenderedObjectBase, public ISpineSkeletonAnimatorHolder<HintAnimations> {
 public:
-    using HintAnimator = SpineSkeletonAnimatorBase<HintAnimations>;
+    using HintAnimator = HintSpineAnimator;
 
     explicit Hint(HintAnimator& animator);
 

@@ -60,9 +60,10 @@ ButtonsManager& BuildButtons(Node& hud) {
     return row.GetNode().Add<ButtonsManager>(ButtonsManager::Definition{
         .clawButton = AddClawButton(hud),
         .shopButton = shop,
-        .collectionButton =
-            kit::AddRoundButton(row, {.name = "CollectionButton", .hue = kit::Hue::Lilac, .icon = "ui/icon_cards"}),
-        .mapButton = kit::AddRoundButton(row, {.name = "MapButton", .hue = kit::Hue::Sky, .icon = "ui/icon_map"}),
+        .collectionButton = kit::AddRoundButton<CollectionButton>(
+            row, {.name = "CollectionButton", .hue = kit::Hue::Lilac, .icon = "ui/icon_cards"}),
+        .mapButton =
+            kit::AddRoundButton<MapButton>(row, {.name = "MapButton", .hue = kit::Hue::Sky, .icon = "ui/icon_map"}),
         .layoutGroupResizer = row.GetNode().Add<LayoutGroupResizer>(row.GetRect(), row, false)});
 }
 

@@ -73,8 +73,6 @@ void UIManager::ListenToPopups() {
     if (Event<SortedItem>* pressed = popups.InventoryItemPressed()) {
         pressed->Subscribe(this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
     }
-    _unlockedObjectPopup.SequenceStarted.Subscribe(this, &UIManager::OnUnlockedObjectPopupShown);
-    _unlockedObjectPopup.SequenceEnded.Subscribe(this, &UIManager::OnUnlockedObjectPopupHidden);
 }
 
 void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, const ISequenceManager& sequenceManager,
@@ -150,19 +148,27 @@ void UIManager::SetUIState(lumbrook::UIState state) {
 }
 
 bool UIManager::IsElementVisible(UIElement element) {
-    return GetUIElementTransform(element).GetNode().IsActiveSelf();
+    const ui::RectTransform* rect = GetUIElementTransform(element);
+    return rect && rect->GetNode().IsActiveSelf();
 }
 
-ui::RectTransform& UIManager::GetUIElementTransform(UIElement element) {
+// A popup that the scene lacks has no rectangle: the popups manager logs it, and nothing is given back.
+ui::RectTransform* UIManager::GetUIElementTransform(UIElement element) {
     switch (element) {
-    case UIElement::MaterialsBar: return BarsManager().MaterialsBarTransform();
-    case UIElement::CoinsBar: return BarsManager().CoinsBarTransform();
-    case UIElement::Battery: return GetBatteryRect();
-    case UIElement::UnlockedObjectPopup: return _unlockedObjectPopup.GetRect();
-    case UIElement::MapButton: return ButtonsManager().MapButton().Rect();
-    case UIElement::Buttons: return *ButtonsManager().GetNode().Get<ui::RectTransform>();
-    case UIElement::PreregistrationPopup: return GetTransparentFadeRect();
-    default: return *PopupsManager().GetPopupRect(element);
+    case UIElement::MaterialsBar: return &BarsManager().MaterialsBarTransform();
+    case UIElement::CoinsBar: return &BarsManager().CoinsBarTransform();
+    case UIElement::Battery: return &GetBatteryRect();
+    case UIElement::UnlockedObjectPopup: return &_unlockedObjectPopup.GetRect();
+    case UIElement::MapButton: return &ButtonsManager().MapButton().Rect();
+    case UIElement::Buttons: return ButtonsManager().GetNode().Get<ui::RectTransform>();
+    case UIElement::ShopPopup:
+    case UIElement::CollectionPopup:
+    case UIElement::EnergyAdPopup:
+    case UIElement::MaterialAdPopup:
+    case UIElement::CoinsAdPopup:
+    case UIElement::InventoryPopup:
+    case UIElement::SkipTimePopup: return PopupsManager().GetPopupRect(element);
+    default: return &GetTransparentFadeRect();
     }
 }
 
@@ -231,21 +237,31 @@ void UIManager::PointAt(BaseUIButton& button, bool isUIDisabled) {
 }
 
 void UIManager::TryShowUnlockedCharacterPopup(const Callback& onPopupShowing, Callback onPopupHidden) {
-    if (UIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewCharacterPopup()) {
-        OnUnlockedObjectPopupAccepted(onPopupShowing, std::move(onPopupHidden));
+    if (UIState() == UIState::Visible &&
+        _unlockedObjectPopup.TryShowNewCharacterPopup([this] { OnUnlockedObjectPopupShown(); },
+                                                      OnUnlockedObjectPopupEnded(std::move(onPopupHidden)))) {
+        OnUnlockedObjectPopupAccepted(onPopupShowing);
     }
 }
 
 void UIManager::TryShowUnlockedToyPopup(const Callback& onPopupShowing, Callback onPopupHidden) {
-    if (UIState() == UIState::Visible && _unlockedObjectPopup.TryShowNewToyPopup()) {
-        OnUnlockedObjectPopupAccepted(onPopupShowing, std::move(onPopupHidden));
+    if (UIState() == UIState::Visible &&
+        _unlockedObjectPopup.TryShowNewToyPopup([this] { OnUnlockedObjectPopupShown(); },
+                                                OnUnlockedObjectPopupEnded(std::move(onPopupHidden)))) {
+        OnUnlockedObjectPopupAccepted(onPopupShowing);
     }
 }
 
-void UIManager::OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing, Callback onPopupHidden) {
-    if (onPopupHidden) {
-        _onCardHidden.push_back(std::move(onPopupHidden));
-    }
+UIManager::Callback UIManager::OnUnlockedObjectPopupEnded(Callback onPopupHidden) {
+    return [this, onPopupHidden = std::move(onPopupHidden)] {
+        OnUnlockedObjectPopupHidden();
+        if (onPopupHidden) {
+            onPopupHidden();
+        }
+    };
+}
+
+void UIManager::OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing) {
     ResetInactivityTimer();
     if (onPopupShowing) {
         onPopupShowing();
@@ -269,9 +285,6 @@ void UIManager::OnUnlockedObjectPopupHidden() {
             HideTransparentFade();
         }
         HideTransparentFade();
-    }
-    for (const Callback& onHidden : std::exchange(_onCardHidden, {})) {
-        onHidden();
     }
 }
 

@@ -105,7 +105,7 @@ public:
     bool CheckShopAvailability();
 
 private:
-    engine::ui::RectTransform& GetUIElementTransform(UIElement element) override;
+    engine::ui::RectTransform* GetUIElementTransform(UIElement element) override;
     void HandleAdPopupReward(UIElement popupType) override;
     void SetUIState(lumbrook::UIState state) override;
     void ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlpha, bool isFallbackEnabled) override;
@@ -120,7 +120,9 @@ private:
     void OnShopClosedByUser();
     void ShowCoins(bool isAnimated);
     void PointAt(BaseUIButton& button, bool isUIDisabled);
-    void OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing, Callback onPopupHidden);
+    void OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing);
+    /// What the card's end tells: the hub's own reaction, then the caller's.
+    Callback OnUnlockedObjectPopupEnded(Callback onPopupHidden);
     void OnUnlockedObjectPopupShown();
     void OnUnlockedObjectPopupHidden();
     bool HasReachedMaxEnergy() const;
@@ -135,8 +137,6 @@ private:
     engine::Seconds _clawHintShowTime = 0;
     bool _allAdultsUnlocked = false;
     bool _isCardHoldingFade = false;
-    /// Whoever waits for the card that is showing.
-    std::vector<Callback> _onCardHidden;
     CustomizableSound _fullEnergySound;
 };
 

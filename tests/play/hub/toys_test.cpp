@@ -185,6 +185,19 @@ TEST_F(Toys, TheBestToyCountsInFullAndAFullBatteryStopsThemAll) {
     EXPECT_TRUE(Toy(ToyType::Cactus).IsEnergyMeterDisabled());
 }
 
+TEST_F(Toys, TheTreadmillKeepsOneRunGoingForAnAdultAndABlob) {
+    EnterWith({ToyType::Treadmill}, {Adult, Blob});
+    for (CharControllerBase* character : PombleList(Live())) {
+        Seat(*character, ToyType::Treadmill);
+        Play(3);
+        // A run started anew at every step would never be older than one step.
+        const int track = character->IsAdult() ? 1 : 0;
+        EXPECT_GT(character->Animator().TryGetCurrentTrack(track).TrackTime(), 1.5F) << character->IsAdult();
+        Leave(*character);
+        Play(1);
+    }
+}
+
 TEST_F(Toys, TapsOnTheSpeakerDuckTheMusicOnlyWhileTheirEnergyAndThePlayLast) {
     EnterWith({ToyType::Speaker}, {Adult});
     const auto musicLevel = [] { return SoundManager::Instance()->MixerLevel(MixerGroup::Music); };

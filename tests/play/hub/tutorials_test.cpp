@@ -64,8 +64,17 @@ TEST_F(HubTutorialsPlay, TheHandAloneLeadsFromAFreshSaveToTheClawGame) {
     EXPECT_FALSE(IsShown("Battery") || IsShown("CollectionButton"));
     TapAtHandUntil([] { return IsSaved(HatchTutorial); });
 
-    ASSERT_TRUE(HandPointsAt<CapsuleController>());
-    TapAtHandUntil([] { return CharsData().BlobCount(PinkyHeart) == 2; });
+    // Nothing points at the second starter: it is found as a child finds it.
+    EXPECT_FALSE(HandPointsAt<CapsuleController>(6));
+    for (int tap = 0; tap < 200 && CharsData().BlobCount(PinkyHeart) < 2; ++tap) {
+        for (const CapsuleController* capsule : Scenes::Root().GetAllInChildren<CapsuleController>()) {
+            if (capsule->IsActiveAndEnabled()) {
+                _app.Tap(Vec2(Camera::Main()->WorldToScreen(capsule->GetCenterPosition())));
+            }
+        }
+        _app.Wait(0.25F);
+    }
+    ASSERT_EQ(CharsData().BlobCount(PinkyHeart), 2);
     ASSERT_TRUE(HandPointsAt<CharControllerBase>());
     // Nothing but the claw button may lead away from a lesson that has the screen.
     EXPECT_FALSE(IsShown("SubscriptionMenuButton"));

@@ -15,23 +15,33 @@ constexpr const char* MIRRORED_SUFFIX = "Mirrored";
 } // namespace
 
 TrackEntry CharSpineAnimator::PlayAnimation(CharAnimations type, int /*track*/, bool loop) {
-    const Animation* animation = GetAnimation(type);
-    return animation ? Tracks().Play(animation->track, animation->name, loop) : TrackEntry();
+    return PlayOnOwnTrack(type, loop, "");
 }
 
 TrackEntry CharSpineAnimator::QueueAnimation(CharAnimations type, int /*track*/, bool loop, Seconds delay) {
-    const Animation* animation = GetAnimation(type);
-    return animation ? Tracks().Queue(animation->track, animation->name, loop, delay) : TrackEntry();
+    return QueueOnOwnTrack(type, loop, delay, "");
 }
 
 TrackEntry CharSpineAnimator::PlayMirrored(CharAnimations type) {
-    const Animation* animation = GetAnimation(type);
-    return animation ? Tracks().Play(animation->track, animation->name + MIRRORED_SUFFIX, false) : TrackEntry();
+    return PlayOnOwnTrack(type, false, MIRRORED_SUFFIX);
 }
 
 TrackEntry CharSpineAnimator::QueueMirrored(CharAnimations type) {
-    const Animation* animation = GetAnimation(type);
-    return animation ? Tracks().Queue(animation->track, animation->name + MIRRORED_SUFFIX, false, 0) : TrackEntry();
+    return QueueOnOwnTrack(type, false, 0, MIRRORED_SUFFIX);
+}
+
+TrackEntry CharSpineAnimator::PlayOnOwnTrack(CharAnimations type, bool loop, std::string_view suffix) {
+    const CharSpineAnimationData* data = GetAnimationData(type);
+    return data && GetAnimation(type)
+               ? Tracks().Play(TrackNumber(data->Track()), data->AnimationReference() + std::string(suffix), loop)
+               : TrackEntry();
+}
+
+TrackEntry CharSpineAnimator::QueueOnOwnTrack(CharAnimations type, bool loop, Seconds delay, std::string_view suffix) {
+    const CharSpineAnimationData* data = GetAnimationData(type);
+    return data && GetAnimation(type) ? Tracks().Queue(TrackNumber(data->Track()),
+                                                       data->AnimationReference() + std::string(suffix), loop, delay)
+                                      : TrackEntry();
 }
 
 void CharSpineAnimator::FadeOutBody(Seconds mixDuration) {

@@ -9,11 +9,30 @@
 
 namespace lumbrook::hub {
 
+/// One row of a character's animation table, with the track on which the animation always plays.
+struct CharSpineAnimationData final : SpineAnimationData<CharAnimations> {
+    CharSpineAnimationData(std::string name, CharAnimations type, std::string animation, CharAnimationTracks track)
+        : SpineAnimationData(std::move(name), type, std::move(animation)), track(track) {}
+    /// The rigs give each animation its track.
+    CharSpineAnimationData(CharAnimations type, const engine::Animation& animation)
+        : SpineAnimationData(type, animation),
+          track(engine::EnumFromInt<CharAnimationTracks>(animation.track).value_or(CharAnimationTracks::Full)) {}
+
+    CharAnimationTracks Track() const { return track; }
+
+    CharAnimationTracks track;
+};
+
+struct CharAnimationsDataHolder final : SpineAnimationsDataHolder<CharSpineAnimationData, CharAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+
 /// Animates, dresses and tints one character. It sits on the skeleton's node, which is lifted while dragging.
 ///
 /// Skins are put together while playing: the kind's own skin, and over it a custom skin of food, held things or party
 /// clothes. Both are built when first needed and dropped when the character is used again.
-class CharSpineAnimator final : public SpineSkeletonAnimatorBase<CharAnimations> {
+class CharSpineAnimator final
+    : public SpineSkeletonAnimatorBase<CharAnimationsDataHolder, CharSpineAnimationData, CharAnimations> {
 public:
     static constexpr engine::Seconds DEFAULT_MIX = 0.2F;
 
@@ -77,6 +96,10 @@ public:
     void OnDestroy() override { ClearMaterialsAndTextures(); }
 
 private:
+    /// On the track that the row gives, under the row's animation name with `suffix` added.
+    engine::TrackEntry PlayOnOwnTrack(CharAnimations type, bool loop, std::string_view suffix);
+    engine::TrackEntry QueueOnOwnTrack(CharAnimations type, bool loop, engine::Seconds delay, std::string_view suffix);
+
     static constexpr int TrackNumber(CharAnimationTracks track) { return static_cast<int>(track); }
     /// The one of its own skins that the skeleton wears; none if it wears another.
     const engine::Skin* WornSkin() const;

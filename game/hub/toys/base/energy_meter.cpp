@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr Seconds SHOW_DELAY = 0.5F;
+/// The tilt of the world's camera, which the arrow faces.
+constexpr float CAMERA_ROTATION_X = 45;
 constexpr Seconds PROGRESS_TWEEN_DURATION = 0.3F;
 constexpr float ANIM_PULSATE_SCALE = 1.2F;
 constexpr float PULSATE_SCALE_PER_PROGRESS = 0.12F;
@@ -75,7 +77,7 @@ void EnergyMeter::Apply(float value) {
     const Vec3 endArrowPosition = _initialArrowPosition * Vec3(-1, 1, 1);
     _parts.arrow.SetLocalPosition(
         MathHelper::Parabola(_initialArrowPosition, endArrowPosition, ARROW_ARC_HEIGHT, value));
-    _parts.arrow.SetLocalAngle(LerpUnclamped(90.0F, -90.0F, value));
+    _parts.arrow.SetEuler({CAMERA_ROTATION_X, 0, LerpUnclamped(90.0F, -90.0F, value)});
     GetNode().SetPosition(_initialPosition + RISE_WHEN_FULL * value);
 }
 

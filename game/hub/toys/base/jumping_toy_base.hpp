@@ -18,13 +18,22 @@ struct JumpingToyDefinition {
 };
 
 /// A toy on which its character jumps up and down.
-template <class TAnimationTypes, class TStates>
-class JumpingToyBase : public ToySpineAnimatorBase<TAnimationTypes, TStates> {
+template <class TSpineAnimator, class TAnimationDataHolder, class TAnimationData, class TAnimationTypes, class TStates>
+class JumpingToyBase
+    : public ToySpineAnimatorBase<TSpineAnimator, TAnimationDataHolder, TAnimationData, TAnimationTypes, TStates> {
 public:
     explicit JumpingToyBase(const JumpingToyDefinition& definition)
-        : ToySpineAnimatorBase<TAnimationTypes, TStates>(definition.rigged), _jumpTargetBlob(definition.jumpTargetBlob),
-          _jumpTargetAdult(definition.jumpTargetAdult), _jumpEase(definition.jumpEase), _shadow(definition.shadow),
+        : ToySpineAnimatorBase<TSpineAnimator, TAnimationDataHolder, TAnimationData, TAnimationTypes, TStates>(
+              definition.rigged),
+          _jumpTargetBlob(definition.jumpTargetBlob), _jumpTargetAdult(definition.jumpTargetAdult),
+          _jumpEase(definition.jumpEase), _shadow(definition.shadow),
           _initialShadowScale(definition.shadow.LocalScale()) {}
+
+    void Init(const EnergyAccumulationDataHolder& data) override {
+        ToySpineAnimatorBase<TSpineAnimator, TAnimationDataHolder, TAnimationData, TAnimationTypes, TStates>::Init(
+            data);
+        _initialShadowScale = _shadow.LocalScale();
+    }
 
 protected:
     void OnInteractionEnded(CharControllerBase&) override { ToggleShadow(false); }

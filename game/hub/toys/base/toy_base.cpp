@@ -28,7 +28,11 @@ void ToyBase::Init(const EnergyAccumulationDataHolder& data) {
     _energyChargeRate = rates.chargeRate;
     _energyUseChargeRate = rates.useChargeRate;
     _meterFillRate = rates.meterFillRate;
+    _accumulatedEnergy = 0;
+    _accumulatedEnergyAccelerator = 0;
+    _blobEnergyGainModifier = data.blobEnergyModifier;
     _energyMeter.Init();
+    _baseState = BaseState::Empty;
     if (_energyChargeRate == 0) {
         DisableEnergyMeter();
     }
@@ -67,8 +71,9 @@ void ToyBase::StopInteraction(CharControllerBase& character, bool immediately) {
         ResetBaseState(character, 0);
         return;
     }
-    ResetBaseState(character, STATE_RESET_DELAY);
+    // Before the reset: ending an earlier leaver's wait settles the state as the seats stand.
     _baseState = BaseState::Exiting;
+    ResetBaseState(character, STATE_RESET_DELAY);
     SetColliderRadius(InitialColliderRadius());
 }
 
@@ -160,7 +165,7 @@ void ToyBase::UpdateAccelerator() {
         // A blob is compared at its full rate, so one in a later seat can lower the result.
         if (rate > _accumulatedEnergyAccelerator) {
             const bool isBlob = !seat.pomble->IsAdult();
-            _accumulatedEnergyAccelerator = isBlob ? rate * _energyAccumulationData->blobEnergyModifier : rate;
+            _accumulatedEnergyAccelerator = isBlob ? rate * _blobEnergyGainModifier : rate;
         }
     }
 }

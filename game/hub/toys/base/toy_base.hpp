@@ -101,6 +101,7 @@ private:
     /// The charge rate of the seated characters.
     float _accumulatedEnergyAccelerator = 0;
     int _energyAccumulationCounter = 0;
+    float _blobEnergyGainModifier = 1;
     float _energyChargeMultiplier = 1;
     bool _isEnergyMeterDisabled = false;
     BaseState _baseState = BaseState::Empty;

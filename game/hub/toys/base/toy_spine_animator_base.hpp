@@ -4,6 +4,8 @@
 #include "game/foundation/animation/spine_animator_base.hpp"
 #include "game/hub/toys/base/toy_sequence_base.hpp"
 
+#include <type_traits>
+
 namespace lumbrook::hub {
 
 struct RiggedToyDefinition {
@@ -11,20 +13,22 @@ struct RiggedToyDefinition {
     engine::SkeletonRenderer& skeleton;
 };
 
-/// A toy with a rig, whose animations are named by an enumeration.
-template <class TAnimationTypes, class TStates>
+/// A toy with a rig, whose animations are named by an enumeration and played by the toy's own animator class.
+template <class TSpineAnimator, class TAnimationDataHolder, class TAnimationData, class TAnimationTypes, class TStates>
 class ToySpineAnimatorBase : public ToyStatesManagerBase<TStates>,
                              public ISpineSkeletonAnimatorHolder<TAnimationTypes> {
+    static_assert(std::is_base_of_v<SpineSkeletonAnimatorBase<TAnimationDataHolder, TAnimationData, TAnimationTypes>,
+                                    TSpineAnimator>);
+
 public:
     explicit ToySpineAnimatorBase(const RiggedToyDefinition& definition)
         : ToyStatesManagerBase<TStates>(definition.toy),
-          _animator(
-              definition.skeleton.GetNode().Add<SpineSkeletonAnimatorBase<TAnimationTypes>>(definition.skeleton)) {}
+          animator(definition.skeleton.GetNode().template Add<TSpineAnimator>(definition.skeleton)) {}
 
-    SpineSkeletonAnimatorBase<TAnimationTypes>& Animator() const override { return _animator; }
+    TSpineAnimator& Animator() const override { return animator; }
 
 private:
-    SpineSkeletonAnimatorBase<TAnimationTypes>& _animator;
+    TSpineAnimator& animator;
 };
 
 } // namespace lumbrook::hub

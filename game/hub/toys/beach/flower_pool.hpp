@@ -11,10 +11,21 @@ namespace lumbrook::hub {
 enum class FlowerPoolStates { Jump };
 ENGINE_ENUM(FlowerPoolAnimations, Idle, Squish);
 /// Its animation table is the one of its rig file.
-using FlowerPoolSpineAnimator = SpineSkeletonAnimatorBase<FlowerPoolAnimations>;
+struct FlowerPoolAnimationData final : SpineAnimationData<FlowerPoolAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct FlowerPoolAnimationsDataHolder final : SpineAnimationsDataHolder<FlowerPoolAnimationData, FlowerPoolAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class FlowerPoolSpineAnimator final
+    : public SpineSkeletonAnimatorBase<FlowerPoolAnimationsDataHolder, FlowerPoolAnimationData, FlowerPoolAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// A paddling pool in a flower, which squishes and splashes at each jump.
-class FlowerPool final : public JumpingToyBase<FlowerPoolAnimations, FlowerPoolStates> {
+class FlowerPool final : public JumpingToyBase<FlowerPoolSpineAnimator, FlowerPoolAnimationsDataHolder,
+                                               FlowerPoolAnimationData, FlowerPoolAnimations, FlowerPoolStates> {
 public:
     /// The splashes, at least one, are used in turn.
     FlowerPool(const JumpingToyDefinition& definition, std::vector<WaterSquirtFX*> waterSplashes)

@@ -7,10 +7,21 @@ namespace lumbrook::hub {
 enum class HammockStates { Sit, Jump };
 ENGINE_ENUM(HammockAnimations, HammockIdle, LeafIdle, Jump, Sit, TransitionToIdle, TransitionToSit);
 /// Its animation table is the one of its rig file.
-using HammockSpineAnimator = SpineSkeletonAnimatorBase<HammockAnimations>;
+struct HammockAnimationData final : SpineAnimationData<HammockAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct HammockAnimationsDataHolder final : SpineAnimationsDataHolder<HammockAnimationData, HammockAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class HammockSpineAnimator final
+    : public SpineSkeletonAnimatorBase<HammockAnimationsDataHolder, HammockAnimationData, HammockAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// Its character may rest in it for a while, or until it is tapped, and then bounces without end.
-class Hammock final : public JumpingToyBase<HammockAnimations, HammockStates> {
+class Hammock final : public JumpingToyBase<HammockSpineAnimator, HammockAnimationsDataHolder, HammockAnimationData,
+                                            HammockAnimations, HammockStates> {
 public:
     Hammock(const JumpingToyDefinition& definition, engine::Vec3 sitTarget)
         : JumpingToyBase(definition), _sitTarget(sitTarget) {}

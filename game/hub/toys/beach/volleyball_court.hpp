@@ -11,10 +11,24 @@ class ToyBall;
 enum class VolleyballStates { HitFromLeft, HitFromRight, SoloLeft, SoloRight };
 ENGINE_ENUM(VolleyballAnimations, Idle, HitFromLeft, HitFromRight);
 /// Its animation table is the one of its rig file.
-using VolleyballCourtSpineAnimator = SpineSkeletonAnimatorBase<VolleyballAnimations>;
+struct VolleyballCourtAnimationData final : SpineAnimationData<VolleyballAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct VolleyballAnimationsDataHolder final
+    : SpineAnimationsDataHolder<VolleyballCourtAnimationData, VolleyballAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class VolleyballCourtSpineAnimator final
+    : public SpineSkeletonAnimatorBase<VolleyballAnimationsDataHolder, VolleyballCourtAnimationData,
+                                       VolleyballAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// Two players pass a ball over the net; one alone bumps it straight up. The main seat is the left one.
-class VolleyballCourt final : public ToySpineAnimatorBase<VolleyballAnimations, VolleyballStates> {
+class VolleyballCourt final
+    : public ToySpineAnimatorBase<VolleyballCourtSpineAnimator, VolleyballAnimationsDataHolder,
+                                  VolleyballCourtAnimationData, VolleyballAnimations, VolleyballStates> {
 public:
     /// Where the ball goes on one player's side, in the world.
     struct Side {

@@ -14,11 +14,22 @@ enum class CactusStage { Dry, Bloom1, Bloom2, Dance };
 ENGINE_ENUM(CactusAnimations, Blink, Bloom01, Bloom02, Dance, IdleDry, IdleWatered01, IdleWatered02, OnSplash, Sprayer,
             Unbloom01, Unbloom02, SprayerStand);
 /// Its animation table is the one of its rig file.
-using CactusSpineAnimator = SpineSkeletonAnimatorBase<CactusAnimations>;
+struct CactusAnimationData final : SpineAnimationData<CactusAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct CactusAnimationsDataHolder final : SpineAnimationsDataHolder<CactusAnimationData, CactusAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class CactusSpineAnimator final
+    : public SpineSkeletonAnimatorBase<CactusAnimationsDataHolder, CactusAnimationData, CactusAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// A potted cactus beside a pump. Each jump on the pump sprays it, until it blooms and dances; left alone, it squirts
 /// its water out again.
-class Cactus final : public JumpingToyBase<CactusAnimations, CactusToyStates> {
+class Cactus final : public JumpingToyBase<CactusSpineAnimator, CactusAnimationsDataHolder, CactusAnimationData,
+                                           CactusAnimations, CactusToyStates> {
 public:
     struct Parts {
         engine::Vec3 sitTarget{0};

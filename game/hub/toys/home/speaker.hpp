@@ -10,10 +10,21 @@ class SpeakerSoundHandler;
 enum class SpeakerStates { Idle, Music };
 ENGINE_ENUM(SpeakerAnimations, Idle01, Idle02, Idle03, Play01, Play02, SoundLevelOff);
 /// Its animation table is the one of its rig file.
-using SpeakerSpineAnimator = SpineSkeletonAnimatorBase<SpeakerAnimations>;
+struct SpeakerAnimationData final : SpineAnimationData<SpeakerAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct SpeakerAnimationsDataHolder final : SpineAnimationsDataHolder<SpeakerAnimationData, SpeakerAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class SpeakerSpineAnimator final
+    : public SpineSkeletonAnimatorBase<SpeakerAnimationsDataHolder, SpeakerAnimationData, SpeakerAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// Plays along with the area's music while its character dances; taps make both livelier.
-class Speaker final : public ToySpineAnimatorBase<SpeakerAnimations, SpeakerStates> {
+class Speaker final : public ToySpineAnimatorBase<SpeakerSpineAnimator, SpeakerAnimationsDataHolder,
+                                                  SpeakerAnimationData, SpeakerAnimations, SpeakerStates> {
 public:
     using ToySpineAnimatorBase::ToySpineAnimatorBase;
 

@@ -8,10 +8,21 @@ enum class TrampolineToyStates { Sit, Jump };
 ENGINE_ENUM(TrampolineAnimations, Idle, TrampolineJump01, TrampolineJump02, TrampolineJump03, Light01, Light02, Light03,
             TrampolineStand);
 /// Its animation table is the one of its rig file.
-using TrampolineSpineAnimator = SpineSkeletonAnimatorBase<TrampolineAnimations>;
+struct TrampolineAnimationData final : SpineAnimationData<TrampolineAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct TrampolineAnimationsDataHolder final : SpineAnimationsDataHolder<TrampolineAnimationData, TrampolineAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class TrampolineSpineAnimator final
+    : public SpineSkeletonAnimatorBase<TrampolineAnimationsDataHolder, TrampolineAnimationData, TrampolineAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// Its character stands for a while, or until it is tapped, and then bounces without end.
-class Trampoline final : public JumpingToyBase<TrampolineAnimations, TrampolineToyStates> {
+class Trampoline final : public JumpingToyBase<TrampolineSpineAnimator, TrampolineAnimationsDataHolder,
+                                               TrampolineAnimationData, TrampolineAnimations, TrampolineToyStates> {
 public:
     Trampoline(const JumpingToyDefinition& definition, engine::Vec3 sitTarget)
         : JumpingToyBase(definition), _sitTarget(sitTarget) {}

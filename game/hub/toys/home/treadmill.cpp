@@ -50,9 +50,11 @@ void Treadmill::OnInteractionResumed() {
 }
 
 Seconds Treadmill::Run() {
-    if (!_runTrackEntry) {
-        CharControllerBase& character = *MainChar();
-        const CharAnimations run = character.IsAdult() ? CharAnimations::RightRun : CharAnimations::RollRight02;
+    // The rigs give an adult's run the movement track and a blob's roll the first one.
+    CharControllerBase& character = *MainChar();
+    const bool isAdult = character.IsAdult();
+    const CharAnimations run = isAdult ? CharAnimations::RightRun : CharAnimations::RollRight02;
+    if (!character.Animator().IsAnimationPlayedOnTrack(run, isAdult ? 1 : 0)) {
         _runTrackEntry = character.Animator().PlayAnimation(run, 0, true);
     }
     _treadmillTrackEntry.SetTimeScale(AnimationSpeed());

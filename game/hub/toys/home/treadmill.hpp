@@ -7,10 +7,21 @@ namespace lumbrook::hub {
 enum class TreadmillStates { Idle, Active };
 ENGINE_ENUM(TreadmillAnimations, Active);
 /// Its animation table is the one of its rig file.
-using TreadmillSpineAnimator = SpineSkeletonAnimatorBase<TreadmillAnimations>;
+struct TreadmillAnimationData final : SpineAnimationData<TreadmillAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct TreadmillAnimationsDataHolder final : SpineAnimationsDataHolder<TreadmillAnimationData, TreadmillAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class TreadmillSpineAnimator final
+    : public SpineSkeletonAnimatorBase<TreadmillAnimationsDataHolder, TreadmillAnimationData, TreadmillAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// Its belt runs while an adult runs or a blob rolls on it.
-class Treadmill final : public ToySpineAnimatorBase<TreadmillAnimations, TreadmillStates> {
+class Treadmill final : public ToySpineAnimatorBase<TreadmillSpineAnimator, TreadmillAnimationsDataHolder,
+                                                    TreadmillAnimationData, TreadmillAnimations, TreadmillStates> {
 public:
     using ToySpineAnimatorBase::ToySpineAnimatorBase;
 

@@ -68,6 +68,14 @@ void ClawRewardBox::RemoveSavedFood(FoodTypes food) {
     RewardsData().RemoveFromClawRewardsBox(food);
 }
 
+void ClawRewardBox::ClearSavedCapsulesData() {
+    RewardsData().ClearClawRewardsBoxCapsules();
+}
+
+void ClawRewardBox::ClearSavedFoodData() {
+    RewardsData().ClearClawRewardsBoxFood();
+}
+
 void ClawRewardBox::ClearSavedCoinsData() {
     RewardsData().ClearClawRewardsBoxCoins();
 }

@@ -6,7 +6,19 @@
 namespace lumbrook::hub {
 
 ENGINE_ENUM(ClawRewardBoxAnimation, Idle, Open, OpenedIdle);
-using ClawRewardBoxAnimator = SpineSkeletonAnimatorBase<ClawRewardBoxAnimation>;
+struct ClawRewardBoxAnimationData final : SpineAnimationData<ClawRewardBoxAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct ClawRewardBoxAnimationsDataHolder final
+    : SpineAnimationsDataHolder<ClawRewardBoxAnimationData, ClawRewardBoxAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class ClawRewardBoxAnimator final
+    : public SpineSkeletonAnimatorBase<ClawRewardBoxAnimationsDataHolder, ClawRewardBoxAnimationData,
+                                       ClawRewardBoxAnimation> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// A container that the player can tap, and that rattles and pops its lid before it hands anything out.
 class ClawRewardBoxBase : public ClawRewardContainerBase {
@@ -41,8 +53,10 @@ private:
     const std::vector<FoodTypes>& GetFood() const override;
     void RemoveSavedCapsule(PombleType capsule) override;
     void RemoveSavedFood(FoodTypes food) override;
+    void ClearSavedCapsulesData() override;
     void ClearSavedCoinsData() override;
     void ClearSavedMaterialsData() override;
+    void ClearSavedFoodData() override;
 };
 
 } // namespace lumbrook::hub

@@ -72,9 +72,13 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
         Hide();
         _services->barsManager.HideBar(BarTypes::Materials);
     }
-    while (!_parts.clawRewardCapsule.IsMovementEnded()) {
+    // Each capsule and each food leaves its saved list as it lands, so a delivery cut short loses none of them. Once
+    // all are down the lists are emptied, which leaves nothing there that this delivery has handed out.
+    while (!_parts.clawRewardCapsule.IsMovementEnded() || !_parts.clawRewardFood.IsMovementEnded()) {
         co_await NextFrame();
     }
+    ClearSavedCapsulesData();
+    ClearSavedFoodData();
     GetNode().SetActive(false);
 }
 

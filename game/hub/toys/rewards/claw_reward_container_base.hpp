@@ -47,8 +47,10 @@ protected:
     virtual engine::Routine GetSpawnWaitSubroutine(std::function<void()> onOpened) = 0;
     virtual void RemoveSavedCapsule(PombleType capsule) = 0;
     virtual void RemoveSavedFood(FoodTypes food) = 0;
-    virtual void ClearSavedCoinsData() {}
-    virtual void ClearSavedMaterialsData() {}
+    virtual void ClearSavedCapsulesData() = 0;
+    virtual void ClearSavedCoinsData() = 0;
+    virtual void ClearSavedMaterialsData() = 0;
+    virtual void ClearSavedFoodData() = 0;
 
     HubAreaEffectManager& FXManager() const;
 

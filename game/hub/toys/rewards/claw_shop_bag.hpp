@@ -18,6 +18,11 @@ private:
     const std::vector<FoodTypes>& GetFood() const override { return RewardsData().ShopBagFood(); }
     void RemoveSavedCapsule(PombleType capsule) override { RewardsData().RemoveFromShopBag(capsule); }
     void RemoveSavedFood(FoodTypes food) override { RewardsData().RemoveFromShopBag(food); }
+    void ClearSavedCapsulesData() override { RewardsData().ClearShopBagCapsules(); }
+    void ClearSavedFoodData() override { RewardsData().ClearShopBagFood(); }
+    /// The bag holds no currency.
+    void ClearSavedCoinsData() override {}
+    void ClearSavedMaterialsData() override {}
 
     engine::Routine GetSpawnWaitSubroutine(std::function<void()> onOpened) override {
         co_await engine::WaitSeconds(START_WAIT);

@@ -22,7 +22,7 @@ constexpr Vec3 IMPACT_OFFSET{0, 0.5F, 0};
 
 } // namespace
 
-ClawRewardSequenceController::ClawRewardSequenceController(CelebrationArea& celebrationArea, const Parts& parts)
+ClawRewardSequenceController::ClawRewardSequenceController(hub::CelebrationArea& celebrationArea, const Parts& parts)
     : SequenceControllerBase(celebrationArea), _parts(parts) {}
 
 void ClawRewardSequenceController::OnActivate() {

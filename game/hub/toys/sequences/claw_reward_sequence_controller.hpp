@@ -23,7 +23,7 @@ public:
 
     engine::Event<> RewardSpawnStarting;
 
-    ClawRewardSequenceController(CelebrationArea& celebrationArea, const Parts& parts);
+    ClawRewardSequenceController(hub::CelebrationArea& celebrationArea, const Parts& parts);
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -61,7 +61,7 @@ Routine PartySequenceController::PartyRoutine(std::function<void()> onCompleted)
 
 void PartySequenceController::SetUp() {
     _discoBall = _services->decorationSpawner.SpawnDecoration(DISCO_BALL_NAME, AboveArea(DISCO_BALL_POSITION), false);
-    _celebrationArea.SetCustomSpot(_discoBall->GetAnimatorOfType<DiscoBallAnimator>()->CharacterSpot());
+    CelebrationArea().SetCustomSpot(_discoBall->GetAnimatorOfType<DiscoBallAnimator>()->CharacterSpot());
 
     std::vector<IRenderer*> spared = _services->charRenderers.Renderers();
     spared.insert(spared.begin(), _discoBall.Get());
@@ -92,7 +92,7 @@ void PartySequenceController::LowerBall() {
 
 void PartySequenceController::EndMainParty() {
     WorldFade().Hide();
-    _celebrationArea.SetResetDelay(DISCO_BALL_HIDE_DELAY + DISCO_BALL_ASCENT_TIME);
+    CelebrationArea().SetResetDelay(DISCO_BALL_HIDE_DELAY + DISCO_BALL_ASCENT_TIME);
     OnSequenceEndedEvent(true, true);
 }
 
@@ -116,11 +116,11 @@ void PartySequenceController::ClearAway() {
 }
 
 Vec3 PartySequenceController::AboveArea(Vec3 position) const {
-    return {_celebrationArea.Offset().x, position.y, position.z};
+    return {CelebrationArea().Offset().x, position.y, position.z};
 }
 
 Vec3 PartySequenceController::SoundPosition() const {
-    return {_celebrationArea.Offset(), 0};
+    return {CelebrationArea().Offset(), 0};
 }
 
 } // namespace lumbrook::hub

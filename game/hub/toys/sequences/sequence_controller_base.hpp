@@ -13,11 +13,14 @@ namespace lumbrook::hub {
 class SequenceControllerBase : public engine::Component {
 public:
     /// With whether to hide the UI.
-    engine::Event<CelebrationArea&, bool> SequenceStarted;
+    engine::Event<hub::CelebrationArea&, bool> SequenceStarted;
     /// With whether to show the UI, and whether to enable input.
-    engine::Event<CelebrationArea&, bool, bool> SequenceEnded;
+    engine::Event<hub::CelebrationArea&, bool, bool> SequenceEnded;
 
-    explicit SequenceControllerBase(CelebrationArea& celebrationArea) : _celebrationArea(celebrationArea) {}
+    explicit SequenceControllerBase(hub::CelebrationArea& celebrationArea) : _celebrationArea(celebrationArea) {}
+
+    /// Where the characters dance while the sequence plays.
+    hub::CelebrationArea& CelebrationArea() const { return _celebrationArea; }
 
     virtual void Init(const SequenceServices& services) {
         InitializeArea();
@@ -27,18 +30,18 @@ public:
     virtual bool IsSequencePlaying() const = 0;
 
 protected:
-    void InitializeArea() { _celebrationArea.InitCelebrationSpots(); }
+    void InitializeArea() { CelebrationArea().InitCelebrationSpots(); }
     void SetWorldFade(hub::WorldFade& fade) { _worldFade = &fade; }
     hub::WorldFade& WorldFade() const { return *_worldFade; }
-    void OnSequenceStartedEvent(bool isUIHidden) { SequenceStarted.Raise(_celebrationArea, isUIHidden); }
+    void OnSequenceStartedEvent(bool isUIHidden) { SequenceStarted.Raise(CelebrationArea(), isUIHidden); }
     void OnSequenceEndedEvent(bool isUIShown, bool isInputEnabled) {
-        SequenceEnded.Raise(_celebrationArea, isUIShown, isInputEnabled);
+        SequenceEnded.Raise(CelebrationArea(), isUIShown, isInputEnabled);
     }
 
-    CelebrationArea& _celebrationArea;
     std::optional<SequenceServices> _services;
 
 private:
+    hub::CelebrationArea& _celebrationArea;
     hub::WorldFade* _worldFade = nullptr;
 };
 

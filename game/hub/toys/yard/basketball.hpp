@@ -10,10 +10,21 @@ class ToyBall;
 enum class BasketballState { Throw, HitOrMiss };
 ENGINE_ENUM(BasketballAnimation, Idle, Click, Score01, Score02, Score03, Miss);
 /// Its animation table is the one of its rig file.
-using BasketballSpineAnimator = SpineSkeletonAnimatorBase<BasketballAnimation>;
+struct BasketballAnimationData final : SpineAnimationData<BasketballAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct BasketballAnimationsDataHolder final : SpineAnimationsDataHolder<BasketballAnimationData, BasketballAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class BasketballSpineAnimator final
+    : public SpineSkeletonAnimatorBase<BasketballAnimationsDataHolder, BasketballAnimationData, BasketballAnimation> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// A hoop at which its character throws over and over; three throws in four go in.
-class Basketball final : public ToySpineAnimatorBase<BasketballAnimation, BasketballState> {
+class Basketball final : public ToySpineAnimatorBase<BasketballSpineAnimator, BasketballAnimationsDataHolder,
+                                                     BasketballAnimationData, BasketballAnimation, BasketballState> {
 public:
     struct Parts {
         ToyBall& ball;

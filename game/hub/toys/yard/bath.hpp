@@ -11,10 +11,21 @@ namespace lumbrook::hub {
 enum class BathState { Jumping };
 ENGINE_ENUM(BathAnimation, Idle, Click);
 /// Its animation table is the one of its rig file.
-using BathSpineAnimator = SpineSkeletonAnimatorBase<BathAnimation>;
+struct BathAnimationData final : SpineAnimationData<BathAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct BathAnimationsDataHolder final : SpineAnimationsDataHolder<BathAnimationData, BathAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class BathSpineAnimator final
+    : public SpineSkeletonAnimatorBase<BathAnimationsDataHolder, BathAnimationData, BathAnimation> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// Its character dances on a jet of water, which taps drive higher.
-class Bath final : public ToySpineAnimatorBase<BathAnimation, BathState> {
+class Bath final : public ToySpineAnimatorBase<BathSpineAnimator, BathAnimationsDataHolder, BathAnimationData,
+                                               BathAnimation, BathState> {
 public:
     struct Parts {
         engine::Vec3 adultTargetPos{0};

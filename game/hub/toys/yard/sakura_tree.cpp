@@ -106,7 +106,11 @@ const Rest& SakuraTree::PickNewAnimation(lumbrook::CharType charType) const {
 
 /// Only the heaviest entry may come twice in a row.
 const Rest& SakuraTree::GetRandomAnimationFromWeightedList(std::span<const Rest> list) const {
-    const Rest* heaviest = &*std::ranges::max_element(list, {}, &Rest::weight);
+    // Of equal weights, the later one counts as the heaviest.
+    const Rest* heaviest = &list.front();
+    for (const Rest& rest : list) {
+        heaviest = rest.weight >= heaviest->weight ? &rest : heaviest;
+    }
     std::vector<const Rest*> lots;
     for (const Rest& rest : list) {
         if (&rest != _lastPlayedAnimationAndSound || &rest == heaviest) {

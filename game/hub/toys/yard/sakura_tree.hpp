@@ -9,7 +9,17 @@ namespace lumbrook::hub {
 
 ENGINE_ENUM(SakuraTreeAnimation, Idle, Click);
 /// Its animation table is the one of its rig file.
-using SakuraTreeSpineAnimator = SpineSkeletonAnimatorBase<SakuraTreeAnimation>;
+struct SakuraTreeAnimationData final : SpineAnimationData<SakuraTreeAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct SakuraTreeAnimationsDataHolder final : SpineAnimationsDataHolder<SakuraTreeAnimationData, SakuraTreeAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class SakuraTreeSpineAnimator final
+    : public SpineSkeletonAnimatorBase<SakuraTreeAnimationsDataHolder, SakuraTreeAnimationData, SakuraTreeAnimation> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// The blossom tree, under which characters doze or sip a coconut. It is no toy and makes no energy.
 class SakuraTree final : public OccupiableObject {

@@ -10,10 +10,21 @@ class SpinnerSoundHandler;
 enum class SpinnerState { Spinning };
 ENGINE_ENUM(SpinnerAnimation, Active, ActiveTilting, Click, Idle);
 /// Its animation table is the one of its rig file.
-using SpinnerSpineAnimator = SpineSkeletonAnimatorBase<SpinnerAnimation>;
+struct SpinnerAnimationData final : SpineAnimationData<SpinnerAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct SpinnerAnimationsDataHolder final : SpineAnimationsDataHolder<SpinnerAnimationData, SpinnerAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class SpinnerSpineAnimator final
+    : public SpineSkeletonAnimatorBase<SpinnerAnimationsDataHolder, SpinnerAnimationData, SpinnerAnimation> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// A roundabout for two. Its seats follow bones from side to side, and it moves the riders in depth itself.
-class Spinner final : public ToySpineAnimatorBase<SpinnerAnimation, SpinnerState> {
+class Spinner final : public ToySpineAnimatorBase<SpinnerSpineAnimator, SpinnerAnimationsDataHolder,
+                                                  SpinnerAnimationData, SpinnerAnimation, SpinnerState> {
 public:
     using ToySpineAnimatorBase::ToySpineAnimatorBase;
 

@@ -8,10 +8,21 @@ namespace lumbrook::hub {
 enum class SwingState { Swinging };
 ENGINE_ENUM(SwingAnimation, Idle, Active);
 /// Its animation table is the one of its rig file.
-using SwingSpineAnimator = SpineSkeletonAnimatorBase<SwingAnimation>;
+struct SwingAnimationData final : SpineAnimationData<SwingAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct SwingAnimationsDataHolder final : SpineAnimationsDataHolder<SwingAnimationData, SwingAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class SwingSpineAnimator final
+    : public SpineSkeletonAnimatorBase<SwingAnimationsDataHolder, SwingAnimationData, SwingAnimation> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// Its character rides the seat's bone and leans with it.
-class Swing final : public ToySpineAnimatorBase<SwingAnimation, SwingState> {
+class Swing final : public ToySpineAnimatorBase<SwingSpineAnimator, SwingAnimationsDataHolder, SwingAnimationData,
+                                                SwingAnimation, SwingState> {
 public:
     Swing(const RiggedToyDefinition& definition, engine::Node& seatRotationTarget)
         : ToySpineAnimatorBase(definition), _seatRotationTarget(seatRotationTarget) {}

@@ -34,7 +34,7 @@ Tween ButtonsManager::ScaleUpButton(BaseUIButton& button) {
 
 void ButtonsManager::SetAllButtonsInteractable(bool interactable) const {
     for (BaseUIButton* button :
-         {static_cast<BaseUIButton*>(&ClawButton()), &ShopButton(), &CollectionButton(), &MapButton()}) {
+         std::initializer_list<BaseUIButton*>{&ClawButton(), &ShopButton(), &CollectionButton(), &MapButton()}) {
         button->SetInteractable(interactable);
     }
 }
@@ -46,7 +46,8 @@ void ButtonsManager::ShowButtons() {
 }
 
 void ButtonsManager::HideButtons() {
-    for (const BaseUIButton* button : {&ShopButton(), &CollectionButton(), &MapButton()}) {
+    for (const BaseUIButton* button :
+         std::initializer_list<const BaseUIButton*>{&ShopButton(), &CollectionButton(), &MapButton()}) {
         button->GetNode().SetActive(false);
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/tween/tween.hpp"
 #include "game/foundation/ui/buttons/buttons_manager_base.hpp"
 #include "game/hub/ui/buttons/claw_button.hpp"
+#include "game/hub/ui/buttons/hub_buttons.hpp"
+#include "game/hub/ui/buttons/shop_button.hpp"
 
 #include <functional>
 
@@ -17,18 +19,18 @@ class ButtonsManager final : public ButtonsManagerBase {
 public:
     struct Definition {
         hub::ClawButton& clawButton;
-        BaseUIButton& shopButton;
-        BaseUIButton& collectionButton;
-        BaseUIButton& mapButton;
+        hub::ShopButton& shopButton;
+        hub::CollectionButton& collectionButton;
+        hub::MapButton& mapButton;
         LayoutGroupResizer& layoutGroupResizer;
     };
 
     explicit ButtonsManager(const Definition& definition) : _parts(definition) {}
 
     hub::ClawButton& ClawButton() const { return _parts.clawButton; }
-    BaseUIButton& ShopButton() const { return _parts.shopButton; }
-    BaseUIButton& CollectionButton() const { return _parts.collectionButton; }
-    BaseUIButton& MapButton() const { return _parts.mapButton; }
+    hub::ShopButton& ShopButton() const { return _parts.shopButton; }
+    hub::CollectionButton& CollectionButton() const { return _parts.collectionButton; }
+    hub::MapButton& MapButton() const { return _parts.mapButton; }
 
     /// Present only while the interface shows and the area or the player has them switched on.
     bool IsShopButtonEnabled() const;

@@ -9,7 +9,7 @@ namespace lumbrook::hub {
 
 /// The cells of a popup's grid, in the order in which they are shown.
 template <class Element>
-class CollectionContextBase {
+class CollectionContextBase : public engine::Component {
 public:
     static constexpr engine::Seconds ELEMENT_SHOW_ANIM_TIME = 0.45F;
     static constexpr engine::Seconds ELEMENT_SHOW_DELAY_TIME = 0.05F;
@@ -17,6 +17,8 @@ public:
     explicit CollectionContextBase(std::vector<Element*> elements) : _elements(std::move(elements)) {}
 
     const std::vector<Element*>& Elements() const { return _elements; }
+
+    void Toggle(bool isEnabled) { GetNode().SetActive(isEnabled); }
 
     /// Pops the cells in one after another.
     void ScaleOutGridElements() const {

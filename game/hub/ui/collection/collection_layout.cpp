@@ -35,7 +35,8 @@ std::vector<Node*> AddStars(Node& card) {
 
 CollectionMilestone& BuildCard(Node& grid, Vec2 position) {
     Node& cell = ui::AddRect(grid, {.name = "Card", .position = position, .size = CARD_SIZE}).GetNode();
-    auto& button = ui::AddButton(cell, {.sprite = "hub_ui/card_1", .size = CARD_SIZE}).GetNode().Add<BaseUIButton>();
+    auto& button =
+        ui::AddButton(cell, {.sprite = "hub_ui/card_1", .size = CARD_SIZE}).GetNode().Add<CollectionMilestoneButton>();
     Node& card = button.GetNode();
 
     Node& shine = kit::AddPicture(card, "hub_ui/card_shine", {0, 0}, CARD_SIZE.y).GetNode();

@@ -84,12 +84,13 @@ void CollectionMilestone::ShowPomble(bool isUnlocked) const {
     _parts.namePanel.GetNode().SetActive(isUnlocked);
 
     SkeletonRenderer& figure = _parts.pombleGraphic;
-    figure.SetSolidFill(_parts.unavailableColor, isUnlocked ? 0 : 1);
+    figure.SetColor(isUnlocked ? colors::WHITE : _parts.unavailableColor);
     if (isUnlocked) {
         figure.Tracks().Play(0, IDLE_ANIMATION, true);
     } else {
-        figure.Tracks().ClearAll();
+        figure.Tracks().Clear(0);
         figure.SetToSetupPose();
+        figure.Tracks().QueueEmpty(0, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/event.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/foundation/shared/enums.hpp"
+#include "game/foundation/ui/buttons/base_ui_button.hpp"
 #include "game/hub/ui/collection/collection_element_base.hpp"
 
 #include <optional>
@@ -19,11 +20,19 @@ class Text;
 } // namespace engine::ui
 
 namespace lumbrook {
-class BaseUIButton;
 struct CharacterData;
 } // namespace lumbrook
 
 namespace lumbrook::hub {
+
+/// The press of a card. The cards pop in from nothing, which must not become its rest scale.
+class CollectionMilestoneButton final : public BaseUIButton {
+public:
+    void OnCreate() override {
+        BaseUIButton::OnCreate();
+        SetRestScale(engine::Vec3(1));
+    }
+};
 
 /// One card of the collection: a kind, dark until it has had an adult, or the party at the end of the chain.
 class CollectionMilestone final : public CollectionElementBase {
@@ -33,7 +42,7 @@ public:
     struct Definition {
         std::vector<engine::Node*> stars;
         engine::Node& hintPoint;
-        BaseUIButton& button;
+        CollectionMilestoneButton& button;
         engine::ui::Image& background;
         /// The shine of a lit card.
         engine::Node& backgroundMask;

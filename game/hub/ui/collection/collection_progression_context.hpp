@@ -14,7 +14,7 @@ namespace lumbrook::hub {
 class CollectionHint;
 
 /// Keeps the collection's cards and its bar in step with the area's merge progress, and answers taps on dark cards.
-class CollectionProgressionContext final : public engine::Component, public CollectionContextBase<CollectionMilestone> {
+class CollectionProgressionContext final : public CollectionContextBase<CollectionMilestone> {
 public:
     struct Definition {
         /// One for each kind of the chain; any more are party cards.

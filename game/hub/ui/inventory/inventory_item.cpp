@@ -15,7 +15,7 @@ constexpr int AMOUNT_LIMIT = 99;
 
 } // namespace
 
-InventoryItem::InventoryItem(ItemGraphic& graphic, ui::Text& amountLabel, BaseUIButton& button)
+InventoryItem::InventoryItem(ItemGraphic& graphic, ui::Text& amountLabel, InventoryItemButton& button)
     : _graphic(graphic), _amountLabel(amountLabel) {
     button.Clicked.Subscribe(this, [this] { Clicked.Raise(_itemType); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "game/foundation/ui/buttons/base_ui_button.hpp"
 #include "game/foundation/ui/item_graphic.hpp"
 #include "game/hub/ui/collection/collection_element_base.hpp"
 #include "game/hub/ui/inventory/sorted_item.hpp"
@@ -11,11 +12,16 @@ namespace engine::ui {
 class Text;
 }
 
-namespace lumbrook {
-class BaseUIButton;
-}
-
 namespace lumbrook::hub {
+
+/// The press of an inventory cell. The cells pop in from nothing, which must not become its rest scale.
+class InventoryItemButton final : public BaseUIButton {
+public:
+    void OnCreate() override {
+        BaseUIButton::OnCreate();
+        SetRestScale(engine::Vec3(1));
+    }
+};
 
 /// How many the inventory holds of one kind of capsule or one food.
 struct InventoryItemData {
@@ -30,7 +36,7 @@ class InventoryItem final : public CollectionElementBase {
 public:
     engine::Event<SortedItem> Clicked;
 
-    InventoryItem(ItemGraphic& graphic, engine::ui::Text& amountLabel, BaseUIButton& button);
+    InventoryItem(ItemGraphic& graphic, engine::ui::Text& amountLabel, InventoryItemButton& button);
 
     void SetData(const InventoryItemData& data);
 

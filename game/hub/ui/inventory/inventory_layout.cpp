@@ -26,7 +26,7 @@ InventoryItem& BuildCell(Node& panel, Vec2 position) {
         ui::AddImage(panel, {.name = "Well", .sprite = "ui/inset", .position = position, .size = CELL_SIZE});
     kit::AddPicture(well, "ui/empty_well", {0, -4}, 160);
     Node& cell = ui::AddRect(well, {.name = "Item", .anchor = ui::Fill}).GetNode();
-    auto& button = ui::AddButton(cell, {.sprite = "ui/card", .size = CELL_SIZE}).GetNode().Add<BaseUIButton>();
+    auto& button = ui::AddButton(cell, {.sprite = "ui/card", .size = CELL_SIZE}).GetNode().Add<InventoryItemButton>();
     kit::AddPicture(button, "hub_ui/goods_halo", {0, 8}, 204);
     auto& graphic =
         ui::AddRect(button, {.name = "Graphic", .position = {0, 14}, .size = Vec2(176)}).GetNode().Add<ItemGraphic>();
@@ -52,8 +52,8 @@ InventoryPopup& BuildInventoryPopup(ui::Parent parent) {
     const BarsManagerBase::Definition bars = BuildCurrencyBars(frame.node);
     bars.coinsBar->GetRect().SetAnchoredX(-BAR_X);
     bars.materialsBar->GetRect().SetAnchoredX(BAR_X);
-    return frame.node.Add<InventoryPopup>(frame.popup,
-                                          CollectionInventoryContext(cells, *bars.coinsBar, *bars.materialsBar));
+    return frame.node.Add<InventoryPopup>(
+        frame.popup, frame.panel.Add<CollectionInventoryContext>(cells, *bars.coinsBar, *bars.materialsBar));
 }
 
 } // namespace lumbrook::hub

@@ -2,8 +2,8 @@
 
 namespace lumbrook::hub {
 
-InventoryPopup::InventoryPopup(Definition definition, CollectionInventoryContext inventoryContext)
-    : PopupBase(std::move(definition)), _inventoryContext(std::move(inventoryContext)) {}
+InventoryPopup::InventoryPopup(Definition definition, CollectionInventoryContext& inventoryContext)
+    : PopupBase(std::move(definition)), _inventoryContext(inventoryContext) {}
 
 void InventoryPopup::OnActivate() {
     _inventoryContext.ToggleBars(true);

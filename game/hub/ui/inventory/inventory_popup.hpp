@@ -8,7 +8,7 @@ namespace lumbrook::hub {
 /// Shows the capsules and the food that the area has in store, under the player's coins and materials.
 class InventoryPopup final : public PopupBase {
 public:
-    InventoryPopup(Definition definition, CollectionInventoryContext inventoryContext);
+    InventoryPopup(Definition definition, CollectionInventoryContext& inventoryContext);
 
     void Init(const FoodItemsData& foodItemsData, float visibleBarPositionY) {
         _inventoryContext.Init(foodItemsData, visibleBarPositionY);
@@ -22,7 +22,7 @@ public:
     void Close() override;
 
 private:
-    CollectionInventoryContext _inventoryContext;
+    CollectionInventoryContext& _inventoryContext;
 };
 
 } // namespace lumbrook::hub

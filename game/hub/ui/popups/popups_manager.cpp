@@ -25,8 +25,9 @@ void PopupsManager::LateInit(const CharactersData& charsData, const FoodItemsDat
 }
 
 void PopupsManager::UpdateManually() {
-    if (IsPopupOpened(UIElement::ShopPopup)) {
-        GetShopPopup()->UpdateManually();
+    // The bag goes on moving while the popup closes too.
+    if (const CapsuleShopPopup* shop = GetShopPopup(); shop && shop->GetNode().IsActiveInScene()) {
+        shop->UpdateManually();
     }
 }
 

@@ -34,6 +34,7 @@ void CapsuleShopPopup::Init(const CharactersData& charactersData, const FoodItem
                             const IMergeProgressData& progressData) {
     _barsManager = &barsManager;
     _mergeProgressData = &progressData;
+    _shop.bag.Init();
 
     const std::vector<CharacterData>& characters = charactersData.Characters();
     for (std::size_t i = 0; i < std::min(characters.size(), _shop.buyCapsuleButtons.size()); ++i) {

@@ -20,6 +20,11 @@ constexpr Seconds SINK_TIME = 0.3F;
 } // namespace
 
 ShopBag::ShopBag(Definition definition) : _parts(std::move(definition)) {
+    Init();
+}
+
+void ShopBag::Init() {
+    _slotPositions.clear();
     for (const ItemGraphic* slot : _parts.items) {
         _slotPositions.push_back(slot->GetNode().LocalPosition());
     }

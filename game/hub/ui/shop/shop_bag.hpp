@@ -23,8 +23,10 @@ public:
         std::vector<ManualBasicObjectAnimator*> sparkles;
     };
 
+    /// Ready at once; `Init` starts it over from the slots' present places.
     explicit ShopBag(Definition definition);
 
+    void Init();
     void Clear();
     void UpdateManually() const;
     // Each flies into the bag; false while the last good is still flying.

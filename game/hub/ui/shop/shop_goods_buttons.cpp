@@ -30,13 +30,17 @@ void ShopGoodsButton::Offer(ItemGraphicData look, int price) {
     _parts.priceLabel.SetText(std::to_string(price));
 }
 
-void ShopGoodsButton::ShowAffordable(bool isAffordable) const {
+Color ShopGoodsButton::AffordableTint(bool isAffordable) const {
     const ui::ButtonColors& shades = EngineButton().Colors();
-    const Color tint = isAffordable ? shades.normal : shades.disabled;
+    return isAffordable ? shades.normal : shades.disabled;
+}
+
+// The price keeps its own colour under the tint.
+void ShopGoodsButton::Tint(Color tint) const {
     _parts.graphic.Graphic().SetColor(tint);
     _parts.coinImage.SetColor(tint);
+    _parts.priceLabelImage.SetColor(tint);
     _parts.priceLabel.SetColor(_priceColor * tint);
-    _parts.priceLabelImage.SetSprite(isAffordable ? "ui/pill_green" : "ui/pill_silver");
 }
 
 void ShopCapsuleButton::Init(lumbrook::PombleType type, int price) {
@@ -52,20 +56,22 @@ void ShopCapsuleButton::SetState(ShopCapsuleState state) {
     if (std::exchange(_state, state) == state) {
         return;
     }
-    GetNode().SetActive(state != ShopCapsuleState::Disabled);
-    SetInteractable(IsAvailable());
-    ShowAffordable(state != ShopCapsuleState::Inactive);
-    _parts.priceLabelImage.GetNode().SetActive(IsAvailable());
-    _unavailableMark.SetActive(!IsAvailable());
-
+    if (state == ShopCapsuleState::Disabled) {
+        GetNode().SetActive(false);
+        return;
+    }
     SkeletonRenderer& capsule = _parts.graphic.SkeletonGraphic();
-    capsule.SetSolidFill(_unavailableCapsuleColor, IsAvailable() ? 0 : 1);
     if (IsActive()) {
         capsule.Tracks().Play(0, ACTIVE_CAPSULE_ANIMATION, true);
     } else {
-        capsule.Tracks().ClearAll();
+        capsule.Tracks().Clear(0);
         capsule.SetToSetupPose();
     }
+    SetInteractable(IsAvailable());
+    Tint(IsAvailable() ? AffordableTint(IsActive()) : _unavailableCapsuleColor);
+    _parts.priceLabelImage.GetNode().SetActive(IsAvailable());
+    _unavailableMark.SetActive(!IsAvailable());
+    GetNode().SetActive(true);
 }
 
 void ShopFoodButton::Init(FoodTypes food, Sprite sprite, int price) {
@@ -83,7 +89,7 @@ void ShopFoodButton::SetState(ShopFoodState state) {
     }
     GetNode().SetActive(state != ShopFoodState::Disabled);
     if (state != ShopFoodState::Disabled) {
-        ShowAffordable(state == ShopFoodState::Active);
+        Tint(AffordableTint(state == ShopFoodState::Active));
     }
 }
 

@@ -32,7 +32,10 @@ public:
 
 protected:
     void Offer(ItemGraphicData look, int price);
-    void ShowAffordable(bool isAffordable) const;
+    /// The button's normal colour, or its disabled one for a good that is too dear.
+    engine::Color AffordableTint(bool isAffordable) const;
+    /// Over the good, its coin and its price tag.
+    void Tint(engine::Color tint) const;
 
     Definition _parts;
 

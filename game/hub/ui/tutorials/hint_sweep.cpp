@@ -12,8 +12,6 @@ using namespace engine;
 
 namespace {
 
-/// Sweeps a second.
-constexpr float HINT_MOVE_SPEED = 0.7F;
 /// Towards the camera.
 constexpr Vec3 HINT_OFFSET{0, 0.5F, -0.5F};
 constexpr float ARRIVED_DISTANCE_SQUARED = 0.5F;
@@ -40,7 +38,7 @@ Routine HintSweep::Sweep(Ref<const TouchableObjectBase> from, Ref<const Touchabl
     float progress = 0;
     while (from && to) {
         if (progress < 1) {
-            progress = std::min(1.F, progress + Time::Delta() * HINT_MOVE_SPEED);
+            progress = std::min(1.F, progress + Time::Delta() * _moveSpeed);
             const Vec3 end = endsAtCenter ? to->GetCenterPosition() : to->GetNode().Position();
             _hint.GetNode().SetPosition(glm::mix(from->GetCenterPosition(), end, progress) + HINT_OFFSET);
         } else if (!HasArrived(from->GetNode(), to->GetNode())) {

@@ -16,7 +16,8 @@ class TouchableObjectBase;
 /// goal, the hand stays there and taps.
 class HintSweep {
 public:
-    explicit HintSweep(Hint& hint) : _hint(hint) {}
+    /// `moveSpeed` in sweeps a second.
+    HintSweep(Hint& hint, float moveSpeed) : _hint(hint), _moveSpeed(moveSpeed) {}
 
     /// To the middle of another character. The sweep ends by itself when either is merged away.
     void Start(CharControllerBase& from, CharControllerBase& to);
@@ -29,6 +30,7 @@ private:
                           bool endsAtCenter);
 
     Hint& _hint;
+    float _moveSpeed;
     engine::RoutineHandle _routine;
 };
 

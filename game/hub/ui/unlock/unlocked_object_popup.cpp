@@ -33,6 +33,12 @@ Tween PopIn(Node& node, Seconds duration, Seconds delay) {
     return tween::Scale(node, 1, duration).SetDelay(delay).SetEase(Ease::OutBack);
 }
 
+/// Tells the listeners of this moment and lets them go; those that a listener adds wait for the next one.
+void RaiseOnce(Event<>& event) {
+    const Event<> listeners = std::move(event);
+    listeners.Raise();
+}
+
 Tween Pulse(Node& node) {
     return tween::Scale(node, TITLE_ANIMATION_SCALE, TITLE_ANIMATION_TIME / TITLE_ANIMATION_SCALE)
         .SetEase(Ease::InOutSine)
@@ -62,7 +68,8 @@ bool UnlockedObjectPopup::IsVisible() const {
     return GetNode().IsActiveSelf();
 }
 
-bool UnlockedObjectPopup::TryShow(UnlockedObjectHandlerBase& handler) {
+bool UnlockedObjectPopup::TryShow(UnlockedObjectHandlerBase& handler, Callback onSequenceStarted,
+                                  Callback onSequenceEnded) {
     if (!handler.IsEnabled()) {
         return false;
     }
@@ -71,19 +78,29 @@ bool UnlockedObjectPopup::TryShow(UnlockedObjectHandlerBase& handler) {
     handler.ShowGraphic();
     _parts.labelText.SetText(handler.TitleText() + "!");
     GetNode().SetActive(true);
+    if (onSequenceStarted) {
+        SequenceStarted.Subscribe(this, std::move(onSequenceStarted));
+    }
+    if (onSequenceEnded) {
+        SequenceEnded.Subscribe(this, std::move(onSequenceEnded));
+    }
     PlayShowAnimation();
     return true;
 }
 
 void UnlockedObjectPopup::PlayShowAnimation() {
     PopIn(GetNode(), SHOW_ANIMATION_TIME, SHOW_ANIMATION_DELAY)
-        .OnStart([this] { SequenceStarted.Raise(); })
-        .OnComplete([this] { Shrink().SetDelay(DISPLAY_TIME).OnStart([this] { BeginHiding(); }); });
+        .OnStart([this] { RaiseOnce(SequenceStarted); })
+        .OnComplete([this] {
+            SequenceStarted.Clear();
+            Shrink().SetDelay(DISPLAY_TIME).OnStart([this] { BeginHiding(); });
+        });
     AnimateLabel();
 }
 
 void UnlockedObjectPopup::Hide() {
     if (IsVisible() && !_isHiding) {
+        SequenceStarted.Clear();
         tween::Kill(GetNode());
         Shrink();
         BeginHiding();
@@ -102,7 +119,7 @@ Tween UnlockedObjectPopup::Shrink() {
 
 void UnlockedObjectPopup::BeginHiding() {
     _isHiding = true;
-    SequenceEnded.Raise();
+    RaiseOnce(SequenceEnded);
 }
 
 void UnlockedObjectPopup::FinishHiding() {

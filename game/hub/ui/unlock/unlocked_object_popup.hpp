@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/hub/ui/unlock/unlocked_object_handlers.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace engine::ui {
@@ -31,9 +32,11 @@ public:
         engine::ui::Image& toyGraphicFade;
     };
 
-    /// As it starts to grow; never, if it is hidden during its wait.
+    using Callback = std::function<void()>;
+
+    /// As it starts to grow; never, if it is hidden during its wait. Each show's listeners hear it once.
     engine::Event<> SequenceStarted;
-    /// As it starts to shrink.
+    /// As it starts to shrink, once for each show's listeners.
     engine::Event<> SequenceEnded;
 
     explicit UnlockedObjectPopup(const Definition& definition);
@@ -42,9 +45,13 @@ public:
     void Init(IMergeProgressData& progressData, const CharactersData& charactersData,
               const UnlockedToyHandler::ToysData& toysData);
 
-    /// False if no character is new.
-    bool TryShowNewCharacterPopup() { return TryShow(*_characterGraphicHandler); }
-    bool TryShowNewToyPopup() { return TryShow(*_toyGraphicHandler); }
+    /// False if no character is new. Either callback may be empty.
+    bool TryShowNewCharacterPopup(Callback onSequenceStarted, Callback onSequenceEnded) {
+        return TryShow(*_characterGraphicHandler, std::move(onSequenceStarted), std::move(onSequenceEnded));
+    }
+    bool TryShowNewToyPopup(Callback onSequenceStarted, Callback onSequenceEnded) {
+        return TryShow(*_toyGraphicHandler, std::move(onSequenceStarted), std::move(onSequenceEnded));
+    }
     void Hide();
     bool IsVisible() const;
     /// Bends the title again to its present width, as when the screen has changed shape.
@@ -53,7 +60,7 @@ public:
     void OnPointerClick(const engine::ui::PointerEvent& event) override;
 
 private:
-    bool TryShow(UnlockedObjectHandlerBase& handler);
+    bool TryShow(UnlockedObjectHandlerBase& handler, Callback onSequenceStarted, Callback onSequenceEnded);
     void PlayShowAnimation();
     engine::Tween Shrink();
     void BeginHiding();

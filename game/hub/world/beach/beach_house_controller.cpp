@@ -16,6 +16,9 @@ void BeachHouseController::Init(const HouseServices& services) {
     for (NonInteractableHouseChar* animal : _show.nonInteractableChars) {
         animal->Init(*this);
     }
+    for (Crab* crab : _show.crabs) {
+        crab->Init();
+    }
     HouseController::Init(services);
 }
 

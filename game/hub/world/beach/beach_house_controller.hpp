@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hub/world/beach/non_interactable_house_char.hpp"
+#include "game/hub/world/beach/crab.hpp"
 #include "game/hub/world/house/house_controller.hpp"
 
 namespace lumbrook::hub {
@@ -9,6 +9,8 @@ namespace lumbrook::hub {
 struct DJShow {
     std::vector<HouseSpinePart*> djBoothParts;
     std::vector<NonInteractableHouseChar*> nonInteractableChars;
+    /// The crabs, which are among the animals too.
+    std::vector<Crab*> crabs;
     DiscoFloor& discoFloor;
     /// The least and the most seconds between two changes of the DJ's mind.
     engine::Vec2 stateChangeTimeRange;

@@ -10,7 +10,16 @@ namespace lumbrook::hub {
 
 ENGINE_ENUM(CatAnimations, CatDJBegin, CatDJActive01, CatDJActive02, CatDJParty01, CatDJEnd, CatIdle, CatWalkLeft);
 
-using CatAnimator = SpineSkeletonAnimatorBase<CatAnimations>;
+struct CatAnimationData final : SpineAnimationData<CatAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct CatAnimationsDataHolder final : SpineAnimationsDataHolder<CatAnimationData, CatAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class CatAnimator final : public SpineSkeletonAnimatorBase<CatAnimationsDataHolder, CatAnimationData, CatAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// The DJ.
 class Cat final : public NonInteractableHouseChar {

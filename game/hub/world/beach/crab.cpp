@@ -18,6 +18,10 @@ constexpr std::array DANCES{CrabAnimations::Dance01, CrabAnimations::Dance02, Cr
 
 } // namespace
 
+void Crab::Init() {
+    PlayIdleAnimation();
+}
+
 void Crab::UpdateManually() {
     UpdateBlink();
     _timeToShow -= Time::Delta();

@@ -7,7 +7,17 @@ namespace lumbrook::hub {
 ENGINE_ENUM(CrabAnimations, WalkLeft, WalkRight, Blink, Idle, IdleLeft, IdleRight, Dance01, Dance02, Dance03, Dance04,
             Dance05, Hide, Hidden, Appear);
 
-using CrabAnimator = SpineSkeletonAnimatorBase<CrabAnimations>;
+struct CrabAnimationData final : SpineAnimationData<CrabAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct CrabAnimationsDataHolder final : SpineAnimationsDataHolder<CrabAnimationData, CrabAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class CrabAnimator final
+    : public SpineSkeletonAnimatorBase<CrabAnimationsDataHolder, CrabAnimationData, CrabAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// A crab that dances to the DJ, and between times blinks and digs itself into the sand.
 class Crab final : public NonInteractableHouseChar {
@@ -16,6 +26,8 @@ public:
     Crab(const Stroll& stroll, CrabAnimator& crabAnimator, engine::Curve blinkCurve)
         : NonInteractableHouseChar(stroll), _crabAnimator(crabAnimator), _blinkCurve(std::move(blinkCurve)) {}
 
+    /// By the house, once: the crab takes up its rest.
+    void Init();
     void UpdateManually() override;
 
 private:

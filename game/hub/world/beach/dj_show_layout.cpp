@@ -17,6 +17,11 @@ Part& AddRigged(Node& node, std::string_view rig) {
     return node.Add<Part>(node.Add<SkeletonRenderer>(rig));
 }
 
+template <class Scenery, class Animator>
+Scenery& AddScenery(Node& node, std::string_view rig) {
+    return node.Add<Scenery>(AddRigged<Animator>(node, rig));
+}
+
 Cat& BuildCat(Node& parent, Vec2 place) {
     Node& node = stage::Stand(parent, "Cat", stage::OnGround(place));
     node.Add<SortingGroup>();
@@ -47,18 +52,23 @@ DJShow BuildDJShow(Node& parent, const AreaPlan& plan) {
     Node& show = parent.AddChild("DJShow");
     const Vec2 booth = *plan.djBooth;
     const auto part = [&](std::string_view name, std::string_view rig, Vec2 offset) {
-        return &AddRigged<HouseSpinePart>(stage::Stand(show, name, stage::OnGround(booth + offset)), rig);
+        return &AddScenery<HouseSpinePart, DJBoothAnimator>(stage::Stand(show, name, stage::OnGround(booth + offset)),
+                                                            rig);
     };
 
     Node& floor = stage::Lay(show, "DiscoFloor", {plan.centerX, 0, stage::GATHERING_Z - 0.1F});
     floor.Add<SortingGroup>(stage::RUG_ORDER);
+    Cat& cat = BuildCat(show, booth + Vec2(0, 0.68F));
+    const std::vector<Crab*> crabs{&BuildCrab(show, booth + Vec2(-1.4F, -0.75F), {-1, 0.6F}, 7),
+                                   &BuildCrab(show, booth + Vec2(1.1F, -0.9F), {0.8F, -0.7F}, 8.6F)};
+    std::vector<NonInteractableHouseChar*> animals{&cat};
+    animals.insert(animals.end(), crabs.begin(), crabs.end());
     return {.djBoothParts = {part("Booth", "hub/dj_booth", {0, 0}),
                              part("BoothSpeaker", "hub/dj_speaker", {-1.7F, 0.05F}),
                              part("BoothSpeaker", "hub/dj_speaker", {1.7F, 0.05F})},
-            .nonInteractableChars = {&BuildCat(show, booth + Vec2(0, 0.68F)),
-                                     &BuildCrab(show, booth + Vec2(-1.4F, -0.75F), {-1, 0.6F}, 7),
-                                     &BuildCrab(show, booth + Vec2(1.1F, -0.9F), {0.8F, -0.7F}, 8.6F)},
-            .discoFloor = AddRigged<DiscoFloor>(floor, "hub/disco_floor"),
+            .nonInteractableChars = std::move(animals),
+            .crabs = crabs,
+            .discoFloor = AddScenery<DiscoFloor, DiscoFloorAnimator>(floor, "hub/disco_floor"),
             .stateChangeTimeRange = {8, 15}};
 }
 

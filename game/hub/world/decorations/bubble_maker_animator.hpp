@@ -11,7 +11,19 @@ namespace lumbrook::hub {
 
 ENGINE_ENUM(BubbleMakerAnimation, Idle, ShootBubbles);
 
-using BubbleMakerSpineAnimator = SpineSkeletonAnimatorBase<BubbleMakerAnimation>;
+struct BubbleMakerAnimationData final : SpineAnimationData<BubbleMakerAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct BubbleMakerAnimationsDataHolder final
+    : SpineAnimationsDataHolder<BubbleMakerAnimationData, BubbleMakerAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class BubbleMakerSpineAnimator final
+    : public SpineSkeletonAnimatorBase<BubbleMakerAnimationsDataHolder, BubbleMakerAnimationData,
+                                       BubbleMakerAnimation> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// Makes a clockwork frog blow bubbles now and then.
 class BubbleMakerAnimator final : public DecorationAnimatorBase {

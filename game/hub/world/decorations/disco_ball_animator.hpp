@@ -13,7 +13,17 @@ namespace lumbrook::hub {
 ENGINE_ENUM(DiscoBallAnimation, Appear, Hide, Idle, ColorPattern1, ColorPattern2, ColorPattern3, ColorPattern4,
             ColorPattern5);
 
-using DiscoBallSpineAnimator = SpineSkeletonAnimatorBase<DiscoBallAnimation>;
+struct DiscoBallAnimationData final : SpineAnimationData<DiscoBallAnimation> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct DiscoBallAnimationsDataHolder final : SpineAnimationsDataHolder<DiscoBallAnimationData, DiscoBallAnimation> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class DiscoBallSpineAnimator final
+    : public SpineSkeletonAnimatorBase<DiscoBallAnimationsDataHolder, DiscoBallAnimationData, DiscoBallAnimation> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// The party's mirror ball, which one character rides. It is out of sight until its appear animation.
 class DiscoBallAnimator final : public DecorationAnimatorBase {

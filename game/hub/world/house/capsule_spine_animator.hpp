@@ -7,8 +7,16 @@ namespace lumbrook::hub {
 
 ENGINE_ENUM(CapsuleAnimations, Idle01, Idle02, Click01, Click02, Click03, Open, OpenFadeFast);
 
+struct CapsuleAnimationData final : SpineAnimationData<CapsuleAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct CapsuleAnimationsDataHolder final : SpineAnimationsDataHolder<CapsuleAnimationData, CapsuleAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+
 /// Plays a capsule's animations. The claw's reward boxes use it too, for the capsules that they show.
-class CapsuleSpineAnimator final : public SpineSkeletonAnimatorBase<CapsuleAnimations> {
+class CapsuleSpineAnimator final
+    : public SpineSkeletonAnimatorBase<CapsuleAnimationsDataHolder, CapsuleAnimationData, CapsuleAnimations> {
 public:
     using SpineAnimatorBase::SpineAnimatorBase;
 

@@ -12,7 +12,19 @@ namespace lumbrook::hub {
 ENGINE_ENUM(VendingMachineAnimations, Idle01, Idle02, IdleActive01, IdleActive02, ItemAppear, ItemHide, OnClick01,
             OnClick02);
 
-using VendingMachineAnimator = SpineSkeletonAnimatorBase<VendingMachineAnimations>;
+struct VendingMachineAnimationData final : SpineAnimationData<VendingMachineAnimations> {
+    using SpineAnimationData::SpineAnimationData;
+};
+struct VendingMachineAnimationsDataHolder final
+    : SpineAnimationsDataHolder<VendingMachineAnimationData, VendingMachineAnimations> {
+    using SpineAnimationsDataHolder::SpineAnimationsDataHolder;
+};
+class VendingMachineAnimator final
+    : public SpineSkeletonAnimatorBase<VendingMachineAnimationsDataHolder, VendingMachineAnimationData,
+                                       VendingMachineAnimations> {
+public:
+    using SpineAnimatorBase::SpineAnimatorBase;
+};
 
 /// The coin shop's place in the world. It shows the shop's goods in its globe, one after another.
 class VendingMachineController final : public InteractableWorldObject {

@@ -14,6 +14,7 @@
 #include "game/foundation/ui/ui_manager_base.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/engine/ui/fingers.hpp"
+#include "tests/support/logs.hpp"
 
 namespace lumbrook {
 namespace {
@@ -30,8 +31,8 @@ struct TestUI : UIManagerBase<PopupsManagerBase, ButtonsManagerBase, BarsManager
     TestUI(const Definition& parts, PopupsManagerBase& popups, ButtonsManagerBase& buttons, BarsManagerBase& bars)
         : UIManagerBase(parts, popups, buttons, bars) {}
 
-    ui::RectTransform& GetUIElementTransform(UIElement element) override {
-        return *PopupsManager().GetPopupRect(element);
+    ui::RectTransform* GetUIElementTransform(UIElement element) override {
+        return PopupsManager().GetPopupRect(element);
     }
     void HandleAdPopupReward(UIElement type) override {
         AddBatteryEnergyAmount(*PopupsManager().TryGetAdPopupReward(type));
@@ -255,6 +256,17 @@ TEST_F(Interface, TheVeilLiesBehindTheTopPopupUntilTheLastOneCloses) {
     StepSeconds(1);
     EXPECT_FALSE(Shows("TransparentFade"));
     EXPECT_EQ(closedByUser, std::vector{UIElement::EnergyAdPopup});
+}
+
+TEST_F(Interface, TheVeilForAPopupThatTheSceneLacksStaysWhereItIs) {
+    Start(0);
+    test::ExpectError("SkipTimePopup popup was not found in popups dictionary!");
+    const int order = root.FindDeep("TransparentFade")->SiblingIndex();
+    manager->ShowTransparentFade(UIElement::SkipTimePopup);
+    manager->UpdateTransparentFadeOrder(UIElement::SkipTimePopup);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("TransparentFade"));
+    EXPECT_EQ(root.FindDeep("TransparentFade")->SiblingIndex(), order);
 }
 
 TEST_F(Interface, TheHintStaysOnItsTargetWhenTheScreenChanges) {

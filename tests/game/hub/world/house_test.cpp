@@ -255,8 +255,9 @@ TEST_F(HubHouse, TheBeachAnimalsComeBackToDanceAndThePartyOutlastsTheCountdown) 
                     .Current(0)
                     .GetAnimation()
                     ->name.starts_with("Dance"));
-    EXPECT_TRUE(
-        scene->FindDeep("DiscoFloor")->Get<DiscoFloor>()->IsAnimationPlayedOnTrack(DiscoFloorAnimations::active02, 0));
+    EXPECT_TRUE(scene->FindDeep("DiscoFloor")
+                    ->Get<DiscoFloorAnimator>()
+                    ->IsAnimationPlayedOnTrack(DiscoFloorAnimations::active02, 0));
     house->CelebrationEnded();
     EXPECT_EQ(beach.DjState(), DJState::Idle);
 }

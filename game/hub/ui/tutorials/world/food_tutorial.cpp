@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float POMBLE_REPOSITION_DISTANCE = 3;
 constexpr float ZOOM = 1.4F;
 constexpr float CAMERA_LIFT = 2;
 constexpr Vec2 RIGHTWARDS{1, 0};

@@ -11,7 +11,13 @@ class SeatSpot;
 /// Shows how to drag a character to a seat of the feeding station. Any meal there ends it.
 class FoodTutorial final : public DelayedTutorialBase {
 public:
-    explicit FoodTutorial(const TutorialServices& services) : DelayedTutorialBase(services), _sweep(services.hint) {}
+    /// Sweeps a second.
+    static constexpr float HINT_MOVE_SPEED = 0.7F;
+    /// Others nearer than this, across, are sent out of the way.
+    static constexpr float POMBLE_REPOSITION_DISTANCE = 3;
+
+    explicit FoodTutorial(const TutorialServices& services)
+        : DelayedTutorialBase(services), _sweep(services.hint, HINT_MOVE_SPEED) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::FoodTutorial; }
     bool CanExecute() override;

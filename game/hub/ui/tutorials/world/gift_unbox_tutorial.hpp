@@ -19,7 +19,10 @@ private:
     engine::Seconds WaitTime() const override { return 15; }
     bool CanComplete() override;
     void StartTutorial() override;
-    void CompleteTutorial() override { ReleaseScreen(); }
+    void CompleteTutorial() override {
+        ReleaseScreen();
+        _giftBox = nullptr;
+    }
 
     GiftBox* FindAffordableBox() const;
 

@@ -16,9 +16,6 @@ using namespace engine;
 
 namespace {
 
-/// Until the card for the first blob has gone.
-constexpr Seconds NUDGE_DELAY = 4.5F;
-
 bool IsOccupied(const CapsuleSpotData& spot) {
     return spot.capsuleSpotState == CapsuleSpotState::Occupied;
 }
@@ -37,9 +34,6 @@ bool HatchTutorial::TryExecute(bool canActivate) {
     if (IsActive() && BlobTotal() > _initialBlobCount) {
         _initialBlobCount = std::numeric_limits<int>::max();
         ReleaseScreen();
-        if (Tutorial() == HubTutorials::HatchTutorial) {
-            StartAsync(this, NudgeTowardsNextCapsule());
-        }
         return true;
     }
     if (CapsuleController* capsule = canActivate ? FindReadyCapsule() : nullptr) {
@@ -67,19 +61,6 @@ void HatchTutorial::PointAt(CapsuleController& capsule) {
     _scene.camera.MoveCameraToX(capsule.GetCenterPosition().x);
     DimAllBut({&capsule});
     SetActive(true);
-}
-
-Routine HatchTutorial::NudgeTowardsNextCapsule() {
-    co_await WaitSeconds(NUDGE_DELAY);
-    const CapsuleController* capsule = FindReadyCapsule();
-    if (!capsule || _scene.hint.IsShown()) {
-        co_return;
-    }
-    _scene.hint.Show(*capsule, HintAnimations::Mash);
-    while (capsule->IsActiveAndEnabled() && !capsule->IsCapsuleBeingOpened()) {
-        co_await NextFrame();
-    }
-    _scene.hint.TryHide(*capsule);
 }
 
 HatchRecurrentTutorial::HatchRecurrentTutorial(const TutorialServices& services)

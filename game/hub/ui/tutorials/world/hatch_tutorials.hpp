@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/routine.hpp"
 #include "game/hub/ui/tutorials/tutorial_base.hpp"
 
 #include <limits>
@@ -23,8 +22,6 @@ private:
     /// The one that has been ready the longest.
     CapsuleController* FindReadyCapsule() const;
     void PointAt(CapsuleController& capsule);
-    /// The merge lesson needs the second starter too, so the hand moves on to it, without taking the screen.
-    engine::Routine NudgeTowardsNextCapsule();
 
     /// Nothing hatched counts until a capsule has been pointed at.
     int _initialBlobCount = std::numeric_limits<int>::max();

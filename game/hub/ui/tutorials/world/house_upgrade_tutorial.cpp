@@ -17,11 +17,17 @@ void HouseUpgradeTutorial::StartTutorial() {
     if (!spot) {
         return;
     }
+    _capsuleSpot = spot;
     ZoomAndLock(CLOSE_UP_ZOOM);
     _scene.hint.Show(*spot, HintAnimations::Tap);
     _scene.camera.MoveCameraToX(spot->GetCenterPosition().x);
     DimAllBut({spot});
     _scene.uiManager.HideUI({});
+}
+
+void HouseUpgradeTutorial::CompleteTutorial() {
+    ReleaseScreen();
+    _capsuleSpot = nullptr;
 }
 
 } // namespace lumbrook::hub

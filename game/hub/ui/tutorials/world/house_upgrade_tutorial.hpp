@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hub/ui/tutorials/delayed_tutorial_base.hpp"
+#include "game/hub/world/house/capsule_spot.hpp"
 #include "game/hub/world/house/i_house_controller.hpp"
 
 namespace lumbrook::hub {
@@ -18,7 +19,9 @@ private:
     engine::Seconds WaitTime() const override { return 8; }
     bool CanComplete() override { return true; }
     void StartTutorial() override;
-    void CompleteTutorial() override { ReleaseScreen(); }
+    void CompleteTutorial() override;
+
+    engine::Ref<CapsuleSpot> _capsuleSpot;
 };
 
 } // namespace lumbrook::hub

@@ -30,7 +30,19 @@ constexpr float FADE_MARGIN_Z = 0.5F;
 } // namespace
 
 bool MergeTutorialBase::CanExecute() {
-    return IsActive() || (!_scene.uiManager.IsAnyPopupOpen() && FindPair());
+    if (IsActive()) {
+        return true;
+    }
+    if (!CanStart() || _scene.uiManager.IsAnyPopupOpen()) {
+        return false;
+    }
+    const Counts& counts = GetAvailableChars();
+    const auto kind = std::ranges::find_if(counts, [](const auto& entry) { return entry.second >= 2; });
+    if (kind == counts.end()) {
+        return false;
+    }
+    _pombleToMerge = kind->first;
+    return true;
 }
 
 bool MergeTutorialBase::TryExecute(bool canActivate) {
@@ -41,23 +53,17 @@ bool MergeTutorialBase::TryExecute(bool canActivate) {
         EndTutorial();
         return true;
     }
-    if (const std::optional<Pair> pair = canActivate ? FindPair() : std::nullopt) {
-        Stage(*pair->first, *pair->second);
-    }
-    return false;
-}
-
-std::optional<MergeTutorialBase::Pair> MergeTutorialBase::FindFirstPair(CharType stage) const {
-    const auto& counts = stage == CharType::Blob ? CharsData().Blobs() : CharsData().Adults();
-    const auto kind = std::find_if(counts.begin(), counts.end(), [](const auto& entry) { return entry.second >= 2; });
-    if (kind == counts.end()) {
-        return std::nullopt;
+    if (!canActivate) {
+        return false;
     }
     PombleList matches = _scene.pomblesManager.Pombles();
     std::erase_if(matches, [&](const CharControllerBase* character) {
-        return character->PombleType() != kind->first || character->CharType() != stage;
+        return character->PombleType() != _pombleToMerge || character->CharType() != CharType();
     });
-    return matches.size() < 2 ? std::nullopt : std::optional(Pair{matches[0], matches[1]});
+    if (matches.size() >= 2) {
+        Stage(*matches[0], *matches[1]);
+    }
+    return false;
 }
 
 bool MergeTutorialBase::HasLostStagedAdults() const {
@@ -102,29 +108,53 @@ void MergeTutorialBase::EndTutorial() const {
     }
 }
 
-std::optional<MergeTutorialBase::Pair> MergeBlobTutorial::FindPair() const {
-    return AdultTotal() == 0 ? FindFirstPair(CharType::Blob) : std::nullopt;
+const MergeTutorialBase::Counts& MergeBlobTutorial::GetAvailableChars() const {
+    return CharsData().Blobs();
 }
 
-std::optional<MergeTutorialBase::Pair> MergeAdultTutorial::FindPair() const {
-    return AdultTotal() == 2 ? FindFirstPair(CharType::Adult) : std::nullopt;
+const MergeTutorialBase::Counts& MergeAdultTutorial::GetAvailableChars() const {
+    return CharsData().Adults();
 }
 
-std::optional<MergeTutorialBase::Pair> MergeRecurrentTutorial::FindPair() const {
+const MergeTutorialBase::Counts& MergeRecurrentTutorial::GetAvailableChars() const {
+    return CharsData().Blobs();
+}
+
+bool MergeAdultTutorial::CanStart() {
+    return AdultTotal() == 2 &&
+           std::ranges::any_of(CharsData().Adults(), [](const auto& entry) { return entry.second == 2; });
+}
+
+bool MergeRecurrentTutorial::CanStart() {
     const auto ratingOf = [this](const CharControllerBase* character) {
         return _charactersData.GetCharacterRating(character->PombleType());
     };
-    PombleList sorted = _scene.pomblesManager.Pombles();
-    if (sorted.size() < 2) {
-        return std::nullopt;
+    _sortedPombles = _scene.pomblesManager.Pombles();
+    std::ranges::stable_sort(_sortedPombles, std::greater(), ratingOf);
+    if (_sortedPombles.size() < 2) {
+        return false;
     }
-    std::ranges::stable_sort(sorted, std::greater(), ratingOf);
+    const CharControllerBase* best = _sortedPombles[0];
+    const CharControllerBase* next = _sortedPombles[1];
+    if (best->IsAdult() && ratingOf(best) == CharactersData::MAX_RATING) {
+        return false;
+    }
+    return best->PombleType() == next->PombleType() && best->CharType() == next->CharType();
+}
 
-    CharControllerBase* best = sorted[0];
-    CharControllerBase* next = sorted[1];
-    const bool endsTheChain = best->IsAdult() && ratingOf(best) == CharactersData::MAX_RATING;
-    const bool match = best->PombleType() == next->PombleType() && best->CharType() == next->CharType();
-    return match && !endsTheChain ? std::optional(Pair{best, next}) : std::nullopt;
+bool MergeRecurrentTutorial::CanExecute() {
+    return IsActive() || (CanStart() && !_scene.uiManager.IsAnyPopupOpen());
+}
+
+bool MergeRecurrentTutorial::TryExecute(bool canActivate) {
+    if (IsActive()) {
+        EndTutorial();
+        return true;
+    }
+    if (canActivate && CanStart()) {
+        Stage(*_sortedPombles[0], *_sortedPombles[1]);
+    }
+    return false;
 }
 
 } // namespace lumbrook::hub

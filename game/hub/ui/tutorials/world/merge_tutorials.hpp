@@ -4,7 +4,8 @@
 #include "game/hub/ui/tutorials/hint_sweep.hpp"
 #include "game/hub/ui/tutorials/tutorial_base.hpp"
 
-#include <utility>
+#include "engine/core/ordered_map.hpp"
+#include "game/hub/characters/i_pombles_manager.hpp"
 
 namespace lumbrook {
 class CharactersData;
@@ -15,31 +16,37 @@ namespace lumbrook::hub {
 /// Stands two matching characters side by side at the front, under a hand that drags one onto the other.
 class MergeTutorialBase : public TutorialBase {
 public:
-    explicit MergeTutorialBase(const TutorialServices& services) : TutorialBase(services), _sweep(services.hint) {}
+    using Counts = engine::OrderedMap<PombleType, int>;
 
-    bool CanExecute() final;
-    bool TryExecute(bool canActivate) final;
+    /// Sweeps a second.
+    static constexpr float HINT_MOVE_SPEED = 0.7F;
+
+    explicit MergeTutorialBase(const TutorialServices& services)
+        : TutorialBase(services), _sweep(services.hint, HINT_MOVE_SPEED) {}
+
+    bool CanExecute() override;
+    bool TryExecute(bool canActivate) override;
     void Clear() final { _sweep.Stop(); }
     bool CanUpdateSystem(TutorialSystemInterrupts system) const final {
         return system != TutorialSystemInterrupts::Toys;
     }
 
 protected:
-    using Pair = std::pair<CharControllerBase*, CharControllerBase*>;
-
-    /// None while there is nothing to teach.
-    virtual std::optional<Pair> FindPair() const = 0;
+    /// The stage at which two characters are merged.
+    virtual lumbrook::CharType CharType() const = 0;
+    /// The saved counts of that stage, by kind.
+    virtual const Counts& GetAvailableChars() const = 0;
     virtual bool CanComplete() const = 0;
+    virtual bool CanStart() = 0;
 
-    /// The first two of the first kind of which the saved data holds two at that stage.
-    std::optional<Pair> FindFirstPair(CharType stage) const;
+    /// Places the first on the left and the second on the right, and sweeps the hand from the first to the second.
+    void Stage(CharControllerBase& first, CharControllerBase& second);
+    void EndTutorial() const;
     /// Whether the staged kind has fewer adults now than when it was staged.
     bool HasLostStagedAdults() const;
 
 private:
-    void Stage(CharControllerBase& first, CharControllerBase& second);
     void Place(CharControllerBase& character, engine::Vec2i cell) const;
-    void EndTutorial() const;
 
     HintSweep _sweep;
     PombleType _pombleToMerge{};
@@ -54,8 +61,10 @@ public:
     HubTutorials Tutorial() const override { return HubTutorials::MergeBlobTutorial; }
 
 private:
-    std::optional<Pair> FindPair() const override;
+    lumbrook::CharType CharType() const override { return CharType::Blob; }
+    const Counts& GetAvailableChars() const override;
     bool CanComplete() const override { return AdultTotal() > 0; }
+    bool CanStart() override { return AdultTotal() == 0; }
 };
 
 /// The area's only two adults make a new kind.
@@ -66,8 +75,12 @@ public:
     HubTutorials Tutorial() const override { return HubTutorials::MergeAdultTutorial; }
 
 private:
-    std::optional<Pair> FindPair() const override;
+    lumbrook::CharType CharType() const override { return CharType::Adult; }
+    const Counts& GetAvailableChars() const override;
+    /// Also once the staged pair has been merged while another adult was made: the total then never comes to one,
+    /// and the lesson would keep the screen for good.
     bool CanComplete() const override { return AdultTotal() == 1 || HasLostStagedAdults(); }
+    bool CanStart() override;
 };
 
 /// A reminder once a visit, when the two best-rated characters match. Any merge ends it.
@@ -78,12 +91,19 @@ public:
 
     HubTutorials Tutorial() const override { return HubTutorials::RecurrentMergeTutorial; }
     TutorialExecutionType Type() const override { return TutorialExecutionType::Recurrent; }
+    bool CanExecute() override;
+    bool TryExecute(bool canActivate) override;
 
 private:
-    std::optional<Pair> FindPair() const override;
+    /// Not used: the pair is the best-rated one, at whatever stage.
+    lumbrook::CharType CharType() const override { return CharType::Blob; }
+    const Counts& GetAvailableChars() const override;
     bool CanComplete() const override { return true; }
+    /// Orders the characters by rating, best first, and tells whether the first two match.
+    bool CanStart() override;
 
     const CharactersData& _charactersData;
+    PombleList _sortedPombles;
 };
 
 } // namespace lumbrook::hub

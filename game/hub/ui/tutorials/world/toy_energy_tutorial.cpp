@@ -14,12 +14,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float POMBLE_REPOSITION_DISTANCE = 3;
-
-} // namespace
-
 bool ToyEnergyTutorial::CanExecute() {
     return IsActive() || (HubData().AccumulatedEnergy() <= 1 && IsNothingLeftToHatch());
 }

@@ -11,6 +11,9 @@ class ToyBase;
 /// When the battery is nearly flat: seats a character on a toy and has the player tap it until a unit is charged.
 class ToyEnergyTutorial final : public DelayedTutorialBase {
 public:
+    /// Others nearer than this, across, are sent out of the way.
+    static constexpr float POMBLE_REPOSITION_DISTANCE = 3;
+
     using DelayedTutorialBase::DelayedTutorialBase;
 
     HubTutorials Tutorial() const override { return HubTutorials::ToyEnergyTutorial; }
