@@ -202,6 +202,13 @@ TEST_F(Interface, ThePermanentBarComesBackWhileItIsPermitted) {
     bars->HideBar(BarTypes::Materials);
     EXPECT_EQ(shown(), std::pair(true, false));
 
+    // A value that is neither names no bar: nothing is shown, and the shown bar is not the one it names.
+    const auto noBar = static_cast<BarTypes>(2);
+    bars->UpdateAndShowBar(noBar, 5, false);
+    bars->HideBar(noBar);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_EQ(root.FindDeep("MaterialsBar")->GetInChildren<ui::Text>()->GetText(), "+999");
+
     bars->PlayMaterialsShortageAnimation();
     EXPECT_EQ(shown(), std::pair(false, true));
     EXPECT_EQ(shown(), std::pair(true, false));
