@@ -8,6 +8,7 @@
 #include "game/foundation/ui/bars/bars_layout.hpp"
 #include "game/foundation/ui/battery/battery_layout.hpp"
 #include "game/foundation/ui/hints/hint_ui.hpp"
+#include "game/foundation/ui/popups/ad_popup_data_holder.hpp"
 #include "game/foundation/ui/popups/energy_ad_popup.hpp"
 #include "game/foundation/ui/popups/popups_layout.hpp"
 #include "game/foundation/ui/ui_kit.hpp"
@@ -236,6 +237,21 @@ TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
     EXPECT_FALSE(popups->IsAnyPopupOpen());
     EXPECT_EQ(PlayerData().Coins(), 5);
     EXPECT_EQ(SavedEnergy(), popups->TryGetAdPopupReward(UIElement::EnergyAdPopup).value());
+}
+
+TEST(AdPopupData, EachPopupGivesWhatItsFirstRowSays) {
+    AdPopupDataHolder data;
+    data.popupData = {{"Energy", UIElement::EnergyAdPopup, 2, 15, true},
+                      {"Coins", UIElement::CoinsAdPopup, 25, 0, false},
+                      {"Energy again", UIElement::EnergyAdPopup, 9, 1, false}};
+    test::ExpectError("The ad popups data holds EnergyAdPopup twice; the first row is kept.");
+    const AdPopupDataHolder::Fallback& energy = *data.FallbackData().Find(UIElement::EnergyAdPopup);
+    EXPECT_EQ(std::pair(energy.price, energy.isFallbackEnabled), std::pair(15, true));
+    EXPECT_EQ(*data.RewardData().Find(UIElement::EnergyAdPopup), 2);
+    // The maps are kept once built.
+    data.popupData.clear();
+    EXPECT_EQ(*data.RewardData().Find(UIElement::CoinsAdPopup), 25);
+    EXPECT_EQ(data.RewardData().Find(UIElement::SkipTimePopup), nullptr);
 }
 
 TEST_F(Interface, TheVeilLiesBehindTheTopPopupUntilTheLastOneCloses) {
