@@ -6,28 +6,28 @@ namespace lumbrook {
 
 void SoundManagerExtensions::PlayFlat(SoundManager& soundManager, const AnySoundsPack& pack, int sound) {
     if (const SoundManager::Clip clip = pack.Pick(sound)) {
-        soundManager.PlaySound(clip, pack.Group());
+        soundManager.PlaySound(clip, pack.MixerGroup());
     }
 }
 
 void SoundManagerExtensions::PlayAt(SoundManager& soundManager, const AnySoundsPack& pack, int sound,
                                     engine::Vec3 position, float volume) {
     if (const SoundManager::Clip clip = pack.Pick(sound)) {
-        soundManager.PlaySound(clip, position, volume, pack.Group());
+        soundManager.PlaySound(clip, position, volume, pack.MixerGroup());
     }
 }
 
 void SoundManagerExtensions::PlayLimited(SoundManager& soundManager, const AnySoundsPack& pack, int sound,
                                          float cooldown) {
     if (const SoundManager::Clip clip = pack.Pick(sound)) {
-        soundManager.PlayLimitedSound(clip, cooldown, pack.Group());
+        soundManager.PlayLimitedSound(clip, cooldown, pack.MixerGroup());
     }
 }
 
 CustomizableSound SoundManagerExtensions::PlayCustomizable(SoundManager& soundManager, const AnySoundsPack& pack,
                                                            int sound) {
     const SoundManager::Clip clip = pack.Pick(sound);
-    return clip ? soundManager.PlayCustomizableSound(clip, pack.Group()) : CustomizableSound();
+    return clip ? soundManager.PlayCustomizableSound(clip, pack.MixerGroup()) : CustomizableSound();
 }
 
 void SoundManagerExtensions::StopClips(SoundManager& soundManager, ClipList clips) {
@@ -43,9 +43,9 @@ void SoundManagerExtensions::StopAllSounds(SoundManager& soundManager, const Any
 }
 
 void SoundManagerExtensions::PlayTracks(SoundManager& soundManager, const BackgroundTracks& data, int track) {
-    soundManager.PlayMusic(data.soundtrack, track);
-    if (!data.ambience.empty()) {
-        soundManager.PlayAmbient(engine::Random::Pick(data.ambience));
+    soundManager.PlayMusic(data.Soundtrack(), track);
+    if (!data.Ambience().empty()) {
+        soundManager.PlayAmbient(engine::Random::Pick(data.Ambience()));
     }
 }
 

@@ -62,7 +62,6 @@ struct PackSound {
     PackSound(T sound) : pack(&SoundsPackDataBase<T>::Get()), key(static_cast<int>(sound)) {}
 
     ClipList Clips() const { return pack->ClipsOf(key); }
-    MixerGroup Group() const { return pack->Group(); }
 
     const AnySoundsPack* pack;
     int key;

@@ -55,7 +55,8 @@ void LogDuplicate(std::string_view sound);
 /// What every pack answers, whatever enumeration keys it.
 class AnySoundsPack {
 public:
-    virtual MixerGroup Group() const = 0;
+    /// The group that every clip of the pack plays in.
+    virtual lumbrook::MixerGroup MixerGroup() const = 0;
     /// Empty for a sound that the pack lacks.
     virtual ClipList ClipsOf(int sound) const = 0;
     /// The sounds that the pack holds, in the order of its rows.
@@ -100,7 +101,6 @@ public:
         return pack;
     }
 
-    lumbrook::MixerGroup MixerGroup() const { return mixerGroup; }
     /// Built from the rows when first asked for, and kept.
     const std::map<T, ClipVector>& Sounds() const {
         if (!soundsMap) {
@@ -118,7 +118,7 @@ public:
         return entry == Sounds().end() ? ClipList() : ClipList(entry->second);
     }
 
-    lumbrook::MixerGroup Group() const override { return mixerGroup; }
+    lumbrook::MixerGroup MixerGroup() const override { return mixerGroup; }
     ClipList ClipsOf(int sound) const override { return Clips(static_cast<T>(sound)); }
     std::vector<int> Keys() const override {
         std::vector<int> keys;

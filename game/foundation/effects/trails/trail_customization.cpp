@@ -55,7 +55,7 @@ const TrailCustomization& TrailCustomization::SetCustomCompleteSound(TrailComple
 
 const TrailCustomization& TrailCustomization::SetCustomCompleteSound(PackSound sound) const {
     const ClipList clips = sound.Clips();
-    return SetCustomCompleteSound({clips.empty() ? nullptr : engine::Random::Pick(clips), sound.Group()});
+    return SetCustomCompleteSound({clips.empty() ? nullptr : engine::Random::Pick(clips), sound.pack->MixerGroup()});
 }
 
 const TrailCustomization& TrailCustomization::OnComplete(engine::Owner owner,

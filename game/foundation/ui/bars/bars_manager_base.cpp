@@ -31,8 +31,12 @@ void BarsManagerBase::SignalShortage(CurrencyBar& bar, std::function<void()> onC
     bar.PlayNotEnoughAnimation(std::move(onComplete));
 }
 
-CurrencyBar& BarsManagerBase::GetCurrencyBar(BarTypes type) const {
-    return type == BarTypes::Coins ? *_bars.coinsBar : *_bars.materialsBar;
+CurrencyBar* BarsManagerBase::GetCurrencyBar(BarTypes type) const {
+    switch (type) {
+    case BarTypes::Coins: return _bars.coinsBar;
+    case BarTypes::Materials: return _bars.materialsBar;
+    }
+    return nullptr;
 }
 
 void BarsManagerBase::Toggle(bool isEnabled) {
@@ -45,13 +49,16 @@ void BarsManagerBase::Toggle(bool isEnabled) {
 }
 
 void BarsManagerBase::UpdateAndShowBar(BarTypes type, int currency, bool isAnimated) {
-    CurrencyBar& bar = GetCurrencyBar(type);
-    if (isAnimated) {
-        bar.SetAmountWithAnimation(currency);
-    } else {
-        bar.SetAmount(currency);
+    CurrencyBar* bar = GetCurrencyBar(type);
+    if (!bar) {
+        return;
     }
-    TryShowBar(bar);
+    if (isAnimated) {
+        bar->SetAmountWithAnimation(currency);
+    } else {
+        bar->SetAmount(currency);
+    }
+    TryShowBar(*bar);
 }
 
 Tween BarsManagerBase::TryShowBar(CurrencyBar& bar, bool forceShow) {
@@ -75,7 +82,8 @@ void BarsManagerBase::HideActiveBar() {
 }
 
 void BarsManagerBase::HideBar(BarTypes type) {
-    if (_activeBar != &GetCurrencyBar(type)) {
+    // No bar for the type equals no active bar.
+    if (_activeBar != GetCurrencyBar(type)) {
         return;
     }
     HideActiveBar();
@@ -86,7 +94,9 @@ void BarsManagerBase::HideBar(BarTypes type) {
 
 void BarsManagerBase::ShowBarPermanently(BarTypes type) {
     _permanentBar = type;
-    TryShowBar(GetCurrencyBar(type));
+    if (CurrencyBar* bar = GetCurrencyBar(type)) {
+        TryShowBar(*bar);
+    }
 }
 
 void BarsManagerBase::HidePermanentlyShownBar() {

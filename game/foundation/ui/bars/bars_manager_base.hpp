@@ -58,7 +58,8 @@ public:
 protected:
     const UISoundsPackData& SoundsPack() const { return *_soundsPack; }
     bool IsEnabled() const { return _isEnabled; }
-    CurrencyBar& GetCurrencyBar(BarTypes type) const;
+    /// None for a value that is neither coins nor materials.
+    CurrencyBar* GetCurrencyBar(BarTypes type) const;
     /// The slide, or none if the bar is shown already or the bars are off and it is not forced.
     engine::Tween TryShowBar(CurrencyBar& bar, bool forceShow = false);
     void UpdatePermanentBarVisibility();

@@ -6,6 +6,8 @@
 #include "game/foundation/ui/ui_element.hpp"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace lumbrook {
 
@@ -14,12 +16,15 @@ struct AdPopupDataHolder : AbTestDataObject {
     static constexpr std::string_view TYPE_NAME = "AdPopupDataHolder";
 
     struct PopupData {
+        /// A label for whoever reads the file.
+        std::string name;
+        UIElement popup{};
         /// Units of energy, materials or coins, or seconds to skip.
         int rewardAmount = 0;
         int price = 0;
         bool isFallbackEnabled = false;
 
-        ENGINE_RECORD(rewardAmount, price, isFallbackEnabled)
+        ENGINE_RECORD(name, popup, rewardAmount, price, isFallbackEnabled)
     };
 
     /// The price of a popup's reward in coins, and whether it may be bought so.
@@ -28,32 +33,44 @@ struct AdPopupDataHolder : AbTestDataObject {
         bool isFallbackEnabled = false;
     };
 
-    /// Built from the popups' data when first asked for, and kept.
+    /// Built from the rows when first asked for, and kept.
     const engine::OrderedMap<UIElement, int>& RewardData() const {
         if (!_rewardData) {
-            _rewardData.emplace();
-            for (const auto& [popup, data] : popupData) {
-                (*_rewardData)[popup] = data.rewardAmount;
-            }
+            _rewardData = Collect<int>([](const PopupData& row) { return row.rewardAmount; });
         }
         return *_rewardData;
     }
     const engine::OrderedMap<UIElement, Fallback>& FallbackData() const {
         if (!_fallbackData) {
-            _fallbackData.emplace();
-            for (const auto& [popup, data] : popupData) {
-                (*_fallbackData)[popup] = {data.price, data.isFallbackEnabled};
-            }
+            _fallbackData = Collect<Fallback>([](const PopupData& row) {
+                return Fallback{row.price, row.isFallbackEnabled};
+            });
         }
         return *_fallbackData;
     }
 
-    /// One entry per popup.
-    engine::OrderedMap<UIElement, PopupData> popupData;
+    /// One row per popup.
+    std::vector<PopupData> popupData;
 
     ENGINE_RECORD(popupData)
 
 private:
+    /// A popup's second row is a fault in the file: it is logged and the first row is kept, so that the other popups
+    /// still give what they should.
+    template <class V, class F>
+    engine::OrderedMap<UIElement, V> Collect(F valueOf) const {
+        engine::OrderedMap<UIElement, V> values;
+        for (const PopupData& row : popupData) {
+            if (values.contains(row.popup)) {
+                LogRepeatedPopup(row.popup);
+            } else {
+                values[row.popup] = valueOf(row);
+            }
+        }
+        return values;
+    }
+    static void LogRepeatedPopup(UIElement popup);
+
     mutable std::optional<engine::OrderedMap<UIElement, int>> _rewardData;
     mutable std::optional<engine::OrderedMap<UIElement, Fallback>> _fallbackData;
 };

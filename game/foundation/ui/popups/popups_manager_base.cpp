@@ -11,6 +11,10 @@
 namespace lumbrook {
 namespace {} // namespace
 
+void AdPopupDataHolder::LogRepeatedPopup(UIElement popup) {
+    engine::Log::Error("The ad popups data holds {} twice; the first row is kept.", popup);
+}
+
 PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups)
     : _rewardsData(BalanceVariants<AdPopupDataHolder>::Load("balance/ad_popups.json")) {
     for (PopupBase* popup : popups) {

@@ -54,7 +54,7 @@ Routine BarsManager::GetCollectablesSpawnSubroutine(Flight flight) {
     if (flight.change <= 0) {
         co_return;
     }
-    CurrencyBar& bar = GetCurrencyBar(flight.currency);
+    CurrencyBar& bar = *GetCurrencyBar(flight.currency);
     TryShowBar(bar, true);
     while (_fxManager->AvailableTrailsCount() == 0) {
         co_await NextFrame();
@@ -67,7 +67,7 @@ Routine BarsManager::GetCollectablesSpendSubroutine(Flight flight) {
     if (flight.change >= 0) {
         co_return;
     }
-    CurrencyBar& bar = GetCurrencyBar(flight.currency);
+    CurrencyBar& bar = *GetCurrencyBar(flight.currency);
     // A bar that is only now sliding in takes what trails there are, none perhaps.
     if (!TryShowBar(bar)) {
         while (_fxManager->AvailableTrailsCount() == 0) {
@@ -78,7 +78,7 @@ Routine BarsManager::GetCollectablesSpendSubroutine(Flight flight) {
 }
 
 Routine BarsManager::SpendMaterials(int price, Vec3 target) {
-    CurrencyBar& bar = GetCurrencyBar(BarTypes::Materials);
+    CurrencyBar& bar = *GetCurrencyBar(BarTypes::Materials);
     co_await GetCollectablesSpendSubroutine(
         {BarTypes::Materials, PlayerData().Materials(), -price, SPEND_FLIGHT_TIME, target});
     while (!_fxManager->IsAllTrailsAvailable()) {
@@ -92,7 +92,7 @@ Routine BarsManager::SpendMaterials(int price, Vec3 target) {
 Routine BarsManager::FlyAndCount(Flight flight) {
     const int count = std::min(std::abs(flight.change), _fxManager->AvailableTrailsCount());
     // Icons arrive in any order, so it is the last to arrive that makes up the remainder.
-    const auto countArrival = [flight, count, &bar = GetCurrencyBar(flight.currency),
+    const auto countArrival = [flight, count, &bar = *GetCurrencyBar(flight.currency),
                                arrived = std::make_shared<int>(0)](int, Vec3, const INonTargetTrailCustomization&) {
         ++*arrived;
         const int counted = *arrived == count ? flight.change : flight.change / count * *arrived;
@@ -108,7 +108,7 @@ Routine BarsManager::FlyAndCount(Flight flight) {
 }
 
 TrailCustomization BarsManager::Launch(int trailIndex, const Flight& flight) const {
-    ui::RectTransform& bar = GetCurrencyBar(flight.currency).Icon().GetRect();
+    ui::RectTransform& bar = GetCurrencyBar(flight.currency)->Icon().GetRect();
     const Vec3 scattered = flight.place + Vec3(Random::Range(-SPAWN_SCATTER, SPAWN_SCATTER), 0, 0);
     const TrailCustomization trail =
         flight.change > 0 ? _fxManager->SpawnCustomTrail(trailIndex, scattered, false, flight.duration).SetTarget(bar)

@@ -22,7 +22,9 @@ public:
     }
     void PlaySound(PackSound sound, std::optional<float> volume = {});
     /// Plays a sound once, whatever the handler, at the pitch of the current intensity.
-    void PlayPitchedSound(PackSound sound, float volume) const { PlaySound(sound.Clips(), volume, sound.Group()); }
+    void PlayPitchedSound(PackSound sound, float volume) const {
+        PlaySound(sound.Clips(), volume, sound.pack->MixerGroup());
+    }
     /// One of the clips, once, from the object's place and at the pitch of the current intensity.
     void PlaySound(ClipList clips, float volume, MixerGroup mixerGroup) const;
 

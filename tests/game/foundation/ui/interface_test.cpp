@@ -8,6 +8,7 @@
 #include "game/foundation/ui/bars/bars_layout.hpp"
 #include "game/foundation/ui/battery/battery_layout.hpp"
 #include "game/foundation/ui/hints/hint_ui.hpp"
+#include "game/foundation/ui/popups/ad_popup_data_holder.hpp"
 #include "game/foundation/ui/popups/energy_ad_popup.hpp"
 #include "game/foundation/ui/popups/popups_layout.hpp"
 #include "game/foundation/ui/ui_kit.hpp"
@@ -202,6 +203,13 @@ TEST_F(Interface, ThePermanentBarComesBackWhileItIsPermitted) {
     bars->HideBar(BarTypes::Materials);
     EXPECT_EQ(shown(), std::pair(true, false));
 
+    // A value that is neither names no bar: nothing is shown, and the shown bar is not the one it names.
+    const auto noBar = static_cast<BarTypes>(2);
+    bars->UpdateAndShowBar(noBar, 5, false);
+    bars->HideBar(noBar);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_EQ(root.FindDeep("MaterialsBar")->GetInChildren<ui::Text>()->GetText(), "+999");
+
     bars->PlayMaterialsShortageAnimation();
     EXPECT_EQ(shown(), std::pair(false, true));
     EXPECT_EQ(shown(), std::pair(true, false));
@@ -229,6 +237,21 @@ TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
     EXPECT_FALSE(popups->IsAnyPopupOpen());
     EXPECT_EQ(PlayerData().Coins(), 5);
     EXPECT_EQ(SavedEnergy(), popups->TryGetAdPopupReward(UIElement::EnergyAdPopup).value());
+}
+
+TEST(AdPopupData, EachPopupGivesWhatItsFirstRowSays) {
+    AdPopupDataHolder data;
+    data.popupData = {{"Energy", UIElement::EnergyAdPopup, 2, 15, true},
+                      {"Coins", UIElement::CoinsAdPopup, 25, 0, false},
+                      {"Energy again", UIElement::EnergyAdPopup, 9, 1, false}};
+    test::ExpectError("The ad popups data holds EnergyAdPopup twice; the first row is kept.");
+    const AdPopupDataHolder::Fallback& energy = *data.FallbackData().Find(UIElement::EnergyAdPopup);
+    EXPECT_EQ(std::pair(energy.price, energy.isFallbackEnabled), std::pair(15, true));
+    EXPECT_EQ(*data.RewardData().Find(UIElement::EnergyAdPopup), 2);
+    // The maps are kept once built.
+    data.popupData.clear();
+    EXPECT_EQ(*data.RewardData().Find(UIElement::CoinsAdPopup), 25);
+    EXPECT_EQ(data.RewardData().Find(UIElement::SkipTimePopup), nullptr);
 }
 
 TEST_F(Interface, TheVeilLiesBehindTheTopPopupUntilTheLastOneCloses) {
