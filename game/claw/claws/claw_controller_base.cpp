@@ -319,9 +319,15 @@ void ClawControllerBase::ClearIgnoredColliders() {
 
 void ClawControllerBase::PlayClawMoveSound() {
     tween::Kill(_clawMoveSoundTween);
-    // A claw out of play is not pumped, so it would never arrive and fade out: its silent hum would keep a voice.
     if (!_clawMoveSound && GetNode().IsActiveInScene()) {
         _clawMoveSound = PlayCustomizableSound(ClawSound::ClawMove, SoundsPack());
+    } else if (!_clawMoveSound) {
+        // A claw out of play holds its hum at no volume, and uses it when it comes into play. Its clip is the
+        // first of the pack's, so that hearing the controls out of play costs the level's chances nothing.
+        const ClipList clips = SoundsPack().Clips(ClawSound::ClawMove);
+        if (SoundManager* manager = SoundManager::Instance(); manager && !clips.empty()) {
+            _clawMoveSound = manager->PlayCustomizableSound(clips.front(), SoundsPack().MixerGroup());
+        }
     }
     _clawMoveSound.SetLooping(true);
     UpdateClawMoveSound(0);
