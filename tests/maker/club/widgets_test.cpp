@@ -306,6 +306,17 @@ TEST(ClubWidgets, AGradientSweepsOverItsLengthAcrossItsTurnAndNoFurther) {
     }
 }
 
+TEST(ClubWidgets, AGradientSweepFollowsAWidthThatArrivesAfterItIsShown) {
+    // As a pooled placeholder: shown with no width, then sized.
+    auto& root = ui::AddRect(AddCanvas(), {.size = {0, 10}});
+    auto& gradient = ui::AddRect(root, {.size = {50, 150}});
+    root.GetNode().Add<ImageGradientLoadingAnimation>(gradient);
+    test::StepFrames();
+    root.SetWidth(300);
+    test::StepSeconds(1.1F);
+    EXPECT_FLOAT_EQ(gradient.AnchoredPosition().x, -200);
+}
+
 TEST(ClubWidgets, ALoadingIndicatorCalledBackDuringItsFadeStaysAsItIsAndBlocksAgain) {
     LoadingIndicatorController& indicator = kit::AddLoadingIndicator(AddCanvas());
     const ui::CanvasGroup& group = *indicator.GetNode().Get<ui::CanvasGroup>();
