@@ -58,8 +58,8 @@ void ProfileTabFooterGroup::OnFirstRun() {
 }
 
 void ProfileTabFooterGroup::ShowRows() {
-    _parentTalkRow.SetActive(!Account().email_added.Value());
-    _manageConsentRow.SetActive(Account().signed_in_using_email.Value());
+    _parentTalkRow.SetActive(!Account().email_added());
+    _manageConsentRow.SetActive(Account().signed_in_using_email());
 }
 
 } // namespace quillora::subscription
