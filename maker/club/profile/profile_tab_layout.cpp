@@ -128,11 +128,13 @@ FAQChildView& AddFaqEntry(ui::Parent holder) {
                                         .anchor = ui::TopRight.Centered(),
                                         .position = {-36, 0},
                                         .color = kit::ACCENT});
-    return entry.GetNode().Add<FAQChildView>(FAQChildView::Definition{.header = header,
+    return entry.GetNode().Add<FAQChildView>(FAQChildView::Definition{.holder = window,
+                                                                      .arrow = arrow,
+                                                                      .background = entry,
+                                                                      .header = header,
                                                                       .body = body,
-                                                                      .arrow = arrow.GetRect(),
-                                                                      .closedArrowAngle = -90,
-                                                                      .openArrowAngle = 90,
+                                                                      .closedArrowRotation = {0, 0, -90},
+                                                                      .openArrowRotation = {0, 0, 90},
                                                                       .bodyBottomSpacing = 36,
                                                                       .headerSpacing = 62});
 }
