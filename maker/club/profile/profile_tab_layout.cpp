@@ -164,7 +164,10 @@ void AddFooter(engine::Node& tab, SimpleVerticalLayout& column) {
         .Clicked.Subscribe(footer, Footer::OnPrivacyPolicyClick);
     form::AddLink(links, "TermsOfUse", "profile_tab_footer_terms_button")
         .Clicked.Subscribe(footer, Footer::OnTermsAndConditionsClick);
-    footer.GetNode().Add<Footer>(talk.GetNode(), consent.GetNode(), column);
+    footer.GetNode().Add<Footer>(Footer::Definition{.parentTalkText = *talk.GetNode().GetInChildren<ui::Text>(),
+                                                    .manageConsentText = *consent.GetNode().GetInChildren<ui::Text>(),
+                                                    .scrollView = column.GetRect(),
+                                                    .verticalLayout = column});
 }
 
 } // namespace
