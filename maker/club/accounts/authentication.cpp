@@ -17,10 +17,10 @@ using engine::Log;
 using enum AuthenticationProviders;
 
 void SaveFlags(const AccountFlags& flags) {
-    Account().anonymous_user.SetValue(flags.anonymousUser);
-    Account().email_added.SetValue(flags.emailAdded);
-    Account().promotions_consent.SetValue(flags.promotionsConsent);
-    Account().newsletter_consent.SetValue(flags.newsletterConsent);
+    Account().anonymous_user(flags.anonymousUser);
+    Account().email_added(flags.emailAdded);
+    Account().promotions_consent(flags.promotionsConsent);
+    Account().newsletter_consent(flags.newsletterConsent);
 }
 
 engine::Routine SignInOnceSynchronized() {
@@ -63,8 +63,8 @@ void Authentication::OnSilentSignIn(const std::optional<SilentSignInData>& data)
     data->print();
     if (!data->canLogin) {
         SignOut();
-    } else if (Account().signed_in.Value()) {
-        SetSingularCustomUserId(Account().pseudo_id.Value());
+    } else if (Account().signed_in()) {
+        SetSingularCustomUserId(Account().pseudo_id());
         UpdateAuthenticationProvider();
         SaveFlags(*data);
     }
@@ -89,8 +89,8 @@ void Authentication::SignOut(bool called_from_init) {
 }
 
 bool Authentication::IsAllDataSet() {
-    const bool signedIn = Account().signed_in.Value();
-    const bool lacksId = Account().pseudo_id.Value().empty();
+    const bool signedIn = Account().signed_in();
+    const bool lacksId = Account().pseudo_id().empty();
     Log::Info("Subscription Data: \nSigned in: '{}',\nPseudo ID null or empty: '{}'\n", TrueOrFalse(signedIn),
               TrueOrFalse(lacksId));
     return signedIn && !lacksId;
@@ -102,12 +102,12 @@ void Authentication::SignedInSuccessfullyCallback(Text message, const std::optio
     if (data) {
         data->print();
         SetSingularCustomUserId(data->pseudoId);
-        Account().pseudo_id.SetValue(data->pseudoId);
+        Account().pseudo_id(data->pseudoId);
         SaveFlags(*data);
-        Account().display_email.SetValue(email);
+        Account().display_email(email);
     }
-    Account().signed_in_using_email.SetValue(!email.empty());
-    Account().signed_in.SetValue(true);
+    Account().signed_in_using_email(!email.empty());
+    Account().signed_in(true);
     UserSignedInSuccessfully.Raise(message, data);
 }
 

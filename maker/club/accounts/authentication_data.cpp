@@ -11,16 +11,16 @@ const std::string& AuthenticationData::device_id() const {
 }
 
 bool AuthenticationData::IsSynchronized() {
-    return std::ranges::all_of(Flags(), &AuthenticationDataBoolValue::IsSynchronized) && pseudo_id.IsSynchronized() &&
-           display_email.IsSynchronized();
+    return std::ranges::all_of(Flags(), &AuthenticationDataBoolValue::IsSynchronized) &&
+           pseudo_id_value.IsSynchronized() && display_email_value.IsSynchronized();
 }
 
 void AuthenticationData::Clear() {
     for (AuthenticationDataBoolValue* flag : Flags()) {
         flag->SetValue(false);
     }
-    pseudo_id.SetValue("");
-    display_email.SetValue("");
+    pseudo_id_value.SetValue("");
+    display_email_value.SetValue("");
 }
 
 AuthenticationData& Account() {

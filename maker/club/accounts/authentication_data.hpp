@@ -9,23 +9,31 @@ namespace quillora::subscription {
 /// The saved account. It holds no password and no token.
 class AuthenticationData {
 public:
-    AuthenticationDataBoolValue signed_in{"subscription_signed_in"};
-    AuthenticationDataBoolValue anonymous_user{"subscription_anonymous_user"};
+    bool signed_in() { return signed_in_value.Value(); }
+    void signed_in(bool flag) { signed_in_value.SetValue(flag); }
+    bool anonymous_user() { return anonymous_user_value.Value(); }
+    void anonymous_user(bool flag) { anonymous_user_value.SetValue(flag); }
     /// An address for feedback is on file.
-    AuthenticationDataBoolValue email_added{"subscription_email_added"};
-    AuthenticationDataBoolValue signed_in_using_email{"subscription_signed_in_with_email"};
-    AuthenticationDataBoolValue promotions_consent{"subscription_promotions_consent"};
-    AuthenticationDataBoolValue newsletter_consent{"subscription_newsletter_consent"};
-    AuthenticationDataStringValue pseudo_id{"subscription_pseudo_id"};
+    bool email_added() { return email_added_value.Value(); }
+    void email_added(bool flag) { email_added_value.SetValue(flag); }
+    bool signed_in_using_email() { return signed_in_with_email_value.Value(); }
+    void signed_in_using_email(bool flag) { signed_in_with_email_value.SetValue(flag); }
+    bool promotions_consent() { return promotions_consent_value.Value(); }
+    void promotions_consent(bool flag) { promotions_consent_value.SetValue(flag); }
+    bool newsletter_consent() { return newsletter_consent_value.Value(); }
+    void newsletter_consent(bool flag) { newsletter_consent_value.SetValue(flag); }
+    const std::string& pseudo_id() { return pseudo_id_value.Value(); }
+    void pseudo_id(const std::string& text) { pseudo_id_value.SetValue(text); }
     /// Empty unless it is an e-mail account.
-    AuthenticationDataStringValue display_email{"subscription_display_email"};
+    const std::string& display_email() { return display_email_value.Value(); }
+    void display_email(const std::string& text) { display_email_value.SetValue(text); }
 
-    engine::Event<bool>& OnSignedInStateChanged = signed_in.OnValueChanged;
-    engine::Event<bool>& OnAnonymousUserValueChanged = anonymous_user.OnValueChanged;
-    engine::Event<bool>& OnEmailAddedValueChanged = email_added.OnValueChanged;
-    engine::Event<bool>& OnSignedInUsingEmailValueChanged = signed_in_using_email.OnValueChanged;
-    engine::Event<const std::string&>& OnPseudoIdChanged = pseudo_id.OnValueChanged;
-    engine::Event<const std::string&>& OnEmailAddressChanged = display_email.OnValueChanged;
+    engine::Event<bool>& OnSignedInStateChanged = signed_in_value.OnValueChanged;
+    engine::Event<bool>& OnAnonymousUserValueChanged = anonymous_user_value.OnValueChanged;
+    engine::Event<bool>& OnEmailAddedValueChanged = email_added_value.OnValueChanged;
+    engine::Event<bool>& OnSignedInUsingEmailValueChanged = signed_in_with_email_value.OnValueChanged;
+    engine::Event<const std::string&>& OnPseudoIdChanged = pseudo_id_value.OnValueChanged;
+    engine::Event<const std::string&>& OnEmailAddressChanged = display_email_value.OnValueChanged;
 
     /// The device id that the sign-in keeps; empty until the phone's plugin has answered.
     const std::string& device_id() const;
@@ -36,9 +44,20 @@ public:
 
 private:
     auto Flags() {
-        return std::array{&signed_in,          &anonymous_user,    &email_added, &signed_in_using_email,
-                          &promotions_consent, &newsletter_consent};
+        return std::array{&signed_in_value,          &anonymous_user_value,
+                          &email_added_value,        &signed_in_with_email_value,
+                          &promotions_consent_value, &newsletter_consent_value};
     }
+
+    // One value object per key; each property and event above reaches its object.
+    AuthenticationDataBoolValue signed_in_value{"subscription_signed_in"};
+    AuthenticationDataBoolValue anonymous_user_value{"subscription_anonymous_user"};
+    AuthenticationDataBoolValue email_added_value{"subscription_email_added"};
+    AuthenticationDataBoolValue signed_in_with_email_value{"subscription_signed_in_with_email"};
+    AuthenticationDataBoolValue promotions_consent_value{"subscription_promotions_consent"};
+    AuthenticationDataBoolValue newsletter_consent_value{"subscription_newsletter_consent"};
+    AuthenticationDataStringValue pseudo_id_value{"subscription_pseudo_id"};
+    AuthenticationDataStringValue display_email_value{"subscription_display_email"};
 };
 
 /// The first call starts the synchronisation with the shared storage.

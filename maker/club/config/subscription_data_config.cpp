@@ -191,7 +191,9 @@ void SubscriptionDataConfig::OnCreate() {
     }
     GetNode().MakePersistent();
     instance = this;
-    DebugConsole::AddTab("Subscription", BuildSubscriptionTab);
+    if (subscriptionTab) {
+        DebugConsole::AddTab("Subscription", subscriptionTab);
+    }
     AppConfig::OnConfigInitialized.Subscribe(this, OverrideAppConfig);
     TryLoadingConfig();
     SDKDebug::InitDebugService(ServiceName::Subscription);

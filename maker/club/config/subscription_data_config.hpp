@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "maker/club/config/subscription_data.hpp"
@@ -33,7 +35,14 @@ public:
     static bool RewardedAdsEnabled();
     static bool SubscriptionEnabledOnPlatform();
 
+    using ConsoleTab = std::function<void(engine::Node& tab)>;
+
+    explicit SubscriptionDataConfig(ConsoleTab subscriptionTab = {}) : subscriptionTab(std::move(subscriptionTab)) {}
+
     void OnCreate() override;
+
+    /// Fills the console's tab for the club; without it there is no such tab.
+    ConsoleTab subscriptionTab;
 
 private:
     static inline engine::Ref<SubscriptionDataConfig> instance;

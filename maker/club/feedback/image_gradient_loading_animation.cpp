@@ -4,15 +4,33 @@
 
 namespace quillora::subscription {
 
+void ImageGradientLoadingAnimation::OnActivate() {
+    MeasureSweep();
+    animTimer = 0;
+    // A pooled placeholder may get its width after it is shown; the sweep follows it.
+    GetRect().SizeChanged.Subscribe(this, &ImageGradientLoadingAnimation::MeasureSweep);
+    gradient.SizeChanged.Subscribe(this, &ImageGradientLoadingAnimation::MeasureSweep);
+}
+
+void ImageGradientLoadingAnimation::OnDeactivate() {
+    GetRect().SizeChanged.Unsubscribe(this);
+    gradient.SizeChanged.Unsubscribe(this);
+}
+
+void ImageGradientLoadingAnimation::MeasureSweep() {
+    const float turned = std::min(std::abs(gradient.GetNode().LocalAngle()) / 90, 1.0F);
+    const float extent = engine::Lerp(gradient.Width(), gradient.Height(), turned) + GetRect().Width() / 2;
+    minPos = {-extent, 0};
+    maxPos = {extent, 0};
+}
+
 void ImageGradientLoadingAnimation::OnUpdate() {
-    _animTimer += engine::Time::Delta();
-    if (_animTimer > _animTime) {
-        _animTimer -= _animTime + _delay;
+    animTimer += engine::Time::Delta();
+    if (animTimer > animTime) {
+        animTimer -= animTime + delay;
     }
-    const float turned = std::min(std::abs(_gradient.GetNode().LocalAngle()) / 90, 1.0F);
-    const float extent = engine::Lerp(_gradient.Width(), _gradient.Height(), turned) + GetRect().Width() / 2;
-    const float t = engine::Evaluate(engine::Ease::InOutSine, engine::Clamp01(_animTimer / _animTime));
-    _gradient.SetAnchoredPosition({engine::Lerp(-extent, extent, t), 0});
+    const float t = engine::Evaluate(engine::Ease::InOutSine, engine::Clamp01(animTimer / animTime));
+    gradient.SetAnchoredPosition(engine::Lerp(minPos, maxPos, t));
 }
 
 } // namespace quillora::subscription

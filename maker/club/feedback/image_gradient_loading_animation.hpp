@@ -9,16 +9,22 @@ class ImageGradientLoadingAnimation final : public engine::ui::WithRect<> {
 public:
     explicit ImageGradientLoadingAnimation(engine::ui::RectTransform& gradient, engine::Seconds animTime = 1,
                                            engine::Seconds delay = 1)
-        : _gradient(gradient), _animTime(animTime), _delay(delay) {}
+        : gradient(gradient), animTime(animTime), delay(delay) {}
 
-    void OnActivate() override { _animTimer = 0; }
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnUpdate() override;
 
 private:
-    engine::ui::RectTransform& _gradient;
-    engine::Seconds _animTime;
-    engine::Seconds _delay;
-    engine::Seconds _animTimer = 0;
+    /// The gleam starts beyond one side of the root and ends beyond the other.
+    void MeasureSweep();
+
+    engine::ui::RectTransform& gradient;
+    engine::Seconds animTime;
+    engine::Seconds delay;
+    engine::Seconds animTimer = 0;
+    engine::Vec2 minPos;
+    engine::Vec2 maxPos;
 };
 
 } // namespace quillora::subscription

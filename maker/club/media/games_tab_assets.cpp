@@ -187,7 +187,7 @@ void GamesTabAssets::Unload(const PageAssets& page) {
 }
 
 bool GamesTabAssets::IsLoading() const {
-    return std::ranges::any_of(_references, [](const auto& entry) { return !entry.second.waiting.empty(); });
+    return !loading.empty();
 }
 
 engine::Routine GamesTabAssets::ResolveAssets() const {
@@ -203,29 +203,36 @@ void GamesTabAssets::TryLoadAsset(const Picture& picture) {
         return;
     }
     // Every path that leaves the folder becomes the empty one, which fails to load.
-    const auto [entry, isNew] = _references.try_emplace(media_paths::PathInside(_dataRootPath, relative));
-    Reference& reference = entry->second;
-    ++reference.count;
-    if (isNew || !reference.waiting.empty()) {
-        reference.waiting.push_back(picture);
-    } else {
-        picture.game->SetAssetForType(picture.type, reference.texture);
+    std::string path = media_paths::PathInside(_dataRootPath, relative);
+    if (const auto held = references.find(path); held != references.end()) {
+        ++refCounts[path];
+        if (loading.contains(path)) {
+            _waiting[path].push_back(picture);
+        } else {
+            picture.game->SetAssetForType(picture.type, held->second);
+        }
+        return;
     }
-    if (isNew) {
-        engine::StartAsync(LoadReference(shared_from_this(), entry->first));
-    }
+    references.emplace(path, nullptr);
+    refCounts[path] = 1;
+    loading.insert(path);
+    _waiting[path].push_back(picture);
+    engine::StartAsync(LoadReference(shared_from_this(), std::move(path)));
 }
 
 engine::Routine GamesTabAssets::LoadReference(std::shared_ptr<GamesTabAssets> self, std::string path) {
     auto load = SubscriptionAssetLoader::LoadTextureAsync(path);
     const SharedTexture texture = co_await load;
-    Reference& reference = self->_references.at(path);
-    reference.texture = texture;
-    for (const Picture& holder : std::exchange(reference.waiting, {})) {
-        holder.game->SetAssetForType(holder.type, texture);
+    self->loading.erase(path);
+    self->references[path] = texture;
+    if (texture) {
+        for (const Picture& holder : self->_waiting[path]) {
+            holder.game->SetAssetForType(holder.type, texture);
+        }
     }
-    if (reference.count <= 0) {
-        self->_references.erase(path);
+    self->_waiting.erase(path);
+    if (self->refCounts[path] <= 0) {
+        self->Release(path);
     }
 }
 
@@ -234,15 +241,20 @@ void GamesTabAssets::TryUnloadAsset(const Picture& picture) {
     if (IsBlank(relative)) {
         return;
     }
-    const auto entry = _references.find(media_paths::PathInside(_dataRootPath, relative));
-    if (entry == _references.end()) {
+    const std::string path = media_paths::PathInside(_dataRootPath, relative);
+    if (!references.contains(path)) {
         return engine::Log::Info(
             "[GAMES TAB ASSETS] Tried unloading asset '{}' which is not in references list. Aborting...", relative);
     }
-    // An entry that is still loading is removed when its load ends.
-    if (--entry->second.count <= 0 && entry->second.waiting.empty()) {
-        _references.erase(entry);
+    // A path that is still loading is released when its load ends, so no texture goes while its load is pending.
+    if (--refCounts[path] <= 0 && !loading.contains(path)) {
+        Release(path);
     }
+}
+
+void GamesTabAssets::Release(const std::string& path) {
+    references.erase(path);
+    refCounts.erase(path);
 }
 
 } // namespace quillora::subscription

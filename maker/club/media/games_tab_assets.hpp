@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "maker/club/media/game_screenshot_assets.hpp"
 
@@ -65,24 +66,25 @@ private:
         ENGINE_RECORD(all_quillclub_games_short, all_quillclub_games_full, top_games_short, top_games_full,
                       new_games_short, new_games_full, recommended_for_you_short, recommended_for_you_full, new_content)
     };
-    struct Reference {
-        /// None while it loads, and after a failed load.
-        SharedTexture texture;
-        int count = 0;
-        /// The holders that still wait for the texture.
-        PageAssets waiting;
-    };
-
     void TryLoadAsset(const Picture& picture);
     void TryUnloadAsset(const Picture& picture);
+    /// Forgets a path that no holder keeps.
+    void Release(const std::string& path);
     static engine::Routine LoadReference(std::shared_ptr<GamesTabAssets> self, std::string path);
 
     std::string _dataRootPath;
     GameScreenshotAssets _screenshotAssets;
     GameList _apps;
     Lists _lists;
-    /// By full path.
-    std::map<std::string, Reference> _references;
+    // By an image's full path.
+    /// The texture; none while it loads, and after a failed load.
+    std::map<std::string, SharedTexture> references;
+    /// How many holders have loaded it.
+    std::map<std::string, int> refCounts;
+    /// The paths whose load has not ended.
+    std::set<std::string> loading;
+    /// The holders that still wait for a loading texture. Each of them gets it, not only the first.
+    std::map<std::string, PageAssets> _waiting;
 };
 
 } // namespace quillora::subscription

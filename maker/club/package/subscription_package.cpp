@@ -7,6 +7,7 @@
 #include "maker/club/accounts/cloud/database_connector.hpp"
 #include "maker/club/accounts/google/google_sign_in_wrapper.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"
+#include "maker/club/config/subscription_tab.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
 #include "maker/club/media/subscription_assets.hpp"
@@ -63,7 +64,7 @@ void SubscriptionPackage::InstallAtProcessStart(const ClubSettings& settings) {
 }
 
 void SubscriptionPackage::AddPersistentObjects(engine::Node& firstScene) {
-    firstScene.AddChild("SubscriptionDataConfig").Add<SubscriptionDataConfig>();
+    firstScene.AddChild("SubscriptionDataConfig").Add<SubscriptionDataConfig>(BuildSubscriptionTab);
     firstScene.AddChild("Authentication").Add<Authentication>();
     firstScene.AddChild("DatabaseConnector").Add<DatabaseConnector>();
     firstScene.AddChild("GoogleSignInWrapper").Add<GoogleSignInWrapper>();

@@ -2,43 +2,53 @@
 
 #include "engine/tween/ease.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"
-#include "maker/club/style/club_kit.hpp"
 
 namespace quillora::subscription {
 
-void FAQChildView::Setup(std::string_view header, std::string_view body) {
-    _looks.header.SetText(header);
-    _looks.body.SetText(body);
+namespace ui = engine::ui;
+
+FAQChildView::FAQChildView(const Definition& definition)
+    : root(GetRect()), holder(definition.holder), arrow(definition.arrow), background(definition.background),
+      header(definition.header), body(definition.body), closedArrowRotation(definition.closedArrowRotation),
+      openArrowRotation(definition.openArrowRotation), openCloseTime(definition.openCloseTime),
+      bodyBottomSpacing(definition.bodyBottomSpacing), headerSpacing(definition.headerSpacing),
+      dynamicHeader(definition.dynamicHeader) {}
+
+void FAQChildView::Setup(std::string_view headerText, std::string_view bodyText) {
+    header.SetText(headerText);
+    body.SetText(bodyText);
+    root.SetAnchors({0, 1}, {1, 1});
     Step(0);
 }
 
 void FAQChildView::OnDeactivate() {
-    _isClosing = true;
-    _transitionTimer = 0;
+    isClosing = true;
+    transitionTimer = 0;
     Step(0);
 }
 
-void FAQChildView::OnPointerClick(const engine::ui::PointerEvent&) {
-    _isClosing = !_isClosing;
+void FAQChildView::OnPointerClick(const ui::PointerEvent&) {
+    isClosing = !isClosing;
     SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
 }
 
 void FAQChildView::Step(engine::Seconds elapsed) {
-    _transitionTimer = std::clamp(_transitionTimer + (_isClosing ? -elapsed : elapsed), 0.0F, _looks.openCloseTime);
-    const float t =
-        engine::Evaluate(engine::Ease::OutBack, _transitionTimer / _looks.openCloseTime, kit::POP_OVERSHOOT);
-    FitLabels();
-    GetRect().SetHeight(_looks.header.GetRect().Height() + _looks.body.GetRect().Height() * t);
-    _looks.arrow.GetNode().SetLocalAngle(std::lerp(_looks.closedArrowAngle, _looks.openArrowAngle, t));
-}
+    transitionTimer = std::clamp(transitionTimer + (isClosing ? -elapsed : elapsed), 0.0F, openCloseTime);
+    const float t = engine::Evaluate(engine::Ease::OutBack, transitionTimer / openCloseTime, 1.0F);
+    const float headerHeight = header.GetRect().Height();
+    const float target = engine::LerpUnclamped(headerHeight, headerHeight + body.GetRect().Height(), t);
 
-void FAQChildView::FitLabels() {
-    _looks.body.GetRect().SetHeight(_looks.body.PreferredHeight() + _looks.bodyBottomSpacing);
-    if (_looks.dynamicHeader) {
-        const float height = _looks.header.PreferredHeight() + _looks.headerSpacing;
-        _looks.header.GetRect().SetHeight(height);
-        _looks.body.GetRect().SetAnchoredY(-height);
-        _looks.arrow.SetAnchoredY(-height / 2);
+    body.GetRect().SetHeight(body.PreferredHeight() + bodyBottomSpacing);
+    if (dynamicHeader) {
+        const float height = header.PreferredHeight() + headerSpacing;
+        header.GetRect().SetHeight(height);
+        const float below = -(height + header.GetRect().AnchoredPosition().y);
+        body.GetRect().SetAnchoredY(below);
+        arrow.GetRect().SetAnchoredY(below / 2);
+    }
+    if (root.Height() != target) {
+        root.SetHeight(target);
+        arrow.GetNode().SetEuler(engine::LerpUnclamped(closedArrowRotation, openArrowRotation, t));
     }
 }
 

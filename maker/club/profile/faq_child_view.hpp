@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/events/pointer_event.hpp"
+#include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 
 namespace quillora::subscription {
@@ -9,12 +10,14 @@ namespace quillora::subscription {
 class FAQChildView final : public engine::ui::WithRect<>, public engine::ui::ClickHandler {
 public:
     struct Definition {
-        /// These three hang from the entry's top edge; the arrow by its middle.
+        engine::ui::RectTransform& holder;
+        /// These three hang from the holder's top edge; the arrow by its middle.
+        engine::ui::Image& arrow;
+        engine::ui::Image& background;
         engine::ui::Text& header;
         engine::ui::Text& body;
-        engine::ui::RectTransform& arrow;
-        float closedArrowAngle = 0;
-        float openArrowAngle = 0;
+        engine::Vec3 closedArrowRotation{};
+        engine::Vec3 openArrowRotation{};
         engine::Seconds openCloseTime = 0.5F;
         float bodyBottomSpacing = 0;
         float headerSpacing = 0;
@@ -22,7 +25,7 @@ public:
         bool dynamicHeader = true;
     };
 
-    explicit FAQChildView(const Definition& definition) : _looks(definition) {}
+    explicit FAQChildView(const Definition& definition);
 
     void Setup(std::string_view header, std::string_view body);
 
@@ -30,13 +33,24 @@ public:
     void OnDeactivate() override;
     void OnPointerClick(const engine::ui::PointerEvent&) override;
 
+    engine::ui::RectTransform& root;
+    engine::ui::RectTransform& holder;
+    engine::ui::Image& arrow;
+    engine::ui::Image& background;
+    engine::ui::Text& header;
+    engine::ui::Text& body;
+    engine::Vec3 closedArrowRotation;
+    engine::Vec3 openArrowRotation;
+    engine::Seconds openCloseTime;
+    float bodyBottomSpacing;
+    float headerSpacing;
+    bool dynamicHeader;
+
 private:
     void Step(engine::Seconds elapsed);
-    void FitLabels();
 
-    Definition _looks;
-    engine::Seconds _transitionTimer = 0;
-    bool _isClosing = true;
+    engine::Seconds transitionTimer = 0;
+    bool isClosing = true;
 };
 
 } // namespace quillora::subscription

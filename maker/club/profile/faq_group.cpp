@@ -46,15 +46,16 @@ void FAQGroup::UpdateUI() {
                 QUESTION_SEPARATOR);
             continue;
         }
-        if (count == _childViews.size()) {
-            _childViews.push_back(&_addChildView());
+        if (count == childViews.size()) {
+            childViews.push_back(&childViewPrefab(childViewHolder));
         }
-        _childViews[count++]->Setup(parts[0], parts[1]);
+        childViews[count++]->Setup(parts[0], parts[1]);
     }
-    for (; _childViews.size() > count; _childViews.pop_back()) {
-        _childViews.back()->GetNode().Destroy();
+    for (; childViews.size() > count; childViews.pop_back()) {
+        childViews.back()->GetNode().Destroy();
     }
-    _faqHeader.SetActive(count > 0);
+    faqHeader.GetNode().SetActive(count > 0);
+    holderScrollLayout.Arrange();
 }
 
 } // namespace quillora::subscription

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maker/club/layout/simple_layouts.hpp"
 #include "maker/club/profile/faq_child_view.hpp"
 
 namespace quillora::subscription {
@@ -10,17 +11,33 @@ public:
     static constexpr std::string_view SECTION_SEPARATOR = "<section_end>";
     static constexpr std::string_view QUESTION_SEPARATOR = "<question_end>";
 
-    FAQGroup(engine::Node& faqHeader, std::function<FAQChildView&()> addChildView)
-        : _faqHeader(faqHeader), _addChildView(std::move(addChildView)) {}
+    struct Definition {
+        engine::ui::RectTransform& root;
+        /// Makes one entry under the holder.
+        std::function<FAQChildView&(engine::ui::RectTransform& holder)> childViewPrefab;
+        engine::ui::RectTransform& childViewHolder;
+        SimpleVerticalLayout& holderScrollLayout;
+        engine::ui::Text& faqHeader;
+    };
+
+    explicit FAQGroup(Definition definition)
+        : root(definition.root), childViewPrefab(std::move(definition.childViewPrefab)),
+          childViewHolder(definition.childViewHolder), holderScrollLayout(definition.holderScrollLayout),
+          faqHeader(definition.faqHeader) {}
 
     void UpdateUI();
 
     void OnActivate() override { UpdateUI(); }
 
+    engine::ui::RectTransform& root;
+    std::function<FAQChildView&(engine::ui::RectTransform& holder)> childViewPrefab;
+    engine::ui::RectTransform& childViewHolder;
+    SimpleVerticalLayout& holderScrollLayout;
+    engine::ui::Text& faqHeader;
+
 private:
-    engine::Node& _faqHeader;
-    std::function<FAQChildView&()> _addChildView;
-    std::vector<FAQChildView*> _childViews;
+    /// In the order of their sections.
+    std::vector<FAQChildView*> childViews;
 };
 
 } // namespace quillora::subscription

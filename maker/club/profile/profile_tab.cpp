@@ -5,9 +5,9 @@
 namespace quillora::subscription {
 
 void ProfileTab::OnActivate() {
-    const Spacings& spacings = SubscriptionRoot::TabletMode() ? _tablet : _phone;
-    _verticalLayout.SetSpacing(spacings.spacing);
-    _verticalLayout.SetTopPadding(spacings.topPadding);
+    const bool tablet = SubscriptionRoot::TabletMode();
+    verticalLayout.SetSpacing(tablet ? tabletSpacing : phoneSpacing);
+    verticalLayout.SetTopPadding(tablet ? tabletTopPadding : phoneTopPadding);
 }
 
 } // namespace quillora::subscription

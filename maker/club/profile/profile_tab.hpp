@@ -7,20 +7,26 @@ namespace quillora::subscription {
 /// The grown-ups' tab: the account, the settings, the FAQ and a footer, in a column that is tighter on tablets.
 class ProfileTab final : public engine::Component {
 public:
-    struct Spacings {
-        float topPadding;
-        float spacing;
+    struct Definition {
+        SimpleVerticalLayout& verticalLayout;
+        float phoneTopPadding;
+        float phoneSpacing;
+        float tabletTopPadding;
+        float tabletSpacing;
     };
 
-    ProfileTab(SimpleVerticalLayout& verticalLayout, Spacings phone, Spacings tablet)
-        : _verticalLayout(verticalLayout), _phone(phone), _tablet(tablet) {}
+    explicit ProfileTab(const Definition& definition)
+        : verticalLayout(definition.verticalLayout), phoneTopPadding(definition.phoneTopPadding),
+          phoneSpacing(definition.phoneSpacing), tabletTopPadding(definition.tabletTopPadding),
+          tabletSpacing(definition.tabletSpacing) {}
 
     void OnActivate() override;
 
-private:
-    SimpleVerticalLayout& _verticalLayout;
-    Spacings _phone;
-    Spacings _tablet;
+    SimpleVerticalLayout& verticalLayout;
+    float phoneTopPadding;
+    float phoneSpacing;
+    float tabletTopPadding;
+    float tabletSpacing;
 };
 
 void BuildProfileTab(engine::Node& tab);

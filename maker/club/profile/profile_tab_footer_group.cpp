@@ -37,29 +37,33 @@ void ProfileTabFooterGroup::OnActivate() {
 }
 
 void ProfileTabFooterGroup::OnFirstRun() {
-    auto& rows = *GetNode().Get<ui::LayoutGroup>();
-    ui::Edges padding = rows.Padding();
-    padding.bottom += engine::Screen::SafeArea().Min().y;
-    rows.SetPadding(padding);
-
+    rectTransform = &GetRect();
     // The tab is the screen less the navigation bar. Its heights settle from the inside out.
-    ui::RectTransform& tab = *GetRect().ParentRect();
+    ui::RectTransform& tab = *rectTransform->ParentRect();
     ui::Layout::Rebuild(tab);
     const std::vector<SimpleLayout*> layouts = tab.GetNode().GetAllInChildren<SimpleLayout>();
     std::ranges::for_each(std::views::reverse(layouts), &SimpleLayout::Arrange);
 
-    const float diff = tab.Height() - _column.GetRect().Height() - _column.Spacing() - GetRect().Height();
+    initialHeight = rectTransform->Height();
+    const float inset = engine::Screen::SafeArea().Min().y;
+    auto& rows = *GetNode().Get<ui::LayoutGroup>();
+    ui::Edges padding = rows.Padding();
+    padding.bottom += inset;
+    rows.SetPadding(padding);
+    rectTransform->SetHeight(initialHeight + inset);
+
+    const float diff = tab.Height() - scrollView.Height() - verticalLayout.Spacing() - rectTransform->Height();
     engine::Log::Info("FOOTER _diff = {}", diff);
     if (diff < 0) {
-        GetRect().SetAnchor(ui::TopEdge);
-        GetNode().SetParent(_column.GetNode());
-        GetRect().SetAnchoredX(0);
+        rectTransform->SetAnchor(ui::TopEdge);
+        GetNode().SetParent(scrollView.GetNode());
+        rectTransform->SetAnchoredX(0);
     }
 }
 
 void ProfileTabFooterGroup::ShowRows() {
-    _parentTalkRow.SetActive(!Account().email_added.Value());
-    _manageConsentRow.SetActive(Account().signed_in_using_email.Value());
+    parentTalkText.GetNode().Parent()->SetActive(!Account().email_added());
+    manageConsentText.GetNode().Parent()->SetActive(Account().signed_in_using_email());
 }
 
 } // namespace quillora::subscription

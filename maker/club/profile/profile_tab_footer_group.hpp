@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphics/text.hpp"
 #include "maker/club/layout/simple_layouts.hpp"
 
 namespace quillora::subscription {
@@ -7,8 +8,18 @@ namespace quillora::subscription {
 /// The end of the profile tab. It stays at the bottom of the screen if there is room, and else scrolls with the rest.
 class ProfileTabFooterGroup final : public engine::ui::WithRect<> {
 public:
-    ProfileTabFooterGroup(engine::Node& parentTalkRow, engine::Node& manageConsentRow, SimpleVerticalLayout& column)
-        : _parentTalkRow(parentTalkRow), _manageConsentRow(manageConsentRow), _column(column) {}
+    struct Definition {
+        /// Each lies on its row.
+        engine::ui::Text& parentTalkText;
+        engine::ui::Text& manageConsentText;
+        /// The content that scrolls, and its column.
+        engine::ui::RectTransform& scrollView;
+        SimpleVerticalLayout& verticalLayout;
+    };
+
+    explicit ProfileTabFooterGroup(const Definition& definition)
+        : parentTalkText(definition.parentTalkText), manageConsentText(definition.manageConsentText),
+          scrollView(definition.scrollView), verticalLayout(definition.verticalLayout) {}
 
     static void OnPrivacyPolicyClick();
     static void OnTermsAndConditionsClick();
@@ -19,13 +30,17 @@ public:
     void OnFirstRun() override;
     void OnDeactivate() override { _whileActive.Renew(); }
 
+    engine::ui::Text& parentTalkText;
+    engine::ui::Text& manageConsentText;
+    engine::ui::RectTransform& scrollView;
+    SimpleVerticalLayout& verticalLayout;
+
 private:
     void ShowRows();
 
-    engine::Node& _parentTalkRow;
-    engine::Node& _manageConsentRow;
-    /// The content that scrolls.
-    SimpleVerticalLayout& _column;
+    /// Its height before it made room for the screen's bottom inset.
+    float initialHeight = 0;
+    engine::ui::RectTransform* rectTransform = nullptr;
     engine::Lifetime _whileActive;
 };
 

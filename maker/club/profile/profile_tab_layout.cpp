@@ -89,17 +89,17 @@ ToggleButton& AddSwitch(ui::Parent card, const Setting& setting) {
 void AddSettingsGroup(ui::Parent column) {
     AddHeading(column, "profile_tab_settings_header");
     auto& card = AddGroupCard(column, "Settings", 2);
-    ProfileTabSettingsGroup::Switches switches;
+    std::vector<ToggleButton*> switches;
     for (const Setting& setting : SETTINGS) {
         if (!switches.empty()) {
             ui::AddImage(card, {.name = "Rule", .size = {1, 3}, .color = RULE});
         }
-        switches.emplace_back(setting.type, &AddSwitch(card, setting));
+        switches.push_back(&AddSwitch(card, setting));
     }
-    card.GetNode().Add<ProfileTabSettingsGroup>(switches);
+    card.GetNode().Add<ProfileTabSettingsGroup>(*switches[0], *switches[1], *switches[2]);
 }
 
-FAQChildView& AddFaqEntry(ui::Parent holder) {
+FAQChildView& AddFaqEntry(ui::RectTransform& holder) {
     constexpr engine::Vec2 UNSIZED{0, 1};
     auto& entry = ui::AddImage(
         holder,
@@ -128,20 +128,27 @@ FAQChildView& AddFaqEntry(ui::Parent holder) {
                                         .anchor = ui::TopRight.Centered(),
                                         .position = {-36, 0},
                                         .color = kit::ACCENT});
-    return entry.GetNode().Add<FAQChildView>(FAQChildView::Definition{.header = header,
+    return entry.GetNode().Add<FAQChildView>(FAQChildView::Definition{.holder = window,
+                                                                      .arrow = arrow,
+                                                                      .background = entry,
+                                                                      .header = header,
                                                                       .body = body,
-                                                                      .arrow = arrow.GetRect(),
-                                                                      .closedArrowAngle = -90,
-                                                                      .openArrowAngle = 90,
+                                                                      .closedArrowRotation = {0, 0, -90},
+                                                                      .openArrowRotation = {0, 0, 90},
                                                                       .bodyBottomSpacing = 36,
                                                                       .headerSpacing = 62});
 }
 
 void AddFaqGroup(ui::Parent column) {
-    engine::Node& header = AddHeading(column, "faq_header").GetNode();
+    ui::Text& header = AddHeading(column, "faq_header");
     ui::RectTransform& holder = ui::AddRect(column, {.name = "Faq", .anchor = ui::TopEdge});
-    holder.GetNode().Add<SimpleVerticalLayout>(SimpleVerticalLayout::Options{.spacing = 14, .updateHeight = {holder}});
-    holder.GetNode().Add<FAQGroup>(header, [&holder]() -> FAQChildView& { return AddFaqEntry(holder); });
+    auto& layout = holder.GetNode().Add<SimpleVerticalLayout>(
+        SimpleVerticalLayout::Options{.spacing = 14, .updateHeight = {holder}});
+    holder.GetNode().Add<FAQGroup>(FAQGroup::Definition{.root = holder,
+                                                        .childViewPrefab = AddFaqEntry,
+                                                        .childViewHolder = holder,
+                                                        .holderScrollLayout = layout,
+                                                        .faqHeader = header});
 }
 
 void AddFooter(engine::Node& tab, SimpleVerticalLayout& column) {
@@ -157,7 +164,10 @@ void AddFooter(engine::Node& tab, SimpleVerticalLayout& column) {
         .Clicked.Subscribe(footer, Footer::OnPrivacyPolicyClick);
     form::AddLink(links, "TermsOfUse", "profile_tab_footer_terms_button")
         .Clicked.Subscribe(footer, Footer::OnTermsAndConditionsClick);
-    footer.GetNode().Add<Footer>(talk.GetNode(), consent.GetNode(), column);
+    footer.GetNode().Add<Footer>(Footer::Definition{.parentTalkText = *talk.GetNode().GetInChildren<ui::Text>(),
+                                                    .manageConsentText = *consent.GetNode().GetInChildren<ui::Text>(),
+                                                    .scrollView = column.GetRect(),
+                                                    .verticalLayout = column});
 }
 
 } // namespace
@@ -171,7 +181,11 @@ void BuildProfileTab(engine::Node& tab) {
     column.GetNode().Add<SizeDeltaBasedOnAspectRatio>(COLUMN_SIZE);
     auto& layout =
         column.GetNode().Add<SimpleVerticalLayout>(SimpleVerticalLayout::Options{.updateHeight = {column, content}});
-    tab.Add<ProfileTab>(layout, ProfileTab::Spacings{44, 22}, ProfileTab::Spacings{32, 18});
+    tab.Add<ProfileTab>(ProfileTab::Definition{.verticalLayout = layout,
+                                               .phoneTopPadding = 44,
+                                               .phoneSpacing = 22,
+                                               .tabletTopPadding = 32,
+                                               .tabletSpacing = 18});
 
     AddAccountGroup(column);
     AddSettingsGroup(column);

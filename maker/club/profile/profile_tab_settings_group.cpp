@@ -5,7 +5,10 @@
 namespace quillora::subscription {
 
 void ProfileTabSettingsGroup::OnActivate() {
-    for (const auto& [type, toggle] : _switches) {
+    const std::pair<IndicatorType, ToggleButton*> switches[] = {{IndicatorType::Notifications, &notificationsToggle},
+                                                                {IndicatorType::Sounds, &soundsToggle},
+                                                                {IndicatorType::Music, &musicToggle}};
+    for (const auto& [type, toggle] : switches) {
         IndicatorController& setting = IndicatorManager::GetController(type);
         toggle->SetValue(setting.Value());
         toggle->OnValueChanged.Subscribe(_whileActive, [&setting](bool on) { setting.SetValue(on); });

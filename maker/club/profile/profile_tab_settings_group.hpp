@@ -8,15 +8,17 @@ namespace quillora::subscription {
 /// Binds switches to the saved settings.
 class ProfileTabSettingsGroup final : public engine::Component {
 public:
-    using Switches = std::vector<std::pair<IndicatorType, ToggleButton*>>;
-
-    explicit ProfileTabSettingsGroup(Switches switches) : _switches(std::move(switches)) {}
+    ProfileTabSettingsGroup(ToggleButton& notificationsToggle, ToggleButton& soundsToggle, ToggleButton& musicToggle)
+        : notificationsToggle(notificationsToggle), soundsToggle(soundsToggle), musicToggle(musicToggle) {}
 
     void OnActivate() override;
     void OnDeactivate() override { _whileActive.Renew(); }
 
+    ToggleButton& notificationsToggle;
+    ToggleButton& soundsToggle;
+    ToggleButton& musicToggle;
+
 private:
-    Switches _switches;
     engine::Lifetime _whileActive;
 };
 

@@ -13,6 +13,7 @@
 #include "maker/club/fitting/rotated_rt_fitter.hpp"
 #include "maker/club/fitting/safe_area_helper.hpp"
 #include "maker/club/forms/form_kit.hpp"
+#include "maker/club/games/groups/game_views.hpp"
 #include "maker/club/layout/dynamic_layout_text.hpp"
 #include "maker/club/layout/matchers.hpp"
 #include "maker/club/layout/min_max_rect_size_based_on_targets.hpp"
@@ -21,6 +22,7 @@
 #include "maker/club/layout/simple_layouts.hpp"
 #include "maker/club/layout/toggle_height.hpp"
 #include "maker/club/widgets/actions.hpp"
+#include "maker/club/widgets/basic_button.hpp"
 #include "maker/club/widgets/conditions.hpp"
 #include "maker/club/widgets/disable_on_subscription_disabled.hpp"
 #include "maker/club/widgets/image_content.hpp"
@@ -304,6 +306,77 @@ TEST(ClubWidgets, AGradientSweepsOverItsLengthAcrossItsTurnAndNoFurther) {
         EXPECT_FLOAT_EQ(gradient.AnchoredPosition().x, -start) << angle;
         root.GetNode().Destroy();
     }
+}
+
+TEST(ClubWidgets, AGradientSweepFollowsAWidthThatArrivesAfterItIsShown) {
+    // As a pooled placeholder: shown with no width, then sized.
+    auto& root = ui::AddRect(AddCanvas(), {.size = {0, 10}});
+    auto& gradient = ui::AddRect(root, {.size = {50, 150}});
+    root.GetNode().Add<ImageGradientLoadingAnimation>(gradient);
+    test::StepFrames();
+    root.SetWidth(300);
+    test::StepSeconds(1.1F);
+    EXPECT_FLOAT_EQ(gradient.AnchoredPosition().x, -200);
+}
+
+TEST(ClubWidgets, PictureCardsTakeTheirWidthFromTheirReferenceHeightAndTheirBandFromTheAccent) {
+    // The holder is twice as high as the picture in it, so the two reference heights give different widths.
+    struct Card {
+        ui::RectTransform& root;
+        ui::RectTransform& holder;
+        ui::Image& image;
+        GameBadge badge;
+        ui::Image& band;
+    };
+    const auto addCard = [](ui::Parent parent) {
+        auto& root = ui::AddRect(parent, {.anchor = ui::TopLeft, .size = {300, 250}});
+        auto& holder = ui::AddRect(root, {.anchor = ui::TopEdge, .size = {0, 200}});
+        auto& image = ui::AddImage(holder, {.anchor = ui::Top, .size = {10, 100}});
+        return Card{root, holder, image,
+                    GameBadge{ui::AddImage(root, {}), ui::AddText(root, {}), ui::AddText(root, {})},
+                    ui::AddImage(root, {.color = engine::colors::WHITE})};
+    };
+    auto game = std::make_shared<GamesTabGame>();
+    game->title = "Rocket Count";
+    game->new_content_title = "Ringed planets";
+    game->new_content_accent_color = "#FF8800";
+    // The catalogue owns the pictures; a game only points at them.
+    const auto picture = engine::Texture::Create(40, 20);
+    const auto icon = engine::Texture::Create(8, 8);
+    game->SetAssetForType(GamesTabAssetType::Top, picture);
+    game->SetAssetForType(GamesTabAssetType::Updated, picture);
+    game->SetAssetForType(GamesTabAssetType::Icon, icon);
+
+    ui::Canvas& canvas = AddCanvas();
+    const Card top = addCard(canvas);
+    auto& topView =
+        top.root.GetNode().Add<TopGameView>(top.root.GetNode().Add<BasicButton>(), top.badge, top.holder, top.image);
+    const Card news = addCard(canvas);
+    auto& newsView = news.root.GetNode().Add<NewContentGameView>(
+        news.root.GetNode().Add<BasicButton>(), news.badge, news.holder, news.image,
+        NewContentGameView::News{ui::AddText(news.root, {}), ui::AddText(news.root, {}), news.band});
+
+    topView.Setup(game);
+    newsView.Setup(game);
+    EXPECT_EQ(top.root.Width(), 400);
+    EXPECT_EQ(topView.PreferredSize(), engine::Vec2(400, 250));
+    EXPECT_EQ(news.root.Width(), 200);
+    EXPECT_EQ(newsView.iconTitle.GetText(), "Rocket Count");
+    EXPECT_EQ(newsView.imageTitle.GetText(), "Ringed planets");
+    EXPECT_EQ(news.band.GetColor(), engine::Color::Hex(0xff8800));
+    EXPECT_NE(topView.icon.GetTexture(), nullptr);
+
+    // Without its picture a card keeps its width, and a colour that does not parse keeps the band's.
+    topView.Dispose();
+    EXPECT_EQ(topView.icon.GetTexture(), nullptr);
+    game->SetAssetForType(GamesTabAssetType::Top, nullptr);
+    game->new_content_accent_color = "";
+    topView.Setup(game);
+    EXPECT_EQ(top.root.Width(), 400);
+    EXPECT_EQ(topView.PreferredSize(), engine::Vec2(400, 250));
+    news.band.SetColor(engine::colors::WHITE);
+    newsView.Setup(game);
+    EXPECT_EQ(news.band.GetColor(), engine::colors::WHITE);
 }
 
 TEST(ClubWidgets, ALoadingIndicatorCalledBackDuringItsFadeStaysAsItIsAndBlocksAgain) {

@@ -107,7 +107,7 @@ public:
         Register();
         ConfirmAddress();
         AWSCognitoWrapper::Login("a@b.co", "Passw0rd");
-        ASSERT_TRUE(WaitUntil([] { return Account().signed_in.Value(); }));
+        ASSERT_TRUE(WaitUntil([] { return Account().signed_in(); }));
         Wait(1);
     }
 };
@@ -138,7 +138,7 @@ TEST(ClubAccounts, SignUpWaitsForTheTermsAndForTheConfirmation) {
     parent.Press({"Continue"});
     EXPECT_FALSE(FindNode("FailedRegistrationPopup") || FindNode("SignInQuillclubView") || LoadingPopup::IsOpened());
     EXPECT_EQ(drive::TextOf("DisplayName/Name"), "a@b.co");
-    EXPECT_TRUE(Account().newsletter_consent.Value());
+    EXPECT_TRUE(Account().newsletter_consent());
 }
 
 TEST(ClubAccounts, SigningInSavesTheAccountButNoSecret) {
@@ -183,7 +183,7 @@ TEST(ClubAccounts, TheClubTabsInvitationIsGatedAndGoesOnceSignedIn) {
     parent.Press({"SignInButton"});
     parent.PassGate();
     parent.Press({"Google", "ChooseAccount"});
-    EXPECT_TRUE(Account().signed_in.Value());
+    EXPECT_TRUE(Account().signed_in());
     EXPECT_FALSE(FindNode("SignInButton"));
 }
 
@@ -198,14 +198,14 @@ TEST(ClubAccounts, APasswordCanBeChangedAndReset) {
     parent.Fill("CurrentPassword", "Passw0rd\nSec0ndword\nSec0ndword");
     parent.Press({"Ok", "SignOut", "ManageAccountButton"});
     parent.Fill("Email", "a@b.co\nPassw0rd");
-    EXPECT_FALSE(Account().signed_in.Value());
+    EXPECT_FALSE(Account().signed_in());
 
     parent.Press({"ForgotPassword"});
     parent.Fill("Email", "a@b.co");
     parent.Fill("Code", "1\nTh1rdword\nTh1rdword");
     parent.Fill("Code", LastMail()["code"].AsString() + "\nTh1rdword\nTh1rdword");
     parent.Fill("Password", "Th1rdword");
-    EXPECT_TRUE(Account().signed_in.Value());
+    EXPECT_TRUE(Account().signed_in());
 }
 
 TEST(ClubAccounts, DeletionWantsTheGateAndThePassword) {
@@ -219,14 +219,14 @@ TEST(ClubAccounts, DeletionWantsTheGateAndThePassword) {
     EXPECT_TRUE(Server().Received("/deleteEmailPassUser").empty());
 
     parent.Fill("Password", "Passw0rd");
-    EXPECT_FALSE(Account().signed_in.Value() || FindNode("ManageAccountView"));
+    EXPECT_FALSE(Account().signed_in() || FindNode("ManageAccountView"));
     parent.Wait(2.5F);
     EXPECT_TRUE(Shows("WarningHeaderPopup", "delete_account_success"));
     parent.Wait(1);
     EXPECT_FALSE(FindNode("WarningHeaderPopup"));
     parent.Press({"ManageAccountButton"});
     parent.Fill("Email", "a@b.co\nPassw0rd");
-    EXPECT_FALSE(Account().signed_in.Value());
+    EXPECT_FALSE(Account().signed_in());
 }
 
 TEST(ClubAccounts, AGoogleAccountIsDeletedOnlyWithItsOwnToken) {
@@ -246,7 +246,7 @@ TEST(ClubAccounts, AGoogleAccountIsDeletedOnlyWithItsOwnToken) {
     parent.Press({"DeleteAccount", "ConfirmDeletion"});
     parent.PassGate();
     parent.Press({"ChooseAccount"});
-    EXPECT_FALSE(Account().signed_in.Value());
+    EXPECT_FALSE(Account().signed_in());
 }
 
 TEST(ClubAccounts, AnAccountInTheSharedStorageIsSignedInSilently) {
@@ -257,18 +257,18 @@ TEST(ClubAccounts, AnAccountInTheSharedStorageIsSignedInSilently) {
     test::InEarlierRun([] {
         Server().SetFault("/silentSignIn", Fault::Fail);
         const Parent parent;
-        EXPECT_EQ(Account().display_email.Value(), "a@b.co");
+        EXPECT_EQ(Account().display_email(), "a@b.co");
         EXPECT_EQ(Authentication::authentication_provider, AuthenticationProviders::NONE);
     });
     test::InEarlierRun([] {
         const Parent parent;
         EXPECT_EQ(Authentication::authentication_provider, AuthenticationProviders::LOCAL_GOOGLE_PLAY);
-        EXPECT_EQ(test::StandIns().attributionSdk.customUserId, Account().pseudo_id.Value());
+        EXPECT_EQ(test::StandIns().attributionSdk.customUserId, Account().pseudo_id());
     });
     std::filesystem::remove(engine::paths::Data("stand_ins/accounts.json"));
     const Parent parent;
-    EXPECT_FALSE(Account().signed_in.Value());
-    EXPECT_EQ(Account().display_email.Value(), "");
+    EXPECT_FALSE(Account().signed_in());
+    EXPECT_EQ(Account().display_email(), "");
 }
 
 TEST(ClubAccounts, NoServerFaultLeavesTheLoadingPopupUp) {
@@ -281,7 +281,7 @@ TEST(ClubAccounts, NoServerFaultLeavesTheLoadingPopupUp) {
     const auto expectFailure = [&parent](std::string_view key) {
         EXPECT_TRUE(parent.WaitUntil([] { return !LoadingPopup::IsOpened(); }, 20));
         EXPECT_TRUE(Shows("Error", key)) << drive::TextOf("Error");
-        EXPECT_FALSE(Account().signed_in.Value());
+        EXPECT_FALSE(Account().signed_in());
     };
     for (const auto& [path, fault] : {std::pair{USER_POOL, Fault::Fail},
                                       {USER_POOL, Fault::Stall},
@@ -355,7 +355,7 @@ TEST(ClubAccounts, RequestsToOneAddressGoOneAtATime) {
                                                                           {"country", "US"},
                                                                           {"platform", "android"},
                                                                           {"publicKey", "pombles"},
-                                                                          {"pseudoId", Account().pseudo_id.Value()}}));
+                                                                          {"pseudoId", Account().pseudo_id()}}));
 }
 
 TEST(ClubAccounts, FormsGoOnlyToPrivateAddressesAndNeverOnToAnother) {

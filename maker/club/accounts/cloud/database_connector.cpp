@@ -34,7 +34,7 @@ void AddAuthenticationParams(Form& form) {
         return;
     }
     const std::string publicKey = AppConfig::settings ? AppConfig::settings->app_key : "";
-    const std::string& pseudoId = Account().pseudo_id.Value();
+    const std::string& pseudoId = Account().pseudo_id();
     if (publicKey.empty()) {
         engine::Log::Error("Public key is null");
     }

@@ -25,8 +25,8 @@ void SendDeletion(const std::string& token) {
         FinishDeletion(false);
         return;
     }
-    const auto send = Account().signed_in_using_email.Value() ? DatabaseConnector::DeleteEmailPassAccount
-                                                              : DatabaseConnector::DeleteGoogleAccount;
+    const auto send = Account().signed_in_using_email() ? DatabaseConnector::DeleteEmailPassAccount
+                                                        : DatabaseConnector::DeleteGoogleAccount;
     send(token, LoadingPopup::OpenUntil(engine::Owner::Process(), FinishDeletion));
 }
 
@@ -34,7 +34,7 @@ void RequestFreshToken(bool gatePassed) {
     if (!gatePassed) {
         return;
     }
-    if (Account().signed_in_using_email.Value()) {
+    if (Account().signed_in_using_email()) {
         DeleteAccountPasswordPopup::Open(SendDeletion);
     } else {
         GoogleSignInWrapper::RequestToken(
@@ -60,7 +60,7 @@ void DeleteAccountPasswordPopup::OnClickedActivate() {
             Close();
         }
     };
-    AWSCognitoWrapper::RequestToken(Account().display_email.Value(), _passwordInput->GetText(),
+    AWSCognitoWrapper::RequestToken(Account().display_email(), _passwordInput->GetText(),
                                     LoadingPopup::OpenUntil(this, onReply));
 }
 

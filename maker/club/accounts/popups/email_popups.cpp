@@ -11,17 +11,17 @@ namespace quillora::subscription {
 
 EmailConsentPopup::EmailConsentPopup() {
     BuildLayout();
-    _promotionsToggle->SetOn(Account().promotions_consent.Value());
-    _newsletterToggle->SetOn(Account().newsletter_consent.Value());
+    _promotionsToggle->SetOn(Account().promotions_consent());
+    _newsletterToggle->SetOn(Account().newsletter_consent());
 }
 
 void EmailConsentPopup::OnSaveClicked() {
     const bool promotions = _promotionsToggle->IsOn();
     const bool newsletter = _newsletterToggle->IsOn();
-    if (promotions != Account().promotions_consent.Value() || newsletter != Account().newsletter_consent.Value()) {
+    if (promotions != Account().promotions_consent() || newsletter != Account().newsletter_consent()) {
         DatabaseConnector::SetEmailConsent(promotions, newsletter);
-        Account().promotions_consent.SetValue(promotions);
-        Account().newsletter_consent.SetValue(newsletter);
+        Account().promotions_consent(promotions);
+        Account().newsletter_consent(newsletter);
     }
     Close();
 }
@@ -38,7 +38,7 @@ void FeedbackEmailPopup::SubmitButtonClicked() {
     DatabaseConnector::AddFeedbackEmail(_inputField->GetText(), LoadingPopup::OpenUntil(this, [this](bool success) {
                                             if (success) {
                                                 FeedbackEmailConfirmedPopup::Open();
-                                                Account().email_added.SetValue(true);
+                                                Account().email_added(true);
                                                 Close();
                                             }
                                         }));

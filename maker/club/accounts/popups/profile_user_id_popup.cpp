@@ -21,9 +21,9 @@ void ProfileUserIdPopup::OnClickUserIdCopy() {
 }
 
 void ProfileUserIdPopup::ShowId() {
-    const std::string& id = Account().pseudo_id.Value();
+    const std::string& id = Account().pseudo_id();
     _userIdText->SetText(id);
-    _userIdText->GetNode().SetActive(!id.empty() && Account().signed_in.Value());
+    _userIdText->GetNode().SetActive(!id.empty() && Account().signed_in());
 }
 
 } // namespace quillora::subscription

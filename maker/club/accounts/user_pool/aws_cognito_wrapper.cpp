@@ -18,7 +18,7 @@ Form SignInForm(const std::string& token) {
               {"token", token},
               {"deviceId", Authentication::device_id},
               {"country", Request::Country()}};
-    if (const std::string& pseudoId = Account().pseudo_id.Value(); !pseudoId.empty()) {
+    if (const std::string& pseudoId = Account().pseudo_id(); !pseudoId.empty()) {
         form.emplace_back("anonymous_user_id", pseudoId);
     }
     return form;

@@ -19,15 +19,15 @@ void DisplayNameContent::OnActivate() {
 }
 
 void DisplayNameContent::Show() {
-    const std::string& email = Account().display_email.Value();
-    const std::string name = email.empty() || !Account().signed_in.Value() ? "Guest Account" : email;
+    const std::string& email = Account().display_email();
+    const std::string name = email.empty() || !Account().signed_in() ? "Guest Account" : email;
     _imageLetterText.SetText(engine::ToUpper(engine::FirstCharacters(name, 1)));
     _emailText.SetText(name);
 }
 
 ManageAccountButton::ManageAccountButton(BasicButton& button, engine::ui::Text& buttonText) : _buttonText(buttonText) {
     button.OnClick.Subscribe(this, [] {
-        if (Account().signed_in.Value()) {
+        if (Account().signed_in()) {
             ManageAccountView::Open();
         } else {
             SignInQuillclubView::Open();
@@ -38,7 +38,7 @@ ManageAccountButton::ManageAccountButton(BasicButton& button, engine::ui::Text& 
 
 void ManageAccountButton::OnActivate() {
     // The language may have changed while it was hidden.
-    ShowState(Account().signed_in.Value());
+    ShowState(Account().signed_in());
 }
 
 void ManageAccountButton::ShowState(bool signedIn) {
@@ -61,7 +61,7 @@ void SignInGroup::OnCreate() {
 }
 
 void SignInGroup::ShowState() {
-    GetNode().SetActive(!Account().signed_in.Value() || Account().anonymous_user.Value());
+    GetNode().SetActive(!Account().signed_in() || Account().anonymous_user());
 }
 
 SignInWithThirdPartyButton::SignInWithThirdPartyButton(engine::Node& googleSignInButton,

@@ -20,7 +20,7 @@ void ChangePasswordView::OnClickChangePassword() {
         _errorMessage->ShowError(brokenRules);
     } else {
         AWSCognitoWrapper::RequestToken(
-            Account().display_email.Value(), _currentPasswordInput->GetText(),
+            Account().display_email(), _currentPasswordInput->GetText(),
             LoadingPopup::OpenUntil(this, std::bind_front(&ChangePasswordView::OnToken, this)));
     }
 }

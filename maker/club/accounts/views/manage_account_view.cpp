@@ -11,7 +11,7 @@ namespace quillora::subscription {
 ManageAccountView::ManageAccountView() {
     BuildLayout();
     Account().OnSignedInStateChanged.Subscribe(this, &ManageAccountView::ShowState);
-    ShowState(Account().signed_in.Value());
+    ShowState(Account().signed_in());
 }
 
 void ManageAccountView::OnClickEditDetails() {
@@ -33,7 +33,7 @@ void ManageAccountView::OnClickSignOut() {
 
 void ManageAccountView::ShowState(bool signedIn) {
     if (signedIn) {
-        _editDetailsButton->SetActive(Account().signed_in_using_email.Value());
+        _editDetailsButton->SetActive(Account().signed_in_using_email());
     } else {
         Close();
     }

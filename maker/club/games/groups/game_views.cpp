@@ -10,30 +10,46 @@ void GameBadge::Show(const GamesTabGame& game) const {
 
 void StandardGameView::Setup(const SharedGame& game) {
     BaseGameView::Setup(game);
-    _badge.Show(*game);
+    ShowTexture(Image(), game->IconTexture());
+    title.SetText(game->title);
+    subtitle.SetText(game->subtitle);
 }
 
 void PictureGameView::Setup(const SharedGame& game) {
-    StandardGameView::Setup(game);
+    BaseGameView::Setup(game);
     ShowTexture(Image(), ((*game).*_picture)());
-    GetRect().SetSize(PreferredSize());
+    ShowTexture(icon, game->IconTexture());
+    GetRect().SetSize({PreferredWidth(), GetRect().Height()});
 }
 
 void PictureGameView::Dispose() {
-    StandardGameView::Dispose();
     ShowTexture(Image(), nullptr);
+    ShowTexture(icon, nullptr);
+}
+
+float PictureGameView::PreferredWidth() const {
+    const engine::Texture* texture = Image().IsEnabled() ? Image().GetTexture() : nullptr;
+    return texture ? AspectOf(*texture) * ReferenceHeight() : BaseGameView::PreferredSize().x;
 }
 
 engine::Vec2 PictureGameView::PreferredSize() const {
-    const engine::Texture* texture = Image().IsEnabled() ? Image().GetTexture() : nullptr;
-    return {texture ? AspectOf(*texture) * Image().GetRect().Height() : GetRect().Width(), GetRect().Height()};
+    const bool hasTexture = Image().IsEnabled() && Image().GetTexture() != nullptr;
+    return hasTexture ? engine::Vec2(PreferredWidth(), GetRect().Height()) : BaseGameView::PreferredSize();
+}
+
+void TitledPictureGameView::Setup(const SharedGame& game) {
+    PictureGameView::Setup(game);
+    title.SetText(game->title);
+    subtitle.SetText(game->subtitle);
 }
 
 void NewContentGameView::Setup(const SharedGame& game) {
     PictureGameView::Setup(game);
-    _news.imageTitle.SetText(game->new_content_title);
-    _news.imageDescription.SetText(game->new_content_description_short);
-    _news.bottomGroupBackground.SetColor(engine::Color::Parse(game->new_content_accent_color).value_or(_plainColor));
+    iconTitle.SetText(game->title);
+    iconSubtitle.SetText(game->subtitle);
+    imageTitle.SetText(game->new_content_title);
+    imageDescription.SetText(game->new_content_description_short);
+    bottomGroupBackground.SetColor(engine::Color::Parse(game->new_content_accent_color).value_or(_plainColor));
 }
 
 } // namespace quillora::subscription

@@ -52,15 +52,25 @@ GameBadge AddBadgeBand(ui::Parent face, float height, engine::Color ink = kit::I
     return AddBadgeTexts(icon, texts, ui::Left, ink, softInk);
 }
 
-/// Fills the card above the band. Its mask covers the whole card, so only its upper corners are round.
-ui::Image& AddCardPicture(ui::Parent face) {
+/// The picture fills the card above the band, inside its holder. The mask covers the whole card, so only the upper
+/// corners are round.
+struct CardPicture {
+    Node& frame;
+    ui::RectTransform& imageHolder;
+    ui::Image& image;
+};
+
+CardPicture AddCardPicture(ui::Parent face) {
     ui::Image& image = AddPicture(face, {.name = "Picture", .anchor = ui::Fill}, CORNER);
-    image.GetRect().SetOffsets({0, BAND_HEIGHT}, {0, 0});
-    return image;
+    Node& frame = *image.GetNode().Parent();
+    auto& holder = ui::AddRect(frame, {.name = "ImageHolder", .anchor = ui::Fill});
+    holder.SetOffsets({0, BAND_HEIGHT}, {0, 0});
+    image.GetNode().SetParent(holder.GetNode(), engine::Keep::Local);
+    return {frame, holder, image};
 }
 
-ui::Image& AddBandBackground(const ui::Image& picture, engine::Color color) {
-    return ui::AddImage(*picture.GetNode().Parent(),
+ui::Image& AddBandBackground(const CardPicture& picture, engine::Color color) {
+    return ui::AddImage(picture.frame,
                         {.name = "Band", .anchor = ui::BottomEdge, .size = {0, BAND_HEIGHT}, .color = color});
 }
 
@@ -81,30 +91,30 @@ BaseGameView& BuildListCard(ui::RectTransform& root) {
 template <class View>
 BaseGameView& BuildPictureCard(ui::RectTransform& root) {
     BasicButton& face = AddFace(root);
-    ui::Image& picture = AddCardPicture(face);
+    const CardPicture picture = AddCardPicture(face);
     AddBandBackground(picture, engine::colors::WHITE);
-    return root.GetNode().Add<View>(face, AddBadgeBand(face, BAND_HEIGHT), picture);
+    return root.GetNode().Add<View>(face, AddBadgeBand(face, BAND_HEIGHT), picture.imageHolder, picture.image);
 }
 
 BaseGameView& BuildNewsCard(ui::RectTransform& root) {
     BasicButton& face = AddFace(root);
-    ui::Image& picture = AddCardPicture(face);
-    auto& note = ui::AddColumn(picture, {.name = "Note",
-                                         .sprite = ui::RoundedBox(26),
-                                         .anchor = ui::Left,
-                                         .position = {24, 0},
-                                         .size = {330, 0},
-                                         .color = engine::colors::WHITE.WithAlpha(0.92F),
-                                         .padding = {24, 20},
-                                         .spacing = 6,
-                                         .stretches = true});
+    const CardPicture picture = AddCardPicture(face);
+    auto& note = ui::AddColumn(picture.image, {.name = "Note",
+                                               .sprite = ui::RoundedBox(26),
+                                               .anchor = ui::Left,
+                                               .position = {24, 0},
+                                               .size = {330, 0},
+                                               .color = engine::colors::WHITE.WithAlpha(0.92F),
+                                               .padding = {24, 20},
+                                               .spacing = 6,
+                                               .stretches = true});
     const NewContentGameView::News news{
         AddPlainText(note, {.name = "NewsTitle", .fontSize = 38, .color = kit::INK, .align = ui::Left}),
         AddPlainText(note,
                      {.fontSize = 28, .color = kit::INK, .align = ui::Left, .weight = engine::FontWeight::Medium}),
         AddBandBackground(picture, kit::ACCENT)};
     const GameBadge badge = AddBadgeBand(face, BAND_HEIGHT, engine::colors::WHITE, engine::colors::WHITE);
-    return root.GetNode().Add<NewContentGameView>(face, badge, picture, news);
+    return root.GetNode().Add<NewContentGameView>(face, badge, picture.imageHolder, picture.image, news);
 }
 
 GameViewPrefab PrefabOf(GamesTabGroupType type) {
