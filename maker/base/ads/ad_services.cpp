@@ -84,19 +84,22 @@ void BeginShow(const AdLocation& location, OnAdFinished callback) {
         AdServices::ResetForcedLocationBranchEndTimeout();
     }
     AdServices::m_onAdFinishedCallback = std::move(callback);
-    AdServices::adShowingStateTimer = SHOW_WATCHDOG;
     AdServices::SetState(AdServices::STATE_SHOWING_AD);
 }
 
+void EndShow(bool completed) {
+    AdServices::ad_completed = completed;
+    AdServices::ResetForcedAdTimeout();
+    AdServices::InvokeAdFinishedCallback();
+    AdServices::SetState(AdServices::STATE_ENABLED);
+}
+
+/// Arms on the first frame of a show, and ends a show that outlives it as not completed.
 void WatchShow(double step) {
-    const AdService& service = *AdServices::active_service;
-    const bool ended = service.state != AdService::STATE_SHOWING_AD;
-    AdServices::adShowingStateTimer -= step;
-    if (ended || AdServices::adShowingStateTimer <= 0) {
-        AdServices::ad_completed = ended && service.ad_completed;
-        AdServices::ResetForcedAdTimeout();
-        AdServices::InvokeAdFinishedCallback();
-        AdServices::SetState(AdServices::STATE_ENABLED);
+    if (AdServices::adShowingStateTimer <= 0) {
+        AdServices::adShowingStateTimer = SHOW_WATCHDOG;
+    } else if ((AdServices::adShowingStateTimer -= step) <= 0) {
+        EndShow(false);
     }
 }
 
@@ -188,8 +191,13 @@ void AdServices::Update() {
     if (state != STATE_DISABLED && state != STATE_LOADING_CONFIG) {
         std::ranges::for_each(ad_services, &AdService::Update);
     }
-    // Mediation was switched off or restarted during a show. Its caller still waits, and has not earned a reward.
-    if (state != STATE_SHOWING_AD && adShowingStateTimer > 0) {
+    if (state == STATE_SHOWING_AD) {
+        WatchShow(step);
+    } else {
+        adShowingStateTimer = 0;
+    }
+    // Switched off or restarted during a show: its caller still waits, and an earlier show's outcome is not this one's.
+    if (state != STATE_SHOWING_AD && m_onAdFinishedCallback) {
         ad_completed = false;
         InvokeAdFinishedCallback();
     }
@@ -205,7 +213,11 @@ void AdServices::Update() {
             Preload(*unit, step);
         }
         break;
-    case STATE_SHOWING_AD: WatchShow(step); break;
+    case STATE_SHOWING_AD:
+        if (active_service->state != AdService::STATE_SHOWING_AD) {
+            EndShow(active_service->ad_completed);
+        }
+        break;
     default: break;
     }
 }

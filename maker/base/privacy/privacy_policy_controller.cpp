@@ -58,7 +58,7 @@ void PageWatcher::OnFinishedLoadingWithError(const std::string& /*url*/, const s
 }
 
 void PageWatcher::OnClosed() {
-    // Swapping in the packed page closes the browser once without ending the showing.
+    // Swapping in the packed page closes the browser once; taking that for the end would call the open page closed.
     if (!_browser.IsInAppBrowserOpened()) {
         Page::state = false;
         Renew();

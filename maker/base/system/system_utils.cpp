@@ -109,6 +109,7 @@ DateTime SystemUtils::DateTimeParse(std::string_view text, DateTime fallback) {
             failed(*current_culture);
         }
     }
+    // Even when a format is remembered: stopping at it would read a date in any other format as the fallback.
     for (const std::string_view pattern : DATE_PATTERNS) {
         if (date || pattern == current_culture) {
             continue;

@@ -282,6 +282,7 @@ TEST(Console, APackageThatComesLateStillGetsItsVersionRowAndItsTab) {
     const engine::Ref<engine::Node> tab = DebugConsole::AddTab(
         "Late", [](engine::Node& page) { engine::ui::AddText(page, {.name = "LateText", .text = "here"}); });
     ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->Name(), "Tab-Late");
     EXPECT_EQ(tab->GetInChildren<engine::ui::Text>()->GetText(), "here");
 }
 

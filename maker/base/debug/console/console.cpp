@@ -18,9 +18,13 @@ Node& Console::AddTab(const std::string& name) {
     made.button.OnWarningImageUpdate.Subscribe(this, &Console::UpdateWarningImage);
     made.button.OnClick.Subscribe(this, [this, tab = &made.tab] { ShowCustomTab(tab); });
     made.button.ButtonText(name);
-    _tabs.push_back({name, &made.tab, &made.button});
+    _tabs.push_back({name, &made.tab, &made.page, &made.button});
     UpdateSizes();
-    return made.page;
+    return made.tab;
+}
+
+Node& Console::PageOf(const Node& tab) const {
+    return *std::ranges::find(_tabs, &tab, &Tab::node)->page;
 }
 
 void Console::RemoveTab(const std::string& name) {

@@ -38,8 +38,10 @@ public:
 
     explicit Console(Definition parts);
 
-    /// Returns the hidden, empty page of the new tab.
+    /// Returns the new, hidden tab; its content goes on `PageOf` it.
     engine::Node& AddTab(const std::string& name);
+    /// The empty node inside a tab of this console that holds the tab's content.
+    engine::Node& PageOf(const engine::Node& tab) const;
     /// Removes what there is of the tab and its button.
     void RemoveTab(const std::string& name);
     ConsoleButton* GetButtonForTab(std::string_view name) const;
@@ -62,6 +64,7 @@ private:
     struct Tab {
         std::string name;
         engine::Node* node;
+        engine::Node* page;
         ConsoleButton* button;
     };
 

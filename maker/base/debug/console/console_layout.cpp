@@ -113,8 +113,12 @@ ui::LinearLayout& AddExportButtons(ui::Parent page, ContentText& content, bool d
     return row;
 }
 
+Node& AddTabPage(Console& console, const std::string& name) {
+    return console.PageOf(console.AddTab(name));
+}
+
 void AddLogsTab(Console& console) {
-    auto& page = tab::AddPage(console.AddTab(std::string(Console::LOGS_TAB)), "Logs");
+    auto& page = tab::AddPage(AddTabPage(console, std::string(Console::LOGS_TAB)), "Logs");
     ContentText& logs = AddTextList(page, console);
     console.content_logs = logs;
     auto& row = AddExportButtons(page, logs, false);
@@ -126,7 +130,7 @@ void AddLogsTab(Console& console) {
 }
 
 void AddSdkLogsTab(Console& console) {
-    auto& page = tab::AddPage(console.AddTab("SDK Debugging Logs"), "SdkLogs");
+    auto& page = tab::AddPage(AddTabPage(console, "SDK Debugging Logs"), "SdkLogs");
     ContentText& logs = AddTextList(page, console, true);
     console.content_sdk_debugging_logs = logs;
     tab::AddRowLabel(AddExportButtons(page, logs, true), "Shows the services that are enabled under SDK Debugging.")
@@ -135,21 +139,21 @@ void AddSdkLogsTab(Console& console) {
 
 void AddIntegrationTestsTab(Console& console, Node& owner) {
     const std::string name = "Integration tests";
-    Node& page = console.AddTab(name);
+    Node& page = AddTabPage(console, name);
     owner.Add<IntegrationTestController>(page.Add<ContentIntegrationTest>(console.GetButtonForTab(name)));
 }
 
 ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
-    console.AddTab("Ads").Add<ContentAds>();
-    console.content_versions = AddTextList(tab::AddPage(console.AddTab("Versions"), "Versions"), console);
+    AddTabPage(console, "Ads").Add<ContentAds>();
+    console.content_versions = AddTextList(tab::AddPage(AddTabPage(console, "Versions"), "Versions"), console);
     AddLogsTab(console);
-    console.AddTab("Stats").Add<ContentStats>();
-    console.AddTab("SDK Debugging").Add<ContentSDKDebugging>().Init();
+    AddTabPage(console, "Stats").Add<ContentStats>();
+    AddTabPage(console, "SDK Debugging").Add<ContentSDKDebugging>().Init();
     AddSdkLogsTab(console);
     AddIntegrationTestsTab(console, canvas);
-    BuildSavedDataTab(console.AddTab("Saved Data"));
-    auto& general = console.AddTab("General").Add<ContentGeneral>(canvas);
-    console.AddTab("A/B").Add<ContentAB>();
+    BuildSavedDataTab(AddTabPage(console, "Saved Data"));
+    auto& general = AddTabPage(console, "General").Add<ContentGeneral>(canvas);
+    AddTabPage(console, "A/B").Add<ContentAB>();
     return general;
 }
 

@@ -128,15 +128,15 @@ std::string ConsoleScreen::computeHash(std::string_view data) {
 }
 
 void ConsoleScreen::AddTab(const DebugConsoleTab& tab) {
-    engine::Node* page = nullptr;
+    engine::Node* made = nullptr;
     engine::Instantiate([&] {
-        page = &_parts.console.AddTab(tab.name);
-        tab.build(*page);
+        made = &_parts.console.AddTab(tab.name);
+        tab.build(_parts.console.PageOf(*made));
     });
     // For the package that added it, which may want to reach its own component there.
     if (const auto added = std::ranges::find(DebugConsole::added_tabs, tab.name, &DebugConsoleTab::name);
         added != DebugConsole::added_tabs.end()) {
-        added->tab = *page;
+        added->tab = *made;
     }
 }
 

@@ -39,8 +39,8 @@ LogEntry& ContentText::AddLog(std::string text, engine::Color color, std::option
     }
     entry.Init(std::move(text), color);
     _rows.emplace_back(entry);
-    // A flood of lines lays the list out once, on the next frame.
-    if (atBottom && !_parts.scrollRect.IsDragging()) {
+    // On the next frame: laying the list out for each line froze the app for minutes under a burst of thousands.
+    if (atBottom) {
         _shouldScrollDown = SCROLL_DOWN_FRAMES;
     }
     return entry;

@@ -184,7 +184,11 @@ TEST_F(Mediation, EveryShowEndsWithOneCallback) {
     EXPECT_EQ(outcomes, (std::vector{true, false, true})) << "longer than the reward time counts as completed";
 
     ASSERT_TRUE(Show());
-    test::StepSeconds(61);
+    // The frame that armed the watchdog, then 60 s of frames.
+    test::StepSeconds(60);
+    EXPECT_EQ(AdServices::State(), AdServices::STATE_SHOWING_AD);
+    test::StepFrames(1);
+    EXPECT_EQ(AdServices::State(), AdServices::STATE_ENABLED);
     a.AdCompleted(true);
     test::StepFrames(2);
     EXPECT_EQ(outcomes, (std::vector{true, false, true, false})) << "the watchdog";
@@ -198,8 +202,27 @@ TEST_F(Mediation, EveryShowEndsWithOneCallback) {
     ASSERT_TRUE(Show());
     AdServices::SetState(AdServices::STATE_DISABLED);
     test::StepFrames(2);
-    EXPECT_EQ(outcomes, (std::vector{true, false, true, false, false})) << "switched off during the show";
+    EXPECT_EQ(outcomes, (std::vector{true, false, true, false, false}))
+        << "switched off during the show, after a completed one";
     EXPECT_FALSE(AdServices::active_service);
+}
+
+TEST_F(Mediation, AShowCutShortByARestartStillGetsItsCallback) {
+    b.fills = false;
+    Start();
+    ASSERT_TRUE(Show());
+    test::StepFrames(1);
+    AdServices::SetState(AdServices::STATE_LOADING_CONFIG);
+    test::StepFrames(3);
+    EXPECT_EQ(AdServices::State(), AdServices::STATE_ENABLED);
+    EXPECT_EQ(outcomes, std::vector{false});
+    a.AdCompleted(true);
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::StepUntil([] { return AdServices::CanShowAd(REWARDED, false); }, 30));
+    ASSERT_TRUE(Show());
+    a.AdCompleted(true);
+    test::StepFrames(2);
+    EXPECT_EQ(outcomes, (std::vector{false, true}));
 }
 
 TEST_F(Mediation, StaysOffWhenTheConfigurationSaysSo) {

@@ -40,6 +40,13 @@ TEST(PrivacyPolicy, AConnectionErrorSwapsInThePackedPage) {
     test::StepFrames(8);
     EXPECT_EQ(Heading(), "You are offline");
     EXPECT_TRUE(PrivacyPolicyController::IsOpen());
+    PrivacyPolicyController::Show();
+    test::StepFrames(8);
+    EXPECT_EQ(Heading(), "You are offline") << "a second press opens nothing over it";
+
+    Shown("CloseBrowser")->Get<ui::Button>()->Clicked.Raise();
+    test::StepFrames();
+    EXPECT_FALSE(PrivacyPolicyController::IsOpen());
 }
 
 TEST(InAppBrowser, OpensNoFileOutsideThePackedPages) {
