@@ -24,6 +24,8 @@ public:
     std::string installReferrer = "utm_source=desktop&utm_medium=organic";
     std::vector<std::string> packageEntries;
     bool debugMode = false;
+    /// Whether the engine has an activity to hand the plugin.
+    bool hasActivity = true;
     std::vector<std::string> trackedSubscriptionInstalls;
     std::vector<std::string> trackedSubscriptionClicks;
 
@@ -32,6 +34,7 @@ public:
     /// Sends any event, such as the watchdog's report.
     void Send(std::string_view key, Text value);
 
+    bool currentActivity() const override { return hasActivity; }
     void setEventObjectName(Text /*name*/) override {}
     void setEventDispatcherListener(quillora::IEngineListener listener) override;
     void init() override {}

@@ -33,10 +33,10 @@ public:
     virtual void ClearCache() = 0;
     virtual void SetDisplayOptions(DisplayOptions options) = 0;
     virtual bool IsInAppBrowserOpened() = 0;
-    virtual void ShowSubview(SubviewMargins margins) = 0;
+    virtual void ShowSubview(int top, int bottom, int left, int right) = 0;
     virtual void OpenSubviewUrl(Text url) = 0;
     virtual void OpenSubviewHtml(Text html) = 0;
-    virtual void ResizeSubview(SubviewMargins margins) = 0;
+    virtual void ResizeSubview(int top, int bottom, int left, int right) = 0;
     virtual void HideSubView(bool clearCache) = 0;
 };
 
@@ -51,10 +51,10 @@ public:
     void ClearCache() override {}
     void SetDisplayOptions(DisplayOptions /*options*/) override {}
     bool IsInAppBrowserOpened() override { return false; }
-    void ShowSubview(SubviewMargins /*margins*/) override {}
+    void ShowSubview(int /*top*/, int /*bottom*/, int /*left*/, int /*right*/) override {}
     void OpenSubviewUrl(Text /*url*/) override {}
     void OpenSubviewHtml(Text /*html*/) override {}
-    void ResizeSubview(SubviewMargins /*margins*/) override {}
+    void ResizeSubview(int /*top*/, int /*bottom*/, int /*left*/, int /*right*/) override {}
     void HideSubView(bool /*clearCache*/) override {}
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 template <class Event, class... Texts>
 void RaiseOnMainThread(const Event& event, Texts... texts) {
-    engine::Workers::PostToMain([&event, texts...] { event.Raise(texts...); });
+    QuillInAppBrowser::synchronizationContext([&event, texts...] { event.Raise(texts...); });
 }
 
 } // namespace
@@ -20,34 +20,37 @@ DisplayOptions DisplayOptions::GetDefaultOptions() {
 }
 
 QuillInAppBrowser& QuillInAppBrowser::Instance() {
-    static QuillInAppBrowser instance;
-    return instance;
+    if (!_instance) {
+        _instance.reset(new QuillInAppBrowser);
+    }
+    return *_instance;
 }
 
 QuillInAppBrowser::QuillInAppBrowser() {
+    synchronizationContext = &engine::Workers::PostToMain;
     if (IBrowserPlugin::installed) {
         IQuillInAppBrowserListener& listener = *this;
-        _browser = std::make_unique<QuillInAppBrowserAndroid>(*IBrowserPlugin::installed, listener);
+        browser = std::make_unique<QuillInAppBrowserAndroid>(*IBrowserPlugin::installed, listener);
     } else {
-        _browser = std::make_unique<QuillInAppBrowserDummy>();
+        browser = std::make_unique<QuillInAppBrowserDummy>();
     }
 }
 
 void QuillInAppBrowser::OpenURL(Text url, DisplayOptions options) {
-    _browser->OpenURL(url, options);
+    browser->OpenURL(url, options);
 }
 
 void QuillInAppBrowser::OpenLocalFile(Text file_name, DisplayOptions options) {
-    _browser->OpenLocalFile(file_name, options);
+    browser->OpenLocalFile(file_name, options);
 }
 
 void QuillInAppBrowser::LoadHTML(Text html, DisplayOptions options) {
-    _browser->LoadHTML(html, options);
+    browser->LoadHTML(html, options);
 }
 
 void QuillInAppBrowser::OpenSubviewUrl(Text url) {
     engine::Log::Info("{}", url);
-    _browser->OpenSubviewUrl(url);
+    browser->OpenSubviewUrl(url);
 }
 
 void QuillInAppBrowser::OnBrowserJSCallback(Text callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/core/workers.hpp"
 #include "maker/base/browser/in_app_browser_bridge.hpp"
 
 #include <memory>
@@ -24,22 +25,29 @@ public:
     /// With the text that a page's script sent.
     engine::Event<Text> BrowserJSCallbackEvent;
 
+    /// Where the listener's answers are handed to the main thread; taken when the browser is first used.
+    static inline void (*synchronizationContext)(engine::Workers::Job) = nullptr;
+    /// Made on first use, on the main thread.
+    static inline std::unique_ptr<QuillInAppBrowser> _instance;
+    static inline std::unique_ptr<IQuillInAppBrowser> browser;
+
     static QuillInAppBrowser& Instance();
 
     void OpenURL(Text url, DisplayOptions options = DisplayOptions::GetDefaultOptions());
     void OpenLocalFile(Text file_name, DisplayOptions options = DisplayOptions::GetDefaultOptions());
     void LoadHTML(Text html, DisplayOptions options = DisplayOptions::GetDefaultOptions());
-    void SetDisplayOptions(DisplayOptions options) { _browser->SetDisplayOptions(options); }
-    void CloseBrowser() { _browser->CloseBrowser(); }
-    void ExecuteJS(Text js_command) { _browser->ExecuteJS(js_command); }
-    void ClearCache() { _browser->ClearCache(); }
-    bool IsInAppBrowserOpened() { return _browser->IsInAppBrowserOpened(); }
+    void SetDisplayOptions(DisplayOptions options) { browser->SetDisplayOptions(options); }
+    void CloseBrowser() { browser->CloseBrowser(); }
+    void ExecuteJS(Text js_command) { browser->ExecuteJS(js_command); }
+    void ClearCache() { browser->ClearCache(); }
+    bool IsInAppBrowserOpened() { return browser->IsInAppBrowserOpened(); }
 
     void OpenSubviewUrl(Text url);
-    void OpenSubviewHtml(Text html) { _browser->OpenSubviewHtml(html); }
-    void Show(SubviewMargins margins) { _browser->ShowSubview(margins); }
-    void Resize(SubviewMargins margins) { _browser->ResizeSubview(margins); }
-    void Hide() { _browser->HideSubView(false); }
+    void OpenSubviewHtml(Text html) { browser->OpenSubviewHtml(html); }
+    // Screen pixels from each edge.
+    void Show(int top, int bottom, int left, int right) { browser->ShowSubview(top, bottom, left, right); }
+    void Resize(int top, int bottom, int left, int right) { browser->ResizeSubview(top, bottom, left, right); }
+    void Hide() { browser->HideSubView(false); }
 
 private:
     QuillInAppBrowser();
@@ -50,8 +58,6 @@ private:
     void OnBrowserHttpResponse(Text url, Text status_code) override;
     void OnBrowserFinishedLoadingWithError(Text url, Text error) override;
     void OnBrowserClosed() override;
-
-    std::unique_ptr<IQuillInAppBrowser> _browser;
 };
 
 } // namespace quillora

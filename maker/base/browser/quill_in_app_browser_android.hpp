@@ -42,6 +42,9 @@ public:
 
     QuillInAppBrowserAndroid(IBrowserPlugin& plugin, IQuillInAppBrowserListener& listener);
 
+    /// The plugin class whose methods this browser calls.
+    const std::string_view bridge_class = ANDROID_BRIDGE_CLASS;
+
     void OpenURL(Text url, DisplayOptions options) override { _plugin.openURL(url, options); }
     void OpenLocalFile(Text file_name, DisplayOptions options) override;
     void LoadHTML(Text html, DisplayOptions options) override { _plugin.loadHTML(html, options); }
@@ -50,10 +53,14 @@ public:
     void ClearCache() override { _plugin.clearCache(); }
     void SetDisplayOptions(DisplayOptions options) override { _plugin.setDisplayOptions(options); }
     bool IsInAppBrowserOpened() override { return _plugin.isInAppBrowserOpened(); }
-    void ShowSubview(SubviewMargins margins) override { _plugin.showSubview(margins); }
+    void ShowSubview(int top, int bottom, int left, int right) override {
+        _plugin.showSubview({.top = top, .bottom = bottom, .left = left, .right = right});
+    }
     void OpenSubviewUrl(Text url) override { _plugin.loadSubviewUrl(url); }
     void OpenSubviewHtml(Text html) override { _plugin.loadSubviewHtml(html); }
-    void ResizeSubview(SubviewMargins margins) override { _plugin.resizeSubview(margins); }
+    void ResizeSubview(int top, int bottom, int left, int right) override {
+        _plugin.resizeSubview({.top = top, .bottom = bottom, .left = left, .right = right});
+    }
     void HideSubView(bool clearCache) override { _plugin.hideSubview(clearCache); }
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "maker/base/browser/browser_plugin.hpp"
 
+#include <array>
+
 namespace quillora {
 
 /// Keeps the browser's subview over its rectangle while it is active. There is one subview, so a second element that
@@ -17,6 +19,8 @@ public:
     /// the top right.
     engine::Vec2i minCorner{};
     engine::Vec2i maxCorner{};
+    /// The rectangle's corners in the world, as last measured.
+    std::array<engine::Vec3, 4> worldCorner{};
 
     void SetLink(const std::string& url);
     void SetHtml(const std::string& html);

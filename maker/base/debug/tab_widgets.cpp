@@ -97,7 +97,12 @@ void Restyle(const ui::Button& button, std::string_view label, Color color) {
 }
 
 void ShowSwitch(const ui::Button& button, bool enabled) {
-    Restyle(button, enabled ? "Enabled" : "Disabled", enabled ? GREEN : RED);
+    ShowSwitch(*button.Label(), *button.GetImage(), enabled);
+}
+
+void ShowSwitch(ui::Text& label, ui::Image& image, bool enabled) {
+    label.SetText(enabled ? "Enabled" : "Disabled");
+    image.SetColor(enabled ? GREEN : RED);
 }
 
 void Confirm(const ui::Button& button, std::string_view confirmation, std::string label) {

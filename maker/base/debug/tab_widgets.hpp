@@ -49,6 +49,8 @@ engine::ui::DropDown& AddChoice(Parent parent, std::string_view name) {
 void Restyle(const engine::ui::Button& button, std::string_view label, engine::Color color = {});
 /// "Enabled" on green or "Disabled" on red.
 void ShowSwitch(const engine::ui::Button& button, bool enabled);
+/// The same, on a switch's label and image.
+void ShowSwitch(engine::ui::Text& label, engine::ui::Image& image, bool enabled);
 /// Shows `confirmation` on the button for three seconds, then `label`.
 void Confirm(const engine::ui::Button& button, std::string_view confirmation, std::string label);
 

@@ -30,7 +30,7 @@ std::unique_ptr<IQuillToolsNativeBridge> MakeBridge() {
 
 } // namespace
 
-QuillTools::QuillTools() : _aes(BaseSettings::Current().shared_storage), _bridge(MakeBridge()) {}
+QuillTools::QuillTools() : aes(BaseSettings::Current().shared_storage) {}
 
 QuillTools* QuillTools::Instance() {
     return instance.Get();
@@ -38,6 +38,7 @@ QuillTools* QuillTools::Instance() {
 
 void QuillTools::OnCreate() {
     if (BecomeSoleInstance(instance, *this)) {
+        quillTools = MakeBridge();
         Init();
     }
 }
@@ -45,7 +46,7 @@ void QuillTools::OnCreate() {
 void QuillTools::Init() {
     if (!isInitialized) {
         _receivedAsyncValues.clear();
-        _bridge->Init(GetNode().Name());
+        quillTools->Init(GetNode().Name());
         SetPlatformName(PlatformUtils::GetCurrentPlatformName());
         SetProductionAppId(AppConfig::production_app_id);
         isInitialized = true;
@@ -61,24 +62,24 @@ void QuillTools::OnFirstRun() {
 }
 
 void QuillTools::SetValue(Text key, Text value) {
-    const auto stored_key = _aes.Encrypt(key);
-    const auto stored_value = _aes.Encrypt(value);
+    const auto stored_key = aes.Encrypt(key);
+    const auto stored_value = aes.Encrypt(value);
     if (stored_key && stored_value) {
-        _bridge->SetValue(*stored_key, *stored_value);
+        quillTools->SetValue(*stored_key, *stored_value);
     }
 }
 
 std::string QuillTools::GetValue(Text key, Text default_value) {
-    const auto stored_key = _aes.Encrypt(key);
+    const auto stored_key = aes.Encrypt(key);
     if (!stored_key) {
         return default_value;
     }
-    return _aes.Decrypt(_bridge->GetValue(*stored_key, default_value)).value_or(default_value);
+    return aes.Decrypt(quillTools->GetValue(*stored_key, default_value)).value_or(default_value);
 }
 
 void QuillTools::RemoveValue(Text key) {
-    if (const auto stored_key = _aes.Encrypt(key)) {
-        _bridge->RemoveValue(*stored_key);
+    if (const auto stored_key = aes.Encrypt(key)) {
+        quillTools->RemoveValue(*stored_key);
     }
 }
 
@@ -117,10 +118,10 @@ engine::Routine QuillTools::Read(std::string key, std::function<void(Text)> call
     const std::optional<std::string> stored_key = co_await encryption;
     std::optional<std::string> value;
     if (stored_key) {
-        _bridge->GetValueAsync(*stored_key, default_value);
+        quillTools->GetValueAsync(*stored_key, default_value);
         auto answer = AwaitAnswer(QuillToolsAsyncData::EVENT_GET, *stored_key);
         const std::string stored_value = co_await answer;
-        auto decryption = engine::InBackground([aes = _aes, stored_value] { return aes.Decrypt(stored_value); });
+        auto decryption = engine::InBackground([aes = aes, stored_value] { return aes.Decrypt(stored_value); });
         value = co_await decryption;
         co_await engine::NextFrame();
     }
@@ -134,7 +135,7 @@ engine::Routine QuillTools::Write(std::string key, std::string value, std::funct
     const std::optional<std::string> stored_value = co_await value_encryption;
     const bool encrypted = stored_key && stored_value;
     if (encrypted) {
-        _bridge->SetValueAsync(*stored_key, *stored_value);
+        quillTools->SetValueAsync(*stored_key, *stored_value);
         auto answer = AwaitAnswer(QuillToolsAsyncData::EVENT_SET, *stored_key);
         co_await answer;
         co_await engine::NextFrame();
@@ -143,7 +144,7 @@ engine::Routine QuillTools::Write(std::string key, std::string value, std::funct
 }
 
 engine::Future<std::optional<std::string>> QuillTools::EncryptInBackground(Text text) const {
-    return engine::InBackground([aes = _aes, text] { return aes.Encrypt(text); });
+    return engine::InBackground([aes = aes, text] { return aes.Encrypt(text); });
 }
 
 engine::Task<std::string> QuillTools::AwaitAnswer(std::string_view operation, std::string encrypted_key) {
@@ -163,29 +164,29 @@ void QuillTools::RequestInstallReferer() {
     if (const auto saved = InstallRefererData::TryGetFromSavedData()) {
         onReceivedInstallReferer.Raise(*saved);
     } else {
-        _bridge->RequestInstallReferer();
+        quillTools->RequestInstallReferer();
     }
 }
 
 void QuillTools::SetDebugMode(bool enabled) {
-    _bridge->SetDebugMode(enabled);
+    quillTools->SetDebugMode(enabled);
 }
 
 void QuillTools::SetPlatformName(Text platform_name) {
-    _bridge->SetPlatformName(platform_name);
+    quillTools->SetPlatformName(platform_name);
 }
 
 void QuillTools::SetProductionAppId(Text app_id) {
-    _bridge->SetProductionAppId(app_id);
+    quillTools->SetProductionAppId(app_id);
 }
 
 void QuillTools::TrackSubscriptionClick(Text ad_bundle_id, Text referrer) {
-    _bridge->TrackSubscriptionClick(ad_bundle_id, referrer);
+    quillTools->TrackSubscriptionClick(ad_bundle_id, referrer);
 }
 
 std::vector<InstallTrackerData> QuillTools::GetInstallTrackerByTarget(Text target) {
     using Trackers = std::vector<InstallTrackerData>;
-    return engine::ParseRecord<Trackers>(_bridge->GetInstallTrackerByTarget(target)).value_or(Trackers());
+    return engine::ParseRecord<Trackers>(quillTools->GetInstallTrackerByTarget(target)).value_or(Trackers());
 }
 
 void QuillTools::SendEvent(const InstallTrackerData& data) {

@@ -28,6 +28,11 @@ public:
 
     using Text = const std::string&;
 
+    /// The platform's side of the plugin, made when the first component is set up.
+    static inline std::unique_ptr<IQuillToolsNativeBridge> quillTools;
+    /// The plugin has been handed the names; once a run.
+    static inline bool isInitialized = false;
+
     static inline engine::Event<Text> onReceivedDeviceAppSetId;
     /// The plugin's watchdog found the app not responding.
     static inline engine::Event<Text> onReceivedANR;
@@ -53,29 +58,29 @@ public:
     void SetProductionAppId(Text app_id);
 
     // The platform's own cipher, which is not the shared storage's; empty where it has none.
-    std::string EncryptAES256(Text data) { return _bridge->encryptAES256(data); }
-    std::string DecryptAES256(Text data) { return _bridge->decryptAES256(data); }
+    std::string EncryptAES256(Text data) { return quillTools->encryptAES256(data); }
+    std::string DecryptAES256(Text data) { return quillTools->decryptAES256(data); }
 
     /// Answered by `onReceivedDeviceAppSetId`.
-    void RequestDeviceId() { _bridge->RequestDeviceId(); }
+    void RequestDeviceId() { quillTools->RequestDeviceId(); }
     /// Answered by `onReceivedInstallReferer`: at once, if the referrer has been saved before.
     void RequestInstallReferer();
     /// Whether the app's package declares this entry.
-    bool ContainsDataInPackage(Text data) { return _bridge->ContainsDataInPackage(data); }
+    bool ContainsDataInPackage(Text data) { return quillTools->ContainsDataInPackage(data); }
     // Megabytes; -1 if unknown.
-    int GetCurrentlyUsedMemory() { return _bridge->GetCurrentlyUsedMemory(); }
-    int GetTotalAvailableMemory() { return _bridge->GetTotalAvailableMemory(); }
-    std::string GetSharedPrefValue(Text key) { return _bridge->GetSharedPrefsValue(key); }
-    std::string GetSharedStoragePath() { return _bridge->GetSharedStoragePath(); }
+    int GetCurrentlyUsedMemory() { return quillTools->GetCurrentlyUsedMemory(); }
+    int GetTotalAvailableMemory() { return quillTools->GetTotalAvailableMemory(); }
+    std::string GetSharedPrefValue(Text key) { return quillTools->GetSharedPrefsValue(key); }
+    std::string GetSharedStoragePath() { return quillTools->GetSharedStoragePath(); }
 
-    void TrackSubscriptionInstall(Text tracking_url) { _bridge->TrackSubscriptionInstall(tracking_url); }
+    void TrackSubscriptionInstall(Text tracking_url) { quillTools->TrackSubscriptionInstall(tracking_url); }
     void TrackSubscriptionClick(Text ad_bundle_id, Text referrer);
-    void SaveInstallTracker(const InstallTrackerData& data) { _bridge->SaveInstallTracker(data); }
+    void SaveInstallTracker(const InstallTrackerData& data) { quillTools->SaveInstallTracker(data); }
     std::vector<InstallTrackerData> GetInstallTrackerByTarget(Text target);
-    void RemoveInstallTackerByTarget(Text target) { _bridge->RemoveInstallTackerByTarget(target); }
-    void RemoveInstallTackerBySource(Text source) { _bridge->RemoveInstallTackerBySource(source); }
+    void RemoveInstallTackerByTarget(Text target) { quillTools->RemoveInstallTackerByTarget(target); }
+    void RemoveInstallTackerBySource(Text source) { quillTools->RemoveInstallTackerBySource(source); }
     /// Unix seconds.
-    void RemoveInstallTackerOlderThan(std::int64_t time) { _bridge->RemoveInstallTackerOlderThan(time); }
+    void RemoveInstallTackerOlderThan(std::int64_t time) { quillTools->RemoveInstallTackerOlderThan(time); }
     /// Reports an install that a tracker announced.
     static void SendEvent(const InstallTrackerData& data);
 
@@ -85,6 +90,9 @@ public:
 
     void OnCreate() override;
     void OnFirstRun() override;
+
+    /// The shared storage's cipher, with the key that every app of the maker uses.
+    AES aes;
 
 private:
     void InitInstallTracker();
@@ -98,14 +106,10 @@ private:
     engine::Future<std::optional<std::string>> EncryptInBackground(Text text) const;
     engine::Task<std::string> AwaitAnswer(std::string_view operation, std::string encrypted_key);
 
-    AES _aes;
-    std::unique_ptr<IQuillToolsNativeBridge> _bridge;
     /// By plain key: the operations that wait behind the running one.
     std::map<std::string, std::deque<engine::Routine>> _pendingOperations;
     /// Answers that no operation has claimed yet.
     std::vector<QuillToolsAsyncData> _receivedAsyncValues;
-    /// The plugin has been handed the names.
-    bool isInitialized = false;
 };
 
 } // namespace quillora

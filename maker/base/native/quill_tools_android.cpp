@@ -14,6 +14,12 @@ void IEngineListener::sendToEngine(std::string data) const {
 }
 
 void QuillToolsAndroid::InitNativeBridge(Text event_object_name) {
+    activity = _plugin.currentActivity();
+    context = activity && _plugin.getApplicationContext();
+    if (!context) {
+        // Without them the plugin cannot start; every call answers as if it were away.
+        return;
+    }
     nativeBridge = &_plugin;
     nativeBridge->setEventObjectName(event_object_name);
     nativeBridge->setEventDispatcherListener({.listener = [](const std::string& data) {
@@ -26,6 +32,9 @@ void QuillToolsAndroid::InitNativeBridge(Text event_object_name) {
 void QuillToolsAndroid::Init(Text event_object_name) {
     if (!nativeBridge) {
         InitNativeBridge(event_object_name);
+    }
+    if (!nativeBridge) {
+        return;
     }
     nativeBridge->init();
     nativeBridge->initAnrWatchdog(WATCHDOG_TIMEOUT);

@@ -60,6 +60,9 @@ public:
         Call(&IToolsPlugin::removeInstallTrackerOlderThan, time);
     }
 
+    /// The engine's current activity and its application context, once `InitNativeBridge` has found them.
+    bool activity = false;
+    bool context = false;
     /// The plugin's bridge once `InitNativeBridge` has set it up; until then every call answers as if it were away.
     IToolsPlugin* nativeBridge = nullptr;
 
@@ -70,7 +73,7 @@ private:
     /// Forwards a call that answers nothing, if the plugin can be reached.
     template <class... Parameters, class... Arguments>
     void Call(void (IToolsPlugin::*method)(Parameters...), Arguments&&... arguments) {
-        if (nativeBridge) {
+        if (nativeBridge && activity) {
             (nativeBridge->*method)(std::forward<Arguments>(arguments)...);
         }
     }

@@ -64,6 +64,10 @@ public:
 
     virtual ~IToolsPlugin() = default;
 
+    // The engine's current activity and its application context, as the binding finds them; false where it has none.
+    virtual bool currentActivity() const { return true; }
+    virtual bool getApplicationContext() const { return true; }
+
     virtual void setEventObjectName(const std::string& name) = 0;
     virtual void setEventDispatcherListener(IEngineListener listener) = 0;
     virtual void init() = 0;

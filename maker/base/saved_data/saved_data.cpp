@@ -37,48 +37,34 @@ constexpr std::string_view PREFERENCE_HAS_MIRROR = "PlayerPref_has_backup";
 
 using PairMap = engine::OrderedMap<std::string, std::string>;
 
-struct Store {
-    /// None until `Init` begins.
-    std::optional<PairMap> pairs;
-    double autosave_timeout = 1;
-    bool autosave_enabled = true;
-    /// None while nothing waits to be saved.
-    std::optional<double> time_since_first_modification;
-    int error_counter = 0;
-    /// The file writes, one after the other in the order of the saves.
-    TaskQueues pending_saves;
-};
-
 /// The one queue of `pending_saves`.
 const std::string& SavesQueue() {
     static const std::string key = "saved_data";
     return key;
 }
 
-Store& TheStore() {
-    static Store store;
-    return store;
-}
-
 void MarkChanged() {
-    TheStore().time_since_first_modification = TheStore().time_since_first_modification.value_or(0);
+    if (!SavedData::has_modifications) {
+        SavedData::has_modifications = true;
+        SavedData::time_since_first_modification = 0;
+    }
 }
 
 std::optional<std::string> Find(std::string_view key) {
-    const std::string* value = TheStore().pairs ? TheStore().pairs->Find(key) : nullptr;
+    const std::string* value = SavedData::pairs ? SavedData::pairs->Find(key) : nullptr;
     return value ? *value : Preferences::Get(key);
 }
 
 SavedPairs CopyOfPairs() {
-    const PairMap pairs = TheStore().pairs.value_or(PairMap());
+    const PairMap pairs = SavedData::pairs.value_or(PairMap());
     return {pairs.begin(), pairs.end()};
 }
 
 void SendError(const std::string& message) {
-    if (TheStore().error_counter >= SavedData::ERROR_LIMIT) {
+    if (SavedData::error_counter >= SavedData::ERROR_LIMIT) {
         return;
     }
-    ++TheStore().error_counter;
+    ++SavedData::error_counter;
     const std::string query = engine::EncodeQuery({{"title", "test"},
                                                    {"bundle_id", SystemUtils::GetBundleID()},
                                                    {"param1", "saved_data_error_v2"},
@@ -123,7 +109,7 @@ SavedDataFiles LocateFiles() {
 void RebuildFromMirror() {
     for (const std::string& key : Preferences::Keys()) {
         if (key != PREFERENCE_DATA_FOLDER && key != PREFERENCE_HAS_MIRROR) {
-            (*TheStore().pairs)[key] = SavedData::GetString(key);
+            (*SavedData::pairs)[key] = SavedData::GetString(key);
         }
     }
 }
@@ -182,32 +168,32 @@ void SetSaveParameters() {
 void Commit(SavedPairs pairs) {
     QueueWrite(std::move(pairs));
     Preferences::Flush();
-    TheStore().time_since_first_modification.reset();
+    SavedData::has_modifications = false;
 }
 
 } // namespace
 
 void SavedData::Init() {
-    Store& store = TheStore();
-    store.pending_saves.WaitUntilIdle(SavesQueue());
-    store.error_counter = 0;
-    store.pairs.emplace();
+    pending_saves.WaitUntilIdle(SavesQueue());
+    error_counter = 0;
+    has_modifications = false;
+    pairs.emplace();
 
     const SavedDataFiles files = LocateFiles();
     const bool has_mirror = Preferences::Get(PREFERENCE_HAS_MIRROR).value_or("0") != "0";
     for (const auto& [key, value] : files.Read()) {
-        (*store.pairs)[key] = value;
+        (*pairs)[key] = value;
         // At every start, as a crash between the two writes may have left the mirror behind the file.
         Preferences::Set(key, value);
     }
 
     const int version_code = SystemUtils::ConvertVersionStringToCode(SystemUtils::GetAppVersion());
-    first_run = store.pairs->empty() && !has_mirror;
+    first_run = pairs->empty() && !has_mirror;
     if (first_run) {
         CreateStatistics(version_code);
     } else {
         RestoreStatistics();
-        if (store.pairs->empty()) {
+        if (pairs->empty()) {
             ReportRecovery(files.AnyExists() ? "file_parse_failed" : "file_does_not_exist");
             RebuildFromMirror();
         }
@@ -219,12 +205,11 @@ void SavedData::Init() {
 }
 
 void SavedData::Update() {
-    Store& store = TheStore();
     const float step = TimeUtils::capped_unscaled_delta_time();
     total_play_time += step;
-    if (store.time_since_first_modification) {
-        *store.time_since_first_modification += step;
-        if (store.autosave_enabled && *store.time_since_first_modification >= store.autosave_timeout) {
+    if (has_modifications) {
+        time_since_first_modification += step;
+        if (autosave_enabled && time_since_first_modification >= autosave_timeout) {
             Save();
         }
     }
@@ -259,8 +244,8 @@ std::string SavedData::GetJSON(std::string_view key, std::string_view fallback) 
 }
 
 void SavedData::SetString(std::string_view key, std::string_view value) {
-    if (TheStore().pairs) {
-        (*TheStore().pairs)[std::string(key)] = value;
+    if (pairs) {
+        (*pairs)[std::string(key)] = value;
         Preferences::Set(key, value);
         MarkChanged();
     }
@@ -279,8 +264,8 @@ void SavedData::SetJSON(std::string_view key, std::string_view json) {
 }
 
 void SavedData::DeleteKey(std::string_view key) {
-    if (TheStore().pairs) {
-        TheStore().pairs->erase(std::string(key));
+    if (pairs) {
+        pairs->erase(std::string(key));
         Preferences::Delete(key);
         MarkChanged();
     }
@@ -288,7 +273,7 @@ void SavedData::DeleteKey(std::string_view key) {
 
 bool SavedData::Save() {
     // Writing before anything was loaded would put an empty store in place of the player's.
-    if (!TheStore().pairs) {
+    if (!pairs) {
         return false;
     }
     SetSaveParameters();
@@ -296,13 +281,13 @@ bool SavedData::Save() {
     return true;
 }
 
-bool SavedData::Save(const SavedPairs& pairs) {
-    if (!AdoptStatistics(pairs)) {
+bool SavedData::Save(const SavedPairs& given) {
+    if (!AdoptStatistics(given)) {
         Log::Error("Failed saving data.");
         return false;
     }
     SetSaveParameters();
-    Commit(pairs);
+    Commit(given);
     return true;
 }
 
@@ -316,13 +301,13 @@ void SavedData::AddTaskToList(std::function<void()> write) {
         }
         OnOperationEnded();
     }};
-    if (TheStore().pending_saves.Add(SavesQueue(), task)) {
+    if (pending_saves.Add(SavesQueue(), task)) {
         engine::Workers::Run(task.job);
     }
 }
 
 void SavedData::OnOperationEnded() {
-    if (const std::optional<TaskQueues::Task> next = TheStore().pending_saves.Finish(SavesQueue())) {
+    if (const std::optional<TaskQueues::Task> next = pending_saves.Finish(SavesQueue())) {
         engine::Workers::Run(next->job);
     }
 }
@@ -332,21 +317,21 @@ void SavedData::Export(const std::string& sub_folder) {
 }
 
 void SavedData::Clear() {
-    TheStore().pending_saves.WaitUntilIdle(SavesQueue());
+    pending_saves.WaitUntilIdle(SavesQueue());
     FilesIn(engine::paths::Files()).Delete();
     Preferences::DeleteAll();
     Preferences::Flush();
-    if (TheStore().pairs) {
-        TheStore().pairs->clear();
+    if (pairs) {
+        pairs->clear();
     }
 }
 
 void SavedData::SetAutosaveTimeout(double seconds) {
-    TheStore().autosave_timeout = seconds;
+    autosave_timeout = seconds;
 }
 
 void SavedData::SetAutosaveState(bool enabled) {
-    TheStore().autosave_enabled = enabled;
+    autosave_enabled = enabled;
 }
 
 } // namespace quillora

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/ordered_map.hpp"
+#include "maker/base/files/task_queues.hpp"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +39,21 @@ public:
     /// Of the previous start.
     static inline int last_launch_version_code = 0;
     static inline bool initialized = false;
+
+    /// Every saved pair, in the order they came. None until `Init` begins.
+    static inline std::optional<engine::OrderedMap<std::string, std::string>> pairs;
+    /// Seconds from the first unsaved change to the autosave.
+    static inline double autosave_timeout = 1;
+    static inline bool autosave_enabled = true;
+    /// A change waits to be saved.
+    static inline bool has_modifications = false;
+    /// Unscaled seconds since `has_modifications` became true.
+    static inline double time_since_first_modification = 0;
+    /// Error reports sent in this run.
+    static inline int error_counter = 0;
+    /// The file writes, one after the other in the order of the saves; its own lock. It is never destroyed, as a
+    /// write may still be ending on its worker while the program exits.
+    static inline TaskQueues& pending_saves = *new TaskQueues;
 
     /// Loads the store and counts a session. It is called again after a snapshot has replaced the files.
     static void Init();

@@ -5,22 +5,23 @@
 
 namespace quillora::debug {
 
-SDKDebuggingEntry::SDKDebuggingEntry(const Definition& parts) : _parts(parts) {
-    _parts.btn.Clicked.Subscribe(this, &SDKDebuggingEntry::Toggle);
+SDKDebuggingEntry::SDKDebuggingEntry(const Definition& parts)
+    : textTitle(parts.textTitle), btn(parts.btn), textButton(*btn.Label()), img(*btn.GetImage()) {
+    btn.Clicked.Subscribe(this, &SDKDebuggingEntry::Toggle);
 }
 
 void SDKDebuggingEntry::Init(ServiceName service) {
     filter = service;
     instances.emplace_back(this);
-    _parts.textTitle.SetText(engine::NameOf(filter));
+    textTitle.SetText(engine::NameOf(filter));
     isEnabled = SDKDebug::IsServiceInTestMode(filter);
-    tab::ShowSwitch(_parts.btn, isEnabled);
+    tab::ShowSwitch(textButton, img, isEnabled);
 }
 
 void SDKDebuggingEntry::Toggle() {
     isEnabled = !isEnabled;
     SDKDebug::SetTestMode(filter, isEnabled);
-    tab::ShowSwitch(_parts.btn, isEnabled);
+    tab::ShowSwitch(textButton, img, isEnabled);
     for (const engine::Ref<SDKDebuggingLogEntry>& row : SDKDebuggingLogEntry::instances) {
         if (row && row->filter == filter) {
             row->GetNode().SetActive(isEnabled);

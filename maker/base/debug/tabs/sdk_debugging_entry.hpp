@@ -17,6 +17,11 @@ public:
     /// Every row ever made; those that are gone read as none.
     static inline std::vector<engine::Ref<SDKDebuggingEntry>> instances;
 
+    engine::ui::Text& textTitle;
+    /// The switch, its label and its image.
+    engine::ui::Button& btn;
+    engine::ui::Text& textButton;
+    engine::ui::Image& img;
     /// The service of the row, and whether its test mode is on.
     ServiceName filter{};
     bool isEnabled = false;
@@ -27,8 +32,6 @@ public:
 
 private:
     void Toggle();
-
-    Definition _parts;
 };
 
 } // namespace quillora::debug

@@ -1,6 +1,7 @@
 #include "maker/base/native/quill_tools.hpp"
 
 #include "engine/storage/crypto.hpp"
+#include "maker/base/native/quill_tools_android.hpp"
 #include "maker/base/native/quill_tools_ios.hpp"
 
 #include "engine/core/paths.hpp"
@@ -8,6 +9,7 @@
 #include "engine/storage/files.hpp"
 #include "maker/base/analytics/quill_pulse_listener.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
+#include "standins/phone/tools_plugin.hpp"
 #include "tests/support/maker_app.hpp"
 
 #include <filesystem>
@@ -155,6 +157,15 @@ TEST(QuillTools, BridgesWithoutAPluginAnswerAsAnUnreachableOne) {
     QuillToolsIOS other;
     EXPECT_EQ(other.GetValue("key", "fallback"), "fallback");
     EXPECT_EQ(other.GetCurrentlyUsedMemory(), -1);
+
+    standins::ToolsPlugin plugin;
+    plugin.hasActivity = false;
+    QuillToolsAndroid withoutActivity(plugin);
+    withoutActivity.Init("QuillTools");
+    withoutActivity.SetValue("key", "value");
+    EXPECT_EQ(withoutActivity.GetValue("key", "fallback"), "fallback");
+    EXPECT_EQ(withoutActivity.GetTotalAvailableMemory(), -1);
+    EXPECT_EQ(plugin.getValue("key", ""), "");
 }
 
 } // namespace
