@@ -21,9 +21,9 @@ protected:
     /// Performs the next step and says how long it lasts.
     virtual engine::Seconds RunStep() = 0;
     virtual void OnInteractionStarted(CharControllerBase& character) = 0;
-    virtual void OnInteractionEnded(CharControllerBase& /*character*/) {}
-    virtual void OnInteractionInterrupted() {}
-    virtual void OnInteractionResumed() {}
+    virtual void OnInteractionEnded(CharControllerBase& character) = 0;
+    virtual void OnInteractionInterrupted() = 0;
+    virtual void OnInteractionResumed() = 0;
 
     /// The character on the main seat. A step of a one-seat toy can count on it; the other hooks cannot.
     CharControllerBase* MainChar() const { return TryGetChar(Entry::Main); }

@@ -17,6 +17,8 @@ public:
 private:
     engine::Seconds GetStateAction(SlideStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionEnded(CharControllerBase& /*character*/) override {}
+    void OnInteractionInterrupted() override {}
     void OnInteractionResumed() override;
 
     engine::Seconds OnRunToLadderState(CharControllerBase& character);
