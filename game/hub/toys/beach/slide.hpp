@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/path.hpp"
-#include "game/hub/toys/base/toy_sequence_base.hpp"
+#include "game/hub/toys/base/toy_states_manager_base.hpp"
 
 namespace lumbrook::hub {
 
