@@ -1,4 +1,5 @@
 
+#include "engine/platform/application.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/hub/toys/gift_box.hpp"
@@ -191,6 +192,18 @@ TEST_F(HubPopupsPlay, FlyingIconsNeverCountPastTheTotal) {
         EXPECT_EQ(drive::TextOf("Bars/CoinsBar"), std::to_string(total));
         PlayerData().SetCoins(total);
     }
+}
+
+TEST_F(HubPopupsPlay, OnSlowFramesIconsThatLandBeforeTheirTurnStillCount) {
+    Play();
+    BarsManager& bars = The<UIManager>().BarsManager();
+    const int total = PlayerData().Coins() + 16;
+    const RoutineHandle flight = bars.StartRoutine(bars.GetCoinsSpawnSubroutine(16, 0.45F, {0, 0, 11}));
+    for (int frame = 0; flight && frame < 100; ++frame) {
+        Application::Step(1.0 / 8);
+    }
+    EXPECT_FALSE(flight);
+    EXPECT_EQ(drive::TextOf("Bars/CoinsBar"), std::to_string(total));
 }
 
 TEST_F(HubPopupsPlay, ASpendThatFindsNoFreeTrailStillEndsOnTheSavedAmount) {

@@ -1,29 +1,32 @@
 #pragma once
 
 #include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/intentions/intention_base.hpp"
 
 namespace lumbrook::hub {
 
-/// Having no plans. Coming to it ends a walk or a talk.
-class NoneIntention final : public IIntention {
+/// Having no plans. Coming to it ends a walk or a talk. Its value is always true.
+class NoneIntention final : public IntentionBase<bool> {
 public:
-    using IIntention::IIntention;
+    NoneIntention(CharControllerBase& character, IGridSystem& gridSystem) : IntentionBase(character, gridSystem) {
+        SetValue(true);
+    }
 
     void Start() override {
-        IIntention::Start();
+        IntentionBase::Start();
         if (_character.IsIdle() || _character.IsWalking() || _character.IsTalking()) {
             _character.ChangeState(CharState::Idle);
         }
     }
 };
 
-/// Stops on the spot and stays there.
-class HoldCurrentPositionIntention final : public IIntention {
+/// Stops on the spot and stays there. Its value is not used.
+class HoldCurrentPositionIntention final : public IntentionBase<engine::Vec3> {
 public:
-    using IIntention::IIntention;
+    using IntentionBase::IntentionBase;
 
     void Start() override {
-        IIntention::Start();
+        IntentionBase::Start();
         _character.ChangeState(CharState::Idle);
     }
 };

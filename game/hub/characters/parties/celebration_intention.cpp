@@ -111,14 +111,18 @@ void CelebrationIntention::OnStateChange() {
 }
 
 void CelebrationIntention::OnIdle() {
-    if (!std::exchange(_isReadyToCelebrate, true)) {
+    // The disco-ball dancer is dressed afresh each time it comes to rest; the others only before they run to their
+    // spot.
+    if (_isPlacedOnDiscoBall) {
+        _isReadyToCelebrate = true;
         PutOnPartyItems();
-        if (!_isPlacedOnDiscoBall) {
-            _character.TryWalkTo(_value->Position(), {.isRunning = true});
-        }
-    } else if (!_isPlacedOnDiscoBall) {
+    } else if (_isReadyToCelebrate) {
         PlayCelebrateAnimation();
         _isDancing = true;
+    } else {
+        _isReadyToCelebrate = true;
+        PutOnPartyItems();
+        _character.TryWalkTo(_value->Position(), {.isRunning = true});
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.hpp"
 #include "game/foundation/animation/spine_animator_base.hpp"
-#include "game/hub/toys/base/toy_sequence_base.hpp"
+#include "game/hub/toys/base/toy_states_manager_base.hpp"
 
 #include <type_traits>
 

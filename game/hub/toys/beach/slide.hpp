@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/path.hpp"
-#include "game/hub/toys/base/toy_sequence_base.hpp"
+#include "game/hub/toys/base/toy_states_manager_base.hpp"
 
 namespace lumbrook::hub {
 
@@ -17,6 +17,8 @@ public:
 private:
     engine::Seconds GetStateAction(SlideStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionEnded(CharControllerBase& /*character*/) override {}
+    void OnInteractionInterrupted() override {}
     void OnInteractionResumed() override;
 
     engine::Seconds OnRunToLadderState(CharControllerBase& character);

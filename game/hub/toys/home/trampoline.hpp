@@ -36,6 +36,7 @@ private:
     float JumpSoundVolume() const override;
     engine::Seconds GetStateAction(TrampolineToyStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override {}
 
     engine::Seconds Stand();
     engine::Seconds Bounce();

@@ -42,6 +42,8 @@ private:
     engine::Seconds GetStateAction(BathState state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override {}
+    void OnInteractionResumed() override {}
 
     Parts _parts;
     /// The height that the jet is heading for.

@@ -36,6 +36,8 @@ private:
     static CharAnimations GetSwingAnimation(const CharControllerBase& character);
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override {}
+    void OnInteractionResumed() override {}
 
     engine::Node& _seatRotationTarget;
 };

@@ -91,16 +91,27 @@ Routine BarsManager::SpendMaterials(int price, Vec3 target) {
 
 Routine BarsManager::FlyAndCount(Flight flight) {
     const int count = std::min(std::abs(flight.change), _fxManager->AvailableTrailsCount());
-    // Icons arrive in any order, so it is the last to arrive that makes up the remainder.
+    std::vector<TrailCustomization> trails;
+    for (int i = 0; i < count; ++i) {
+        trails.push_back(Launch(*_fxManager->TryGetAvailableTrail(), flight));
+    }
+    // Icons landing in one frame land in the trails' order, not in launch order: it is the last to arrive, not the
+    // last launched, that makes up the remainder, so the bar never shows more than the total.
     const auto countArrival = [flight, count, &bar = *GetCurrencyBar(flight.currency),
-                               arrived = std::make_shared<int>(0)](int, Vec3, const INonTargetTrailCustomization&) {
+                               arrived = std::make_shared<int>(0)] {
         ++*arrived;
         const int counted = *arrived == count ? flight.change : flight.change / count * *arrived;
         bar.SetAmountWithAnimation(flight.startAmount + counted);
     };
-    std::vector<TrailCustomization> trails;
-    for (int i = 0; i < count; ++i) {
-        trails.push_back(Launch(*_fxManager->TryGetAvailableTrail(), flight).OnComplete(this, countArrival));
+    // One arrival handler a frame.
+    for (const TrailCustomization& trail : trails) {
+        if (trail.IsCompleted()) {
+            // On slow frames an icon can land before its turn; it still counts.
+            countArrival();
+        } else {
+            trail.OnComplete(this, [countArrival](int, Vec3, const INonTargetTrailCustomization&) { countArrival(); });
+        }
+        co_await NextFrame();
     }
     while (!std::ranges::all_of(trails, &TrailCustomization::IsCompleted)) {
         co_await NextFrame();

@@ -83,20 +83,28 @@ bool PopupsManager::HasUnlockedCapsuleToBuyInShop() const {
     return shop && shop->HasUnlockedCapsuleToBuy();
 }
 
+template <class T>
+T* PopupsManager::FromCache(Ref<T>& cache, UIElement type) const {
+    if (!cache) {
+        cache = GetCachedPopup<T>(type);
+    }
+    return cache.Get();
+}
+
 CapsuleShopPopup* PopupsManager::GetShopPopup() const {
-    return GetCachedPopup<CapsuleShopPopup>(UIElement::ShopPopup);
+    return FromCache(cachedShopPopup, UIElement::ShopPopup);
 }
 
 InventoryPopup* PopupsManager::GetInventoryPopup() const {
-    return GetCachedPopup<InventoryPopup>(UIElement::InventoryPopup);
+    return FromCache(cachedInventoryPopup, UIElement::InventoryPopup);
 }
 
 SkipTimePopup* PopupsManager::GetSkipTimePopup() const {
-    return GetCachedPopup<SkipTimePopup>(UIElement::SkipTimePopup);
+    return FromCache(cachedSkipTimePopup, UIElement::SkipTimePopup);
 }
 
 CollectionPopup* PopupsManager::GetCollectionPopup() const {
-    return GetCachedPopup<CollectionPopup>(UIElement::CollectionPopup);
+    return FromCache(cachedCollectionPopup, UIElement::CollectionPopup);
 }
 
 } // namespace lumbrook::hub

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.hpp"
 #include "game/foundation/shared/enums.hpp"
 #include "game/foundation/ui/popups/popups_manager_base.hpp"
 #include "game/hub/ui/inventory/sorted_item.hpp"
@@ -49,6 +50,15 @@ public:
 
 private:
     CollectionPopup* GetCollectionPopup() const;
+    /// Looks the popup up on the first call, and after it is gone.
+    template <class T>
+    T* FromCache(engine::Ref<T>& cache, UIElement type) const;
+
+    // Empty until first use.
+    mutable engine::Ref<CapsuleShopPopup> cachedShopPopup;
+    mutable engine::Ref<CollectionPopup> cachedCollectionPopup;
+    mutable engine::Ref<InventoryPopup> cachedInventoryPopup;
+    mutable engine::Ref<SkipTimePopup> cachedSkipTimePopup;
 };
 
 } // namespace lumbrook::hub

@@ -59,7 +59,7 @@ void DelayedTutorialBase::IgnoreWaitAndStart() {
     }
 }
 
-Component& DelayedTutorialBase::RoutineHost() const {
+Component& DelayedTutorialBase::UIManagerHost() const {
     return _scene.uiManager;
 }
 

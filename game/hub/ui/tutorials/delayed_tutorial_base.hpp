@@ -27,16 +27,18 @@ protected:
     /// Whether the goal has been reached.
     virtual bool CanComplete() = 0;
     /// What the wait runs on.
-    virtual engine::Component& RoutineHost() const;
+    virtual engine::Component& RoutineHost() const = 0;
+    /// The hub UI manager, where most tutorials run their wait.
+    engine::Component& UIManagerHost() const;
     virtual bool CanUpdateTimer() const;
     /// What a busy frame leaves of the idle time: 0 restarts the wait, 1 pauses it.
     virtual float ResetTimeMultiplier() const { return 0; }
     /// False refuses to start the wait.
-    virtual bool TryInit() { return true; }
-    virtual void OnNotActivated() {}
+    virtual bool TryInit() = 0;
+    virtual void OnNotActivated() = 0;
     virtual void StartTutorial() = 0;
     /// Undoes `StartTutorial`.
-    virtual void CompleteTutorial() {}
+    virtual void CompleteTutorial() = 0;
 
 private:
     engine::Routine WaitAndStart();

@@ -19,6 +19,8 @@ public:
 
 private:
     engine::Seconds WaitTime() const override;
+    engine::Component& RoutineHost() const override { return UIManagerHost(); }
+    void CompleteTutorial() override {}
     bool CanComplete() override { return false; }
     bool TryInit() override;
     void OnNotActivated() override;

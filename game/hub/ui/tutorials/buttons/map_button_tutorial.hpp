@@ -19,6 +19,9 @@ public:
 
 private:
     engine::Seconds WaitTime() const override { return 5; }
+    engine::Component& RoutineHost() const override { return UIManagerHost(); }
+    void OnNotActivated() override {}
+    void CompleteTutorial() override {}
     bool CanComplete() override { return false; }
     bool TryInit() override;
     void StartTutorial() override;

@@ -19,6 +19,9 @@ private:
     enum class ShopUnlockTutorialStage { OpenShop, BuyCapsule };
 
     engine::Seconds WaitTime() const override { return 4; }
+    engine::Component& RoutineHost() const override { return UIManagerHost(); }
+    bool TryInit() override { return true; }
+    void OnNotActivated() override {}
     bool CanComplete() override { return _stage != ShopUnlockTutorialStage::OpenShop; }
     bool CanUpdateTimer() const override;
     void StartTutorial() override;

@@ -26,6 +26,8 @@ public:
 private:
     engine::Component& RoutineHost() const override { return _scene.pomblesManager.SceneComponent(); }
     engine::Seconds WaitTime() const override { return 8; }
+    bool TryInit() override { return true; }
+    void OnNotActivated() override {}
     bool CanComplete() override { return true; }
     void StartTutorial() override;
     void CompleteTutorial() override;

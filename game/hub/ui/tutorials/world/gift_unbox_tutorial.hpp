@@ -17,6 +17,9 @@ public:
 
 private:
     engine::Seconds WaitTime() const override { return 15; }
+    engine::Component& RoutineHost() const override { return UIManagerHost(); }
+    bool TryInit() override { return true; }
+    void OnNotActivated() override {}
     bool CanComplete() override;
     void StartTutorial() override;
     void CompleteTutorial() override {

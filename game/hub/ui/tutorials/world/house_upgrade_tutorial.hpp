@@ -17,6 +17,8 @@ public:
 private:
     engine::Component& RoutineHost() const override { return _scene.house.SceneComponent(); }
     engine::Seconds WaitTime() const override { return 8; }
+    bool TryInit() override { return true; }
+    void OnNotActivated() override {}
     bool CanComplete() override { return true; }
     void StartTutorial() override;
     void CompleteTutorial() override;

@@ -26,6 +26,8 @@ public:
 private:
     engine::Component& RoutineHost() const override { return _scene.pomblesManager.SceneComponent(); }
     engine::Seconds WaitTime() const override { return 8; }
+    bool TryInit() override { return true; }
+    void OnNotActivated() override {}
     float ResetTimeMultiplier() const override { return 1; }
     bool CanComplete() override;
     void StartTutorial() override;
