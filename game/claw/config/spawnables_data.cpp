@@ -7,7 +7,7 @@
 namespace lumbrook::claw {
 namespace ItemFallbackHandler {
 
-static bool IsFallbackEnabled(std::string_view key) {
+bool IsFallbackEnabled(std::string_view key) {
     return key == engine::NameOf(ItemType::Material) && HubData().HasEnoughMaterials();
 }
 

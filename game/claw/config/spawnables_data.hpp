@@ -10,6 +10,13 @@
 
 namespace lumbrook::claw {
 
+namespace ItemFallbackHandler {
+
+/// Whether the player has no more use for the item of that key, so that its stand-in may take its place.
+bool IsFallbackEnabled(std::string_view key);
+
+} // namespace ItemFallbackHandler
+
 /// One item that may appear in an area's machine.
 struct Spawnable {
     /// A label.

@@ -69,22 +69,31 @@ void ItemsManager::CreateLevel(const LevelData& level, const SpawnablesData& spa
 }
 
 void ItemsManager::CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables) {
-    // The whole level is drawn before any of it is spawned, as items draw their looks from the same random numbers: a
+    const std::string& bubbleSprite = spawnables.BubbleSprite();
+    const OrderedMap<std::string, ItemTemplate>& fallbacks = spawnables.FallbackItems();
+    _spawnables = &spawnables;
+    SpawnItems(WithSwappedGroups(level.ItemsSpawnData()), fallbacks, bubbleSprite, false);
+    SpawnItems(level.BubblesSpawnData(), fallbacks, bubbleSprite, true);
+    // The whole level is drawn before any of it is built, as items draw their looks from the same random numbers: a
     // seed gives the level that it always gave.
-    const float groundWidth = _services.background->GroundCollider().Size().x;
-    const std::vector<SaveableItemData> loose =
-        LaySpawnGroups(WithSwappedGroups(level.ItemsSpawnData()), spawnables, groundWidth, false);
-    const std::vector<SaveableItemData> bubbles =
-        LaySpawnGroups(level.BubblesSpawnData(), spawnables, groundWidth, true);
-    SpawnItems(loose, spawnables);
+    BuildLaidItems();
     _initialItemsCount = static_cast<int>(_items.size());
-    SpawnItems(bubbles, spawnables);
     ValidateLevelData(_services.area, nullptr);
 }
 
-void ItemsManager::SpawnItems(std::span<const SaveableItemData> records, const SpawnablesData& spawnables) {
-    for (const SaveableItemData& record : records) {
-        SpawnSavedItem(record, spawnables);
+void ItemsManager::SpawnItems(std::span<const ItemsSpawnData> groups,
+                              const OrderedMap<std::string, ItemTemplate>& fallbacks, std::string_view bubbleSprite,
+                              bool isBubble) {
+    const float groundWidth = _services.background->GroundCollider().Size().x;
+    for (LaidItem& laid : LaySpawnGroups(groups, *_spawnables, fallbacks, groundWidth, isBubble)) {
+        laid.bubbleSprite = bubbleSprite;
+        _laidItems.push_back(std::move(laid));
+    }
+}
+
+void ItemsManager::BuildLaidItems() {
+    for (const LaidItem& laid : std::exchange(_laidItems, {})) {
+        SpawnLaidItem(*laid.item, laid.record, laid.bubbleSprite);
     }
 }
 
@@ -99,20 +108,30 @@ bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
             record.position.y = RESTORED_BUBBLE_HEIGHT;
         }
     }
-    SpawnItems(saved->savedItems, spawnables);
+    for (const SaveableItemData& record : saved->savedItems) {
+        SpawnSavedItem(record, spawnables);
+    }
     _initialItemsCount = saved->initialItemsCount;
     return true;
 }
 
 void ItemsManager::SpawnSavedItem(const SaveableItemData& record, const SpawnablesData& spawnables) {
-    const ItemTemplate* item = spawnables.FindOrFallback(record.key);
-    if (!item || !std::isfinite(record.position.x + record.position.y)) {
+    if (const ItemTemplate* item = spawnables.FindOrFallback(record.key)) {
+        SpawnLaidItem(*item, record, spawnables.BubbleSprite());
+    }
+}
+
+void ItemsManager::SpawnLaidItem(const ItemTemplate& item, const SaveableItemData& record,
+                                 std::string_view bubbleSprite) {
+    if (!std::isfinite(record.position.x + record.position.y)) {
         return;
     }
     if (record.SpawnedInBubble()) {
-        SpawnBubble(*item, spawnables.BubbleSprite(), record);
+        const Vec3 position(record.position.GetVector(), _itemBubblesContainer.Position().z);
+        _itemBubbles.push_back(
+            &SpawnBubble(item, bubbleSprite, position, record.spawnDelay, record.bubbleSpawnItemsThreshold));
     } else {
-        _items.push_back(&SpawnItem(*item, Vec3(record.position.GetVector(), 0), _itemsContainer));
+        _items.push_back(&SpawnItem(item, Vec3(record.position.GetVector(), 0), _itemsContainer));
     }
 }
 
@@ -120,15 +139,15 @@ ItemBase& ItemsManager::SpawnItem(const ItemTemplate& item, Vec3 position, Node&
     return BuildItem(parent, item, position, _services.config->ItemPhysics(), _services.area);
 }
 
-void ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record) {
-    const Vec3 position(record.position.GetVector(), _itemBubblesContainer.Position().z);
+ItemBubble& ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, Vec3 position, float delay,
+                                      float threshold) {
     ItemBubble& bubble = BuildItemBubble(_itemBubblesContainer, position);
     ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
     inside.Collider().SetEnabled(false);
     inside.SetPhysicsType(BodyType::Kinematic);
-    bubble.Init(inside, record.spawnDelay, _itemsBounds.Max().y, record.bubbleSpawnItemsThreshold);
+    bubble.Init(inside, delay, _itemsBounds.Max().y, threshold);
     bubble.SetBubbleSprite(sprite);
-    _itemBubbles.push_back(&bubble);
+    return bubble;
 }
 
 void ItemsManager::SaveLevelItems() const {

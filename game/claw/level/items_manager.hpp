@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/ordered_map.hpp"
 #include "engine/time/routine.hpp"
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
+#include "game/claw/level/level_generator.hpp"
 #include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <span>
@@ -16,6 +18,7 @@ namespace lumbrook::claw {
 class BackgroundManager;
 class IClawProperties;
 class ItemBubble;
+struct ItemsSpawnData;
 struct LevelData;
 struct SpawnableItemData;
 
@@ -88,12 +91,18 @@ public:
 private:
     bool TryLoadSavedLevel(const SpawnablesData& spawnables);
     void CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables);
-    /// Loose items and bubbles, as drawn for a new level or saved in the level file.
-    void SpawnItems(std::span<const SaveableItemData> records, const SpawnablesData& spawnables);
+    /// Lays the groups from left to right, as loose items or as bubbles. They are built by `BuildLaidItems`, once the
+    /// whole level is drawn.
+    void SpawnItems(std::span<const ItemsSpawnData> groups,
+                    const engine::OrderedMap<std::string, ItemTemplate>& fallbacks, std::string_view bubbleSprite,
+                    bool isBubble);
+    void BuildLaidItems();
     /// A record whose item the area lacks is left out.
     void SpawnSavedItem(const SaveableItemData& record, const SpawnablesData& spawnables);
+    void SpawnLaidItem(const ItemTemplate& item, const SaveableItemData& record, std::string_view bubbleSprite);
     ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
-    void SpawnBubble(const ItemTemplate& item, std::string_view sprite, const SaveableItemData& record);
+    ItemBubble& SpawnBubble(const ItemTemplate& item, std::string_view sprite, engine::Vec3 position, float delay,
+                            float threshold);
     void PopItemBubble(ItemBase& item);
     void AddItemBubblesEvents();
     void ClearItemBubblesEvents();
@@ -121,6 +130,10 @@ private:
     // Their nodes are only ever deactivated, so they last as long as the scene.
     std::vector<ItemBase*> _items;
     std::vector<ItemBubble*> _itemBubbles;
+    /// The area's items, for the level being built.
+    const SpawnablesData* _spawnables = nullptr;
+    /// A new level as drawn so far.
+    std::vector<LaidItem> _laidItems;
     int _initialItemsCount = 0;
     /// Loose items now for each that the level started with.
     float _fillPercentage = 0;

@@ -25,10 +25,12 @@ float TotalWeight(const ItemsSpawnData& group) {
 /// Lays groups one after the other from left to right, wrapping round at the wall.
 class RowCursor {
 public:
-    RowCursor(const SpawnablesData& spawnables, float groundWidth, bool isBubble)
-        : _spawnables(spawnables), _reach(groundWidth / 2 - ITEMS_SPAWN_PADDING), _isBubble(isBubble) {}
+    RowCursor(const SpawnablesData& spawnables, const engine::OrderedMap<std::string, ItemTemplate>& fallbacks,
+              float groundWidth, bool isBubble)
+        : _spawnables(spawnables), _fallbacks(fallbacks), _reach(groundWidth / 2 - ITEMS_SPAWN_PADDING),
+          _isBubble(isBubble) {}
 
-    void Lay(const ItemsSpawnData& group, std::vector<SaveableItemData>& records) {
+    void Lay(const ItemsSpawnData& group, std::vector<LaidItem>& laid) {
         const float totalWeight = TotalWeight(group);
         if (group.TotalCount() > 0 && totalWeight <= 0) {
             Log::Error("The spawn group '{}' has no item of positive weight", group.groupName);
@@ -37,8 +39,8 @@ public:
         _position = {Clamp(_position.x, -_reach, _reach), group.SpawnHeight()};
         for (int index = 0; index < group.TotalCount(); ++index) {
             const std::string& key = ItemsManager::GetRandomItemData(group.ItemsData(), totalWeight).name;
-            if (const ItemTemplate* item = _spawnables.FindOrFallback(key)) {
-                records.push_back(RecordOf(*item, group));
+            if (const ItemTemplate* item = TemplateOf(key)) {
+                laid.push_back({item, RecordOf(*item, group)});
                 Advance(item->radius, group.RadiusOffset());
             } else {
                 Log::Error("The spawn group '{}' names '{}', which is not spawnable here", group.groupName, key);
@@ -47,6 +49,15 @@ public:
     }
 
 private:
+    const ItemTemplate* TemplateOf(std::string_view key) const {
+        const ItemTemplate* item = _spawnables.SpawnableItems().Find(key);
+        if (!item || !ItemFallbackHandler::IsFallbackEnabled(item->key)) {
+            return item;
+        }
+        const ItemTemplate* fallback = _fallbacks.Find(item->key);
+        return fallback ? fallback : item;
+    }
+
     SaveableItemData RecordOf(const ItemTemplate& item, const ItemsSpawnData& group) const {
         SaveableItemData record{.key = item.key, .position = _position};
         if (_isBubble) {
@@ -65,6 +76,7 @@ private:
     }
 
     const SpawnablesData& _spawnables;
+    const engine::OrderedMap<std::string, ItemTemplate>& _fallbacks;
     float _reach;
     bool _isBubble;
     SerializableVector2 _position{-_reach, 0};
@@ -83,13 +95,14 @@ Groups WithSwappedGroups(std::span<const ItemsSpawnData> groups) {
     return swapped;
 }
 
-std::vector<SaveableItemData> LaySpawnGroups(std::span<const ItemsSpawnData> groups, const SpawnablesData& spawnables,
-                                             float groundWidth, bool isBubble) {
-    std::vector<SaveableItemData> records;
-    for (RowCursor cursor(spawnables, groundWidth, isBubble); const ItemsSpawnData& group : groups) {
-        cursor.Lay(group, records);
+std::vector<LaidItem> LaySpawnGroups(std::span<const ItemsSpawnData> groups, const SpawnablesData& spawnables,
+                                     const engine::OrderedMap<std::string, ItemTemplate>& fallbacks, float groundWidth,
+                                     bool isBubble) {
+    std::vector<LaidItem> laid;
+    for (RowCursor cursor(spawnables, fallbacks, groundWidth, isBubble); const ItemsSpawnData& group : groups) {
+        cursor.Lay(group, laid);
     }
-    return records;
+    return laid;
 }
 
 } // namespace lumbrook::claw

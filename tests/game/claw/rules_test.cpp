@@ -114,8 +114,8 @@ TEST(LevelGenerator, RowsWrapAtTheWallAndAGroupWithoutWeightIsLeftOut) {
                                         {.itemsData = {{"Coin", 1}}, .spawnHeight = 3, .count = 1}}};
     test::ExpectError("'Broken' has no item of positive weight");
     std::vector<Vec2> places;
-    for (const SaveableItemData& record : LaySpawnGroups(level.ItemsSpawnData(), spawnables, 6, false)) {
-        places.emplace_back(record.position.x, record.position.y);
+    for (const LaidItem& laid : LaySpawnGroups(level.ItemsSpawnData(), spawnables, {}, 6, false)) {
+        places.emplace_back(laid.record.position.x, laid.record.position.y);
     }
     EXPECT_EQ(places, (std::vector<Vec2>{{-2, 1}, {-0.5f, 1}, {1, 1}, {-1.5f, 1.5f}, {0, 3}}));
 }
