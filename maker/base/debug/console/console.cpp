@@ -54,11 +54,11 @@ void Console::HandleLog(const DebugLog& log) {
     // A package may have removed the Logs tab; the other tabs go on without it.
     ConsoleButton* button = GetButtonForTab(LOGS_TAB);
     if (log.type == LogLevel::Error || log.type == LogLevel::Exception) {
-        _hasErrors = true;
+        has_errors = true;
         if (button) {
             button->ShowError();
         }
-    } else if (log.type == LogLevel::Warning && !_hasErrors && button) {
+    } else if (log.type == LogLevel::Warning && !has_errors && button) {
         button->ShowWarning();
     }
     if (content_logs) {
@@ -79,7 +79,7 @@ void Console::AddLogRow(std::string text) {
 }
 
 void Console::ClearIndicator() {
-    _hasErrors = false;
+    has_errors = false;
     _parts.warningImage.SetEnabled(false);
 }
 

@@ -60,6 +60,9 @@ public:
 
     void OnFirstRun() override;
 
+    /// An error or exception was routed since the mark was last cleared.
+    bool has_errors = false;
+
 private:
     struct Tab {
         std::string name;
@@ -75,7 +78,6 @@ private:
 
     Definition _parts;
     std::vector<Tab> _tabs;
-    bool _hasErrors = false;
 };
 
 } // namespace quillora::debug
