@@ -10,6 +10,7 @@
 #include "maker/base/native/installs/install_tracker_data.hpp"
 #include "tests/support/maker_app.hpp"
 
+#include <algorithm>
 #include <thread>
 
 namespace quillora::pulse {
@@ -156,9 +157,11 @@ TEST_F(AnalyticsClient, AMisconfiguredLocationNamesItsEmptyEntriesOnce) {
     DefaultEvents::TrackAdMisconfigurationEvent("none", {});
     ASSERT_TRUE(
         test::StepUntil([] { return test::StandIns().analyticsService.Events("ad_misconfiguration").size() == 2; }));
-    EXPECT_EQ(Received("ad_misconfiguration"),
-              (std::vector<std::string>{R"({"l":"k\t1","ta":"4","acd":"5;hasNullCampaign;9;"})",
-                                        R"({"l":"none","ta":"0"})"}));
+    // Each event travels on its own request, so they may arrive in either order.
+    std::vector<std::string> received = Received("ad_misconfiguration");
+    std::ranges::sort(received);
+    EXPECT_EQ(received, (std::vector<std::string>{R"({"l":"k\t1","ta":"4","acd":"5;hasNullCampaign;9;"})",
+                                                  R"({"l":"none","ta":"0"})"}));
 }
 
 TEST_F(AnalyticsClient, PageViewsAreTimedAcrossTheArrivalOfTheConfiguration) {
