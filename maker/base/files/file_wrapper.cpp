@@ -1,7 +1,7 @@
 #include "maker/base/files/file_wrapper.hpp"
 
 #include "engine/storage/files.hpp"
-#include "maker/base/files/task_queues.hpp"
+#include "maker/base/startup/sole_instance.hpp"
 
 #include <memory>
 
@@ -9,12 +9,6 @@ namespace quillora {
 namespace {
 
 using engine::Files;
-
-/// The paths with work, each with its tasks in order.
-TaskQueues& PendingOperations() {
-    static TaskQueues pending_operations;
-    return pending_operations;
-}
 
 void Start(TaskQueues::Task task) {
     engine::Workers::Run(std::move(task.job), std::move(task.done));
@@ -62,44 +56,62 @@ void Append(FileData& task) {
 
 } // namespace
 
-void FileWrapper::AddTaskToList(FileData task, TaskBody body) {
+void FileWrapper::OnCreate() {
+    BecomeSoleInstance(instance, *this);
+}
+
+void FileWrapper::Run(FileData task, TaskBody body) {
     if (task.path.empty()) {
         task.code = FileTaskCode::FileNotFound;
         task.contents.clear();
         return Deliver(task);
     }
-    const auto data = std::make_shared<FileData>(std::move(task));
-    // The result goes to the main thread before the next task may start, so the callbacks keep the order too.
-    const TaskQueues::Task run{.job = [data, body = std::move(body)] {
+    auto pending = std::make_shared<PendingTask>();
+    pending->data = std::move(task);
+    // Before the first scene there is no component yet; the process then keeps the routine.
+    const engine::Owner owner = instance ? engine::Owner(*instance) : engine::Owner::Process();
+    engine::StartAsync(owner, PollOperation(std::move(pending), std::move(body)));
+}
+
+engine::Routine FileWrapper::PollOperation(std::shared_ptr<PendingTask> task, TaskBody body) {
+    AddTaskToList(task, std::move(body));
+    while (!task->ended) {
+        co_await engine::NextFrame();
+    }
+    Deliver(task->data);
+}
+
+void FileWrapper::AddTaskToList(const std::shared_ptr<PendingTask>& task, TaskBody body) {
+    const TaskQueues::Task run{.job = [task, body = std::move(body)] {
         try {
-            body(*data);
+            body(task->data);
         } catch (const std::exception& error) {
-            Settle(*data, false, error.what());
+            Settle(task->data, false, error.what());
         }
-        engine::Workers::PostToMain([data] { Deliver(*data); });
-        OnOperationEnded(data->path);
+        task->ended = true;
+        OnOperationEnded(task->data.path);
     }};
-    if (PendingOperations().Add(data->path, run)) {
+    if (pending_operations.Add(task->data.path, run)) {
         Start(run);
     }
 }
 
 void FileWrapper::OnOperationEnded(const std::string& path) {
-    if (std::optional<TaskQueues::Task> next = PendingOperations().Finish(path)) {
+    if (std::optional<TaskQueues::Task> next = pending_operations.Finish(path)) {
         Start(std::move(*next));
     }
 }
 
 void FileWrapper::ReadFileAsync(const std::string& path, OnFileReadCallback callback) {
-    AddTaskToList({.path = path, .read_callback = std::move(callback)}, Read);
+    Run({.path = path, .read_callback = std::move(callback)}, Read);
 }
 
 void FileWrapper::WriteFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback) {
-    AddTaskToList({.path = path, .contents = std::move(contents), .write_callback = std::move(callback)}, Write);
+    Run({.path = path, .contents = std::move(contents), .write_callback = std::move(callback)}, Write);
 }
 
 void FileWrapper::AppendFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback) {
-    AddTaskToList({.path = path, .contents = std::move(contents), .write_callback = std::move(callback)}, Append);
+    Run({.path = path, .contents = std::move(contents), .write_callback = std::move(callback)}, Append);
 }
 
 void FileWrapper::WriteProduced(const std::string& path, std::function<std::string()> produce,
@@ -112,7 +124,7 @@ void FileWrapper::WriteProduced(const std::string& path, std::function<std::stri
             Write(task);
         }
     };
-    AddTaskToList({.path = path, .write_callback = std::move(callback)}, write);
+    Run({.path = path, .write_callback = std::move(callback)}, write);
 }
 
 } // namespace quillora

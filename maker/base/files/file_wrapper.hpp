@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/core/workers.hpp"
+#include "engine/scene/component.hpp"
 #include "engine/storage/record.hpp"
+#include "maker/base/files/task_queues.hpp"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace quillora {
@@ -25,9 +29,15 @@ struct FileData {
 };
 
 /// Whole-file reads and writes in the background. Those of one path run in the order asked for, and callbacks run on
-/// the main thread in a later frame; only an empty path is refused at once. No folder is created.
-class FileWrapper {
+/// the main thread in a later frame; only an empty path is refused at once. No folder is created. A persistent
+/// component of the first scene runs the routines that wait for the results; its operations are static.
+class FileWrapper final : public engine::Component {
 public:
+    /// The first one created; a later copy destroys its node.
+    static inline engine::Ref<FileWrapper> instance;
+    /// The paths with work, each with its tasks in order; the head of a queue is the task that runs.
+    static inline TaskQueues pending_operations;
+
     static void ReadFileAsync(const std::string& path, OnFileReadCallback callback);
     /// A write that fails leaves the file as it was.
     static void WriteFileAsync(const std::string& path, std::string contents, OnFileSavedCallback callback = {});
@@ -58,11 +68,21 @@ public:
         });
     }
 
+    void OnCreate() override;
+
 private:
     using TaskBody = std::function<void(FileData&)>;
+    /// A task and whether its body has ended, which the polling routine looks at once a frame.
+    struct PendingTask {
+        FileData data;
+        std::atomic<bool> ended = false;
+    };
 
+    /// Refuses an empty path at once; otherwise queues the task and hands its result to the callback once it ended.
+    static void Run(FileData task, TaskBody body);
+    static engine::Routine PollOperation(std::shared_ptr<PendingTask> task, TaskBody body);
     /// Runs the task after those of its path that came before it.
-    static void AddTaskToList(FileData task, TaskBody body);
+    static void AddTaskToList(const std::shared_ptr<PendingTask>& task, TaskBody body);
     /// On the thread that ended a task: starts the next of its path.
     static void OnOperationEnded(const std::string& path);
     static void WriteProduced(const std::string& path, std::function<std::string()> produce,

@@ -5,17 +5,22 @@
 namespace quillora {
 
 IndicatorController& IndicatorManager::GetController(IndicatorType type) {
-    static IndicatorController indicators[] = {
-        {IndicatorType::Music, IndicatorController::DEFAULT_STATE},
-        {IndicatorType::Sounds, IndicatorController::DEFAULT_STATE},
-        {IndicatorType::Vibration, IndicatorController::VALUE},
-        {IndicatorType::Notifications, IndicatorController::DEFAULT_STATE},
-    };
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= std::size(indicators)) {
+    if (indicators.empty()) {
+        const std::pair<IndicatorType, int> defaults[] = {
+            {IndicatorType::Music, IndicatorController::DEFAULT_STATE},
+            {IndicatorType::Sounds, IndicatorController::DEFAULT_STATE},
+            {IndicatorType::Vibration, IndicatorController::value},
+            {IndicatorType::Notifications, IndicatorController::DEFAULT_STATE},
+        };
+        for (const auto& [each, state] : defaults) {
+            indicators.try_emplace(each, each, state);
+        }
+    }
+    const auto controller = indicators.find(type);
+    if (controller == indicators.end()) {
         throw std::out_of_range("Indicator not added to list");
     }
-    return indicators[index];
+    return controller->second;
 }
 
 } // namespace quillora

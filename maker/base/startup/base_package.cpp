@@ -4,6 +4,7 @@
 #include "maker/base/ads/test_ads/test_ads_controller.hpp"
 #include "maker/base/analytics/firebase_wrapper.hpp"
 #include "maker/base/debug/package_versions.hpp"
+#include "maker/base/files/file_wrapper.hpp"
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/base/startup/overlay_orders.hpp"
 #include "maker/base/startup/quillora.hpp"
@@ -33,6 +34,7 @@ void BuildBaseObjects(engine::Node& root) {
     engine::Node& startUp = root.AddChild("Quillora");
     BuildAdOverlay(startUp);
     startUp.Add<Quillora>();
+    root.AddChild("FileWrapper").Add<FileWrapper>();
     root.AddChild("QuillTools").Add<QuillTools>();
     root.AddChild("FirebaseWrapper").Add<FirebaseWrapper>();
     root.AddChild("TestAdsController").Add<TestAdsController>();

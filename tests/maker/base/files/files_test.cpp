@@ -55,6 +55,25 @@ TEST(FileWrapper, TasksOfOnePathRunInOrderAndFailuresBecomeCodes) {
     EXPECT_EQ(Files::Read(Data("note")), "[3,4]");
 }
 
+TEST(FileWrapper, TheFirstComponentWaitsForTheResultsAndALaterCopyGoes) {
+    Files::CreateFolder(Data());
+    engine::Node& first = test::AddNode("FileWrapper");
+    first.Add<FileWrapper>();
+    const engine::Ref<engine::Node> copy = test::AddNode("FileWrapper");
+    copy->Add<FileWrapper>();
+    test::StepFrames();
+    EXPECT_EQ(FileWrapper::instance.Get(), first.Get<FileWrapper>());
+    EXPECT_FALSE(copy);
+
+    std::optional<FileTaskCode> written;
+    FileWrapper::WriteFileAsync(Data("kept"), "text", [&](FileTaskCode code) { written = code; });
+    // The results wait on the component: without it, nobody hears of them.
+    first.Destroy();
+    test::StepFrames(3);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Files::Read(Data("kept")), "text");
+}
+
 TEST(ZipUtils, ATreeComesBackButNeverOverItself) {
     MakeTree();
     const auto lastYear = fs::last_write_time(Data("tree/xx/a.txt")) - std::chrono::days(365);
