@@ -10,9 +10,11 @@ void SingularAdTracking::Init(IAttributionSdk& sdk) {
     AnalyticsHelper::onTrackAdImpressionEvents.push_back(&listener);
 }
 
-void SingularAdTracking::TrackAdImpressionEvent(const AdImpression& impression) {
-    SingularWrapper::TrackAdImpressionEvent(impression.ad_network, impression.ad_type, impression.ad_impression_count);
-    if (const std::optional<ImpressionData>& data = impression.impression_data) {
+void SingularAdTracking::TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                                const std::string& ad_impression_count, const std::string& /*keyword*/,
+                                                const std::optional<ImpressionData>& data) {
+    SingularWrapper::TrackAdImpressionEvent(ad_network, ad_type, ad_impression_count);
+    if (data) {
         _sdk.ReportAdRevenue({.adPlatform = data->ad_platform,
                               .currency = data->currency,
                               .revenue = data->value,
@@ -25,8 +27,10 @@ void SingularAdTracking::TrackAdImpressionEvent(const AdImpression& impression) 
     }
 }
 
-void SingularAdTracking::TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) {
-    SingularWrapper::TrackAdFirst24hImpressions(days_since_install, impression.ad_impression_count);
+void SingularAdTracking::TrackAdDayImpressionEvents(int days_since_install, const std::string& /*ad_network*/,
+                                                    const std::string& /*ad_type*/,
+                                                    const std::string& ad_impression_count) {
+    SingularWrapper::TrackAdFirst24hImpressions(days_since_install, ad_impression_count);
 }
 
 } // namespace quillora::ads

@@ -14,8 +14,11 @@ public:
     static void Init(IAttributionSdk& sdk);
 
     Trackers GetTracker() const override { return Trackers::singular; }
-    void TrackAdImpressionEvent(const AdImpression& impression) override;
-    void TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) override;
+    void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                const std::string& ad_impression_count, const std::string& keyword,
+                                const std::optional<ImpressionData>& impression_data) override;
+    void TrackAdDayImpressionEvents(int days_since_install, const std::string& ad_network, const std::string& ad_type,
+                                    const std::string& ad_impression_count) override;
 
 private:
     IAttributionSdk& _sdk;

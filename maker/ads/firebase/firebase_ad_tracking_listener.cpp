@@ -62,10 +62,11 @@ std::string FirebaseAdTrackingListener::GetFirebaseCurrency(std::string_view cur
     return std::ranges::count(engine::Split(ACCEPTED_CURRENCIES, " "), code) > 0 ? code : DEFAULT_CURRENCY;
 }
 
-void FirebaseAdTrackingListener::TrackAdImpressionEvent(const AdImpression& impression) {
-    const std::optional<ImpressionData>& data = impression.impression_data;
-    FirebaseWrapper::TrackAdImpressionEvent(impression.ad_network, impression.ad_type, impression.ad_impression_count,
-                                            data);
+void FirebaseAdTrackingListener::TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                                        const std::string& ad_impression_count,
+                                                        const std::string& /*keyword*/,
+                                                        const std::optional<ImpressionData>& data) {
+    FirebaseWrapper::TrackAdImpressionEvent(ad_network, ad_type, ad_impression_count, data);
     if (data) {
         FirebaseWrapper::LogEvent({"ad_impression",
                                    {{"ad_platform", data->ad_platform},
@@ -77,9 +78,11 @@ void FirebaseAdTrackingListener::TrackAdImpressionEvent(const AdImpression& impr
     }
 }
 
-void FirebaseAdTrackingListener::TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) {
+void FirebaseAdTrackingListener::TrackAdDayImpressionEvents(int days_since_install, const std::string& /*ad_network*/,
+                                                            const std::string& /*ad_type*/,
+                                                            const std::string& ad_impression_count) {
     FirebaseWrapper::TrackAdImpressionDay(days_since_install);
-    FirebaseWrapper::TrackAdFirst24hImpressions(days_since_install, impression.ad_impression_count);
+    FirebaseWrapper::TrackAdFirst24hImpressions(days_since_install, ad_impression_count);
 }
 
 } // namespace quillora::ads

@@ -16,8 +16,11 @@ public:
     static std::string GetFirebaseCurrency(std::string_view currency);
 
     Trackers GetTracker() const override { return Trackers::firebase; }
-    void TrackAdImpressionEvent(const AdImpression& impression) override;
-    void TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) override;
+    void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                const std::string& ad_impression_count, const std::string& keyword,
+                                const std::optional<ImpressionData>& impression_data) override;
+    void TrackAdDayImpressionEvents(int days_since_install, const std::string& ad_network, const std::string& ad_type,
+                                    const std::string& ad_impression_count) override;
 };
 
 } // namespace quillora::ads

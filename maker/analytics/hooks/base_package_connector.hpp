@@ -34,19 +34,19 @@ public:
     void TrackPageView(Text label, std::optional<int> timeSpent) override {
         DefaultEvents::TrackPageView(label, timeSpent);
     }
-    void TrackAdLoaded(const AdLoadReport& load) override {
-        DefaultEvents::TrackAdLoaded(load.adLoadTime, load.adLoadSuccess, load.loadFailReason, load.loadAttempt,
-                                     load.adNetworkName, load.adFormat);
+    void TrackAdLoaded(int adLoadTime, bool adLoadSuccess, Text loadFailReason, int loadAttempt, Text adNetworkName,
+                       Text adFormat) override {
+        DefaultEvents::TrackAdLoaded(adLoadTime, adLoadSuccess, loadFailReason, loadAttempt, adNetworkName, adFormat);
     }
     void TrackQuillclubConfigLoaded(Text url, int time) override {
         DefaultEvents::TrackQuillclubConfigLoaded(url, time);
     }
     void TrackInstall(const InstallTrackerData& data) override { DefaultEvents::TrackInstall(data); }
-    void TrackAdFinished(const AdEventReport& ad) override {
-        DefaultEvents::TrackAdFinishedEvent(ad.network, ad.source, ad.format, ad.location);
+    void TrackAdFinished(Text network, Text source, Text format, Text location) override {
+        DefaultEvents::TrackAdFinishedEvent(network, source, format, location);
     }
-    void TrackAdClick(const AdEventReport& ad) override {
-        DefaultEvents::TrackAdClickEvent(ad.network, ad.source, ad.format, ad.location);
+    void TrackAdClick(Text network, Text source, Text format, Text location) override {
+        DefaultEvents::TrackAdClickEvent(network, source, format, location);
     }
     void TrackAdMisconfiguration(Text location, const std::vector<std::optional<AppConfigAd>>& locationAds) override {
         DefaultEvents::TrackAdMisconfigurationEvent(location, locationAds);

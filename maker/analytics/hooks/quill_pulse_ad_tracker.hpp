@@ -15,13 +15,13 @@ public:
     }
 
     Trackers GetTracker() const override { return Trackers::quillpulse; }
-    void TrackAdImpressionEvent(const AdImpression& impression) override {
-        if (impression.impression_data) {
-            DefaultEvents::TrackAdImpression(impression.ad_network, impression.ad_type, impression.ad_impression_count,
-                                             impression.keyword, *impression.impression_data);
+    void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                const std::string& ad_impression_count, const std::string& keyword,
+                                const std::optional<ImpressionData>& impression_data) override {
+        if (impression_data) {
+            DefaultEvents::TrackAdImpression(ad_network, ad_type, ad_impression_count, keyword, *impression_data);
         } else {
-            DefaultEvents::TrackAdImpression(impression.ad_network, impression.ad_type, impression.ad_impression_count,
-                                             impression.keyword);
+            DefaultEvents::TrackAdImpression(ad_network, ad_type, ad_impression_count, keyword);
         }
     }
 };

@@ -133,19 +133,16 @@ void AdService::TrackEvent(std::string_view event_type, const AdLocation* locati
         AnalyticsHelper::IncreaseAdImpressionCounter();
     }
     if (track_to_third_parties) {
-        AnalyticsHelper::TrackAdImpressions(title, event_type, location, ad_type, impression_data);
+        AnalyticsHelper::TrackAdImpressions(title, event_type, location, ad_type, impression_data,
+                                            AnalyticsHelper::ALL_TRACKERS);
     }
-    if (!Settings().ad_tracker_link.empty()) {
-        StatsTracker::CallUrl(TrackerUrl(event_type, location, ad_type, impression_data));
-    }
-    const AdEventReport report{.network = title,
-                               .source = impression_data ? impression_data->ad_source : "",
-                               .format = std::string(ad_type),
-                               .location = location ? location->keyword : ""};
+    StatsTracker::CallUrl(TrackerUrl(event_type, location, ad_type, impression_data));
+    const std::string source = impression_data ? impression_data->ad_source : "";
+    const std::string keyword = location ? location->keyword : "";
     if (event_type == EVENT_CLICK) {
-        QuillPulseListener::Receiver().TrackAdClick(report);
+        QuillPulseListener::TrackAdClick(title, source, std::string(ad_type), keyword);
     } else if (event_type == EVENT_FINISHED) {
-        QuillPulseListener::Receiver().TrackAdFinished(report);
+        QuillPulseListener::TrackAdFinished(title, source, std::string(ad_type), keyword);
     }
 }
 
@@ -167,12 +164,8 @@ std::string AdService::TrackerUrl(std::string_view event_type, const AdLocation*
 }
 
 void AdService::TrackAdLoad(const AdData& ad, std::string fail_reason) const {
-    QuillPulseListener::Receiver().TrackAdLoaded({.adLoadTime = ad.LoadTimeInMS(),
-                                                  .adLoadSuccess = ad.state == AdData::STATE_LOADED,
-                                                  .loadFailReason = std::move(fail_reason),
-                                                  .loadAttempt = ad.attempt,
-                                                  .adNetworkName = title,
-                                                  .adFormat = ad.type});
+    QuillPulseListener::TrackAdLoaded(ad.LoadTimeInMS(), ad.state == AdData::STATE_LOADED, fail_reason, ad.attempt,
+                                      title, ad.type);
 }
 
 void AdService::UpdateSessionAdStats(std::string_view event_type, std::string_view ad_type) {

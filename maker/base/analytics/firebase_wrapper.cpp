@@ -11,25 +11,28 @@ namespace {
 
 using engine::Log;
 
-constexpr const char* CUSTOM_EVENT_NAME = "custom_event";
-constexpr engine::Seconds TASK_DELAY_TIME = 1;
-
-std::vector<AnalyticsEvent> waiting_events;
-
-engine::Routine InitializeWhenConfigIsReady(IAnalyticsSdk* sdk) {
-    while (AppConfig::State() != AppConfig::STATE_READY) {
-        co_await engine::WaitRealSeconds(TASK_DELAY_TIME);
-    }
-    FirebaseWrapper::analytics_enabled = GoogleAnalytics::CanSendEvent();
-    sdk->SetCollectionEnabled(FirebaseWrapper::analytics_enabled);
-    Log::Info("Firebase Analytics initialized");
-    FirebaseWrapper::firebase_initialized = true;
-    for (AnalyticsEvent& event : std::exchange(waiting_events, {})) {
-        FirebaseWrapper::LogEvent(std::move(event));
-    }
-}
+constexpr engine::Seconds TASK_DELAY = FirebaseWrapper::TASK_DELAY_TIME / 1000.0;
 
 } // namespace
+
+engine::Routine FirebaseWrapper::InitializeWhenConfigIsReady(IAnalyticsSdk* sdk) {
+    while (AppConfig::State() != AppConfig::STATE_READY) {
+        co_await engine::WaitRealSeconds(TASK_DELAY);
+    }
+    analytics_enabled = GoogleAnalytics::CanSendEvent();
+    sdk->SetCollectionEnabled(analytics_enabled);
+    Log::Info("Firebase Analytics initialized");
+    firebase_initialized = true;
+}
+
+engine::Routine FirebaseWrapper::LogWhenInitialized(AnalyticsEvent event) {
+    while (!firebase_initialized) {
+        co_await engine::WaitRealSeconds(TASK_DELAY);
+    }
+    if (analytics_enabled) {
+        IAnalyticsSdk::installed->LogEvent(event);
+    }
+}
 
 void FirebaseWrapper::OnFirstRun() {
     GetNode().MakePersistent();
@@ -48,11 +51,7 @@ void FirebaseWrapper::OnFirstRun() {
 }
 
 void FirebaseWrapper::LogEvent(AnalyticsEvent event) {
-    if (!firebase_initialized) {
-        waiting_events.push_back(std::move(event));
-    } else if (analytics_enabled) {
-        IAnalyticsSdk::installed->LogEvent(event);
-    }
+    engine::StartAsync(LogWhenInitialized(std::move(event)));
 }
 
 void FirebaseWrapper::TrackEvent(std::string category, std::string action, std::string label, double value) {

@@ -12,11 +12,16 @@ namespace quillora {
 /// decision wait for it.
 class FirebaseWrapper final : public engine::Component {
 public:
+    static constexpr const char* CUSTOM_EVENT_NAME = "custom_event";
+    /// Milliseconds between two looks at whether the SDK is ready.
+    static constexpr int TASK_DELAY_TIME = 1000;
+
     static inline bool analytics_enabled = false;
     static inline bool firebase_initialized = false;
 
     static bool is_initialized() { return firebase_initialized; }
 
+    /// Before initialisation each event waits on its own; while collection is off it is dropped.
     static void LogEvent(AnalyticsEvent event);
     static void TrackEvent(std::string category, std::string action, std::string label, double value);
     /// Unlike the others, it is dropped before the SDK is initialised.
@@ -30,6 +35,10 @@ public:
     static void TrackAdFirst24hImpressions(int days_since_install, const std::string& count);
 
     void OnFirstRun() override;
+
+private:
+    static engine::Routine InitializeWhenConfigIsReady(IAnalyticsSdk* sdk);
+    static engine::Routine LogWhenInitialized(AnalyticsEvent event);
 };
 
 } // namespace quillora

@@ -10,25 +10,6 @@ namespace quillora {
 struct AppConfigAd;
 struct InstallTrackerData;
 
-struct AdLoadReport {
-    /// Milliseconds.
-    int adLoadTime = 0;
-    bool adLoadSuccess = false;
-    /// Empty on success.
-    std::string loadFailReason;
-    int loadAttempt = 0;
-    std::string adNetworkName;
-    std::string adFormat;
-};
-
-/// A click on an ad, or its end. What is not known is empty.
-struct AdEventReport {
-    std::string network;
-    std::string source;
-    std::string format;
-    std::string location;
-};
-
 /// The receiver of all analytics reports. A report that is not overridden is dropped. Times are in milliseconds.
 class IQuillPulseBaseListener {
 public:
@@ -43,29 +24,82 @@ public:
                                   const std::string& /*action*/, const std::string& /*label*/,
                                   std::optional<double> /*value*/, std::function<void(int)> /*actionOnSent*/) {}
     virtual void TrackPageView(const std::string& /*label*/, std::optional<int> /*timeSpent*/) {}
-    virtual void TrackAdLoaded(const AdLoadReport& /*load*/) {}
+    /// `loadFailReason` is empty on success.
+    virtual void TrackAdLoaded(int /*adLoadTime*/, bool /*adLoadSuccess*/, const std::string& /*loadFailReason*/,
+                               int /*loadAttempt*/, const std::string& /*adNetworkName*/,
+                               const std::string& /*adFormat*/) {}
     virtual void TrackQuillclubConfigLoaded(const std::string& /*url*/, int /*time*/) {}
     virtual void TrackInstall(const InstallTrackerData& /*data*/) {}
-    virtual void TrackAdFinished(const AdEventReport& /*ad*/) {}
-    virtual void TrackAdClick(const AdEventReport& /*ad*/) {}
+    // What is not known is empty.
+    virtual void TrackAdFinished(const std::string& /*network*/, const std::string& /*source*/,
+                                 const std::string& /*format*/, const std::string& /*location*/) {}
+    virtual void TrackAdClick(const std::string& /*network*/, const std::string& /*source*/,
+                              const std::string& /*format*/, const std::string& /*location*/) {}
     virtual void TrackAdMisconfiguration(const std::string& /*location*/,
                                          const std::vector<std::optional<AppConfigAd>>& /*locationAds*/) {}
 };
 
 /// Holds the receiver that the analytics client installs, so that the base package can report without knowing it.
+/// Without a receiver every report is dropped, and the callback of a custom event is never called.
 class QuillPulseListener {
 public:
     /// The listener must live until it is replaced; none removes it.
-    static void SetListener(IQuillPulseBaseListener* listener) { _listener = listener; }
+    static void SetListener(IQuillPulseBaseListener* listener) { quillPulseListener = listener; }
 
-    /// The installed receiver, or one that drops every report.
-    static IQuillPulseBaseListener& Receiver() {
-        static IQuillPulseBaseListener nobody;
-        return _listener ? *_listener : nobody;
+    static void TrackConfigLoaded(const std::string& source, int loadTime) {
+        Forward(&IQuillPulseBaseListener::TrackConfigLoaded, source, loadTime);
+    }
+    static void TrackFPS(int seconds, int fps_total, int fps_minute) {
+        Forward(&IQuillPulseBaseListener::TrackFPS, seconds, fps_total, fps_minute);
+    }
+    static void TrackLocationFPS(const std::string& source, int fps) {
+        Forward(&IQuillPulseBaseListener::TrackLocationFPS, source, fps);
+    }
+    static void TrackException(const std::string& exception, const std::string& scene) {
+        Forward(&IQuillPulseBaseListener::TrackException, exception, scene);
+    }
+    static void TrackANR() { Forward(&IQuillPulseBaseListener::TrackANR); }
+    static void TrackCustomEvent(const std::string& eventName, const std::string& category, const std::string& action,
+                                 const std::string& label, std::optional<double> value = std::nullopt,
+                                 std::function<void(int)> actionOnSent = {}) {
+        Forward(&IQuillPulseBaseListener::TrackCustomEvent, eventName, category, action, label, value,
+                std::move(actionOnSent));
+    }
+    static void TrackPageView(const std::string& label, std::optional<int> timeSpent = std::nullopt) {
+        Forward(&IQuillPulseBaseListener::TrackPageView, label, timeSpent);
+    }
+    static void TrackAdLoaded(int adLoadTime, bool adLoadSuccess, const std::string& loadFailReason, int loadAttempt,
+                              const std::string& adNetworkName, const std::string& adFormat) {
+        Forward(&IQuillPulseBaseListener::TrackAdLoaded, adLoadTime, adLoadSuccess, loadFailReason, loadAttempt,
+                adNetworkName, adFormat);
+    }
+    static void TrackQuillclubConfigLoaded(const std::string& url, int time) {
+        Forward(&IQuillPulseBaseListener::TrackQuillclubConfigLoaded, url, time);
+    }
+    static void TrackInstall(const InstallTrackerData& data) { Forward(&IQuillPulseBaseListener::TrackInstall, data); }
+    static void TrackAdFinished(const std::string& network, const std::string& source, const std::string& format,
+                                const std::string& location) {
+        Forward(&IQuillPulseBaseListener::TrackAdFinished, network, source, format, location);
+    }
+    static void TrackAdClick(const std::string& network, const std::string& source, const std::string& format,
+                             const std::string& location) {
+        Forward(&IQuillPulseBaseListener::TrackAdClick, network, source, format, location);
+    }
+    static void TrackAdMisconfiguration(const std::string& location,
+                                        const std::vector<std::optional<AppConfigAd>>& locationAds) {
+        Forward(&IQuillPulseBaseListener::TrackAdMisconfiguration, location, locationAds);
     }
 
+    /// Empty until a package sets it.
+    static inline IQuillPulseBaseListener* quillPulseListener = nullptr;
+
 private:
-    static inline IQuillPulseBaseListener* _listener = nullptr;
+    template <class Operation, class... Arguments>
+    static void Forward(Operation operation, Arguments&&... arguments) {
+        if (quillPulseListener) {
+            (quillPulseListener->*operation)(std::forward<Arguments>(arguments)...);
+        }
+    }
 };
 
 } // namespace quillora

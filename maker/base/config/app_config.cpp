@@ -101,7 +101,7 @@ void AppConfig::WriteConfigToFile(const std::string& text) {
 void AppConfig::LogConfigInitData(const std::string& source) {
     Log::Info("Config loaded from: {}", source);
     const double seconds = engine::Time::RealNow() - load_config_start_time;
-    QuillPulseListener::Receiver().TrackConfigLoaded(source, static_cast<int>(seconds * 1000));
+    QuillPulseListener::TrackConfigLoaded(source, static_cast<int>(seconds * 1000));
 }
 
 void AppConfig::LoadConfig() {

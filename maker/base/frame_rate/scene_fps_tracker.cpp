@@ -95,7 +95,7 @@ void SceneFPSTracker::TryTrackEvent() {
     } else if (IsAlreadyTracked()) {
         Log::Info("FPS already tracked in '{}'. This should never happen.", location);
     } else {
-        QuillPulseListener::Receiver().TrackLocationFPS(location, average);
+        QuillPulseListener::TrackLocationFPS(location, average);
         SavedData::SetInt(GetFormattedSaveKey(), 1);
         Log::Info("FPS tracked successfully for '{}'", location);
     }

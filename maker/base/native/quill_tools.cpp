@@ -190,7 +190,7 @@ std::vector<InstallTrackerData> QuillTools::GetInstallTrackerByTarget(Text targe
 }
 
 void QuillTools::SendEvent(const InstallTrackerData& data) {
-    QuillPulseListener::Receiver().TrackInstall(data);
+    QuillPulseListener::TrackInstall(data);
 }
 
 void QuillTools::InitInstallTracker() {

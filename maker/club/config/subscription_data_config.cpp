@@ -128,8 +128,7 @@ void FinishDownload(const std::string& url, const engine::HttpResponse& response
     Config::isCurrentlyLoading = false;
     Config::isLoadedFromServer = downloaded.has_value();
     if (downloaded) {
-        QuillPulseListener::Receiver().TrackQuillclubConfigLoaded(url,
-                                                                  engine::FloorToInt(engine::Time::RealNow() * 1000));
+        QuillPulseListener::TrackQuillclubConfigLoaded(url, engine::FloorToInt(engine::Time::RealNow() * 1000));
     }
     Log::Info("Subscription config download success: {} urlLink: {} ", TrueOrFalse(downloaded.has_value()), url);
     InitData(downloaded, response.body);

@@ -48,8 +48,9 @@ protected:
         test::StepSeconds(1);
     }
 
-    void TrackAdLoaded(const AdLoadReport& load) override {
-        loadReports.push_back(load.adFormat + ":" + load.loadFailReason);
+    void TrackAdLoaded(int, bool, const std::string& loadFailReason, int, const std::string&,
+                       const std::string& adFormat) override {
+        loadReports.push_back(adFormat + ":" + loadFailReason);
     }
 
     void Show() {

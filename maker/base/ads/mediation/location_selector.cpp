@@ -72,7 +72,7 @@ void LocationSelector::CheckIfLocationIsCorrect(std::string_view keyword) {
         return;
     }
     AdServices::DisplayError(keyword);
-    QuillPulseListener::Receiver().TrackAdMisconfiguration(place->keyword, place->ad);
+    QuillPulseListener::TrackAdMisconfiguration(place->keyword, place->ad);
 }
 
 void LocationSelector::ReadPriorities(const std::vector<AppConfigAdPriorities>& priorities) {

@@ -6,36 +6,29 @@
 #include "maker/base/analytics/analytics_sdk.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 
+#include <algorithm>
+
 namespace quillora {
-namespace {
+using Data = AdsPerMinuteTracker::AdsPerMinuteTrackerData;
 
-constexpr std::string_view ADS_OVER_TIME_SAVEDATA_KEY = "AdsPerMinute";
-constexpr int MINUTES_TO_TRACK[] = {30, 60, 120, 300};
+int Data::CurrentIntersitials() const {
+    return totalInterstitials + AdServices::interstitials_shown + AdServices::interstitial_videos_shown;
+}
 
-struct AdsPerMinuteTrackerData {
-    bool enabled = true;
-    int lastMinuteTracked = 0;
-    // Of earlier runs.
-    int totalInterstitials = 0;
-    int totalRewarded = 0;
-    int totalPlayable = 0;
+int Data::CurrentRewarded() const {
+    return totalRewarded + AdServices::rewarded_videos_shown;
+}
 
-    int CurrentIntersitials() const {
-        return totalInterstitials + AdServices::interstitials_shown + AdServices::interstitial_videos_shown;
-    }
-    int CurrentRewarded() const { return totalRewarded + AdServices::rewarded_videos_shown; }
-    int CurrentPlayables() const { return totalPlayable + AdServices::playables_shown; }
+int Data::CurrentPlayables() const {
+    return totalPlayable + AdServices::playables_shown;
+}
 
-    std::string ToSavedDataString() const {
-        return fmt::format("{:d}|{}|{}|{}|{}", enabled, lastMinuteTracked, CurrentIntersitials(), CurrentRewarded(),
-                           CurrentPlayables());
-    }
-};
+std::string Data::ToSavedDataString() const {
+    return fmt::format("{:d}|{}|{}|{}|{}", enabled, lastMinuteTracked, CurrentIntersitials(), CurrentRewarded(),
+                       CurrentPlayables());
+}
 
-bool initialized = false;
-std::optional<AdsPerMinuteTrackerData> data;
-
-std::optional<AdsPerMinuteTrackerData> ParseSavedLine(std::string_view line) {
+std::optional<Data> Data::Parse(std::string_view line) {
     std::vector<int> numbers;
     for (const std::string& text : engine::Split(line, "|")) {
         const std::optional<int> number = engine::ParseInt(text);
@@ -47,10 +40,8 @@ std::optional<AdsPerMinuteTrackerData> ParseSavedLine(std::string_view line) {
     if (numbers.size() != 5) {
         return std::nullopt;
     }
-    return AdsPerMinuteTrackerData{numbers[0] == 1, numbers[1], numbers[2], numbers[3], numbers[4]};
+    return Data{numbers[0] == 1, numbers[1], numbers[2], numbers[3], numbers[4]};
 }
-
-} // namespace
 
 void AdsPerMinuteTracker::Init() {
     if (initialized || !SavedData::initialized) {
@@ -62,8 +53,9 @@ void AdsPerMinuteTracker::Init() {
         // A first run that ends without a pause or a quit must not switch the tracker off for good.
         SaveData();
     } else {
-        data = ParseSavedLine(SavedData::GetString(ADS_OVER_TIME_SAVEDATA_KEY));
+        data = Data::Parse(SavedData::GetString(ADS_OVER_TIME_SAVEDATA_KEY));
     }
+    std::ranges::sort(minutesToTrack);
     initialized = true;
 }
 
@@ -71,8 +63,11 @@ void AdsPerMinuteTracker::Update() {
     if (!initialized) {
         return Init();
     }
-    for (const int minutes : MINUTES_TO_TRACK) {
-        if (IsEnabled() && data->lastMinuteTracked < minutes && SavedData::total_play_time / 60 >= minutes) {
+    if (!IsEnabled()) {
+        return;
+    }
+    for (const int minutes : minutesToTrack) {
+        if (data->lastMinuteTracked < minutes && SavedData::total_play_time / 60 >= minutes) {
             return TrySendAdsWatchedEventUnique(minutes);
         }
     }

@@ -10,7 +10,6 @@
 namespace quillora {
 namespace {
 
-constexpr std::string_view TOTAL_ADS_SHOWED_SAVE_KEY = "total_ads_finished";
 constexpr double SECONDS_IN_DAY = 86400;
 constexpr std::string_view MILESTONES[] = {"10", "20", "30", "40", "50"};
 constexpr std::string_view FIRST_DAY_MILESTONES[] = {"2", "4", "6", "8", "10", "15", "20", "25"};
@@ -21,15 +20,18 @@ bool Includes(Trackers trackers, Trackers wanted) {
 
 } // namespace
 
-void AnalyticsHelper::TrackAdImpressionEvent(const AdImpression& impression, Trackers trackers) {
+void AnalyticsHelper::TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                             const std::string& ad_impression_count, const std::string& keyword,
+                                             Trackers trackers, const std::optional<ImpressionData>& impression_data) {
     for (IOnTrackAdImpressionEvent* listener : onTrackAdImpressionEvents) {
         if (Includes(trackers, listener->GetTracker())) {
-            listener->TrackAdImpressionEvent(impression);
+            listener->TrackAdImpressionEvent(ad_network, ad_type, ad_impression_count, keyword, impression_data);
         }
     }
 }
 
-void AnalyticsHelper::TrackAdDayImpressionEvents(const AdImpression& impression, Trackers trackers) {
+void AnalyticsHelper::TrackAdDayImpressionEvents(const std::string& ad_network, const std::string& ad_type,
+                                                 const std::string& ad_impression_count, Trackers trackers) {
     const auto now = static_cast<double>(engine::DateTime::UtcNow().UnixSeconds());
     const int days = static_cast<int>((now - SavedData::first_launch_timestamp) / SECONDS_IN_DAY);
     if (SavedData::first_launch_timestamp <= 0 || days < 0) {
@@ -37,7 +39,7 @@ void AnalyticsHelper::TrackAdDayImpressionEvents(const AdImpression& impression,
     }
     for (IOnTrackAdDayImpressionEvents* listener : onTrackAdDayImpressionEvents) {
         if (Includes(trackers, listener->GetTracker())) {
-            listener->TrackAdDayImpressionEvents(days, impression);
+            listener->TrackAdDayImpressionEvents(days, ad_network, ad_type, ad_impression_count);
         }
     }
 }
@@ -69,14 +71,11 @@ void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std:
         return;
     }
     try {
-        const AdImpression impression{.ad_network = std::string(ad_network_title),
-                                      .ad_type = std::string(ad_type),
-                                      .ad_impression_count =
-                                          std::to_string(SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY)),
-                                      .keyword = ad_location->keyword,
-                                      .impression_data = impression_data};
-        TrackAdImpressionEvent(impression, trackers);
-        TrackAdDayImpressionEvents(impression, trackers);
+        const std::string count = std::to_string(SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY));
+        const std::string title(ad_network_title);
+        const std::string type(ad_type);
+        TrackAdImpressionEvent(title, type, count, ad_location->keyword, trackers, impression_data);
+        TrackAdDayImpressionEvents(title, type, count, trackers);
     } catch (const std::exception&) {
         // Analytics must never get in the way of the ad that is showing.
     }

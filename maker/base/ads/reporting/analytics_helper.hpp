@@ -10,39 +10,37 @@ namespace quillora {
 struct AdLocation;
 
 /// One flag for each analytics package.
-enum class Trackers { firebase = 1, singular = 2, quillpulse = 4, ALL_TRACKERS = 7 };
+enum class Trackers { firebase = 1, singular = 2, quillpulse = 4 };
 
 constexpr Trackers operator|(Trackers a, Trackers b) {
     return static_cast<Trackers>(static_cast<int>(a) | static_cast<int>(b));
 }
 
-/// One shown ad, as the impression listeners get it.
-struct AdImpression {
-    std::string ad_network;
-    std::string ad_type;
-    /// How many ads the player has seen with this one, as decimal text.
-    std::string ad_impression_count;
-    std::string keyword;
-    std::optional<ImpressionData> impression_data;
-};
-
+/// Hears of each shown ad. `ad_impression_count` is how many ads the player has seen with this one, as decimal text.
 class IOnTrackAdImpressionEvent {
 public:
     virtual ~IOnTrackAdImpressionEvent() = default;
     virtual Trackers GetTracker() const = 0;
-    virtual void TrackAdImpressionEvent(const AdImpression& impression) = 0;
+    virtual void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                        const std::string& ad_impression_count, const std::string& keyword,
+                                        const std::optional<ImpressionData>& impression_data) = 0;
 };
 
 class IOnTrackAdDayImpressionEvents {
 public:
     virtual ~IOnTrackAdDayImpressionEvents() = default;
     virtual Trackers GetTracker() const = 0;
-    virtual void TrackAdDayImpressionEvents(int days_since_install, const AdImpression& impression) = 0;
+    virtual void TrackAdDayImpressionEvents(int days_since_install, const std::string& ad_network,
+                                            const std::string& ad_type, const std::string& ad_impression_count) = 0;
 };
 
 /// Counts the ads that the player has seen and passes each to the listeners that the analytics packages install.
 class AnalyticsHelper {
 public:
+    /// The saved count of the ads that the player has seen.
+    static constexpr const char* TOTAL_ADS_SHOWED_SAVE_KEY = "total_ads_finished";
+    static constexpr Trackers ALL_TRACKERS = Trackers::firebase | Trackers::singular | Trackers::quillpulse;
+
     // Packages append to these at process start; the listeners must live for the rest of the run.
     static inline std::vector<IOnTrackAdImpressionEvent*> onTrackAdImpressionEvents;
     static inline std::vector<IOnTrackAdDayImpressionEvents*> onTrackAdDayImpressionEvents;
@@ -55,11 +53,14 @@ public:
     static void TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,
                                    const AdLocation* ad_location, std::string_view ad_type,
                                    const std::optional<ImpressionData>& impression_data,
-                                   Trackers trackers = Trackers::ALL_TRACKERS);
+                                   Trackers trackers = ALL_TRACKERS);
     /// To the listeners of the wanted trackers, in the order they came.
-    static void TrackAdImpressionEvent(const AdImpression& impression, Trackers trackers);
+    static void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                       const std::string& ad_impression_count, const std::string& keyword,
+                                       Trackers trackers, const std::optional<ImpressionData>& impression_data);
     /// The same, with the whole days since the first launch; nothing before the store knows that launch.
-    static void TrackAdDayImpressionEvents(const AdImpression& impression, Trackers trackers);
+    static void TrackAdDayImpressionEvents(const std::string& ad_network, const std::string& ad_type,
+                                           const std::string& ad_impression_count, Trackers trackers);
     static void AppendAdSourceParameterToURL(std::string& url, const std::optional<ImpressionData>& impression_data);
     /// What comes before one more query parameter of `url`.
     static std::string_view GetStartOfQueryParameter(std::string_view url);

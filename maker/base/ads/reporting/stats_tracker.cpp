@@ -20,12 +20,13 @@ void StatsTracker::CallUrl(std::string url) {
             url += key + value;
         }
     }
-    engine::Http::Send({.url = url}, [url](const engine::HttpResponse& response) {
-        if (!response.Ok()) {
-            engine::Log::Info("Error while requesting url: {} with error: {}", url, response.error);
-        }
-    });
+    std::erase_if(calls, [](const engine::HttpRequest& call) { return call.IsDone(); });
+    const engine::HttpRequest& call = calls.emplace_back(engine::HttpRequestDef{.url = url});
     SDKDebug::Log(ServiceName::StatsTracker, "StatsTracker CallUrl (url: " + url + ")");
+    const engine::HttpResult result = call.Response().result;
+    if (result == engine::HttpResult::ConnectionError || result == engine::HttpResult::ProtocolError) {
+        engine::Log::Info("Error while requesting url: {} with error: {}", url, call.Response().error);
+    }
 }
 
 } // namespace quillora

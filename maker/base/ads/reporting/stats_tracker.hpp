@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/net/http.hpp"
+
 #include <string>
+#include <vector>
 
 namespace quillora {
 
@@ -9,6 +12,10 @@ class StatsTracker {
 public:
     /// Adds the platform, bundle id and app version, unless the address has them.
     static void CallUrl(std::string url);
+
+private:
+    /// The calls under way: a request lives as long as its handle. Each goes when a later call finds it done.
+    static inline std::vector<engine::HttpRequest> calls;
 };
 
 } // namespace quillora

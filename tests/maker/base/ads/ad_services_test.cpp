@@ -247,7 +247,10 @@ TEST_F(Mediation, ImpressionsReachTheListenersWithRatesForThePlayersCountry) {
     struct Listener : IOnTrackAdImpressionEvent {
         std::string counts;
         Trackers GetTracker() const override { return Trackers::singular; }
-        void TrackAdImpressionEvent(const AdImpression& shown) override { counts += shown.ad_impression_count; }
+        void TrackAdImpressionEvent(const std::string&, const std::string&, const std::string& count,
+                                    const std::string&, const std::optional<ImpressionData>&) override {
+            counts += count;
+        }
     } listener;
     AnalyticsHelper::onTrackAdImpressionEvents.push_back(&listener);
     Start(R"(, "ad_rates_by_ad_network": [

@@ -43,7 +43,8 @@ TEST(FirebaseWrapper, EarlyEventsWaitForTheCollectionSwitch) {
     FirebaseWrapper::TrackAdFirst24hImpressions(1, "2");
     FirebaseWrapper::TrackAdFirst24hImpressions(0, "25");
     EXPECT_TRUE(EventNames().empty());
-    test::StepSeconds(1.5F);
+    // Each waits on its own, looking once a second.
+    test::StepSeconds(2.5F);
     EXPECT_EQ(EventNames(), (Texts{"ad_finished", "ad_finished_20", "ad_finished", "ad_finished_24h_25"}));
 
     for (const char* disabled : {"de;us", ""}) {
