@@ -331,7 +331,7 @@ const std::vector<InGameAdUnit*>& AdServices::GetInGameAdUnits() {
 }
 
 void AdServices::SetupTestAds() {
-    TestAdsController* controller = TestAdsController::Instance();
+    TestAdsController* controller = TestAdsController::instance.Get();
     if (!controller || FindAdService(ad_services, AdService::SERVICE_TEST_ADS)) {
         return;
     }

@@ -14,56 +14,50 @@ namespace {
 constexpr float REFERENCE_LONG_SIDE = 1280;
 constexpr std::array<std::uint8_t, 4> RED{255, 0, 0, 255};
 
-engine::Ref<TestAdsController> instance;
-
 } // namespace
-
-TestAdsController* TestAdsController::Instance() {
-    return instance.Get();
-}
 
 void TestAdsController::OnCreate() {
     if (!BecomeSoleInstance(instance, *this)) {
         return;
     }
-    _position = engine::Screen::Size() - _panelAdSize - _offset;
-    _texture = engine::Texture::Create(1, 1, engine::PixelFormat::Rgba, RED);
+    position = engine::Screen::Size() - panelAdSize - offset;
+    texture = engine::Texture::Create(1, 1, engine::PixelFormat::Rgba, RED);
 }
 
 void TestAdsController::OnUpdate() {
-    if (_showPanel && DebugConsole::console_open) {
+    if (showPanel && DebugConsole::console_open) {
         const engine::Vec2 screen = engine::Screen::Size();
-        _multiplier = std::max(screen.x, screen.y) / REFERENCE_LONG_SIDE;
-        _position = screen - (_panelAdSize + _offset) * _multiplier;
+        multiplier = std::max(screen.x, screen.y) / REFERENCE_LONG_SIDE;
+        position = screen - (panelAdSize + offset) * multiplier;
     }
 }
 
 void TestAdsController::ShowAd(std::string_view ad_type, std::string_view ad_location) {
     RemoveOverlay();
-    const TestAdsReferences overlay = BuildTestAdOverlay(GetNode());
-    overlay.textAdLocationName.SetText(ad_location);
-    overlay.textAdTypeName.SetText(ad_type);
-    auto& events = overlay.root.Add<TestAdsEvents>();
-    overlay.closeCompleted.Clicked.Subscribe(&events, &TestAdsEvents::CloseCompleted);
-    overlay.closeNotCompleted.Clicked.Subscribe(&events, &TestAdsEvents::CloseNotCompleted);
-    _overlay = overlay.root;
+    testAdsReferences = BuildTestAdOverlay(GetNode());
+    testAdsReferences.textAdLocationName->SetText(ad_location);
+    testAdsReferences.textAdTypeName->SetText(ad_type);
+    auto& events = testAdsReferences.root->Add<TestAdsEvents>();
+    testAdsReferences.closeCompleted->Clicked.Subscribe(&events, &TestAdsEvents::CloseCompleted);
+    testAdsReferences.closeNotCompleted->Clicked.Subscribe(&events, &TestAdsEvents::CloseNotCompleted);
 }
 
 void TestAdsController::CloseAd(bool completed) {
     RemoveOverlay();
-    if (_closeCallback) {
-        _closeCallback(completed);
+    if (close_callback) {
+        close_callback(completed);
     }
 }
 
 void TestAdsController::RemoveOverlay() {
-    if (_overlay) {
-        _overlay->Destroy();
+    if (testAdsReferences.root) {
+        testAdsReferences.root->Destroy();
     }
+    testAdsReferences = {};
 }
 
 void TestAdsEvents::Close(bool completed) {
-    if (TestAdsController* controller = TestAdsController::Instance()) {
+    if (TestAdsController* controller = TestAdsController::instance.Get()) {
         controller->CloseAd(completed);
     }
 }

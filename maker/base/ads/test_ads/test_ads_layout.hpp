@@ -5,12 +5,13 @@
 
 namespace quillora {
 
+/// The parts of a test-ad overlay; none once it is gone.
 struct TestAdsReferences {
-    engine::Node& root;
-    engine::ui::Text& textAdLocationName;
-    engine::ui::Text& textAdTypeName;
-    engine::ui::Button& closeCompleted;
-    engine::ui::Button& closeNotCompleted;
+    engine::Ref<engine::Node> root;
+    engine::Ref<engine::ui::Text> textAdLocationName;
+    engine::Ref<engine::ui::Text> textAdTypeName;
+    engine::Ref<engine::ui::Button> closeCompleted;
+    engine::Ref<engine::ui::Button> closeNotCompleted;
 };
 
 TestAdsReferences BuildTestAdOverlay(engine::Node& parent);

@@ -75,25 +75,25 @@ bool TestAdsWrapper::ShowAd(AdData& ad) {
         return false;
     }
     state = STATE_SHOWING_AD;
-    _tryShowAd = true;
-    _triesCounter = 0;
+    try_show_ad = true;
+    tries_counter = 0;
     ad.SetEmpty();
     UpdateSessionAdStats(EVENT_SHOW, ad.type);
     return true;
 }
 
 void TestAdsWrapper::Update() {
-    if (_tryShowAd) {
+    if (try_show_ad) {
         TryShowAd();
     }
 }
 
 void TestAdsWrapper::TryShowAd() {
     if (location_showing) {
-        _tryShowAd = false;
+        try_show_ad = false;
         _controller->ShowAd(location_showing->ad->type, location_showing->keyword);
-    } else if (++_triesCounter >= MAX_TRIES) {
-        _tryShowAd = false;
+    } else if (++tries_counter >= MAX_TRIES) {
+        try_show_ad = false;
         _controller->ShowAd("undefined", "undefined");
     }
 }

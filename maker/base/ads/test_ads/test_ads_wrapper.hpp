@@ -36,8 +36,8 @@ private:
     void TryShowAd();
 
     engine::Ref<TestAdsController> _controller;
-    bool _tryShowAd = false;
-    int _triesCounter = 0;
+    bool try_show_ad = false;
+    int tries_counter = 0;
 };
 
 } // namespace quillora

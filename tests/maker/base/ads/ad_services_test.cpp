@@ -336,17 +336,17 @@ TEST_F(Mediation, ATestPanelKeepsToItsCornerWhileTheConsoleIsOpen) {
     test::StepFrames(3);
     AdServices::SetupTestAds();
     test::StepSeconds(0.6F);
-    TestAdsController& controller = *TestAdsController::Instance();
+    TestAdsController& controller = *TestAdsController::instance;
     ASSERT_TRUE(AdServices::ShowAd(AdLocation::KEYWORD_START_PANEL));
     const engine::Vec2 screen = engine::Screen::Size();
     const float multiplier = std::max(screen.x, screen.y) / 1280;
-    EXPECT_EQ(controller.PanelPosition(), screen - engine::Vec2(95, 120)) << "as made";
+    EXPECT_EQ(controller.position, screen - engine::Vec2(95, 120)) << "as made";
     DebugConsole::console_open = true;
     test::StepFrames();
-    EXPECT_EQ(controller.PanelPosition(), screen - engine::Vec2(95, 120) * multiplier);
-    EXPECT_EQ(controller.PanelSize(), engine::Vec2(85, 110) * multiplier);
+    EXPECT_EQ(controller.position, screen - engine::Vec2(95, 120) * multiplier);
+    EXPECT_EQ(controller.panelAdSize * controller.multiplier, engine::Vec2(85, 110) * multiplier);
     AdServices::HidePanelAd(false);
-    EXPECT_FALSE(controller.IsPanelShown());
+    EXPECT_FALSE(controller.showPanel);
 }
 
 TEST_F(Mediation, ATestLoadThatEndsAfterTheNetworksAreBackMarksNoneOfTheirUnits) {
