@@ -43,7 +43,7 @@ TEST(StartUp, TheSettingsAndTheLaunchLinkReachThePackages) {
     driver.Step(5);
     EXPECT_TRUE(test::WasLogged("Bundle ID: com.corvane.toy,"));
     EXPECT_TRUE(test::WasLogged("Config loaded from: embedded"));
-    quillora::DeepLinkingManager::Instance()->OnDeepLinkActivated("lumbrook://deeplink/game");
+    quillora::DeepLinkingManager::instance->OnDeepLinkActivated("lumbrook://deeplink/game");
     EXPECT_EQ(test::CountLogged("Opened from deep link"), 1);
 }
 

@@ -10,8 +10,12 @@ namespace lumbrook {
 class DeepLinkingController final : public engine::Component, public quillora::IDeepLinkController {
 public:
     std::string_view TypeName() const override { return "DeepLinkingController"; }
-    quillora::DLControllerAttribute Attribute() const override { return {"lumbrook", "deeplink"}; }
-    std::vector<quillora::DLRouteAttribute> Routes() override { return {{"Game", OnDeepLinkOpen}}; }
+    std::optional<quillora::DLControllerAttribute> Attribute() const override {
+        return quillora::DLControllerAttribute{"lumbrook", "deeplink"};
+    }
+    std::vector<std::pair<quillora::DLRouteAttribute, quillora::DLRouteMethod>> Routes() override {
+        return {{{"Game"}, OnDeepLinkOpen}};
+    }
 
 private:
     static void OnDeepLinkOpen(const quillora::DeepLinkArguments&) { engine::Log::Info("Opened from deep link"); }

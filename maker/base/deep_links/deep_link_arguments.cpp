@@ -3,32 +3,21 @@
 #include "engine/net/url.hpp"
 #include "maker/base/debug/sdk_debug.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include <regex>
+#include <stdexcept>
 
 namespace quillora {
-namespace {
-
-bool IsParameterName(std::string_view name) {
-    const auto fits = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; };
-    return !name.empty() && name.front() != '.' && std::ranges::all_of(name, fits);
-}
-
-} // namespace
-
-std::optional<DeepLinkArguments> UriExtensions::ParseQueryString(const engine::Url& uri) {
+std::map<std::string, std::string> UriExtensions::ParseQueryString(const engine::Url& uri) {
+    static const std::regex PAIR(R"([?&](\w[\w.]*)=([^?&]+))");
+    const std::string pathAndQuery = uri.path + uri.query;
     std::map<std::string, std::string> pairs;
-    for (const std::string& pair : engine::Split(engine::ReplaceAll(uri.query, "?", "&"), "&")) {
-        const std::size_t equals = pair.find('=');
-        const std::string name = pair.substr(0, equals);
-        if (equals == std::string::npos || equals + 1 == pair.size() || !IsParameterName(name)) {
-            continue;
-        }
-        if (!pairs.emplace(name, pair.substr(equals + 1)).second) {
-            return std::nullopt;
+    for (auto match = std::sregex_iterator(pathAndQuery.begin(), pathAndQuery.end(), PAIR);
+         match != std::sregex_iterator(); ++match) {
+        if (!pairs.emplace((*match)[1].str(), (*match)[2].str()).second) {
+            throw std::invalid_argument("The link names " + (*match)[1].str() + " twice");
         }
     }
-    return DeepLinkArguments(std::move(pairs));
+    return pairs;
 }
 
 std::string DeepLinkArguments::Unescape(std::string_view escaped) {

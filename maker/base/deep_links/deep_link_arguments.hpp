@@ -14,9 +14,9 @@ namespace quillora {
 class DeepLinkArguments;
 
 struct UriExtensions {
-    /// The pairs of the link's query, still escaped. None if a name comes twice. A pair without a value is not read,
-    /// and a value ends at the next "?" or "&".
-    static std::optional<DeepLinkArguments> ParseQueryString(const engine::Url& uri);
+    /// The pairs of the link's query, still escaped. A pair without a value is not read, and a value ends at the next
+    /// "?" or "&". Throws `std::invalid_argument` if a name comes twice.
+    static std::map<std::string, std::string> ParseQueryString(const engine::Url& uri);
 };
 
 /// The query of a deep link, from which a route takes its parameters by name.
@@ -37,13 +37,23 @@ public:
         return value;
     }
 
-private:
-    /// `escaped` is the value as the link has it.
+    /// `escaped` is the value as the link has it; false if it does not convert to `T`.
     template <class T>
     static bool ConvertParameter(const std::string& escaped, T& value) {
         return ConvertText(Unescape(escaped), value);
     }
 
+    /// Each unescaped piece to the element type.
+    template <class T>
+    static bool ConvertParameters(const std::vector<std::string>& values, std::vector<T>& elements) {
+        bool ok = true;
+        for (const std::string& piece : values) {
+            ok = ConvertText(piece, elements.emplace_back()) && ok;
+        }
+        return ok;
+    }
+
+private:
     template <class T>
     static bool ConvertText(const std::string& text, T& value) {
         if constexpr (std::is_same_v<T, std::string>) {
@@ -62,16 +72,6 @@ private:
         } else {
             return ConvertParameters(engine::Split(text, ";"), value);
         }
-    }
-
-    /// Each unescaped piece to the element type.
-    template <class T>
-    static bool ConvertParameters(const std::vector<std::string>& values, std::vector<T>& elements) {
-        bool ok = true;
-        for (const std::string& piece : values) {
-            ok = ConvertText(piece, elements.emplace_back()) && ok;
-        }
-        return ok;
     }
 
     static std::string Unescape(std::string_view escaped);

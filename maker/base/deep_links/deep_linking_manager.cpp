@@ -8,8 +8,6 @@
 namespace quillora {
 namespace {
 
-engine::Ref<DeepLinkingManager> instance;
-
 std::string_view TrimSlashes(std::string_view path) {
     path.remove_prefix(std::min(path.find_first_not_of('/'), path.size()));
     return path.substr(0, path.find_last_not_of('/') + 1);
@@ -17,18 +15,15 @@ std::string_view TrimSlashes(std::string_view path) {
 
 } // namespace
 
-DeepLinkingManager* DeepLinkingManager::Instance() {
-    return instance.Get();
-}
-
 void DeepLinkingManager::OnCreate() {
     if (!BecomeSoleInstance(instance, *this)) {
         return;
     }
     SDKDebug::InitDebugService(ServiceName::DeepLinking);
+    current_platform = "android";
     for (const PlatformDeepLinkData& links : _definition.deep_link_config.platform_deep_link_data) {
-        if (links.enabled && links.platform == PlatformUtils::GetCurrentPlatformName()) {
-            std::ranges::copy_if(links.deep_links, std::back_inserter(_enabledDeepLinks), &DeepLinkData::enabled);
+        if (links.enabled && links.platform == current_platform) {
+            std::ranges::copy_if(links.deep_links, std::back_inserter(enabled_deep_links), &DeepLinkData::enabled);
         }
     }
     for (const engine::Ref<IDeepLinkController>& controller : _definition.controllers) {
@@ -41,20 +36,30 @@ void DeepLinkingManager::OnCreate() {
 void DeepLinkingManager::RegisterController(engine::Ref<IDeepLinkController> controller) {
     if (!controller) {
         SDKDebug::Log(ServiceName::DeepLinking, "[DeepLinking] Error! Cannot register a null controller");
-    } else if (std::ranges::count(_controllers, controller) > 0) {
+    } else if (std::ranges::count(deep_link_controller_instances, controller) > 0) {
         SDKDebug::Log(ServiceName::DeepLinking,
                       fmt::format("[DeepLinking] Warning! Deep link controller of type '{}' already registered",
                                   controller->TypeName()));
     } else {
-        _controllers.push_back(controller);
-        const DLControllerAttribute attribute = controller->Attribute();
-        auto routes = std::ranges::find(controller_routes, attribute, &decltype(controller_routes)::value_type::first);
-        if (routes == controller_routes.end()) {
-            routes = controller_routes.insert(routes, {attribute, {}});
-        }
-        for (DLRouteAttribute& route : controller->Routes()) {
-            routes->second.push_back({controller, std::move(route)});
-        }
+        deep_link_controller_instances.push_back(controller);
+        MapRoutes(controller);
+    }
+}
+
+void DeepLinkingManager::MapRoutes(engine::Ref<IDeepLinkController> controller) {
+    const std::optional<DLControllerAttribute> attribute = controller->Attribute();
+    if (!attribute) {
+        SDKDebug::Log(ServiceName::DeepLinking,
+                      fmt::format("[DeepLinking] Error! Cannot register controller. Class '{}' is missing {}",
+                                  controller->TypeName(), "DLControllerAttribute"));
+        return;
+    }
+    auto routes = std::ranges::find(controller_routes, *attribute, &decltype(controller_routes)::value_type::first);
+    if (routes == controller_routes.end()) {
+        routes = controller_routes.insert(routes, {*attribute, {}});
+    }
+    for (auto& [route, method] : controller->Routes()) {
+        routes->second.push_back({controller, std::move(method), std::move(route)});
     }
 }
 
@@ -65,14 +70,21 @@ void DeepLinkingManager::OnDeepLinkActivated(std::string_view url) {
     }
     // A copy, as the route may register controllers.
     const std::optional<RouteMethodInstance> route = FindRoute(*uri);
-    const std::optional<DeepLinkArguments> arguments = UriExtensions::ParseQueryString(*uri);
-    if (route && arguments) {
-        route->Invoke(*arguments);
+    if (!route) {
+        return;
     }
+    std::map<std::string, std::string> pairs;
+    try {
+        pairs = UriExtensions::ParseQueryString(*uri);
+    } catch (const std::invalid_argument&) {
+        // A name given twice makes the link unusable.
+        return;
+    }
+    route->Invoke(DeepLinkArguments(std::move(pairs)));
 }
 
 bool DeepLinkingManager::IsUriActive(const engine::Url& uri) const {
-    return std::ranges::any_of(_enabledDeepLinks, [&uri](const DeepLinkData& link) {
+    return std::ranges::any_of(enabled_deep_links, [&uri](const DeepLinkData& link) {
         return link.scheme == uri.scheme && link.authority == uri.authority &&
                TrimSlashes(link.route) == TrimSlashes(uri.path);
     });

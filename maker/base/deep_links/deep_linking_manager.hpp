@@ -27,7 +27,7 @@ struct PlatformDeepLinkData {
 /// Which links the app answers at all. Only the list is read; the scheme and authority are what its editor proposes
 /// for a new entry.
 struct DeepLinkConfigObject {
-    std::string scheme;
+    std::string scheme = engine::DEFAULT_LINK_SCHEME;
     std::string authority = "mylink";
     std::vector<PlatformDeepLinkData> platform_deep_link_data;
 
@@ -47,7 +47,9 @@ public:
     };
 
     explicit DeepLinkingManager(Definition definition) : _definition(std::move(definition)) {}
-    static DeepLinkingManager* Instance();
+
+    /// The live manager; a later one destroys its node.
+    static inline engine::Ref<DeepLinkingManager> instance;
 
     /// It is held weakly.
     void RegisterController(engine::Ref<IDeepLinkController> controller);
@@ -56,14 +58,20 @@ public:
 
     void OnCreate() override;
 
+    /// The platform whose links are enabled.
+    std::string current_platform;
+    /// Fixed when the manager is set up.
+    std::vector<DeepLinkData> enabled_deep_links;
+    std::vector<engine::Ref<IDeepLinkController>> deep_link_controller_instances;
+    /// Controllers with equal attributes share one list, in the order they were registered.
+    std::vector<std::pair<DLControllerAttribute, std::vector<RouteMethodInstance>>> controller_routes;
+
 private:
+    /// The controller stays registered even if it names no links.
+    void MapRoutes(engine::Ref<IDeepLinkController> controller);
     std::optional<RouteMethodInstance> FindRoute(const engine::Url& uri) const;
 
     Definition _definition;
-    std::vector<DeepLinkData> _enabledDeepLinks;
-    std::vector<engine::Ref<IDeepLinkController>> _controllers;
-    /// Controllers with equal attributes share one list, in the order they were registered.
-    std::vector<std::pair<DLControllerAttribute, std::vector<RouteMethodInstance>>> controller_routes;
 };
 
 } // namespace quillora

@@ -54,7 +54,7 @@ TEST(Sturdy, TheReadersOfOutsideInputTakeAnyBytes) {
              quillora::ZipUtils::Extract(stream, target);
          }},
         {"lumbrook://deeplink/Game?a=%41&b=2#c",
-         [](const auto& link) { quillora::DeepLinkingManager::Instance()->OnDeepLinkActivated(link); }},
+         [](const auto& link) { quillora::DeepLinkingManager::instance->OnDeepLinkActivated(link); }},
         {"<b>A\u00e9</b> <color=#ff0080>b\nc</color> <link=\"x\">d</link> <sprite=0> <size=20>e</size>",
          [&](const auto& markup) {
              label.SetText(markup);
