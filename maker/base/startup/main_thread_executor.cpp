@@ -3,18 +3,10 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/scenes.hpp"
 
-#include <list>
-#include <mutex>
-
 namespace quillora {
-namespace {
 
-engine::Ref<MainThreadExecutor> instance;
-std::mutex actions_mutex;
-std::list<std::function<void()>> actions;
-
-bool TakeNext(std::function<void()>& action) {
-    const std::scoped_lock lock(actions_mutex);
+bool MainThreadExecutor::TakeNext(std::function<void()>& action) {
+    const std::scoped_lock lock(actions_lock);
     if (actions.empty()) {
         return false;
     }
@@ -23,20 +15,18 @@ bool TakeNext(std::function<void()>& action) {
     return true;
 }
 
-} // namespace
-
 void MainThreadExecutor::Init() {
     engine::Node& node = engine::Scenes::PersistentRoot().AddChild("[MainThreadExecutor]");
     node.SetHidden(true);
-    instance = node.Add<MainThreadExecutor>();
+    _instance = node.Add<MainThreadExecutor>();
 }
 
 MainThreadExecutor* MainThreadExecutor::Instance() {
-    return instance.Get();
+    return _instance.Get();
 }
 
 void MainThreadExecutor::Execute(std::function<void()> action) {
-    const std::scoped_lock lock(actions_mutex);
+    const std::scoped_lock lock(actions_lock);
     actions.push_back(std::move(action));
 }
 
@@ -48,8 +38,8 @@ void MainThreadExecutor::OnUpdate() {
 }
 
 void MainThreadExecutor::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = {};
+    if (_instance.Get() == this) {
+        _instance = {};
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/scene/component.hpp"
 
+#include <deque>
 #include <functional>
+#include <mutex>
 
 namespace quillora {
 
@@ -20,6 +22,15 @@ public:
     /// Also runs the actions added meanwhile. One that throws leaves the rest for the next frame.
     void OnUpdate() override;
     void OnDestroy() override;
+
+    /// First in, first out; `actions_lock` guards it.
+    static inline std::deque<std::function<void()>> actions;
+    static inline std::mutex actions_lock;
+
+private:
+    static inline engine::Ref<MainThreadExecutor> _instance;
+
+    static bool TakeNext(std::function<void()>& action);
 };
 
 } // namespace quillora

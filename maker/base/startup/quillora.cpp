@@ -13,14 +13,6 @@
 #include "maker/base/system/system_utils.hpp"
 
 namespace quillora {
-namespace {
-
-engine::Ref<Quillora> instance;
-
-} // namespace
-
-engine::Ref<engine::Node> Quillora::adOverlay;
-
 void Quillora::Init() {
     engine::Log::Info("Bundle ID: {}, platform: {}, package version: {}", SystemUtils::GetBundleID(),
                       engine::Device::Platform(), AppConfig::PACKAGE_VERSION);
@@ -34,10 +26,6 @@ void Quillora::Init() {
     AdsPerMinuteTracker::Init();
     FPSTrackerController::Init();
     SDKDebug::InitDebugService(ServiceName::StatsTracker);
-}
-
-Quillora* Quillora::Instance() {
-    return instance.Get();
 }
 
 void Quillora::OnCreate() {

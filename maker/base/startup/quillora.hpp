@@ -11,7 +11,10 @@ public:
     /// The child that is active while an ad shows, if there is one.
     static constexpr std::string_view AD_OVERLAY_NAME = "AdOverlay";
 
-    static Quillora* Instance();
+    /// The first one created; a later copy destroys its node.
+    static inline engine::Ref<Quillora> instance;
+    /// The instance's child named `AD_OVERLAY_NAME`, or none.
+    static inline engine::Ref<engine::Node> adOverlay;
 
     /// Shows or hides the ad overlay; touches its node only when the state changes.
     static void SetOverlay(bool show);
@@ -24,9 +27,6 @@ public:
 private:
     /// Starts the static services, in the order they depend on each other.
     static void Init();
-
-    /// The instance's child named `AD_OVERLAY_NAME`, or none.
-    static engine::Ref<engine::Node> adOverlay;
 };
 
 } // namespace quillora

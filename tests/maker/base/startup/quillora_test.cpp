@@ -11,11 +11,11 @@ TEST(Quillora, TheFirstSceneLoadedAgainStartsNothingTwice) {
     test::StartBasePackage();
     test::StepFrames(2);
     const int session = SavedData::session_num;
-    Quillora* const first = Quillora::Instance();
+    Quillora* const first = Quillora::instance.Get();
 
     engine::Scenes::Load("First");
     test::StepFrames(2);
-    EXPECT_EQ(Quillora::Instance(), first);
+    EXPECT_EQ(Quillora::instance.Get(), first);
     EXPECT_EQ(engine::Scenes::PersistentRoot().GetAllInChildren<Quillora>().size(), 1U);
     EXPECT_EQ(engine::Scenes::PersistentRoot().GetAllInChildren<QuillTools>().size(), 1U);
     EXPECT_EQ(test::CountLogged("Bundle ID: "), 1);
