@@ -16,8 +16,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::Log;
 
-engine::Ref<SceneFPSTracker> instance;
-
 ui::Text& BuildDebugText(engine::Node& parent) {
     auto& canvas = ui::AddCanvas(parent, {.name = "FPS measure container", .order = overlay_order::DEBUG_TEXT});
     return ui::AddText(canvas, {.anchor = ui::TopRight,
@@ -29,10 +27,6 @@ ui::Text& BuildDebugText(engine::Node& parent) {
 
 } // namespace
 
-SceneFPSTracker* SceneFPSTracker::Instance() {
-    return instance.Get();
-}
-
 void SceneFPSTracker::OnCreate() {
     if (instance) {
         Log::Warning("Found another SceneFPSTracker instance, destroying this script...");
@@ -43,20 +37,20 @@ void SceneFPSTracker::OnCreate() {
 }
 
 void SceneFPSTracker::OnFirstRun() {
-    if (_autoStart) {
+    if (autoStart) {
         StartMeasuring();
     }
 }
 
 void SceneFPSTracker::OnUpdate() {
-    if (!_measuringInProgress) {
+    if (!measuringInProgress) {
         return;
     }
-    if (_measureTime >= DEFAULT_MEASURE_DURATION) {
+    if (measureTime >= DEFAULT_MEASURE_DURATION) {
         return StopMeasuring(true);
     }
-    ++_framesElapsed;
-    _measureTime += TimeUtils::capped_unscaled_delta_time();
+    ++framesElapsed;
+    measureTime += TimeUtils::capped_unscaled_delta_time();
 }
 
 void SceneFPSTracker::StartMeasuring(engine::Seconds delay) {
@@ -64,7 +58,7 @@ void SceneFPSTracker::StartMeasuring(engine::Seconds delay) {
 }
 
 void SceneFPSTracker::StartMeasuring(engine::Seconds delay, std::string location) {
-    _locationName = std::move(location);
+    locationName = std::move(location);
     StartMeasuring(delay);
 }
 
@@ -74,21 +68,21 @@ engine::Routine SceneFPSTracker::BeginAfter(engine::Seconds delay) {
         Log::Info("FPS already tracked in '{}'", GetTrackingLocation());
     } else {
         Log::Info("Started measuring FPS for '{}'", GetTrackingLocation());
-        _measuringInProgress = true;
+        measuringInProgress = true;
     }
 }
 
 void SceneFPSTracker::StopMeasuring(bool shouldTrack) {
-    if (std::exchange(_measuringInProgress, false) && shouldTrack && _measureTime > 0) {
+    if (std::exchange(measuringInProgress, false) && shouldTrack && measureTime > 0) {
         TryTrackEvent();
     }
-    _framesElapsed = 0;
-    _measureTime = 0;
+    framesElapsed = 0;
+    measureTime = 0;
 }
 
 void SceneFPSTracker::TryTrackEvent() {
     const std::string location = GetTrackingLocation();
-    const int average = engine::RoundToInt(static_cast<float>(_framesElapsed) / _measureTime);
+    const int average = engine::RoundToInt(static_cast<float>(framesElapsed) / measureTime);
     if (DebugConsole::console_open) {
         StartRoutine(ShowOnScreen(
             fmt::format("'{}' average FPS: {}. Measure duration: {}s.", location, average, DEFAULT_MEASURE_DURATION)));
@@ -103,18 +97,18 @@ void SceneFPSTracker::TryTrackEvent() {
 
 engine::Routine SceneFPSTracker::ShowOnScreen(std::string message) {
     Log::Info("{}", message);
-    if (!_debugText) {
-        _debugText = &BuildDebugText(GetNode());
+    if (!debugText) {
+        debugText = &BuildDebugText(GetNode());
     }
-    _debugText->SetText(message);
-    _debugText->GetNode().SetActive(true);
+    debugText->SetText(message);
+    debugText->GetNode().SetActive(true);
     co_await engine::WaitSeconds(DEFAULT_TEXT_SHOW_DURATION);
     HideDebugText();
 }
 
 void SceneFPSTracker::HideDebugText() {
-    if (_debugText) {
-        _debugText->GetNode().SetActive(false);
+    if (debugText) {
+        debugText->GetNode().SetActive(false);
     }
 }
 
@@ -123,8 +117,8 @@ bool SceneFPSTracker::IsAlreadyTracked() const {
 }
 
 std::string SceneFPSTracker::GetTrackingLocation() const {
-    const bool is_default = engine::EqualsIgnoringCase(engine::Trim(_locationName), "default");
-    return is_default ? engine::Scenes::CurrentName() : _locationName;
+    const bool is_default = engine::EqualsIgnoringCase(engine::Trim(locationName), "default");
+    return is_default ? engine::Scenes::CurrentName() : locationName;
 }
 
 std::string SceneFPSTracker::GetFormattedSaveKey() const {

@@ -22,7 +22,10 @@ public:
 
     /// The location "default" stands for the scene's name.
     explicit SceneFPSTracker(bool autoStart = true, std::string locationName = "default")
-        : _autoStart(autoStart), _locationName(std::move(locationName)) {}
+        : autoStart(autoStart), locationName(std::move(locationName)) {}
+
+    /// The live tracker; there is at most one.
+    static inline engine::Ref<SceneFPSTracker> instance;
 
     void StartMeasuring(engine::Seconds delay = DEFAULT_DELAY);
     void StartMeasuring(engine::Seconds delay, std::string location);
@@ -33,24 +36,21 @@ public:
     /// The saved-data key that marks the location as reported.
     std::string GetFormattedSaveKey() const;
 
-    /// The live tracker; there is at most one.
-    static SceneFPSTracker* Instance();
-
     void OnCreate() override;
     void OnFirstRun() override;
     void OnUpdate() override;
+
+    bool autoStart;
+    std::string locationName;
+    bool measuringInProgress = false;
+    int framesElapsed = 0;
+    float measureTime = 0;
+    engine::ui::Text* debugText = nullptr;
 
 private:
     engine::Routine BeginAfter(engine::Seconds delay);
     void TryTrackEvent();
     engine::Routine ShowOnScreen(std::string message);
-
-    bool _autoStart;
-    std::string _locationName;
-    bool _measuringInProgress = false;
-    int _framesElapsed = 0;
-    float _measureTime = 0;
-    engine::ui::Text* _debugText = nullptr;
 };
 
 } // namespace quillora

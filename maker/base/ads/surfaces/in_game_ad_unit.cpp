@@ -7,7 +7,7 @@
 namespace quillora {
 
 void InGameAdUnit::OnCreate() {
-    if (_definition.deactivatePlaceholderRendererOnAwake) {
+    if (deactivatePlaceholderRendererOnAwake) {
         DeactivatePlaceholderRenderer();
     }
 }
@@ -40,7 +40,7 @@ void InGameAdUnit::OnDeactivate() {
 }
 
 void InGameAdUnit::SetHandleClick(bool value) {
-    if (std::exchange(_handleClick, value) != value) {
+    if (std::exchange(handleClick, value) != value) {
         HandleClickStateChangedEvent.Raise(*this, value);
     }
 }

@@ -26,16 +26,21 @@ public:
     engine::Event<InGameAdUnit&> InteractEvent;
     engine::Event<InGameAdUnit&, bool> HandleClickStateChangedEvent;
 
-    explicit InGameAdUnit(const Definition& definition) : _definition(definition) {}
+    explicit InGameAdUnit(const Definition& definition)
+        : deactivatePlaceholderRendererOnAwake(definition.deactivatePlaceholderRendererOnAwake),
+          _definition(definition) {}
 
     engine::Node* Placeholder() const { return _definition.placeholder.Get(); }
+    void SetPlaceholder(engine::Ref<engine::Node> placeholder) { _definition.placeholder = placeholder; }
     RenderType AdRenderType() const { return _definition.renderType; }
+    void SetAdRenderType(RenderType renderType) { _definition.renderType = renderType; }
     Ratio AdRatio() const { return _definition.ratio; }
+    void SetAdRatio(Ratio ratio) { _definition.ratio = ratio; }
     State CurrentState() const { return _state; }
     AdService* ActiveService() const { return _activeService; }
     bool InteractableUnit() const { return _definition.interactable; }
     void SetInteractableUnit(bool interactable) { _definition.interactable = interactable; }
-    bool HandleClick() const { return _handleClick; }
+    bool HandleClick() const { return handleClick; }
     void SetHandleClick(bool value);
 
     /// Switches off what draws the placeholder: its renderer and its UI graphic. The node stays.
@@ -50,9 +55,11 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
+    bool deactivatePlaceholderRendererOnAwake = true;
+
 private:
     Definition _definition;
-    bool _handleClick = true;
+    bool handleClick = true;
     AdService* _activeService = nullptr;
     State _state = State::Disabled;
 };

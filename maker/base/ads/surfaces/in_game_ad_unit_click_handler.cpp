@@ -7,26 +7,26 @@
 namespace quillora {
 
 void InGameAdUnitClickHandler::OnCreate() {
-    _adUnit = GetNode().GetInParents<InGameAdUnit>();
-    if (!_adUnit) {
+    ad_unit = GetNode().GetInParents<InGameAdUnit>();
+    if (!ad_unit) {
         return SetEnabled(false);
     }
-    if (_adUnit->AdRenderType() == InGameAdUnit::RenderType::UI) {
-        _graphic = GetNode().Get<engine::ui::Graphic>();
+    if (ad_unit->AdRenderType() == InGameAdUnit::RenderType::UI) {
+        graphic = GetNode().Get<engine::ui::Graphic>();
     } else {
-        _collider = GetNode().Get<engine::Collider>();
+        collider = GetNode().Get<engine::Collider>();
     }
-    OnHandleClickStateChanged(*_adUnit, _adUnit->HandleClick());
-    _adUnit->HandleClickStateChangedEvent.Subscribe(this, &InGameAdUnitClickHandler::OnHandleClickStateChanged);
+    OnHandleClickStateChanged(*ad_unit, ad_unit->HandleClick());
+    ad_unit->HandleClickStateChangedEvent.Subscribe(this, &InGameAdUnitClickHandler::OnHandleClickStateChanged);
 }
 
 void InGameAdUnitClickHandler::OnHandleClickStateChanged(InGameAdUnit& /*unit*/, bool value) {
     SetEnabled(value);
-    if (_graphic) {
-        _graphic->SetBlocksTouches(value);
+    if (graphic) {
+        graphic->SetBlocksTouches(value);
     }
-    if (_collider) {
-        _collider->SetEnabled(value);
+    if (collider) {
+        collider->SetEnabled(value);
     }
 }
 
@@ -35,8 +35,8 @@ void InGameAdUnitClickHandler::OnPointerClick(const engine::ui::PointerEvent& /*
 }
 
 void InGameAdUnitClickHandler::OnClick() {
-    if (IsEnabled() && _adUnit) {
-        _adUnit->Interact();
+    if (IsEnabled() && ad_unit) {
+        ad_unit->Interact();
     }
 }
 

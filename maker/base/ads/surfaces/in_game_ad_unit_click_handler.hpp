@@ -19,10 +19,10 @@ public:
 private:
     void OnHandleClickStateChanged(InGameAdUnit& unit, bool value);
 
-    engine::Ref<InGameAdUnit> _adUnit;
+    engine::Ref<InGameAdUnit> ad_unit;
     /// One of the two, by the surface's render type.
-    engine::Ref<engine::Collider> _collider;
-    engine::Ref<engine::ui::Graphic> _graphic;
+    engine::Ref<engine::Collider> collider;
+    engine::Ref<engine::ui::Graphic> graphic;
 };
 
 } // namespace quillora

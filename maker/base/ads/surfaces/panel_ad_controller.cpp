@@ -8,21 +8,21 @@
 namespace quillora {
 
 void PanelAdController::OnFirstRun() {
-    if (_definition.autoShow && _state == STATE_DISABLED) {
-        _state = STATE_WAITING;
+    if (autoShow && state == STATE_DISABLED) {
+        state = STATE_WAITING;
         Show();
     }
-    _printLogs = SDKDebug::IsServiceInTestMode(ServiceName::QuillAds);
+    printLogs = SDKDebug::IsServiceInTestMode(ServiceName::QuillAds);
 }
 
 void PanelAdController::OnUpdate() {
-    if (_state == STATE_WAITING) {
+    if (state == STATE_WAITING) {
         Show();
     }
 }
 
 void PanelAdController::OnDestroy() {
-    if (_definition.autoClose) {
+    if (autoClose) {
         Hide();
     }
 }
@@ -31,25 +31,25 @@ void PanelAdController::Show() {
     if (!SubscriptionFacade::ConfigIsLoaded() || !SubscriptionFacade::PromoAdsEnabled()) {
         return;
     }
-    if (_printLogs) {
+    if (printLogs) {
         engine::Log::Info("PanelAdController.Show");
     }
-    if (_state == STATE_SHOWING) {
+    if (state == STATE_SHOWING) {
         return;
     }
-    _state = STATE_WAITING;
+    state = STATE_WAITING;
     if (AdServices::CanShowAd(AdLocation::KEYWORD_START_PANEL, true)) {
         AdServices::ShowAd(AdLocation::KEYWORD_START_PANEL);
-        _state = STATE_SHOWING;
+        state = STATE_SHOWING;
     }
 }
 
 void PanelAdController::Hide() {
-    if (_printLogs) {
+    if (printLogs) {
         engine::Log::Info("PanelAdController.Hide");
     }
-    AdServices::HidePanelAd(_definition.animationOnClose);
-    _state = STATE_DISABLED;
+    AdServices::HidePanelAd(animationOnClose);
+    state = STATE_DISABLED;
 }
 
 } // namespace quillora

@@ -4,12 +4,6 @@
 
 namespace quillora {
 
-struct PanelAdDefinition {
-    bool animationOnClose = false;
-    bool autoShow = true;
-    bool autoClose = true;
-};
-
 /// Shows the start panel ad as soon as the club allows it and one is ready, and hides it when it goes away itself.
 class PanelAdController final : public engine::Component {
 public:
@@ -17,9 +11,6 @@ public:
     static constexpr int STATE_WAITING = 1;
     static constexpr int STATE_SHOWING = 2;
 
-    explicit PanelAdController(const PanelAdDefinition& definition = {}) : _definition(definition) {}
-
-    int State() const { return _state; }
     void Show();
     void Hide();
 
@@ -27,10 +18,11 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
 
-private:
-    PanelAdDefinition _definition;
-    int _state = STATE_DISABLED;
-    bool _printLogs = false;
+    bool animationOnClose = false;
+    bool autoShow = true;
+    bool autoClose = true;
+    int state = STATE_DISABLED;
+    bool printLogs = false;
 };
 
 } // namespace quillora

@@ -295,12 +295,12 @@ TEST_F(Mediation, TheStartPanelWaitsForTheClubAndLeavesWithItsController) {
     test::StartBasePackage();
     auto& panel = test::AddNode().Add<PanelAdController>();
     test::StepFrames(3);
-    EXPECT_EQ(panel.State(), PanelAdController::STATE_WAITING);
+    EXPECT_EQ(panel.state, PanelAdController::STATE_WAITING);
     EXPECT_EQ(a.shows, 0);
 
     club.loaded = true;
     test::StepFrames(3);
-    EXPECT_EQ(panel.State(), PanelAdController::STATE_SHOWING);
+    EXPECT_EQ(panel.state, PanelAdController::STATE_SHOWING);
     EXPECT_EQ(a.shows, 1);
     panel.GetNode().Destroy();
     test::StepFrames();
