@@ -52,7 +52,7 @@ void AdData::SetMaxAttempts() {
 void AdData::SetStartedLoading() {
     state = STATE_LOADING;
     preload_timeout = LOAD_TIMEOUT;
-    _loadStart = engine::Time::RealNow();
+    load_start = engine::Time::RealNow();
 }
 
 void AdData::SetLoaded() {
@@ -72,7 +72,7 @@ bool AdData::IsShowable() const {
 }
 
 void AdData::MeasureLoad() {
-    _loadTime = static_cast<int>((engine::Time::RealNow() - _loadStart) * 1000);
+    load_time = static_cast<int>((engine::Time::RealNow() - load_start) * 1000);
 }
 
 } // namespace quillora

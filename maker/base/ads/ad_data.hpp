@@ -68,13 +68,15 @@ public:
     bool CanLoadAd() const { return max_attempts < 0 || attempt < max_attempts; }
     /// Loaded or cached, with a service that is free.
     bool IsShowable() const;
-    int LoadTimeInMS() const { return _loadTime; }
+    int LoadTimeInMS() const { return load_time; }
+
+    /// Milliseconds from the start of the last load to its result.
+    int load_time = 0;
+    /// When the current load began, in seconds of real time.
+    double load_start = 0;
 
 private:
     void MeasureLoad();
-
-    double _loadStart = 0;
-    int _loadTime = 0;
 };
 
 } // namespace quillora

@@ -19,8 +19,6 @@ using EventData = QuillToolsEventData;
 
 constexpr std::chrono::hours INSTALL_TRACKER_LIFE(72);
 
-engine::Ref<QuillTools> instance;
-
 std::unique_ptr<IQuillToolsNativeBridge> MakeBridge() {
     if (IToolsPlugin::installed) {
         return std::make_unique<QuillToolsAndroid>(*IToolsPlugin::installed);
@@ -32,10 +30,6 @@ std::unique_ptr<IQuillToolsNativeBridge> MakeBridge() {
 
 QuillTools::QuillTools() : aes(BaseSettings::Current().shared_storage) {}
 
-QuillTools* QuillTools::Instance() {
-    return instance.Get();
-}
-
 void QuillTools::OnCreate() {
     if (BecomeSoleInstance(instance, *this)) {
         quillTools = MakeBridge();
@@ -45,7 +39,7 @@ void QuillTools::OnCreate() {
 
 void QuillTools::Init() {
     if (!isInitialized) {
-        _receivedAsyncValues.clear();
+        receivedAsyncValues.clear();
         quillTools->Init(GetNode().Name());
         SetPlatformName(PlatformUtils::GetCurrentPlatformName());
         SetProductionAppId(AppConfig::production_app_id);
@@ -92,7 +86,7 @@ void QuillTools::SetValueAsync(Text key, Text value, std::function<void(bool)> c
 }
 
 void QuillTools::Enqueue(Text key, engine::Routine operation) {
-    const auto [queue, was_idle] = _pendingOperations.try_emplace(key);
+    const auto [queue, was_idle] = pending_operations.try_emplace(key);
     queue->second.push_back(std::move(operation));
     if (was_idle) {
         engine::StartAsync(this, RunQueue(key));
@@ -100,7 +94,7 @@ void QuillTools::Enqueue(Text key, engine::Routine operation) {
 }
 
 engine::Routine QuillTools::RunQueue(std::string key) {
-    std::deque<engine::Routine>& queue = _pendingOperations.at(key);
+    std::deque<engine::Routine>& queue = pending_operations.at(key);
     while (!queue.empty()) {
         engine::Routine operation = std::move(queue.front());
         queue.pop_front();
@@ -110,7 +104,7 @@ engine::Routine QuillTools::RunQueue(std::string key) {
             Log::CurrentException();
         }
     }
-    _pendingOperations.erase(key);
+    pending_operations.erase(key);
 }
 
 engine::Routine QuillTools::Read(std::string key, std::function<void(Text)> callback, std::string default_value) {
@@ -151,12 +145,12 @@ engine::Task<std::string> QuillTools::AwaitAnswer(std::string_view operation, st
     const auto is_ours = [&](const QuillToolsAsyncData& answer) {
         return answer.operation == operation && answer.key == encrypted_key;
     };
-    while (std::ranges::none_of(_receivedAsyncValues, is_ours)) {
+    while (std::ranges::none_of(receivedAsyncValues, is_ours)) {
         co_await engine::NextFrame();
     }
-    const auto answer = std::ranges::find_if(_receivedAsyncValues, is_ours);
+    const auto answer = std::ranges::find_if(receivedAsyncValues, is_ours);
     std::string value = std::move(answer->value);
-    _receivedAsyncValues.erase(answer);
+    receivedAsyncValues.erase(answer);
     co_return value;
 }
 
@@ -249,7 +243,7 @@ bool QuillTools::ReceiveInstallReferer(Text referrer) {
 bool QuillTools::ReceiveAsyncValue(Text json) {
     const auto answer = engine::ParseRecord<QuillToolsAsyncData>(json);
     if (answer) {
-        _receivedAsyncValues.push_back(*answer);
+        receivedAsyncValues.push_back(*answer);
     }
     return answer.has_value();
 }

@@ -39,7 +39,9 @@ public:
     static inline engine::Event<const InstallRefererData&> onReceivedInstallReferer;
 
     QuillTools();
-    static QuillTools* Instance();
+    /// The live component; a later copy destroys its node.
+    static inline engine::Ref<QuillTools> instance;
+    static QuillTools* Instance() { return instance.Get(); }
 
     /// Hands the plugin this build's names once, then looks for an install that a tracker announced.
     void Init();
@@ -107,9 +109,9 @@ private:
     engine::Task<std::string> AwaitAnswer(std::string_view operation, std::string encrypted_key);
 
     /// By plain key: the operations that wait behind the running one.
-    std::map<std::string, std::deque<engine::Routine>> _pendingOperations;
+    std::map<std::string, std::deque<engine::Routine>> pending_operations;
     /// Answers that no operation has claimed yet.
-    std::vector<QuillToolsAsyncData> _receivedAsyncValues;
+    std::vector<QuillToolsAsyncData> receivedAsyncValues;
 };
 
 } // namespace quillora

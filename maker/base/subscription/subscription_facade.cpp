@@ -3,31 +3,31 @@
 namespace quillora {
 
 void SubscriptionFacade::SetSubscriptionSoundsMuted(bool muted) {
-    if (_listener) {
-        _listener->SetSubscriptionSoundsMuted(muted);
+    if (subscriptionListener) {
+        subscriptionListener->SetSubscriptionSoundsMuted(muted);
     }
 }
 
 std::optional<std::string> SubscriptionFacade::ConfigFileName() {
-    return _listener ? std::optional(_listener->ConfigFileName()) : std::nullopt;
+    return subscriptionListener ? std::optional(subscriptionListener->ConfigFileName()) : std::nullopt;
 }
 
 void SubscriptionFacade::ConfigLoadedEvent::Subscribe(engine::Owner owner, std::function<void()> handler) const {
-    if (_listener) {
-        _listener->AddConfigLoadedListener(owner, std::move(handler));
+    if (subscriptionListener) {
+        subscriptionListener->AddConfigLoadedListener(owner, std::move(handler));
     }
 }
 
 void SubscriptionFacade::ConfigLoadedEvent::Unsubscribe(engine::Owner owner) const {
-    if (_listener) {
-        _listener->RemoveConfigLoadedListener(owner);
+    if (subscriptionListener) {
+        subscriptionListener->RemoveConfigLoadedListener(owner);
     }
 }
 
 void SubscriptionFacade::TryToOpenParentGateScene(std::function<void()> on_scene_close,
                                                   std::function<void()> on_pop_up_close) {
-    if (_listener) {
-        _listener->TryToOpenParentGateScene(std::move(on_scene_close), std::move(on_pop_up_close));
+    if (subscriptionListener) {
+        subscriptionListener->TryToOpenParentGateScene(std::move(on_scene_close), std::move(on_pop_up_close));
     }
 }
 

@@ -32,16 +32,24 @@ public:
 class SubscriptionFacade {
 public:
     /// The listener must live for the rest of the run.
-    static void SetListener(ISubscriptionPackageListener* listener) { _listener = listener; }
+    static void SetListener(ISubscriptionPackageListener* listener) { subscriptionListener = listener; }
 
-    static bool IsSubscriptionEnabled() { return _listener && _listener->IsSubscriptionEnabled(); }
-    static bool SubscriptionSoundsMuted() { return !_listener || _listener->SubscriptionSoundsMuted(); }
+    static bool IsSubscriptionEnabled() {
+        return subscriptionListener && subscriptionListener->IsSubscriptionEnabled();
+    }
+    static bool SubscriptionSoundsMuted() {
+        return !subscriptionListener || subscriptionListener->SubscriptionSoundsMuted();
+    }
     static void SetSubscriptionSoundsMuted(bool muted);
-    static bool ConfigIsLoaded() { return _listener && _listener->ConfigIsLoaded(); }
-    static bool InterstitialAdsEnabled() { return _listener && _listener->InterstitialAdsEnabled(); }
-    static bool RewardedAdsEnabled() { return _listener && _listener->RewardedAdsEnabled(); }
-    static bool PromoAdsEnabled() { return _listener && _listener->PromoAdsEnabled(); }
-    static bool SubscriptionSceneOpened() { return _listener && _listener->SubscriptionSceneOpened(); }
+    static bool ConfigIsLoaded() { return subscriptionListener && subscriptionListener->ConfigIsLoaded(); }
+    static bool InterstitialAdsEnabled() {
+        return subscriptionListener && subscriptionListener->InterstitialAdsEnabled();
+    }
+    static bool RewardedAdsEnabled() { return subscriptionListener && subscriptionListener->RewardedAdsEnabled(); }
+    static bool PromoAdsEnabled() { return subscriptionListener && subscriptionListener->PromoAdsEnabled(); }
+    static bool SubscriptionSceneOpened() {
+        return subscriptionListener && subscriptionListener->SubscriptionSceneOpened();
+    }
     static std::optional<std::string> ConfigFileName();
 
     /// The club's event for its loaded configuration, which subscriptions are forwarded to; without a club it never
@@ -54,7 +62,7 @@ public:
     static void TryToOpenParentGateScene(std::function<void()> on_scene_close, std::function<void()> on_pop_up_close);
 
 private:
-    static inline ISubscriptionPackageListener* _listener = nullptr;
+    static inline ISubscriptionPackageListener* subscriptionListener = nullptr;
 };
 
 } // namespace quillora
