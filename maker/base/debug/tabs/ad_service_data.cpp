@@ -27,11 +27,15 @@ std::string Describe(const AdData& ad) {
 
 } // namespace
 
-AdServiceData::AdServiceData()
-    : _title(tab::AddRowLabel(GetNode())), _stateButton(tab::AddButton(GetNode(), "ShowAd", "Empty")),
-      _disableButton(tab::AddButton(GetNode(), "SwitchService", "Disable")) {
-    _stateButton.Clicked.Subscribe(this, &AdServiceData::ShowAd);
-    _disableButton.Clicked.Subscribe(this, &AdServiceData::TogleAdService);
+AdServiceData::AdServiceData() : title_text(tab::AddRowLabel(GetNode())) {
+    engine::ui::Button& stateButton = tab::AddButton(GetNode(), "ShowAd", "Empty");
+    engine::ui::Button& disableButton = tab::AddButton(GetNode(), "SwitchService", "Disable");
+    ad_state_button_image = stateButton.GetImage();
+    ad_state_button_text = stateButton.Label();
+    disable_button_image = disableButton.GetImage();
+    disable_button_text = disableButton.Label();
+    stateButton.Clicked.Subscribe(this, &AdServiceData::ShowAd);
+    disableButton.Clicked.Subscribe(this, &AdServiceData::TogleAdService);
 }
 
 void AdServiceData::Init(AdData& ad) {
@@ -55,7 +59,10 @@ void AdServiceData::UpdateOtherButtons(bool on) {
 }
 
 void AdServiceData::ShowSwitch(bool on) {
-    tab::Restyle(_disableButton, on ? "Disable" : "Enable", on ? engine::colors::WHITE : tab::RED);
+    if (disable_button_text && disable_button_image) {
+        disable_button_text->SetText(on ? "Disable" : "Enable");
+        disable_button_image->SetColor(on ? engine::colors::WHITE : tab::RED);
+    }
 }
 
 void AdServiceData::TogleAdService() {
@@ -94,12 +101,15 @@ void AdServiceData::OnUpdate() {
 }
 
 void AdServiceData::UpdateText() {
-    _title.SetText(Describe(*ad_data));
+    title_text.SetText(Describe(*ad_data));
 }
 
 void AdServiceData::UpdateAdStateButton() {
-    const auto& [label, color] = STATES.at(ad_data->state);
-    tab::Restyle(_stateButton, label, color);
+    if (ad_state_button_text && ad_state_button_image) {
+        const auto& [label, color] = STATES.at(ad_data->state);
+        ad_state_button_text->SetText(label);
+        ad_state_button_image->SetColor(color);
+    }
 }
 
 } // namespace quillora::debug

@@ -40,12 +40,15 @@ public:
     void UpdateText();
     void UpdateAdStateButton();
 
+    engine::ui::Text& title_text;
+    // The state button's look, and the service switch's.
+    engine::Ref<engine::ui::Image> ad_state_button_image;
+    engine::Ref<engine::ui::Text> ad_state_button_text;
+    engine::Ref<engine::ui::Text> disable_button_text;
+    engine::Ref<engine::ui::Image> disable_button_image;
+
 private:
     void ShowSwitch(bool on);
-
-    engine::ui::Text& _title;
-    engine::ui::Button& _stateButton;
-    engine::ui::Button& _disableButton;
 };
 
 } // namespace quillora::debug

@@ -35,13 +35,13 @@ ContentAds::ContentAds() {
     instance = *this;
     auto& page = tab::AddPage(GetNode(), "Ads");
     auto& top = engine::ui::AddRow(page, {.name = "Summary", .spacing = tab::GAP, .stretches = true});
-    _consentAgeInfo = tab::AddLabel(tab::AddSection(top, "Privacy", 1), "ConsentAgeInfo");
-    _lastAdInfoText = tab::AddLabel(tab::AddSection(top, "Last ad", 1), "LastAdInfo");
+    consentAgeInfo = tab::AddLabel(tab::AddSection(top, "Privacy", 1), "ConsentAgeInfo");
+    lastAdInfoText = tab::AddLabel(tab::AddSection(top, "Last ad", 1), "LastAdInfo");
     UpdateLastAdInfo(DebugConsole::last_ad_info);
     DebugConsole::LastAdInfoUpdated.Subscribe(this, &ContentAds::UpdateLastAdInfo);
-    _scrollRect = tab::AddList(page, "AdUnits");
-    _scrollPanel = _scrollRect->Content().GetNode();
-    _loadingAppConfigText = tab::AddLabel(*_scrollPanel, "AdsStatus");
+    scroll_rect = tab::AddList(page, "AdUnits");
+    scroll_panel = scroll_rect->Content().GetNode();
+    loadingAppConfigText = tab::AddLabel(*scroll_panel, "AdsStatus");
 }
 
 ContentAds* ContentAds::Instance() {
@@ -55,37 +55,37 @@ void ContentAds::OnDestroy() {
 }
 
 void ContentAds::OnActivate() {
-    _scrollRect->SetNormalizedPosition(engine::ui::Horizontal, 0);
+    scroll_rect->SetNormalizedPosition(engine::ui::Horizontal, 0);
 }
 
 void ContentAds::UpdateLastAdInfo(std::string_view text) {
-    _lastAdInfoText->SetText(engine::Trim(text));
+    lastAdInfoText->SetText(engine::Trim(text));
 }
 
 void ContentAds::UpdateInfo() {
-    _consentAgeInfo->SetText(fmt::format("Age over kids protection limit: {}\nConsent to collect data: {}",
-                                         TrueOrFalse(PrivacySettings::age_over_kids_protection_limit),
-                                         TrueOrFalse(PrivacySettings::consent_to_collect_data)));
+    consentAgeInfo->SetText(fmt::format("Age over kids protection limit: {}\nConsent to collect data: {}",
+                                        TrueOrFalse(PrivacySettings::age_over_kids_protection_limit),
+                                        TrueOrFalse(PrivacySettings::consent_to_collect_data)));
 }
 
 void ContentAds::OnUpdate() {
-    if (!_waitingForAppConfig) {
+    if (!waitingForAppConfig) {
         return;
     }
     if (const auto status = WaitingStatus()) {
-        _loadingAppConfigText->SetText(*status);
+        loadingAppConfigText->SetText(*status);
     } else {
-        _loadingAppConfigText->GetNode().Destroy();
+        loadingAppConfigText->GetNode().Destroy();
         UpdateInfo();
         GenerateAdServicesData();
-        _waitingForAppConfig = false;
+        waitingForAppConfig = false;
     }
 }
 
 void ContentAds::GenerateAdServicesData() {
     for (AdData* ad : AdServices::unique_ads) {
         if (ad->ad_service->service_id != AdService::SERVICE_NO_FILL) {
-            tab::AddListRow(*_scrollPanel, "AdUnit").GetNode().Add<AdServiceData>().Init(*ad);
+            tab::AddListRow(*scroll_panel, "AdUnit").GetNode().Add<AdServiceData>().Init(*ad);
         }
     }
 }

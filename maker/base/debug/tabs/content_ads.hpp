@@ -24,17 +24,18 @@ public:
     /// One row for each unit that can fill.
     void GenerateAdServicesData();
 
+    bool waitingForAppConfig = true;
+
+    engine::Ref<engine::ui::ScrollView> scroll_rect;
+    /// What the rows go into.
+    engine::Ref<engine::Node> scroll_panel;
+    engine::Ref<engine::ui::Text> consentAgeInfo;
+    engine::Ref<engine::ui::Text> lastAdInfoText;
+    /// None once the rows are built.
+    engine::Ref<engine::ui::Text> loadingAppConfigText;
+
 private:
     void OnDestroy() override;
-
-    bool _waitingForAppConfig = true;
-
-    engine::Ref<engine::ui::ScrollView> _scrollRect;
-    engine::Ref<engine::Node> _scrollPanel;
-    engine::Ref<engine::ui::Text> _consentAgeInfo;
-    engine::Ref<engine::ui::Text> _lastAdInfoText;
-    /// None once the rows are built.
-    engine::Ref<engine::ui::Text> _loadingAppConfigText;
 };
 
 } // namespace quillora::debug
