@@ -18,26 +18,28 @@ public:
 class ConsentPackage {
 public:
     /// It must live for the rest of the run.
-    static void SetConsentPackageImplementation(IConsentPackageImplementation* impl) { _impl = impl; }
+    static void SetConsentPackageImplementation(IConsentPackageImplementation* implementation) {
+        impl = implementation;
+    }
 
-    static bool CanShowSettingsPopup() { return _impl && _impl->CanShowSettingsPopup(); }
+    static bool CanShowSettingsPopup() { return impl && impl->CanShowSettingsPopup(); }
     static engine::Event<bool>& OnCanShowSettingsValueChanged() {
         static engine::Event<bool> never;
-        return _impl ? _impl->OnCanShowSettingsValueChanged : never;
+        return impl ? impl->OnCanShowSettingsValueChanged : never;
     }
     static void ShowConsentPopup() {
-        if (_impl) {
-            _impl->ShowConsentPopup();
+        if (impl) {
+            impl->ShowConsentPopup();
         }
     }
     static void ShowSettingsPopup() {
-        if (_impl) {
-            _impl->ShowSettingsPopup();
+        if (impl) {
+            impl->ShowSettingsPopup();
         }
     }
 
-private:
-    static inline IConsentPackageImplementation* _impl = nullptr;
+    /// None while no package provides popups.
+    static inline IConsentPackageImplementation* impl = nullptr;
 };
 
 } // namespace quillora
