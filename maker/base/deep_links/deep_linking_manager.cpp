@@ -21,16 +21,16 @@ void DeepLinkingManager::OnCreate() {
     }
     SDKDebug::InitDebugService(ServiceName::DeepLinking);
     current_platform = "android";
-    for (const PlatformDeepLinkData& links : _definition.deep_link_config.platform_deep_link_data) {
+    for (const PlatformDeepLinkData& links : deep_link_config.platform_deep_link_data) {
         if (links.enabled && links.platform == current_platform) {
             std::ranges::copy_if(links.deep_links, std::back_inserter(enabled_deep_links), &DeepLinkData::enabled);
         }
     }
-    for (const engine::Ref<IDeepLinkController>& controller : _definition.controllers) {
+    for (const engine::Ref<IDeepLinkController>& controller : controllers) {
         RegisterController(controller);
     }
     engine::Application::LinkActivated().Subscribe(this, &DeepLinkingManager::OnDeepLinkActivated);
-    OnDeepLinkActivated(_definition.launch_url);
+    OnDeepLinkActivated(_launchUrl);
 }
 
 void DeepLinkingManager::RegisterController(engine::Ref<IDeepLinkController> controller) {

@@ -46,7 +46,9 @@ public:
         std::string launch_url;
     };
 
-    explicit DeepLinkingManager(Definition definition) : _definition(std::move(definition)) {}
+    explicit DeepLinkingManager(Definition definition)
+        : deep_link_config(std::move(definition.deep_link_config)), controllers(std::move(definition.controllers)),
+          _launchUrl(std::move(definition.launch_url)) {}
 
     /// The live manager; a later one destroys its node.
     static inline engine::Ref<DeepLinkingManager> instance;
@@ -58,6 +60,9 @@ public:
 
     void OnCreate() override;
 
+    DeepLinkConfigObject deep_link_config;
+    /// Registered when the manager is set up.
+    std::vector<engine::Ref<IDeepLinkController>> controllers;
     /// The platform whose links are enabled.
     std::string current_platform;
     /// Fixed when the manager is set up.
@@ -71,7 +76,7 @@ private:
     void MapRoutes(engine::Ref<IDeepLinkController> controller);
     std::optional<RouteMethodInstance> FindRoute(const engine::Url& uri) const;
 
-    Definition _definition;
+    std::string _launchUrl;
 };
 
 } // namespace quillora
