@@ -27,10 +27,16 @@ public:
     static inline engine::Event<const Message&> MessageEvent;
     static inline engine::Event<const GameSnapshot&> OnSnapshotDeletedEvent;
 
+    static constexpr std::string_view FOLDER_NAME_GAME_SNAPSHOTS = "game_snapshots";
     static constexpr std::string_view CONTENT_TYPE_ZIP = "application/zip";
     static constexpr std::string_view CONTENT_TYPE_JSON = "application/json";
     /// The session id of the last login reply. It lives in memory only and is never logged.
     static inline std::string session_token;
+
+    /// What a snapshot leaves out: any path below the saved files' folder that holds one of these. The club's file is
+    /// the one that it names when the list is first used.
+    static inline std::vector<std::string> files_exclude_paths;
+    static const std::vector<std::string>& GetFilesExcludePaths();
 
     static const Message& not_authenticated_message();
     static bool HasSessionToken() { return !session_token.empty(); }

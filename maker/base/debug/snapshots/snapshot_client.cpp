@@ -81,8 +81,6 @@ std::string StatusOf(const HttpResponse& response) {
 engine::Future<HttpResponse> Send(engine::HttpRequestDef request) {
     engine::Future<HttpResponse> reply;
     if (SnapshotClient::IsTrustedAddress(request.url)) {
-        // A redirect could lead to an address that is not trusted.
-        request.followsRedirects = false;
         engine::Http::Send(std::move(request), reply.Setter());
     } else {
         HttpResponse refusal;

@@ -106,10 +106,10 @@ Node& BuildStoragePage(ui::Parent parent, SnapshotStorageType storage) {
                                      .snapshots_group = rows,
                                      .sort_parameter_dropdown = parameter,
                                      .sort_order_dropdown = order,
+                                     .refresh_entries_button = refresh,
                                      .popup = BuildConfirmation(node),
                                      .create_snapshot_popup = BuildNameEntry(node, create),
                                      .login_screen = isOnline ? &BuildLoginForm(node) : nullptr});
-    refresh.Clicked.Subscribe(&content, &ContentSavedData::OnRefreshEntriesClicked);
     reset.Clicked.Subscribe(&content, &ContentSavedData::OnResetClicked);
     return node;
 }
