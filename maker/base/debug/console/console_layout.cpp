@@ -6,6 +6,7 @@
 #include "maker/base/debug/console/console_screen.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"
 #include "maker/base/debug/self_tests/integration_test_controller.hpp"
+#include "maker/base/debug/snapshots/ui/content_saved_data.hpp"
 #include "maker/base/debug/snapshots/ui/saved_data_layout.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/debug/tabs/content_ab.hpp"
@@ -89,7 +90,8 @@ Console& BuildTabHost(Node& container, ui::Button& menu) {
     auto& console = container.Add<Console>(Console::Definition{
         .warningImage = AddMark(menu, ui::TopRight, {4, 4}),
         .navigation_menu = navigation.GetNode(),
-        .buildTab = [&tabs, &buttons](const std::string& name) { return BuildTab(tabs, buttons, name); }});
+        .tab_instantiate_gameobject = tabs,
+        .buildTab = [&buttons](Node& parent, const std::string& name) { return BuildTab(parent, buttons, name); }});
     menu.Clicked.Subscribe(&console, &Console::ShowHideButtons);
     return console;
 }
@@ -140,20 +142,23 @@ void AddSdkLogsTab(Console& console) {
 void AddIntegrationTestsTab(Console& console, Node& owner) {
     const std::string name = "Integration tests";
     Node& page = AddTabPage(console, name);
-    owner.Add<IntegrationTestController>(page.Add<ContentIntegrationTest>(console.GetButtonForTab(name)));
+    console.content_integration_tests = page.Add<ContentIntegrationTest>(console.GetButtonForTab(name));
+    owner.Add<IntegrationTestController>(*console.content_integration_tests);
 }
 
 ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
-    AddTabPage(console, "Ads").Add<ContentAds>();
+    console.content_ads = AddTabPage(console, "Ads").Add<ContentAds>();
     console.content_versions = AddTextList(tab::AddPage(AddTabPage(console, "Versions"), "Versions"), console);
     AddLogsTab(console);
-    AddTabPage(console, "Stats").Add<ContentStats>();
-    AddTabPage(console, "SDK Debugging").Add<ContentSDKDebugging>().Init();
+    console.content_stats = AddTabPage(console, "Stats").Add<ContentStats>();
+    console.content_sdk_debugging = AddTabPage(console, "SDK Debugging").Add<ContentSDKDebugging>();
+    console.content_sdk_debugging->Init();
     AddSdkLogsTab(console);
     AddIntegrationTestsTab(console, canvas);
-    BuildSavedDataTab(AddTabPage(console, "Saved Data"));
+    console.content_saved_data = BuildSavedDataTab(AddTabPage(console, "Saved Data"));
     auto& general = AddTabPage(console, "General").Add<ContentGeneral>(canvas);
-    AddTabPage(console, "A/B").Add<ContentAB>();
+    console.content_general = general;
+    console.content_ab = AddTabPage(console, "A/B").Add<ContentAB>();
     return general;
 }
 

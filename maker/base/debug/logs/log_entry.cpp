@@ -42,6 +42,7 @@ void LogEntry::FitPortrait() {
 void LogEntry::Init(std::string text, engine::Color color) {
     instances.emplace_back(this);
     _parts.text.SetColor(color);
+    short_text = ShortTextOf(text);
     UpdateText(std::move(text));
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// A row of the SDKs' log, which is copied apart from the others.
     bool is_debug_log = false;
+    /// What the row shows while folded: the first line of its first text, cut.
+    std::string short_text;
 
     explicit LogEntry(const Definition& parts);
 
@@ -42,7 +44,7 @@ public:
     void OnDestroy() override;
 
 private:
-    std::string FoldedText() const override { return ShortTextOf(FullText()); }
+    std::string FoldedText() const override { return short_text; }
 
     Definition _parts;
     int _counter = 1;

@@ -116,7 +116,7 @@ Node& BuildStoragePage(ui::Parent parent, SnapshotStorageType storage) {
 
 } // namespace
 
-void BuildSavedDataTab(Node& tabNode) {
+ContentSavedData& BuildSavedDataTab(Node& tabNode) {
     auto& page = tab::AddPage(tabNode, "SavedData");
     auto& storages = tab::AddListRow(page, "Storages");
     auto& localButton = tab::AddButton(storages, "ShowLocal", "Local");
@@ -134,6 +134,7 @@ void BuildSavedDataTab(Node& tabNode) {
     localButton.Clicked.Subscribe(page, [show] { show(false); });
     onlineButton.Clicked.Subscribe(page, [show] { show(true); });
     show(false);
+    return *local.Get<ContentSavedData>();
 }
 
 } // namespace quillora::debug
