@@ -2,8 +2,11 @@
 
 #include "engine/core/screen.hpp"
 #include "engine/ui/ui.hpp"
+#include "maker/base/debug/console/action_button.hpp"
 #include "maker/base/debug/console/canvas_helper.hpp"
-#include "maker/base/debug/console/console_screen.hpp"
+#include "maker/base/debug/console/console.hpp"
+#include "maker/base/debug/console/gui_utils.hpp"
+#include "maker/base/debug/console/input.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"
 #include "maker/base/debug/self_tests/integration_test_controller.hpp"
 #include "maker/base/debug/snapshots/ui/content_saved_data.hpp"
@@ -146,7 +149,7 @@ void AddIntegrationTestsTab(Console& console, Node& owner) {
     owner.Add<IntegrationTestController>(*console.content_integration_tests);
 }
 
-ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
+void AddDefaultTabs(Console& console, Node& canvas) {
     console.content_ads = AddTabPage(console, "Ads").Add<ContentAds>();
     console.content_versions = AddTextList(tab::AddPage(AddTabPage(console, "Versions"), "Versions"), console);
     AddLogsTab(console);
@@ -159,7 +162,6 @@ ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
     auto& general = AddTabPage(console, "General").Add<ContentGeneral>(canvas);
     console.content_general = general;
     console.content_ab = AddTabPage(console, "A/B").Add<ContentAB>();
-    return general;
 }
 
 } // namespace
@@ -183,7 +185,7 @@ void BuildDebugConsole(Node& root) {
                                    .wraps = false,
                                    .isRich = false});
     Console& console = BuildTabHost(container, menu);
-    ContentGeneral& general = AddDefaultTabs(console, canvas);
+    AddDefaultTabs(console, canvas);
 
     auto& field = ui::AddTextField(canvas, {.name = "ConsoleInput",
                                             .anchor = ui::Top,
@@ -204,7 +206,8 @@ void BuildDebugConsole(Node& root) {
     auto& helper = canvas.Add<CanvasHelper>();
     helper.safeAreaRect = engine::Screen::SafeArea();
     helper.orientation = engine::Screen::GetOrientation();
-    canvas.Add<ConsoleScreen>(ConsoleScreen::Definition{input, field, container, console, general, info, error});
+    canvas.Add<DebugErrorText>(error);
+    canvas.Add<DebugConsole>(DebugConsole::Definition{input, console, field, container, info});
 }
 
 } // namespace quillora::debug

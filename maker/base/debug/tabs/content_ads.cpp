@@ -37,8 +37,6 @@ ContentAds::ContentAds() {
     auto& top = engine::ui::AddRow(page, {.name = "Summary", .spacing = tab::GAP, .stretches = true});
     _consentAgeInfo = tab::AddLabel(tab::AddSection(top, "Privacy", 1), "ConsentAgeInfo");
     _lastAdInfoText = tab::AddLabel(tab::AddSection(top, "Last ad", 1), "LastAdInfo");
-    UpdateLastAdInfo(DebugConsole::last_ad_info);
-    DebugConsole::LastAdInfoUpdated.Subscribe(this, &ContentAds::UpdateLastAdInfo);
     _scrollRect = tab::AddList(page, "AdUnits");
     _scrollPanel = _scrollRect->Content().GetNode();
     _loadingAppConfigText = tab::AddLabel(*_scrollPanel, "AdsStatus");
