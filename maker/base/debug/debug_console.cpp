@@ -5,7 +5,6 @@
 #include "engine/ui/widgets/text_field.hpp"
 #include "maker/base/debug/console/action_button.hpp"
 #include "maker/base/debug/console/console.hpp"
-#include "maker/base/debug/console/gui_utils.hpp"
 #include "maker/base/debug/console/input.hpp"
 #include "maker/base/debug/package_versions.hpp"
 #include "maker/base/debug/performance/performance_pop_up.hpp"
@@ -237,36 +236,6 @@ void DebugConsole::UpdateGameInfo() {
     txtGameInfo.SetText(fmt::format("{}Scene ID: {}\nCurrent time: {}   FPS: {}", application_text,
                                     engine::Scenes::CurrentName(),
                                     debug::FormatLogTime(engine::DateTime::UtcNow().ToLocal()), debug::CurrentFps()));
-}
-
-DebugErrorText::DebugErrorText(debug::OutlinedText& label) : _label(label) {}
-
-void DebugErrorText::OnCreate() {
-    instance = *this;
-    SetEnabled(false);
-}
-
-void DebugErrorText::Show(std::optional<std::string> text) {
-    if (!DebugConsole::console_open || !instance) {
-        return;
-    }
-    if (text) {
-        labelError = std::move(*text);
-    }
-    instance->SetEnabled(true);
-}
-
-void DebugErrorText::Close() {
-    if (instance) {
-        instance->SetEnabled(false);
-        instance->_label.SetText("");
-    }
-}
-
-void DebugErrorText::OnUpdate() {
-    if (_label.GetText() != labelError) {
-        _label.SetText(labelError);
-    }
 }
 
 } // namespace quillora

@@ -27,7 +27,6 @@ struct PackageVersion;
 namespace debug {
 class Console;
 class Input;
-class OutlinedText;
 } // namespace debug
 
 /// Gets the whole text that the tester typed.
@@ -130,27 +129,6 @@ private:
     void UpdateGameInfo();
     /// The code is hidden as it is typed; commands are not.
     void ShowFieldMode();
-};
-
-/// A red label at the bottom of the screen that points the tester at the console. It stays when the console closes.
-class DebugErrorText final : public engine::Component {
-public:
-    static inline std::string labelError = "Check console for errors!";
-    /// The label's component, once a console has made it.
-    static inline engine::Ref<DebugErrorText> instance;
-
-    /// Draws `labelError` with a black outline.
-    explicit DebugErrorText(debug::OutlinedText& label);
-
-    /// Ignored unless the console is open. Without a text the label keeps the one that it has.
-    static void Show(std::optional<std::string> text = {});
-    static void Close();
-
-    void OnCreate() override;
-    void OnUpdate() override;
-
-private:
-    debug::OutlinedText& _label;
 };
 
 } // namespace quillora

@@ -10,6 +10,7 @@
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/ab_testing.hpp"
+#include "maker/base/debug/console/debug_error_text.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/debug/package_versions.hpp"

@@ -194,19 +194,9 @@ void BuildDebugConsole(Node& root) {
                                             .fontSize = 28});
     auto& input = field.GetNode().Add<Input>();
     input.SetActive(false);
-    auto& error = GUIUtils::OutlinedLabel(canvas,
-                                          {.name = "DebugErrorText",
-                                           .anchor = ui::BottomLeft,
-                                           .position = {SIDE_MARGIN, 0},
-                                           .fontSize = 48,
-                                           .color = engine::colors::RED,
-                                           .weight = engine::FontWeight::Bold,
-                                           .wraps = false},
-                                          engine::colors::BLACK);
     auto& helper = canvas.Add<CanvasHelper>();
     helper.safeAreaRect = engine::Screen::SafeArea();
     helper.orientation = engine::Screen::GetOrientation();
-    canvas.Add<DebugErrorText>(error);
     canvas.Add<DebugConsole>(DebugConsole::Definition{input, console, field, container, info});
 }
 
