@@ -29,8 +29,8 @@ const std::string& HexOf(Result result) {
 
 ContentIntegrationTest::ContentIntegrationTest(engine::Ref<ConsoleButton> tabButton) : _tabButton(tabButton) {
     auto& page = tab::AddPage(GetNode(), "IntegrationTests");
-    _status = tab::AddLabel(page, "TestStatus");
-    _status->SetColor(tab::ACCENT);
+    status = tab::AddLabel(page, "TestStatus");
+    status->SetColor(tab::ACCENT);
     _list = tab::AddList(page, "Results");
 }
 
@@ -55,7 +55,7 @@ void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestR
 }
 
 void ContentIntegrationTest::OnUpdate() {
-    _status->SetText(_timer <= FINISHED ? "All integration tests passed"
+    status->SetText(_timer <= FINISHED ? "All integration tests passed"
                                         : fmt::format("Time till next attempt: {:.2f}", _timer));
     if (std::exchange(_scrollsDown, false)) {
         engine::ui::Layout::Rebuild(*GetNode().Get<engine::ui::RectTransform>());
