@@ -95,13 +95,13 @@ void Console::HandleLog(const DebugLog& log) {
 
 void Console::LogVersion(std::string text) {
     if (content_versions) {
-        content_versions->AddLog(std::move(text));
+        content_versions->AddLog(std::move(text), 0);
     }
 }
 
 void Console::AddLogRow(std::string text) {
     if (content_logs) {
-        content_logs->AddLog(std::move(text));
+        content_logs->AddLog(std::move(text), LOG_SLOT);
     }
 }
 

@@ -99,12 +99,17 @@ Console& BuildTabHost(Node& container, ui::Button& menu) {
     return console;
 }
 
-ContentText& AddTextList(ui::Parent page, Console& console, bool isSDKLogs = false) {
+/// The Logs tab's colours by level; the other text tabs write all their rows in white.
+constexpr LogColors LOG_COLORS{tab::RED, tab::RED, tab::YELLOW, engine::colors::WHITE, tab::RED};
+constexpr LogColors PLAIN_COLORS{engine::colors::WHITE, engine::colors::WHITE, engine::colors::WHITE,
+                                 engine::colors::WHITE, engine::colors::WHITE};
+
+ContentText& AddTextList(ui::Parent page, Console& console, const LogColors& colors, bool isSDKLogs = false) {
     auto& list = tab::AddList(page, "Rows");
     if (engine::Screen::IsPortrait()) {
         list.Content().SetAnchors({0, 1}, {LogEntry::PORTRAIT_WIDTH, 1});
     }
-    return page.node.Add<ContentText>(ContentText::Definition{console, list, LOG_ROWS, isSDKLogs});
+    return page.node.Add<ContentText>(ContentText::Definition{console, list, colors, LOG_ROWS, isSDKLogs});
 }
 
 ui::LinearLayout& AddExportButtons(ui::Parent page, ContentText& content, bool debug_logs) {
@@ -124,7 +129,7 @@ Node& AddTabPage(Console& console, const std::string& name) {
 
 void AddLogsTab(Console& console) {
     auto& page = tab::AddPage(AddTabPage(console, std::string(Console::LOGS_TAB)), "Logs");
-    ContentText& logs = AddTextList(page, console);
+    ContentText& logs = AddTextList(page, console, LOG_COLORS);
     console.content_logs = logs;
     auto& row = AddExportButtons(page, logs, false);
     auto& pause = tab::AddButton(row, "PauseLogs", "Pause Logs", 260);
@@ -136,7 +141,7 @@ void AddLogsTab(Console& console) {
 
 void AddSdkLogsTab(Console& console) {
     auto& page = tab::AddPage(AddTabPage(console, "SDK Debugging Logs"), "SdkLogs");
-    ContentText& logs = AddTextList(page, console, true);
+    ContentText& logs = AddTextList(page, console, PLAIN_COLORS, true);
     console.content_sdk_debugging_logs = logs;
     tab::AddRowLabel(AddExportButtons(page, logs, true), "Shows the services that are enabled under SDK Debugging.")
         .SetColor(tab::ACCENT);
@@ -151,7 +156,8 @@ void AddIntegrationTestsTab(Console& console, Node& owner) {
 
 void AddDefaultTabs(Console& console, Node& canvas) {
     console.content_ads = AddTabPage(console, "Ads").Add<ContentAds>();
-    console.content_versions = AddTextList(tab::AddPage(AddTabPage(console, "Versions"), "Versions"), console);
+    console.content_versions =
+        AddTextList(tab::AddPage(AddTabPage(console, "Versions"), "Versions"), console, PLAIN_COLORS);
     AddLogsTab(console);
     console.content_stats = AddTabPage(console, "Stats").Add<ContentStats>();
     console.content_sdk_debugging = AddTabPage(console, "SDK Debugging").Add<ContentSDKDebugging>();

@@ -20,24 +20,27 @@ using engine::LogLevel;
 
 constexpr int SCROLL_DOWN_FRAMES = 3;
 
-engine::Color ColorOf(LogLevel level) {
-    switch (level) {
-    case LogLevel::Info: return engine::colors::WHITE;
-    case LogLevel::Warning: return tab::YELLOW;
-    default: return tab::RED;
-    }
-}
-
 } // namespace
 
-LogEntry& ContentText::AddLog(std::string text, engine::Color color, std::optional<ServiceName> filter) {
+int ColorSlotOf(LogLevel level) {
+    switch (level) {
+    case LogLevel::Error: return 0;
+    case LogLevel::Assert: return 1;
+    case LogLevel::Warning: return 2;
+    case LogLevel::Info: return LOG_SLOT;
+    case LogLevel::Exception: return 4;
+    }
+    return LOG_SLOT;
+}
+
+LogEntry& ContentText::AddLog(std::string text, int color, std::optional<ServiceName> filter) {
     const bool atBottom = tab::IsAtBottom(_parts.scrollRect);
     LogEntry& entry = AddLogEntry(_parts.scrollRect.Content(), "LogEntry", {});
     if (filter) {
         entry.GetNode().Add<SDKDebuggingLogEntry>().Init(*filter);
         entry.is_debug_log = true;
     }
-    entry.Init(std::move(text), color);
+    entry.Init(std::move(text), log_colors.at(static_cast<std::size_t>(color)));
     _rows.emplace_back(entry);
     // On the next frame: laying the list out for each line froze the app for minutes under a burst of thousands.
     if (atBottom) {
@@ -56,7 +59,7 @@ void ContentText::AddLog(const DebugLog& log) {
         _lastLogEntry->UpdateText(std::move(text));
         return;
     }
-    _lastLogEntry = AddLog(std::move(text), ColorOf(log.type));
+    _lastLogEntry = AddLog(std::move(text), ColorSlotOf(log.type));
     _lastDebugLog = log;
 }
 
@@ -149,8 +152,7 @@ void ContentText::OnUpdate() {
 
 void ContentText::FillLogs() {
     for (const SDKLog& line : SDKDebug::TakeLogs()) {
-        AddLog(fmt::format("{}\n{}\n", line.message, FormatLogTime(line.date)), engine::colors::WHITE,
-               line.service_name);
+        AddLog(fmt::format("{}\n{}\n", line.message, FormatLogTime(line.date)), 0, line.service_name);
     }
 }
 
