@@ -44,7 +44,7 @@ LogEntry& ContentText::AddLog(std::string text, int color, std::optional<Service
     _rows.emplace_back(entry);
     // On the next frame: laying the list out for each line froze the app for minutes under a burst of thousands.
     if (atBottom) {
-        _shouldScrollDown = SCROLL_DOWN_FRAMES;
+        shouldScrollDown = SCROLL_DOWN_FRAMES;
     }
     return entry;
 }
@@ -53,14 +53,14 @@ void ContentText::AddLog(const DebugLog& log) {
     // The trace ends in a line break of its own.
     std::string text =
         fmt::format("{}\n{}{}\n{}\n", log.logString, log.stackTrace, log.sceneName, FormatLogTime(log.time));
-    if (_lastDebugLog && _lastLogEntry && _lastDebugLog->logString == log.logString &&
-        _lastDebugLog->stackTrace == log.stackTrace) {
-        _lastLogEntry->IncreaseCounter();
-        _lastLogEntry->UpdateText(std::move(text));
+    if (lastDebugLog && lastLogEntry && lastDebugLog->logString == log.logString &&
+        lastDebugLog->stackTrace == log.stackTrace) {
+        lastLogEntry->IncreaseCounter();
+        lastLogEntry->UpdateText(std::move(text));
         return;
     }
-    _lastLogEntry = AddLog(std::move(text), ColorSlotOf(log.type));
-    _lastDebugLog = log;
+    lastLogEntry = AddLog(std::move(text), ColorSlotOf(log.type));
+    lastDebugLog = log;
 }
 
 std::string ContentText::GetContentText(bool debug) {
@@ -143,8 +143,8 @@ void ContentText::OnUpdate() {
     if (_parts.isSDKLogs) {
         FillLogs();
     }
-    if (_shouldScrollDown > 0) {
-        --_shouldScrollDown;
+    if (shouldScrollDown > 0) {
+        --shouldScrollDown;
         engine::ui::Layout::Rebuild(_parts.scrollRect.Content());
         tab::ScrollToBottom(_parts.scrollRect);
     }
@@ -159,7 +159,7 @@ void ContentText::FillLogs() {
 void ContentText::MoveToBottom() {
     engine::ui::Layout::Rebuild(_parts.scrollRect.Content());
     tab::ScrollToBottom(_parts.scrollRect);
-    _shouldScrollDown = SCROLL_DOWN_FRAMES;
+    shouldScrollDown = SCROLL_DOWN_FRAMES;
 }
 
 } // namespace quillora::debug

@@ -72,10 +72,10 @@ private:
     Definition _parts;
     /// In the order they were added, for the row limit.
     std::deque<engine::Ref<LogEntry>> _rows;
-    std::optional<DebugLog> _lastDebugLog;
-    engine::Ref<LogEntry> _lastLogEntry;
+    std::optional<DebugLog> lastDebugLog;
+    engine::Ref<LogEntry> lastLogEntry;
     /// Frames for which the view is still held at the bottom, while the layout settles.
-    int _shouldScrollDown = 0;
+    int shouldScrollDown = 0;
 };
 
 } // namespace quillora::debug

@@ -47,7 +47,7 @@ void LogEntry::Init(std::string text, engine::Color color) {
 }
 
 void LogEntry::IncreaseCounter() {
-    _parts.counter_text.SetText(std::to_string(++_counter));
+    _parts.counter_text.SetText(std::to_string(++counter));
 }
 
 void LogEntry::OnDestroy() {

@@ -47,7 +47,7 @@ private:
     std::string FoldedText() const override { return short_text; }
 
     Definition _parts;
-    int _counter = 1;
+    int counter = 1;
 };
 
 /// With `fitsPortrait` the row's text is smaller on a portrait screen.

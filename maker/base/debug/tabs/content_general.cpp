@@ -10,6 +10,7 @@
 #include "maker/base/debug/performance/performance_layout.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/startup/quillora.hpp"
 
 namespace quillora::debug {
 namespace {
@@ -81,9 +82,14 @@ void ContentGeneral::DisablePopUp() {
 
 void ContentGeneral::TryShowAllButtonsClickArea() {
     RemoveAllHitboxes();
+    // The start-up object and the console's own canvas belong to the packages, not to the game.
+    const Quillora* startUp = Quillora::Instance();
+    const auto isPackages = [&](const Node& node) {
+        return node.IsInside(_consoleCanvas) || (startUp && node.IsInside(startUp->GetNode()));
+    };
     for (const Node* root : {&engine::Scenes::Root(), &engine::Scenes::PersistentRoot()}) {
         for (const auto* rect : root->GetAllInChildren<ui::RectTransform>()) {
-            if (Node& node = rect->GetNode(); IsButton(node) && !node.IsInside(_consoleCanvas)) {
+            if (Node& node = rect->GetNode(); IsButton(node) && !isPackages(node)) {
                 hitboxes.emplace_back(AddHitbox(node));
             }
         }
