@@ -10,6 +10,7 @@
 #include "maker/base/debug/performance/performance_pop_up.hpp"
 #include "maker/base/debug/tabs/content_ads.hpp"
 #include "maker/base/debug/tabs/content_general.hpp"
+#include "maker/base/debug/tabs/content_sdk_debugging.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/base/startup/sole_instance.hpp"
 #include "maker/base/system/system_utils.hpp"
@@ -122,6 +123,7 @@ void DebugConsole::OnCreate() {
         return;
     }
     console.content_general->Init();
+    console.content_sdk_debugging->Init();
     PackageVersions::Init();
 }
 
@@ -192,8 +194,10 @@ void DebugConsole::TryShow() {
 }
 
 void DebugConsole::ShowUnlockField() {
-    ShowFieldMode();
-    input.SetActive(true);
+    if (!input_active) {
+        ShowFieldMode();
+        input.SetActive(true);
+    }
 }
 
 void DebugConsole::ShowFieldMode() {

@@ -161,7 +161,6 @@ void AddDefaultTabs(Console& console, Node& canvas) {
     AddLogsTab(console);
     console.content_stats = AddTabPage(console, "Stats").Add<ContentStats>();
     console.content_sdk_debugging = AddTabPage(console, "SDK Debugging").Add<ContentSDKDebugging>();
-    console.content_sdk_debugging->Init();
     AddSdkLogsTab(console);
     AddIntegrationTestsTab(console, canvas);
     console.content_saved_data = BuildSavedDataTab(AddTabPage(console, "Saved Data"));

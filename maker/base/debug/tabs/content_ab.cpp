@@ -53,8 +53,11 @@ ContentAB::ContentAB() {
 }
 
 void ContentAB::OnCreate() {
-    InitEntries();
-    AppConfig::OnStateChanged.Subscribe(this, &ContentAB::InitEntries);
+    if (AppConfig::State() == AppConfig::STATE_READY) {
+        InitEntries();
+    } else {
+        AppConfig::OnStateChanged.Subscribe(this, &ContentAB::InitEntries);
+    }
 }
 
 void ContentAB::OnUpdate() {
