@@ -285,6 +285,14 @@ TEST(Console, APackageThatComesLateStillGetsItsVersionRowAndItsTab) {
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->Name(), "Tab-Late");
     EXPECT_EQ(tab->GetInChildren<engine::ui::Text>()->GetText(), "here");
+    EXPECT_TRUE(FindNode("Button-Late"));
+
+    // A tab that comes while the buttons are hidden shows its button with the others.
+    driver.Tap("ConsoleMenu");
+    DebugConsole::AddTab("Later", [](engine::Node&) {});
+    EXPECT_FALSE(FindNode("Button-Later") || FindNode("Button-Late"));
+    driver.Tap("ConsoleMenu");
+    EXPECT_TRUE(FindNode("Button-Later") && FindNode("Button-Late"));
 }
 
 TEST(Console, GoesOnWhenAPackageRemovesTheLogsOrTheSelfTestsTab) {
