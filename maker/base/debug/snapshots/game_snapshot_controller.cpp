@@ -8,6 +8,7 @@
 #include "engine/storage/file_name.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/debug/snapshots/snapshot_client.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/base/subscription/subscription_facade.hpp"
 
@@ -238,9 +239,13 @@ void GameSnapshotController::RestoreFrom(const std::string& folder) {
     SavedData::Init();
 }
 
-const GameSnapshotController::Message& GameSnapshotController::not_authenticated_message() {
-    static const Message message{"Not authenticated", Message::Type::Error};
-    return message;
+engine::Color GameSnapshotController::Message::GetTextColor() const {
+    switch (type) {
+    case Success: return tab::GREEN;
+    case Warning: return tab::YELLOW;
+    case Error: return tab::RED;
+    default: return engine::colors::WHITE;
+    }
 }
 
 engine::Task<std::optional<LoginResponse>> GameSnapshotController::Authenticate(std::string login_username,

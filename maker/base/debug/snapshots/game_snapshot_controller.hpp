@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/core/event.hpp"
 #include "engine/time/routine.hpp"
 #include "maker/base/debug/snapshots/game_snapshot.hpp"
@@ -20,6 +21,9 @@ public:
 
         std::string text;
         Type type = Type::Info;
+
+        /// What the tab shows the text in: green, yellow, red, or white for information.
+        engine::Color GetTextColor() const;
     };
 
     static inline engine::Event<> FailedCommunicatingWithServerEvent;
@@ -38,7 +42,7 @@ public:
     static inline std::vector<std::string> files_exclude_paths;
     static const std::vector<std::string>& GetFilesExcludePaths();
 
-    static const Message& not_authenticated_message();
+    static inline const Message not_authenticated_message{"Not authenticated", Message::Type::Error};
     static bool HasSessionToken() { return !session_token.empty(); }
     /// Logs in to the snapshot server. None if no record came back; any record replaces the session.
     static engine::Task<std::optional<LoginResponse>> Authenticate(std::string login_username,

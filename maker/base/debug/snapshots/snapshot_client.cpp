@@ -38,7 +38,7 @@ void Report(std::string text, Controller::Message::Type type) {
 }
 
 void ReportNotAuthenticated() {
-    Controller::NotAuthenticatedActionEvent.Raise(Controller::not_authenticated_message());
+    Controller::NotAuthenticatedActionEvent.Raise(Controller::not_authenticated_message);
 }
 
 void ReportTransportFailure(engine::LogLevel level, std::string_view error) {

@@ -124,7 +124,7 @@ void ContentSavedData::OnSnapshotDeleted(const GameSnapshot& snapshot) {
 }
 
 void ContentSavedData::OnReceivedMessage(const SnapshotMessage& message) {
-    SetInfoText(message.text, GetTextColor(message.type));
+    SetInfoText(message.text, message.GetTextColor());
 }
 
 void ContentSavedData::SetInfoText(std::string_view text, engine::Color color) {
