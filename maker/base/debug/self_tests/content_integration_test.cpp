@@ -56,7 +56,7 @@ void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestR
 
 void ContentIntegrationTest::OnUpdate() {
     status->SetText(_timer <= FINISHED ? "All integration tests passed"
-                                        : fmt::format("Time till next attempt: {:.2f}", _timer));
+                                       : fmt::format("Time till next attempt: {:.2f}", _timer));
     if (std::exchange(_scrollsDown, false)) {
         engine::ui::Layout::Rebuild(*GetNode().Get<engine::ui::RectTransform>());
         tab::ScrollToBottom(*scrollRect);
