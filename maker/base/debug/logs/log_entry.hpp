@@ -25,6 +25,8 @@ public:
     bool is_debug_log = false;
     /// What the row shows while folded: the first line of its first text, cut.
     std::string short_text;
+    /// The copy button's caption.
+    engine::ui::Text& copy_button_text;
 
     explicit LogEntry(const Definition& parts);
 
