@@ -35,7 +35,7 @@ int ColorSlotOf(LogLevel level) {
 
 LogEntry& ContentText::AddLog(std::string text, int color, std::optional<ServiceName> filter) {
     const bool atBottom = tab::IsAtBottom(_parts.scrollRect);
-    LogEntry& entry = AddLogEntry(_parts.scrollRect.Content(), "LogEntry", {});
+    LogEntry& entry = AddLogEntry(transform_content_list, "LogEntry", {});
     if (filter) {
         entry.GetNode().Add<SDKDebuggingLogEntry>().Init(*filter);
         entry.is_debug_log = true;
@@ -145,7 +145,7 @@ void ContentText::OnUpdate() {
     }
     if (shouldScrollDown > 0) {
         --shouldScrollDown;
-        engine::ui::Layout::Rebuild(_parts.scrollRect.Content());
+        engine::ui::Layout::Rebuild(rt);
         tab::ScrollToBottom(_parts.scrollRect);
     }
 }
@@ -157,7 +157,7 @@ void ContentText::FillLogs() {
 }
 
 void ContentText::MoveToBottom() {
-    engine::ui::Layout::Rebuild(_parts.scrollRect.Content());
+    engine::ui::Layout::Rebuild(rt);
     tab::ScrollToBottom(_parts.scrollRect);
     shouldScrollDown = SCROLL_DOWN_FRAMES;
 }

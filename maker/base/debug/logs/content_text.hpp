@@ -33,7 +33,14 @@ public:
         bool isSDKLogs = false;
     };
 
-    explicit ContentText(const Definition& parts) : log_colors(parts.log_colors), _parts(parts) {}
+    explicit ContentText(const Definition& parts)
+        : transform_content_list(parts.scrollRect.Content()), rt(parts.scrollRect.Content()),
+          log_colors(parts.log_colors), _parts(parts) {}
+
+    /// Holds the rows.
+    engine::ui::RectTransform& transform_content_list;
+    /// The scrolled content, laid out again as rows come.
+    engine::ui::RectTransform& rt;
 
     /// The rows' colours by slot.
     LogColors log_colors;
