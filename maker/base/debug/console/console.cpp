@@ -49,7 +49,7 @@ void Console::RemoveTab(const std::string& name) {
         custom_tabs.erase(tab);
         node->Destroy();
     }
-    if (const auto button = std::ranges::find(custom_tabs_buttons, name, &ConsoleButton::ButtonName);
+    if (const auto button = std::ranges::find(custom_tabs_buttons, name, &ConsoleButton::buttonName);
         button != custom_tabs_buttons.end()) {
         ConsoleButton* removed = *button;
         custom_tabs_buttons.erase(button);
@@ -59,7 +59,7 @@ void Console::RemoveTab(const std::string& name) {
 }
 
 ConsoleButton* Console::GetButtonForTab(std::string_view name) const {
-    const auto button = std::ranges::find(custom_tabs_buttons, name, &ConsoleButton::ButtonName);
+    const auto button = std::ranges::find(custom_tabs_buttons, name, &ConsoleButton::buttonName);
     return button == custom_tabs_buttons.end() ? nullptr : *button;
 }
 
@@ -127,7 +127,7 @@ void Console::ShowCustomTab(const Node* shown) {
     // Copies, as a tab's hooks may add or remove tabs.
     const std::string shownName = shown ? shown->Name().substr(TAB_PREFIX.size()) : std::string();
     for (ConsoleButton* button : std::vector(custom_tabs_buttons)) {
-        button->SetSelected(shown && button->ButtonName() == shownName);
+        button->SetSelected(shown && button->buttonName() == shownName);
     }
     for (Node* tab : std::vector(custom_tabs)) {
         tab->SetActive(tab == shown);
