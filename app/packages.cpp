@@ -7,7 +7,7 @@
 #include "maker/ads/ads_package.hpp"
 #include "maker/ads/mediation/iron_source_wrapper.hpp"
 #include "maker/base/debug/console/console_layout.hpp"
-#include "maker/base/debug/console/console_screen.hpp"
+#include "maker/base/debug/debug_console.hpp"
 #include "maker/base/deep_links/deep_linking_manager.hpp"
 #include "maker/base/frame_rate/scene_fps_tracker.hpp"
 #include "maker/base/startup/base_package.hpp"
@@ -42,7 +42,7 @@ void AddFpsTracker(const std::string& scene) {
 } // namespace
 
 void InstallPackages(Settings settings, std::string launchLink) {
-    quillora::debug::ConsoleScreen::RegisterLogs();
+    quillora::DebugConsole::RegisterLogs();
     launchUrl = std::move(launchLink);
     StandIns& standIns = StandIns::Get();
     if (settings.stand_ins) {

@@ -117,8 +117,8 @@ void AdService::AdCompleted(bool completed) {
     const double elapsed = engine::TotalSeconds(engine::DateTime::UtcNow() - ad_show_start);
     state = STATE_ENABLED;
     ad_completed = completed || elapsed > Settings().ad_reward_time;
-    if (!title.empty() && ad_showing) {
-        DebugConsole::UpdateLastAdInfo(title, ad_showing->type, ad_completed);
+    if (!title.empty() && ad_showing && DebugConsole::instance) {
+        DebugConsole::instance->UpdateLastAdInfo(title, ad_showing->type, ad_completed);
     }
 }
 

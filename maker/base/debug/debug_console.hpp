@@ -2,7 +2,10 @@
 
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
+#include "maker/base/debug/logs/debug_log.hpp"
+#include "maker/base/startup/base_settings.hpp"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -11,11 +14,20 @@
 
 namespace engine {
 class Node;
-}
+namespace ui {
+class Text;
+class TextField;
+} // namespace ui
+} // namespace engine
 
 namespace quillora {
 
 struct PackageVersion;
+
+namespace debug {
+class Console;
+class Input;
+} // namespace debug
 
 /// Gets the whole text that the tester typed.
 using CommandCallback = std::function<void(const std::string&)>;
@@ -28,60 +40,95 @@ struct DebugConsoleCommand {
     CommandCallback commandCallback;
 };
 
-struct DebugConsoleTab {
-    std::string name;
-    TabTemplate build;
-    /// Once the console's screen has built it.
-    engine::Ref<engine::Node> tab{};
-};
-
-/// What the packages and the game register with the QA console or tell it. The console's screen reads the lists and
-/// follows the events, so a package may register before that screen exists.
-class DebugConsole {
+/// The QA console: the unlock gesture and its code, the command line, the log capture and the info line, and what the
+/// packages register with it. Closed, it compares one counter a frame and queues the log.
+class DebugConsole final : public engine::Component {
 public:
-    /// The console's screen, once a scene has made it.
-    static inline engine::Ref<engine::Component> instance;
+    struct Definition {
+        /// The unlock field, on the node of `input_field`.
+        debug::Input& input;
+        debug::Console& console;
+        /// Takes the code while the console is closed, and commands while it is open.
+        engine::ui::TextField& input_field;
+        engine::Node& consoleContainer;
+        engine::ui::Text& txtGameInfo;
+    };
+
+    /// Saved-data key of the open state.
+    static constexpr std::string_view KEY_SAVED_STATE = "debug_console_enabled";
+    /// Presses in a row on the hidden button that raise the unlock field.
+    static constexpr int CLICK_THRESHOLD = 7;
+    /// Seconds of unscaled time that the unlock field waits for the code.
+    static constexpr double INPUT_ACTIVATION_LIMIT = 15;
+    /// The SHA-512 digest of the access code, in lower-case hexadecimal; the build provides it.
+    static inline const std::string& KEY = BaseSettings::Current().console_code_digest;
+
+    /// The first console; any later one removes itself.
+    static inline engine::Ref<DebugConsole> instance;
     static inline bool console_open = false;
     static inline engine::Event<> OnShow;
     static inline engine::Event<> OnHide;
+    /// The log captured while the console is closed, oldest first.
+    static inline std::deque<debug::DebugLog> logsQueue;
+    /// The newest lines that `logsQueue` keeps: a console that is never opened must not hold the whole run's log.
+    static constexpr std::size_t MAX_QUEUED_LOGS = 2000;
+
+    debug::Input& input;
+    debug::Console& console;
+    engine::ui::TextField& input_field;
+    engine::Node& consoleContainer;
+    engine::ui::Text& txtGameInfo;
 
     /// In the order of first registration.
-    static inline std::vector<DebugConsoleCommand> command_list;
+    std::vector<DebugConsoleCommand> command_list;
     /// The commands that also run while the console is closed.
-    static inline std::vector<DebugConsoleCommand> locked_command_list;
+    std::vector<DebugConsoleCommand> locked_command_list;
+    /// The unlock field is up.
+    bool input_active = false;
+    /// Seconds until an unlock field that got no code goes again.
+    double input_timeout = 0;
+    /// The first part of the info line, made once.
+    std::string application_text;
 
-    static inline std::vector<DebugConsoleTab> added_tabs;
-    static inline engine::Event<const DebugConsoleTab&> TabAdded;
-    static inline engine::Event<const std::string&> TabRemoved;
+    explicit DebugConsole(const Definition& parts);
 
-    /// One text of several lines for each package.
-    static inline std::vector<std::string> version_rows;
-    static inline engine::Event<const std::string&> VersionAdded;
-    static inline std::string last_ad_info;
-    /// With the new `last_ad_info`, for the Ads tab.
-    static inline engine::Event<std::string_view> LastAdInfoUpdated;
-
-    /// Replaces a command of the same name in its place.
+    /// Starts to capture the log; call it before anything else at process start.
+    static void RegisterLogs();
+    /// Replaces a command of the same name in its place. Ignored while there is no console.
     static void AddCommand(const std::string& name, const std::string& description, const CommandCallback& callback,
                            bool enable_on_locked_console = false);
-    /// The new tab, or none while no scene has made the console's screen: it builds the tab when it comes.
-    static engine::Ref<engine::Node> AddTab(std::string name, TabTemplate build);
+    /// The new tab, or none while there is no console.
+    static engine::Ref<engine::Node> AddTab(const std::string& name, const TabTemplate& build);
     static void RemoveTab(const std::string& name);
+    /// One row of the Versions tab for the list.
     static void AddSDKVersion(std::span<const PackageVersion> package_versions);
-    static void UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given);
-};
 
-/// A red label at the bottom of the screen that points the tester at the console. It stays when the console closes.
-class DebugErrorText {
-public:
-    static inline std::string labelError = "Check console for errors!";
-    static inline bool shown = false;
+    /// The same as `console_open`.
+    bool console_active() const { return console_open; }
 
-    /// Ignored unless the console is open. Without a text the label keeps the one that it has.
-    static void Show(std::optional<std::string> text = {});
-    static void Close() { shown = false; }
-    /// Empty while the label is hidden.
-    static std::string_view ShownText() { return shown ? std::string_view(labelError) : std::string_view(); }
+    /// For the Ads tab.
+    void UpdateLastAdInfo(std::string_view ad_network, std::string_view ad_type, bool reward_given);
+    void Show();
+    /// The text, that of the "close" command, changes nothing.
+    void Close(const std::string& command = {});
+    void ShowUnlockField();
+    void TryShow();
+    void ListAllCommands(const std::string& entered_text = {});
+    /// The tester submitted the text, or left the field.
+    void onInputFieldChange(const std::string& entered_text);
+    /// The SHA-512 digest of the text, in lower-case hexadecimal.
+    std::string computeHash(std::string_view data) const;
+
+    void OnCreate() override;
+    void OnFirstRun() override;
+    void OnUpdate() override;
+
+private:
+    static void HandleLogs(engine::LogLevel type, std::string_view message, std::string_view stackTrace);
+
+    void UpdateGameInfo();
+    /// The code is hidden as it is typed; commands are not.
+    void ShowFieldMode();
 };
 
 } // namespace quillora

@@ -106,10 +106,13 @@ void ShowSwitch(ui::Text& label, ui::Image& image, bool enabled) {
 }
 
 void Confirm(const ui::Button& button, std::string_view confirmation, std::string label) {
-    ui::Text* text = button.Label();
-    text->SetText(confirmation);
-    engine::Routines::StopAll(text);
-    engine::StartAsync(text, RestoreLabel(text, std::move(label)));
+    Confirm(*button.Label(), confirmation, std::move(label));
+}
+
+void Confirm(ui::Text& caption, std::string_view confirmation, std::string label) {
+    caption.SetText(confirmation);
+    engine::Routines::StopAll(&caption);
+    engine::StartAsync(&caption, RestoreLabel(&caption, std::move(label)));
 }
 
 bool IsAtBottom(const ui::ScrollView& list) {

@@ -53,6 +53,8 @@ void ShowSwitch(const engine::ui::Button& button, bool enabled);
 void ShowSwitch(engine::ui::Text& label, engine::ui::Image& image, bool enabled);
 /// Shows `confirmation` on the button for three seconds, then `label`.
 void Confirm(const engine::ui::Button& button, std::string_view confirmation, std::string label);
+/// The same for a caption.
+void Confirm(engine::ui::Text& caption, std::string_view confirmation, std::string label);
 
 /// Whether the view is at its list's end, or within a finger's slip of it.
 bool IsAtBottom(const engine::ui::ScrollView& list);

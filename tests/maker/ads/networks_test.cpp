@@ -4,6 +4,8 @@
 #include "maker/ads/house/quill_ads.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/analytics/quill_pulse_listener.hpp"
+#include "maker/base/debug/console/console.hpp"
+#include "maker/base/debug/console/console_layout.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
@@ -161,9 +163,8 @@ TEST_F(AdNetworks, TheHouseLibraryGetsItsSettingsAndTheCampaignFollowsTheClub) {
 }
 
 TEST_F(AdNetworks, TheHouseTabLooksForTheConsoleForFiveSecondsAndThenGivesUp) {
-    struct ConsoleScreen final : engine::Component {};
     const auto hasTab = [] {
-        return std::ranges::count(DebugConsole::added_tabs, "QuillAds", &DebugConsoleTab::name) == 1;
+        return DebugConsole::instance && DebugConsole::instance->console.GetButtonForTab("QuillAds") != nullptr;
     };
     // The service started within the second before the console comes.
     for (const auto& [consoleAfter, tabbed] : {std::pair{1.5F, true}, std::pair{5.0F, false}}) {
@@ -173,7 +174,7 @@ TEST_F(AdNetworks, TheHouseTabLooksForTheConsoleForFiveSecondsAndThenGivesUp) {
             ASSERT_TRUE(library.calls.contains("init"));
             test::StepSeconds(consoleAfter);
             EXPECT_FALSE(hasTab());
-            DebugConsole::instance = test::AddNode("Console").Add<ConsoleScreen>();
+            debug::BuildDebugConsole(test::AddNode("Console"));
             test::StepSeconds(3);
             EXPECT_EQ(hasTab(), tabbed);
         });

@@ -1,5 +1,5 @@
 #include "maker/base/ads/ad_services.hpp"
-#include "maker/base/debug/console/console_screen.hpp"
+#include "maker/base/debug/debug_console.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
 #include "tests/play/hub/hub_ui_fixture.hpp"
 #include "tests/play/packages/console_fixture.hpp"
@@ -54,7 +54,7 @@ TEST_F(AdsInTheHub, TheWayToTheMapCarriesASilentAdOnceTheDelayHasPassed) {
 
 TEST_F(AdsInTheHub, TheConsolesShortenedTimersBringATestAdThatHoldsTheLoad) {
     Play();
-    engine::Scenes::PersistentRoot().GetInChildren<quillora::debug::ConsoleScreen>()->Show();
+    quillora::DebugConsole::instance->Show();
     test::OpenTab(_app, "Stats");
     _app.Tap("ShortenTimers");
     EXPECT_EQ(drive::TextOf("ShortenTimers"), "Restore Timers");

@@ -10,6 +10,7 @@
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/ab_testing.hpp"
+#include "maker/base/debug/console/debug_error_text.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/debug/package_versions.hpp"
@@ -284,6 +285,14 @@ TEST(Console, APackageThatComesLateStillGetsItsVersionRowAndItsTab) {
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->Name(), "Tab-Late");
     EXPECT_EQ(tab->GetInChildren<engine::ui::Text>()->GetText(), "here");
+    EXPECT_TRUE(FindNode("Button-Late"));
+
+    // A tab that comes while the buttons are hidden shows its button with the others.
+    driver.Tap("ConsoleMenu");
+    DebugConsole::AddTab("Later", [](engine::Node&) {});
+    EXPECT_FALSE(FindNode("Button-Later") || FindNode("Button-Late"));
+    driver.Tap("ConsoleMenu");
+    EXPECT_TRUE(FindNode("Button-Later") && FindNode("Button-Late"));
 }
 
 TEST(Console, GoesOnWhenAPackageRemovesTheLogsOrTheSelfTestsTab) {

@@ -6,6 +6,7 @@
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/analytics/quill_pulse_listener.hpp"
 #include "maker/base/config/app_config.hpp"
+#include "maker/base/debug/console/debug_error_text.hpp"
 #include "maker/base/debug/debug_console.hpp"
 
 namespace quillora {

@@ -7,7 +7,7 @@ namespace quillora::debug {
 
 void ActionButton::OnUpdate() {
     if (engine::Input::PrimaryWentDown()) {
-        const bool isInside = engine::ui::ContainsScreenPoint(GetRect(), engine::Input::PrimaryPosition());
+        const bool isInside = engine::ui::ContainsScreenPoint(*rect_transform, engine::Input::PrimaryPosition());
         actions_couted = isInside ? actions_couted + 1 : 0;
     }
 }

@@ -10,9 +10,15 @@ public:
     /// Presses in a row so far.
     static inline int actions_couted = 0;
 
+    /// The button's rectangle on the screen, from its first frame.
+    engine::ui::RectTransform* rect_transform = nullptr;
+
     static void Reset() { actions_couted = 0; }
 
-    void OnFirstRun() override { Reset(); }
+    void OnFirstRun() override {
+        rect_transform = &GetRect();
+        Reset();
+    }
     void OnUpdate() override;
 };
 

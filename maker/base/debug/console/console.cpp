@@ -2,49 +2,76 @@
 
 #include "engine/ui/rect_transform.hpp"
 
+#include <fmt/format.h>
+
 namespace quillora::debug {
 
 using engine::LogLevel;
 using engine::Node;
 
+namespace {
+
+/// Of a tab's node name; a button's is "Button-".
+constexpr std::string_view TAB_PREFIX = "Tab-";
+
+} // namespace
+
 Console::Console(Definition parts) : _parts(std::move(parts)) {
-    _parts.navigation_menu.SetActive(false);
+    _parts.navigation_menu.SetActive(buttons_enabled);
     UpdateWarningImage();
 }
 
 Node& Console::AddTab(const std::string& name) {
-    const TabParts made = _parts.buildTab(name);
+    const TabParts made = _parts.buildTab(_parts.tab_instantiate_gameobject, name);
+    made.tab.SetName(fmt::format("{}{}", TAB_PREFIX, name));
+    made.button.GetNode().SetName("Button-" + name);
     made.tab.SetActive(false);
+    made.button.GetNode().SetActive(buttons_enabled);
     made.button.OnWarningImageUpdate.Subscribe(this, &Console::UpdateWarningImage);
     made.button.OnClick.Subscribe(this, [this, tab = &made.tab] { ShowCustomTab(tab); });
     made.button.ButtonText(name);
-    _tabs.push_back({name, &made.tab, &made.page, &made.button});
+    custom_tabs.push_back(&made.tab);
+    _pages.push_back(&made.page);
+    custom_tabs_buttons.push_back(&made.button);
     UpdateSizes();
     return made.tab;
 }
 
 Node& Console::PageOf(const Node& tab) const {
-    return *std::ranges::find(_tabs, &tab, &Tab::node)->page;
+    return *_pages.at(std::ranges::find(custom_tabs, &tab) - custom_tabs.begin());
 }
 
 void Console::RemoveTab(const std::string& name) {
-    if (const auto found = std::ranges::find(_tabs, name, &Tab::name); found != _tabs.end()) {
-        const Tab tab = *found;
-        _tabs.erase(found);
-        tab.node->Destroy();
-        tab.button->GetNode().Destroy();
+    const std::string tabName = fmt::format("{}{}", TAB_PREFIX, name);
+    if (const auto tab = std::ranges::find(custom_tabs, tabName, &Node::Name); tab != custom_tabs.end()) {
+        Node* node = *tab;
+        _pages.erase(_pages.begin() + (tab - custom_tabs.begin()));
+        custom_tabs.erase(tab);
+        node->Destroy();
+    }
+    if (const auto button = std::ranges::find(custom_tabs_buttons, name, &ConsoleButton::buttonName);
+        button != custom_tabs_buttons.end()) {
+        ConsoleButton* removed = *button;
+        custom_tabs_buttons.erase(button);
+        removed->GetNode().Destroy();
         UpdateSizes();
     }
 }
 
 ConsoleButton* Console::GetButtonForTab(std::string_view name) const {
-    const auto tab = std::ranges::find(_tabs, name, [](const Tab& tab) { return tab.button->ButtonName(); });
-    return tab == _tabs.end() ? nullptr : tab->button;
+    const auto button = std::ranges::find(custom_tabs_buttons, name, &ConsoleButton::buttonName);
+    return button == custom_tabs_buttons.end() ? nullptr : *button;
 }
 
 void Console::ShowHideButtons() {
-    _parts.navigation_menu.SetActive(!_parts.navigation_menu.IsActiveSelf());
-    HideAllTabs();
+    buttons_enabled = !buttons_enabled;
+    _parts.navigation_menu.SetActive(buttons_enabled);
+    for (ConsoleButton* button : custom_tabs_buttons) {
+        button->GetNode().SetActive(buttons_enabled);
+    }
+    if (!buttons_enabled) {
+        HideAllTabs();
+    }
 }
 
 void Console::HandleLog(const DebugLog& log) {
@@ -68,13 +95,13 @@ void Console::HandleLog(const DebugLog& log) {
 
 void Console::LogVersion(std::string text) {
     if (content_versions) {
-        content_versions->AddLog(std::move(text));
+        content_versions->AddLog(std::move(text), 0);
     }
 }
 
 void Console::AddLogRow(std::string text) {
     if (content_logs) {
-        content_logs->AddLog(std::move(text));
+        content_logs->AddLog(std::move(text), LOG_SLOT);
     }
 }
 
@@ -84,8 +111,8 @@ void Console::ClearIndicator() {
 }
 
 void Console::UpdateSizes() {
-    for (const Tab& tab : _tabs) {
-        auto& rect = *tab.node->Get<engine::ui::RectTransform>();
+    for (Node* tab : custom_tabs) {
+        auto& rect = *tab->Get<engine::ui::RectTransform>();
         rect.SetOffsets({0, TAB_BOTTOM_MARGIN}, {rect.OffsetMax().x, -TAB_TOP_MARGIN});
     }
 }
@@ -97,20 +124,23 @@ void Console::OnFirstRun() {
 }
 
 void Console::ShowCustomTab(const Node* shown) {
-    // A copy, as a tab's hooks may add or remove tabs.
-    for (const Tab& tab : std::vector(_tabs)) {
-        tab.button->SetSelected(tab.node == shown);
-        tab.node->SetActive(tab.node == shown);
+    // Copies, as a tab's hooks may add or remove tabs.
+    const std::string shownName = shown ? shown->Name().substr(TAB_PREFIX.size()) : std::string();
+    for (ConsoleButton* button : std::vector(custom_tabs_buttons)) {
+        button->SetSelected(shown && button->buttonName() == shownName);
+    }
+    for (Node* tab : std::vector(custom_tabs)) {
+        tab->SetActive(tab == shown);
     }
 }
 
 void Console::UpdateWarningImage() {
     _parts.warningImage.SetEnabled(false);
-    for (const Tab& tab : _tabs) {
-        if (tab.button->WarningEnabled()) {
+    for (const ConsoleButton* button : custom_tabs_buttons) {
+        if (button->WarningEnabled()) {
             _parts.warningImage.SetEnabled(true);
-            _parts.warningImage.SetColor(tab.button->WarningColor());
-            if (tab.button->HasError()) {
+            _parts.warningImage.SetColor(button->WarningColor());
+            if (button->HasError()) {
                 return;
             }
         }

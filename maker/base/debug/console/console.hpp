@@ -6,6 +6,14 @@
 
 namespace quillora::debug {
 
+class ContentAds;
+class ContentStats;
+class ContentSDKDebugging;
+class ContentIntegrationTest;
+class ContentSavedData;
+class ContentGeneral;
+class ContentAB;
+
 /// The console's tab host: it owns the tabs and their navigation buttons, sums up their marks, and routes log lines.
 class Console final : public engine::Component {
 public:
@@ -20,7 +28,10 @@ public:
         engine::ui::Image& warningImage;
         /// Holds the navigation buttons.
         engine::Node& navigation_menu;
-        std::function<TabParts(const std::string& name)> buildTab;
+        /// Holds the tabs.
+        engine::Node& tab_instantiate_gameobject;
+        /// Makes a tab under the given parent, and its button.
+        std::function<TabParts(engine::Node& tabs, const std::string& name)> buildTab;
     };
 
     static constexpr std::string_view LOGS_TAB = "Logs";
@@ -31,10 +42,26 @@ public:
     /// Off while the Logs tab's pause switch holds the log lines back; they are dropped then.
     bool logsActive = true;
 
-    // Set by whoever adds these tabs.
+    /// The navigation buttons show; a tab added later follows.
+    bool buttons_enabled = false;
+
+    // The default tabs' components, set by whoever adds these tabs.
+    engine::Ref<ContentAds> content_ads;
     engine::Ref<ContentText> content_versions;
     engine::Ref<ContentText> content_logs;
+    engine::Ref<ContentStats> content_stats;
+    engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
+    engine::Ref<ContentIntegrationTest> content_integration_tests;
+    /// Of the snapshots on the device.
+    engine::Ref<ContentSavedData> content_saved_data;
+    engine::Ref<ContentGeneral> content_general;
+    engine::Ref<ContentAB> content_ab;
+
+    /// Every tab, the default ones first, in the order they were added.
+    std::vector<engine::Node*> custom_tabs;
+    /// Their navigation buttons, in the same order.
+    std::vector<ConsoleButton*> custom_tabs_buttons;
 
     explicit Console(Definition parts);
 
@@ -64,20 +91,14 @@ public:
     bool has_errors = false;
 
 private:
-    struct Tab {
-        std::string name;
-        engine::Node* node;
-        engine::Node* page;
-        ConsoleButton* button;
-    };
-
     /// None hides them all.
     void ShowCustomTab(const engine::Node* shown);
     void HideAllTabs() { ShowCustomTab(nullptr); }
     void UpdateWarningImage();
 
     Definition _parts;
-    std::vector<Tab> _tabs;
+    /// The content node of each of `custom_tabs`.
+    std::vector<engine::Node*> _pages;
 };
 
 } // namespace quillora::debug

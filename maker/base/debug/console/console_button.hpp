@@ -18,7 +18,7 @@ public:
 
     /// The caption, and the name of the tab that the button is known by.
     void ButtonText(std::string name);
-    const std::string& ButtonName() const { return _buttonName; }
+    const std::string& buttonName() const { return _buttonName; }
 
     bool WarningEnabled() const { return _warningImage.IsEnabled(); }
     void WarningEnabled(bool enabled);

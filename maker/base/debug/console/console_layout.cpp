@@ -2,10 +2,14 @@
 
 #include "engine/core/screen.hpp"
 #include "engine/ui/ui.hpp"
+#include "maker/base/debug/console/action_button.hpp"
 #include "maker/base/debug/console/canvas_helper.hpp"
-#include "maker/base/debug/console/console_screen.hpp"
+#include "maker/base/debug/console/console.hpp"
+#include "maker/base/debug/console/gui_utils.hpp"
+#include "maker/base/debug/console/input.hpp"
 #include "maker/base/debug/self_tests/content_integration_test.hpp"
 #include "maker/base/debug/self_tests/integration_test_controller.hpp"
+#include "maker/base/debug/snapshots/ui/content_saved_data.hpp"
 #include "maker/base/debug/snapshots/ui/saved_data_layout.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/debug/tabs/content_ab.hpp"
@@ -89,17 +93,23 @@ Console& BuildTabHost(Node& container, ui::Button& menu) {
     auto& console = container.Add<Console>(Console::Definition{
         .warningImage = AddMark(menu, ui::TopRight, {4, 4}),
         .navigation_menu = navigation.GetNode(),
-        .buildTab = [&tabs, &buttons](const std::string& name) { return BuildTab(tabs, buttons, name); }});
+        .tab_instantiate_gameobject = tabs,
+        .buildTab = [&buttons](Node& parent, const std::string& name) { return BuildTab(parent, buttons, name); }});
     menu.Clicked.Subscribe(&console, &Console::ShowHideButtons);
     return console;
 }
 
-ContentText& AddTextList(ui::Parent page, Console& console, bool isSDKLogs = false) {
+/// The Logs tab's colours by level; the other text tabs write all their rows in white.
+constexpr LogColors LOG_COLORS{tab::RED, tab::RED, tab::YELLOW, engine::colors::WHITE, tab::RED};
+constexpr LogColors PLAIN_COLORS{engine::colors::WHITE, engine::colors::WHITE, engine::colors::WHITE,
+                                 engine::colors::WHITE, engine::colors::WHITE};
+
+ContentText& AddTextList(ui::Parent page, Console& console, const LogColors& colors, bool isSDKLogs = false) {
     auto& list = tab::AddList(page, "Rows");
     if (engine::Screen::IsPortrait()) {
         list.Content().SetAnchors({0, 1}, {LogEntry::PORTRAIT_WIDTH, 1});
     }
-    return page.node.Add<ContentText>(ContentText::Definition{console, list, LOG_ROWS, isSDKLogs});
+    return page.node.Add<ContentText>(ContentText::Definition{console, list, colors, LOG_ROWS, isSDKLogs});
 }
 
 ui::LinearLayout& AddExportButtons(ui::Parent page, ContentText& content, bool debug_logs) {
@@ -119,7 +129,7 @@ Node& AddTabPage(Console& console, const std::string& name) {
 
 void AddLogsTab(Console& console) {
     auto& page = tab::AddPage(AddTabPage(console, std::string(Console::LOGS_TAB)), "Logs");
-    ContentText& logs = AddTextList(page, console);
+    ContentText& logs = AddTextList(page, console, LOG_COLORS);
     console.content_logs = logs;
     auto& row = AddExportButtons(page, logs, false);
     auto& pause = tab::AddButton(row, "PauseLogs", "Pause Logs", 260);
@@ -131,7 +141,7 @@ void AddLogsTab(Console& console) {
 
 void AddSdkLogsTab(Console& console) {
     auto& page = tab::AddPage(AddTabPage(console, "SDK Debugging Logs"), "SdkLogs");
-    ContentText& logs = AddTextList(page, console, true);
+    ContentText& logs = AddTextList(page, console, PLAIN_COLORS, true);
     console.content_sdk_debugging_logs = logs;
     tab::AddRowLabel(AddExportButtons(page, logs, true), "Shows the services that are enabled under SDK Debugging.")
         .SetColor(tab::ACCENT);
@@ -140,21 +150,23 @@ void AddSdkLogsTab(Console& console) {
 void AddIntegrationTestsTab(Console& console, Node& owner) {
     const std::string name = "Integration tests";
     Node& page = AddTabPage(console, name);
-    owner.Add<IntegrationTestController>(page.Add<ContentIntegrationTest>(console.GetButtonForTab(name)));
+    console.content_integration_tests = page.Add<ContentIntegrationTest>(console.GetButtonForTab(name));
+    owner.Add<IntegrationTestController>(*console.content_integration_tests);
 }
 
-ContentGeneral& AddDefaultTabs(Console& console, Node& canvas) {
-    AddTabPage(console, "Ads").Add<ContentAds>();
-    console.content_versions = AddTextList(tab::AddPage(AddTabPage(console, "Versions"), "Versions"), console);
+void AddDefaultTabs(Console& console, Node& canvas) {
+    console.content_ads = AddTabPage(console, "Ads").Add<ContentAds>();
+    console.content_versions =
+        AddTextList(tab::AddPage(AddTabPage(console, "Versions"), "Versions"), console, PLAIN_COLORS);
     AddLogsTab(console);
-    AddTabPage(console, "Stats").Add<ContentStats>();
-    AddTabPage(console, "SDK Debugging").Add<ContentSDKDebugging>().Init();
+    console.content_stats = AddTabPage(console, "Stats").Add<ContentStats>();
+    console.content_sdk_debugging = AddTabPage(console, "SDK Debugging").Add<ContentSDKDebugging>();
     AddSdkLogsTab(console);
     AddIntegrationTestsTab(console, canvas);
-    BuildSavedDataTab(AddTabPage(console, "Saved Data"));
+    console.content_saved_data = BuildSavedDataTab(AddTabPage(console, "Saved Data"));
     auto& general = AddTabPage(console, "General").Add<ContentGeneral>(canvas);
-    AddTabPage(console, "A/B").Add<ContentAB>();
-    return general;
+    console.content_general = general;
+    console.content_ab = AddTabPage(console, "A/B").Add<ContentAB>();
 }
 
 } // namespace
@@ -178,7 +190,7 @@ void BuildDebugConsole(Node& root) {
                                    .wraps = false,
                                    .isRich = false});
     Console& console = BuildTabHost(container, menu);
-    ContentGeneral& general = AddDefaultTabs(console, canvas);
+    AddDefaultTabs(console, canvas);
 
     auto& field = ui::AddTextField(canvas, {.name = "ConsoleInput",
                                             .anchor = ui::Top,
@@ -187,19 +199,10 @@ void BuildDebugConsole(Node& root) {
                                             .fontSize = 28});
     auto& input = field.GetNode().Add<Input>();
     input.SetActive(false);
-    auto& error = GUIUtils::OutlinedLabel(canvas,
-                                          {.name = "DebugErrorText",
-                                           .anchor = ui::BottomLeft,
-                                           .position = {SIDE_MARGIN, 0},
-                                           .fontSize = 48,
-                                           .color = engine::colors::RED,
-                                           .weight = engine::FontWeight::Bold,
-                                           .wraps = false},
-                                          engine::colors::BLACK);
     auto& helper = canvas.Add<CanvasHelper>();
     helper.safeAreaRect = engine::Screen::SafeArea();
     helper.orientation = engine::Screen::GetOrientation();
-    canvas.Add<ConsoleScreen>(ConsoleScreen::Definition{input, field, container, console, general, info, error});
+    canvas.Add<DebugConsole>(DebugConsole::Definition{input, console, field, container, info});
 }
 
 } // namespace quillora::debug

@@ -20,28 +20,31 @@ using engine::LogLevel;
 
 constexpr int SCROLL_DOWN_FRAMES = 3;
 
-engine::Color ColorOf(LogLevel level) {
-    switch (level) {
-    case LogLevel::Info: return engine::colors::WHITE;
-    case LogLevel::Warning: return tab::YELLOW;
-    default: return tab::RED;
-    }
-}
-
 } // namespace
 
-LogEntry& ContentText::AddLog(std::string text, engine::Color color, std::optional<ServiceName> filter) {
+int ColorSlotOf(LogLevel level) {
+    switch (level) {
+    case LogLevel::Error: return 0;
+    case LogLevel::Assert: return 1;
+    case LogLevel::Warning: return 2;
+    case LogLevel::Info: return LOG_SLOT;
+    case LogLevel::Exception: return 4;
+    }
+    return LOG_SLOT;
+}
+
+LogEntry& ContentText::AddLog(std::string text, int color, std::optional<ServiceName> filter) {
     const bool atBottom = tab::IsAtBottom(_parts.scrollRect);
-    LogEntry& entry = AddLogEntry(_parts.scrollRect.Content(), "LogEntry", {});
+    LogEntry& entry = AddLogEntry(transform_content_list, "LogEntry", {});
     if (filter) {
         entry.GetNode().Add<SDKDebuggingLogEntry>().Init(*filter);
         entry.is_debug_log = true;
     }
-    entry.Init(std::move(text), color);
+    entry.Init(std::move(text), log_colors.at(static_cast<std::size_t>(color)));
     _rows.emplace_back(entry);
     // On the next frame: laying the list out for each line froze the app for minutes under a burst of thousands.
     if (atBottom) {
-        _shouldScrollDown = SCROLL_DOWN_FRAMES;
+        shouldScrollDown = SCROLL_DOWN_FRAMES;
     }
     return entry;
 }
@@ -50,14 +53,14 @@ void ContentText::AddLog(const DebugLog& log) {
     // The trace ends in a line break of its own.
     std::string text =
         fmt::format("{}\n{}{}\n{}\n", log.logString, log.stackTrace, log.sceneName, FormatLogTime(log.time));
-    if (_lastDebugLog && _lastLogEntry && _lastDebugLog->logString == log.logString &&
-        _lastDebugLog->stackTrace == log.stackTrace) {
-        _lastLogEntry->IncreaseCounter();
-        _lastLogEntry->UpdateText(std::move(text));
+    if (lastDebugLog && lastLogEntry && lastDebugLog->logString == log.logString &&
+        lastDebugLog->stackTrace == log.stackTrace) {
+        lastLogEntry->IncreaseCounter();
+        lastLogEntry->UpdateText(std::move(text));
         return;
     }
-    _lastLogEntry = AddLog(std::move(text), ColorOf(log.type));
-    _lastDebugLog = log;
+    lastLogEntry = AddLog(std::move(text), ColorSlotOf(log.type));
+    lastDebugLog = log;
 }
 
 std::string ContentText::GetContentText(bool debug) {
@@ -140,24 +143,23 @@ void ContentText::OnUpdate() {
     if (_parts.isSDKLogs) {
         FillLogs();
     }
-    if (_shouldScrollDown > 0) {
-        --_shouldScrollDown;
-        engine::ui::Layout::Rebuild(_parts.scrollRect.Content());
+    if (shouldScrollDown > 0) {
+        --shouldScrollDown;
+        engine::ui::Layout::Rebuild(rt);
         tab::ScrollToBottom(_parts.scrollRect);
     }
 }
 
 void ContentText::FillLogs() {
     for (const SDKLog& line : SDKDebug::TakeLogs()) {
-        AddLog(fmt::format("{}\n{}\n", line.message, FormatLogTime(line.date)), engine::colors::WHITE,
-               line.service_name);
+        AddLog(fmt::format("{}\n{}\n", line.message, FormatLogTime(line.date)), 0, line.service_name);
     }
 }
 
 void ContentText::MoveToBottom() {
-    engine::ui::Layout::Rebuild(_parts.scrollRect.Content());
+    engine::ui::Layout::Rebuild(rt);
     tab::ScrollToBottom(_parts.scrollRect);
-    _shouldScrollDown = SCROLL_DOWN_FRAMES;
+    shouldScrollDown = SCROLL_DOWN_FRAMES;
 }
 
 } // namespace quillora::debug

@@ -5,11 +5,19 @@
 #include "maker/base/debug/logs/log_entry.hpp"
 #include "maker/base/debug/sdk_debug.hpp"
 
+#include <array>
 #include <deque>
 
 namespace quillora::debug {
 
 class Console;
+
+/// A colour for each slot, the slots being the log levels: error, assert, warning, log, exception.
+using LogColors = std::array<engine::Color, 5>;
+/// The slot of a log level.
+int ColorSlotOf(engine::LogLevel level);
+/// The slot of the program's plain lines.
+inline constexpr int LOG_SLOT = 3;
 
 /// A tab of text rows that keeps the newest ones while it is looked at and follows their end. Its buttons copy and
 /// save the rows of every text tab.
@@ -19,19 +27,30 @@ public:
         /// The tab host, which routes the log lines and holds their pause switch.
         Console& console;
         engine::ui::ScrollView& scrollRect;
+        LogColors log_colors;
         std::size_t rows_limit = 50;
         /// The tab drains the queue of `SDKDebug`.
         bool isSDKLogs = false;
     };
 
-    explicit ContentText(const Definition& parts) : _parts(parts) {}
+    explicit ContentText(const Definition& parts)
+        : transform_content_list(parts.scrollRect.Content()), rt(parts.scrollRect.Content()),
+          log_colors(parts.log_colors), _parts(parts) {}
+
+    /// Holds the rows.
+    engine::ui::RectTransform& transform_content_list;
+    /// The scrolled content, laid out again as rows come.
+    engine::ui::RectTransform& rt;
+
+    /// The rows' colours by slot.
+    LogColors log_colors;
 
     /// The caption of the pause switch, where the tab has one.
     engine::Ref<engine::ui::Text> stop_button_text;
 
-    /// A row with a `filter` is an SDK's line, visible only while the switch of that service is on.
-    LogEntry& AddLog(std::string text, engine::Color color = engine::colors::WHITE,
-                     std::optional<ServiceName> filter = {});
+    /// A row in the colour of that slot. A row with a `filter` is an SDK's line, visible only while the switch of
+    /// that service is on.
+    LogEntry& AddLog(std::string text, int color, std::optional<ServiceName> filter = {});
     /// A repeat of the previous message is counted in its row.
     void AddLog(const DebugLog& log);
 
@@ -60,10 +79,10 @@ private:
     Definition _parts;
     /// In the order they were added, for the row limit.
     std::deque<engine::Ref<LogEntry>> _rows;
-    std::optional<DebugLog> _lastDebugLog;
-    engine::Ref<LogEntry> _lastLogEntry;
+    std::optional<DebugLog> lastDebugLog;
+    engine::Ref<LogEntry> lastLogEntry;
     /// Frames for which the view is still held at the bottom, while the layout settles.
-    int _shouldScrollDown = 0;
+    int shouldScrollDown = 0;
 };
 
 } // namespace quillora::debug

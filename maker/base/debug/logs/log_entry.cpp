@@ -18,7 +18,8 @@ constexpr engine::Vec2 COPY_SIZE{136, 38};
 
 } // namespace
 
-LogEntry::LogEntry(const Definition& parts) : ExpandableRow(parts.button, parts.text), _parts(parts) {
+LogEntry::LogEntry(const Definition& parts)
+    : ExpandableRow(parts.button, parts.text), copy_button_text(*parts.copy_button.Label()), _parts(parts) {
     parts.copy_button.Clicked.Subscribe(this, &LogEntry::CopyToClipboard);
 }
 
@@ -42,11 +43,12 @@ void LogEntry::FitPortrait() {
 void LogEntry::Init(std::string text, engine::Color color) {
     instances.emplace_back(this);
     _parts.text.SetColor(color);
+    short_text = ShortTextOf(text);
     UpdateText(std::move(text));
 }
 
 void LogEntry::IncreaseCounter() {
-    _parts.counter_text.SetText(std::to_string(++_counter));
+    _parts.counter_text.SetText(std::to_string(++counter));
 }
 
 void LogEntry::OnDestroy() {
@@ -55,7 +57,7 @@ void LogEntry::OnDestroy() {
 
 void LogEntry::CopyToClipboard() {
     engine::Device::SetClipboardText(FullText());
-    tab::Confirm(_parts.copy_button, "Coppied!", "Copy");
+    tab::Confirm(copy_button_text, "Coppied!", "Copy");
 }
 
 LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,

@@ -23,6 +23,10 @@ public:
 
     /// A row of the SDKs' log, which is copied apart from the others.
     bool is_debug_log = false;
+    /// What the row shows while folded: the first line of its first text, cut.
+    std::string short_text;
+    /// The copy button's caption.
+    engine::ui::Text& copy_button_text;
 
     explicit LogEntry(const Definition& parts);
 
@@ -42,10 +46,10 @@ public:
     void OnDestroy() override;
 
 private:
-    std::string FoldedText() const override { return ShortTextOf(FullText()); }
+    std::string FoldedText() const override { return short_text; }
 
     Definition _parts;
-    int _counter = 1;
+    int counter = 1;
 };
 
 /// With `fitsPortrait` the row's text is smaller on a portrait screen.

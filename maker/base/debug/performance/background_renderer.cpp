@@ -17,7 +17,15 @@ constexpr float TIME_GAP = 4;
 } // namespace
 
 void BackgroundRenderer::SetSections(std::span<const GraphVerticalSection> sections) {
-    _sections.assign(sections.begin(), sections.end());
+    std::vector<GraphVerticalSection> previous = std::exchange(_sections, {sections.begin(), sections.end()});
+    // The bands keep the legends that they had.
+    for (std::size_t index = 0; index < previous.size(); ++index) {
+        if (index < _sections.size() && !_sections[index].textElement) {
+            _sections[index].textElement = previous[index].textElement;
+        } else if (index >= _sections.size() && previous[index].textElement) {
+            previous[index].textElement->GetNode().Destroy();
+        }
+    }
     int height = 0;
     for (const GraphVerticalSection& section : _sections) {
         height += section.size;
@@ -49,19 +57,17 @@ void BackgroundRenderer::LayOutVerticalLegend() {
     if (!_legend) {
         return;
     }
-    while (_bandLabels.size() < _sections.size()) {
-        ui::TextDefinition label = *_legend;
-        // Its top at the top of its band.
-        label.anchor = ui::BottomLeft.WithPivot({1, 1});
-        _bandLabels.emplace_back(ui::AddText(GetNode(), label));
-    }
     int top = 0;
-    for (std::size_t index = 0; index < _sections.size(); ++index) {
-        top += _sections[index].size;
-        if (ui::Text* label = _bandLabels[index].Get()) {
-            label->SetText(std::to_string(_sections[index].value));
-            label->GetRect().SetAnchoredPosition({-LEGEND_GAP, top});
+    for (GraphVerticalSection& section : _sections) {
+        if (!section.textElement) {
+            ui::TextDefinition label = *_legend;
+            // Its top at the top of its band.
+            label.anchor = ui::BottomLeft.WithPivot({1, 1});
+            section.textElement = ui::AddText(GetNode(), label);
         }
+        top += section.size;
+        section.textElement->SetText(std::to_string(section.value));
+        section.textElement->GetRect().SetAnchoredPosition({-LEGEND_GAP, top});
     }
 }
 

@@ -23,8 +23,6 @@ private:
     std::vector<GraphVerticalSection> _sections;
     engine::Seconds _secondsToSave = 60;
     std::optional<engine::ui::TextDefinition> _legend;
-    /// One for each band, in the order of the bands.
-    std::vector<engine::Ref<engine::ui::Text>> _bandLabels;
     std::vector<engine::Ref<engine::ui::Text>> horizontalSection;
 };
 

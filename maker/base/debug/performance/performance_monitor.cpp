@@ -17,12 +17,8 @@ namespace ui = engine::ui;
 using engine::Screen;
 using engine::Vec2;
 
-/// A frame this long fills the strip's height.
-constexpr engine::Seconds MAX_DELTA_TIME = 0.1F;
-constexpr engine::Seconds FPS_PERIOD = 1;
-/// One pixel for each frame.
-constexpr std::size_t MAX_MS_COUNT = 300;
-constexpr Vec2 STRIP_SIZE{MAX_MS_COUNT, 90};
+constexpr engine::Seconds FPS_PERIOD = 1 / PerformanceMonitor::fpsUpdateRate;
+constexpr Vec2 STRIP_SIZE{PerformanceMonitor::maxMsCount, 90};
 /// In shares of the screen: the bottom right corner of the area that switches the strip.
 constexpr Vec2 SWITCH_CORNER{0.12F, 0.935F};
 
@@ -34,7 +30,7 @@ public:
     void OnUpdate() override {
         const engine::Seconds frame = TimeUtils::capped_unscaled_delta_time();
         _frames.push_back(frame);
-        if (_frames.size() > MAX_MS_COUNT) {
+        if (_frames.size() > PerformanceMonitor::maxMsCount) {
             _frames.pop_front();
         }
         Count(frame);
@@ -64,7 +60,7 @@ private:
         mesh.AddQuad(rect.Min(), rect.Max(), {}, {}, engine::colors::BLACK.WithAlpha(0.2F));
         Vec2 foot{rect.Max().x - static_cast<float>(_frames.size()), rect.Min().y};
         for (const engine::Seconds frame : _frames) {
-            const float height = std::min(frame / MAX_DELTA_TIME, 1.0F) * rect.Size().y;
+            const float height = std::min(frame / PerformanceMonitor::maxDeltaTime, 1.0F) * rect.Size().y;
             mesh.AddQuad(foot, foot + Vec2(1, height), {}, {}, {0, 1, 0, 1});
             ++foot.x;
         }

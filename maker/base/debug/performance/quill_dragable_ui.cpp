@@ -5,16 +5,11 @@
 #include "engine/ui/rect_transform.hpp"
 
 namespace quillora::debug {
-namespace {
 
-constexpr std::string_view EXPAND_TEXT = "Expand";
-constexpr std::string_view COLLAPSE_TEXT = "Collapse";
-
-} // namespace
-
-QuillDragableUI::QuillDragableUI(engine::ui::Button& expandCollapseButton) : _button(expandCollapseButton) {
-    _button.Label()->SetText(EXPAND_TEXT);
-    _button.Clicked.Subscribe(this, &QuillDragableUI::ExpandCollapse);
+QuillDragableUI::QuillDragableUI(engine::ui::Button& expandCollapseButton)
+    : expandCollapseButton(expandCollapseButton), expandCollapseButtonText(*expandCollapseButton.Label()) {
+    expandCollapseButtonText.SetText(EXPAND_TEXT);
+    expandCollapseButton.Clicked.Subscribe(this, &QuillDragableUI::ExpandCollapse);
 }
 
 engine::ui::RectTransform& QuillDragableUI::GetRect() const {
@@ -23,7 +18,7 @@ engine::ui::RectTransform& QuillDragableUI::GetRect() const {
 
 void QuillDragableUI::ExpandCollapse() {
     _expanded = !_expanded;
-    _button.Label()->SetText(_expanded ? COLLAPSE_TEXT : EXPAND_TEXT);
+    expandCollapseButtonText.SetText(_expanded ? COLLAPSE_TEXT : EXPAND_TEXT);
     if (_expanded) {
         OnExpand();
     } else {

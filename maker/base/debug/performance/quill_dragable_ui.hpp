@@ -9,6 +9,8 @@ class QuillDragableUI : public engine::Component, public engine::ui::DragHandler
 public:
     /// Below and above the rows.
     static constexpr float RESIZE_PADDING = 50;
+    static constexpr std::string_view EXPAND_TEXT = "Expand";
+    static constexpr std::string_view COLLAPSE_TEXT = "Collapse";
 
     /// Where the finger was last, on the canvas.
     engine::Vec3 position{0};
@@ -29,7 +31,9 @@ protected:
 private:
     engine::ui::RectTransform& GetRect() const;
 
-    engine::ui::Button& _button;
+    engine::ui::Button& expandCollapseButton;
+    /// The button's caption.
+    engine::ui::Text& expandCollapseButtonText;
     /// From the finger to the panel.
     engine::Vec3 _offset{0};
     bool _expanded = false;

@@ -29,9 +29,9 @@ const std::string& HexOf(Result result) {
 
 ContentIntegrationTest::ContentIntegrationTest(engine::Ref<ConsoleButton> tabButton) : _tabButton(tabButton) {
     auto& page = tab::AddPage(GetNode(), "IntegrationTests");
-    _status = tab::AddLabel(page, "TestStatus");
-    _status->SetColor(tab::ACCENT);
-    _list = tab::AddList(page, "Results");
+    status = tab::AddLabel(page, "TestStatus");
+    status->SetColor(tab::ACCENT);
+    scrollRect = tab::AddList(page, "Results");
 }
 
 void ContentIntegrationTest::UpdateTimer(float seconds) {
@@ -50,16 +50,16 @@ void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestR
     for (const IntegrationTestResult& line : results) {
         text += fmt::format("<color=#{}>{}</color>\n", HexOf(line.result), line.text);
     }
-    _scrollsDown = _scrollsDown || tab::IsAtBottom(*_list);
+    _scrollsDown = _scrollsDown || tab::IsAtBottom(*scrollRect);
     EntryFor(header.text).UpdateText(std::move(text));
 }
 
 void ContentIntegrationTest::OnUpdate() {
-    _status->SetText(_timer <= FINISHED ? "All integration tests passed"
-                                        : fmt::format("Time till next attempt: {:.2f}", _timer));
+    status->SetText(_timer <= FINISHED ? "All integration tests passed"
+                                       : fmt::format("Time till next attempt: {:.2f}", _timer));
     if (std::exchange(_scrollsDown, false)) {
         engine::ui::Layout::Rebuild(*GetNode().Get<engine::ui::RectTransform>());
-        tab::ScrollToBottom(*_list);
+        tab::ScrollToBottom(*scrollRect);
     }
 }
 
@@ -79,7 +79,7 @@ IntegrationTestEntry& ContentIntegrationTest::EntryFor(std::string_view header) 
     if (known != integration_test_entries.end()) {
         return **known;
     }
-    return *integration_test_entries.emplace_back(AddIntegrationTestEntry(_list->Content()));
+    return *integration_test_entries.emplace_back(AddIntegrationTestEntry(scrollRect->Content()));
 }
 
 } // namespace quillora::debug

@@ -31,8 +31,8 @@ private:
     IntegrationTestEntry& EntryFor(std::string_view header);
 
     engine::Ref<ConsoleButton> _tabButton;
-    engine::Ref<engine::ui::Text> _status;
-    engine::Ref<engine::ui::ScrollView> _list;
+    engine::Ref<engine::ui::Text> status;
+    engine::Ref<engine::ui::ScrollView> scrollRect;
     std::vector<engine::Ref<IntegrationTestEntry>> integration_test_entries;
     float _timer = 0;
     bool _scrollsDown = false;

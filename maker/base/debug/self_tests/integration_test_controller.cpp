@@ -56,17 +56,17 @@ void IntegrationTestController::OnFirstRun() {
 }
 
 void IntegrationTestController::OnUpdate() {
-    _timer -= TimeUtils::capped_unscaled_delta_time();
-    if (_timer < 0) {
-        _timer = std::exchange(_nextTimer, 2 * _nextTimer);
+    timer -= TimeUtils::capped_unscaled_delta_time();
+    if (timer < 0) {
+        timer = std::exchange(next_timer, 2 * next_timer);
         all_tests_passed = RunTests();
         if (all_tests_passed) {
-            _timer = ContentIntegrationTest::FINISHED;
+            timer = ContentIntegrationTest::FINISHED;
             SetEnabled(false);
         }
     }
     if (_tab) {
-        _tab->UpdateTimer(_timer);
+        _tab->UpdateTimer(timer);
     }
 }
 

@@ -29,8 +29,8 @@ private:
     engine::Ref<ContentIntegrationTest> _tab;
     std::string _resource;
     std::vector<std::unique_ptr<IntegrationTest>> integration_tests;
-    engine::Seconds _timer = 5;
-    engine::Seconds _nextTimer = 10;
+    engine::Seconds timer = 5;
+    engine::Seconds next_timer = 10;
 };
 
 } // namespace quillora::debug

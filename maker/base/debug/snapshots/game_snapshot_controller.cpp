@@ -2,15 +2,18 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/paths.hpp"
+#include "engine/core/runtime_folder.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/storage/file_name.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/debug/snapshots/snapshot_client.hpp"
+#include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/base/subscription/subscription_facade.hpp"
 
 #include <filesystem>
+#include <fmt/format.h>
 
 namespace quillora::debug {
 namespace {
@@ -20,26 +23,14 @@ using engine::Log;
 using Controller = GameSnapshotController;
 using enum Controller::Message::Type;
 
-constexpr std::string_view FOLDER_NAME_GAME_SNAPSHOTS = "game_snapshots";
-constexpr std::string_view FILES_EXCLUDE_PATHS[] = {FOLDER_NAME_GAME_SNAPSHOTS,
-                                                    "app_config",
-                                                    "cache/",
-                                                    "GoogleService-Info",
-                                                    "vungle_cache/",
-                                                    "no_backup/",
-                                                    ".DS_Store"};
-
 fs::path SnapshotFolder(const std::string& name) {
     return Controller::snapshots_folder_path() / name;
 }
 
 /// Matched against the path below the saved files' folder, which itself may lie anywhere, in a cache too.
 bool IsExcluded(const std::string& relativePath) {
-    const auto isInPath = [&relativePath](std::string_view item) {
-        return !item.empty() && engine::Contains(relativePath, item);
-    };
-    return std::ranges::any_of(FILES_EXCLUDE_PATHS, isInPath) ||
-           isInPath(SubscriptionFacade::ConfigFileName().value_or(""));
+    return std::ranges::any_of(Controller::GetFilesExcludePaths(),
+                               [&relativePath](std::string_view item) { return engine::Contains(relativePath, item); });
 }
 
 /// The files and folders below the saved files' folder that count as saved data, parents before their contents.
@@ -148,6 +139,19 @@ void RemoveSnapshotLocal(const GameSnapshot& snapshot) {
 
 } // namespace
 
+const std::vector<std::string>& GameSnapshotController::GetFilesExcludePaths() {
+    if (files_exclude_paths.empty()) {
+        files_exclude_paths = {std::string(FOLDER_NAME_GAME_SNAPSHOTS), "app_config"};
+        if (const std::optional<std::string> club = SubscriptionFacade::ConfigFileName(); club && !club->empty()) {
+            files_exclude_paths.push_back(*club);
+        }
+        files_exclude_paths.insert(files_exclude_paths.end(),
+                                   {"cache/", fmt::format("{}/", engine::paths::RUNTIME_FOLDER), "GoogleService-Info",
+                                    "vungle_cache/", "no_backup/", ".DS_Store"});
+    }
+    return files_exclude_paths;
+}
+
 fs::path GameSnapshotController::snapshots_folder_path() {
     return engine::paths::Files(FOLDER_NAME_GAME_SNAPSHOTS);
 }
@@ -235,9 +239,13 @@ void GameSnapshotController::RestoreFrom(const std::string& folder) {
     SavedData::Init();
 }
 
-const GameSnapshotController::Message& GameSnapshotController::not_authenticated_message() {
-    static const Message message{"Not authenticated", Message::Type::Error};
-    return message;
+engine::Color GameSnapshotController::Message::GetTextColor() const {
+    switch (type) {
+    case Success: return tab::GREEN;
+    case Warning: return tab::YELLOW;
+    case Error: return tab::RED;
+    default: return engine::colors::WHITE;
+    }
 }
 
 engine::Task<std::optional<LoginResponse>> GameSnapshotController::Authenticate(std::string login_username,

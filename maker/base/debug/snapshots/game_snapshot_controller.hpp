@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/core/event.hpp"
 #include "engine/time/routine.hpp"
 #include "maker/base/debug/snapshots/game_snapshot.hpp"
@@ -20,6 +21,9 @@ public:
 
         std::string text;
         Type type = Type::Info;
+
+        /// What the tab shows the text in: green, yellow, red, or white for information.
+        engine::Color GetTextColor() const;
     };
 
     static inline engine::Event<> FailedCommunicatingWithServerEvent;
@@ -27,12 +31,18 @@ public:
     static inline engine::Event<const Message&> MessageEvent;
     static inline engine::Event<const GameSnapshot&> OnSnapshotDeletedEvent;
 
+    static constexpr std::string_view FOLDER_NAME_GAME_SNAPSHOTS = "game_snapshots";
     static constexpr std::string_view CONTENT_TYPE_ZIP = "application/zip";
     static constexpr std::string_view CONTENT_TYPE_JSON = "application/json";
     /// The session id of the last login reply. It lives in memory only and is never logged.
     static inline std::string session_token;
 
-    static const Message& not_authenticated_message();
+    /// What a snapshot leaves out: any path below the saved files' folder that holds one of these. The club's file is
+    /// the one that it names when the list is first used.
+    static inline std::vector<std::string> files_exclude_paths;
+    static const std::vector<std::string>& GetFilesExcludePaths();
+
+    static inline const Message not_authenticated_message{"Not authenticated", Message::Type::Error};
     static bool HasSessionToken() { return !session_token.empty(); }
     /// Logs in to the snapshot server. None if no record came back; any record replaces the session.
     static engine::Task<std::optional<LoginResponse>> Authenticate(std::string login_username,

@@ -38,7 +38,7 @@ void Report(std::string text, Controller::Message::Type type) {
 }
 
 void ReportNotAuthenticated() {
-    Controller::NotAuthenticatedActionEvent.Raise(Controller::not_authenticated_message());
+    Controller::NotAuthenticatedActionEvent.Raise(Controller::not_authenticated_message);
 }
 
 void ReportTransportFailure(engine::LogLevel level, std::string_view error) {
@@ -81,8 +81,6 @@ std::string StatusOf(const HttpResponse& response) {
 engine::Future<HttpResponse> Send(engine::HttpRequestDef request) {
     engine::Future<HttpResponse> reply;
     if (SnapshotClient::IsTrustedAddress(request.url)) {
-        // A redirect could lead to an address that is not trusted.
-        request.followsRedirects = false;
         engine::Http::Send(std::move(request), reply.Setter());
     } else {
         HttpResponse refusal;

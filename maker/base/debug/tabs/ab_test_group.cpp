@@ -51,7 +51,8 @@ ABTestGroup* ABTestGroup::Init(const AppConfigABTest& test) {
 void ABTestGroup::ToggleExpanded() {
     entry_expanded = !entry_expanded;
     _parts.expanded_group_object.SetActive(entry_expanded);
-    tab::Restyle(_parts.expand_button, entry_expanded ? "-" : "+", entry_expanded ? EXPANDED : engine::colors::WHITE);
+    _parts.expand_button_text.SetText(entry_expanded ? "-" : "+");
+    _parts.expand_button.GetImage()->SetColor(entry_expanded ? EXPANDED : engine::colors::WHITE);
 }
 
 } // namespace quillora::debug

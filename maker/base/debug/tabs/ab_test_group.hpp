@@ -17,6 +17,8 @@ public:
         /// Holds the placeholders.
         engine::ui::Text& text_label;
         engine::ui::Button& expand_button;
+        /// The expand button's caption.
+        engine::ui::Text& expand_button_text;
         engine::ui::Button& assign_test_button;
         engine::Node& expanded_group_object;
         /// Makes a variant's row, whose label holds the variant's placeholder.

@@ -33,7 +33,8 @@ ABTestGroup& AddTestGroup(Node& list) {
         ui::AddColumn(group,
                       {.name = "Variants", .padding = {VARIANT_INDENT, 0, 0, 0}, .spacing = 8, .stretches = true})
             .GetNode();
-    return group.Add<ABTestGroup>(ABTestGroup::Definition{label, expand, assign, variants, AddVariantGroup});
+    return group.Add<ABTestGroup>(
+        ABTestGroup::Definition{label, expand, *expand.Label(), assign, variants, AddVariantGroup});
 }
 
 } // namespace
@@ -41,36 +42,51 @@ ABTestGroup& AddTestGroup(Node& list) {
 ContentAB::ContentAB() {
     auto& page = tab::AddPage(GetNode(), "AB");
     auto& top = ui::AddRow(page, {.name = "Assignment", .spacing = tab::GAP, .stretches = true});
-    _currentTest = tab::AddLabel(tab::AddSection(top, "Current test", 1), "CurrentTest");
-    _currentVariant = tab::AddLabel(tab::AddSection(top, "Current variant", 1), "CurrentVariant");
+    current_test_id_label_text = tab::AddLabel(tab::AddSection(top, "Current test", 1), "CurrentTest", "0");
+    current_variant_id_label_text = tab::AddLabel(tab::AddSection(top, "Current variant", 1), "CurrentVariant", "0");
     auto& custom = tab::AddControlRow(tab::AddSection(top, "Assign any", 3));
-    _customTest = tab::AddField(custom, "CustomTest", "Test id");
-    _customVariant = tab::AddField(custom, "CustomVariant", "Variant id");
-    _customAssignButton = tab::AddButton(custom, "AssignCustom", "Assign");
-    _customAssignButton->Clicked.Subscribe(this, &ContentAB::AssignCustomTest);
-    _content = tab::AddList(tab::AddSection(page, "Tests in the configuration", 1), "Tests").Content().GetNode();
+    custom_test_input_field = tab::AddField(custom, "CustomTest", "Test id");
+    custom_variant_input_field = tab::AddField(custom, "CustomVariant", "Variant id");
+    custom_test_assign_button = tab::AddButton(custom, "AssignCustom", "Assign");
+    custom_test_assign_button->Clicked.Subscribe(this, &ContentAB::AssignCustomTest);
+    content = tab::AddList(tab::AddSection(page, "Tests in the configuration", 1), "Tests").Content().GetNode();
 }
 
 void ContentAB::OnCreate() {
-    InitEntries();
-    AppConfig::OnStateChanged.Subscribe(this, &ContentAB::InitEntries);
+    if (AppConfig::State() == AppConfig::STATE_READY) {
+        InitEntries();
+    } else {
+        AppConfig::OnStateChanged.Subscribe(this, &ContentAB::InitEntries);
+    }
 }
 
 void ContentAB::OnUpdate() {
-    _currentTest->SetText(std::to_string(ABTesting::test_id));
-    _currentVariant->SetText(std::to_string(ABTesting::variant_id));
-    _customAssignButton->SetInteractable(!engine::Trim(_customTest->GetText()).empty() &&
-                                         !engine::Trim(_customVariant->GetText()).empty());
+    current_test(ABTesting::test_id);
+    current_variant(ABTesting::variant_id);
+    custom_test_assign_button->SetInteractable(!engine::Trim(custom_test_input_field->GetText()).empty() &&
+                                               !engine::Trim(custom_variant_input_field->GetText()).empty());
+}
+
+void ContentAB::current_test(int value) {
+    if (std::exchange(_current_test, value) != value) {
+        current_test_id_label_text->SetText(std::to_string(value));
+    }
+}
+
+void ContentAB::current_variant(int value) {
+    if (std::exchange(_current_variant, value) != value) {
+        current_variant_id_label_text->SetText(std::to_string(value));
+    }
 }
 
 void ContentAB::InitEntries() {
     if (AppConfig::State() != AppConfig::STATE_READY || !AppConfig::settings) {
         return;
     }
-    _content->DestroyChildren();
+    content->DestroyChildren();
     ab_test_groups.clear();
     for (const AppConfigABTest& test : AppConfig::settings->ab_tests.tests) {
-        if (ABTestGroup* group = AddTestGroup(*_content).Init(test)) {
+        if (ABTestGroup* group = AddTestGroup(*content).Init(test)) {
             group->ABTestAssignedEvent.Subscribe(this, &ContentAB::OnABTestAssigned);
             ab_test_groups.emplace_back(group);
         }
@@ -90,11 +106,11 @@ void ContentAB::AssignTest(int test_id, int variant_id, std::string variant_para
 }
 
 void ContentAB::AssignCustomTest() {
-    const std::optional<int> test = engine::ParseInt(_customTest->GetText());
-    const std::optional<int> variant = engine::ParseInt(_customVariant->GetText());
+    const std::optional<int> test = engine::ParseInt(custom_test_input_field->GetText());
+    const std::optional<int> variant = engine::ParseInt(custom_variant_input_field->GetText());
     if (test && variant) {
-        _customTest->SetText("");
-        _customVariant->SetText("");
+        custom_test_input_field->SetText("");
+        custom_variant_input_field->SetText("");
         AssignTest(*test, *variant, {});
     }
 }

@@ -18,18 +18,28 @@ public:
     /// Saved as a real assignment would be, without changing the state of the A/B testing.
     static void AssignTest(int test_id, int variant_id, std::string variant_parameters);
 
+    engine::Ref<engine::ui::Text> current_test_id_label_text;
+    engine::Ref<engine::ui::Text> current_variant_id_label_text;
+    /// Holds the groups.
+    engine::Ref<engine::Node> content;
+    engine::Ref<engine::ui::TextField> custom_test_input_field;
+    engine::Ref<engine::ui::TextField> custom_variant_input_field;
+    engine::Ref<engine::ui::Button> custom_test_assign_button;
+    std::vector<engine::Ref<ABTestGroup>> ab_test_groups;
+
+    /// The numbers shown; a different one rewrites its label.
+    int current_test() const { return _current_test; }
+    void current_test(int value);
+    int current_variant() const { return _current_variant; }
+    void current_variant(int value);
+
 private:
     void InitEntries();
     void AssignCustomTest();
     void OnABTestAssigned(const AppConfigABTest& test, const AppConfigABTestVariant* variant);
 
-    engine::Ref<engine::ui::Text> _currentTest;
-    engine::Ref<engine::ui::Text> _currentVariant;
-    engine::Ref<engine::ui::TextField> _customTest;
-    engine::Ref<engine::ui::TextField> _customVariant;
-    engine::Ref<engine::ui::Button> _customAssignButton;
-    engine::Ref<engine::Node> _content;
-    std::vector<engine::Ref<ABTestGroup>> ab_test_groups;
+    int _current_test = 0;
+    int _current_variant = 0;
 };
 
 } // namespace quillora::debug

@@ -37,8 +37,6 @@ ContentAds::ContentAds() {
     auto& top = engine::ui::AddRow(page, {.name = "Summary", .spacing = tab::GAP, .stretches = true});
     consentAgeInfo = tab::AddLabel(tab::AddSection(top, "Privacy", 1), "ConsentAgeInfo");
     lastAdInfoText = tab::AddLabel(tab::AddSection(top, "Last ad", 1), "LastAdInfo");
-    UpdateLastAdInfo(DebugConsole::last_ad_info);
-    DebugConsole::LastAdInfoUpdated.Subscribe(this, &ContentAds::UpdateLastAdInfo);
     scroll_rect = tab::AddList(page, "AdUnits");
     scroll_panel = scroll_rect->Content().GetNode();
     loadingAppConfigText = tab::AddLabel(*scroll_panel, "AdsStatus");

@@ -10,6 +10,7 @@
 #include "maker/base/debug/performance/performance_layout.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
+#include "maker/base/startup/quillora.hpp"
 
 namespace quillora::debug {
 namespace {
@@ -17,10 +18,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::Node;
 
-constexpr std::string_view SAVED_DATA_KEY = "quill_perfomance_monitor_enabled";
-// The switch's caption names what a press does.
-constexpr std::string_view TEXT_ENABLED = "Disable Pop Up";
-constexpr std::string_view TEXT_DISABLED = "Enable Pop Up";
 /// Stamped into the content folder by the build.
 constexpr std::string_view BUILD_INFO_FILE = "build_info.txt";
 constexpr engine::Color HITBOX_COLOR = engine::Color::Hex(0xff2d78, 0.4F);
@@ -46,13 +43,15 @@ Node& AddHitbox(Node& button) {
 
 ContentGeneral::ContentGeneral(Node& consoleCanvas) : _consoleCanvas(consoleCanvas) {
     auto& page = tab::AddPage(GetNode(), "General");
-    _popUpButton = tab::AddButton(tab::AddControlRow(tab::AddSection(page, "Performance monitor")), "PopUpSwitch",
-                                  TEXT_DISABLED, 300);
+    performanceMonitorEnableButton = tab::AddButton(tab::AddControlRow(tab::AddSection(page, "Performance monitor")),
+                                                    "PopUpSwitch", TEXT_DISABLED, 300);
+    performanceMonitorEnableButtonText = performanceMonitorEnableButton->Label();
 
     auto& build = tab::AddSection(page, "Build");
     buildInfoText = tab::AddLabel(build, "BuildInfo");
-    _copyInfoButton = tab::AddButton(tab::AddControlRow(build), "CopyInfo", "Copy Info", 300);
-    _copyInfoButton->Clicked.Subscribe(this, &ContentGeneral::CopyInfo);
+    auto& copyInfo = tab::AddButton(tab::AddControlRow(build), "CopyInfo", "Copy Info", 300);
+    copyInfo.Clicked.Subscribe(this, &ContentGeneral::CopyInfo);
+    copyInfoText = copyInfo.Label();
 
     auto& areas = tab::AddControlRow(tab::AddSection(page, "Click areas of the game's buttons"));
     tab::AddButton(areas, "ShowHitboxes", "Show", 300)
@@ -65,28 +64,33 @@ void ContentGeneral::Init() {
         EnablePopUp();
     }
     DebugConsole::AddCommand("performance", "Enables performance graph",
-                             engine::WhileAlive(this, [this](auto&) { EnablePopUp(); }), true);
+                             engine::WhileAlive(this, [this](const std::string& text) { EnablePopUp(text); }), true);
 }
 
-void ContentGeneral::EnablePopUp() {
-    if (!_popUp) {
-        _popUp = engine::Instantiate([this] { return &BuildPerformancePopUp(_consoleCanvas); });
+void ContentGeneral::EnablePopUp(const std::string& /*text*/) {
+    if (!popUp) {
+        popUp = engine::Instantiate([this] { return &BuildPerformancePopUp(_consoleCanvas); });
     }
-    _popUp->SetActive(true);
+    popUp->SetActive(true);
 }
 
 void ContentGeneral::DisablePopUp() {
-    if (_popUp) {
-        _popUp->SetActive(false);
+    if (popUp) {
+        popUp->SetActive(false);
     }
 }
 
 void ContentGeneral::TryShowAllButtonsClickArea() {
     RemoveAllHitboxes();
+    // The start-up object and the console's own canvas belong to the packages, not to the game.
+    const Quillora* startUp = Quillora::Instance();
+    const auto isPackages = [&](const Node& node) {
+        return node.IsInside(_consoleCanvas) || (startUp && node.IsInside(startUp->GetNode()));
+    };
     for (const Node* root : {&engine::Scenes::Root(), &engine::Scenes::PersistentRoot()}) {
         for (const auto* rect : root->GetAllInChildren<ui::RectTransform>()) {
-            if (Node& node = rect->GetNode(); IsButton(node) && !node.IsInside(_consoleCanvas)) {
-                _hitboxes.emplace_back(AddHitbox(node));
+            if (Node& node = rect->GetNode(); IsButton(node) && !isPackages(node)) {
+                hitboxes.emplace_back(AddHitbox(node));
             }
         }
     }
@@ -108,26 +112,27 @@ std::string ContentGeneral::BuildInfo() {
 }
 
 void ContentGeneral::OnActivate() {
-    _popUpButton->Clicked.Subscribe(this, &ContentGeneral::OnClick);
+    performanceMonitorEnableButton->Clicked.Subscribe(this, &ContentGeneral::OnClick);
     ShowCaption();
     buildInfoText->SetText(BuildInfo());
 }
 
 void ContentGeneral::OnDeactivate() {
-    _popUpButton->Clicked.Unsubscribe(this);
+    performanceMonitorEnableButton->Clicked.Unsubscribe(this);
 }
 
 void ContentGeneral::CopyInfo() {
     engine::Device::SetClipboardText(buildInfoText->GetText());
-    tab::Confirm(*_copyInfoButton, "Copied!", "Copy Info");
+    tab::Confirm(*copyInfoText, "Copied!", "Copy Info");
 }
 
 void ContentGeneral::RemoveAllHitboxes() {
-    for (const engine::Ref<Node>& hitbox : std::exchange(_hitboxes, {})) {
-        if (hitbox) {
-            hitbox->Destroy();
+    for (auto hitbox = hitboxes.rbegin(); hitbox != hitboxes.rend(); ++hitbox) {
+        if (*hitbox) {
+            (*hitbox)->Destroy();
         }
     }
+    hitboxes.clear();
 }
 
 void ContentGeneral::OnClick() {
@@ -142,7 +147,7 @@ void ContentGeneral::OnClick() {
 }
 
 void ContentGeneral::ShowCaption() {
-    _popUpButton->Label()->SetText(PopUpEnabled() ? TEXT_ENABLED : TEXT_DISABLED);
+    performanceMonitorEnableButtonText->SetText(PopUpEnabled() ? TEXT_ENABLED : TEXT_DISABLED);
 }
 
 } // namespace quillora::debug

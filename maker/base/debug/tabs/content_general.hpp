@@ -10,6 +10,22 @@ public:
     /// The overlay goes onto `consoleCanvas`, so that it stays while the console is closed.
     explicit ContentGeneral(engine::Node& consoleCanvas);
 
+    /// The saved switch of the overlay, 1 while it is on.
+    static constexpr std::string_view SAVED_DATA_KEY = "quill_perfomance_monitor_enabled";
+    // The switch's caption names what a press does.
+    static constexpr std::string_view TEXT_ENABLED = "Disable Pop Up";
+    static constexpr std::string_view TEXT_DISABLED = "Enable Pop Up";
+
+    engine::Ref<engine::ui::Button> performanceMonitorEnableButton;
+    engine::Ref<engine::ui::Text> performanceMonitorEnableButtonText;
+    engine::Ref<engine::ui::Text> buildInfoText;
+    /// The caption of the copy button.
+    engine::Ref<engine::ui::Text> copyInfoText;
+    /// Once it is made.
+    engine::Ref<engine::Node> popUp;
+    /// The click-area markers made so far.
+    std::vector<engine::Ref<engine::Node>> hitboxes;
+
     /// The overlay's saved switch.
     static bool PopUpEnabled();
     static void PopUpEnabled(bool enabled);
@@ -18,7 +34,8 @@ public:
 
     /// Once the saved data is loaded: restores the overlay and registers the command "performance".
     void Init();
-    void EnablePopUp();
+    /// Shows the overlay; the text, the command that the tester typed, changes nothing.
+    void EnablePopUp(const std::string& text = {});
     void DisablePopUp();
     void TryShowAllButtonsClickArea();
     void RemoveAllHitboxes();
@@ -32,11 +49,6 @@ private:
     void ShowCaption();
 
     engine::Node& _consoleCanvas;
-    engine::Ref<engine::ui::Button> _popUpButton;
-    engine::Ref<engine::ui::Text> buildInfoText;
-    engine::Ref<engine::ui::Button> _copyInfoButton;
-    engine::Ref<engine::Node> _popUp;
-    std::vector<engine::Ref<engine::Node>> _hitboxes;
 };
 
 } // namespace quillora::debug

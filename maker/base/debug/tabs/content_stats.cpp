@@ -51,14 +51,15 @@ ContentStats::ContentStats() {
         this->*line.text = tab::AddLabel(figures, "Stat", fmt::format("{}{}", line.title, NOT_INITIALIZED));
     }
     auto& controls = tab::AddControlRow(tab::AddSection(page, "Test ads, the first in five seconds"));
-    _timerButton = tab::AddButton(controls, "ShortenTimers", "Shorten Timers", 300);
-    _timerButton->Clicked.Subscribe(this, &ContentStats::SetInterstitialTimer);
+    auto& timerButton = tab::AddButton(controls, "ShortenTimers", "Shorten Timers", 300);
+    timerButton.Clicked.Subscribe(this, &ContentStats::SetInterstitialTimer);
+    shortened_timers_text = timerButton.Label();
 }
 
 void ContentStats::SetInterstitialTimer() {
-    _shortenedTimers = !_shortenedTimers;
-    _timerButton->Label()->SetText(_shortenedTimers ? "Restore Timers" : "Shorten Timers");
-    if (!_shortenedTimers) {
+    shortened_timers = !shortened_timers;
+    shortened_timers_text->SetText(shortened_timers ? "Restore Timers" : "Shorten Timers");
+    if (!shortened_timers) {
         AdServices::SetState(AdServices::STATE_LOADING_CONFIG);
         return;
     }

@@ -22,10 +22,12 @@ public:
     engine::Ref<engine::ui::Text> text_rewarded_show_counter;
     engine::Ref<engine::ui::Text> text_total_ads_shown_counter;
 
+    /// The caption of the timer button.
+    engine::Ref<engine::ui::Text> shortened_timers_text;
+    bool shortened_timers = false;
+
 private:
     engine::Ref<engine::ui::ScrollView> scroll_rect;
-    engine::Ref<engine::ui::Button> _timerButton;
-    bool _shortenedTimers = false;
 };
 
 } // namespace quillora::debug

@@ -4,6 +4,8 @@
 #include "game/foundation/cheats/debug_command_controller.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/tracking/ab_testing_manager.hpp"
+#include "maker/base/debug/console/console.hpp"
+#include "maker/base/debug/console/console_layout.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/support/frames.hpp"
@@ -17,12 +19,13 @@ using quillora::DebugConsole;
 struct Cheats : testing::Test {
     Cheats() {
         quillora::SavedData::Init();
+        quillora::debug::BuildDebugConsole(test::AddNode());
         test::AddNode().Add<DebugCommandController>();
         test::StepFrames();
     }
 
     static void Type(const std::string& text) {
-        for (const auto& command : DebugConsole::command_list) {
+        for (const auto& command : std::vector(DebugConsole::instance->command_list)) {
             if (text.starts_with(command.command)) {
                 command.commandCallback(text);
             }
@@ -34,8 +37,8 @@ TEST_F(Cheats, TheBareCommandAddsAThousandButTheButtonNeedsAnAmount) {
     for (const char* text : {"add_coins", "add_coins -30", "add_coins abc"}) {
         Type(text);
     }
-    engine::Node& tab = engine::ui::AddCanvas(test::AddNode()).GetNode();
-    DebugConsole::added_tabs.back().build(tab);
+    engine::Node& tab = *DebugConsole::instance->console.custom_tabs.back();
+    ASSERT_EQ(tab.Name(), "Tab-Cheats");
     engine::ui::Button& button = *tab.FindDeep("add_coins")->Get<engine::ui::Button>();
     EXPECT_EQ(button.Label()->GetText(), "ADD COINS");
     button.Clicked.Raise();
@@ -44,12 +47,12 @@ TEST_F(Cheats, TheBareCommandAddsAThousandButTheButtonNeedsAnAmount) {
 }
 
 TEST_F(Cheats, ASecondControllerAddsNothing) {
-    const std::size_t commands = DebugConsole::command_list.size();
-    const std::size_t tabs = DebugConsole::added_tabs.size();
+    const std::size_t commands = DebugConsole::instance->command_list.size();
+    const std::size_t tabs = DebugConsole::instance->console.custom_tabs.size();
     test::AddNode().Add<DebugCommandController>();
     test::StepFrames();
-    EXPECT_EQ(DebugConsole::command_list.size(), commands);
-    EXPECT_EQ(DebugConsole::added_tabs.size(), tabs);
+    EXPECT_EQ(DebugConsole::instance->command_list.size(), commands);
+    EXPECT_EQ(DebugConsole::instance->console.custom_tabs.size(), tabs);
 }
 
 TEST_F(Cheats, OnlyAWholeCommandOverridesATest) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/event_trigger.hpp"
 #include "maker/base/debug/logs/log_entry.hpp"
 #include "maker/base/debug/performance/performance_pop_up.hpp"
@@ -70,6 +71,17 @@ TEST(EventTrigger, FollowsItsNodesVisibility) {
     panel.SetActive(true);
     panel.SetActive(true);
     EXPECT_EQ(seen, "hidden shown ");
+}
+
+TEST(DebugConsole, AClosedConsoleKeepsOnlyTheNewestLinesOfTheLog) {
+    DebugConsole::RegisterLogs();
+    DebugConsole::logsQueue.clear();
+    for (std::size_t line = 0; line <= DebugConsole::MAX_QUEUED_LOGS; ++line) {
+        engine::Log::Info("line {}", line);
+    }
+    EXPECT_EQ(DebugConsole::logsQueue.size(), DebugConsole::MAX_QUEUED_LOGS);
+    EXPECT_EQ(DebugConsole::logsQueue.front().logString, "line 1");
+    EXPECT_EQ(DebugConsole::logsQueue.back().logString, fmt::format("line {}", DebugConsole::MAX_QUEUED_LOGS));
 }
 
 } // namespace

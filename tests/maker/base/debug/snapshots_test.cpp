@@ -1,4 +1,5 @@
 #include "engine/core/paths.hpp"
+#include "engine/core/runtime_folder.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/debug/snapshots/game_snapshot_controller.hpp"
@@ -39,6 +40,8 @@ struct Snapshots : testing::Test {
         test::StartBasePackage();
         Controller::MessageEvent.Subscribe(engine::Owner::Process(), [this](const auto& sent) { message = sent.text; });
     }
+
+    ~Snapshots() override { Controller::MessageEvent.Clear(); }
 };
 
 TEST_F(Snapshots, ALoadRestoresExactlyTheSavedFilesWhateverIsStillQueued) {
@@ -46,8 +49,10 @@ TEST_F(Snapshots, ALoadRestoresExactlyTheSavedFilesWhateverIsStillQueued) {
     test::WriteSavedFile("levels/one.bin", "old");
     test::WriteSavedFile("cache/picture", "old");
     test::WriteSavedFile("thumbnails/cache/picture", "old");
+    test::WriteSavedFile(fmt::format("{}/state", engine::paths::RUNTIME_FOLDER), "engine's");
     Controller::CreateSnapshot("a", Local);
     EXPECT_EQ(Saved("game_snapshots/a/cache/picture"), "<none>");
+    EXPECT_FALSE(std::filesystem::exists(Controller::snapshots_folder_path() / "a" / engine::paths::RUNTIME_FOLDER));
     // A folder that held only what is left out is not copied either.
     EXPECT_FALSE(std::filesystem::exists(Controller::snapshots_folder_path() / "a/thumbnails"));
     EXPECT_TRUE(std::filesystem::exists(Controller::snapshots_folder_path() / "a/levels/one.bin"));
@@ -61,6 +66,7 @@ TEST_F(Snapshots, ALoadRestoresExactlyTheSavedFilesWhateverIsStillQueued) {
     Controller::Load(Controller::GetLocalSnapshots().at(0));
     test::StepFrames(2);
     EXPECT_EQ(Saved("levels/one.bin") + Saved("later.txt") + Saved("cache/picture"), "old<none>new");
+    EXPECT_EQ(Saved(fmt::format("{}/state", engine::paths::RUNTIME_FOLDER)), "engine's");
     EXPECT_FALSE(SavedData::HasKey("later"));
 }
 

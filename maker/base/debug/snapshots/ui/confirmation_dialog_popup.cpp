@@ -15,8 +15,8 @@ void ConfirmationDialogPopup::Present(std::string_view label, std::string_view c
     _parts.label.SetText(label);
     _parts.cancel_button.Label()->SetText(cancel_label);
     _parts.confirm_button.Label()->SetText(confirm_label);
-    _onCancel = std::move(on_cancel);
-    _onConfirm = std::move(on_confirm);
+    this->on_cancel = std::move(on_cancel);
+    this->on_confirm = std::move(on_confirm);
     GetNode().SetActive(true);
 }
 

@@ -17,15 +17,15 @@ public:
 
     void Present(std::string_view label, std::string_view cancel_label, std::string_view confirm_label,
                  std::function<void()> on_cancel, std::function<void()> on_confirm);
-    void Cancel() { Answer(_onCancel); }
-    void Confirm() { Answer(_onConfirm); }
+    void Cancel() { Answer(on_cancel); }
+    void Confirm() { Answer(on_confirm); }
 
 private:
     void Answer(std::function<void()>& callback);
 
     Definition _parts;
-    std::function<void()> _onCancel;
-    std::function<void()> _onConfirm;
+    std::function<void()> on_cancel;
+    std::function<void()> on_confirm;
 };
 
 } // namespace quillora::debug

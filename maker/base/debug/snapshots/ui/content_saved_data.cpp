@@ -20,6 +20,7 @@ constexpr engine::Seconds UPLOAD_TIME = 1;
 ContentSavedData::ContentSavedData(const Definition& parts) : _parts(parts) {
     parts.sort_parameter_dropdown.SetValueSilently(static_cast<int>(SortByParameter::Date));
     parts.sort_order_dropdown.SetValueSilently(static_cast<int>(SortByOrder::DSC));
+    parts.refresh_entries_button.Clicked.Subscribe(this, &ContentSavedData::OnRefreshEntriesClicked);
     if (parts.login_screen) {
         parts.login_screen->LoggedInEvent.Subscribe(this, &ContentSavedData::Refresh);
         Controller::FailedCommunicatingWithServerEvent.Subscribe(
@@ -123,7 +124,7 @@ void ContentSavedData::OnSnapshotDeleted(const GameSnapshot& snapshot) {
 }
 
 void ContentSavedData::OnReceivedMessage(const SnapshotMessage& message) {
-    SetInfoText(message.text, GetTextColor(message.type));
+    SetInfoText(message.text, message.GetTextColor());
 }
 
 void ContentSavedData::SetInfoText(std::string_view text, engine::Color color) {

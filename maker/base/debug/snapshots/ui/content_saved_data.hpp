@@ -23,6 +23,7 @@ public:
         engine::Node& snapshots_group;
         engine::ui::DropDown& sort_parameter_dropdown;
         engine::ui::DropDown& sort_order_dropdown;
+        engine::ui::Button& refresh_entries_button;
         ConfirmationDialogPopup& popup;
         CreateSnapshotPopup& create_snapshot_popup;
         /// Of the online storage only.

@@ -7,18 +7,9 @@ namespace quillora::debug {
 
 using SnapshotMessage = GameSnapshotController::Message;
 
-inline engine::Color GetTextColor(SnapshotMessage::Type type) {
-    switch (type) {
-    case SnapshotMessage::Type::Success: return tab::GREEN;
-    case SnapshotMessage::Type::Warning: return tab::YELLOW;
-    case SnapshotMessage::Type::Error: return tab::RED;
-    default: return engine::colors::WHITE;
-    }
-}
-
 inline void ShowMessage(engine::ui::Text& label, const SnapshotMessage& message) {
     label.SetText(message.text);
-    label.SetColor(GetTextColor(message.type));
+    label.SetColor(message.GetTextColor());
 }
 
 } // namespace quillora::debug

@@ -106,17 +106,17 @@ Node& BuildStoragePage(ui::Parent parent, SnapshotStorageType storage) {
                                      .snapshots_group = rows,
                                      .sort_parameter_dropdown = parameter,
                                      .sort_order_dropdown = order,
+                                     .refresh_entries_button = refresh,
                                      .popup = BuildConfirmation(node),
                                      .create_snapshot_popup = BuildNameEntry(node, create),
                                      .login_screen = isOnline ? &BuildLoginForm(node) : nullptr});
-    refresh.Clicked.Subscribe(&content, &ContentSavedData::OnRefreshEntriesClicked);
     reset.Clicked.Subscribe(&content, &ContentSavedData::OnResetClicked);
     return node;
 }
 
 } // namespace
 
-void BuildSavedDataTab(Node& tabNode) {
+ContentSavedData& BuildSavedDataTab(Node& tabNode) {
     auto& page = tab::AddPage(tabNode, "SavedData");
     auto& storages = tab::AddListRow(page, "Storages");
     auto& localButton = tab::AddButton(storages, "ShowLocal", "Local");
@@ -134,6 +134,7 @@ void BuildSavedDataTab(Node& tabNode) {
     localButton.Clicked.Subscribe(page, [show] { show(false); });
     onlineButton.Clicked.Subscribe(page, [show] { show(true); });
     show(false);
+    return *local.Get<ContentSavedData>();
 }
 
 } // namespace quillora::debug

@@ -24,36 +24,36 @@ SavedDataSnapshotEntry::SavedDataSnapshotEntry(const Definition& parts) : _parts
     parts.delete_button.Clicked.Subscribe(this, &SavedDataSnapshotEntry::OnClickDelete);
 }
 
-SavedDataSnapshotEntry& SavedDataSnapshotEntry::Init(ContentSavedData& content, const GameSnapshot& snapshot) {
-    _content = &content;
-    _snapshot = snapshot;
-    _confirmationPopup = &_content->GetPopup();
+SavedDataSnapshotEntry& SavedDataSnapshotEntry::Init(ContentSavedData& tab, const GameSnapshot& shown) {
+    content = &tab;
+    snapshot = shown;
+    confirmation_popup = &content->GetPopup();
     UpdateUI();
     engine::ui::Layout::Rebuild(*GetNode().Get<engine::ui::RectTransform>());
     return *this;
 }
 
 void SavedDataSnapshotEntry::UpdateUI() {
-    if (!_snapshot) {
+    if (!snapshot) {
         _parts.label.SetText("Failed loading entry. Provided snapshot data is null.");
         return;
     }
     _parts.label.SetText(
-        fmt::format("{} {}", _snapshot->creation_date.Format("%Y-%m-%d %H:%M:%S"), TrimSeparators(_snapshot->name)));
+        fmt::format("{} {}", snapshot->creation_date.Format("%Y-%m-%d %H:%M:%S"), TrimSeparators(snapshot->name)));
 }
 
 void SavedDataSnapshotEntry::OnClickLoad() {
-    if (_snapshot) {
-        Controller::Load(*_snapshot);
+    if (snapshot) {
+        Controller::Load(*snapshot);
     }
 }
 
 void SavedDataSnapshotEntry::OnClickDelete() {
-    if (!_snapshot || !_confirmationPopup) {
+    if (!snapshot || !confirmation_popup) {
         return;
     }
-    _confirmationPopup->Present(fmt::format("Delete '{}' snapshot?", _snapshot->name), "Cancel", "Delete", {},
-                                [snapshot = *_snapshot] { Controller::RemoveSnapshot(snapshot); });
+    confirmation_popup->Present(fmt::format("Delete '{}' snapshot?", snapshot->name), "Cancel", "Delete", {},
+                                [deleted = *snapshot] { Controller::RemoveSnapshot(deleted); });
 }
 
 } // namespace quillora::debug

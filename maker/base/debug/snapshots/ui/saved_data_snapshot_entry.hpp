@@ -19,9 +19,9 @@ public:
 
     explicit SavedDataSnapshotEntry(const Definition& parts);
 
-    SavedDataSnapshotEntry& Init(ContentSavedData& content, const GameSnapshot& snapshot);
+    SavedDataSnapshotEntry& Init(ContentSavedData& tab, const GameSnapshot& shown);
     void UpdateUI();
-    const std::optional<GameSnapshot>& GetSnapshot() const { return _snapshot; }
+    const std::optional<GameSnapshot>& GetSnapshot() const { return snapshot; }
 
     void OnClickLoad();
     void OnClickDelete();
@@ -29,9 +29,9 @@ public:
 private:
     Definition _parts;
     /// The tab whose list holds the row, and outlives it.
-    ContentSavedData* _content = nullptr;
-    std::optional<GameSnapshot> _snapshot;
-    ConfirmationDialogPopup* _confirmationPopup = nullptr;
+    ContentSavedData* content = nullptr;
+    std::optional<GameSnapshot> snapshot;
+    ConfirmationDialogPopup* confirmation_popup = nullptr;
 };
 
 } // namespace quillora::debug
