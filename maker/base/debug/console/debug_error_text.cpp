@@ -19,7 +19,7 @@ void DebugErrorText::Show(std::optional<std::string> text) {
         labelError = std::move(*text);
     }
     if (!instance) {
-        Quillora* startUp = Quillora::Instance();
+        Quillora* startUp = Quillora::instance.Get();
         if (!startUp) {
             return;
         }

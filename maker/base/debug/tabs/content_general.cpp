@@ -83,7 +83,7 @@ void ContentGeneral::DisablePopUp() {
 void ContentGeneral::TryShowAllButtonsClickArea() {
     RemoveAllHitboxes();
     // The start-up object and the console's own canvas belong to the packages, not to the game.
-    const Quillora* startUp = Quillora::Instance();
+    const Quillora* startUp = Quillora::instance.Get();
     const auto isPackages = [&](const Node& node) {
         return node.IsInside(_consoleCanvas) || (startUp && node.IsInside(startUp->GetNode()));
     };
