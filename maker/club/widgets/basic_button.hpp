@@ -21,6 +21,8 @@ public:
     void OnPointerUp(const engine::ui::PointerEvent&) override { _clickScaleAnimation.SetClicked(false); }
     void OnPointerClick(const engine::ui::PointerEvent&) override;
 
+    ClickScaleAnimation& GetClickScaleAnimation() const { return _clickScaleAnimation; }
+
 private:
     ClickScaleAnimation& _clickScaleAnimation;
 };
