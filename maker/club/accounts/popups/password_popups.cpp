@@ -11,7 +11,7 @@ namespace quillora::subscription {
 
 void ForgotPasswordPopup::OnClickSubmit() {
     const std::string address = emailAdress->GetText();
-    const auto onReply = [this, address](const cognito::Response& response) {
+    const auto onReply = [this, address](const cognito::Response<bool>& response) {
         if (response.Successfull()) {
             ResetPasswordPopup::Open(address);
             Close();
@@ -29,7 +29,7 @@ void ResetPasswordPopup::Email(const std::string& address) {
 }
 
 void ResetPasswordPopup::OnClickResetPassword() {
-    const auto onReply = [this](const cognito::Response& response) {
+    const auto onReply = [this](const cognito::Response<bool>& response) {
         if (response.Successfull()) {
             Close();
             return;

@@ -36,7 +36,7 @@ void RegistrationPopup::OnClickContinue() {
 
 void RegistrationPopup::OnClickResendCode() {
     cognito::CognitoManager::ResendConfirmationCode(
-        email, LoadingPopup::OpenUntil(this, [](const cognito::Response& response) {
+        email, LoadingPopup::OpenUntil(this, [](const cognito::Response<bool>& response) {
             if (response.WentUnanswered()) {
                 WarningHeaderPopup::Open(Translate("loading_panel_retry_description"));
             }

@@ -36,7 +36,7 @@ void ChangePasswordView::OnToken(const std::string& token, const std::string& er
         errorMessage->ShowError(Translate("password_change_failed"));
         return;
     }
-    const auto onReply = [this](const cognito::Response& response) {
+    const auto onReply = [this](const cognito::Response<bool>& response) {
         if (response.Successfull()) {
             ChangesSavedPopup::Open();
             Close();

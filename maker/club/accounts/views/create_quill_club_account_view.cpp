@@ -80,7 +80,7 @@ std::string CreateQuillClubAccountView::FindErrors() const {
 }
 
 void CreateQuillClubAccountView::SignUp(const std::string& email, const std::string& password) {
-    const auto onReply = [this, email, password](const cognito::Response& response) {
+    const auto onReply = [this, email, password](const cognito::Response<cognito::SignUpResponse>& response) {
         if (response.Successfull()) {
             SuccessfulRegistrationPopup::Open().SetEmailPassword(email, password);
         } else {
