@@ -2,23 +2,23 @@
 
 namespace quillora::subscription {
 
-void DynamicLayoutText::SetText(std::string_view text) {
-    _text.SetText(text);
-    _sizeUpdated = false;
+void DynamicLayoutText::SetText(std::string_view message) {
+    text.SetText(message);
+    sizeUpdated = false;
     UpdateLayout();
 }
 
 void DynamicLayoutText::OnUpdate() {
-    if (!_sizeUpdated) {
+    if (!sizeUpdated) {
         UpdateLayout();
-        _sizeUpdated = true;
+        sizeUpdated = true;
     }
 }
 
 engine::Vec2 DynamicLayoutText::GetPreferredSizeDelta() const {
-    const float width = _text.PreferredWidth() + _options.padding.x;
+    const float width = text.PreferredWidth() + _options.padding.x;
     if (width >= _options.maxWidth) {
-        return {_options.maxWidth, _text.PreferredHeight() + _options.padding.y};
+        return {_options.maxWidth, text.PreferredHeight() + _options.padding.y};
     }
     return {width, _options.minHeight + _options.padding.y};
 }

@@ -14,17 +14,17 @@ public:
     };
 
     /// The label's width follows the box's.
-    DynamicLayoutText(engine::ui::Text& text, const Options& options) : _text(text), _options(options) {}
+    DynamicLayoutText(engine::ui::Text& text, const Options& options) : text(text), _options(options) {}
 
-    const std::string& MessageText() const { return _text.GetText(); }
+    const std::string& MessageText() const { return text.GetText(); }
     engine::ui::RectTransform& RectTransform() const { return GetRect(); }
     /// The label; one kind of label serves both plain and rich text.
-    engine::ui::Text& Text() const { return _text; }
-    void SetText(std::string_view text);
+    engine::ui::Text& Text() const { return text; }
+    void SetText(std::string_view message);
     /// Added to the label's size; it takes effect with the next text.
     void SetPadding(engine::Vec2 padding) { _options.padding = padding; }
-    engine::Color GetColor() const { return _text.GetColor(); }
-    void SetColor(engine::Color color) { _text.SetColor(color); }
+    engine::Color GetColor() const { return text.GetColor(); }
+    void SetColor(engine::Color color) { text.SetColor(color); }
     engine::Vec2 GetPreferredSizeDelta() const;
 
     /// Once more after a new text, when the label has measured it in its frame.
@@ -33,9 +33,9 @@ public:
 private:
     void UpdateLayout();
 
-    engine::ui::Text& _text;
+    engine::ui::Text& text;
     Options _options;
-    bool _sizeUpdated = false;
+    bool sizeUpdated = false;
 };
 
 } // namespace quillora::subscription

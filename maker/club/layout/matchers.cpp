@@ -43,34 +43,34 @@ void MatchWidth::Match(const ui::RectTransform& reference) {
 }
 
 void MatchSizeDelta::Execute() {
-    if (_reference) {
-        GetRect().SetSize(_reference->Size());
+    if (reference) {
+        GetRect().SetSize(reference->Size());
     }
 }
 
 void MatchLocalScale::OnUpdate() {
-    if (_reference) {
-        GetNode().SetLocalScale(_reference->LocalScale());
+    if (reference) {
+        GetNode().SetLocalScale(reference->LocalScale());
     }
 }
 
 void MatchPosition::OnUpdate() {
-    if (_reference) {
-        GetNode().SetPosition(_reference->Position());
+    if (reference) {
+        GetNode().SetPosition(reference->Position());
     }
 }
 
 void MatchWidestTarget::OnUpdate() {
     float widest = 0;
-    for (const auto& target : _targets) {
+    for (const auto& target : targets) {
         widest = std::max(widest, target ? target->Width() : 0);
     }
     GetRect().SetWidth(widest);
 }
 
 void FitRemainingSpace::OnUpdate() {
-    if (_target && _targetParent) {
-        GetRect().SetSize(glm::mix(GetRect().Size(), _targetParent->Size() - _target->Size(), _fits));
+    if (_target && targetParent) {
+        GetRect().SetSize(glm::mix(GetRect().Size(), targetParent->Size() - _target->Size(), _fits));
     }
 }
 

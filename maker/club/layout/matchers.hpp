@@ -45,43 +45,43 @@ private:
 /// Gives its rectangle another's size when told to.
 class MatchSizeDelta final : public engine::ui::WithRect<> {
 public:
-    explicit MatchSizeDelta(engine::Ref<engine::ui::RectTransform> reference) : _reference(reference) {}
+    explicit MatchSizeDelta(engine::Ref<engine::ui::RectTransform> reference) : reference(reference) {}
 
     void Execute();
 
 private:
-    engine::Ref<engine::ui::RectTransform> _reference;
+    engine::Ref<engine::ui::RectTransform> reference;
 };
 
 class MatchLocalScale final : public engine::Component {
 public:
-    explicit MatchLocalScale(engine::Ref<engine::Node> reference) : _reference(reference) {}
+    explicit MatchLocalScale(engine::Ref<engine::Node> reference) : reference(reference) {}
 
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::Node> _reference;
+    engine::Ref<engine::Node> reference;
 };
 
 class MatchPosition final : public engine::Component {
 public:
-    explicit MatchPosition(engine::Ref<engine::Node> reference) : _reference(reference) {}
+    explicit MatchPosition(engine::Ref<engine::Node> reference) : reference(reference) {}
 
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::Node> _reference;
+    engine::Ref<engine::Node> reference;
 };
 
 class MatchWidestTarget final : public engine::ui::WithRect<> {
 public:
     explicit MatchWidestTarget(std::vector<engine::Ref<engine::ui::RectTransform>> targets)
-        : _targets(std::move(targets)) {}
+        : targets(std::move(targets)) {}
 
     void OnUpdate() override;
 
 private:
-    std::vector<engine::Ref<engine::ui::RectTransform>> _targets;
+    std::vector<engine::Ref<engine::ui::RectTransform>> targets;
 };
 
 /// Takes the room that `target` leaves in `targetParent`.
@@ -89,13 +89,13 @@ class FitRemainingSpace final : public engine::ui::WithRect<> {
 public:
     FitRemainingSpace(engine::Ref<engine::ui::RectTransform> target,
                       engine::Ref<engine::ui::RectTransform> targetParent, bool height = true, bool width = false)
-        : _target(target), _targetParent(targetParent), _fits(width, height) {}
+        : _target(target), targetParent(targetParent), _fits(width, height) {}
 
     void OnUpdate() override;
 
 private:
     engine::Ref<engine::ui::RectTransform> _target;
-    engine::Ref<engine::ui::RectTransform> _targetParent;
+    engine::Ref<engine::ui::RectTransform> targetParent;
     glm::bvec2 _fits;
 };
 

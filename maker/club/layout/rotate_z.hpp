@@ -7,14 +7,14 @@ namespace quillora::subscription {
 /// Spins its node.
 class RotateZ final : public engine::Component {
 public:
-    explicit RotateZ(float anglesPerSecond = 1) : _anglesPerSecond(anglesPerSecond) {}
+    explicit RotateZ(float anglesPerSecond = 1) : anglesPerSecond(anglesPerSecond) {}
 
     void OnUpdate() override {
-        GetNode().SetLocalAngle(std::fmod(GetNode().LocalAngle() + _anglesPerSecond * engine::Time::Delta(), 360.0F));
+        GetNode().SetLocalAngle(std::fmod(GetNode().LocalAngle() + anglesPerSecond * engine::Time::Delta(), 360.0F));
     }
 
 private:
-    float _anglesPerSecond;
+    float anglesPerSecond;
 };
 
 } // namespace quillora::subscription

@@ -19,9 +19,9 @@ void SimpleLayout::Arrange() {
             position[_axis] = direction * reached;
             child.SetLocalPosition(position);
         }
-        reached += rect->Size()[_axis] + _spacing;
+        reached += rect->Size()[_axis] + spacing;
     }
-    const float length = std::abs(reached - _spacing + _endPadding);
+    const float length = std::abs(reached - spacing + _endPadding);
     for (const auto& follower : _followers) {
         if (follower && follower->Size()[_axis] != length) {
             follower->SetSize(_axis, length);

@@ -9,8 +9,8 @@ class SimpleLayout : public engine::ui::WithRect<> {
 public:
     using Rects = std::vector<engine::Ref<engine::ui::RectTransform>>;
 
-    float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    float Spacing() const { return spacing; }
+    void SetSpacing(float value) { spacing = value; }
     void Arrange();
 
     void OnActivate() override { Arrange(); }
@@ -19,7 +19,7 @@ public:
 
 protected:
     SimpleLayout(engine::ui::Axis axis, float spacing, float startPadding, float endPadding, Rects followers)
-        : _startPadding(startPadding), _endPadding(endPadding), _axis(axis), _spacing(spacing),
+        : _startPadding(startPadding), _endPadding(endPadding), _axis(axis), spacing(spacing),
           _followers(std::move(followers)) {}
 
     float _startPadding;
@@ -27,7 +27,7 @@ protected:
 
 private:
     engine::ui::Axis _axis;
-    float _spacing;
+    float spacing;
     Rects _followers;
 };
 

@@ -14,7 +14,7 @@ float ToggleHeight::GetHeight(bool expanded) const {
     if (_definition.predefinedHeights) {
         return expanded ? _definition.expandedHeight : _definition.contractedHeight;
     }
-    return expanded ? _expandedHeight : _contractedHeight;
+    return expanded ? expandedHeight : contractedHeight;
 }
 
 void ToggleHeight::Expand(bool expanded) {

@@ -26,10 +26,10 @@ public:
     bool Expanded() const { return expanded; }
     /// Only the flag: the height stays as it is.
     void Expanded(bool value) { expanded = value; }
-    float ContractedHeight() const { return _contractedHeight; }
-    void SetContractedHeight(float height) { _contractedHeight = height; }
-    float ExpandedHeight() const { return _expandedHeight; }
-    void SetExpandedHeight(float height) { _expandedHeight = height; }
+    float ContractedHeight() const { return contractedHeight; }
+    void SetContractedHeight(float height) { contractedHeight = height; }
+    float ExpandedHeight() const { return expandedHeight; }
+    void SetExpandedHeight(float height) { expandedHeight = height; }
     engine::Seconds Time() const { return _definition.time; }
     void SetTime(engine::Seconds time) { _definition.time = time; }
     float GetHeight(bool expanded) const;
@@ -46,8 +46,8 @@ private:
     void Animate(bool expanded);
 
     Definition _definition;
-    float _contractedHeight = 0;
-    float _expandedHeight = 0;
+    float contractedHeight = 0;
+    float expandedHeight = 0;
     engine::Tween animationID;
     bool expanded = false;
 };

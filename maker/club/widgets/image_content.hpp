@@ -20,8 +20,8 @@ public:
 
 private:
     engine::ui::Image& _image;
-    std::string _link;
-    bool _dynamicSize = true;
+    std::string link;
+    bool dynamicSize = true;
 };
 
 } // namespace quillora::subscription

@@ -24,29 +24,29 @@ public:
 private:
     engine::ui::Text& _text;
     engine::Node& buttonBackgroundTransform;
-    std::function<void(int)> _onClick;
-    int _index = 0;
+    std::function<void(int)> onClick;
+    int index = 0;
 };
 
 /// A group of choices with a marker on the chosen one. An index below 0 means none.
 class RadioButtonController final : public engine::Component {
 public:
     RadioButtonController(std::vector<RadioButtonSelection*> buttons, engine::Node& marker, int initialSelection = -1)
-        : _buttons(std::move(buttons)), currentlySelected(marker), _index(initialSelection) {}
+        : buttons(std::move(buttons)), currentlySelected(marker), index(initialSelection) {}
 
     /// Choices beyond the texts are hidden.
     void SetValues(std::span<const std::string> texts);
     void OnSelectionChange(int index);
-    int CurrentlySelectedIndex() const { return _index; }
-    RadioButtonSelection* CurrentlySelectedObject() const { return _index < 0 ? nullptr : _buttons.at(_index); }
+    int CurrentlySelectedIndex() const { return index; }
+    RadioButtonSelection* CurrentlySelectedObject() const { return index < 0 ? nullptr : buttons.at(index); }
     std::optional<std::string> CurrentlySelectedValue() const;
 
     void OnFirstRun() override;
 
 private:
-    std::vector<RadioButtonSelection*> _buttons;
+    std::vector<RadioButtonSelection*> buttons;
     engine::Node& currentlySelected;
-    int _index;
+    int index;
 };
 
 } // namespace quillora::subscription

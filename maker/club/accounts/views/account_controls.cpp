@@ -20,8 +20,8 @@ void DisplayNameContent::OnActivate() {
 void DisplayNameContent::Show() {
     const std::string& email = Account().display_email();
     const std::string name = email.empty() || !Account().signed_in() ? "Guest Account" : email;
-    _imageLetterText.SetText(engine::ToUpper(engine::FirstCharacters(name, 1)));
-    _emailText.SetText(name);
+    imageLetterText.SetText(engine::ToUpper(engine::FirstCharacters(name, 1)));
+    emailText.SetText(name);
 }
 
 namespace {

@@ -9,7 +9,7 @@ namespace quillora::subscription {
 class DisplayNameContent final : public engine::Component {
 public:
     DisplayNameContent(engine::ui::Text& imageLetterText, engine::ui::Text& emailText)
-        : _imageLetterText(imageLetterText), _emailText(emailText) {}
+        : imageLetterText(imageLetterText), emailText(emailText) {}
 
     void OnActivate() override;
     void OnDeactivate() override { _whileActive.Renew(); }
@@ -17,8 +17,8 @@ public:
 private:
     void Show();
 
-    engine::ui::Text& _imageLetterText;
-    engine::ui::Text& _emailText;
+    engine::ui::Text& imageLetterText;
+    engine::ui::Text& emailText;
     engine::Lifetime _whileActive;
 };
 

@@ -29,15 +29,15 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
         view.GetNode().SetLocalPosition({x, 0, 0});
         x += reach;
     }
-    _focusedViewID = initialIndex;
+    focusedViewID = initialIndex;
     TryCancelScrollToAnimation();
     _parts.contentHolder.SetWidth(x);
-    _parts.contentHolder.SetAnchoredX(-Picture(_focusedViewID).LocalPosition().x);
+    _parts.contentHolder.SetAnchoredX(-Picture(focusedViewID).LocalPosition().x);
 }
 
 void GamesTabImageCarouselView::TryScrollTo(int newIndex) {
     const int next = std::clamp(newIndex, 0, static_cast<int>(_pictures.Views().size()) - 1);
-    const int previous = std::exchange(_focusedViewID, next);
+    const int previous = std::exchange(focusedViewID, next);
     if (next == previous) {
         return;
     }
@@ -55,16 +55,16 @@ void GamesTabImageCarouselView::TryScrollTo(int newIndex) {
 
 void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
     if (direction == SwipeDirection::Right) {
-        TryScrollTo(_focusedViewID + 1);
+        TryScrollTo(focusedViewID + 1);
     } else if (direction == SwipeDirection::Left) {
-        TryScrollTo(_focusedViewID - 1);
+        TryScrollTo(focusedViewID - 1);
     }
 }
 
 void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
     _scrollToPos.Kill();
     for (int index = 0; index < std::ssize(_pictures.Views()); ++index) {
-        SetFocus(index, index == _focusedViewID ? 1 : 0);
+        SetFocus(index, index == focusedViewID ? 1 : 0);
     }
 }
 

@@ -46,7 +46,7 @@ private:
     Definition _parts;
     ViewPool<ImageCarouselChildView> _pictures;
     engine::Tween _scrollToPos;
-    int _focusedViewID = 0;
+    int focusedViewID = 0;
 };
 
 } // namespace quillora::subscription

@@ -9,14 +9,14 @@ namespace quillora::subscription {
 
 DetailsViewDownloadGroup::DetailsViewDownloadGroup(const GameBadge& badge, engine::ui::Text& description,
                                                    BasicButton& downloadButton)
-    : _badge(badge), _description(description) {
+    : _badge(badge), description(description) {
     downloadButton.OnClick.Subscribe(this, &DetailsViewDownloadGroup::OpenStoreLink);
 }
 
 void DetailsViewDownloadGroup::Setup(const SharedGame& game) {
     _game = game;
     _badge.Show(*game);
-    _description.SetText(game->description);
+    description.SetText(game->description);
 }
 
 void DetailsViewDownloadGroup::Dispose() {

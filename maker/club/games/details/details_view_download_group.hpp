@@ -16,7 +16,7 @@ private:
     void OpenStoreLink() const;
 
     GameBadge _badge;
-    engine::ui::Text& _description;
+    engine::ui::Text& description;
     SharedGame _game;
 };
 

@@ -44,7 +44,7 @@ void GamesTabDetailsView::Setup(const GamesTabAssets& assets, const SharedGame& 
     std::erase(similar, game);
     _parts.recommendedGamesGroup.Setup(similar, HeaderOfGroup(GamesTabGroupType::Recommended));
     _parts.screenshotGroup.Setup(game, assets.shared_from_this());
-    engine::ui::Layout::Rebuild(_rootScrollRect.Content());
+    engine::ui::Layout::Rebuild(rootScrollRect.Content());
 }
 
 void GamesTabDetailsView::DisposeContent() {

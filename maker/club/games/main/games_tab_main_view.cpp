@@ -24,7 +24,7 @@ GamesTabMainView::GamesTabMainView(const Definition& definition)
     : GamesTabView(definition.rootScrollRect),
       _parts(definition), groups{&_parts.allGamesGroup, &_parts.newContentGameGroup, &_parts.newGamesGroup,
                                  &_parts.topGamesGroup, &_parts.recommendedGamesGroup},
-      scrollableContentParent(_rootScrollRect.Viewport()) {
+      scrollableContentParent(rootScrollRect.Viewport()) {
     _parts.searchButton.OnClick.Subscribe(this, &GamesTabMainView::SearchButtonClick);
     _parts.shortcutsGroup.ShortcutClicked.Subscribe(this, &GamesTabMainView::ShortcutClicked);
     // The new content group has no more button of its own.
@@ -54,7 +54,7 @@ void GamesTabMainView::Setup(const GamesTabAssets& assets) {
                      HeaderOfGroup(group->Type()));
     }
     // A group must stand in its place before it asks whether it is in sight.
-    _rootScrollRect.Content().GetNode().Get<SimpleVerticalLayout>()->Arrange();
+    rootScrollRect.Content().GetNode().Get<SimpleVerticalLayout>()->Arrange();
 }
 
 void GamesTabMainView::Dispose() {
@@ -94,7 +94,7 @@ void GamesTabMainView::ShortcutClicked(GamesTabGroupType type) {
 }
 
 void GamesTabMainView::TryInitiateScrollToPosAnimation(float elementPos) {
-    engine::ui::RectTransform& content = _rootScrollRect.Content();
+    engine::ui::RectTransform& content = rootScrollRect.Content();
     const float limit = std::abs(content.Height() - scrollableContentParent.Height());
     const float target = std::min(std::abs(elementPos) - LANDING_GAP, limit);
     const float start = std::abs(content.AnchoredPosition().y);
