@@ -5,8 +5,8 @@
 
 namespace quillora::subscription {
 
-DynamicContainer::DynamicContainer(const Options& options) : _options(options) {
-    if (_options.subscriptionSidebar) {
+DynamicContainer::DynamicContainer(const Options& options) : DynamicContainerOptions(options) {
+    if (subscriptionSidebar) {
         BaseNavigationBar::OnSizeChange.Subscribe(this, &DynamicContainer::UpdateOffsets);
     }
 }
@@ -14,14 +14,14 @@ DynamicContainer::DynamicContainer(const Options& options) : _options(options) {
 void DynamicContainer::UpdateOffsets() {
     const auto when = [](bool wanted, float size) { return wanted ? size : 0; };
     const bool portrait = SubscriptionRoot::PortraitMode();
-    const float bar = when(_options.subscriptionSidebar, BaseNavigationBar::Size());
-    const bool barAtSide = !portrait && (!_options.checkIfSubscriptionBarIsOpen || SubscriptionRoot::IsOpen());
+    const float bar = when(subscriptionSidebar, BaseNavigationBar::Size());
+    const bool barAtSide = !portrait && (!checkIfSubscriptionBarIsOpen || SubscriptionRoot::IsOpen());
     GetRect().SetOffsets(
-        {when(_options.leftNotch, SafeAreaHelper::LeftNotchSize()),
-         when(_options.bottomNotch, SafeAreaHelper::BottomNotchSize()) + when(portrait, bar)},
-        {-when(_options.rightNotch, SafeAreaHelper::RightNotchSize(GetNode().GetInParents<engine::ui::Canvas>())) -
+        {when(leftNotch, SafeAreaHelper::LeftNotchSize()),
+         when(bottomNotch, SafeAreaHelper::BottomNotchSize()) + when(portrait, bar)},
+        {-when(rightNotch, SafeAreaHelper::RightNotchSize(GetNode().GetInParents<engine::ui::Canvas>())) -
              when(barAtSide, bar),
-         -when(_options.topNotch, SafeAreaHelper::TopNotchSize())});
+         -when(topNotch, SafeAreaHelper::TopNotchSize())});
 }
 
 } // namespace quillora::subscription

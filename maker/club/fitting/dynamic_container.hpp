@@ -4,18 +4,21 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `DynamicContainer`.
+struct DynamicContainerOptions {
+    bool leftNotch = false;
+    bool topNotch = false;
+    bool rightNotch = false;
+    bool bottomNotch = false;
+    bool subscriptionSidebar = false;
+    /// In landscape, leaves room for the bar only while the panel is open.
+    bool checkIfSubscriptionBarIsOpen = false;
+};
+
 /// Insets a stretched rectangle by the chosen notches and by the navigation bar.
-class DynamicContainer final : public SafeAreaFollower {
+class DynamicContainer final : public SafeAreaFollower, public DynamicContainerOptions {
 public:
-    struct Options {
-        bool leftNotch = false;
-        bool topNotch = false;
-        bool rightNotch = false;
-        bool bottomNotch = false;
-        bool subscriptionSidebar = false;
-        /// In landscape, leaves room for the bar only while the panel is open.
-        bool checkIfSubscriptionBarIsOpen = false;
-    };
+    using Options = DynamicContainerOptions;
 
     explicit DynamicContainer(const Options& options);
 
@@ -23,7 +26,6 @@ public:
     void UpdateOffsets();
 
 private:
-    Options _options;
 };
 
 } // namespace quillora::subscription

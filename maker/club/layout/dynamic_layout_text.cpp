@@ -16,11 +16,11 @@ void DynamicLayoutText::OnUpdate() {
 }
 
 engine::Vec2 DynamicLayoutText::GetPreferredSizeDelta() const {
-    const float width = text.PreferredWidth() + _options.padding.x;
-    if (width >= _options.maxWidth) {
-        return {_options.maxWidth, text.PreferredHeight() + _options.padding.y};
+    const float width = text.PreferredWidth() + padding.x;
+    if (width >= maxWidth) {
+        return {maxWidth, text.PreferredHeight() + padding.y};
     }
-    return {width, _options.minHeight + _options.padding.y};
+    return {width, minHeight + padding.y};
 }
 
 void DynamicLayoutText::UpdateLayout() {

@@ -4,17 +4,20 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `DynamicLayoutText`.
+struct DynamicLayoutTextOptions {
+    float maxWidth = 650;
+    float minHeight = 65;
+    engine::Vec2 padding{0, 0};
+};
+
 /// A box that fits its label: one line high for a short text, and growing downwards from `maxWidth` on.
-class DynamicLayoutText final : public engine::ui::WithRect<> {
+class DynamicLayoutText final : public engine::ui::WithRect<>, public DynamicLayoutTextOptions {
 public:
-    struct Options {
-        float maxWidth = 650;
-        float minHeight = 65;
-        engine::Vec2 padding{0, 0};
-    };
+    using Options = DynamicLayoutTextOptions;
 
     /// The label's width follows the box's.
-    DynamicLayoutText(engine::ui::Text& text, const Options& options) : text(text), _options(options) {}
+    DynamicLayoutText(engine::ui::Text& text, const Options& options) : DynamicLayoutTextOptions(options), text(text) {}
 
     const std::string& MessageText() const { return text.GetText(); }
     engine::ui::RectTransform& RectTransform() const { return GetRect(); }
@@ -22,7 +25,7 @@ public:
     engine::ui::Text& Text() const { return text; }
     void SetText(std::string_view message);
     /// Added to the label's size; it takes effect with the next text.
-    void SetPadding(engine::Vec2 padding) { _options.padding = padding; }
+    void SetPadding(engine::Vec2 value) { padding = value; }
     engine::Color GetColor() const { return text.GetColor(); }
     void SetColor(engine::Color color) { text.SetColor(color); }
     engine::Vec2 GetPreferredSizeDelta() const;
@@ -34,7 +37,6 @@ private:
     void UpdateLayout();
 
     engine::ui::Text& text;
-    Options _options;
     bool sizeUpdated = false;
 };
 

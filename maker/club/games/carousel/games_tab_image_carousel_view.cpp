@@ -6,11 +6,10 @@
 namespace quillora::subscription {
 
 GamesTabImageCarouselView::GamesTabImageCarouselView(const Definition& definition)
-    : _parts(definition), _pictures([this]() -> ImageCarouselChildView& {
-          return _parts.childViewPrefab(_parts.contentHolder.GetNode());
-      }) {
-    _parts.closeButton.OnClick.Subscribe(this, &GamesTabImageCarouselView::CloseButtonClick);
-    _parts.swipeDetector.OnSwiped.Subscribe(this, &GamesTabImageCarouselView::OnSwiped);
+    : GamesTabImageCarouselViewParts(definition),
+      _pictures([this]() -> ImageCarouselChildView& { return childViewPrefab(contentHolder.GetNode()); }) {
+    closeButton.OnClick.Subscribe(this, &GamesTabImageCarouselView::CloseButtonClick);
+    swipeDetector.OnSwiped.Subscribe(this, &GamesTabImageCarouselView::OnSwiped);
 }
 
 void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screenshots, int initialIndex) {
@@ -19,20 +18,20 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
     if (screenshots.empty()) {
         return;
     }
-    const float maxWidth = _parts.dynamicContainer.Width() - 2 * _parts.horizontalPadding;
+    const float maxWidth = dynamicContainer.Width() - 2 * horizontalPadding;
     float x = 0;
     for (const SharedTexture& screenshot : screenshots) {
         ImageCarouselChildView& view = _pictures.GetView();
-        view.Setup(screenshot, _parts.contentHolder.Height(), maxWidth);
-        const float reach = (view.GetRect().Width() + _parts.spacing) / 2;
+        view.Setup(screenshot, contentHolder.Height(), maxWidth);
+        const float reach = (view.GetRect().Width() + spacing) / 2;
         x += _pictures.Views().size() > 1 ? reach : 0;
         view.GetNode().SetLocalPosition({x, 0, 0});
         x += reach;
     }
     focusedViewID = initialIndex;
     TryCancelScrollToAnimation();
-    _parts.contentHolder.SetWidth(x);
-    _parts.contentHolder.SetAnchoredX(-Picture(focusedViewID).LocalPosition().x);
+    contentHolder.SetWidth(x);
+    contentHolder.SetAnchoredX(-Picture(focusedViewID).LocalPosition().x);
 }
 
 void GamesTabImageCarouselView::TryScrollTo(int newIndex) {
@@ -42,15 +41,15 @@ void GamesTabImageCarouselView::TryScrollTo(int newIndex) {
         return;
     }
     TryCancelScrollToAnimation();
-    const float start = _parts.contentHolder.AnchoredPosition().x;
+    const float start = contentHolder.AnchoredPosition().x;
     const float target = -Picture(next).LocalPosition().x;
     const auto show = [=, this](float t) {
-        _parts.contentHolder.SetAnchoredX(engine::Lerp(start, target, engine::Evaluate(engine::Ease::InOutCubic, t)));
+        contentHolder.SetAnchoredX(engine::Lerp(start, target, engine::Evaluate(engine::Ease::InOutCubic, t)));
         SetFocus(next, t);
         SetFocus(previous, 1 - t);
     };
     show(0);
-    _scrollToPos = engine::tween::Value(this, 0, 1, _parts.animTime, show).SetEase(engine::Ease::Linear);
+    _scrollToPos = engine::tween::Value(this, 0, 1, animTime, show).SetEase(engine::Ease::Linear);
 }
 
 void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
@@ -74,7 +73,7 @@ void GamesTabImageCarouselView::Dispose() {
 }
 
 void GamesTabImageCarouselView::SetFocus(int index, float share) const {
-    const float scale = engine::Lerp(_parts.unfocusedViewScale, _parts.focusedViewScale, share);
+    const float scale = engine::Lerp(unfocusedViewScale, focusedViewScale, share);
     Picture(index).SetLocalScale({scale, scale, 1});
 }
 

@@ -7,8 +7,9 @@
 
 namespace quillora::subscription {
 
-DetailsViewNewContentGroup::DetailsViewNewContentGroup(const Definition& definition) : _parts(definition) {
-    _parts.tryNowButton.OnClick.Subscribe(this, &DetailsViewNewContentGroup::OpenStoreLink);
+DetailsViewNewContentGroup::DetailsViewNewContentGroup(const Definition& definition)
+    : DetailsViewNewContentGroupParts(definition) {
+    tryNowButton.OnClick.Subscribe(this, &DetailsViewNewContentGroup::OpenStoreLink);
 }
 
 void DetailsViewNewContentGroup::Setup(const SharedGame& game, const std::string& headerText) {
@@ -17,16 +18,16 @@ void DetailsViewNewContentGroup::Setup(const SharedGame& game, const std::string
     GetNode().SetActive(hasNews);
     if (hasNews) {
         _game = game;
-        _parts.groupHeader.SetText(headerText);
-        ShowTexture(_parts.image, game->NewContentTexture());
-        _parts.eventHeader.SetText(game->new_content_title);
-        _parts.eventBody.SetText(game->new_content_description_long);
+        groupHeader.SetText(headerText);
+        ShowTexture(image, game->NewContentTexture());
+        eventHeader.SetText(game->new_content_title);
+        eventBody.SetText(game->new_content_description_long);
     }
 }
 
 void DetailsViewNewContentGroup::Dispose() {
     _game = nullptr;
-    ShowTexture(_parts.image, nullptr);
+    ShowTexture(image, nullptr);
 }
 
 void DetailsViewNewContentGroup::OpenStoreLink() const {

@@ -6,17 +6,20 @@ namespace quillora::subscription {
 
 class ClickScaleAnimation;
 
+/// What the layout sets on a `GameScreenshotView`.
+struct GameScreenshotViewParts {
+    engine::ui::Image& image;
+    BasicButton& button;
+    ClickScaleAnimation* clickScaleAnimation = nullptr;
+    engine::Node& loadingAnimation;
+    /// The card's width while it waits.
+    float defaultRootWidth = 500;
+};
+
 /// One card of the screenshot row. It owns its screenshot; without one it waits.
-class GameScreenshotView final : public engine::ui::WithRect<> {
+class GameScreenshotView final : public engine::ui::WithRect<>, public GameScreenshotViewParts {
 public:
-    struct Definition {
-        engine::ui::Image& image;
-        BasicButton& button;
-        ClickScaleAnimation* clickScaleAnimation = nullptr;
-        engine::Node& loadingAnimation;
-        /// The card's width while it waits.
-        float defaultRootWidth = 500;
-    };
+    using Definition = GameScreenshotViewParts;
 
     engine::Event<GameScreenshotView&> Clicked;
 
@@ -37,7 +40,6 @@ public:
     void OnDeactivate() override;
 
 private:
-    Definition _parts;
     SharedTexture screenshot;
 };
 

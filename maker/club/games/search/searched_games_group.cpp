@@ -5,8 +5,8 @@
 namespace quillora::subscription {
 
 SearchedGamesGroup::SearchedGamesGroup(const Definition& definition)
-    : _parts(definition),
-      views([this]() -> BaseGameView& { return _parts.gameViewPrefab.AddTo(_parts.contentHolder.GetNode()); }) {}
+    : SearchedGamesGroupParts(definition),
+      views([this]() -> BaseGameView& { return gameViewPrefab.AddTo(contentHolder.GetNode()); }) {}
 
 void SearchedGamesGroup::Setup(const GameList& games) {
     GetNode().SetActive(true);
@@ -16,8 +16,8 @@ void SearchedGamesGroup::Setup(const GameList& games) {
         view.Setup(game);
         view.Clicked.Subscribe(this, &SearchedGamesGroup::GameButtonClicked);
     }
-    _parts.gridLayoutGroup.SetCellSize(views.Views().at(0)->PreferredSize());
-    engine::ui::Layout::Rebuild(_parts.contentHolder);
+    gridLayoutGroup.SetCellSize(views.Views().at(0)->PreferredSize());
+    engine::ui::Layout::Rebuild(contentHolder);
 }
 
 void SearchedGamesGroup::Dispose() {
@@ -32,7 +32,7 @@ BaseGameView& SearchedGamesGroup::GetView() {
 }
 
 void SearchedGamesGroup::OnUpdate() {
-    if (const float height = _parts.contentHolder.Height(); height != GetRect().Height()) {
+    if (const float height = contentHolder.Height(); height != GetRect().Height()) {
         GetRect().SetSize(engine::ui::Vertical, height);
     }
 }

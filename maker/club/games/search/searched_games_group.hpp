@@ -6,21 +6,24 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `SearchedGamesGroup`.
+struct SearchedGamesGroupParts {
+    engine::ui::RectTransform& contentHolder;
+    engine::ui::GridLayout& gridLayoutGroup;
+    subscription::GameViewPrefab gameViewPrefab;
+};
+
 /// The grid of search results. Its own rectangle follows the grid's height, so that the page makes room for it.
-class SearchedGamesGroup final : public engine::ui::WithRect<> {
+class SearchedGamesGroup final : public engine::ui::WithRect<>, public SearchedGamesGroupParts {
 public:
-    struct Definition {
-        engine::ui::RectTransform& contentHolder;
-        engine::ui::GridLayout& gridLayoutGroup;
-        subscription::GameViewPrefab gameViewPrefab;
-    };
+    using Definition = SearchedGamesGroupParts;
 
     engine::Event<BaseGameView&> GameClicked;
 
     explicit SearchedGamesGroup(const Definition& definition);
 
     engine::ui::RectTransform& RectTransform() const { return GetRect(); }
-    const subscription::GameViewPrefab& GameViewPrefab() const { return _parts.gameViewPrefab; }
+    const subscription::GameViewPrefab& GameViewPrefab() const { return gameViewPrefab; }
 
     /// Needs at least one game.
     void Setup(const GameList& games);
@@ -32,7 +35,6 @@ public:
     void OnUpdate() override;
 
 private:
-    Definition _parts;
     /// The cards shown, in order, and those kept for reuse.
     ViewPool<BaseGameView> views;
 };
