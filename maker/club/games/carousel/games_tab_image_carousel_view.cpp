@@ -6,8 +6,9 @@
 namespace quillora::subscription {
 
 GamesTabImageCarouselView::GamesTabImageCarouselView(const Definition& definition)
-    : GamesTabImageCarouselViewParts(definition),
-      _pictures([this]() -> ImageCarouselChildView& { return childViewPrefab(contentHolder.GetNode()); }) {
+    : GamesTabImageCarouselViewParts(definition), ViewPool<ImageCarouselChildView>([this]() -> ImageCarouselChildView& {
+          return childViewPrefab(contentHolder.GetNode());
+      }) {
     closeButton.OnClick.Subscribe(this, &GamesTabImageCarouselView::CloseButtonClick);
     swipeDetector.OnSwiped.Subscribe(this, &GamesTabImageCarouselView::OnSwiped);
 }
@@ -21,10 +22,10 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
     const float maxWidth = dynamicContainer.Width() - 2 * horizontalPadding;
     float x = 0;
     for (const SharedTexture& screenshot : screenshots) {
-        ImageCarouselChildView& view = _pictures.GetView();
+        ImageCarouselChildView& view = ViewPool<ImageCarouselChildView>::GetView();
         view.Setup(screenshot, contentHolder.Height(), maxWidth);
         const float reach = (view.GetRect().Width() + spacing) / 2;
-        x += _pictures.Views().size() > 1 ? reach : 0;
+        x += views.size() > 1 ? reach : 0;
         view.GetNode().SetLocalPosition({x, 0, 0});
         x += reach;
     }
@@ -35,7 +36,7 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
 }
 
 void GamesTabImageCarouselView::TryScrollTo(int newIndex) {
-    const int next = std::clamp(newIndex, 0, static_cast<int>(_pictures.Views().size()) - 1);
+    const int next = std::clamp(newIndex, 0, static_cast<int>(views.size()) - 1);
     const int previous = std::exchange(focusedViewID, next);
     if (next == previous) {
         return;
@@ -62,14 +63,14 @@ void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
 
 void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
     _scrollToPos.Kill();
-    for (int index = 0; index < std::ssize(_pictures.Views()); ++index) {
+    for (int index = 0; index < std::ssize(views); ++index) {
         SetFocus(index, index == focusedViewID ? 1 : 0);
     }
 }
 
 void GamesTabImageCarouselView::Dispose() {
     _scrollToPos.Kill();
-    _pictures.ReleaseAll();
+    ViewPool<ImageCarouselChildView>::ReleaseAll();
 }
 
 void GamesTabImageCarouselView::SetFocus(int index, float share) const {

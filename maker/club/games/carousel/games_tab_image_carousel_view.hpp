@@ -24,7 +24,9 @@ struct GamesTabImageCarouselViewParts {
 };
 
 /// Shows screenshots large, one in the middle and its neighbours smaller beside it, and steps through them on swipes.
-class GamesTabImageCarouselView final : public engine::Component, public GamesTabImageCarouselViewParts {
+class GamesTabImageCarouselView final : public engine::Component,
+                                        public GamesTabImageCarouselViewParts,
+                                        public ViewPool<ImageCarouselChildView> {
 public:
     using Definition = GamesTabImageCarouselViewParts;
 
@@ -43,10 +45,9 @@ private:
     /// Leaves the pictures where they are, at their final scales.
     void TryCancelScrollToAnimation();
     void Dispose();
-    engine::Node& Picture(int index) const { return _pictures.Views().at(static_cast<std::size_t>(index))->GetNode(); }
+    engine::Node& Picture(int index) const { return views.at(static_cast<std::size_t>(index))->GetNode(); }
     void SetFocus(int index, float share) const;
 
-    ViewPool<ImageCarouselChildView> _pictures;
     engine::Tween _scrollToPos;
     int focusedViewID = 0;
 };

@@ -29,7 +29,7 @@ engine::Node& IconViewPrefab::Instantiate(engine::Node& parent) const {
 }
 
 BaseGamesGroup::BaseGamesGroup(const Definition& definition)
-    : BaseGamesGroupParts(definition), views([this]() -> BaseGameView& { return MakeView(); }) {}
+    : BaseGamesGroupParts(definition), ViewPool<BaseGameView>([this]() -> BaseGameView& { return MakeView(); }) {}
 
 void BaseGamesGroup::Setup(GameList games, const std::string& headerText) {
     Dispose();
@@ -54,14 +54,14 @@ void BaseGamesGroup::Setup(GameList games, const std::string& headerText) {
 
 void BaseGamesGroup::Dispose() {
     Rewind();
-    for (BaseGameView* view : std::vector(views.Views())) {
+    for (BaseGameView* view : std::vector(views)) {
         view->Clicked.Unsubscribe(this);
-        views.Release(*view);
+        ViewPool<BaseGameView>::Release(*view);
     }
 }
 
 BaseGameView& BaseGamesGroup::GetView() {
-    return views.GetView();
+    return ViewPool<BaseGameView>::GetView();
 }
 
 void BaseGamesGroup::MoreGamesButtonClicked(BasicButton& /*button*/) {

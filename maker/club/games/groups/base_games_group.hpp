@@ -30,7 +30,7 @@ struct BaseGamesGroupParts {
 
 /// A row of cards under a header. A row that is wide enough glides in once when it comes into sight, to show that it
 /// scrolls. Each kind of group lists only the games that have what its cards show.
-class BaseGamesGroup : public engine::ui::WithRect<>, public BaseGamesGroupParts {
+class BaseGamesGroup : public engine::ui::WithRect<>, public BaseGamesGroupParts, public ViewPool<BaseGameView> {
 public:
     using Definition = BaseGamesGroupParts;
 
@@ -70,14 +70,13 @@ public:
 protected:
     /// The row's content is as high as a card, with the row's room above and below.
     void FitContentToCards();
-    const std::vector<BaseGameView*>& Views() const { return views.Views(); }
+    const std::vector<BaseGameView*>& Views() const { return views; }
 
 private:
     BaseGameView& MakeView();
     void Rewind();
 
     /// The cards shown, in order, and those kept for reuse.
-    ViewPool<BaseGameView> views;
     engine::Tween tweenDescriptor;
     bool animationPlayed = false;
 };

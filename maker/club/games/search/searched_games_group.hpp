@@ -14,7 +14,9 @@ struct SearchedGamesGroupParts {
 };
 
 /// The grid of search results. Its own rectangle follows the grid's height, so that the page makes room for it.
-class SearchedGamesGroup final : public engine::ui::WithRect<>, public SearchedGamesGroupParts {
+class SearchedGamesGroup final : public engine::ui::WithRect<>,
+                                 public SearchedGamesGroupParts,
+                                 public ViewPool<BaseGameView> {
 public:
     using Definition = SearchedGamesGroupParts;
 
@@ -36,7 +38,6 @@ public:
 
 private:
     /// The cards shown, in order, and those kept for reuse.
-    ViewPool<BaseGameView> views;
 };
 
 } // namespace quillora::subscription
