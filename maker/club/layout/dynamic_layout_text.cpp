@@ -3,7 +3,7 @@
 namespace quillora::subscription {
 
 void DynamicLayoutText::SetText(std::string_view message) {
-    text.SetText(message);
+    Label().SetText(message);
     sizeUpdated = false;
     UpdateLayout();
 }
@@ -16,9 +16,9 @@ void DynamicLayoutText::OnUpdate() {
 }
 
 engine::Vec2 DynamicLayoutText::GetPreferredSizeDelta() const {
-    const float width = text.PreferredWidth() + padding.x;
+    const float width = Label().PreferredWidth() + padding.x;
     if (width >= maxWidth) {
-        return {maxWidth, text.PreferredHeight() + padding.y};
+        return {maxWidth, Label().PreferredHeight() + padding.y};
     }
     return {width, minHeight + padding.y};
 }
@@ -26,8 +26,8 @@ engine::Vec2 DynamicLayoutText::GetPreferredSizeDelta() const {
 void DynamicLayoutText::UpdateLayout() {
     // The first pass settles the width, from which the wrapped height follows.
     for (int pass = 0; pass < 2; ++pass) {
-        GetRect().SetSizeDelta(GetPreferredSizeDelta());
-        engine::ui::Layout::Rebuild(GetRect());
+        rectTransform.SetSizeDelta(GetPreferredSizeDelta());
+        engine::ui::Layout::Rebuild(rectTransform);
     }
 }
 

@@ -26,9 +26,14 @@ protected:
     float _endPadding;
 
 private:
+    /// Brings `childElements` up to date with the node's children.
+    void CollectChildren();
+
     engine::ui::Axis _axis;
     float spacing;
     Rects _followers;
+    /// The node's children, in order, as last collected.
+    std::vector<engine::Ref<engine::Node>> childElements;
 };
 
 /// A column. It and its children have their pivots at the top.

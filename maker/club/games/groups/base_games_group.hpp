@@ -39,8 +39,8 @@ public:
 
     explicit BaseGamesGroup(const Definition& definition);
 
-    engine::ui::RectTransform& RootRectTransform() const { return GetRect(); }
-    engine::ui::RectTransform& ScrollRectTransform() const { return scrollRect.GetRect(); }
+    engine::ui::RectTransform& RootRectTransform() const { return rootRectTransform; }
+    engine::ui::RectTransform& ScrollRectTransform() const { return scrollRectTransform; }
     engine::ui::ScrollView& ScrollRect() const { return scrollRect; }
     GamesTabGroupType Type() const { return type; }
     const subscription::GameViewPrefab& GameViewPrefab() const { return gameViewPrefab; }
@@ -77,6 +77,8 @@ private:
     void Rewind();
 
     /// The cards shown, in order, and those kept for reuse.
+    engine::ui::RectTransform& rootRectTransform{GetRect()};
+    engine::ui::RectTransform& scrollRectTransform{scrollRect.GetRect()};
     engine::Tween tweenDescriptor;
     bool animationPlayed = false;
 };
