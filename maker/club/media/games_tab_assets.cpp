@@ -55,7 +55,7 @@ std::shared_ptr<GamesTabAssets> GamesTabAssets::ManualConstructor(std::string ro
     }
     RemoveThisApp(apps);
     for (GamesTabGame& game : apps) {
-        assets->_apps.push_back(std::make_shared<GamesTabGame>(std::move(game)));
+        assets->apps.push_back(std::make_shared<GamesTabGame>(std::move(game)));
     }
     assets->_dataRootPath = std::move(root);
     assets->_screenshotAssets = std::move(store);
@@ -63,8 +63,8 @@ std::shared_ptr<GamesTabAssets> GamesTabAssets::ManualConstructor(std::string ro
 }
 
 SharedGame GamesTabAssets::GetGameByID(int id) const {
-    const auto found = std::ranges::find(_apps, id, &GamesTabGame::id);
-    return found == _apps.end() ? nullptr : *found;
+    const auto found = std::ranges::find(apps, id, &GamesTabGame::id);
+    return found == apps.end() ? nullptr : *found;
 }
 
 GameList GamesTabAssets::GetGamesFromIDs(const std::vector<int>& ids) const {
@@ -98,7 +98,7 @@ GameList GamesTabAssets::GetSearchedGameResults(std::string_view text) const {
     const std::vector<std::string> words = SearchWordsOf(query);
     GameList found;
     std::map<SharedGame, std::tuple<int, bool, float>> ranks;
-    for (const SharedGame& game : _apps) {
+    for (const SharedGame& game : apps) {
         if (const int score = ScoreOf(*game, words); score > 0) {
             const bool isFeatured = std::ranges::count(_lists.top_games_full, game->id) > 0 ||
                                     std::ranges::count(_lists.new_games_full, game->id) > 0;
@@ -127,7 +127,7 @@ PageAssets GamesTabAssets::MoreGamesViewAssets(GamesTabGroupType type) const {
 
 PageAssets GamesTabAssets::SearchViewGameAssets() const {
     PageAssets page;
-    AddPictures(page, _apps);
+    AddPictures(page, apps);
     return page;
 }
 

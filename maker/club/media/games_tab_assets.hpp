@@ -74,7 +74,7 @@ private:
 
     std::string _dataRootPath;
     GameScreenshotAssets _screenshotAssets;
-    GameList _apps;
+    GameList apps;
     Lists _lists;
     // By an image's full path.
     /// The texture; none while it loads, and after a failed load.
