@@ -14,6 +14,7 @@ public:
     explicit NoSearchResultsGroup(engine::ui::Text& noResultsText) : noResultsText(noResultsText) {}
 
     void Setup(std::string_view searchString) {
+        GetNode().SetActive(true);
         noResultsText.SetText(engine::ReplaceAll(Translate("no_results_label"), SEARCH_STRING_TEMPLATE, searchString));
     }
 

@@ -33,8 +33,8 @@ BaseGameView& SearchedGamesGroup::GetView() {
 }
 
 void SearchedGamesGroup::OnUpdate() {
-    if (const float height = contentHolder.Height(); height != GetRect().Height()) {
-        GetRect().SetSize(engine::ui::Vertical, height);
+    if (const float height = contentHolder.Height(); height != root.Height()) {
+        root.SetSize(engine::ui::Vertical, height);
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
     explicit SearchedGamesGroup(const Definition& definition);
 
-    engine::ui::RectTransform& RectTransform() const { return GetRect(); }
+    engine::ui::RectTransform& RectTransform() const { return rectTransform; }
     const subscription::GameViewPrefab& GameViewPrefab() const { return gameViewPrefab; }
 
     /// Needs at least one game.
@@ -36,8 +36,9 @@ public:
 
     void OnUpdate() override;
 
-private:
-    /// The cards shown, in order, and those kept for reuse.
+    /// Its height follows the grid's.
+    engine::ui::RectTransform& root{GetRect()};
+    engine::ui::RectTransform& rectTransform{GetRect()};
 };
 
 } // namespace quillora::subscription
