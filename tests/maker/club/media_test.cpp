@@ -181,7 +181,7 @@ TEST(GameSearch, RanksByScoreThenFeaturedThenLikeness) {
               (Names{"The Long Puzzle Road", "Puzzle B", "Puzzle A", "Puzzle Time Two", "Woods"}));
     EXPECT_EQ(Titles(assets->GetSearchedGameResults("time puzzle")).front(), "Puzzle Time Two");
     EXPECT_TRUE(assets->GetSearchedGameResults("Pu zl!").empty());
-    EXPECT_FLOAT_EQ(CalculateStringSimilarity("ab😀", "Ab"), 0.25F);
+    EXPECT_FLOAT_EQ(GamesTabAssets::CalculateStringSimilarity("ab😀", "Ab"), 0.25F);
 }
 
 } // namespace
