@@ -12,17 +12,17 @@ namespace quillora::subscription {
 class RadioButtonSelection final : public engine::Component, public engine::ui::ClickHandler {
 public:
     RadioButtonSelection(engine::ui::Text& text, engine::Node& background)
-        : _text(text), buttonBackgroundTransform(background) {}
+        : textComponent(text), buttonBackgroundTransform(background) {}
 
-    const std::string& Value() const { return _text.GetText(); }
-    void SetValue(std::string_view value) { _text.SetText(value); }
+    const std::string& Value() const { return textComponent.GetText(); }
+    void SetValue(std::string_view value) { textComponent.SetText(value); }
     engine::Vec3 CursorPosition() const { return buttonBackgroundTransform.Position(); }
     void SetOnClickListener(int index, std::function<void(int)> action);
 
     void OnPointerClick(const engine::ui::PointerEvent&) override;
 
 private:
-    engine::ui::Text& _text;
+    engine::ui::Text& textComponent;
     engine::Node& buttonBackgroundTransform;
     std::function<void(int)> onClick;
     int index = 0;

@@ -12,27 +12,27 @@ DetailsViewNewContentGroup::DetailsViewNewContentGroup(const Definition& definit
     tryNowButton.OnClick.Subscribe(this, &DetailsViewNewContentGroup::OpenStoreLink);
 }
 
-void DetailsViewNewContentGroup::Setup(const SharedGame& game, const std::string& headerText) {
-    const bool hasNews =
-        game->NewContentTexture() && !IsBlank(game->new_content_title) && !IsBlank(game->new_content_description_long);
+void DetailsViewNewContentGroup::Setup(const SharedGame& shown, const std::string& headerText) {
+    const bool hasNews = shown->NewContentTexture() && !IsBlank(shown->new_content_title) &&
+                         !IsBlank(shown->new_content_description_long);
     GetNode().SetActive(hasNews);
     if (hasNews) {
-        _game = game;
+        game = shown;
         groupHeader.SetText(headerText);
-        ShowTexture(image, game->NewContentTexture());
-        eventHeader.SetText(game->new_content_title);
-        eventBody.SetText(game->new_content_description_long);
+        ShowTexture(image, shown->NewContentTexture());
+        eventHeader.SetText(shown->new_content_title);
+        eventBody.SetText(shown->new_content_description_long);
     }
 }
 
 void DetailsViewNewContentGroup::Dispose() {
-    _game = nullptr;
+    game = nullptr;
     ShowTexture(image, nullptr);
 }
 
 void DetailsViewNewContentGroup::OpenStoreLink() const {
-    if (_game) {
-        LinkOpener::TryOpen(_game->store_url, IsIOSCondition::GetValue());
+    if (game) {
+        LinkOpener::TryOpen(game->store_url, IsIOSCondition::GetValue());
     }
 }
 

@@ -21,13 +21,14 @@ public:
 
     explicit DetailsViewNewContentGroup(const Definition& definition);
 
-    void Setup(const SharedGame& game, const std::string& headerText);
+    void Setup(const SharedGame& shown, const std::string& headerText);
     void Dispose();
+    const SharedGame& Game() const { return game; }
 
 private:
     void OpenStoreLink() const;
 
-    SharedGame _game;
+    SharedGame game;
 };
 
 } // namespace quillora::subscription
