@@ -5,10 +5,19 @@
 
 namespace quillora::subscription {
 
-DynamicContainer::DynamicContainer(const Options& options) : DynamicContainerOptions(options) {
+void DynamicContainer::OnActivate() {
+    if (!canvas) {
+        canvas = GetNode().GetInParents<engine::ui::Canvas>();
+    }
     if (subscriptionSidebar) {
         BaseNavigationBar::OnSizeChange.Subscribe(this, &DynamicContainer::UpdateOffsets);
     }
+    SafeAreaFollower::OnActivate();
+}
+
+void DynamicContainer::OnDeactivate() {
+    BaseNavigationBar::OnSizeChange.Unsubscribe(this);
+    SafeAreaFollower::OnDeactivate();
 }
 
 void DynamicContainer::UpdateOffsets() {
@@ -16,12 +25,10 @@ void DynamicContainer::UpdateOffsets() {
     const bool portrait = SubscriptionRoot::PortraitMode();
     const float bar = when(subscriptionSidebar, BaseNavigationBar::Size());
     const bool barAtSide = !portrait && (!checkIfSubscriptionBarIsOpen || SubscriptionRoot::IsOpen());
-    GetRect().SetOffsets(
-        {when(leftNotch, SafeAreaHelper::LeftNotchSize()),
-         when(bottomNotch, SafeAreaHelper::BottomNotchSize()) + when(portrait, bar)},
-        {-when(rightNotch, SafeAreaHelper::RightNotchSize(GetNode().GetInParents<engine::ui::Canvas>())) -
-             when(barAtSide, bar),
-         -when(topNotch, SafeAreaHelper::TopNotchSize())});
+    rectTransform.SetOffsets({when(leftNotch, SafeAreaHelper::LeftNotchSize()),
+                              when(bottomNotch, SafeAreaHelper::BottomNotchSize()) + when(portrait, bar)},
+                             {-when(rightNotch, SafeAreaHelper::RightNotchSize(canvas.Get())) - when(barAtSide, bar),
+                              -when(topNotch, SafeAreaHelper::TopNotchSize())});
 }
 
 } // namespace quillora::subscription

@@ -20,12 +20,18 @@ class DynamicContainer final : public SafeAreaFollower, public DynamicContainerO
 public:
     using Options = DynamicContainerOptions;
 
-    explicit DynamicContainer(const Options& options);
+    explicit DynamicContainer(const Options& options) : DynamicContainerOptions(options) {}
 
     void UpdateLayout() override { UpdateOffsets(); }
     void UpdateOffsets();
 
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
+    engine::ui::RectTransform& rectTransform{GetRect()};
+    /// The nearest above it, found when it is enabled.
+    engine::Ref<engine::ui::Canvas> canvas;
 };
 
 } // namespace quillora::subscription

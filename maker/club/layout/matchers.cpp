@@ -31,14 +31,14 @@ void SizeMatcher::OnDeactivate() {
 }
 
 void MatchHeight::Match(const ui::RectTransform& reference) {
-    GetRect().SetHeight(reference.Height() * reference.GetNode().LocalScale().y);
+    localRT.SetHeight(reference.Height() * reference.GetNode().LocalScale().y);
 }
 
 void MatchWidth::Match(const ui::RectTransform& reference) {
     const float scale =
         GetNode().LocalScale().x * GetNode().Parent()->LocalScale().x * reference.GetNode().LocalScale().x;
     if (scale != 0) {
-        GetRect().SetWidth(reference.Width() / scale);
+        localRT.SetWidth(reference.Width() / scale);
     }
 }
 
@@ -65,12 +65,12 @@ void MatchWidestTarget::OnUpdate() {
     for (const auto& target : targets) {
         widest = std::max(widest, target ? target->Width() : 0);
     }
-    GetRect().SetWidth(widest);
+    local.SetWidth(widest);
 }
 
 void FitRemainingSpace::OnUpdate() {
-    if (_target && targetParent) {
-        GetRect().SetSize(glm::mix(GetRect().Size(), targetParent->Size() - _target->Size(), _fits));
+    if (target && targetParent) {
+        local.SetSize(glm::mix(local.Size(), targetParent->Size() - target->Size(), glm::bvec2(width, height)));
     }
 }
 

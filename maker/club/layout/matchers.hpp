@@ -22,6 +22,12 @@ private:
     virtual void Match(const engine::ui::RectTransform& reference) = 0;
 
     engine::Ref<engine::ui::RectTransform> referenceRect;
+
+protected:
+    /// Its own rectangle, which it sizes.
+    engine::ui::RectTransform& localRT{GetRect()};
+
+private:
     /// Set by the first change of the safe area; from then on it matches every frame.
     bool updateNextFrame = false;
 };
@@ -82,6 +88,7 @@ public:
 
 private:
     std::vector<engine::Ref<engine::ui::RectTransform>> targets;
+    engine::ui::RectTransform& local{GetRect()};
 };
 
 /// Takes the room that `target` leaves in `targetParent`.
@@ -89,14 +96,17 @@ class FitRemainingSpace final : public engine::ui::WithRect<> {
 public:
     FitRemainingSpace(engine::Ref<engine::ui::RectTransform> target,
                       engine::Ref<engine::ui::RectTransform> targetParent, bool height = true, bool width = false)
-        : _target(target), targetParent(targetParent), _fits(width, height) {}
+        : target(target), targetParent(targetParent), height(height), width(width) {}
 
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::ui::RectTransform> _target;
+    engine::Ref<engine::ui::RectTransform> target;
     engine::Ref<engine::ui::RectTransform> targetParent;
-    glm::bvec2 _fits;
+    engine::ui::RectTransform& local{GetRect()};
+    /// Which of its sizes it fits.
+    bool height;
+    bool width;
 };
 
 } // namespace quillora::subscription

@@ -22,22 +22,24 @@ void MinMaxRectSizeBasedOnTargets::OnUpdate() {
     cachedFinalSize = FinalSize();
     const glm::bvec2 affects(width, height);
     if (!isLayoutElement) {
-        cachedLocalRectSize = GetRect().SizeDelta();
+        cachedLocalRectSize = local.SizeDelta();
         const engine::Vec2 apart = cachedLocalRectSize - cachedFinalSize;
         if (glm::dot(apart, apart) <= MIN_CHANGE_SQUARED) {
             return;
         }
         const engine::Vec2 size = glm::mix(cachedLocalRectSize, cachedFinalSize, affects);
         if (size != cachedLocalRectSize) {
-            GetRect().SetSizeDelta(size);
-            ui::Layout::MarkDirty(GetRect());
+            local.SetSizeDelta(size);
+            ui::Layout::MarkDirty(local);
         }
         return;
     }
-    auto& layoutElement = GetNode().GetOrAdd<ui::LayoutElement>();
+    if (!layoutElement) {
+        layoutElement = &GetNode().GetOrAdd<ui::LayoutElement>();
+    }
     for (const ui::Axis axis : {ui::Horizontal, ui::Vertical}) {
-        if (affects[axis] && layoutElement.Preferred(axis) != cachedFinalSize[axis]) {
-            layoutElement.SetPreferred(axis, cachedFinalSize[axis]);
+        if (affects[axis] && layoutElement->Preferred(axis) != cachedFinalSize[axis]) {
+            layoutElement->SetPreferred(axis, cachedFinalSize[axis]);
         }
     }
 }

@@ -2,6 +2,10 @@
 
 #include "engine/ui/rect_transform.hpp"
 
+namespace engine::ui {
+class LayoutElement;
+}
+
 namespace quillora::subscription {
 
 /// What the layout sets on a `MinMaxRectSizeBasedOnTargets`.
@@ -36,6 +40,9 @@ public:
 private:
     engine::Vec2 FinalSize() const;
 
+    /// What it sizes: its own rectangle, or the layout element on its node, found on first use.
+    engine::ui::RectTransform& local{GetRect()};
+    engine::ui::LayoutElement* layoutElement = nullptr;
     engine::Vec2 cachedLocalRectSize{0};
     engine::Vec2 cachedFinalSize{0};
 };

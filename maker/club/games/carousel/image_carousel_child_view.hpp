@@ -12,10 +12,13 @@ public:
     /// A picture that would be too wide shrinks, keeping its shape.
     void Setup(const SharedTexture& texture, float preferredHeight, float maxWidth) {
         const float width = std::min(AspectOf(*texture) * preferredHeight, maxWidth);
-        GetRect().SetSize({width, width / AspectOf(*texture)});
+        root.SetSize({width, width / AspectOf(*texture)});
         ShowTexture(image, texture);
     }
     void Dispose() { ShowTexture(image, nullptr); }
+
+    /// Its own rectangle.
+    engine::ui::RectTransform& root{GetRect()};
 
 private:
     engine::ui::Image& image;

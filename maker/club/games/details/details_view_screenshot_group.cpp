@@ -32,7 +32,7 @@ void DetailsViewScreenshotGroup::Setup(const SharedGame& game, const std::shared
     this->game = game;
     this->assets = assets;
     GetNode().SetActive(true);
-    GetRect().SetSize(engine::ui::Vertical, screenshotViewPrefab.rootHeight);
+    root.SetSize(engine::ui::Vertical, screenshotViewPrefab.rootHeight);
     if (!game->ScreenshotZipLoading()) {
         return GameScreenshotZipLoadingChanged(false);
     }

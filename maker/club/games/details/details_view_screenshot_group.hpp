@@ -29,6 +29,9 @@ public:
 
     void OnDeactivate() override { Dispose(); }
 
+    /// Its own rectangle.
+    engine::ui::RectTransform& root{GetRect()};
+
 private:
     GameScreenshotView* FirstWaitingView() const;
     void ReturnToPool(GameScreenshotView& view) { ViewPool<GameScreenshotView>::Release(view); }

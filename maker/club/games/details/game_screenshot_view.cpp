@@ -25,7 +25,7 @@ void GameScreenshotView::Setup(SharedTexture texture) {
     }
     screenshot = std::move(texture);
     ShowTexture(image, screenshot);
-    GetRect().SetWidth(screenshot ? PreferredWidth() : defaultRootWidth);
+    root.SetWidth(screenshot ? PreferredWidth() : defaultRootWidth);
     loadingAnimation.SetActive(!screenshot);
 }
 
@@ -42,7 +42,7 @@ void GameScreenshotView::OnClick(BasicButton& /*button*/) {
 }
 
 float GameScreenshotView::PreferredWidth() const {
-    return screenshot ? AspectOf(*screenshot) * GetRect().Height() : 0;
+    return screenshot ? AspectOf(*screenshot) * root.Height() : 0;
 }
 
 } // namespace quillora::subscription

@@ -25,7 +25,7 @@ public:
 
     explicit GameScreenshotView(const Definition& definition);
 
-    engine::ui::RectTransform& Root() const { return GetRect(); }
+    engine::ui::RectTransform& Root() const { return root; }
     const SharedTexture& Screenshot() const { return screenshot; }
     /// Without a screenshot the card waits, and is not tappable.
     void Setup(SharedTexture texture);
@@ -34,10 +34,13 @@ public:
     void OnClick(BasicButton& button);
     /// As wide as the screenshot is at the card's height.
     float PreferredWidth() const;
-    engine::Vec2 PreferredSize() const { return {PreferredWidth(), GetRect().Height()}; }
+    engine::Vec2 PreferredSize() const { return {PreferredWidth(), root.Height()}; }
 
     void OnActivate() override;
     void OnDeactivate() override;
+
+    /// Its own rectangle.
+    engine::ui::RectTransform& root{GetRect()};
 
 private:
     SharedTexture screenshot;
