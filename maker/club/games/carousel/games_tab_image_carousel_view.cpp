@@ -50,7 +50,7 @@ void GamesTabImageCarouselView::TryScrollTo(int newIndex) {
         SetFocus(previous, 1 - t);
     };
     show(0);
-    _scrollToPos = engine::tween::Value(this, 0, 1, animTime, show).SetEase(engine::Ease::Linear);
+    scrollToPosAnimID = engine::tween::Value(this, 0, 1, animTime, show).SetEase(engine::Ease::Linear);
 }
 
 void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
@@ -62,14 +62,14 @@ void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
 }
 
 void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
-    _scrollToPos.Kill();
+    scrollToPosAnimID.Kill();
     for (int index = 0; index < std::ssize(views); ++index) {
         SetFocus(index, index == focusedViewID ? 1 : 0);
     }
 }
 
 void GamesTabImageCarouselView::Dispose() {
-    _scrollToPos.Kill();
+    scrollToPosAnimID.Kill();
     ViewPool<ImageCarouselChildView>::ReleaseAll();
 }
 

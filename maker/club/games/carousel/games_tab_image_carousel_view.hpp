@@ -48,7 +48,7 @@ private:
     engine::Node& Picture(int index) const { return views.at(static_cast<std::size_t>(index))->GetNode(); }
     void SetFocus(int index, float share) const;
 
-    engine::Tween _scrollToPos;
+    engine::Tween scrollToPosAnimID;
     int focusedViewID = 0;
 };
 
