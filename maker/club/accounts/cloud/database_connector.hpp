@@ -28,13 +28,8 @@ public:
     /// `T` is the success of the exchange, or the reply read as an optional record.
     template <class T>
     static void PostRequest(const std::string& url, Form form, std::function<void(T)> callback, bool addAuthParams) {
-        PostReply(url, std::move(form), addAuthParams, [callback = std::move(callback)](const RequestReply& reply) {
-            if constexpr (std::is_same_v<T, bool>) {
-                callback(reply.success);
-            } else {
-                callback(reply.As<typename T::value_type>());
-            }
-        });
+        PostReply(url, std::move(form), addAuthParams,
+                  [callback = std::move(callback)](const RequestReply& reply) { callback(Request::As<T>(reply)); });
     }
 
     void OnCreate() override;

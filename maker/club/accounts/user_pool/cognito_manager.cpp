@@ -13,8 +13,8 @@ void CognitoManager::Post(const char* service, const JSONBuilder& payload, const
     Form form{{"service", service}, {"payload", payload.Build()}};
     form.insert(form.end(), extraFields.begin(), extraFields.end());
     // The proxy's own status plays no part: it may pass on the service's.
-    Request::Post(AuthenticationConfig::Current().db_connector_aws_authentication, form,
-                  [onText = std::move(onText)](const RequestReply& reply) { onText(reply.text); });
+    Request::Post<std::string>(AuthenticationConfig::Current().db_connector_aws_authentication, form,
+                               [onText = std::move(onText)](const std::string& text) { onText(text); });
 }
 
 void CognitoManager::InitiateAuth(Text email, Text password, Callback<LoginResponse> callback) {
