@@ -5,6 +5,7 @@
 #include "engine/storage/record.hpp"
 #include "engine/storage/zip.hpp"
 #include "maker/club/media/media_paths.hpp"
+#include "maker/club/media/subscription_assets.hpp"
 #include "standins/server/base_routes.hpp"
 
 namespace standins {
@@ -93,7 +94,7 @@ Reply ScreenshotLink(const Server& server, const Request& request) {
 
 /// Any version of a name gives the one baked file.
 Reply Banner(const Request& request) {
-    const std::string name = media_paths::GetFileNameFromLink(request.path);
+    const std::string name = quillora::subscription::SubscriptionAssets::GetFileNameFromLink(request.path);
     const std::string baked = name.substr(0, name.rfind('_')) + name.substr(media_paths::WithoutExtension(name).size());
     std::optional<std::string> bytes = engine::Files::Read(MediaPath(baked));
     return bytes ? Reply{.contentType = "application/octet-stream", .body = std::move(*bytes)} : NotFound();

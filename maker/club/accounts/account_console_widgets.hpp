@@ -8,12 +8,12 @@ namespace quillora::subscription {
 /// Shows the saved account in the club's tab of the debug console.
 class SubscriptionTabTextUpdate final : public engine::Component {
 public:
-    explicit SubscriptionTabTextUpdate(engine::ui::Text& text) : _text(text) {}
+    explicit SubscriptionTabTextUpdate(engine::ui::Text& text) : text(text) {}
 
     void OnUpdate() override;
 
 private:
-    engine::ui::Text& _text;
+    engine::ui::Text& text;
 };
 
 /// A button of that tab that writes its name into the log.

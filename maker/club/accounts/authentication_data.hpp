@@ -9,6 +9,16 @@ namespace quillora::subscription {
 /// The saved account. It holds no password and no token.
 class AuthenticationData {
 public:
+    // The keys of the values, the same in the saved data and in the shared storage.
+    static constexpr const char* SIGNED_IN_KEY = "subscription_signed_in";
+    static constexpr const char* ANONYMOUS_USER_KEY = "subscription_anonymous_user";
+    static constexpr const char* EMAIL_ADDED_KEY = "subscription_email_added";
+    static constexpr const char* SIGNED_IN_WITH_EMAIL_KEY = "subscription_signed_in_with_email";
+    static constexpr const char* PROMOTIONS_CONSENT_KEY = "subscription_promotions_consent";
+    static constexpr const char* NEWSLETTER_CONSENT_KEY = "subscription_newsletter_consent";
+    static constexpr const char* PSEUDO_ID_KEY = "subscription_pseudo_id";
+    static constexpr const char* DISPLAY_EMAIL_KEY = "subscription_display_email";
+
     bool signed_in() { return signed_in_value.Value(); }
     void signed_in(bool flag) { signed_in_value.SetValue(flag); }
     bool anonymous_user() { return anonymous_user_value.Value(); }
@@ -50,14 +60,14 @@ private:
     }
 
     // One value object per key; each property and event above reaches its object.
-    AuthenticationDataBoolValue signed_in_value{"subscription_signed_in"};
-    AuthenticationDataBoolValue anonymous_user_value{"subscription_anonymous_user"};
-    AuthenticationDataBoolValue email_added_value{"subscription_email_added"};
-    AuthenticationDataBoolValue signed_in_with_email_value{"subscription_signed_in_with_email"};
-    AuthenticationDataBoolValue promotions_consent_value{"subscription_promotions_consent"};
-    AuthenticationDataBoolValue newsletter_consent_value{"subscription_newsletter_consent"};
-    AuthenticationDataStringValue pseudo_id_value{"subscription_pseudo_id"};
-    AuthenticationDataStringValue display_email_value{"subscription_display_email"};
+    AuthenticationDataBoolValue signed_in_value{SIGNED_IN_KEY};
+    AuthenticationDataBoolValue anonymous_user_value{ANONYMOUS_USER_KEY};
+    AuthenticationDataBoolValue email_added_value{EMAIL_ADDED_KEY};
+    AuthenticationDataBoolValue signed_in_with_email_value{SIGNED_IN_WITH_EMAIL_KEY};
+    AuthenticationDataBoolValue promotions_consent_value{PROMOTIONS_CONSENT_KEY};
+    AuthenticationDataBoolValue newsletter_consent_value{NEWSLETTER_CONSENT_KEY};
+    AuthenticationDataStringValue pseudo_id_value{PSEUDO_ID_KEY};
+    AuthenticationDataStringValue display_email_value{DISPLAY_EMAIL_KEY};
 };
 
 /// The first call starts the synchronisation with the shared storage.

@@ -10,23 +10,23 @@ constexpr engine::Seconds POLL_INTERVAL = 0.1F;
 
 } // namespace
 
-AuthenticationDataStringValue::AuthenticationDataStringValue(std::string savedDataKey, std::string defaultValue)
-    : _savedDataKey(std::move(savedDataKey)), _defaultValue(std::move(defaultValue)) {
+AuthenticationDataStringValue::AuthenticationDataStringValue(std::string key, std::string fallback)
+    : savedDataKey(std::move(key)), defaultValue(std::move(fallback)) {
     engine::StartAsync(this, AskSharedStorage());
 }
 
 const std::string& AuthenticationDataStringValue::Value() {
-    if (!_cachedValue) {
-        _cachedValue = SavedData::GetString(_savedDataKey, _defaultValue);
+    if (!cachedValue) {
+        cachedValue = SavedData::GetString(savedDataKey, defaultValue);
     }
-    return *_cachedValue;
+    return *cachedValue;
 }
 
 void AuthenticationDataStringValue::SetValue(const std::string& text) {
     _wasSet = true;
-    if (text != _cachedValue) {
-        SavedData::SetString(_savedDataKey, text);
-        _cachedValue = text;
+    if (text != cachedValue) {
+        SavedData::SetString(savedDataKey, text);
+        cachedValue = text;
         Share();
         OnValueChanged.Raise(text);
     }
@@ -37,27 +37,26 @@ engine::Routine AuthenticationDataStringValue::AskSharedStorage() {
         co_await engine::WaitRealSeconds(POLL_INTERVAL);
     }
     QuillTools::Instance()->GetValueAsync(
-        _savedDataKey, engine::WhileAlive(this, [this](const std::string& text) { OnSharedValue(text); }),
-        _defaultValue);
+        savedDataKey, engine::WhileAlive(this, [this](const std::string& text) { OnSharedValue(text); }), defaultValue);
 }
 
 void AuthenticationDataStringValue::OnSharedValue(const std::string& text) {
     _isSynchronized = true;
-    if (text == _cachedValue) {
+    if (text == cachedValue) {
         return;
     }
     if (_wasSet) {
         Share();
         return;
     }
-    _cachedValue = text;
-    SavedData::SetString(_savedDataKey, text);
+    cachedValue = text;
+    SavedData::SetString(savedDataKey, text);
     InvokeValueChangeEvent(text);
 }
 
 void AuthenticationDataStringValue::Share() const {
     if (QuillTools* tools = QuillTools::Instance()) {
-        tools->SetValueAsync(_savedDataKey, *_cachedValue);
+        tools->SetValueAsync(savedDataKey, *cachedValue);
     }
 }
 

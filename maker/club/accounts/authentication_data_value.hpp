@@ -27,14 +27,18 @@ protected:
     /// A value that was set in this run is newer than whatever the shared storage answers.
     bool _wasSet = false;
 
+    /// The key in both stores.
+    std::string savedDataKey;
+    /// Read when the saved data has nothing under the key.
+    std::string defaultValue;
+    /// The last text read or written; none until the first read, write or answer of the shared storage.
+    std::optional<std::string> cachedValue;
+
 private:
     engine::Routine AskSharedStorage();
     void OnSharedValue(const std::string& text);
     void Share() const;
 
-    std::string _savedDataKey;
-    std::string _defaultValue;
-    std::optional<std::string> _cachedValue;
     bool _isSynchronized = false;
 };
 

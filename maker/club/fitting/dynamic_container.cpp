@@ -5,23 +5,30 @@
 
 namespace quillora::subscription {
 
-DynamicContainer::DynamicContainer(const Options& options) : _options(options) {
-    if (_options.subscriptionSidebar) {
+void DynamicContainer::OnActivate() {
+    if (!canvas) {
+        canvas = GetNode().GetInParents<engine::ui::Canvas>();
+    }
+    if (subscriptionSidebar) {
         BaseNavigationBar::OnSizeChange.Subscribe(this, &DynamicContainer::UpdateOffsets);
     }
+    SafeAreaFollower::OnActivate();
+}
+
+void DynamicContainer::OnDeactivate() {
+    BaseNavigationBar::OnSizeChange.Unsubscribe(this);
+    SafeAreaFollower::OnDeactivate();
 }
 
 void DynamicContainer::UpdateOffsets() {
     const auto when = [](bool wanted, float size) { return wanted ? size : 0; };
     const bool portrait = SubscriptionRoot::PortraitMode();
-    const float bar = when(_options.subscriptionSidebar, BaseNavigationBar::Size());
-    const bool barAtSide = !portrait && (!_options.checkIfSubscriptionBarIsOpen || SubscriptionRoot::IsOpen());
-    GetRect().SetOffsets(
-        {when(_options.leftNotch, SafeAreaHelper::LeftNotchSize()),
-         when(_options.bottomNotch, SafeAreaHelper::BottomNotchSize()) + when(portrait, bar)},
-        {-when(_options.rightNotch, SafeAreaHelper::RightNotchSize(GetNode().GetInParents<engine::ui::Canvas>())) -
-             when(barAtSide, bar),
-         -when(_options.topNotch, SafeAreaHelper::TopNotchSize())});
+    const float bar = when(subscriptionSidebar, BaseNavigationBar::Size());
+    const bool barAtSide = !portrait && (!checkIfSubscriptionBarIsOpen || SubscriptionRoot::IsOpen());
+    rectTransform.SetOffsets({when(leftNotch, SafeAreaHelper::LeftNotchSize()),
+                              when(bottomNotch, SafeAreaHelper::BottomNotchSize()) + when(portrait, bar)},
+                             {-when(rightNotch, SafeAreaHelper::RightNotchSize(canvas.Get())) - when(barAtSide, bar),
+                              -when(topNotch, SafeAreaHelper::TopNotchSize())});
 }
 
 } // namespace quillora::subscription

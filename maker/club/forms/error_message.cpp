@@ -10,11 +10,11 @@ void ErrorMessage::ShowError(std::string_view error) {
     for (const std::string& line : engine::Split(error, SEPERATOR)) {
         text += line.empty() ? "" : fmt::format("<sprite=0, tint=1>{}{}", line, SEPERATOR);
     }
-    _textComponent.SetText(text);
+    textComponent.SetText(text);
 }
 
 void ErrorMessage::EnableComponents(bool state) {
-    for (engine::Node* node : _enableOnDisplay) {
+    for (engine::Node* node : enableOnDisplay) {
         node->SetActive(state);
     }
 }

@@ -12,7 +12,7 @@ public:
 
     /// The label's first icon marks each line.
     ErrorMessage(engine::ui::Text& textComponent, std::vector<engine::Node*> enableOnDisplay)
-        : _textComponent(textComponent), _enableOnDisplay(std::move(enableOnDisplay)) {}
+        : enableOnDisplay(std::move(enableOnDisplay)), textComponent(textComponent) {}
 
     /// One error on each line.
     void ShowError(std::string_view error);
@@ -21,9 +21,9 @@ public:
 
     void OnActivate() override { Hide(); }
 
-private:
-    engine::ui::Text& _textComponent;
-    std::vector<engine::Node*> _enableOnDisplay;
+    /// Shown while an error is.
+    std::vector<engine::Node*> enableOnDisplay;
+    engine::ui::Text& textComponent;
 };
 
 } // namespace quillora::subscription

@@ -15,7 +15,7 @@ namespace {
 namespace ui = engine::ui;
 
 constexpr float FIELD_HEIGHT = 96;
-constexpr float FIELD_FONT = 38;
+constexpr int FIELD_FONT = 38;
 constexpr std::size_t LONGEST_ENTRY = 254;
 constexpr std::size_t CODE_DIGITS = 6;
 

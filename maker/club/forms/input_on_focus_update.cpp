@@ -3,9 +3,9 @@
 namespace quillora::subscription {
 
 void InputOnFocusUpdate::OnActivate() {
-    _inputField.Focused.Subscribe(_whileActive, [this] { _seperatorImage.SetColor(engine::colors::BLACK); });
-    _inputField.EditEnded.Subscribe(_whileActive, [this] { _seperatorImage.SetColor(engine::colors::GRAY); });
-    _seperatorImage.SetColor(engine::colors::GRAY);
+    inputField.Focused.Subscribe(_whileActive, [this] { seperatorImage.SetColor(engine::colors::BLACK); });
+    inputField.EditEnded.Subscribe(_whileActive, [this] { seperatorImage.SetColor(engine::colors::GRAY); });
+    seperatorImage.SetColor(engine::colors::GRAY);
 }
 
 } // namespace quillora::subscription

@@ -9,17 +9,17 @@ namespace quillora::subscription {
 class InputOnFocusUpdate : public engine::Component {
 public:
     InputOnFocusUpdate(engine::ui::TextField& inputField, engine::ui::Image& seperatorImage)
-        : _inputField(inputField), _seperatorImage(seperatorImage) {}
+        : inputField(inputField), seperatorImage(seperatorImage) {}
 
     void OnActivate() override;
     void OnDeactivate() override { _whileActive.Renew(); }
 
-protected:
-    engine::ui::TextField& _inputField;
-    engine::Lifetime _whileActive;
+    engine::ui::TextField& inputField;
+    /// The line under the field.
+    engine::ui::Image& seperatorImage;
 
-private:
-    engine::ui::Image& _seperatorImage;
+protected:
+    engine::Lifetime _whileActive;
 };
 
 } // namespace quillora::subscription

@@ -13,21 +13,30 @@ public:
         engine::ui::Image& eyeIconImage;
         engine::Sprite showIconSprite;
         engine::Sprite hideIconSprite;
-        float hiddenCharSize = 200;
-        float visibleCharSize = 75;
+        int hiddenCharSize = 200;
+        int visibleCharSize = 75;
     };
 
     PasswordAsteriskUpdate(engine::ui::TextField& inputField, engine::ui::Image& seperatorImage, Definition definition)
-        : InputOnFocusUpdate(inputField, seperatorImage), _looks(std::move(definition)) {}
+        : InputOnFocusUpdate(inputField, seperatorImage), showPasswordButton(definition.showPasswordButton),
+          eyeIconImage(definition.eyeIconImage), showIconSprite(std::move(definition.showIconSprite)),
+          hideIconSprite(std::move(definition.hideIconSprite)), hiddenCharSize(definition.hiddenCharSize),
+          visibleCharSize(definition.visibleCharSize) {}
 
     void OnActivate() override;
+
+    engine::ui::Button& showPasswordButton;
+    engine::ui::Image& eyeIconImage;
+    engine::Sprite showIconSprite;
+    engine::Sprite hideIconSprite;
+    /// The characters' size while masked, and while shown.
+    int hiddenCharSize;
+    int visibleCharSize;
 
 private:
     void SetMasked(bool masked);
     void OnValueChanged(const std::string& text);
     void OnEyeClicked();
-
-    Definition _looks;
 };
 
 } // namespace quillora::subscription

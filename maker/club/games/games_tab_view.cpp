@@ -23,23 +23,23 @@ void GamesTabView::ResetScrollValues() {
 }
 
 void GamesTabView::UpdateScrollEnabledState() {
-    _rootScrollRect.SetScrolls(ui::Vertical, verticalScrollEnabled);
+    rootScrollRect.SetScrolls(ui::Vertical, verticalScrollEnabled);
     for (ui::ScrollView* row : _rows) {
         row->SetScrolls(ui::Horizontal, horizontalScrollEnabled);
     }
 }
 
 void GamesTabView::ScrollToTop() {
-    _rootScrollRect.StopMovement();
-    _rootScrollRect.Content().SetAnchoredPosition({0, 0});
+    rootScrollRect.StopMovement();
+    rootScrollRect.Content().SetAnchoredPosition({0, 0});
 }
 
 void GamesTabView::SetupRootScrollEventTrigger() {
-    _rootScrollRect.PotentialDrag.Subscribe(this, [this](const ui::PointerEvent&) {
+    rootScrollRect.PotentialDrag.Subscribe(this, [this](const ui::PointerEvent&) {
         TryCancelScrollToAnimation();
         ResetScrollValues();
     });
-    _rootScrollRect.DragBegan.Subscribe(this, [this](const ui::PointerEvent& data) {
+    rootScrollRect.DragBegan.Subscribe(this, [this](const ui::PointerEvent& data) {
         UpdateScrollValues(data);
         UpdateScrollEnabledState();
     });
@@ -54,21 +54,21 @@ void GamesTabView::SetupChildScrollEventTrigger(ui::ScrollView& row, BaseGamesGr
         if (group) {
             group->StopAnimation();
         }
-        _rootScrollRect.OnPotentialDrag(data);
+        rootScrollRect.OnPotentialDrag(data);
     });
     row.DragBegan.Subscribe(this, [this](const ui::PointerEvent& data) {
         TryCancelScrollToAnimation();
         UpdateScrollValues(data);
         UpdateScrollEnabledState();
-        _rootScrollRect.OnBeginDrag(data);
+        rootScrollRect.OnBeginDrag(data);
     });
     row.Dragged.Subscribe(this, [this](const ui::PointerEvent& data) {
         if (verticalScrollEnabled) {
-            _rootScrollRect.OnDrag(data);
+            rootScrollRect.OnDrag(data);
         }
     });
     // The page began this drag with the row, so it ends it too, or it would stay in a drag that never ends.
-    row.DragEnded.Subscribe(this, [this](const ui::PointerEvent& data) { _rootScrollRect.OnEndDrag(data); });
+    row.DragEnded.Subscribe(this, [this](const ui::PointerEvent& data) { rootScrollRect.OnEndDrag(data); });
 }
 
 GamesTabSubview::GamesTabSubview(engine::ui::ScrollView& rootScrollRect, BasicButton& backButton)

@@ -29,7 +29,7 @@ public:
     void UpdateScrollEnabledState();
 
 protected:
-    explicit GamesTabView(engine::ui::ScrollView& rootScrollRect) : _rootScrollRect(rootScrollRect) {}
+    explicit GamesTabView(engine::ui::ScrollView& rootScrollRect) : rootScrollRect(rootScrollRect) {}
 
     void ScrollToTop();
     void SetupRootScrollEventTrigger();
@@ -38,7 +38,7 @@ protected:
     /// Only the main page has a scroll of its own to cancel.
     virtual void TryCancelScrollToAnimation() {}
 
-    engine::ui::ScrollView& _rootScrollRect;
+    engine::ui::ScrollView& rootScrollRect;
 
 private:
     std::vector<engine::ui::ScrollView*> _rows;

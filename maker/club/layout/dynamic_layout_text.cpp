@@ -2,32 +2,32 @@
 
 namespace quillora::subscription {
 
-void DynamicLayoutText::SetText(std::string_view text) {
-    _text.SetText(text);
-    _sizeUpdated = false;
+void DynamicLayoutText::SetText(std::string_view message) {
+    Label().SetText(message);
+    sizeUpdated = false;
     UpdateLayout();
 }
 
 void DynamicLayoutText::OnUpdate() {
-    if (!_sizeUpdated) {
+    if (!sizeUpdated) {
         UpdateLayout();
-        _sizeUpdated = true;
+        sizeUpdated = true;
     }
 }
 
 engine::Vec2 DynamicLayoutText::GetPreferredSizeDelta() const {
-    const float width = _text.PreferredWidth() + _options.padding.x;
-    if (width >= _options.maxWidth) {
-        return {_options.maxWidth, _text.PreferredHeight() + _options.padding.y};
+    const float width = Label().PreferredWidth() + padding.x;
+    if (width >= maxWidth) {
+        return {maxWidth, Label().PreferredHeight() + padding.y};
     }
-    return {width, _options.minHeight + _options.padding.y};
+    return {width, minHeight + padding.y};
 }
 
 void DynamicLayoutText::UpdateLayout() {
     // The first pass settles the width, from which the wrapped height follows.
     for (int pass = 0; pass < 2; ++pass) {
-        GetRect().SetSizeDelta(GetPreferredSizeDelta());
-        engine::ui::Layout::Rebuild(GetRect());
+        rectTransform.SetSizeDelta(GetPreferredSizeDelta());
+        engine::ui::Layout::Rebuild(rectTransform);
     }
 }
 

@@ -31,46 +31,46 @@ void SizeMatcher::OnDeactivate() {
 }
 
 void MatchHeight::Match(const ui::RectTransform& reference) {
-    GetRect().SetHeight(reference.Height() * reference.GetNode().LocalScale().y);
+    localRT.SetHeight(reference.Height() * reference.GetNode().LocalScale().y);
 }
 
 void MatchWidth::Match(const ui::RectTransform& reference) {
     const float scale =
         GetNode().LocalScale().x * GetNode().Parent()->LocalScale().x * reference.GetNode().LocalScale().x;
     if (scale != 0) {
-        GetRect().SetWidth(reference.Width() / scale);
+        localRT.SetWidth(reference.Width() / scale);
     }
 }
 
 void MatchSizeDelta::Execute() {
-    if (_reference) {
-        GetRect().SetSize(_reference->Size());
+    if (reference) {
+        GetRect().SetSize(reference->Size());
     }
 }
 
 void MatchLocalScale::OnUpdate() {
-    if (_reference) {
-        GetNode().SetLocalScale(_reference->LocalScale());
+    if (reference) {
+        GetNode().SetLocalScale(reference->LocalScale());
     }
 }
 
 void MatchPosition::OnUpdate() {
-    if (_reference) {
-        GetNode().SetPosition(_reference->Position());
+    if (reference) {
+        GetNode().SetPosition(reference->Position());
     }
 }
 
 void MatchWidestTarget::OnUpdate() {
     float widest = 0;
-    for (const auto& target : _targets) {
+    for (const auto& target : targets) {
         widest = std::max(widest, target ? target->Width() : 0);
     }
-    GetRect().SetWidth(widest);
+    local.SetWidth(widest);
 }
 
 void FitRemainingSpace::OnUpdate() {
-    if (_target && _targetParent) {
-        GetRect().SetSize(glm::mix(GetRect().Size(), _targetParent->Size() - _target->Size(), _fits));
+    if (target && targetParent) {
+        local.SetSize(glm::mix(local.Size(), targetParent->Size() - target->Size(), glm::bvec2(width, height)));
     }
 }
 

@@ -22,6 +22,12 @@ private:
     virtual void Match(const engine::ui::RectTransform& reference) = 0;
 
     engine::Ref<engine::ui::RectTransform> referenceRect;
+
+protected:
+    /// Its own rectangle, which it sizes.
+    engine::ui::RectTransform& localRT{GetRect()};
+
+private:
     /// Set by the first change of the safe area; from then on it matches every frame.
     bool updateNextFrame = false;
 };
@@ -45,43 +51,44 @@ private:
 /// Gives its rectangle another's size when told to.
 class MatchSizeDelta final : public engine::ui::WithRect<> {
 public:
-    explicit MatchSizeDelta(engine::Ref<engine::ui::RectTransform> reference) : _reference(reference) {}
+    explicit MatchSizeDelta(engine::Ref<engine::ui::RectTransform> reference) : reference(reference) {}
 
     void Execute();
 
 private:
-    engine::Ref<engine::ui::RectTransform> _reference;
+    engine::Ref<engine::ui::RectTransform> reference;
 };
 
 class MatchLocalScale final : public engine::Component {
 public:
-    explicit MatchLocalScale(engine::Ref<engine::Node> reference) : _reference(reference) {}
+    explicit MatchLocalScale(engine::Ref<engine::Node> reference) : reference(reference) {}
 
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::Node> _reference;
+    engine::Ref<engine::Node> reference;
 };
 
 class MatchPosition final : public engine::Component {
 public:
-    explicit MatchPosition(engine::Ref<engine::Node> reference) : _reference(reference) {}
+    explicit MatchPosition(engine::Ref<engine::Node> reference) : reference(reference) {}
 
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::Node> _reference;
+    engine::Ref<engine::Node> reference;
 };
 
 class MatchWidestTarget final : public engine::ui::WithRect<> {
 public:
     explicit MatchWidestTarget(std::vector<engine::Ref<engine::ui::RectTransform>> targets)
-        : _targets(std::move(targets)) {}
+        : targets(std::move(targets)) {}
 
     void OnUpdate() override;
 
 private:
-    std::vector<engine::Ref<engine::ui::RectTransform>> _targets;
+    std::vector<engine::Ref<engine::ui::RectTransform>> targets;
+    engine::ui::RectTransform& local{GetRect()};
 };
 
 /// Takes the room that `target` leaves in `targetParent`.
@@ -89,14 +96,17 @@ class FitRemainingSpace final : public engine::ui::WithRect<> {
 public:
     FitRemainingSpace(engine::Ref<engine::ui::RectTransform> target,
                       engine::Ref<engine::ui::RectTransform> targetParent, bool height = true, bool width = false)
-        : _target(target), _targetParent(targetParent), _fits(width, height) {}
+        : target(target), targetParent(targetParent), height(height), width(width) {}
 
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::ui::RectTransform> _target;
-    engine::Ref<engine::ui::RectTransform> _targetParent;
-    glm::bvec2 _fits;
+    engine::Ref<engine::ui::RectTransform> target;
+    engine::Ref<engine::ui::RectTransform> targetParent;
+    engine::ui::RectTransform& local{GetRect()};
+    /// Which of its sizes it fits.
+    bool height;
+    bool width;
 };
 
 } // namespace quillora::subscription

@@ -15,42 +15,43 @@ constexpr float MIN_CHANGE_SQUARED = 1e-10F;
 
 void MinMaxRectSizeBasedOnTargets::AddTargetRectTransform(ui::RectTransform& rect) {
     RemoveTargetRectTransform(rect);
-    _options.targets.emplace_back(rect);
+    targets.emplace_back(rect);
 }
 
 void MinMaxRectSizeBasedOnTargets::OnUpdate() {
     cachedFinalSize = FinalSize();
-    const glm::bvec2 affects(_options.width, _options.height);
-    if (!_options.isLayoutElement) {
-        cachedLocalRectSize = GetRect().SizeDelta();
+    const glm::bvec2 affects(width, height);
+    if (!isLayoutElement) {
+        cachedLocalRectSize = local.SizeDelta();
         const engine::Vec2 apart = cachedLocalRectSize - cachedFinalSize;
         if (glm::dot(apart, apart) <= MIN_CHANGE_SQUARED) {
             return;
         }
         const engine::Vec2 size = glm::mix(cachedLocalRectSize, cachedFinalSize, affects);
         if (size != cachedLocalRectSize) {
-            GetRect().SetSizeDelta(size);
-            ui::Layout::MarkDirty(GetRect());
+            local.SetSizeDelta(size);
+            ui::Layout::MarkDirty(local);
         }
         return;
     }
-    auto& layoutElement = GetNode().GetOrAdd<ui::LayoutElement>();
+    if (!layoutElement) {
+        layoutElement = &GetNode().GetOrAdd<ui::LayoutElement>();
+    }
     for (const ui::Axis axis : {ui::Horizontal, ui::Vertical}) {
-        if (affects[axis] && layoutElement.Preferred(axis) != cachedFinalSize[axis]) {
-            layoutElement.SetPreferred(axis, cachedFinalSize[axis]);
+        if (affects[axis] && layoutElement->Preferred(axis) != cachedFinalSize[axis]) {
+            layoutElement->SetPreferred(axis, cachedFinalSize[axis]);
         }
     }
 }
 
 engine::Vec2 MinMaxRectSizeBasedOnTargets::FinalSize() const {
-    engine::Vec2 sum{_options.widthPadding, _options.heightPadding};
-    for (const auto& target : _options.targets) {
-        if (target && (!_options.checkIfActiveRT || target->GetNode().IsActiveSelf())) {
+    engine::Vec2 sum{widthPadding, heightPadding};
+    for (const auto& target : targets) {
+        if (target && (!checkIfActiveRT || target->GetNode().IsActiveSelf())) {
             sum += target->Size() * target->GetNode().LocalScale().y;
         }
     }
-    return {std::clamp(sum.x, _options.minWidth, _options.maxWidth),
-            std::clamp(sum.y, _options.minHeight, _options.maxHeight)};
+    return {std::clamp(sum.x, minWidth, maxWidth), std::clamp(sum.y, minHeight, maxHeight)};
 }
 
 } // namespace quillora::subscription

@@ -4,17 +4,21 @@
 
 namespace quillora::subscription {
 
-/// Spins its node.
+/// Spins its target, its own node unless given.
 class RotateZ final : public engine::Component {
 public:
-    explicit RotateZ(float anglesPerSecond = 1) : _anglesPerSecond(anglesPerSecond) {}
+    explicit RotateZ(float anglesPerSecond = 1, engine::Node* target = nullptr)
+        : anglesPerSecond(anglesPerSecond), target(target ? target : &GetNode()) {}
 
     void OnUpdate() override {
-        GetNode().SetLocalAngle(std::fmod(GetNode().LocalAngle() + _anglesPerSecond * engine::Time::Delta(), 360.0F));
+        if (target) {
+            target->SetLocalAngle(std::fmod(target->LocalAngle() + anglesPerSecond * engine::Time::Delta(), 360.0F));
+        }
     }
 
 private:
-    float _anglesPerSecond;
+    float anglesPerSecond;
+    engine::Ref<engine::Node> target;
 };
 
 } // namespace quillora::subscription

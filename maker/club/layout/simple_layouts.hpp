@@ -9,8 +9,8 @@ class SimpleLayout : public engine::ui::WithRect<> {
 public:
     using Rects = std::vector<engine::Ref<engine::ui::RectTransform>>;
 
-    float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    float Spacing() const { return spacing; }
+    void SetSpacing(float value) { spacing = value; }
     void Arrange();
 
     void OnActivate() override { Arrange(); }
@@ -19,16 +19,21 @@ public:
 
 protected:
     SimpleLayout(engine::ui::Axis axis, float spacing, float startPadding, float endPadding, Rects followers)
-        : _startPadding(startPadding), _endPadding(endPadding), _axis(axis), _spacing(spacing),
+        : _startPadding(startPadding), _endPadding(endPadding), _axis(axis), spacing(spacing),
           _followers(std::move(followers)) {}
 
     float _startPadding;
     float _endPadding;
 
 private:
+    /// Brings `childElements` up to date with the node's children.
+    void CollectChildren();
+
     engine::ui::Axis _axis;
-    float _spacing;
+    float spacing;
     Rects _followers;
+    /// The node's children, in order, as last collected.
+    std::vector<engine::Ref<engine::Node>> childElements;
 };
 
 /// A column. It and its children have their pivots at the top.

@@ -4,15 +4,15 @@
 
 namespace quillora::subscription {
 
-ToggleHeight::ToggleHeight(const Definition& definition) : _definition(definition) {
-    if (!_definition.target) {
-        _definition.target = &GetRect();
+ToggleHeight::ToggleHeight(const Definition& definition) : ToggleHeightParts(definition) {
+    if (!target) {
+        target = &GetRect();
     }
 }
 
 float ToggleHeight::GetHeight(bool expanded) const {
-    if (_definition.predefinedHeights) {
-        return expanded ? _definition.expandedHeight : _definition.contractedHeight;
+    if (predefinedHeights) {
+        return expanded ? expandedHeight : contractedHeight;
     }
     return expanded ? _expandedHeight : _contractedHeight;
 }
@@ -32,16 +32,16 @@ void ToggleHeight::SetExpanded(bool expanded) {
 }
 
 void ToggleHeight::SetTargetHeight(float height) {
-    engine::ui::RectTransform& target = *_definition.target;
-    target.SetSizeDelta({target.SizeDelta().x, height});
+    engine::ui::RectTransform& rect = *target;
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
 }
 
 void ToggleHeight::Animate(bool expanded) {
     animationID.Kill();
     this->expanded = expanded;
     ExpandStateChangeStarted.Raise(expanded);
-    engine::ui::RectTransform& target = *_definition.target;
-    animationID = engine::tween::Resize(target, {target.SizeDelta().x, GetHeight(expanded)}, _definition.time)
+    engine::ui::RectTransform& rect = *target;
+    animationID = engine::tween::Resize(rect, {rect.SizeDelta().x, GetHeight(expanded)}, time)
                       .SetEase(engine::Ease::InOutQuad)
                       .OnComplete([this, expanded] { ExpandStateChangeEnded.Raise(expanded); });
 }

@@ -5,18 +5,21 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `ToggleHeight`.
+struct ToggleHeightParts {
+    /// Its own rectangle unless given.
+    engine::ui::RectTransform* target = nullptr;
+    engine::Seconds time = 0.35F;
+    /// The heights below, rather than those that code sets.
+    bool predefinedHeights = false;
+    float contractedHeight = 0;
+    float expandedHeight = 0;
+};
+
 /// Animates a rectangle between two heights: those of its layout, or those that code gives it.
-class ToggleHeight final : public engine::ui::WithRect<> {
+class ToggleHeight final : public engine::ui::WithRect<>, public ToggleHeightParts {
 public:
-    struct Definition {
-        /// Its own rectangle unless given.
-        engine::ui::RectTransform* target = nullptr;
-        engine::Seconds time = 0.35F;
-        /// The heights below, rather than those that code sets.
-        bool predefinedHeights = false;
-        float contractedHeight = 0;
-        float expandedHeight = 0;
-    };
+    using Definition = ToggleHeightParts;
 
     engine::Event<bool> ExpandStateChangeStarted;
     engine::Event<bool> ExpandStateChangeEnded;
@@ -30,8 +33,8 @@ public:
     void SetContractedHeight(float height) { _contractedHeight = height; }
     float ExpandedHeight() const { return _expandedHeight; }
     void SetExpandedHeight(float height) { _expandedHeight = height; }
-    engine::Seconds Time() const { return _definition.time; }
-    void SetTime(engine::Seconds time) { _definition.time = time; }
+    engine::Seconds Time() const { return time; }
+    void SetTime(engine::Seconds seconds) { time = seconds; }
     float GetHeight(bool expanded) const;
 
     void Toggle() { Animate(!expanded); }
@@ -45,7 +48,7 @@ public:
 private:
     void Animate(bool expanded);
 
-    Definition _definition;
+    // The heights that code gives it.
     float _contractedHeight = 0;
     float _expandedHeight = 0;
     engine::Tween animationID;

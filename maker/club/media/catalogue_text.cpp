@@ -1,5 +1,7 @@
 #include "maker/club/media/catalogue_text.hpp"
 
+#include "maker/club/media/games_tab_assets.hpp"
+
 #include <algorithm>
 #include <numeric>
 
@@ -23,7 +25,7 @@ std::u16string ToUtf16(std::string_view text) {
     return units;
 }
 
-int ComputeLevenshteinDistance(std::u16string_view a, std::u16string_view b) {
+int GamesTabAssets::ComputeLevenshteinDistance(std::u16string_view a, std::u16string_view b) {
     std::vector<int> row(b.size() + 1);
     std::iota(row.begin(), row.end(), 0);
     for (const char16_t unit : a) {
@@ -36,7 +38,7 @@ int ComputeLevenshteinDistance(std::u16string_view a, std::u16string_view b) {
     return row.back();
 }
 
-float CalculateStringSimilarity(std::string_view a, std::string_view b) {
+float GamesTabAssets::CalculateStringSimilarity(std::string_view a, std::string_view b) {
     const std::u16string first = ToUtf16(a);
     const std::u16string second = ToUtf16(b);
     const auto longer = static_cast<float>(std::max(first.size(), second.size()));

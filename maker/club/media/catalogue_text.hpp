@@ -10,9 +10,6 @@ inline bool IsBlank(std::string_view text) {
 
 /// The search measures its texts in these units.
 std::u16string ToUtf16(std::string_view text);
-int ComputeLevenshteinDistance(std::u16string_view a, std::u16string_view b);
-/// From 0 for nothing in common to 1 for equal texts. Case counts.
-float CalculateStringSimilarity(std::string_view a, std::string_view b);
 /// The words of a lower-case query, cut down to their ASCII letters and digits, that keep at least three of them.
 std::vector<std::string> SearchWordsOf(std::string_view query);
 

@@ -49,13 +49,14 @@ std::shared_ptr<GamesTabAssets> GamesTabAssets::ManualConstructor(std::string ro
     auto assets = std::make_shared<GamesTabAssets>();
     const engine::Json json = engine::Json::Parse(text).value_or(engine::Json());
     std::vector<GamesTabGame> apps;
-    if (!engine::FromJson(json, assets->_lists) || !(json["apps"].IsNull() || engine::FromJson(json["apps"], apps))) {
+    if (!engine::FromJson(json, static_cast<GamesTabLists&>(*assets)) ||
+        !(json["apps"].IsNull() || engine::FromJson(json["apps"], apps))) {
         engine::Log::Warning("[GAMES TAB ASSETS] There is no readable catalogue in '{}'.", root);
         return nullptr;
     }
     RemoveThisApp(apps);
     for (GamesTabGame& game : apps) {
-        assets->_apps.push_back(std::make_shared<GamesTabGame>(std::move(game)));
+        assets->apps.push_back(std::make_shared<GamesTabGame>(std::move(game)));
     }
     assets->_dataRootPath = std::move(root);
     assets->_screenshotAssets = std::move(store);
@@ -63,8 +64,8 @@ std::shared_ptr<GamesTabAssets> GamesTabAssets::ManualConstructor(std::string ro
 }
 
 SharedGame GamesTabAssets::GetGameByID(int id) const {
-    const auto found = std::ranges::find(_apps, id, &GamesTabGame::id);
-    return found == _apps.end() ? nullptr : *found;
+    const auto found = std::ranges::find(apps, id, &GamesTabGame::id);
+    return found == apps.end() ? nullptr : *found;
 }
 
 GameList GamesTabAssets::GetGamesFromIDs(const std::vector<int>& ids) const {
@@ -80,12 +81,11 @@ GameList GamesTabAssets::GetGamesFromIDs(const std::vector<int>& ids) const {
 const std::vector<int>& GamesTabAssets::GetGameIDsForGroupType(GamesTabGroupType type, ListLength length) const {
     const bool full = length == ListLength::Full;
     switch (type) {
-    case GamesTabGroupType::All: return full ? _lists.all_quillclub_games_full : _lists.all_quillclub_games_short;
-    case GamesTabGroupType::Top: return full ? _lists.top_games_full : _lists.top_games_short;
-    case GamesTabGroupType::New: return full ? _lists.new_games_full : _lists.new_games_short;
-    case GamesTabGroupType::Recommended:
-        return full ? _lists.recommended_for_you_full : _lists.recommended_for_you_short;
-    default: return _lists.new_content;
+    case GamesTabGroupType::All: return full ? all_quillclub_games_full : all_quillclub_games_short;
+    case GamesTabGroupType::Top: return full ? top_games_full : top_games_short;
+    case GamesTabGroupType::New: return full ? new_games_full : new_games_short;
+    case GamesTabGroupType::Recommended: return full ? recommended_for_you_full : recommended_for_you_short;
+    default: return new_content;
     }
 }
 
@@ -98,10 +98,10 @@ GameList GamesTabAssets::GetSearchedGameResults(std::string_view text) const {
     const std::vector<std::string> words = SearchWordsOf(query);
     GameList found;
     std::map<SharedGame, std::tuple<int, bool, float>> ranks;
-    for (const SharedGame& game : _apps) {
+    for (const SharedGame& game : apps) {
         if (const int score = ScoreOf(*game, words); score > 0) {
-            const bool isFeatured = std::ranges::count(_lists.top_games_full, game->id) > 0 ||
-                                    std::ranges::count(_lists.new_games_full, game->id) > 0;
+            const bool isFeatured =
+                std::ranges::count(top_games_full, game->id) > 0 || std::ranges::count(new_games_full, game->id) > 0;
             ranks[game] = {score, isFeatured, CalculateStringSimilarity(game->title, query)};
             found.push_back(game);
         }
@@ -127,7 +127,7 @@ PageAssets GamesTabAssets::MoreGamesViewAssets(GamesTabGroupType type) const {
 
 PageAssets GamesTabAssets::SearchViewGameAssets() const {
     PageAssets page;
-    AddPictures(page, _apps);
+    AddPictures(page, apps);
     return page;
 }
 
@@ -141,7 +141,7 @@ PageAssets GamesTabAssets::GameDetailsViewAssets(const SharedGame& game) const {
 engine::Routine GamesTabAssets::Load(PageAssets page) {
     const auto self = shared_from_this();
     for (const Picture& picture : page) {
-        TryLoadAsset(picture);
+        TryLoadAsset(picture.game, picture.type);
     }
     co_await ResolveAssets();
 }
@@ -182,7 +182,7 @@ void GamesTabAssets::UnloadGameDetailsViewAssets(const SharedGame& game) {
 
 void GamesTabAssets::Unload(const PageAssets& page) {
     for (const Picture& picture : page) {
-        TryUnloadAsset(picture);
+        TryUnloadAsset(picture.game, picture.type);
     }
 }
 
@@ -197,11 +197,12 @@ engine::Routine GamesTabAssets::ResolveAssets() const {
     }
 }
 
-void GamesTabAssets::TryLoadAsset(const Picture& picture) {
-    const std::string& relative = picture.game->GetAssetPathForType(picture.type);
-    if (IsBlank(relative)) {
+void GamesTabAssets::TryLoadAsset(const SharedGame& game, GamesTabAssetType type) {
+    const Picture picture{game, type};
+    if (!game || IsBlank(game->GetAssetPathForType(type))) {
         return;
     }
+    const std::string& relative = game->GetAssetPathForType(type);
     // Every path that leaves the folder becomes the empty one, which fails to load.
     std::string path = media_paths::PathInside(_dataRootPath, relative);
     if (const auto held = references.find(path); held != references.end()) {
@@ -236,11 +237,11 @@ engine::Routine GamesTabAssets::LoadReference(std::shared_ptr<GamesTabAssets> se
     }
 }
 
-void GamesTabAssets::TryUnloadAsset(const Picture& picture) {
-    const std::string& relative = picture.game->GetAssetPathForType(picture.type);
-    if (IsBlank(relative)) {
+void GamesTabAssets::TryUnloadAsset(const SharedGame& game, GamesTabAssetType type) {
+    if (!game || IsBlank(game->GetAssetPathForType(type))) {
         return;
     }
+    const std::string& relative = game->GetAssetPathForType(type);
     const std::string path = media_paths::PathInside(_dataRootPath, relative);
     if (!references.contains(path)) {
         return engine::Log::Info(

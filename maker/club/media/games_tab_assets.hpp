@@ -7,8 +7,20 @@
 
 namespace quillora::subscription {
 
+/// The id lists of the catalogue's groups, as its "config.json" has them.
+struct GamesTabLists {
+    std::vector<int> all_quillclub_games_short, all_quillclub_games_full;
+    std::vector<int> top_games_short, top_games_full;
+    std::vector<int> new_games_short, new_games_full;
+    std::vector<int> recommended_for_you_short, recommended_for_you_full;
+    std::vector<int> new_content;
+
+    ENGINE_RECORD(all_quillclub_games_short, all_quillclub_games_full, top_games_short, top_games_full, new_games_short,
+                  new_games_full, recommended_for_you_short, recommended_for_you_full, new_content)
+};
+
 /// The catalogue of the maker's games. It loads each picture once, for as long as some page holds it.
-class GamesTabAssets : public std::enable_shared_from_this<GamesTabAssets> {
+class GamesTabAssets : public std::enable_shared_from_this<GamesTabAssets>, public GamesTabLists {
 public:
     struct Picture {
         SharedGame game;
@@ -44,6 +56,11 @@ public:
     engine::Routine LoadGameDetailsViewAssets(SharedGame game);
     void UnloadGameDetailsViewAssets(const SharedGame& game);
 
+    /// The search's measures, in the units of its texts.
+    static int ComputeLevenshteinDistance(std::u16string_view a, std::u16string_view b);
+    /// From 0 for nothing in common to 1 for equal texts. Case counts.
+    static float CalculateStringSimilarity(std::string_view a, std::string_view b);
+
     bool IsLoading() const;
     /// Ends when no picture of any page is loading.
     engine::Routine ResolveAssets() const;
@@ -56,26 +73,16 @@ private:
     engine::Routine Load(PageAssets page);
     void Unload(const PageAssets& page);
 
-    struct Lists {
-        std::vector<int> all_quillclub_games_short, all_quillclub_games_full;
-        std::vector<int> top_games_short, top_games_full;
-        std::vector<int> new_games_short, new_games_full;
-        std::vector<int> recommended_for_you_short, recommended_for_you_full;
-        std::vector<int> new_content;
-
-        ENGINE_RECORD(all_quillclub_games_short, all_quillclub_games_full, top_games_short, top_games_full,
-                      new_games_short, new_games_full, recommended_for_you_short, recommended_for_you_full, new_content)
-    };
-    void TryLoadAsset(const Picture& picture);
-    void TryUnloadAsset(const Picture& picture);
+    // Nothing for no game.
+    void TryLoadAsset(const SharedGame& game, GamesTabAssetType type);
+    void TryUnloadAsset(const SharedGame& game, GamesTabAssetType type);
     /// Forgets a path that no holder keeps.
     void Release(const std::string& path);
     static engine::Routine LoadReference(std::shared_ptr<GamesTabAssets> self, std::string path);
 
     std::string _dataRootPath;
     GameScreenshotAssets _screenshotAssets;
-    GameList _apps;
-    Lists _lists;
+    GameList apps;
     // By an image's full path.
     /// The texture; none while it loads, and after a failed load.
     std::map<std::string, SharedTexture> references;

@@ -1,5 +1,7 @@
 #include "maker/club/media/media_paths.hpp"
 
+#include "maker/club/media/subscription_assets.hpp"
+
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -35,7 +37,7 @@ std::string_view LastStep(std::string_view path) {
 }
 
 std::string BaseName(std::string_view name) {
-    return WithoutExtension(GetFileNameWithoutVersion(name));
+    return WithoutExtension(SubscriptionAssets::GetFileNameWithoutVersion(name));
 }
 
 } // namespace
@@ -69,58 +71,64 @@ void DeleteFolder(const std::string& path) {
     fs::remove_all(path, ignored);
 }
 
-void DeleteAllDirsExcept(const std::string& keptPath, const std::string& folder) {
-    for (const std::string& name : FoldersIn(folder)) {
+std::string WithVersion(std::string_view name, int version) {
+    return engine::ReplaceAll(name, std::to_string(SubscriptionAssets::GetFileVersion(name)), std::to_string(version));
+}
+
+} // namespace quillora::subscription::media_paths
+
+namespace quillora::subscription {
+
+void SubscriptionAssets::DeleteAllDirsExcept(const std::string& keptPath, const std::string& folder) {
+    for (const std::string& name : media_paths::FoldersIn(folder)) {
         if (const std::string path = fmt::format("{}/{}", folder, name); path != keptPath) {
-            DeleteFolder(path);
+            media_paths::DeleteFolder(path);
         }
     }
 }
 
-std::string GetFileNameFromLink(std::string_view link) {
+std::string SubscriptionAssets::GetFileNameFromLink(std::string_view link) {
     const std::optional<engine::Url> url = engine::Url::Parse(link);
-    return url ? engine::UnescapeUrlData(LastStep(url->path)) : std::string(LastStep(link));
+    return url ? engine::UnescapeUrlData(media_paths::LastStep(url->path)) : std::string(media_paths::LastStep(link));
 }
 
-int GetFileVersion(std::string_view name) {
-    for (const std::string& part : engine::Split(WithoutExtension(LastStep(name)), "_")) {
-        if (const int number = engine::ParseInt(part).value_or(NO_VERSION); number != NO_VERSION) {
+int SubscriptionAssets::GetFileVersion(std::string_view name) {
+    for (const std::string& part : engine::Split(media_paths::WithoutExtension(media_paths::LastStep(name)), "_")) {
+        if (const int number = engine::ParseInt(part).value_or(media_paths::NO_VERSION);
+            number != media_paths::NO_VERSION) {
             return number;
         }
     }
-    return NO_VERSION;
+    return media_paths::NO_VERSION;
 }
 
-std::string GetFileNameWithoutVersion(std::string_view name) {
+std::string SubscriptionAssets::GetFileNameWithoutVersion(std::string_view name) {
     return engine::ReplaceAll(name, std::to_string(GetFileVersion(name)), "");
 }
 
-std::string WithVersion(std::string_view name, int version) {
-    return engine::ReplaceAll(name, std::to_string(GetFileVersion(name)), std::to_string(version));
-}
-
-int GetHighestLocalFileVersion(const std::string& folder, std::string_view fileName) {
-    int highest = NOTHING_STORED;
-    for (const std::string& stored : FilesIn(folder)) {
-        if (BaseName(stored) == BaseName(fileName)) {
+int SubscriptionAssets::GetHighestLocalFileVersion(const std::string& folder, std::string_view fileName) {
+    int highest = media_paths::NOTHING_STORED;
+    for (const std::string& stored : media_paths::FilesIn(folder)) {
+        if (media_paths::BaseName(stored) == media_paths::BaseName(fileName)) {
             highest = std::max(highest, GetFileVersion(stored));
         }
     }
     return highest;
 }
 
-int GetHighestLocalDirectoryVersion(const std::string& folder) {
-    int highest = NOTHING_STORED;
-    for (const std::string& stored : FilledFoldersIn(folder)) {
+int SubscriptionAssets::GetHighestLocalDirectoryVersion(const std::string& folder) {
+    int highest = media_paths::NOTHING_STORED;
+    for (const std::string& stored : media_paths::FilledFoldersIn(folder)) {
         highest = std::max(highest, GetFileVersion(stored));
     }
     return highest;
 }
 
-std::string GetHighestVersionFilePath(std::string_view link, const std::string& folder) {
+std::string SubscriptionAssets::GetHighestVersionFilePath(std::string_view link, const std::string& folder) {
     const std::string name = GetFileNameFromLink(link);
-    return engine::IsPlainFileName(name) ? folder + "/" + WithVersion(name, GetHighestLocalFileVersion(folder, name))
-                                         : "";
+    return engine::IsPlainFileName(name)
+               ? folder + "/" + media_paths::WithVersion(name, GetHighestLocalFileVersion(folder, name))
+               : "";
 }
 
-} // namespace quillora::subscription::media_paths
+} // namespace quillora::subscription

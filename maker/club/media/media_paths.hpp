@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// The names of the club's stored media. A name carries its version ("top_3.png"), and is the only record of what is
-/// stored. Names come from the server, so they are checked before they are joined to a folder. Nothing here throws.
+/// The folders and names of the club's stored media. Names come from the server, so they are checked before they are
+/// joined to a folder. Nothing here throws.
 namespace quillora::subscription::media_paths {
 
 /// The version of a name that has none.
@@ -24,18 +24,7 @@ std::vector<std::string> FoldersIn(const std::string& folder);
 /// Those with a file somewhere inside. A reset of the saved data deletes the files and leaves their folders.
 std::vector<std::string> FilledFoldersIn(const std::string& folder);
 void DeleteFolder(const std::string& path);
-void DeleteAllDirsExcept(const std::string& keptPath, const std::string& folder);
 
-/// The last step of an address's or a file's path. An address's escapes are decoded.
-std::string GetFileNameFromLink(std::string_view link);
-/// The first number between the name's underscores.
-int GetFileVersion(std::string_view name);
-std::string GetFileNameWithoutVersion(std::string_view name);
 std::string WithVersion(std::string_view name, int version);
-int GetHighestLocalFileVersion(const std::string& folder, std::string_view fileName);
-/// Folders without any file do not count.
-int GetHighestLocalDirectoryVersion(const std::string& folder);
-/// Where the newest stored copy of a link's file is. With none stored, the path names no file.
-std::string GetHighestVersionFilePath(std::string_view link, const std::string& folder);
 
 } // namespace quillora::subscription::media_paths

@@ -8,8 +8,8 @@
 namespace quillora::subscription {
 
 std::string QuillClubTabVisualAsset::GetVideoLocalPath() const {
-    return media_paths::GetHighestVersionFilePath(subscribed_asset.empty() ? default_asset : subscribed_asset,
-                                                  SubscriptionAssets::QuillclubPath());
+    return SubscriptionAssets::GetHighestVersionFilePath(subscribed_asset.empty() ? default_asset : subscribed_asset,
+                                                         SubscriptionAssets::QuillclubPath());
 }
 
 bool QuillClubTabVisualAsset::IsLoading() const {

@@ -11,6 +11,7 @@
 #include "engine/storage/files.hpp"
 #include "maker/base/files/zip_utils.hpp"
 #include "maker/club/media/media_paths.hpp"
+#include "maker/club/media/subscription_assets.hpp"
 
 namespace quillora::subscription {
 namespace {
@@ -21,11 +22,9 @@ using engine::Log;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JPEG_START = "\xff\xd8\xff";
 
-std::set<std::string> loadingAssets;
-
 /// Unpacks beside the folder and then moves in, so that half an archive never counts as a stored version.
-bool ExtractMedia(std::string bytes, const std::string& folder, const std::string& path) {
-    const std::string unfinished = fmt::format("{}-{}.part", folder, media_paths::GetFileNameFromLink(path));
+bool ExtractInto(std::string bytes, const std::string& folder, const std::string& path) {
+    const std::string unfinished = fmt::format("{}-{}.part", folder, SubscriptionAssets::GetFileNameFromLink(path));
     media_paths::DeleteFolder(unfinished);
     std::istringstream stream(std::move(bytes));
     bool extracted = ZipUtils::Extract(stream, unfinished) && Files::CreateFolder(folder);
@@ -73,7 +72,7 @@ void SubscriptionAssetLoader::PreloadAsset(const std::string& link, const std::s
 }
 
 std::string SubscriptionAssetLoader::GetFilePath(const std::string& link, const std::string& folder) {
-    const std::string name = media_paths::GetFileNameFromLink(link);
+    const std::string name = SubscriptionAssets::GetFileNameFromLink(link);
     return engine::IsPlainFileName(name) ? folder + "/" + name : "";
 }
 
@@ -128,12 +127,19 @@ engine::Task<std::optional<std::string>>
 SubscriptionAssetLoader::ExtractMediaFromMemoryStream(std::string name, std::string folder, std::string bytes) {
     const std::string path = GetPathForMediaExtraction(name, folder);
     auto extraction = engine::InBackground([bytes = std::move(bytes), folder, path]() mutable {
-        return !path.empty() && ExtractMedia(std::move(bytes), folder, path);
+        return !path.empty() && ExtractInto(std::move(bytes), folder, path);
     });
+    auto finished = ExtractMedia(name, path, std::move(extraction));
+    const bool extracted = co_await finished;
+    co_return extracted ? std::optional(path) : std::nullopt;
+}
+
+engine::Task<bool> SubscriptionAssetLoader::ExtractMedia(std::string name, std::string path,
+                                                         engine::Future<bool> extraction) {
     const bool extracted = co_await extraction;
     Log::Info("[SUBSCRIPTION ASSETS] {} downloaded media file '{}' to '{}'",
               extracted ? "Successfully extracted" : "Failed extracting", name, path);
-    co_return extracted ? std::optional(path) : std::nullopt;
+    co_return extracted;
 }
 
 } // namespace quillora::subscription

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/net/http.hpp"
@@ -46,6 +47,11 @@ public:
 
 private:
     static engine::Routine DownloadAssetAsync(std::string link, std::string path);
+    /// Waits, on the main thread, for an extraction under way elsewhere, and says how it went.
+    static engine::Task<bool> ExtractMedia(std::string name, std::string path, engine::Future<bool> extraction);
+
+    /// The links being downloaded, and "file://" and the path of each file being read.
+    static inline std::set<std::string> loadingAssets;
 };
 
 } // namespace quillora::subscription

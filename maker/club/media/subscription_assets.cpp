@@ -20,21 +20,6 @@ using engine::Log;
 using Loader = SubscriptionAssetLoader;
 using namespace media_paths;
 
-constexpr std::string_view SUBSCRIPTION_FILES_FOLDER_NAME = "subscription";
-constexpr std::string_view GAMES_TAB_FOLDER_NAME = "games";
-constexpr std::string_view QUILLCLUB_TAB_FOLDER_NAME = "quillclub";
-constexpr std::string_view GAME_SCREENSHOTS_FOLDER_NAME = "screenshots";
-constexpr const char* GAMES_CONFIG_FILE_NAME = "config.json";
-
-std::set<std::string> downloadingMedia;
-std::shared_ptr<GamesTabAssets> gamesTab;
-std::optional<QuillClubTabAssets> quillclubTab;
-GameScreenshotAssets gameScreenshotAssets;
-
-std::string SubscriptionFilesPath(std::string_view folder) {
-    return engine::paths::Files(fmt::format("{}/{}", SUBSCRIPTION_FILES_FOLDER_NAME, folder));
-}
-
 void WarnOfName(std::string_view name) {
     Log::Warning("[SUBSCRIPTION ASSETS] '{}' is no plain file name. Skipping...", name);
 }
@@ -49,6 +34,10 @@ std::vector<std::string> BannerLinks(const QuillClubTabAssets& tab) {
 }
 
 } // namespace
+
+std::string SubscriptionAssets::SubscriptionFilesPath(std::string_view folder) {
+    return engine::paths::Files(fmt::format("{}/{}", SUBSCRIPTION_FILES_FOLDER_NAME, folder));
+}
 
 std::string SubscriptionAssets::GamesPath() {
     return SubscriptionFilesPath(GAMES_TAB_FOLDER_NAME);
@@ -137,7 +126,7 @@ void SubscriptionAssets::LoadFirstFoundGamesTabConfig() {
 }
 
 bool SubscriptionAssets::ParseGamesTabConfig(const std::string& folder) {
-    const std::string text = Files::Read(folder + "/" + GAMES_CONFIG_FILE_NAME).value_or("");
+    const std::string text = Files::Read(fmt::format("{}/{}", folder, GAMES_CONFIG_FILE_NAME)).value_or("");
     const auto parsed = GamesTabAssets::ManualConstructor(folder, text, gameScreenshotAssets);
     gamesTab = parsed ? parsed : gamesTab;
     return parsed != nullptr;

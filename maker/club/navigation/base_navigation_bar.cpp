@@ -28,9 +28,9 @@ void BaseNavigationBar::SetSize(float value) {
     }
 }
 
-BaseNavigationBar::BaseNavigationBar(Parts parts) : _parts(std::move(parts)) {
+BaseNavigationBar::BaseNavigationBar(Parts parts) : NavigationBarParts(std::move(parts)) {
     for (SubscriptionNavigationBarButton* button :
-         _parts.buttonGroup.GetNode().GetAllInChildren<SubscriptionNavigationBarButton>()) {
+         buttonGroup.GetNode().GetAllInChildren<SubscriptionNavigationBarButton>()) {
         if (!button->GetNode().IsActiveSelf()) {
             continue;
         }
@@ -38,17 +38,16 @@ BaseNavigationBar::BaseNavigationBar(Parts parts) : _parts(std::move(parts)) {
         button->OnClick.Subscribe(this, [this, button] { OnButtonClicked.Raise(button->Type()); });
         selected = button->PlayButton() ? button : selected;
     }
-    _parts.holder.GetNode().SetActive(false);
+    holder.GetNode().SetActive(false);
 }
 
 float BaseNavigationBar::HiddenOffset() const {
-    return SubscriptionRoot::GetDynamicSize(_parts.hiddenHolderXPos_narrow, _parts.hiddenHolderXPos_wide);
+    return SubscriptionRoot::GetDynamicSize(hiddenHolderXPos_narrow, hiddenHolderXPos_wide);
 }
 
 void BaseNavigationBar::OnActivate() {
     // The open-close step takes the holder over again on the next frame.
-    SafeAreaHelper::OnSafeAreaChanged.Subscribe(this,
-                                                [this] { _parts.holder.SetAnchoredPosition(AppearedAnchoredPos()); });
+    SafeAreaHelper::OnSafeAreaChanged.Subscribe(this, [this] { holder.SetAnchoredPosition(AppearedAnchoredPos()); });
 }
 
 void BaseNavigationBar::OnDeactivate() {
@@ -78,45 +77,43 @@ void BaseNavigationBar::OnUpdate() {
 
 void BaseNavigationBar::UpdateOpenClose() {
     const float step = (ShouldClose ? -1.0F : 1.0F) * engine::Time::Delta();
-    openCloseTimer = std::clamp(openCloseTimer + step, 0.0F, _parts.openCloseTimeTotal);
-    if (engine::Node& holder = _parts.holder.GetNode(); holder.IsActiveSelf() == IsClosed()) {
-        holder.SetActive(!IsClosed());
+    openCloseTimer = std::clamp(openCloseTimer + step, 0.0F, openCloseTimeTotal);
+    if (engine::Node& holderNode = holder.GetNode(); holderNode.IsActiveSelf() == IsClosed()) {
+        holderNode.SetActive(!IsClosed());
         openCloseTimer = 0;
-        transitionTimer = _parts.transitionTime;
+        transitionTimer = transitionTime;
     }
-    openCloseTransition = Evaluate(Ease::OutSine, Clamp01(openCloseTimer / _parts.openCloseTimeBackground));
-    if (!_parts.holder.GetNode().IsActiveSelf()) {
+    openCloseTransition = Evaluate(Ease::OutSine, Clamp01(openCloseTimer / openCloseTimeBackground));
+    if (!holder.GetNode().IsActiveSelf()) {
         return;
     }
-    _parts.holder.SetAnchoredPosition(Lerp(DisappearedAnchoredPos(), AppearedAnchoredPos(), openCloseTransition));
+    holder.SetAnchoredPosition(Lerp(DisappearedAnchoredPos(), AppearedAnchoredPos(), openCloseTransition));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const float shown =
-            StaggeredPop(openCloseTimer / _parts.openCloseTimeTotal, i, buttons.size(), kit::POP_OVERSHOOT);
+        const float shown = StaggeredPop(openCloseTimer / openCloseTimeTotal, i, buttons.size(), kit::POP_OVERSHOOT);
         buttons[i]->SetShown(buttons[i] == selected ? 1 : shown);
     }
 }
 
 void BaseNavigationBar::UpdateSelection() {
-    const float progress = Evaluate(Ease::OutQuart, Clamp01(transitionTimer / _parts.transitionTime));
+    const float progress = Evaluate(Ease::OutQuart, Clamp01(transitionTimer / transitionTime));
     for (SubscriptionNavigationBarButton* button : buttons) {
         button->UpdateLooks(progress, button == selected);
     }
     SetMaskLeanPosition(progress);
     SetMaskSizeBasedOnAnchors(
         selected->PlayButton()
-            ? SubscriptionRoot::GetDynamicSize(_parts.playButtonMaskHeight_narrow, _parts.playButtonMaskHeight_wide)
-            : SubscriptionRoot::GetDynamicSize(_parts.normalButtonMaskHeight_narrow,
-                                               _parts.normalButtonMaskHeight_wide),
+            ? SubscriptionRoot::GetDynamicSize(playButtonMaskHeight_narrow, playButtonMaskHeight_wide)
+            : SubscriptionRoot::GetDynamicSize(normalButtonMaskHeight_narrow, normalButtonMaskHeight_wide),
         progress);
     UpdateMaskFrame(progress);
-    transitionTimer = std::min(transitionTimer + engine::Time::Delta(), _parts.transitionTime);
+    transitionTimer = std::min(transitionTimer + engine::Time::Delta(), transitionTime);
 }
 
 void BaseNavigationBar::UpdateMaskFrame(float progress) {
     const bool atPlay = selected->PlayButton();
     if (atPlay || !basicButtonTransitionFinised) {
-        const auto lastFrame = static_cast<float>(_parts.maskSprites.size() - 1);
-        _parts.mask.SetSprite(_parts.maskSprites[engine::CeilToInt(lastFrame * (atPlay ? 1 - progress : progress))]);
+        const auto lastFrame = static_cast<float>(maskSprites.size() - 1);
+        mask.SetSprite(maskSprites[engine::CeilToInt(lastFrame * (atPlay ? 1 - progress : progress))]);
         basicButtonTransitionFinised = !atPlay && progress >= 1;
     }
 }
@@ -126,25 +123,25 @@ void BaseNavigationBar::SetupTransitionAlong(engine::ui::Axis along) {
         button->CaptureLooks();
     }
     transitionTimer = 0;
-    startingMaskHeight = _parts.mask.GetRect().Size()[along];
-    startingMaskPositionY = _parts.mask.GetNode().Position()[along];
+    startingMaskHeight = mask.GetRect().Size()[along];
+    startingMaskPositionY = mask.GetNode().Position()[along];
 }
 
 void BaseNavigationBar::SetHolderSizeAcross(engine::ui::Axis across) {
-    const float size = SubscriptionRoot::GetDynamicSize(_parts.holderWidth_narrow, _parts.holderWidth_wide);
-    _parts.holder.SetSize(across, size);
+    const float size = SubscriptionRoot::GetDynamicSize(holderWidth_narrow, holderWidth_wide);
+    holder.SetSize(across, size);
     SetSize(size);
 }
 
 void BaseNavigationBar::SetMaskLengthAlong(engine::ui::Axis along, float finalMaskHeight, float progress) {
-    _parts.mask.GetRect().SetSize(along, Lerp(startingMaskHeight, finalMaskHeight, progress));
+    mask.GetRect().SetSize(along, Lerp(startingMaskHeight, finalMaskHeight, progress));
 }
 
 void BaseNavigationBar::SetMaskPositionAlong(engine::ui::Axis along, float progress) {
-    engine::Node& mask = _parts.mask.GetNode();
-    engine::Vec3 position = mask.Position();
+    engine::Node& maskNode = mask.GetNode();
+    engine::Vec3 position = maskNode.Position();
     position[along] = Lerp(startingMaskPositionY, selected->GetNode().Position()[along], progress);
-    mask.SetPosition(position);
+    maskNode.SetPosition(position);
 }
 
 } // namespace quillora::subscription

@@ -8,32 +8,35 @@ namespace quillora::subscription {
 
 class SubscriptionNavigationBarButton;
 
+/// What a bar's layout sets, with the defaults of a bar.
+struct NavigationBarParts {
+    /// The moving body; the buttons are below it.
+    engine::ui::RectTransform& holder;
+    /// The highlight.
+    engine::ui::Image& mask;
+    /// The parent of the buttons.
+    engine::ui::CanvasGroup& buttonGroup;
+    /// From the Play button's shape to that of the others.
+    std::vector<engine::Sprite> maskSprites;
+    engine::Seconds transitionTime = 0.3F;
+    float normalButtonMaskHeight_narrow = 185;
+    float normalButtonMaskHeight_wide = 300;
+    float playButtonMaskHeight_narrow = 300;
+    float playButtonMaskHeight_wide = 450;
+    /// The bar's thickness.
+    float holderWidth_narrow = 300;
+    float holderWidth_wide = 193;
+    float hiddenHolderXPos_narrow = 0;
+    float hiddenHolderXPos_wide = 0;
+    engine::Seconds openCloseTimeBackground = 0.5F;
+    engine::Seconds openCloseTimeTotal = 0.5F;
+};
+
 /// The bar of tab buttons. It slides in with the panel, and a highlight glides to the selected button. A bar lies
 /// along one edge; what depends on that edge is its own.
-class BaseNavigationBar : public engine::Component {
+class BaseNavigationBar : public engine::Component, public NavigationBarParts {
 public:
-    struct Parts {
-        /// The moving body; the buttons are below it.
-        engine::ui::RectTransform& holder;
-        /// The highlight.
-        engine::ui::Image& mask;
-        /// The parent of the buttons.
-        engine::ui::CanvasGroup& buttonGroup;
-        /// From the Play button's shape to that of the others.
-        std::vector<engine::Sprite> maskSprites;
-        engine::Seconds transitionTime = 0.3F;
-        float normalButtonMaskHeight_narrow = 185;
-        float normalButtonMaskHeight_wide = 300;
-        float playButtonMaskHeight_narrow = 300;
-        float playButtonMaskHeight_wide = 450;
-        /// The bar's thickness.
-        float holderWidth_narrow = 300;
-        float holderWidth_wide = 193;
-        float hiddenHolderXPos_narrow = 0;
-        float hiddenHolderXPos_wide = 0;
-        engine::Seconds openCloseTimeBackground = 0.5F;
-        engine::Seconds openCloseTimeTotal = 0.5F;
-    };
+    using Parts = NavigationBarParts;
 
     static inline engine::Event<> OnSizeChange;
     /// The bar's thickness; 0 until it has first opened.
@@ -72,14 +75,11 @@ protected:
     void SetMaskLengthAlong(engine::ui::Axis along, float finalMaskHeight, float progress);
     void SetMaskPositionAlong(engine::ui::Axis along, float progress);
 
-    const Parts& GetParts() const { return _parts; }
-
 private:
     void UpdateOpenClose();
     void UpdateSelection();
     void UpdateMaskFrame(float progress);
 
-    Parts _parts;
     std::vector<SubscriptionNavigationBarButton*> buttons;
     SubscriptionNavigationBarButton* selected = nullptr;
     /// The highlight has reached the shape of a normal button.

@@ -37,32 +37,33 @@ SubscriptionMenuButton& SubscriptionMenuButton::AddTo(ui::Parent parent, const D
 }
 
 SubscriptionMenuButton::SubscriptionMenuButton(const Definition& definition)
-    : _definition(definition), _clickScaleAnimation(AddLooks(GetNode(), definition.size)) {}
+    : clickScaleAnimation(AddLooks(GetNode(), definition.size)), animate(definition.animate),
+      animationTime(definition.animationTime), appearedAnchoredPos(definition.appearedAnchoredPos),
+      disappearedAnchoredPos(definition.disappearedAnchoredPos) {}
 
 void SubscriptionMenuButton::OnUpdate() {
-    if (!_definition.animate) {
+    if (!animate) {
         return;
     }
-    const engine::Seconds length = _definition.animationTime;
+    const engine::Seconds length = animationTime;
     openCloseTimer =
         engine::MoveTowards(openCloseTimer, SubscriptionRoot::IsOpen() ? length : 0, engine::Time::Delta());
     openCloseTransition = engine::Evaluate(engine::Ease::InOutBack, openCloseTimer / length, kit::POP_OVERSHOOT);
-    const engine::Vec2 target =
-        engine::Lerp(_definition.appearedAnchoredPos, _definition.disappearedAnchoredPos, openCloseTransition);
+    const engine::Vec2 target = engine::Lerp(appearedAnchoredPos, disappearedAnchoredPos, openCloseTransition);
     // Only a move marks the layout as changed.
-    const engine::Vec2 move = target - GetRect().AnchoredPosition();
+    const engine::Vec2 move = target - root.AnchoredPosition();
     if (glm::dot(move, move) >= MIN_MOVE_SQUARED) {
-        GetRect().SetAnchoredPosition(target);
+        root.SetAnchoredPosition(target);
     }
 }
 
 void SubscriptionMenuButton::OnPointerDown(const ui::PointerEvent&) {
-    _clickScaleAnimation.SetClicked(true);
+    clickScaleAnimation.SetClicked(true);
 }
 
 void SubscriptionMenuButton::OnPointerUp(const ui::PointerEvent&) {
     SubscriptionRoot::SetBackgroundOverlayEnabled(true);
-    _clickScaleAnimation.SetClicked(false);
+    clickScaleAnimation.SetClicked(false);
     OnClick.Raise(*this);
     SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
     SubscriptionRoot::Open(ContentTabType::None, SubscriptionButtonPlacement::intro, "rootButton");

@@ -20,21 +20,27 @@ public:
     };
 
     engine::Event<SubscriptionMenuButton&> OnClick;
+    engine::ui::RectTransform& root{GetRect()};
+    /// The press effect of its face.
+    ClickScaleAnimation& clickScaleAnimation;
+    bool animate;
+    engine::Seconds animationTime;
+    /// Where it stands while the panel is closed, and while it is open.
+    engine::Vec2 appearedAnchoredPos;
+    engine::Vec2 disappearedAnchoredPos;
 
     /// Adds a node named "SubscriptionMenuButton", with its looks.
     static SubscriptionMenuButton& AddTo(engine::ui::Parent parent, const Definition& definition);
 
     explicit SubscriptionMenuButton(const Definition& definition);
 
-    engine::ui::RectTransform& RectTransform() const { return GetRect(); }
+    engine::ui::RectTransform& RectTransform() const { return root; }
 
     void OnUpdate() override;
     void OnPointerDown(const engine::ui::PointerEvent&) override;
     void OnPointerUp(const engine::ui::PointerEvent&) override;
 
 private:
-    Definition _definition;
-    ClickScaleAnimation& _clickScaleAnimation;
     engine::Seconds openCloseTimer = 0;
     float openCloseTransition = 0;
 };

@@ -21,13 +21,14 @@ constexpr engine::Seconds RELEASED_SMOOTHING = 0.1F;
 
 } // namespace
 
-SubscriptionNavigationBarButton::SubscriptionNavigationBarButton(Parts parts) : _parts(std::move(parts)) {
+SubscriptionNavigationBarButton::SubscriptionNavigationBarButton(Parts parts)
+    : NavigationBarButtonParts(std::move(parts)) {
     SubscriptionDataConfig::onLoad.Subscribe(this, &SubscriptionNavigationBarButton::UpdateBadge);
 }
 
 bool SubscriptionNavigationBarButton::ComingSoon() const {
     const auto& settings = SubscriptionDataConfig::settings;
-    return _parts.comingSoon && !(settings && settings->quilljam_enabled);
+    return comingSoon && !(settings && settings->quilljam_enabled);
 }
 
 engine::ui::Axis SubscriptionNavigationBarButton::Along() const {
@@ -35,35 +36,34 @@ engine::ui::Axis SubscriptionNavigationBarButton::Along() const {
 }
 
 void SubscriptionNavigationBarButton::SetShown(float shown) {
-    engine::Vec3 position = _parts.scaler.LocalPosition();
+    engine::Vec3 position = scaler.LocalPosition();
     if (SubscriptionRoot::PortraitMode()) {
         position.y = -engine::LerpUnclamped(HIDDEN_SHARE * GetRect().Height(), 0, shown);
     } else {
         position.x = engine::LerpUnclamped(HIDDEN_SHARE * GetRect().Width(), 0, shown);
     }
-    _parts.scaler.SetLocalPosition(position);
+    scaler.SetLocalPosition(position);
 }
 
 void SubscriptionNavigationBarButton::CaptureLooks() {
-    lastTextColor = _parts.text.GetColor();
-    lastPreferredHeight = _parts.layoutElement.Preferred(Along()).value_or(0);
-    lastLocalScale = _parts.scaler.LocalScale().x;
-    lastLocalPosition = _parts.holder.LocalPosition();
+    lastTextColor = text.GetColor();
+    lastPreferredHeight = layoutElement.Preferred(Along()).value_or(0);
+    lastLocalScale = scaler.LocalScale().x;
+    lastLocalPosition = holder.LocalPosition();
     if (PlayButton()) {
-        lastSmallAlpha = _parts.small->Alpha();
+        lastSmallAlpha = small->Alpha();
     } else {
-        lastBackgroundColor = _parts.background->GetColor();
-        lastIconColor = _parts.icon->GetColor();
+        lastBackgroundColor = background->GetColor();
+        lastIconColor = icon->GetColor();
     }
-    if (ComingSoon() && _parts.comingSoonImage) {
-        lastComingSoonImageColor = _parts.comingSoonImage->GetColor();
+    if (ComingSoon() && comingSoonImage) {
+        lastComingSoonImageColor = comingSoonImage->GetColor();
     }
 }
 
 float SubscriptionNavigationBarButton::SelectedScale() const {
-    return PlayButton()
-               ? SubscriptionRoot::GetDynamicSize(_parts.narrowestSelectedPlayScale, _parts.widestSelectedPlayScale)
-               : SubscriptionRoot::GetDynamicSize(_parts.narrowestSelectedScale, _parts.widestSelectedScale);
+    return PlayButton() ? SubscriptionRoot::GetDynamicSize(narrowestSelectedPlayScale, widestSelectedPlayScale)
+                        : SubscriptionRoot::GetDynamicSize(narrowestSelectedScale, widestSelectedScale);
 }
 
 float SubscriptionNavigationBarButton::SelectedPreferredSize() const {
@@ -76,45 +76,38 @@ float SubscriptionNavigationBarButton::SelectedPreferredSize() const {
 }
 
 void SubscriptionNavigationBarButton::UpdateLooks(float progress, bool selected) {
-    const float normalScale = SubscriptionRoot::GetDynamicSize(_parts.narrowestNormalScale, _parts.widestNormalScale);
-    _parts.scaler.SetLocalScale(Lerp(lastLocalScale, selected ? SelectedScale() : normalScale, progress));
-    _parts.layoutElement.SetPreferred(Along(),
-                                      Lerp(lastPreferredHeight, selected ? SelectedPreferredSize() : 0, progress));
-    const engine::Vec2 offset = PlayButton() ? _parts.playButtonSelectedOffset : _parts.normalButtonSelectedOffset;
-    _parts.holder.SetLocalPosition(
-        Lerp(lastLocalPosition, selected ? engine::Vec3(offset, 0) : engine::Vec3(0), progress));
+    const float normalScale = SubscriptionRoot::GetDynamicSize(narrowestNormalScale, widestNormalScale);
+    scaler.SetLocalScale(Lerp(lastLocalScale, selected ? SelectedScale() : normalScale, progress));
+    layoutElement.SetPreferred(Along(), Lerp(lastPreferredHeight, selected ? SelectedPreferredSize() : 0, progress));
+    const engine::Vec2 offset = PlayButton() ? playButtonSelectedOffset : normalButtonSelectedOffset;
+    holder.SetLocalPosition(Lerp(lastLocalPosition, selected ? engine::Vec3(offset, 0) : engine::Vec3(0), progress));
     UpdateColors(progress, selected);
     allowPulsing = selected && progress >= 1;
 }
 
 void SubscriptionNavigationBarButton::UpdateColors(float progress, bool selected) {
-    _parts.text.SetColor(Lerp(lastTextColor, selected ? WHITE_TRANSPARENT_COLOR : WHITE, progress));
+    text.SetColor(Lerp(lastTextColor, selected ? WHITE_TRANSPARENT_COLOR : WHITE, progress));
     if (PlayButton()) {
-        _parts.small->SetAlpha(Lerp(lastSmallAlpha, selected ? 0 : 1, progress));
-        _parts.big->SetAlpha(Lerp(1 - lastSmallAlpha, selected ? 1 : 0, progress));
-        _parts.blurImage->GetNode().SetLocalScale(_parts.scaler.LocalScale());
-        _parts.blurImage->SetColor(Lerp(WHITE_TRANSPARENT_COLOR, WHITE, _parts.big->Alpha()));
+        small->SetAlpha(Lerp(lastSmallAlpha, selected ? 0 : 1, progress));
+        big->SetAlpha(Lerp(1 - lastSmallAlpha, selected ? 1 : 0, progress));
+        blurImage->GetNode().SetLocalScale(scaler.LocalScale());
+        blurImage->SetColor(Lerp(WHITE_TRANSPARENT_COLOR, WHITE, big->Alpha()));
         return;
     }
     const bool marked = ComingSoon();
-    _parts.background->SetColor(Lerp(lastBackgroundColor,
-                                     selected ? _parts.mainTint
-                                     : marked ? _parts.comingSoonBackgroundColor
-                                              : WHITE,
-                                     progress));
-    _parts.icon->SetColor(Lerp(lastIconColor,
-                               selected ? WHITE
-                               : marked ? _parts.comingSoonIconColor
-                                        : _parts.mainTint,
-                               progress));
-    if (marked && _parts.comingSoonImage) {
-        _parts.comingSoonImage->SetColor(
-            Lerp(lastComingSoonImageColor, selected ? WHITE_TRANSPARENT_COLOR : WHITE, progress));
+    background->SetColor(Lerp(lastBackgroundColor,
+                              selected ? mainTint
+                              : marked ? comingSoonBackgroundColor
+                                       : WHITE,
+                              progress));
+    icon->SetColor(Lerp(lastIconColor, selected ? WHITE : marked ? comingSoonIconColor : mainTint, progress));
+    if (marked && comingSoonImage) {
+        comingSoonImage->SetColor(Lerp(lastComingSoonImageColor, selected ? WHITE_TRANSPARENT_COLOR : WHITE, progress));
     }
 }
 
 void SubscriptionNavigationBarButton::OnActivate() {
-    _parts.button.SetLocalScale(1);
+    button.SetLocalScale(1);
     pulsingTimer = pulsingTimerDecreaseVelocity = 0;
     allowPulsing = isClicked = false;
     UpdateBadge();
@@ -122,7 +115,7 @@ void SubscriptionNavigationBarButton::OnActivate() {
 
 void SubscriptionNavigationBarButton::OnUpdate() {
     const engine::Seconds delta = engine::Time::Delta();
-    const engine::Seconds period = _parts.pulsingSpeed;
+    const engine::Seconds period = pulsingSpeed;
     if (!allowPulsing || !PlayButton()) {
         pulsingTimer = engine::SmoothDamp(pulsingTimer, 0, pulsingTimerDecreaseVelocity, RELEASED_SMOOTHING, delta);
     } else if (isClicked) {
@@ -134,7 +127,7 @@ void SubscriptionNavigationBarButton::OnUpdate() {
     if (pulsingTimer >= period) {
         pulsingTimer -= period;
     }
-    _parts.button.SetLocalScale(1 + _parts.pulsingIntensity * _parts.pulsingCurve.Evaluate(pulsingTimer / period));
+    button.SetLocalScale(1 + pulsingIntensity * pulsingCurve.Evaluate(pulsingTimer / period));
 }
 
 void SubscriptionNavigationBarButton::OnPointerClick(const engine::ui::PointerEvent&) {
@@ -143,8 +136,8 @@ void SubscriptionNavigationBarButton::OnPointerClick(const engine::ui::PointerEv
 }
 
 void SubscriptionNavigationBarButton::UpdateBadge() {
-    if (_parts.comingSoonImage) {
-        _parts.comingSoonImage->GetNode().SetActive(ComingSoon());
+    if (comingSoonImage) {
+        comingSoonImage->GetNode().SetActive(ComingSoon());
     }
 }
 

@@ -10,56 +10,62 @@
 
 namespace quillora::subscription {
 
+/// What a tab button's layout sets, with the defaults of a button.
+struct NavigationBarButtonParts {
+    ContentTabType type;
+    /// Scales, and slides out of the bar.
+    engine::Node& scaler;
+    /// Takes the offset of a selected button.
+    engine::Node& holder;
+    /// Pulses.
+    engine::Node& button;
+    engine::ui::LayoutElement& layoutElement;
+    engine::ui::Text& text;
+    engine::ui::Image* blurImage = nullptr;
+    engine::Color mainTint = engine::colors::WHITE;
+    bool playButton = false;
+    engine::ui::Image* background = nullptr;
+    engine::ui::Image* icon = nullptr;
+    engine::ui::CanvasGroup* small = nullptr;
+    engine::ui::CanvasGroup* big = nullptr;
+    engine::Vec2 normalButtonSelectedOffset{0, -20};
+    engine::Vec2 playButtonSelectedOffset{-31, -20};
+    float narrowestNormalScale = 1;
+    float widestNormalScale = 1.5F;
+    float narrowestSelectedScale = 1.1F;
+    float widestSelectedScale = 1.6F;
+    float narrowestSelectedPlayScale = 1.8F;
+    float widestSelectedPlayScale = 2.3F;
+    engine::Curve pulsingCurve;
+    engine::Seconds pulsingSpeed = 1;
+    float pulsingIntensity = 1;
+    /// This button can be marked as coming soon; it may do without the badge.
+    bool comingSoon = false;
+    engine::Color comingSoonBackgroundColor = engine::colors::WHITE;
+    engine::Color comingSoonIconColor = engine::colors::WHITE;
+    engine::ui::Image* comingSoonImage = nullptr;
+};
+
 /// One tab's button. The Play button has a small look and a big one that glows and pulses; the others trade the colours
 /// of their disc and icon when selected. A change of selection runs every look from where it was captured to its new
 /// target.
 class SubscriptionNavigationBarButton final : public engine::ui::WithRect<>,
+                                              public NavigationBarButtonParts,
                                               public engine::ui::PressHandler,
                                               public engine::ui::ClickHandler {
 public:
     static constexpr engine::Color WHITE_TRANSPARENT_COLOR{1, 1, 1, 0};
 
-    struct Parts {
-        ContentTabType type;
-        /// Scales, and slides out of the bar.
-        engine::Node& scaler;
-        /// Takes the offset of a selected button.
-        engine::Node& holder;
-        /// Pulses.
-        engine::Node& button;
-        engine::ui::LayoutElement& layoutElement;
-        engine::ui::Text& text;
-        engine::ui::Image* blurImage = nullptr;
-        engine::Color mainTint = engine::colors::WHITE;
-        bool playButton = false;
-        engine::ui::Image* background = nullptr;
-        engine::ui::Image* icon = nullptr;
-        engine::ui::CanvasGroup* small = nullptr;
-        engine::ui::CanvasGroup* big = nullptr;
-        engine::Vec2 normalButtonSelectedOffset{0, -20};
-        engine::Vec2 playButtonSelectedOffset{-31, -20};
-        float narrowestNormalScale = 1;
-        float widestNormalScale = 1.5F;
-        float narrowestSelectedScale = 1.1F;
-        float widestSelectedScale = 1.6F;
-        float narrowestSelectedPlayScale = 1.8F;
-        float widestSelectedPlayScale = 2.3F;
-        engine::Curve pulsingCurve;
-        engine::Seconds pulsingSpeed = 1;
-        float pulsingIntensity = 1;
-        /// This button can be marked as coming soon; it may do without the badge.
-        bool comingSoon = false;
-        engine::Color comingSoonBackgroundColor = engine::colors::WHITE;
-        engine::Color comingSoonIconColor = engine::colors::WHITE;
-        engine::ui::Image* comingSoonImage = nullptr;
-    };
+    using Parts = NavigationBarButtonParts;
 
     engine::Event<SubscriptionNavigationBarButton&> OnClick;
+    /// The outer box.
+    engine::ui::RectTransform& root{GetRect()};
 
     explicit SubscriptionNavigationBarButton(Parts parts);
 
-    ContentTabType Type() const { return _parts.type; }
-    bool PlayButton() const { return _parts.playButton; }
+    ContentTabType Type() const { return type; }
+    bool PlayButton() const { return playButton; }
     bool ComingSoon() const;
 
     /// From 0, pushed out of the bar, to 1, at rest.
@@ -81,7 +87,6 @@ private:
     void UpdateColors(float progress, bool selected);
     void UpdateBadge();
 
-    Parts _parts;
     // The looks when the change of selection began.
     engine::Color lastComingSoonImageColor;
     engine::Color lastBackgroundColor;

@@ -22,23 +22,22 @@ bool QuillclubTab::IsReady() {
 
 void QuillclubTab::OnActivate() {
     const QuillClubTabAssets& assets = *SubscriptionAssets::QuillClubTab();
-    Fill(_parts.topContent, assets.TopBanner());
-    Fill(_parts.middleContent, assets.MidBanner());
-    _parts.benefitsImage.Setup(assets.BenefitsBanner().GetImage(), assets.BenefitsBanner().GetClickURL(), false);
+    Fill(topContent, assets.TopBanner());
+    Fill(middleContent, assets.MidBanner());
+    benefitsImage.Setup(assets.BenefitsBanner().GetImage(), assets.BenefitsBanner().GetClickURL(), false);
 }
 
 void QuillclubTab::OnUpdate() {
     if (SubscriptionRoot::PortraitMode()) {
-        _parts.benefitsImage.GetNode().SetActive(SubscriptionRoot::ScreenAspectRatio() <=
-                                                 _parts.benefitsImageAppearAspectFloor);
+        benefitsImage.GetNode().SetActive(SubscriptionRoot::ScreenAspectRatio() <= benefitsImageAppearAspectFloor);
     }
 }
 
 void QuillclubTab::OnDeactivate() {
-    _parts.topContent.Dispose();
-    _parts.middleContent.Dispose();
-    _parts.benefitsImage.Dispose();
-    _parts.rootScrollRect.Content().SetAnchoredPosition({0, 0});
+    topContent.Dispose();
+    middleContent.Dispose();
+    benefitsImage.Dispose();
+    rootScrollRect.Content().SetAnchoredPosition({0, 0});
 }
 
 } // namespace quillora::subscription

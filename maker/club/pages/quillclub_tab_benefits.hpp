@@ -19,19 +19,19 @@ class QuillclubTabBenefits final : public engine::Component {
 public:
     static constexpr int TEXT_COUNT = 6;
 
-    explicit QuillclubTabBenefits(std::vector<QuillclubTabBenefit> points) : _points(std::move(points)) {}
+    explicit QuillclubTabBenefits(std::vector<QuillclubTabBenefit> points) : points(std::move(points)) {}
 
     void OnCreate() override {
         const char* variant = SubscriptionRoot::PortraitMode() ? "_portrait" : "";
-        for (int line = 1; const QuillclubTabBenefit& point : _points) {
+        for (int line = 1; const QuillclubTabBenefit& point : points) {
             point.Setup(SubscriptionLocalizationManager::GetUIValue(
                 fmt::format("quillclub_tab_benefit{}{}", variant, line <= TEXT_COUNT ? line : 1)));
             ++line;
         }
     }
 
-private:
-    std::vector<QuillclubTabBenefit> _points;
+    /// In the layout's order.
+    std::vector<QuillclubTabBenefit> points;
 };
 
 } // namespace quillora::subscription

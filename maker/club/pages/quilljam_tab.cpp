@@ -8,20 +8,19 @@ namespace quillora::subscription {
 
 void QuilljamTab::OnActivate() {
     const bool isOpen = SubscriptionDataConfig::settings && SubscriptionDataConfig::settings->quilljam_enabled;
-    _parts.uiWebView.SetActive(isOpen);
-    _parts.comingSoonView.SetActive(!isOpen);
+    uiWebView.SetActive(isOpen);
+    comingSoonView.SetActive(!isOpen);
     OnUpdate();
 }
 
 void QuilljamTab::OnUpdate() {
-    const SimpleVerticalLayout& column = _parts.rootVerticalLayout;
+    const SimpleVerticalLayout& column = rootVerticalLayout;
     const float gaps = column.Spacing() * static_cast<float>(column.GetNode().ChildCount() - 1);
-    const float height = std::max(GetRect().Height() - _parts.topGroupRoot.Height() - gaps, _parts.infoGroupMinHeight);
-    if (height != _parts.infoGroupRoot.Height()) {
-        _parts.infoGroupRoot.SetHeight(height);
+    const float height = std::max(holder.Height() - topGroupRoot.Height() - gaps, infoGroupMinHeight);
+    if (height != infoGroupRoot.Height()) {
+        infoGroupRoot.SetHeight(height);
     }
-    _parts.bottomComingSoonImage.SetActive(SubscriptionRoot::ScreenAspectRatio() <=
-                                           _parts.bottomImageAppearAspectFloor);
+    bottomComingSoonImage.SetActive(SubscriptionRoot::ScreenAspectRatio() <= bottomImageAppearAspectFloor);
 }
 
 } // namespace quillora::subscription

@@ -8,37 +8,49 @@ namespace quillora::subscription {
 void LoadingPopup::Open(std::function<bool()> isLoaded, engine::Seconds maxLoadTime) {
     if (!Current) {
         Current = SubscriptionScreen::Create<LoadingPopup>("LoadingPopup");
-    } else if (Current->_loadingIndicatorController.IsDisabling()) {
+    } else if (Current->loadingIndicatorController.IsDisabling()) {
         // It comes back, above whatever has opened since.
         InstantDisable();
     }
-    Current->_isLoaded = std::move(isLoaded);
-    Current->_timeLeft = maxLoadTime;
+    Current->isLoaded = std::move(isLoaded);
+    Current->maxLoadTime = maxLoadTime;
     Current->GetNode().SetActive(true);
-    Current->_loadingIndicatorController.Enable();
 }
 
 void LoadingPopup::Disable() {
-    if (IsOpened()) {
-        Current->_loadingIndicatorController.Disable(InstantDisable);
+    if (IsOpened() && !Current->loadingIndicatorController.IsDisabling()) {
+        Current->loadingIndicatorController.Disable(InstantDisable);
     }
 }
 
 void LoadingPopup::InstantDisable() {
     if (Current) {
-        Current->_isLoaded = nullptr;
-        Current->_loadingIndicatorController.InstantDisable();
+        Current->isLoaded = nullptr;
+        Current->loadingIndicatorController.InstantDisable();
         Current->GetNode().SetActive(false);
     }
 }
 
-LoadingPopup::LoadingPopup() : _loadingIndicatorController(kit::AddLoadingIndicator(Holder())) {}
+LoadingPopup::LoadingPopup() : loadingIndicatorController(kit::AddLoadingIndicator(Holder())) {}
+
+void LoadingPopup::OnActivate() {
+    SubscriptionPopup::OnActivate();
+    loadingIndicatorController.Enable();
+    loadTime = 0;
+}
+
+void LoadingPopup::OnDeactivate() {
+    SubscriptionPopup::OnDeactivate();
+    isLoaded = nullptr;
+    loadTime = 0;
+}
 
 void LoadingPopup::OnUpdate() {
-    _timeLeft -= engine::Time::Delta();
-    if ((_isLoaded && _isLoaded()) || _timeLeft <= 0) {
-        _isLoaded = nullptr;
+    loadTime += engine::Time::Delta();
+    if ((isLoaded && isLoaded()) || loadTime >= maxLoadTime) {
         Disable();
+        isLoaded = nullptr;
+        loadTime = 0;
     }
 }
 

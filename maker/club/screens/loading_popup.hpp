@@ -34,12 +34,17 @@ public:
 
     void Show() override {}
     void Close() override { Disable(); }
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnUpdate() override;
 
 private:
-    LoadingIndicatorController& _loadingIndicatorController;
-    std::function<bool()> _isLoaded;
-    engine::Seconds _timeLeft = 0;
+    LoadingIndicatorController& loadingIndicatorController;
+    /// Whether what it waits for is ready; may be empty.
+    std::function<bool()> isLoaded;
+    engine::Seconds maxLoadTime = std::numeric_limits<float>::max();
+    /// Since it was last enabled.
+    engine::Seconds loadTime = 0;
 };
 
 } // namespace quillora::subscription

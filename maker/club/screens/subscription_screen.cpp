@@ -8,8 +8,8 @@ namespace quillora::subscription {
 namespace ui = engine::ui;
 
 SubscriptionScreen::SubscriptionScreen()
-    : _rootCanvas(kit::AddCanvas(GetNode(), 0)), _rootCanvasGroup(_rootCanvas.GetNode().Add<ui::CanvasGroup>()),
-      _holder(ui::AddRect(_rootCanvas, {.name = "Holder", .anchor = ui::Fill})) {
+    : rootCanvas(kit::AddCanvas(GetNode(), 0)), rootCanvasGroup(rootCanvas.GetNode().Add<ui::CanvasGroup>()),
+      holder(ui::AddRect(rootCanvas, {.name = "Holder", .anchor = ui::Fill})) {
     // Play starts a view's fade and, in the same frame, a scene load that kills the game's tweens.
     engine::tween::Spare(GetNode());
 }
@@ -19,9 +19,9 @@ void SubscriptionScreen::Close() {
         return;
     }
     MarkClosing();
-    _rootCanvasGroup.SetInteractable(false);
-    _rootCanvasGroup.SetBlocksTouches(false);
-    closingAnimID = engine::tween::Fade(_rootCanvasGroup, 0, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
+    rootCanvasGroup.SetInteractable(false);
+    rootCanvasGroup.SetBlocksTouches(false);
+    closingAnimID = engine::tween::Fade(rootCanvasGroup, 0, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
     closingAnimID.OnComplete([this] { GetNode().Destroy(); });
 }
 
@@ -30,8 +30,8 @@ void SubscriptionScreen::OnDeactivate() {
 }
 
 void SubscriptionScreen::SlideInFrom(engine::Vec2 start) {
-    _holder.SetAnchoredPosition(start);
-    engine::tween::MoveAnchored(_holder, {0, 0}, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
+    holder.SetAnchoredPosition(start);
+    engine::tween::MoveAnchored(holder, {0, 0}, kit::TRANSITION_TIME).SetEase(engine::Ease::InOutSine);
 }
 
 } // namespace quillora::subscription

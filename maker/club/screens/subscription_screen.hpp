@@ -21,7 +21,7 @@ public:
     bool IsClosing() const { return _isClosing; }
 
     /// A rectangle over the whole screen.
-    engine::ui::RectTransform& Holder() const { return _holder; }
+    engine::ui::RectTransform& Holder() const { return holder; }
 
     void OnDeactivate() override;
 
@@ -36,14 +36,18 @@ protected:
         return screen;
     }
 
-    engine::ui::Canvas& RootCanvas() const { return _rootCanvas; }
+    engine::ui::Canvas& RootCanvas() const { return rootCanvas; }
+    engine::ui::CanvasGroup& RootCanvasGroup() const { return rootCanvasGroup; }
     void SlideInFrom(engine::Vec2 start);
     void MarkClosing() { _isClosing = true; }
 
 private:
-    engine::ui::Canvas& _rootCanvas;
-    engine::ui::CanvasGroup& _rootCanvasGroup;
-    engine::ui::RectTransform& _holder;
+    /// The screen's own canvas, ordered when the screen is enabled.
+    engine::ui::Canvas& rootCanvas;
+    /// Fades the whole screen out on closing, and stops it taking input.
+    engine::ui::CanvasGroup& rootCanvasGroup;
+    /// The moving body of the screen.
+    engine::ui::RectTransform& holder;
     /// The closing fade; empty before any close.
     engine::Tween closingAnimID;
     bool _isClosing = false;

@@ -9,24 +9,24 @@ namespace quillora::subscription {
 class ImageOrVideoContent final : public engine::Component {
 public:
     ImageOrVideoContent(VideoContent& videoContentController, ImageContent& imageContentController)
-        : _video(videoContentController), _image(imageContentController) {}
+        : videoContentController(videoContentController), imageContentController(imageContentController) {}
 
     void Setup(bool isImage, const std::string& videoURL, std::shared_ptr<engine::Texture> image,
                const std::string& imageClickLink) {
-        _video.GetNode().SetActive(!isImage);
-        _image.GetNode().SetActive(isImage);
+        videoContentController.GetNode().SetActive(!isImage);
+        imageContentController.GetNode().SetActive(isImage);
         Dispose();
-        isImage ? _image.Setup(std::move(image), imageClickLink) : _video.Setup(videoURL);
+        isImage ? imageContentController.Setup(std::move(image), imageClickLink)
+                : videoContentController.Setup(videoURL);
     }
 
     void Dispose() {
-        _video.Dispose();
-        _image.Dispose();
+        videoContentController.Dispose();
+        imageContentController.Dispose();
     }
 
-private:
-    VideoContent& _video;
-    ImageContent& _image;
+    VideoContent& videoContentController;
+    ImageContent& imageContentController;
 };
 
 } // namespace quillora::subscription

@@ -9,23 +9,23 @@ namespace quillora::subscription {
 /// Runs an action each time that it is activated.
 class ActionOnEnable final : public engine::Component {
 public:
-    explicit ActionOnEnable(std::function<void()> action) : _action(std::move(action)) {}
+    explicit ActionOnEnable(std::function<void()> action) : action(std::move(action)) {}
 
-    void OnActivate() override { _action(); }
+    void OnActivate() override { action(); }
 
 private:
-    std::function<void()> _action;
+    std::function<void()> action;
 };
 
 /// Runs an action each time that it is deactivated.
 class ActionOnDisable final : public engine::Component {
 public:
-    explicit ActionOnDisable(std::function<void()> action) : _action(std::move(action)) {}
+    explicit ActionOnDisable(std::function<void()> action) : action(std::move(action)) {}
 
-    void OnDeactivate() override { _action(); }
+    void OnDeactivate() override { action(); }
 
 private:
-    std::function<void()> _action;
+    std::function<void()> action;
 };
 
 } // namespace quillora::subscription

@@ -14,15 +14,17 @@ public:
     engine::Event<BasicButton&> OnClick;
 
     /// Shrinks its own node.
-    BasicButton() : _clickScaleAnimation(GetNode().Add<ClickScaleAnimation>(GetNode())) {}
-    explicit BasicButton(ClickScaleAnimation& animation) : _clickScaleAnimation(animation) {}
+    BasicButton() : clickScaleAnimation(GetNode().Add<ClickScaleAnimation>(GetNode())) {}
+    explicit BasicButton(ClickScaleAnimation& animation) : clickScaleAnimation(animation) {}
 
-    void OnPointerDown(const engine::ui::PointerEvent&) override { _clickScaleAnimation.SetClicked(true); }
-    void OnPointerUp(const engine::ui::PointerEvent&) override { _clickScaleAnimation.SetClicked(false); }
+    void OnPointerDown(const engine::ui::PointerEvent&) override { clickScaleAnimation.SetClicked(true); }
+    void OnPointerUp(const engine::ui::PointerEvent&) override { clickScaleAnimation.SetClicked(false); }
     void OnPointerClick(const engine::ui::PointerEvent&) override;
 
+    ClickScaleAnimation& GetClickScaleAnimation() const { return clickScaleAnimation; }
+
 private:
-    ClickScaleAnimation& _clickScaleAnimation;
+    ClickScaleAnimation& clickScaleAnimation;
 };
 
 } // namespace quillora::subscription

@@ -35,19 +35,19 @@ public:
     engine::Event<> conditionFalse;
 
     explicit EvaluateCondition(const BaseCondition& condition, bool evaluateOnEnable = true)
-        : _condition(condition), _evaluateOnEnable(evaluateOnEnable) {}
+        : condition(condition), evaluateOnEnable(evaluateOnEnable) {}
 
-    void Evaluate() const { (_condition.Met() ? conditionTrue : conditionFalse).Raise(); }
+    void Evaluate() const { (condition.Met() ? conditionTrue : conditionFalse).Raise(); }
 
     void OnActivate() override {
-        if (_evaluateOnEnable) {
+        if (evaluateOnEnable) {
             Evaluate();
         }
     }
 
 private:
-    const BaseCondition& _condition;
-    bool _evaluateOnEnable;
+    const BaseCondition& condition;
+    bool evaluateOnEnable;
 };
 
 } // namespace quillora::subscription

@@ -8,12 +8,12 @@ namespace quillora::subscription {
 /// Copies what a label says.
 class CopyToClipboardUtility final : public engine::Component {
 public:
-    explicit CopyToClipboardUtility(const engine::ui::Text& textField) : _textField(textField) {}
+    explicit CopyToClipboardUtility(const engine::ui::Text& textField) : textField(textField) {}
 
-    void CopyCodeToClipboard() const { engine::Device::SetClipboardText(_textField.GetText()); }
+    void CopyCodeToClipboard() const { engine::Device::SetClipboardText(textField.GetText()); }
 
 private:
-    const engine::ui::Text& _textField;
+    const engine::ui::Text& textField;
 };
 
 } // namespace quillora::subscription

@@ -8,17 +8,17 @@ namespace quillora::subscription {
 /// Shows another node only while the club is enabled on this platform.
 class DisableOnSubscriptionDisabled final : public engine::Component {
 public:
-    explicit DisableOnSubscriptionDisabled(engine::Node& objectToDisable) : _objectToDisable(objectToDisable) {}
+    explicit DisableOnSubscriptionDisabled(engine::Node& objectToDisable) : objectToDisable(objectToDisable) {}
 
     void OnActivate() override {
-        _objectToDisable.SetActive(SubscriptionDataConfig::SubscriptionEnabledOnPlatform());
+        objectToDisable.SetActive(SubscriptionDataConfig::SubscriptionEnabledOnPlatform());
         SubscriptionDataConfig::SubscriptionEnabledChanged.Subscribe(
-            this, [this](bool on) { _objectToDisable.SetActive(on); });
+            this, [this](bool on) { objectToDisable.SetActive(on); });
     }
     void OnDeactivate() override { SubscriptionDataConfig::SubscriptionEnabledChanged.Unsubscribe(this); }
 
 private:
-    engine::Node& _objectToDisable;
+    engine::Node& objectToDisable;
 };
 
 } // namespace quillora::subscription

@@ -7,34 +7,35 @@
 
 namespace quillora::subscription {
 
-void ImageContent::Setup(std::shared_ptr<engine::Texture> texture, std::string urlLink, bool dynamicSize) {
+void ImageContent::Setup(std::shared_ptr<engine::Texture> picture, std::string urlLink, bool followsPicture) {
     Dispose();
-    _link = std::move(urlLink);
-    _dynamicSize = dynamicSize;
+    link = std::move(urlLink);
+    dynamicSize = followsPicture;
+    texture = std::move(picture);
     if (texture) {
-        _image.SetTexture(std::move(texture));
-        _image.SetEnabled(true);
+        image.SetTexture(texture);
+        image.SetEnabled(true);
     }
 }
 
 void ImageContent::Dispose() {
-    _image.SetSprite({});
-    _image.SetEnabled(false);
+    image.SetSprite({});
+    image.SetEnabled(false);
+    texture.reset();
 }
 
 void ImageContent::OnUpdate() {
-    if (const engine::Texture* texture = _image.IsEnabled() && _dynamicSize ? _image.GetTexture() : nullptr) {
-        GetRect().SetHeight(GetRect().Width() / static_cast<float>(texture->Width()) *
-                            static_cast<float>(texture->Height()));
+    if (texture && dynamicSize) {
+        root.SetHeight(root.Width() / static_cast<float>(texture->Width()) * static_cast<float>(texture->Height()));
     }
 }
 
 void ImageContent::OnPointerClick(const engine::ui::PointerEvent&) {
-    if (!LinkOpener::IsWebAddress(_link)) {
-        engine::Log::Info("Image was clicked but url '{}' was invalid.", _link);
+    if (!LinkOpener::IsWebAddress(link)) {
+        engine::Log::Info("Image was clicked but url '{}' was invalid.", link);
         return;
     }
-    LinkOpener::TryOpen(_link);
+    LinkOpener::TryOpen(link);
     SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
 }
 

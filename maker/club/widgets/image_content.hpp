@@ -9,19 +9,23 @@ namespace quillora::subscription {
 class ImageContent final : public engine::ui::WithRect<>, public engine::ui::ClickHandler {
 public:
     /// The image is hidden while there is no picture.
-    explicit ImageContent(engine::ui::Image& image) : _image(image) { Dispose(); }
+    explicit ImageContent(engine::ui::Image& image) : image(image) { Dispose(); }
 
     /// With `dynamicSize` the frame's height follows the picture's shape.
-    void Setup(std::shared_ptr<engine::Texture> texture, std::string urlLink, bool dynamicSize = true);
+    void Setup(std::shared_ptr<engine::Texture> picture, std::string urlLink, bool dynamicSize = true);
     void Dispose();
 
     void OnUpdate() override;
     void OnPointerClick(const engine::ui::PointerEvent&) override;
 
 private:
-    engine::ui::Image& _image;
-    std::string _link;
-    bool _dynamicSize = true;
+    /// The frame.
+    engine::ui::RectTransform& root{GetRect()};
+    engine::ui::Image& image;
+    /// Its own, until the next one or `Dispose`.
+    std::shared_ptr<engine::Texture> texture;
+    std::string link;
+    bool dynamicSize = true;
 };
 
 } // namespace quillora::subscription

@@ -4,35 +4,35 @@
 
 namespace quillora::subscription {
 
-void RadioButtonSelection::SetOnClickListener(int index, std::function<void(int)> action) {
-    _index = index;
-    _onClick = std::move(action);
+void RadioButtonSelection::SetOnClickListener(int value, std::function<void(int)> action) {
+    index = value;
+    onClick = std::move(action);
 }
 
 void RadioButtonSelection::OnPointerClick(const engine::ui::PointerEvent&) {
-    if (_onClick) {
-        _onClick(_index);
+    if (onClick) {
+        onClick(index);
     }
 }
 
 void RadioButtonController::SetValues(std::span<const std::string> texts) {
-    if (_buttons.size() < texts.size()) {
+    if (buttons.size() < texts.size()) {
         engine::Log::Warning("There are less buttons than reasons, ignoring last one(s)");
     }
-    for (std::size_t index = 0; index < _buttons.size(); ++index) {
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
         if (index < texts.size()) {
-            _buttons[index]->SetValue(texts[index]);
+            buttons[index]->SetValue(texts[index]);
         } else {
-            _buttons[index]->GetNode().SetActive(false);
+            buttons[index]->GetNode().SetActive(false);
         }
     }
 }
 
-void RadioButtonController::OnSelectionChange(int index) {
-    currentlySelected.SetActive(index >= 0);
-    if (index >= 0) {
-        _index = index;
-        currentlySelected.SetPosition(_buttons.at(index)->CursorPosition());
+void RadioButtonController::OnSelectionChange(int selection) {
+    currentlySelected.SetActive(selection >= 0);
+    if (selection >= 0) {
+        index = selection;
+        currentlySelected.SetPosition(buttons.at(selection)->CursorPosition());
     }
 }
 
@@ -42,11 +42,11 @@ std::optional<std::string> RadioButtonController::CurrentlySelectedValue() const
 }
 
 void RadioButtonController::OnFirstRun() {
-    for (int index = 0; RadioButtonSelection * button : _buttons) {
+    for (int index = 0; RadioButtonSelection * button : buttons) {
         button->SetOnClickListener(index++,
                                    engine::WhileAlive(this, [this](int chosen) { OnSelectionChange(chosen); }));
     }
-    OnSelectionChange(_index);
+    OnSelectionChange(index);
 }
 
 } // namespace quillora::subscription

@@ -12,41 +12,41 @@ namespace quillora::subscription {
 class RadioButtonSelection final : public engine::Component, public engine::ui::ClickHandler {
 public:
     RadioButtonSelection(engine::ui::Text& text, engine::Node& background)
-        : _text(text), buttonBackgroundTransform(background) {}
+        : textComponent(text), buttonBackgroundTransform(background) {}
 
-    const std::string& Value() const { return _text.GetText(); }
-    void SetValue(std::string_view value) { _text.SetText(value); }
+    const std::string& Value() const { return textComponent.GetText(); }
+    void SetValue(std::string_view value) { textComponent.SetText(value); }
     engine::Vec3 CursorPosition() const { return buttonBackgroundTransform.Position(); }
     void SetOnClickListener(int index, std::function<void(int)> action);
 
     void OnPointerClick(const engine::ui::PointerEvent&) override;
 
 private:
-    engine::ui::Text& _text;
+    engine::ui::Text& textComponent;
     engine::Node& buttonBackgroundTransform;
-    std::function<void(int)> _onClick;
-    int _index = 0;
+    std::function<void(int)> onClick;
+    int index = 0;
 };
 
 /// A group of choices with a marker on the chosen one. An index below 0 means none.
 class RadioButtonController final : public engine::Component {
 public:
     RadioButtonController(std::vector<RadioButtonSelection*> buttons, engine::Node& marker, int initialSelection = -1)
-        : _buttons(std::move(buttons)), currentlySelected(marker), _index(initialSelection) {}
+        : buttons(std::move(buttons)), currentlySelected(marker), index(initialSelection) {}
 
     /// Choices beyond the texts are hidden.
     void SetValues(std::span<const std::string> texts);
     void OnSelectionChange(int index);
-    int CurrentlySelectedIndex() const { return _index; }
-    RadioButtonSelection* CurrentlySelectedObject() const { return _index < 0 ? nullptr : _buttons.at(_index); }
+    int CurrentlySelectedIndex() const { return index; }
+    RadioButtonSelection* CurrentlySelectedObject() const { return index < 0 ? nullptr : buttons.at(index); }
     std::optional<std::string> CurrentlySelectedValue() const;
 
     void OnFirstRun() override;
 
 private:
-    std::vector<RadioButtonSelection*> _buttons;
+    std::vector<RadioButtonSelection*> buttons;
     engine::Node& currentlySelected;
-    int _index;
+    int index;
 };
 
 } // namespace quillora::subscription

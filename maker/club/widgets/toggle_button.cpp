@@ -8,8 +8,8 @@ namespace quillora::subscription {
 namespace tween = engine::tween;
 
 void ToggleButton::OnActivate() {
-    disabledX = _looks.knob.GetRect().SizeDelta().x / 2;
-    enabledX = _looks.background.GetRect().SizeDelta().x - disabledX;
+    disabledX = knob.GetRect().SizeDelta().x / 2;
+    enabledX = background.GetRect().SizeDelta().x - disabledX;
     SetValue(value);
 }
 
@@ -17,17 +17,17 @@ void ToggleButton::OnValueChange(bool value) {
     this->value = value;
     OnValueChanged.Raise(value);
     SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
-    tween::LocalMoveX(_looks.knob.GetNode(), KnobX(), _looks.animationDuration);
-    tween::Tint(_looks.knob, KnobColor(), _looks.animationDuration);
-    tween::Tint(_looks.background, BackgroundColor(), _looks.animationDuration);
+    tween::LocalMoveX(knob.GetNode(), KnobX(), animationDuration);
+    tween::Tint(knob, KnobColor(), animationDuration);
+    tween::Tint(background, BackgroundColor(), animationDuration);
 }
 
 void ToggleButton::SetValue(bool value) {
     this->value = value;
-    engine::Node& knob = _looks.knob.GetNode();
-    knob.SetLocalPosition({KnobX(), knob.LocalPosition().y, 0});
-    _looks.knob.SetColor(KnobColor());
-    _looks.background.SetColor(BackgroundColor());
+    engine::Node& knobNode = knob.GetNode();
+    knobNode.SetLocalPosition({KnobX(), knobNode.LocalPosition().y, 0});
+    knob.SetColor(KnobColor());
+    background.SetColor(BackgroundColor());
 }
 
 } // namespace quillora::subscription

@@ -5,24 +5,27 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `ToggleButton`.
+struct ToggleButtonParts {
+    /// Its pivot is at its left edge.
+    engine::ui::Image& background;
+    /// A child of the background.
+    engine::ui::Image& knob;
+    engine::Color enabledColorBackground;
+    engine::Color disabledColorBackground;
+    engine::Color enabledColorKnob;
+    engine::Color disabledColorKnob;
+    engine::Seconds animationDuration = 0.25F;
+};
+
 /// An on/off switch whose knob slides along a track.
-class ToggleButton final : public engine::Component, public engine::ui::ClickHandler {
+class ToggleButton final : public engine::Component, public engine::ui::ClickHandler, public ToggleButtonParts {
 public:
-    struct Definition {
-        /// Its pivot is at its left edge.
-        engine::ui::Image& background;
-        /// A child of the background.
-        engine::ui::Image& knob;
-        engine::Color enabledColorBackground;
-        engine::Color disabledColorBackground;
-        engine::Color enabledColorKnob;
-        engine::Color disabledColorKnob;
-        engine::Seconds animationDuration = 0.25F;
-    };
+    using Definition = ToggleButtonParts;
 
     engine::Event<bool> OnValueChanged;
 
-    explicit ToggleButton(const Definition& definition) : _looks(definition) {}
+    explicit ToggleButton(const Definition& definition) : ToggleButtonParts(definition) {}
 
     bool Value() const { return value; }
     /// With no event and no animation.
@@ -36,12 +39,9 @@ public:
 
 private:
     float KnobX() const { return value ? enabledX : disabledX; }
-    engine::Color KnobColor() const { return value ? _looks.enabledColorKnob : _looks.disabledColorKnob; }
-    engine::Color BackgroundColor() const {
-        return value ? _looks.enabledColorBackground : _looks.disabledColorBackground;
-    }
+    engine::Color KnobColor() const { return value ? enabledColorKnob : disabledColorKnob; }
+    engine::Color BackgroundColor() const { return value ? enabledColorBackground : disabledColorBackground; }
 
-    Definition _looks;
     bool value = false;
     float enabledX = 0;
     float disabledX = 0;

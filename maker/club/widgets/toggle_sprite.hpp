@@ -8,15 +8,15 @@ namespace quillora::subscription {
 class ToggleSprite final : public engine::Component {
 public:
     ToggleSprite(engine::ui::Image& image, engine::Sprite offSprite, engine::Sprite onSprite, bool defaultState = false)
-        : _image(image), _offSprite(std::move(offSprite)), _onSprite(std::move(onSprite)) {
+        : image(image), offSprite(std::move(offSprite)), onSprite(std::move(onSprite)) {
         SetState(defaultState);
     }
 
     bool On() const { return _on; }
     void SetState(bool on) {
         _on = on;
-        if (const engine::Sprite& wanted = on ? _onSprite : _offSprite; !(_image.GetSprite() == wanted)) {
-            _image.SetSprite(wanted);
+        if (const engine::Sprite& wanted = on ? onSprite : offSprite; !(image.GetSprite() == wanted)) {
+            image.SetSprite(wanted);
         }
     }
     void Toggle() { SetState(!_on); }
@@ -24,9 +24,9 @@ public:
     void OnActivate() override { SetState(_on); }
 
 private:
-    engine::ui::Image& _image;
-    engine::Sprite _offSprite;
-    engine::Sprite _onSprite;
+    engine::ui::Image& image;
+    engine::Sprite offSprite;
+    engine::Sprite onSprite;
     bool _on = false;
 };
 

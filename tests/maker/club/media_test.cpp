@@ -68,16 +68,16 @@ protected:
 TEST(MediaNames, CarryTheirVersion) {
     for (const auto& [name, version] : {std::pair("app_assets_12.zip", 12), std::pair("media_-1_4.zip", 4),
                                         std::pair("a/9/media_007.zip", 7), std::pair("assets.zip", -1)}) {
-        EXPECT_EQ(GetFileVersion(name), version) << name;
+        EXPECT_EQ(Assets::GetFileVersion(name), version) << name;
     }
-    EXPECT_EQ(GetFileNameFromLink("https://host/a/top%20left_3.png?sign=a/b#c"), "top left_3.png");
+    EXPECT_EQ(Assets::GetFileNameFromLink("https://host/a/top%20left_3.png?sign=a/b#c"), "top left_3.png");
 
     // The folders that a reset of the saved data leaves behind are no stored version.
     const std::string folder = Assets::GamesPath();
     Files::CreateFolder(folder + "/media_9/images");
-    EXPECT_EQ(GetHighestLocalDirectoryVersion(folder), NOTHING_STORED);
+    EXPECT_EQ(Assets::GetHighestLocalDirectoryVersion(folder), NOTHING_STORED);
     test::WriteFile(folder + "/media_4/images/a.png", "");
-    EXPECT_EQ(GetHighestLocalDirectoryVersion(folder), 4);
+    EXPECT_EQ(Assets::GetHighestLocalDirectoryVersion(folder), 4);
 }
 
 TEST(MediaNames, GamesAndAnswersHaveTheirTextForms) {
@@ -181,7 +181,7 @@ TEST(GameSearch, RanksByScoreThenFeaturedThenLikeness) {
               (Names{"The Long Puzzle Road", "Puzzle B", "Puzzle A", "Puzzle Time Two", "Woods"}));
     EXPECT_EQ(Titles(assets->GetSearchedGameResults("time puzzle")).front(), "Puzzle Time Two");
     EXPECT_TRUE(assets->GetSearchedGameResults("Pu zl!").empty());
-    EXPECT_FLOAT_EQ(CalculateStringSimilarity("ab😀", "Ab"), 0.25F);
+    EXPECT_FLOAT_EQ(GamesTabAssets::CalculateStringSimilarity("ab😀", "Ab"), 0.25F);
 }
 
 } // namespace

@@ -41,28 +41,30 @@ TEST(ClubTexts, EmailAddressesAreCheckedWithoutRecursion) {
 }
 
 TEST(ClubTexts, UserPoolRepliesAreReadWithEveryFieldTheServiceSends) {
-    const cognito::Response signIn{.status = 200, .payload = R"({"AuthenticationResult": {"AccessToken": "a",
+    const cognito::Response<cognito::LoginResponse> signIn{.status = 200,
+                                                           .payload = R"({"AuthenticationResult": {"AccessToken": "a",
         "ExpiresIn": 3600, "IdToken": "i", "RefreshToken": "r", "TokenType": "Bearer",
         "NewDeviceMetadata": {"DeviceGroupKey": "g", "DeviceKey": "k"}}, "ChallengeParameters": {}})"};
-    const auto login = signIn.Data<cognito::LoginResponse>();
-    ASSERT_TRUE(login && login->result);
+    const auto login = signIn.Data();
+    ASSERT_TRUE(login && login->AuthenticationResult);
     EXPECT_EQ(login->AccessToken(), "a");
-    EXPECT_EQ(login->result->ExpiresIn, 3600);
-    EXPECT_EQ(login->result->NewDeviceMetadata->DeviceKey, "k");
+    EXPECT_EQ(login->AuthenticationResult->ExpiresIn, 3600);
+    EXPECT_EQ(login->AuthenticationResult->NewDeviceMetadata->DeviceKey, "k");
 
-    const cognito::Response challenge{
+    const cognito::Response<cognito::LoginResponse> challenge{
         .status = 399,
         .payload = R"({"ChallengeName": "NEW_PASSWORD_REQUIRED", "ChallengeParameters": {"USER_ID_FOR_SRP": "u"},
                        "Session": "s"})"};
-    const auto asked = challenge.Data<cognito::LoginResponse>();
+    const auto asked = challenge.Data();
     ASSERT_TRUE(challenge.Successfull() && asked);
     EXPECT_EQ(asked->AccessToken(), "");
     EXPECT_EQ(asked->ChallengeParameters.at("USER_ID_FOR_SRP"), "u");
     EXPECT_EQ(asked->Session, "s");
 
-    const cognito::Response signUp{.status = 400, .payload = R"({"UserConfirmed": false, "UserSub": "x",
+    const cognito::Response<cognito::SignUpResponse> signUp{.status = 400,
+                                                            .payload = R"({"UserConfirmed": false, "UserSub": "x",
         "CodeDeliveryDetails": {"AttributeName": "email", "DeliveryMedium": "EMAIL", "Destination": "a***@b.co"}})"};
-    const auto created = signUp.Data<cognito::SignUpResponse>();
+    const auto created = signUp.Data();
     ASSERT_TRUE(!signUp.Successfull() && created);
     EXPECT_EQ(created->CodeDeliveryDetails->DeliveryMedium, "EMAIL");
     EXPECT_EQ(created->UserSub, "x");

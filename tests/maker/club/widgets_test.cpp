@@ -62,6 +62,11 @@ TEST(ClubLayout, AColumnAndAFrameFollowWhatIsThere) {
     StepFrames();
     EXPECT_EQ(third.GetNode().LocalPosition().y, -80);
     EXPECT_EQ(frame.Height(), 200);
+
+    // The same children in another order.
+    third.GetNode().SetAsFirstSibling();
+    StepFrames();
+    EXPECT_EQ(second.GetNode().LocalPosition().y, -35);
 }
 
 TEST(ClubLayout, ARowSkipsWhatIsHiddenAndAnEmptyOneKeepsItsPaddings) {

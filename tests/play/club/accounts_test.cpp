@@ -99,7 +99,8 @@ public:
     }
 
     void Register() {
-        cognito::CognitoManager::SignUp("a@b.co", "Passw0rd", false, true, [](const cognito::Response&) {});
+        cognito::CognitoManager::SignUp("a@b.co", "Passw0rd", false, true,
+                                        [](const cognito::Response<cognito::SignUpResponse>&) {});
         Step(3);
     }
 

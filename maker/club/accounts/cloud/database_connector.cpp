@@ -5,25 +5,30 @@
 #include "maker/club/accounts/authentication.hpp"
 #include "maker/club/accounts/authentication_config.hpp"
 #include "maker/club/accounts/authentication_data.hpp"
-#include "maker/club/accounts/cloud/currently_running_requests_list.hpp"
 
 namespace quillora::subscription {
 namespace {
 
 using Callback = std::function<void(const RequestReply&)>;
 
-constinit engine::Ref<DatabaseConnector> instance;
-
-CurrentlyRunningRequestsList& CurrentRequests() {
-    static CurrentlyRunningRequestsList requests;
-    return requests;
-}
-
 const AuthenticationConfig& Config() {
     return AuthenticationConfig::Current();
 }
 
-void AddAuthenticationParams(Form& form) {
+/// A connector operation's callback may be empty.
+std::function<void(bool)> SuccessTo(DatabaseConnector::Done done) {
+    return [done = std::move(done)](bool success) {
+        if (done) {
+            done(success);
+        }
+    };
+}
+
+} // namespace
+
+engine::Routine DatabaseConnector::AddAuthenticationParams(Form& form) {
+    co_await Request::WaitForCountry();
+    co_await Request::WaitForDeviceId();
     form.insert(form.end(),
                 {{"device_id_singular", Authentication::device_id},
                  {"deviceId", Authentication::device_id},
@@ -31,7 +36,7 @@ void AddAuthenticationParams(Form& form) {
                  {"country", Request::Country()},
                  {"platform", AppConfig::platform_name}});
     if (Authentication::authentication_provider != AuthenticationProviders::LOCAL_GOOGLE_PLAY) {
-        return;
+        co_return;
     }
     const std::string publicKey = AppConfig::settings ? AppConfig::settings->app_key : "";
     const std::string& pseudoId = Account().pseudo_id();
@@ -46,32 +51,19 @@ void AddAuthenticationParams(Form& form) {
     }
 }
 
-engine::Routine Send(std::string url, Form form, bool addAuthParams, Callback callback) {
-    while (CurrentRequests().Contains(url)) {
+engine::Routine DatabaseConnector::Send(std::string url, Form form, bool addAuthParams, Callback callback) {
+    while (currentRequests.Contains(url)) {
         co_await engine::NextFrame();
     }
-    CurrentRequests().Add(url);
+    currentRequests.Add(url);
     if (addAuthParams) {
-        co_await Request::WaitForCountry();
-        co_await Request::WaitForDeviceId();
-        AddAuthenticationParams(form);
+        co_await AddAuthenticationParams(form);
     }
     Request::Post(url, form, [url, callback](const RequestReply& reply) {
-        CurrentRequests().Remove(url);
+        currentRequests.Remove(url);
         callback(reply);
     });
 }
-
-/// A connector operation's callback may be empty.
-std::function<void(bool)> SuccessTo(DatabaseConnector::Done done) {
-    return [done = std::move(done)](bool success) {
-        if (done) {
-            done(success);
-        }
-    };
-}
-
-} // namespace
 
 void DatabaseConnector::PostReply(const std::string& url, Form form, bool addAuthParams, Callback callback) {
     if (url.empty() || !instance) {
@@ -109,11 +101,11 @@ void DatabaseConnector::DeleteEmailPassAccount(const std::string& token, Done ca
 }
 
 bool DatabaseConnector::SilentSignInRunning() {
-    return CurrentRequests().Contains(Config().db_connector_silent_sign_in);
+    return currentRequests.Contains(Config().db_connector_silent_sign_in);
 }
 
 engine::Event<bool>& DatabaseConnector::OnSilentSignInRunningValueChanged() {
-    return CurrentRequests().RunningChanged(Config().db_connector_silent_sign_in);
+    return currentRequests.RunningChanged(Config().db_connector_silent_sign_in);
 }
 
 void DatabaseConnector::OnCreate() {

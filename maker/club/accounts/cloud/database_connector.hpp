@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "maker/club/accounts/cloud/currently_running_requests_list.hpp"
 #include "maker/club/accounts/cloud/request.hpp"
 #include "maker/club/accounts/cloud/user_data.hpp"
 
@@ -27,18 +28,22 @@ public:
     /// `T` is the success of the exchange, or the reply read as an optional record.
     template <class T>
     static void PostRequest(const std::string& url, Form form, std::function<void(T)> callback, bool addAuthParams) {
-        PostReply(url, std::move(form), addAuthParams, [callback = std::move(callback)](const RequestReply& reply) {
-            if constexpr (std::is_same_v<T, bool>) {
-                callback(reply.success);
-            } else {
-                callback(reply.As<typename T::value_type>());
-            }
-        });
+        PostReply(url, std::move(form), addAuthParams,
+                  [callback = std::move(callback)](const RequestReply& reply) { callback(Request::As<T>(reply)); });
     }
 
     void OnCreate() override;
 
+    /// The connector that runs every request.
+    static inline engine::Ref<DatabaseConnector> instance;
+    /// The addresses in flight, for the whole process.
+    static inline CurrentlyRunningRequestsList currentRequests;
+
 private:
+    /// Adds the fields that identify the device and the user, once the country and the device id are known.
+    static engine::Routine AddAuthenticationParams(Form& form);
+    static engine::Routine Send(std::string url, Form form, bool addAuthParams,
+                                std::function<void(const RequestReply&)> callback);
     static void PostReply(const std::string& url, Form form, bool addAuthParams,
                           std::function<void(const RequestReply&)> callback);
 };

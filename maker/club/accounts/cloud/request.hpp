@@ -36,6 +36,24 @@ public:
     static void Post(const std::string& url, const Form& form, std::function<void(const RequestReply&)> callback);
     /// The same, to be awaited.
     static engine::Future<RequestReply> Post(const std::string& url, const Form& form);
+    /// The same, with the reply as a `T`: the success of the exchange, the reply's text whatever the success, or
+    /// the text read as an optional record.
+    template <class T>
+    static void Post(const std::string& url, const Form& form, std::function<void(T)> callback) {
+        Post(url, form,
+             std::function<void(const RequestReply&)>(
+                 [callback = std::move(callback)](const RequestReply& reply) { callback(As<T>(reply)); }));
+    }
+    template <class T>
+    static T As(const RequestReply& reply) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return reply.success;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return reply.text;
+        } else {
+            return reply.As<typename T::value_type>();
+        }
+    }
 
     // These wait for what a form needs, and give up after the time-out.
     static engine::Routine WaitForDeviceId();

@@ -41,11 +41,11 @@ void RegistrationPopup::BuildLayout(std::string_view keyPrefix, std::string_view
 
 void ForgotPasswordPopup::BuildLayout() {
     auto& card = WithHeading(AddCard(CARD_WIDTH), "club/spot_key", "forgot_password_popup");
-    _emailAdress = &form::AddEmailField(card);
-    _errorMessage = &form::AddErrorMessage(card);
+    emailAdress = &form::AddEmailField(card);
+    errorMessage = &form::AddErrorMessage(card);
     auto& submit = form::AddButton(card, "SendCode", "forgot_password_popup_submit_button");
     submit.Clicked.Subscribe(this, &ForgotPasswordPopup::OnClickSubmit);
-    form::ChainFields({_emailAdress}, submit);
+    form::ChainFields({emailAdress}, submit);
     form::AddLink(card, "Back", "forgot_password_popup_return_button")
         .Clicked.Subscribe(this, &ForgotPasswordPopup::OnClickClose);
 }
@@ -53,16 +53,16 @@ void ForgotPasswordPopup::BuildLayout() {
 void ResetPasswordPopup::BuildLayout() {
     auto& card = AddCard(CARD_WIDTH);
     form::AddTitle(card, "reset_password_popup_header");
-    _descriptionText = &ui::AddText(
+    descriptionText = &ui::AddText(
         card,
         {.name = "Description", .size = {form::WIDTH, 0}, .fontSize = 34, .color = kit::SOFT_INK, .isRich = false});
-    _codeInput = &form::AddCodeField(card);
-    _newPasswordInput = &form::AddPasswordField(card, "NewPassword", "input_new_password");
-    _newPasswordConfirmInput = &form::AddPasswordField(card, "ConfirmPassword", "input_confirm_new_password");
-    _errorMessage = &form::AddErrorMessage(card);
+    codeInput = &form::AddCodeField(card);
+    newPasswordInput = &form::AddPasswordField(card, "NewPassword", "input_new_password");
+    newPasswordConfirmInput = &form::AddPasswordField(card, "ConfirmPassword", "input_confirm_new_password");
+    errorMessage = &form::AddErrorMessage(card);
     auto& submit = form::AddButton(card, "Save", "reset_password_popup_submit_button");
     submit.Clicked.Subscribe(this, &ResetPasswordPopup::OnClickResetPassword);
-    form::ChainFields({_codeInput, _newPasswordInput, _newPasswordConfirmInput}, submit);
+    form::ChainFields({codeInput, newPasswordInput, newPasswordConfirmInput}, submit);
 }
 
 ChangesSavedPopup::ChangesSavedPopup() {
@@ -88,33 +88,33 @@ void DeleteAccountPopup::BuildLayout() {
 
 void DeleteAccountPasswordPopup::BuildLayout() {
     auto& card = WithHeading(AddCard(CARD_WIDTH), "club/spot_key", "delete_account_password_popup");
-    _passwordInput = &form::AddPasswordField(card, "Password", "input_password");
-    _errorMessage = &form::AddErrorMessage(card);
+    passwordInput = &form::AddPasswordField(card, "Password", "input_password");
+    errorMessage = &form::AddErrorMessage(card);
     auto& submit =
         form::AddButton(card, "ConfirmDeletion", "delete_account_password_popup_continue_button", Pill::Danger);
     submit.Clicked.Subscribe(this, &DeleteAccountPasswordPopup::OnClickedActivate);
-    form::ChainFields({_passwordInput}, submit);
+    form::ChainFields({passwordInput}, submit);
 }
 
 void EmailConsentPopup::BuildLayout() {
     auto& card = WithHeading(AddCard(CARD_WIDTH), "club/spot_letter", "email_consent_popup");
-    _promotionsToggle = &form::AddCheckBox(card, "Promotions", "consent_toggle_promotions", 440);
-    _newsletterToggle = &form::AddCheckBox(card, "Newsletter", "consent_toggle_newsletter", 440);
+    promotionsToggle = &form::AddCheckBox(card, "Promotions", "consent_toggle_promotions", 440);
+    newsletterToggle = &form::AddCheckBox(card, "Newsletter", "consent_toggle_newsletter", 440);
     form::AddButton(card, "Save", "email_consent_popup_button")
         .Clicked.Subscribe(this, &EmailConsentPopup::OnSaveClicked);
 }
 
 void FeedbackEmailPopup::BuildLayout() {
     auto& card = WithHeading(AddCard(CARD_WIDTH), "club/spot_talk", "feedback_email_popup");
-    _inputField = &form::AddEmailField(card);
-    _checkbox = &form::AddCheckBox(card, "Consent", "feedback_email_popup_toggle_text");
+    inputField = &form::AddEmailField(card);
+    checkbox = &form::AddCheckBox(card, "Consent", "feedback_email_popup_toggle_text");
     auto& submit = form::AddButton(card, "Send", "feedback_email_popup_button");
     submit.Clicked.Subscribe(this, &FeedbackEmailPopup::SubmitButtonClicked);
-    form::ChainFields({_inputField}, submit);
+    form::ChainFields({inputField}, submit);
 
     const auto showReadiness = [this, &submit] { submit.SetInteractable(IsComplete()); };
-    _inputField->ValueChanged.Subscribe(this, showReadiness);
-    _checkbox->ValueChanged.Subscribe(this, showReadiness);
+    inputField->ValueChanged.Subscribe(this, showReadiness);
+    checkbox->ValueChanged.Subscribe(this, showReadiness);
     showReadiness();
 }
 
@@ -125,14 +125,14 @@ void ProfileUserIdPopup::BuildLayout() {
     auto& copy = ui::AddButton(
         card, {.name = "CopyUserId", .sprite = ui::RoundedBox(28), .size = {form::WIDTH, 130}, .color = kit::PAGE});
     kit::WithFeedback(copy).Clicked.Subscribe(this, &ProfileUserIdPopup::OnClickUserIdCopy);
-    _userIdText = &ui::AddText(copy, {.name = "Id",
-                                      .anchor = ui::Fill,
-                                      .margin = {24, 10},
-                                      .fontSize = 34,
-                                      .minFontSize = 20,
-                                      .color = kit::INK,
-                                      .wraps = false,
-                                      .isRich = false});
+    userIdText = &ui::AddText(copy, {.name = "Id",
+                                     .anchor = ui::Fill,
+                                     .margin = {24, 10},
+                                     .fontSize = 34,
+                                     .minFontSize = 20,
+                                     .color = kit::INK,
+                                     .wraps = false,
+                                     .isRich = false});
     form::AddDescription(card, "profile_user_id_popup_copy_tap");
 }
 

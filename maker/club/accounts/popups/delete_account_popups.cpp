@@ -15,7 +15,7 @@ namespace {
 
 void FinishDeletion(bool success) {
     if (success) {
-        Authentication::SignOut();
+        Authentication::SignOut(false);
     }
     WarningHeaderPopup::Open(Translate(success ? "delete_account_success" : "delete_account_failed"));
 }
@@ -50,17 +50,17 @@ void DeleteAccountPopup::OnClickDelete() {
 }
 
 void DeleteAccountPasswordPopup::OnClickedActivate() {
-    _errorMessage->Hide();
+    errorMessage->Hide();
     const auto onReply = [this](const std::string& token, const std::string& error) {
         if (token.empty()) {
             engine::Log::Info("Error While getting token: {}", error);
-            _errorMessage->ShowError(Translate("could_not_authenticate"));
+            errorMessage->ShowError(Translate("could_not_authenticate"));
         } else {
-            engine::CallOnce(_callback, token);
+            engine::CallOnce(callback, token);
             Close();
         }
     };
-    AWSCognitoWrapper::RequestToken(Account().display_email(), _passwordInput->GetText(),
+    AWSCognitoWrapper::RequestToken(Account().display_email(), passwordInput->GetText(),
                                     LoadingPopup::OpenUntil(this, onReply));
 }
 

@@ -30,16 +30,19 @@ public:
         Create<DeleteAccountPasswordPopup>("DeleteAccountPasswordPopup", std::move(onTokenReceived));
     }
 
-    explicit DeleteAccountPasswordPopup(Callback callback) : _callback(std::move(callback)) { BuildLayout(); }
+    explicit DeleteAccountPasswordPopup(Callback onTokenReceived) : callback(std::move(onTokenReceived)) {
+        BuildLayout();
+    }
 
     void OnClickedActivate();
 
 private:
     void BuildLayout();
 
-    Callback _callback;
-    engine::ui::TextField* _passwordInput = nullptr;
-    ErrorMessage* _errorMessage = nullptr;
+    /// Receives the fresh token.
+    Callback callback;
+    engine::ui::TextField* passwordInput = nullptr;
+    ErrorMessage* errorMessage = nullptr;
 };
 
 } // namespace quillora::subscription

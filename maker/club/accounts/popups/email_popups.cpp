@@ -9,15 +9,15 @@
 
 namespace quillora::subscription {
 
-EmailConsentPopup::EmailConsentPopup() {
-    BuildLayout();
-    _promotionsToggle->SetOn(Account().promotions_consent());
-    _newsletterToggle->SetOn(Account().newsletter_consent());
+void EmailConsentPopup::OnActivate() {
+    SubscriptionPopup::OnActivate();
+    promotionsToggle->SetOn(Account().promotions_consent());
+    newsletterToggle->SetOn(Account().newsletter_consent());
 }
 
 void EmailConsentPopup::OnSaveClicked() {
-    const bool promotions = _promotionsToggle->IsOn();
-    const bool newsletter = _newsletterToggle->IsOn();
+    const bool promotions = promotionsToggle->IsOn();
+    const bool newsletter = newsletterToggle->IsOn();
     if (promotions != Account().promotions_consent() || newsletter != Account().newsletter_consent()) {
         DatabaseConnector::SetEmailConsent(promotions, newsletter);
         Account().promotions_consent(promotions);
@@ -35,7 +35,7 @@ void FeedbackEmailPopup::SubmitButtonClicked() {
     if (!IsComplete()) {
         return;
     }
-    DatabaseConnector::AddFeedbackEmail(_inputField->GetText(), LoadingPopup::OpenUntil(this, [this](bool success) {
+    DatabaseConnector::AddFeedbackEmail(inputField->GetText(), LoadingPopup::OpenUntil(this, [this](bool success) {
                                             if (success) {
                                                 FeedbackEmailConfirmedPopup::Open();
                                                 Account().email_added(true);
@@ -45,7 +45,7 @@ void FeedbackEmailPopup::SubmitButtonClicked() {
 }
 
 bool FeedbackEmailPopup::IsComplete() const {
-    return _checkbox->IsOn() && SubscriptionUtils::IsEmailValid(_inputField->GetText());
+    return checkbox->IsOn() && SubscriptionUtils::IsEmailValid(inputField->GetText());
 }
 
 } // namespace quillora::subscription

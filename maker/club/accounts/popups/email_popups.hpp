@@ -11,15 +11,17 @@ class EmailConsentPopup final : public SubscriptionPopup {
 public:
     static void Open() { Create<EmailConsentPopup>("EmailConsentPopup"); }
 
-    EmailConsentPopup();
+    EmailConsentPopup() { BuildLayout(); }
 
     void OnSaveClicked();
+
+    void OnActivate() override;
 
 private:
     void BuildLayout();
 
-    engine::ui::CheckBox* _promotionsToggle = nullptr;
-    engine::ui::CheckBox* _newsletterToggle = nullptr;
+    engine::ui::CheckBox* promotionsToggle = nullptr;
+    engine::ui::CheckBox* newsletterToggle = nullptr;
 };
 
 /// Takes the address of a parent who is willing to give feedback.
@@ -36,8 +38,8 @@ private:
     void BuildLayout();
     bool IsComplete() const;
 
-    engine::ui::CheckBox* _checkbox = nullptr;
-    engine::ui::TextField* _inputField = nullptr;
+    engine::ui::CheckBox* checkbox = nullptr;
+    engine::ui::TextField* inputField = nullptr;
 };
 
 } // namespace quillora::subscription

@@ -18,29 +18,31 @@ public:
 private:
     void BuildLayout();
 
-    engine::ui::TextField* _emailAdress = nullptr;
-    ErrorMessage* _errorMessage = nullptr;
+    engine::ui::TextField* emailAdress = nullptr;
+    ErrorMessage* errorMessage = nullptr;
 };
 
 /// Takes that code and the new password.
 class ResetPasswordPopup final : public SubscriptionPopup {
 public:
-    static void Open(const std::string& email) { Create<ResetPasswordPopup>("ResetPasswordPopup").SetEmail(email); }
+    static void Open(const std::string& address) { Create<ResetPasswordPopup>("ResetPasswordPopup").Email(address); }
 
     ResetPasswordPopup() { BuildLayout(); }
 
-    void SetEmail(const std::string& email);
+    const std::string& Email() const { return email; }
+    /// Also puts the address into the description.
+    void Email(const std::string& address);
     void OnClickResetPassword();
 
 private:
     void BuildLayout();
 
-    engine::ui::Text* _descriptionText = nullptr;
-    engine::ui::TextField* _codeInput = nullptr;
-    engine::ui::TextField* _newPasswordInput = nullptr;
-    engine::ui::TextField* _newPasswordConfirmInput = nullptr;
-    ErrorMessage* _errorMessage = nullptr;
-    std::string _email;
+    engine::ui::Text* descriptionText = nullptr;
+    engine::ui::TextField* codeInput = nullptr;
+    engine::ui::TextField* newPasswordInput = nullptr;
+    engine::ui::TextField* newPasswordConfirmInput = nullptr;
+    ErrorMessage* errorMessage = nullptr;
+    std::string email;
 };
 
 } // namespace quillora::subscription

@@ -8,11 +8,21 @@ namespace quillora::subscription {
 
 ProfileUserIdPopup::ProfileUserIdPopup() {
     BuildLayout();
-    GetNode().Add<CopyToClipboardUtility>(*_userIdText);
+    GetNode().Add<CopyToClipboardUtility>(*userIdText);
+}
+
+void ProfileUserIdPopup::OnActivate() {
+    SubscriptionPopup::OnActivate();
     // A sign-in saves the id first, and only then that it is signed in.
     Account().OnPseudoIdChanged.Subscribe(this, &ProfileUserIdPopup::ShowId);
     Account().OnSignedInStateChanged.Subscribe(this, &ProfileUserIdPopup::ShowId);
     ShowId();
+}
+
+void ProfileUserIdPopup::OnDeactivate() {
+    Account().OnPseudoIdChanged.Unsubscribe(this);
+    Account().OnSignedInStateChanged.Unsubscribe(this);
+    SubscriptionPopup::OnDeactivate();
 }
 
 void ProfileUserIdPopup::OnClickUserIdCopy() {
@@ -22,8 +32,8 @@ void ProfileUserIdPopup::OnClickUserIdCopy() {
 
 void ProfileUserIdPopup::ShowId() {
     const std::string& id = Account().pseudo_id();
-    _userIdText->SetText(id);
-    _userIdText->GetNode().SetActive(!id.empty() && Account().signed_in());
+    userIdText->SetText(id);
+    userIdText->GetNode().SetActive(!id.empty() && Account().signed_in());
 }
 
 } // namespace quillora::subscription

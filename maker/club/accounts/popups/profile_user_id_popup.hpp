@@ -14,11 +14,14 @@ public:
 
     void OnClickUserIdCopy();
 
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
     void BuildLayout();
     void ShowId();
 
-    engine::ui::Text* _userIdText = nullptr;
+    engine::ui::Text* userIdText = nullptr;
 };
 
 } // namespace quillora::subscription

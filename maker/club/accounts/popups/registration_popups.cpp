@@ -19,13 +19,13 @@ RegistrationPopup::RegistrationPopup(std::string_view keyPrefix, std::string_vie
     });
 }
 
-void RegistrationPopup::SetEmailPassword(std::string email, std::string password) {
-    _email = std::move(email);
-    _password = std::move(password);
+void RegistrationPopup::SetEmailPassword(std::string address, std::string secret) {
+    email = std::move(address);
+    password = std::move(secret);
 }
 
 void RegistrationPopup::OnClickContinue() {
-    AWSCognitoWrapper::Login(_email, _password, LoadingPopup::OpenUntil(this, [this](bool success) {
+    AWSCognitoWrapper::Login(email, password, LoadingPopup::OpenUntil(this, [this](bool success) {
                                  if (success) {
                                      Close();
                                  } else {
@@ -36,7 +36,7 @@ void RegistrationPopup::OnClickContinue() {
 
 void RegistrationPopup::OnClickResendCode() {
     cognito::CognitoManager::ResendConfirmationCode(
-        _email, LoadingPopup::OpenUntil(this, [](const cognito::Response& response) {
+        email, LoadingPopup::OpenUntil(this, [](const cognito::Response<bool>& response) {
             if (response.WentUnanswered()) {
                 WarningHeaderPopup::Open(Translate("loading_panel_retry_description"));
             }
@@ -44,7 +44,7 @@ void RegistrationPopup::OnClickResendCode() {
 }
 
 void SuccessfulRegistrationPopup::OnSignInFailed() {
-    FailedRegistrationPopup::Open().SetEmailPassword(_email, _password);
+    FailedRegistrationPopup::Open().SetEmailPassword(email, password);
     Close();
 }
 

@@ -7,7 +7,7 @@ namespace quillora::subscription {
 /// Waits for a new address to be confirmed, and then signs in with it. The password lives only as long as the popup.
 class RegistrationPopup : public SubscriptionPopup {
 public:
-    void SetEmailPassword(std::string email, std::string password);
+    void SetEmailPassword(std::string address, std::string secret);
     void OnClickContinue();
     void OnClickResendCode();
 
@@ -17,8 +17,8 @@ protected:
 
     virtual void OnSignInFailed() {}
 
-    std::string _email;
-    std::string _password;
+    std::string email;
+    std::string password;
 
 private:
     void BuildLayout(std::string_view keyPrefix, std::string_view picture);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* SIGN_IN_FAILED = "Error: AWSCognitoWrapper - failed to sign in.";
 
-std::string lastToken;
-
 Form SignInForm(const std::string& token) {
     Form form{{"device_id_singular", Authentication::device_id},
               {"token", token},
@@ -24,7 +22,10 @@ Form SignInForm(const std::string& token) {
     return form;
 }
 
-engine::Routine SignInAsync(std::string token, std::string email, std::function<void(bool)> callback) {
+} // namespace
+
+engine::Routine AWSCognitoWrapper::SignInAsync(std::string token, std::string email,
+                                               std::function<void(bool)> callback) {
     co_await Request::WaitForDeviceId();
     auto post = Request::Post(AuthenticationConfig::Current().email_pass_sign_in_url, SignInForm(token));
     const RequestReply reply = co_await post;
@@ -38,11 +39,9 @@ engine::Routine SignInAsync(std::string token, std::string email, std::function<
     engine::CallOnce(callback, data.has_value());
 }
 
-} // namespace
-
 void AWSCognitoWrapper::Login(Text username, Text password, std::function<void(bool)> callback) {
     RequestToken(username, password, [username, callback = std::move(callback)](Text token, Text error) mutable {
-        lastToken = token;
+        AWSCognitoWrapper::token = token;
         if (token.empty()) {
             engine::CallOnce(callback, false);
             Authentication::SignedInFailedCallback(AuthenticationProviders::EMAIL_PASS, error);
@@ -54,9 +53,10 @@ void AWSCognitoWrapper::Login(Text username, Text password, std::function<void(b
 
 void AWSCognitoWrapper::RequestToken(Text username, Text password, std::function<void(Text, Text)> callback) {
     cognito::CognitoManager::InitiateAuth(
-        username, password, [callback = std::move(callback)](const cognito::Response& response) {
+        username, password,
+        [callback = std::move(callback)](const cognito::Response<cognito::LoginResponse>& response) {
             if (response.Successfull()) {
-                callback(response.Data<cognito::LoginResponse>().value_or(cognito::LoginResponse{}).AccessToken(), "");
+                callback(response.Data().value_or(cognito::LoginResponse{}).AccessToken(), "");
             } else {
                 callback("", response.error);
             }
@@ -64,7 +64,7 @@ void AWSCognitoWrapper::RequestToken(Text username, Text password, std::function
 }
 
 const std::string& AWSCognitoWrapper::Token() {
-    return lastToken;
+    return token;
 }
 
 bool AWSCognitoWrapper::IsOutage(std::string_view message) {

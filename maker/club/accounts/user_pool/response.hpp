@@ -30,23 +30,6 @@ struct ErrorCodes {
     static constexpr std::string_view UnreadableReplyException = "UnreadableReplyException";
 };
 
-/// The proxy's wrapping of the service's answer.
-struct Response {
-    int status = 0;
-    /// The answer's body, itself JSON.
-    std::string payload;
-    std::string error;
-
-    ENGINE_RECORD(status, payload, error)
-
-    bool Successfull() const { return status >= 200 && status < 400; }
-    bool WentUnanswered() const { return error == ErrorCodes::UnreadableReplyException; }
-    template <class Record>
-    std::optional<Record> Data() const {
-        return engine::ParseRecord<Record>(payload);
-    }
-};
-
 struct DeviceMetadata {
     std::string DeviceGroupKey;
     std::string DeviceKey;
@@ -68,14 +51,15 @@ struct AuthenticationResult {
 
 /// The payload of a sign-in. The service may ask for a further challenge instead of giving a result.
 struct LoginResponse {
-    std::optional<AuthenticationResult> result;
+    std::optional<cognito::AuthenticationResult> AuthenticationResult;
     std::string ChallengeName;
     std::map<std::string, std::string> ChallengeParameters;
     std::string Session;
 
-    ENGINE_RECORD(engine::JsonKey("AuthenticationResult", result), ChallengeName, ChallengeParameters, Session)
+    ENGINE_RECORD(AuthenticationResult, ChallengeName, ChallengeParameters, Session)
 
-    std::string AccessToken() const { return result ? result->AccessToken : ""; }
+    /// Empty when the service asks for a further challenge.
+    std::string AccessToken() const { return AuthenticationResult ? AuthenticationResult->AccessToken : ""; }
 };
 
 struct CodeDelivery {
@@ -93,6 +77,28 @@ struct SignUpResponse {
     std::string UserSub;
 
     ENGINE_RECORD(CodeDeliveryDetails, UserConfirmed, UserSub)
+};
+
+/// The proxy's wrapping of the service's answer, whose body is a `T`.
+template <class T>
+struct Response {
+    int status = 0;
+    /// The answer's body, itself JSON.
+    std::string payload;
+    std::string error;
+
+    ENGINE_RECORD(status, payload, error)
+
+    bool Successfull() const { return status >= 200 && status < 400; }
+    bool WentUnanswered() const { return error == ErrorCodes::UnreadableReplyException; }
+    /// For a flag, whether it succeeded; otherwise the body, none when it is no such record.
+    auto Data() const {
+        if constexpr (std::is_same_v<T, bool>) {
+            return Successfull();
+        } else {
+            return engine::ParseRecord<T>(payload);
+        }
+    }
 };
 
 } // namespace quillora::subscription::cognito

@@ -6,7 +6,6 @@
 #include "maker/club/accounts/views/sign_in_quillclub_view.hpp"
 #include "maker/club/gate/subscription_parental_gate_popup.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
-#include "maker/club/widgets/conditions.hpp"
 
 namespace quillora::subscription {
 
@@ -21,11 +20,20 @@ void DisplayNameContent::OnActivate() {
 void DisplayNameContent::Show() {
     const std::string& email = Account().display_email();
     const std::string name = email.empty() || !Account().signed_in() ? "Guest Account" : email;
-    _imageLetterText.SetText(engine::ToUpper(engine::FirstCharacters(name, 1)));
-    _emailText.SetText(name);
+    imageLetterText.SetText(engine::ToUpper(engine::FirstCharacters(name, 1)));
+    emailText.SetText(name);
 }
 
-ManageAccountButton::ManageAccountButton(BasicButton& button, engine::ui::Text& buttonText) : _buttonText(buttonText) {
+namespace {
+
+ClickScaleAnimation& PressEffectOf(BasicButton& button) {
+    return button.GetClickScaleAnimation();
+}
+
+} // namespace
+
+ManageAccountButton::ManageAccountButton(BasicButton& button, engine::ui::Text& buttonText)
+    : clickScaleAnimation(PressEffectOf(button)), buttonText(buttonText) {
     button.OnClick.Subscribe(this, [] {
         if (Account().signed_in()) {
             ManageAccountView::Open();
@@ -33,19 +41,23 @@ ManageAccountButton::ManageAccountButton(BasicButton& button, engine::ui::Text& 
             SignInQuillclubView::Open();
         }
     });
-    Account().OnSignedInStateChanged.Subscribe(this, &ManageAccountButton::ShowState);
 }
 
 void ManageAccountButton::OnActivate() {
+    Account().OnSignedInStateChanged.Subscribe(this, &ManageAccountButton::ShowState);
     // The language may have changed while it was hidden.
     ShowState(Account().signed_in());
 }
 
-void ManageAccountButton::ShowState(bool signedIn) {
-    _buttonText.SetText(Translate(signedIn ? "profile_tab_manage_account_button" : "profile_tab_sign_in_button"));
+void ManageAccountButton::OnDeactivate() {
+    Account().OnSignedInStateChanged.Unsubscribe(this);
 }
 
-SignInButton::SignInButton(BasicButton& button) {
+void ManageAccountButton::ShowState(bool signedIn) {
+    buttonText.SetText(Translate(signedIn ? "profile_tab_manage_account_button" : "profile_tab_sign_in_button"));
+}
+
+SignInButton::SignInButton(BasicButton& button) : clickScaleAnimation(PressEffectOf(button)) {
     button.OnClick.Subscribe(this, [] {
         SubscriptionParentalGatePopup::Open([](bool passed) {
             if (passed) {
@@ -64,12 +76,10 @@ void SignInGroup::ShowState() {
     GetNode().SetActive(!Account().signed_in() || Account().anonymous_user());
 }
 
-SignInWithThirdPartyButton::SignInWithThirdPartyButton(engine::Node& googleSignInButton,
-                                                       engine::Node& appleSignInButton,
-                                                       engine::Node& amazonSignInButton) {
-    googleSignInButton.SetActive(IsAndroidCondition::GetValue());
-    appleSignInButton.SetActive(IsIOSCondition::GetValue());
-    amazonSignInButton.SetActive(IsAmazonCondition::GetValue());
+void SignInWithThirdPartyButton::OnActivate() {
+    googleSignInButton.SetActive(true);
+    appleSignInButton.SetActive(false);
+    amazonSignInButton.SetActive(false);
 }
 
 } // namespace quillora::subscription

@@ -9,7 +9,7 @@ namespace quillora::subscription {
 class DisplayNameContent final : public engine::Component {
 public:
     DisplayNameContent(engine::ui::Text& imageLetterText, engine::ui::Text& emailText)
-        : _imageLetterText(imageLetterText), _emailText(emailText) {}
+        : imageLetterText(imageLetterText), emailText(emailText) {}
 
     void OnActivate() override;
     void OnDeactivate() override { _whileActive.Renew(); }
@@ -17,27 +17,33 @@ public:
 private:
     void Show();
 
-    engine::ui::Text& _imageLetterText;
-    engine::ui::Text& _emailText;
+    engine::ui::Text& imageLetterText;
+    engine::ui::Text& emailText;
     engine::Lifetime _whileActive;
 };
 
 /// Opens the account's menu, or the sign-in while there is no account. For places behind the parental gate.
 class ManageAccountButton final : public engine::Component {
 public:
+    /// The button's own press effect.
+    ClickScaleAnimation& clickScaleAnimation;
+    engine::ui::Text& buttonText;
+
     ManageAccountButton(BasicButton& button, engine::ui::Text& buttonText);
 
     void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     void ShowState(bool signedIn);
-
-    engine::ui::Text& _buttonText;
 };
 
 /// Opens the sign-in, once the parental gate is passed.
 class SignInButton final : public engine::Component {
 public:
+    /// The button's own press effect.
+    ClickScaleAnimation& clickScaleAnimation;
+
     explicit SignInButton(BasicButton& button);
 };
 
@@ -51,11 +57,19 @@ private:
     void ShowState();
 };
 
-/// Shows the one of its three buttons that belongs to the platform.
+/// Shows the Google sign-in, which is the platform's account here, and hides the others.
 class SignInWithThirdPartyButton final : public engine::Component {
 public:
+    engine::Node& googleSignInButton;
+    engine::Node& appleSignInButton;
+    engine::Node& amazonSignInButton;
+
     SignInWithThirdPartyButton(engine::Node& googleSignInButton, engine::Node& appleSignInButton,
-                               engine::Node& amazonSignInButton);
+                               engine::Node& amazonSignInButton)
+        : googleSignInButton(googleSignInButton), appleSignInButton(appleSignInButton),
+          amazonSignInButton(amazonSignInButton) {}
+
+    void OnActivate() override;
 };
 
 } // namespace quillora::subscription

@@ -113,14 +113,14 @@ void SignInQuillclubView::BuildLayout() {
     auto& card = AddFormCard(AddPage(), "club/hero_welcome");
     form::AddTitle(card, "sign_in_view_header");
     form::AddDescription(card, "sign_in_view_description");
-    _emailInput = &form::AddEmailField(card);
-    _passwordInputField = &form::AddPasswordField(card, "Password", "input_password");
-    _errorMessage = &form::AddErrorMessage(card);
+    emailInput = &form::AddEmailField(card);
+    passwordInputField = &form::AddPasswordField(card, "Password", "input_password");
+    errorMessage = &form::AddErrorMessage(card);
     form::AddLink(card, "ForgotPassword", "sign_in_view_forgot_password_button")
         .Clicked.Subscribe(this, &SignInQuillclubView::OnClickForgotPassword);
     auto& submit = form::AddButton(card, "SignIn", "sign_in_view_sign_in_button");
     submit.Clicked.Subscribe(this, &SignInQuillclubView::OnClickSignIn);
-    form::ChainFields({_emailInput, _passwordInputField}, submit);
+    form::ChainFields({emailInput, passwordInputField}, submit);
     AddThirdPartyButton(card, this, &SignInQuillclubView::OnClickSignInWithThirdParty);
     form::AddLink(card, "ToCreateAccount", "create_account_view_header")
         .Clicked.Subscribe(this, &SignInQuillclubView::OnClickCreateAccount);
@@ -130,17 +130,17 @@ void CreateQuillClubAccountView::BuildLayout() {
     auto& card = AddFormCard(AddPage(), "club/hero_join");
     card.SetSpacing(14);
     form::AddTitle(card, "create_account_view_header");
-    _emailInput = &form::AddEmailField(card);
-    _passwordInputField = &form::AddPasswordField(card, "Password", "input_password");
-    _confirmPasswordInputField = &form::AddPasswordField(card, "ConfirmPassword", "input_confirm_password");
-    _termsAndConditionsToggle = &form::AddCheckBox(card, "Terms", "create_account_view_terms");
+    emailInput = &form::AddEmailField(card);
+    passwordInputField = &form::AddPasswordField(card, "Password", "input_password");
+    confirmPasswordInputField = &form::AddPasswordField(card, "ConfirmPassword", "input_confirm_password");
+    termsAndConditionsToggle = &form::AddCheckBox(card, "Terms", "create_account_view_terms");
     auto& consents = ui::AddRow(card, {.name = "Consents"});
-    _promotionsConsentToggle = &form::AddCheckBox(consents, "Promotions", "consent_toggle_promotions", form::WIDTH / 2);
-    _newsletterConsentToggle = &form::AddCheckBox(consents, "Newsletter", "consent_toggle_newsletter", form::WIDTH / 2);
-    _errorMessage = &form::AddErrorMessage(card);
+    promotionsConsentToggle = &form::AddCheckBox(consents, "Promotions", "consent_toggle_promotions", form::WIDTH / 2);
+    newsletterConsentToggle = &form::AddCheckBox(consents, "Newsletter", "consent_toggle_newsletter", form::WIDTH / 2);
+    errorMessage = &form::AddErrorMessage(card);
     auto& submit = form::AddButton(card, "CreateAccount", "create_account_view_create_account_button");
     submit.Clicked.Subscribe(this, &CreateQuillClubAccountView::OnClickCreateAccountButton);
-    form::ChainFields({_emailInput, _passwordInputField, _confirmPasswordInputField}, submit);
+    form::ChainFields({emailInput, passwordInputField, confirmPasswordInputField}, submit);
     AddThirdPartyButton(card, this, &CreateQuillClubAccountView::OnClickLoginWithThirdPartyButton);
     form::AddLink(card, "ToSignIn", "forgot_password_popup_return_button")
         .Clicked.Subscribe(this, &CreateQuillClubAccountView::OnClickSignIn);
@@ -150,13 +150,13 @@ void ChangePasswordView::BuildLayout() {
     auto& card = AddFormCard(AddPage(), "club/hero_key");
     card.SetSpacing(24);
     form::AddTitle(card, "change_password_popup_header");
-    _currentPasswordInput = &form::AddPasswordField(card, "CurrentPassword", "input_current_password");
-    _newPasswordInput = &form::AddPasswordField(card, "NewPassword", "input_new_password");
-    _confirmNewPasswordInput = &form::AddPasswordField(card, "ConfirmPassword", "input_confirm_new_password");
-    _errorMessage = &form::AddErrorMessage(card);
+    currentPasswordInput = &form::AddPasswordField(card, "CurrentPassword", "input_current_password");
+    newPasswordInput = &form::AddPasswordField(card, "NewPassword", "input_new_password");
+    confirmNewPasswordInput = &form::AddPasswordField(card, "ConfirmPassword", "input_confirm_new_password");
+    errorMessage = &form::AddErrorMessage(card);
     auto& submit = form::AddButton(card, "Save", "change_password_popup_continue_button");
     submit.Clicked.Subscribe(this, &ChangePasswordView::OnClickChangePassword);
-    form::ChainFields({_currentPasswordInput, _newPasswordInput, _confirmNewPasswordInput}, submit);
+    form::ChainFields({currentPasswordInput, newPasswordInput, confirmNewPasswordInput}, submit);
 }
 
 void ManageAccountView::BuildLayout() {
@@ -165,7 +165,7 @@ void ManageAccountView::BuildLayout() {
     AddDisplayName(card).GetNode().Add<ui::LayoutElement>().SetPreferredWidth(form::WIDTH);
     auto& edit = AddMenuItem(card, "ChangePassword", "manage_account_edit_button", "club/icon_lock");
     edit.Clicked.Subscribe(this, &ManageAccountView::OnClickEditDetails);
-    _editDetailsButton = &edit.GetNode();
+    editDetailsButton = &edit.GetNode();
     AddMenuItem(card, "UserId", "user_settings_pseudo_id", "club/icon_id")
         .Clicked.Subscribe(this, &ManageAccountView::OnClickUserId);
     AddMenuItem(card, "DeleteAccount", "manage_account_delete_button", "club/icon_bin", kit::DANGER)

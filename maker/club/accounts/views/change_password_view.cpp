@@ -12,15 +12,15 @@
 namespace quillora::subscription {
 
 void ChangePasswordView::OnClickChangePassword() {
-    _errorMessage->Hide();
-    const std::string password = _newPasswordInput->GetText();
-    if (password != _confirmNewPasswordInput->GetText()) {
-        _errorMessage->ShowError(Translate("passwords_do_not_match"));
+    errorMessage->Hide();
+    const std::string password = newPasswordInput->GetText();
+    if (password != confirmNewPasswordInput->GetText()) {
+        errorMessage->ShowError(Translate("passwords_do_not_match"));
     } else if (std::string brokenRules; !SubscriptionUtils::IsPasswordValid(password, brokenRules)) {
-        _errorMessage->ShowError(brokenRules);
+        errorMessage->ShowError(brokenRules);
     } else {
         AWSCognitoWrapper::RequestToken(
-            Account().display_email(), _currentPasswordInput->GetText(),
+            Account().display_email(), currentPasswordInput->GetText(),
             LoadingPopup::OpenUntil(this, std::bind_front(&ChangePasswordView::OnToken, this)));
     }
 }
@@ -33,18 +33,18 @@ void ChangePasswordView::OnActivate() {
 void ChangePasswordView::OnToken(const std::string& token, const std::string& error) {
     if (token.empty()) {
         engine::Log::Info("Error While getting token: {}", error);
-        _errorMessage->ShowError(Translate("password_change_failed"));
+        errorMessage->ShowError(Translate("password_change_failed"));
         return;
     }
-    const auto onReply = [this](const cognito::Response& response) {
+    const auto onReply = [this](const cognito::Response<bool>& response) {
         if (response.Successfull()) {
             ChangesSavedPopup::Open();
             Close();
         } else {
-            _errorMessage->ShowError(Translate("password_change_failed"));
+            errorMessage->ShowError(Translate("password_change_failed"));
         }
     };
-    cognito::CognitoManager::ChangePassword(token, _currentPasswordInput->GetText(), _newPasswordInput->GetText(),
+    cognito::CognitoManager::ChangePassword(token, currentPasswordInput->GetText(), newPasswordInput->GetText(),
                                             LoadingPopup::OpenUntil(this, onReply));
 }
 

@@ -21,10 +21,10 @@ private:
     void BuildLayout();
     void OnToken(const std::string& token, const std::string& error);
 
-    engine::ui::TextField* _currentPasswordInput = nullptr;
-    engine::ui::TextField* _newPasswordInput = nullptr;
-    engine::ui::TextField* _confirmNewPasswordInput = nullptr;
-    ErrorMessage* _errorMessage = nullptr;
+    engine::ui::TextField* currentPasswordInput = nullptr;
+    engine::ui::TextField* newPasswordInput = nullptr;
+    engine::ui::TextField* confirmNewPasswordInput = nullptr;
+    ErrorMessage* errorMessage = nullptr;
 };
 
 } // namespace quillora::subscription

@@ -13,35 +13,41 @@
 namespace quillora::subscription {
 namespace {
 
-constexpr engine::Seconds ANIM_TIME = 0.1F;
 constexpr float SHAKE_SCALE = 1.2F;
 
 } // namespace
 
-CreateQuillClubAccountView::CreateQuillClubAccountView() {
-    BuildLayout();
-    _termsAndConditionsToggle->ValueChanged.Subscribe(this, &CreateQuillClubAccountView::ColorTerms);
+void CreateQuillClubAccountView::OnActivate() {
+    SubscriptionView::OnActivate();
+    termsAndConditionsToggle->ValueChanged.Subscribe(this, &CreateQuillClubAccountView::ColorTerms);
     Authentication::UserSignedInSuccessfully.Subscribe(this, [this] {
         Close();
         LoadingPopup::Disable();
     });
     Authentication::UserSignedInFailed.Subscribe(this, [this] {
-        _errorMessage->ShowError(Translate("sign_in_third_party_failed"));
+        errorMessage->ShowError(Translate("sign_in_third_party_failed"));
         LoadingPopup::Disable();
     });
 }
 
+void CreateQuillClubAccountView::OnDeactivate() {
+    termsAndConditionsToggle->ValueChanged.Unsubscribe(this);
+    Authentication::UserSignedInSuccessfully.Unsubscribe(this);
+    Authentication::UserSignedInFailed.Unsubscribe(this);
+    SubscriptionView::OnDeactivate();
+}
+
 void CreateQuillClubAccountView::OnClickCreateAccountButton() {
-    _errorMessage->Hide();
+    errorMessage->Hide();
     const std::string errors = FindErrors();
-    const bool accepted = _termsAndConditionsToggle->IsOn();
+    const bool accepted = termsAndConditionsToggle->IsOn();
     if (!accepted) {
         ShakeTerms();
     }
     if (accepted && errors.empty()) {
-        SignUp(_emailInput->GetText(), _passwordInputField->GetText());
+        SignUp(emailInput->GetText(), passwordInputField->GetText());
     } else {
-        _errorMessage->ShowError(errors);
+        errorMessage->ShowError(errors);
     }
 }
 
@@ -61,11 +67,11 @@ void CreateQuillClubAccountView::OnClickSignIn() {
 
 std::string CreateQuillClubAccountView::FindErrors() const {
     std::string errors;
-    if (!SubscriptionUtils::IsEmailValid(_emailInput->GetText())) {
+    if (!SubscriptionUtils::IsEmailValid(emailInput->GetText())) {
         errors += Translate("email_is_not_valid") + '\n';
     }
-    const std::string password = _passwordInputField->GetText();
-    if (password != _confirmPasswordInputField->GetText()) {
+    const std::string password = passwordInputField->GetText();
+    if (password != confirmPasswordInputField->GetText()) {
         errors += Translate("passwords_do_not_match") + '\n';
     } else if (std::string rules; !SubscriptionUtils::IsPasswordValid(password, rules)) {
         errors += Translate("password_is_not_valid") + '\n';
@@ -74,27 +80,27 @@ std::string CreateQuillClubAccountView::FindErrors() const {
 }
 
 void CreateQuillClubAccountView::SignUp(const std::string& email, const std::string& password) {
-    const auto onReply = [this, email, password](const cognito::Response& response) {
+    const auto onReply = [this, email, password](const cognito::Response<cognito::SignUpResponse>& response) {
         if (response.Successfull()) {
             SuccessfulRegistrationPopup::Open().SetEmailPassword(email, password);
         } else {
             const bool exists = response.error == cognito::ErrorCodes::UsernameExistsException;
-            _errorMessage->ShowError(Translate(exists ? "email_already_exists" : "create_account_failed"));
+            errorMessage->ShowError(Translate(exists ? "email_already_exists" : "create_account_failed"));
         }
     };
-    cognito::CognitoManager::SignUp(email, password, _promotionsConsentToggle->IsOn(), _newsletterConsentToggle->IsOn(),
+    cognito::CognitoManager::SignUp(email, password, promotionsConsentToggle->IsOn(), newsletterConsentToggle->IsOn(),
                                     LoadingPopup::OpenUntil(this, onReply));
 }
 
 void CreateQuillClubAccountView::ShakeTerms() {
-    engine::Node& box = _termsAndConditionsToggle->GetImage()->GetNode();
+    engine::Node& box = termsAndConditionsToggle->GetImage()->GetNode();
     engine::tween::Kill(box);
     engine::tween::Scale(box, SHAKE_SCALE, ANIM_TIME).OnComplete([&box] { engine::tween::Scale(box, 1, ANIM_TIME); });
     ColorTerms(false);
 }
 
 void CreateQuillClubAccountView::ColorTerms(bool accepted) {
-    _termsAndConditionsToggle->GetImage()->SetColor(accepted ? engine::colors::BLACK : engine::colors::RED);
+    termsAndConditionsToggle->GetImage()->SetColor(accepted ? engine::colors::BLACK : engine::colors::RED);
 }
 
 } // namespace quillora::subscription

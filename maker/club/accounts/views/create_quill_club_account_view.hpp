@@ -13,15 +13,21 @@ public:
     /// Hands the `OnClosed` handlers on when the user switches to signing in.
     bool InvokeEventsOnSignIn = false;
 
+    /// Each half of the terms box's shake.
+    static constexpr engine::Seconds ANIM_TIME = 0.1F;
+
     static CreateQuillClubAccountView& Open() {
         return Create<CreateQuillClubAccountView>("CreateQuillClubAccountView");
     }
 
-    CreateQuillClubAccountView();
+    CreateQuillClubAccountView() { BuildLayout(); }
 
     void OnClickCreateAccountButton();
     void OnClickLoginWithThirdPartyButton();
     void OnClickSignIn();
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     void BuildLayout();
@@ -31,13 +37,13 @@ private:
     void ShakeTerms();
     void ColorTerms(bool accepted);
 
-    engine::ui::TextField* _emailInput = nullptr;
-    engine::ui::TextField* _passwordInputField = nullptr;
-    engine::ui::TextField* _confirmPasswordInputField = nullptr;
-    engine::ui::CheckBox* _termsAndConditionsToggle = nullptr;
-    engine::ui::CheckBox* _promotionsConsentToggle = nullptr;
-    engine::ui::CheckBox* _newsletterConsentToggle = nullptr;
-    ErrorMessage* _errorMessage = nullptr;
+    engine::ui::TextField* emailInput = nullptr;
+    engine::ui::TextField* passwordInputField = nullptr;
+    engine::ui::TextField* confirmPasswordInputField = nullptr;
+    engine::ui::CheckBox* termsAndConditionsToggle = nullptr;
+    engine::ui::CheckBox* promotionsConsentToggle = nullptr;
+    engine::ui::CheckBox* newsletterConsentToggle = nullptr;
+    ErrorMessage* errorMessage = nullptr;
 };
 
 } // namespace quillora::subscription

@@ -8,10 +8,15 @@
 
 namespace quillora::subscription {
 
-ManageAccountView::ManageAccountView() {
-    BuildLayout();
+void ManageAccountView::OnActivate() {
+    SubscriptionView::OnActivate();
     Account().OnSignedInStateChanged.Subscribe(this, &ManageAccountView::ShowState);
     ShowState(Account().signed_in());
+}
+
+void ManageAccountView::OnDeactivate() {
+    Account().OnSignedInStateChanged.Unsubscribe(this);
+    SubscriptionView::OnDeactivate();
 }
 
 void ManageAccountView::OnClickEditDetails() {
@@ -27,13 +32,16 @@ void ManageAccountView::OnClickDeleteAccount() {
 }
 
 void ManageAccountView::OnClickSignOut() {
-    Authentication::SignOut();
+    Authentication::SignOut(false);
+    // At once, without the fade.
+    RootCanvasGroup().SetInteractable(false);
+    RootCanvasGroup().SetBlocksTouches(false);
     GetNode().Destroy();
 }
 
 void ManageAccountView::ShowState(bool signedIn) {
     if (signedIn) {
-        _editDetailsButton->SetActive(Account().signed_in_using_email());
+        editDetailsButton->SetActive(Account().signed_in_using_email());
     } else {
         Close();
     }

@@ -9,18 +9,21 @@ class ManageAccountView final : public SubscriptionView {
 public:
     static ManageAccountView& Open() { return Create<ManageAccountView>("ManageAccountView"); }
 
-    ManageAccountView();
+    ManageAccountView() { BuildLayout(); }
 
     void OnClickEditDetails();
     void OnClickUserId();
     void OnClickDeleteAccount();
     void OnClickSignOut();
 
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
     void BuildLayout();
     void ShowState(bool signedIn);
 
-    engine::Node* _editDetailsButton = nullptr;
+    engine::Node* editDetailsButton = nullptr;
 };
 
 } // namespace quillora::subscription

@@ -12,8 +12,8 @@
 
 namespace quillora::subscription {
 
-SignInQuillclubView::SignInQuillclubView() {
-    BuildLayout();
+void SignInQuillclubView::OnActivate() {
+    SubscriptionView::OnActivate();
     Authentication::UserSignedInFailed.Subscribe(this, &SignInQuillclubView::OnSignInFailed);
     Authentication::UserSignedInSuccessfully.Subscribe(this, [this] {
         Close();
@@ -21,19 +21,25 @@ SignInQuillclubView::SignInQuillclubView() {
     });
 }
 
+void SignInQuillclubView::OnDeactivate() {
+    Authentication::UserSignedInFailed.Unsubscribe(this);
+    Authentication::UserSignedInSuccessfully.Unsubscribe(this);
+    SubscriptionView::OnDeactivate();
+}
+
 void SignInQuillclubView::OnClickSignIn() {
     usingThirdParty = false;
-    _email = _emailInput->GetText();
-    _password = _passwordInputField->GetText();
-    _errorMessage->Hide();
+    email = emailInput->GetText();
+    password = passwordInputField->GetText();
+    errorMessage->Hide();
     if (std::string rules;
-        !SubscriptionUtils::IsEmailValid(_email) || !SubscriptionUtils::IsPasswordValid(_password, rules)) {
-        _errorMessage->ShowError(Translate("incorrect_email_or_password"));
+        !SubscriptionUtils::IsEmailValid(email) || !SubscriptionUtils::IsPasswordValid(password, rules)) {
+        errorMessage->ShowError(Translate("incorrect_email_or_password"));
         return;
     }
     // First, since a sign-in can fail at once.
     LoadingPopup::Open();
-    AWSCognitoWrapper::Login(_email, _password);
+    AWSCognitoWrapper::Login(email, password);
 }
 
 void SignInQuillclubView::OnClickSignInWithThirdParty() {
@@ -57,12 +63,12 @@ void SignInQuillclubView::OnClickForgotPassword() {
 
 void SignInQuillclubView::OnSignInFailed(const std::string& message) {
     if (usingThirdParty) {
-        _errorMessage->ShowError(Translate("sign_in_third_party_failed"));
+        errorMessage->ShowError(Translate("sign_in_third_party_failed"));
     } else if (message == cognito::ErrorCodes::UserNotConfirmedException) {
-        FailedRegistrationPopup::Open().SetEmailPassword(_email, _password);
+        FailedRegistrationPopup::Open().SetEmailPassword(email, password);
     } else {
-        _errorMessage->ShowError(Translate(AWSCognitoWrapper::IsOutage(message) ? "could_not_sign_in_warning_v2"
-                                                                                : "incorrect_email_or_password"));
+        errorMessage->ShowError(Translate(AWSCognitoWrapper::IsOutage(message) ? "could_not_sign_in_warning_v2"
+                                                                               : "incorrect_email_or_password"));
     }
     LoadingPopup::Disable();
 }

@@ -14,12 +14,15 @@ public:
 
     static SignInQuillclubView& Open() { return Create<SignInQuillclubView>("SignInQuillclubView"); }
 
-    SignInQuillclubView();
+    SignInQuillclubView() { BuildLayout(); }
 
     void OnClickSignIn();
     void OnClickSignInWithThirdParty();
     void OnClickCreateAccount();
     void OnClickForgotPassword();
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     void BuildLayout();
@@ -28,11 +31,12 @@ private:
     /// Of the last sign-in that any such view started.
     static inline bool usingThirdParty = false;
 
-    engine::ui::TextField* _emailInput = nullptr;
-    engine::ui::TextField* _passwordInputField = nullptr;
-    ErrorMessage* _errorMessage = nullptr;
-    std::string _email;
-    std::string _password;
+    engine::ui::TextField* emailInput = nullptr;
+    engine::ui::TextField* passwordInputField = nullptr;
+    ErrorMessage* errorMessage = nullptr;
+    /// As last typed.
+    std::string email;
+    std::string password;
 };
 
 } // namespace quillora::subscription

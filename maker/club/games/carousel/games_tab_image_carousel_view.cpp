@@ -6,11 +6,11 @@
 namespace quillora::subscription {
 
 GamesTabImageCarouselView::GamesTabImageCarouselView(const Definition& definition)
-    : _parts(definition), _pictures([this]() -> ImageCarouselChildView& {
-          return _parts.childViewPrefab(_parts.contentHolder.GetNode());
+    : GamesTabImageCarouselViewParts(definition), ViewPool<ImageCarouselChildView>([this]() -> ImageCarouselChildView& {
+          return childViewPrefab(contentHolder.GetNode());
       }) {
-    _parts.closeButton.OnClick.Subscribe(this, &GamesTabImageCarouselView::CloseButtonClick);
-    _parts.swipeDetector.OnSwiped.Subscribe(this, &GamesTabImageCarouselView::OnSwiped);
+    closeButton.OnClick.Subscribe(this, &GamesTabImageCarouselView::CloseButtonClick);
+    swipeDetector.OnSwiped.Subscribe(this, &GamesTabImageCarouselView::OnSwiped);
 }
 
 void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screenshots, int initialIndex) {
@@ -19,62 +19,62 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
     if (screenshots.empty()) {
         return;
     }
-    const float maxWidth = _parts.dynamicContainer.Width() - 2 * _parts.horizontalPadding;
+    const float maxWidth = dynamicContainer.Width() - 2 * horizontalPadding;
     float x = 0;
     for (const SharedTexture& screenshot : screenshots) {
-        ImageCarouselChildView& view = _pictures.GetView();
-        view.Setup(screenshot, _parts.contentHolder.Height(), maxWidth);
-        const float reach = (view.GetRect().Width() + _parts.spacing) / 2;
-        x += _pictures.Views().size() > 1 ? reach : 0;
+        ImageCarouselChildView& view = ViewPool<ImageCarouselChildView>::GetView();
+        view.Setup(screenshot, contentHolder.Height(), maxWidth);
+        const float reach = (view.GetRect().Width() + spacing) / 2;
+        x += views.size() > 1 ? reach : 0;
         view.GetNode().SetLocalPosition({x, 0, 0});
         x += reach;
     }
-    _focusedViewID = initialIndex;
+    focusedViewID = initialIndex;
     TryCancelScrollToAnimation();
-    _parts.contentHolder.SetWidth(x);
-    _parts.contentHolder.SetAnchoredX(-Picture(_focusedViewID).LocalPosition().x);
+    contentHolder.SetWidth(x);
+    contentHolder.SetAnchoredX(-Picture(focusedViewID).LocalPosition().x);
 }
 
 void GamesTabImageCarouselView::TryScrollTo(int newIndex) {
-    const int next = std::clamp(newIndex, 0, static_cast<int>(_pictures.Views().size()) - 1);
-    const int previous = std::exchange(_focusedViewID, next);
+    const int next = std::clamp(newIndex, 0, static_cast<int>(views.size()) - 1);
+    const int previous = std::exchange(focusedViewID, next);
     if (next == previous) {
         return;
     }
     TryCancelScrollToAnimation();
-    const float start = _parts.contentHolder.AnchoredPosition().x;
+    const float start = contentHolder.AnchoredPosition().x;
     const float target = -Picture(next).LocalPosition().x;
     const auto show = [=, this](float t) {
-        _parts.contentHolder.SetAnchoredX(engine::Lerp(start, target, engine::Evaluate(engine::Ease::InOutCubic, t)));
+        contentHolder.SetAnchoredX(engine::Lerp(start, target, engine::Evaluate(engine::Ease::InOutCubic, t)));
         SetFocus(next, t);
         SetFocus(previous, 1 - t);
     };
     show(0);
-    _scrollToPos = engine::tween::Value(this, 0, 1, _parts.animTime, show).SetEase(engine::Ease::Linear);
+    scrollToPosAnimID = engine::tween::Value(this, 0, 1, animTime, show).SetEase(engine::Ease::Linear);
 }
 
 void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
     if (direction == SwipeDirection::Right) {
-        TryScrollTo(_focusedViewID + 1);
+        TryScrollTo(focusedViewID + 1);
     } else if (direction == SwipeDirection::Left) {
-        TryScrollTo(_focusedViewID - 1);
+        TryScrollTo(focusedViewID - 1);
     }
 }
 
 void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
-    _scrollToPos.Kill();
-    for (int index = 0; index < std::ssize(_pictures.Views()); ++index) {
-        SetFocus(index, index == _focusedViewID ? 1 : 0);
+    scrollToPosAnimID.Kill();
+    for (int index = 0; index < std::ssize(views); ++index) {
+        SetFocus(index, index == focusedViewID ? 1 : 0);
     }
 }
 
 void GamesTabImageCarouselView::Dispose() {
-    _scrollToPos.Kill();
-    _pictures.ReleaseAll();
+    scrollToPosAnimID.Kill();
+    ViewPool<ImageCarouselChildView>::ReleaseAll();
 }
 
 void GamesTabImageCarouselView::SetFocus(int index, float share) const {
-    const float scale = engine::Lerp(_parts.unfocusedViewScale, _parts.focusedViewScale, share);
+    const float scale = engine::Lerp(unfocusedViewScale, focusedViewScale, share);
     Picture(index).SetLocalScale({scale, scale, 1});
 }
 

@@ -7,23 +7,28 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `GamesTabImageCarouselView`.
+struct GamesTabImageCarouselViewParts {
+    BasicButton& closeButton;
+    ImageCarouselChildView& (*childViewPrefab)(engine::Node& parent);
+    /// Its width limits a picture's.
+    engine::ui::RectTransform& dynamicContainer;
+    /// Its pivot is at its left edge, and its parent's origin is where the focused picture sits.
+    engine::ui::RectTransform& contentHolder;
+    SwipeDetector& swipeDetector;
+    float horizontalPadding = 150;
+    float focusedViewScale = 1;
+    float unfocusedViewScale = 0.8F;
+    float spacing = 40;
+    engine::Seconds animTime = 0.5F;
+};
+
 /// Shows screenshots large, one in the middle and its neighbours smaller beside it, and steps through them on swipes.
-class GamesTabImageCarouselView final : public engine::Component {
+class GamesTabImageCarouselView final : public engine::Component,
+                                        public GamesTabImageCarouselViewParts,
+                                        public ViewPool<ImageCarouselChildView> {
 public:
-    struct Definition {
-        BasicButton& closeButton;
-        ImageCarouselChildView& (*childViewPrefab)(engine::Node& parent);
-        /// Its width limits a picture's.
-        engine::ui::RectTransform& dynamicContainer;
-        /// Its pivot is at its left edge, and its parent's origin is where the focused picture sits.
-        engine::ui::RectTransform& contentHolder;
-        SwipeDetector& swipeDetector;
-        float horizontalPadding = 150;
-        float focusedViewScale = 1;
-        float unfocusedViewScale = 0.8F;
-        float spacing = 40;
-        engine::Seconds animTime = 0.5F;
-    };
+    using Definition = GamesTabImageCarouselViewParts;
 
     explicit GamesTabImageCarouselView(const Definition& definition);
 
@@ -40,13 +45,11 @@ private:
     /// Leaves the pictures where they are, at their final scales.
     void TryCancelScrollToAnimation();
     void Dispose();
-    engine::Node& Picture(int index) const { return _pictures.Views().at(static_cast<std::size_t>(index))->GetNode(); }
+    engine::Node& Picture(int index) const { return views.at(static_cast<std::size_t>(index))->GetNode(); }
     void SetFocus(int index, float share) const;
 
-    Definition _parts;
-    ViewPool<ImageCarouselChildView> _pictures;
-    engine::Tween _scrollToPos;
-    int _focusedViewID = 0;
+    engine::Tween scrollToPosAnimID;
+    int focusedViewID = 0;
 };
 
 } // namespace quillora::subscription

@@ -7,18 +7,21 @@ namespace quillora::subscription {
 /// One picture of the carousel.
 class ImageCarouselChildView final : public engine::ui::WithRect<> {
 public:
-    explicit ImageCarouselChildView(engine::ui::Image& image) : _image(image) {}
+    explicit ImageCarouselChildView(engine::ui::Image& image) : image(image) {}
 
     /// A picture that would be too wide shrinks, keeping its shape.
     void Setup(const SharedTexture& texture, float preferredHeight, float maxWidth) {
         const float width = std::min(AspectOf(*texture) * preferredHeight, maxWidth);
-        GetRect().SetSize({width, width / AspectOf(*texture)});
-        ShowTexture(_image, texture);
+        root.SetSize({width, width / AspectOf(*texture)});
+        ShowTexture(image, texture);
     }
-    void Dispose() { ShowTexture(_image, nullptr); }
+    void Dispose() { ShowTexture(image, nullptr); }
+
+    /// Its own rectangle.
+    engine::ui::RectTransform& root{GetRect()};
 
 private:
-    engine::ui::Image& _image;
+    engine::ui::Image& image;
 };
 
 } // namespace quillora::subscription

@@ -9,26 +9,27 @@ namespace quillora::subscription {
 
 DetailsViewDownloadGroup::DetailsViewDownloadGroup(const GameBadge& badge, engine::ui::Text& description,
                                                    BasicButton& downloadButton)
-    : _badge(badge), _description(description) {
+    : image(badge.icon), title(badge.title), subtitle(badge.subtitle), description(description),
+      downloadButton(downloadButton) {
     downloadButton.OnClick.Subscribe(this, &DetailsViewDownloadGroup::OpenStoreLink);
 }
 
-void DetailsViewDownloadGroup::Setup(const SharedGame& game) {
-    _game = game;
-    _badge.Show(*game);
-    _description.SetText(game->description);
+void DetailsViewDownloadGroup::Setup(const SharedGame& shown) {
+    game = shown;
+    GameBadge{image, title, subtitle}.Show(*game);
+    description.SetText(game->description);
 }
 
 void DetailsViewDownloadGroup::Dispose() {
-    _game = nullptr;
-    ShowTexture(_badge.icon, nullptr);
+    game = nullptr;
+    ShowTexture(image, nullptr);
 }
 
 void DetailsViewDownloadGroup::OpenStoreLink() const {
-    if (_game) {
-        SubscriptionQuillPulseAnalytics::ClickedDownload(_game->app_id, _game->bundle_id);
+    if (game) {
+        SubscriptionQuillPulseAnalytics::ClickedDownload(game->app_id, game->bundle_id);
         // NOLINTNEXTLINE(misc-redundant-expression): the two differ in other builds.
-        LinkOpener::TryOpen(_game->store_url, IsIOSCondition::GetValue() || IsAmazonCondition::GetValue());
+        LinkOpener::TryOpen(game->store_url, IsIOSCondition::GetValue() || IsAmazonCondition::GetValue());
     }
 }
 

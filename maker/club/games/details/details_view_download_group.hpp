@@ -9,15 +9,20 @@ class DetailsViewDownloadGroup final : public engine::Component {
 public:
     DetailsViewDownloadGroup(const GameBadge& badge, engine::ui::Text& description, BasicButton& downloadButton);
 
-    void Setup(const SharedGame& game);
+    void Setup(const SharedGame& shown);
     void Dispose();
+    const SharedGame& Game() const { return game; }
+
+    engine::ui::Image& image;
+    engine::ui::Text& title;
+    engine::ui::Text& subtitle;
+    engine::ui::Text& description;
+    BasicButton& downloadButton;
 
 private:
     void OpenStoreLink() const;
 
-    GameBadge _badge;
-    engine::ui::Text& _description;
-    SharedGame _game;
+    SharedGame game;
 };
 
 } // namespace quillora::subscription

@@ -7,31 +7,32 @@
 
 namespace quillora::subscription {
 
-DetailsViewNewContentGroup::DetailsViewNewContentGroup(const Definition& definition) : _parts(definition) {
-    _parts.tryNowButton.OnClick.Subscribe(this, &DetailsViewNewContentGroup::OpenStoreLink);
+DetailsViewNewContentGroup::DetailsViewNewContentGroup(const Definition& definition)
+    : DetailsViewNewContentGroupParts(definition) {
+    tryNowButton.OnClick.Subscribe(this, &DetailsViewNewContentGroup::OpenStoreLink);
 }
 
-void DetailsViewNewContentGroup::Setup(const SharedGame& game, const std::string& headerText) {
-    const bool hasNews =
-        game->NewContentTexture() && !IsBlank(game->new_content_title) && !IsBlank(game->new_content_description_long);
+void DetailsViewNewContentGroup::Setup(const SharedGame& shown, const std::string& headerText) {
+    const bool hasNews = shown->NewContentTexture() && !IsBlank(shown->new_content_title) &&
+                         !IsBlank(shown->new_content_description_long);
     GetNode().SetActive(hasNews);
     if (hasNews) {
-        _game = game;
-        _parts.groupHeader.SetText(headerText);
-        ShowTexture(_parts.image, game->NewContentTexture());
-        _parts.eventHeader.SetText(game->new_content_title);
-        _parts.eventBody.SetText(game->new_content_description_long);
+        game = shown;
+        groupHeader.SetText(headerText);
+        ShowTexture(image, shown->NewContentTexture());
+        eventHeader.SetText(shown->new_content_title);
+        eventBody.SetText(shown->new_content_description_long);
     }
 }
 
 void DetailsViewNewContentGroup::Dispose() {
-    _game = nullptr;
-    ShowTexture(_parts.image, nullptr);
+    game = nullptr;
+    ShowTexture(image, nullptr);
 }
 
 void DetailsViewNewContentGroup::OpenStoreLink() const {
-    if (_game) {
-        LinkOpener::TryOpen(_game->store_url, IsIOSCondition::GetValue());
+    if (game) {
+        LinkOpener::TryOpen(game->store_url, IsIOSCondition::GetValue());
     }
 }
 

@@ -5,27 +5,30 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `DetailsViewNewContentGroup`.
+struct DetailsViewNewContentGroupParts {
+    engine::ui::Text& groupHeader;
+    engine::ui::Image& image;
+    engine::ui::Text& eventHeader;
+    engine::ui::Text& eventBody;
+    BasicButton& tryNowButton;
+};
+
 /// Tells what is new in a game. It hides for a game without a picture, a title and a long description of that.
-class DetailsViewNewContentGroup final : public engine::Component {
+class DetailsViewNewContentGroup final : public engine::Component, public DetailsViewNewContentGroupParts {
 public:
-    struct Definition {
-        engine::ui::Text& groupHeader;
-        engine::ui::Image& image;
-        engine::ui::Text& eventHeader;
-        engine::ui::Text& eventBody;
-        BasicButton& tryNowButton;
-    };
+    using Definition = DetailsViewNewContentGroupParts;
 
     explicit DetailsViewNewContentGroup(const Definition& definition);
 
-    void Setup(const SharedGame& game, const std::string& headerText);
+    void Setup(const SharedGame& shown, const std::string& headerText);
     void Dispose();
+    const SharedGame& Game() const { return game; }
 
 private:
     void OpenStoreLink() const;
 
-    Definition _parts;
-    SharedGame _game;
+    SharedGame game;
 };
 
 } // namespace quillora::subscription

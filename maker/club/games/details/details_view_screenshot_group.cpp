@@ -13,13 +13,14 @@ constexpr int WAITING_CARDS = 5;
 
 DetailsViewScreenshotGroup::DetailsViewScreenshotGroup(engine::ui::ScrollView& scrollRect,
                                                        GameScreenshotViewPrefab screenshotViewPrefab)
-    : scrollRect(scrollRect), screenshotViewPrefab(screenshotViewPrefab), views([this]() -> GameScreenshotView& {
+    : ViewPool<GameScreenshotView>([this]() -> GameScreenshotView& {
           return this->screenshotViewPrefab.build(this->scrollRect.Content().GetNode());
-      }) {}
+      }),
+      scrollRect(scrollRect), screenshotViewPrefab(screenshotViewPrefab) {}
 
 std::vector<SharedTexture> DetailsViewScreenshotGroup::GetCurrentScreenshots() const {
     std::vector<SharedTexture> screenshots;
-    for (const GameScreenshotView* view : views.Views()) {
+    for (const GameScreenshotView* view : views) {
         if (view->Screenshot()) {
             screenshots.push_back(view->Screenshot());
         }
@@ -31,7 +32,7 @@ void DetailsViewScreenshotGroup::Setup(const SharedGame& game, const std::shared
     this->game = game;
     this->assets = assets;
     GetNode().SetActive(true);
-    GetRect().SetSize(engine::ui::Vertical, screenshotViewPrefab.rootHeight);
+    root.SetSize(engine::ui::Vertical, screenshotViewPrefab.rootHeight);
     if (!game->ScreenshotZipLoading()) {
         return GameScreenshotZipLoadingChanged(false);
     }
@@ -44,7 +45,7 @@ void DetailsViewScreenshotGroup::Setup(const SharedGame& game, const std::shared
 void DetailsViewScreenshotGroup::Dispose() {
     scrollRect.StopMovement();
     scrollRect.Content().SetAnchoredPosition({0, 0});
-    views.ReleaseAll();
+    ViewPool<GameScreenshotView>::ReleaseAll();
     if (game) {
         game->ScreenshotZipLoadingChanged.Unsubscribe(this);
     }
@@ -65,7 +66,7 @@ void DetailsViewScreenshotGroup::GameScreenshotZipLoadingChanged(bool loading) {
         SetupView(path);
     }
     // The waiting cards that no file filled.
-    const std::vector<GameScreenshotView*> shown = views.Views();
+    const std::vector<GameScreenshotView*> shown = views;
     for (GameScreenshotView* view : std::views::reverse(shown)) {
         if (!view->Screenshot()) {
             ReturnToPool(*view);
@@ -92,7 +93,7 @@ void DetailsViewScreenshotGroup::SetupView(const std::string& screenshotPath) {
 }
 
 GameScreenshotView& DetailsViewScreenshotGroup::GetView() {
-    return views.GetView();
+    return ViewPool<GameScreenshotView>::GetView();
 }
 
 void DetailsViewScreenshotGroup::ScreenshotClick(GameScreenshotView& view) {
@@ -102,9 +103,8 @@ void DetailsViewScreenshotGroup::ScreenshotClick(GameScreenshotView& view) {
 }
 
 GameScreenshotView* DetailsViewScreenshotGroup::FirstWaitingView() const {
-    const auto found =
-        std::ranges::find_if(views.Views(), [](const GameScreenshotView* view) { return !view->Screenshot(); });
-    return found == views.Views().end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(views, [](const GameScreenshotView* view) { return !view->Screenshot(); });
+    return found == views.end() ? nullptr : *found;
 }
 
 } // namespace quillora::subscription

@@ -9,7 +9,7 @@ namespace quillora::subscription {
 
 /// The row of a game's screenshots. It shows waiting cards while their archive is fetched, and hides if there are none.
 /// Its cards are pooled, and their screenshots let go whenever a card goes back to the pool.
-class DetailsViewScreenshotGroup final : public engine::ui::WithRect<> {
+class DetailsViewScreenshotGroup final : public engine::ui::WithRect<>, public ViewPool<GameScreenshotView> {
 public:
     engine::Event<GameScreenshotView&> ScreenshotClicked;
 
@@ -29,14 +29,16 @@ public:
 
     void OnDeactivate() override { Dispose(); }
 
+    /// Its own rectangle.
+    engine::ui::RectTransform& root{GetRect()};
+
 private:
     GameScreenshotView* FirstWaitingView() const;
-    void ReturnToPool(GameScreenshotView& view) { views.Release(view); }
+    void ReturnToPool(GameScreenshotView& view) { ViewPool<GameScreenshotView>::Release(view); }
 
     engine::ui::ScrollView& scrollRect;
     GameScreenshotViewPrefab screenshotViewPrefab;
     /// The cards shown, in order, and those kept for reuse.
-    ViewPool<GameScreenshotView> views;
     SharedGame game;
     std::shared_ptr<const GamesTabAssets> assets;
 };

@@ -6,34 +6,34 @@
 
 namespace quillora::subscription {
 
-GameScreenshotView::GameScreenshotView(const Definition& definition) : _parts(definition) {}
+GameScreenshotView::GameScreenshotView(const Definition& definition) : GameScreenshotViewParts(definition) {}
 
 void GameScreenshotView::OnActivate() {
-    _parts.button.OnClick.Subscribe(this, &GameScreenshotView::OnClick);
+    button.OnClick.Subscribe(this, &GameScreenshotView::OnClick);
 }
 
 void GameScreenshotView::OnDeactivate() {
-    _parts.button.OnClick.Unsubscribe(this);
+    button.OnClick.Unsubscribe(this);
 }
 
 void GameScreenshotView::Setup(SharedTexture texture) {
     const auto& settings = SubscriptionDataConfig::settings;
     const bool tappable = texture && settings && settings->game_details_view_large_screenshots_enabled;
-    _parts.button.SetEnabled(tappable);
-    if (_parts.clickScaleAnimation) {
-        _parts.clickScaleAnimation->SetEnabled(tappable);
+    button.SetEnabled(tappable);
+    if (clickScaleAnimation) {
+        clickScaleAnimation->SetEnabled(tappable);
     }
     screenshot = std::move(texture);
-    ShowTexture(_parts.image, screenshot);
-    GetRect().SetWidth(screenshot ? PreferredWidth() : _parts.defaultRootWidth);
-    _parts.loadingAnimation.SetActive(!screenshot);
+    ShowTexture(image, screenshot);
+    root.SetWidth(screenshot ? PreferredWidth() : defaultRootWidth);
+    loadingAnimation.SetActive(!screenshot);
 }
 
 void GameScreenshotView::Dispose() {
-    ShowTexture(_parts.image, nullptr);
+    ShowTexture(image, nullptr);
     screenshot = nullptr;
     Clicked.Clear();
-    _parts.loadingAnimation.SetActive(false);
+    loadingAnimation.SetActive(false);
     GetNode().SetActive(false);
 }
 
@@ -42,7 +42,7 @@ void GameScreenshotView::OnClick(BasicButton& /*button*/) {
 }
 
 float GameScreenshotView::PreferredWidth() const {
-    return screenshot ? AspectOf(*screenshot) * GetRect().Height() : 0;
+    return screenshot ? AspectOf(*screenshot) * root.Height() : 0;
 }
 
 } // namespace quillora::subscription

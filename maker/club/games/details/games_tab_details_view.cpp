@@ -10,16 +10,16 @@
 namespace quillora::subscription {
 
 GamesTabDetailsView::GamesTabDetailsView(const Definition& definition)
-    : GamesTabSubview(definition.rootScrollRect, definition.backButton), _parts(definition) {
-    _parts.recommendedGamesGroup.GameClicked.Subscribe(this, &GamesTabDetailsView::GameClick);
-    _parts.screenshotGroup.ScreenshotClicked.Subscribe(this, &GamesTabDetailsView::ScreenshotClick);
+    : GamesTabSubview(definition.rootScrollRect, definition.backButton), GamesTabDetailsViewParts(definition) {
+    recommendedGamesGroup.GameClicked.Subscribe(this, &GamesTabDetailsView::GameClick);
+    screenshotGroup.ScreenshotClicked.Subscribe(this, &GamesTabDetailsView::ScreenshotClick);
     SetupScrollRects();
 }
 
 void GamesTabDetailsView::SetupScrollRects() {
     SetupRootScrollEventTrigger();
-    SetupChildScrollEventTrigger(_parts.recommendedGamesGroup.ScrollRect());
-    SetupChildScrollEventTrigger(_parts.screenshotGroup.ScrollRect());
+    SetupChildScrollEventTrigger(recommendedGamesGroup.ScrollRect());
+    SetupChildScrollEventTrigger(screenshotGroup.ScrollRect());
 }
 
 void GamesTabDetailsView::GameClick(BaseGameView& view) {
@@ -28,7 +28,7 @@ void GamesTabDetailsView::GameClick(BaseGameView& view) {
 
 void GamesTabDetailsView::ScreenshotClick(GameScreenshotView& view) {
     if (ScreenshotClicked.HasSubscribers()) {
-        ScreenshotClicked.Raise({_parts.screenshotGroup.GetCurrentScreenshots(), view.Screenshot()});
+        ScreenshotClicked.Raise({screenshotGroup.GetCurrentScreenshots(), view.Screenshot()});
     }
 }
 
@@ -38,21 +38,21 @@ void GamesTabDetailsView::Setup(const GamesTabAssets& assets, const SharedGame& 
     }
     this->game = game;
     GetNode().SetActive(true);
-    _parts.downloadGroup.Setup(game);
-    _parts.newContentGroup.Setup(game, HeaderOfGroup(GamesTabGroupType::Updated));
+    downloadGroup.Setup(game);
+    newContentGroup.Setup(game, HeaderOfGroup(GamesTabGroupType::Updated));
     GameList similar = assets.GetGamesFromIDs(game->similar_games);
     std::erase(similar, game);
-    _parts.recommendedGamesGroup.Setup(similar, HeaderOfGroup(GamesTabGroupType::Recommended));
-    _parts.screenshotGroup.Setup(game, assets.shared_from_this());
-    engine::ui::Layout::Rebuild(_rootScrollRect.Content());
+    recommendedGamesGroup.Setup(similar, HeaderOfGroup(GamesTabGroupType::Recommended));
+    screenshotGroup.Setup(game, assets.shared_from_this());
+    engine::ui::Layout::Rebuild(GamesTabView::rootScrollRect.Content());
 }
 
 void GamesTabDetailsView::DisposeContent() {
     game = nullptr;
-    _parts.downloadGroup.Dispose();
-    _parts.screenshotGroup.Dispose();
-    _parts.newContentGroup.Dispose();
-    _parts.recommendedGamesGroup.Dispose();
+    downloadGroup.Dispose();
+    screenshotGroup.Dispose();
+    newContentGroup.Dispose();
+    recommendedGamesGroup.Dispose();
 }
 
 } // namespace quillora::subscription

@@ -21,17 +21,20 @@ struct ScreenshotClickEventArgs {
     SharedTexture ClickedScreenshot;
 };
 
+/// What the layout sets on a `GamesTabDetailsView`.
+struct GamesTabDetailsViewParts {
+    engine::ui::ScrollView& rootScrollRect;
+    BasicButton& backButton;
+    DetailsViewDownloadGroup& downloadGroup;
+    DetailsViewScreenshotGroup& screenshotGroup;
+    DetailsViewNewContentGroup& newContentGroup;
+    BaseGamesGroup& recommendedGamesGroup;
+};
+
 /// The page of one game.
-class GamesTabDetailsView final : public GamesTabSubview {
+class GamesTabDetailsView final : public GamesTabSubview, public GamesTabDetailsViewParts {
 public:
-    struct Definition {
-        engine::ui::ScrollView& rootScrollRect;
-        BasicButton& backButton;
-        DetailsViewDownloadGroup& downloadGroup;
-        DetailsViewScreenshotGroup& screenshotGroup;
-        DetailsViewNewContentGroup& newContentGroup;
-        BaseGamesGroup& recommendedGamesGroup;
-    };
+    using Definition = GamesTabDetailsViewParts;
 
     engine::Event<const ScreenshotClickEventArgs&> ScreenshotClicked;
 
@@ -49,7 +52,6 @@ private:
     void SetupScrollRects();
     void DisposeContent() override;
 
-    Definition _parts;
     SharedGame game;
 };
 

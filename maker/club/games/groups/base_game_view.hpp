@@ -20,8 +20,8 @@ public:
     engine::ui::RectTransform& Root() const { return GetRect(); }
     /// The card's main picture.
     engine::ui::Image& Image() const { return image; }
-    const SharedGame& Game() const { return _game; }
-    virtual void Setup(const SharedGame& game) { _game = game; }
+    const SharedGame& Game() const { return game; }
+    virtual void Setup(const SharedGame& shown) { game = shown; }
     /// Lets go of the pictures.
     virtual void Dispose() {}
     virtual engine::Vec2 PreferredSize() const { return GetRect().Size(); }
@@ -36,7 +36,7 @@ protected:
 private:
     BasicButton& basicButton;
     engine::ui::Image& image;
-    SharedGame _game;
+    SharedGame game;
 };
 
 /// How to make one kind of card.

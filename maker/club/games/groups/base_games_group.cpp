@@ -29,7 +29,7 @@ engine::Node& IconViewPrefab::Instantiate(engine::Node& parent) const {
 }
 
 BaseGamesGroup::BaseGamesGroup(const Definition& definition)
-    : _parts(definition), views([this]() -> BaseGameView& { return MakeView(); }) {}
+    : BaseGamesGroupParts(definition), ViewPool<BaseGameView>([this]() -> BaseGameView& { return MakeView(); }) {}
 
 void BaseGamesGroup::Setup(GameList games, const std::string& headerText) {
     Dispose();
@@ -43,7 +43,7 @@ void BaseGamesGroup::Setup(GameList games, const std::string& headerText) {
         return;
     }
     GetNode().SetActive(true);
-    _parts.header.SetText(headerText);
+    header.SetText(headerText);
     for (const SharedGame& game : games) {
         BaseGameView& view = GetView();
         view.Setup(game);
@@ -54,14 +54,14 @@ void BaseGamesGroup::Setup(GameList games, const std::string& headerText) {
 
 void BaseGamesGroup::Dispose() {
     Rewind();
-    for (BaseGameView* view : std::vector(views.Views())) {
+    for (BaseGameView* view : std::vector(views)) {
         view->Clicked.Unsubscribe(this);
-        views.Release(*view);
+        ViewPool<BaseGameView>::Release(*view);
     }
 }
 
 BaseGameView& BaseGamesGroup::GetView() {
-    return views.GetView();
+    return ViewPool<BaseGameView>::GetView();
 }
 
 void BaseGamesGroup::MoreGamesButtonClicked(BasicButton& /*button*/) {
@@ -76,7 +76,7 @@ void BaseGamesGroup::GameButtonClicked(BaseGameView& view) {
 
 void BaseGamesGroup::AnimateScrollRect() {
     animationPlayed = true;
-    ScrollRect().Content().SetAnchoredX(-_parts.animationPreviewSize);
+    ScrollRect().Content().SetAnchoredX(-animationPreviewSize);
     tweenDescriptor =
         engine::tween::MoveAnchoredX(ScrollRect().Content(), 0, PREVIEW_TIME).SetEase(engine::Ease::InOutQuad);
 }
@@ -87,24 +87,23 @@ void BaseGamesGroup::UpdateScrollMovementType() {
 }
 
 void BaseGamesGroup::UpdateScrollAnimation() {
-    if (!animationPlayed &&
-        ScrollRect().Content().Width() >= ScrollRectTransform().Width() + _parts.animationPreviewSize &&
+    if (!animationPlayed && ScrollRect().Content().Width() >= ScrollRectTransform().Width() + animationPreviewSize &&
         RendererExtensions::IsPartiallyVisible(RootRectTransform())) {
         AnimateScrollRect();
     }
 }
 
 void BaseGamesGroup::OnActivate() {
-    if (_parts.moreGamesButton) {
-        _parts.moreGamesButton->OnClick.Subscribe(this, &BaseGamesGroup::MoreGamesButtonClicked);
+    if (moreGamesButton) {
+        moreGamesButton->OnClick.Subscribe(this, &BaseGamesGroup::MoreGamesButtonClicked);
     }
 }
 
 void BaseGamesGroup::OnDeactivate() {
     Rewind();
     animationPlayed = false;
-    if (_parts.moreGamesButton) {
-        _parts.moreGamesButton->OnClick.Unsubscribe(this);
+    if (moreGamesButton) {
+        moreGamesButton->OnClick.Unsubscribe(this);
     }
 }
 
@@ -116,11 +115,11 @@ void BaseGamesGroup::OnUpdate() {
 void BaseGamesGroup::FitContentToCards() {
     const ui::LayoutGroup* layout = ScrollRect().Content().GetNode().Get<ui::LayoutGroup>();
     const float room = layout ? layout->Padding().Total().y : 0;
-    ScrollRect().Content().SetSize(ui::Vertical, _parts.gameViewPrefab.size.y + room);
+    ScrollRect().Content().SetSize(ui::Vertical, gameViewPrefab.size.y + room);
 }
 
 BaseGameView& BaseGamesGroup::MakeView() {
-    return _parts.gameViewPrefab.AddTo(ScrollRect().Content().GetNode());
+    return gameViewPrefab.AddTo(ScrollRect().Content().GetNode());
 }
 
 void BaseGamesGroup::Rewind() {

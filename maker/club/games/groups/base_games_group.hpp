@@ -16,33 +16,36 @@ struct IconViewPrefab {
     engine::Node& Instantiate(engine::Node& parent) const;
 };
 
+/// What the layout sets on a `BaseGamesGroup`.
+struct BaseGamesGroupParts {
+    GamesTabGroupType type;
+    engine::ui::ScrollView& scrollRect;
+    engine::ui::Text& header;
+    /// May be none.
+    BasicButton* moreGamesButton;
+    subscription::GameViewPrefab gameViewPrefab;
+    subscription::IconViewPrefab iconViewPrefab;
+    float animationPreviewSize = 500;
+};
+
 /// A row of cards under a header. A row that is wide enough glides in once when it comes into sight, to show that it
 /// scrolls. Each kind of group lists only the games that have what its cards show.
-class BaseGamesGroup : public engine::ui::WithRect<> {
+class BaseGamesGroup : public engine::ui::WithRect<>, public BaseGamesGroupParts, public ViewPool<BaseGameView> {
 public:
-    struct Definition {
-        GamesTabGroupType type;
-        engine::ui::ScrollView& scrollRect;
-        engine::ui::Text& header;
-        /// May be none.
-        BasicButton* moreGamesButton;
-        subscription::GameViewPrefab gameViewPrefab;
-        subscription::IconViewPrefab iconViewPrefab;
-        float animationPreviewSize = 500;
-    };
+    using Definition = BaseGamesGroupParts;
 
     engine::Event<BaseGamesGroup&> MoreGamesClicked;
     engine::Event<BaseGameView&> GameClicked;
 
     explicit BaseGamesGroup(const Definition& definition);
 
-    engine::ui::RectTransform& RootRectTransform() const { return GetRect(); }
-    engine::ui::RectTransform& ScrollRectTransform() const { return _parts.scrollRect.GetRect(); }
-    engine::ui::ScrollView& ScrollRect() const { return _parts.scrollRect; }
-    GamesTabGroupType Type() const { return _parts.type; }
-    const subscription::GameViewPrefab& GameViewPrefab() const { return _parts.gameViewPrefab; }
-    const subscription::IconViewPrefab& IconViewPrefab() const { return _parts.iconViewPrefab; }
-    const std::string& HeaderText() const { return _parts.header.GetText(); }
+    engine::ui::RectTransform& RootRectTransform() const { return rootRectTransform; }
+    engine::ui::RectTransform& ScrollRectTransform() const { return scrollRectTransform; }
+    engine::ui::ScrollView& ScrollRect() const { return scrollRect; }
+    GamesTabGroupType Type() const { return type; }
+    const subscription::GameViewPrefab& GameViewPrefab() const { return gameViewPrefab; }
+    const subscription::IconViewPrefab& IconViewPrefab() const { return iconViewPrefab; }
+    const std::string& HeaderText() const { return header.GetText(); }
 
     /// Drops the games that lack what the cards show; with none left the group hides.
     virtual void Setup(GameList games, const std::string& headerText);
@@ -67,15 +70,15 @@ public:
 protected:
     /// The row's content is as high as a card, with the row's room above and below.
     void FitContentToCards();
-    const std::vector<BaseGameView*>& Views() const { return views.Views(); }
+    const std::vector<BaseGameView*>& Views() const { return views; }
 
 private:
     BaseGameView& MakeView();
     void Rewind();
 
-    Definition _parts;
     /// The cards shown, in order, and those kept for reuse.
-    ViewPool<BaseGameView> views;
+    engine::ui::RectTransform& rootRectTransform{GetRect()};
+    engine::ui::RectTransform& scrollRectTransform{scrollRect.GetRect()};
     engine::Tween tweenDescriptor;
     bool animationPlayed = false;
 };

@@ -11,14 +11,21 @@ class GamesGroupShortcutButton final : public engine::Component {
 public:
     engine::Event<GamesGroupShortcutButton&> OnClick;
 
-    explicit GamesGroupShortcutButton(GamesTabGroupType type) : type(type) {
-        GetNode().Add<BasicButton>().OnClick.Subscribe(this, [this] { OnClick.Raise(*this); });
-    }
+    explicit GamesGroupShortcutButton(GamesTabGroupType type)
+        : type(type), clickScaleAnimation(AddButton().GetClickScaleAnimation()) {}
 
     GamesTabGroupType Type() const { return type; }
 
 private:
+    BasicButton& AddButton() {
+        BasicButton& button = GetNode().Add<BasicButton>();
+        button.OnClick.Subscribe(this, [this] { OnClick.Raise(*this); });
+        return button;
+    }
+
     GamesTabGroupType type;
+    /// Its button's press effect.
+    ClickScaleAnimation& clickScaleAnimation;
 };
 
 /// Passes on the taps of its shortcut buttons while it is active.

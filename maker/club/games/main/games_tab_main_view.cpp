@@ -22,14 +22,14 @@ constexpr float LONG_SCROLL = 500;
 
 GamesTabMainView::GamesTabMainView(const Definition& definition)
     : GamesTabView(definition.rootScrollRect),
-      _parts(definition), groups{&_parts.allGamesGroup, &_parts.newContentGameGroup, &_parts.newGamesGroup,
-                                 &_parts.topGamesGroup, &_parts.recommendedGamesGroup},
-      scrollableContentParent(_rootScrollRect.Viewport()) {
-    _parts.searchButton.OnClick.Subscribe(this, &GamesTabMainView::SearchButtonClick);
-    _parts.shortcutsGroup.ShortcutClicked.Subscribe(this, &GamesTabMainView::ShortcutClicked);
+      GamesTabMainViewParts(definition), groups{&allGamesGroup, &newContentGameGroup, &newGamesGroup, &topGamesGroup,
+                                                &recommendedGamesGroup},
+      scrollableContentParent(GamesTabView::rootScrollRect.Viewport()) {
+    searchButton.OnClick.Subscribe(this, &GamesTabMainView::SearchButtonClick);
+    shortcutsGroup.ShortcutClicked.Subscribe(this, &GamesTabMainView::ShortcutClicked);
     // The new content group has no more button of its own.
-    for (BaseGamesGroup* group : std::initializer_list<BaseGamesGroup*>{
-             &_parts.topGamesGroup, &_parts.newGamesGroup, &_parts.recommendedGamesGroup, &_parts.allGamesGroup}) {
+    for (BaseGamesGroup* group : std::initializer_list<BaseGamesGroup*>{&topGamesGroup, &newGamesGroup,
+                                                                        &recommendedGamesGroup, &allGamesGroup}) {
         group->MoreGamesClicked.Subscribe(this, &GamesTabMainView::MoreGamesButtonClick);
     }
     for (BaseGamesGroup* group : groups) {
@@ -54,7 +54,7 @@ void GamesTabMainView::Setup(const GamesTabAssets& assets) {
                      HeaderOfGroup(group->Type()));
     }
     // A group must stand in its place before it asks whether it is in sight.
-    _rootScrollRect.Content().GetNode().Get<SimpleVerticalLayout>()->Arrange();
+    GamesTabView::rootScrollRect.Content().GetNode().Get<SimpleVerticalLayout>()->Arrange();
 }
 
 void GamesTabMainView::Dispose() {
@@ -69,8 +69,7 @@ void GamesTabMainView::Dispose() {
 void GamesTabMainView::OnActivate() {
     GamesTabView::OnActivate();
     if (!SubscriptionRoot::PortraitMode()) {
-        _parts.searchButtonGroup.SetWidth(
-            SubscriptionRoot::GetDynamicSize(_parts.narrowSearchGroup, _parts.wideSearchGroup));
+        searchButtonGroup.SetWidth(SubscriptionRoot::GetDynamicSize(narrowSearchGroup, wideSearchGroup));
     }
 }
 
@@ -94,7 +93,7 @@ void GamesTabMainView::ShortcutClicked(GamesTabGroupType type) {
 }
 
 void GamesTabMainView::TryInitiateScrollToPosAnimation(float elementPos) {
-    engine::ui::RectTransform& content = _rootScrollRect.Content();
+    engine::ui::RectTransform& content = GamesTabView::rootScrollRect.Content();
     const float limit = std::abs(content.Height() - scrollableContentParent.Height());
     const float target = std::min(std::abs(elementPos) - LANDING_GAP, limit);
     const float start = std::abs(content.AnchoredPosition().y);

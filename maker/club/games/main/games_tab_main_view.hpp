@@ -16,23 +16,26 @@ class NewGamesGroup;
 class RecommendedGamesGroup;
 class TopGamesGroup;
 
+/// What the layout sets on a `GamesTabMainView`.
+struct GamesTabMainViewParts {
+    engine::ui::ScrollView& rootScrollRect;
+    GameShortcutsGroup& shortcutsGroup;
+    TopGamesGroup& topGamesGroup;
+    NewGamesGroup& newGamesGroup;
+    RecommendedGamesGroup& recommendedGamesGroup;
+    NewContentGameGroup& newContentGameGroup;
+    AllGamesGroup& allGamesGroup;
+    engine::ui::RectTransform& searchButtonGroup;
+    BasicButton& searchButton;
+    /// In landscape, at the widest and the narrowest aspect.
+    float wideSearchGroup = 0;
+    float narrowSearchGroup = 0;
+};
+
 /// The Games tab's first page: shortcuts, a search button and the groups.
-class GamesTabMainView final : public GamesTabView {
+class GamesTabMainView final : public GamesTabView, public GamesTabMainViewParts {
 public:
-    struct Definition {
-        engine::ui::ScrollView& rootScrollRect;
-        GameShortcutsGroup& shortcutsGroup;
-        TopGamesGroup& topGamesGroup;
-        NewGamesGroup& newGamesGroup;
-        RecommendedGamesGroup& recommendedGamesGroup;
-        NewContentGameGroup& newContentGameGroup;
-        AllGamesGroup& allGamesGroup;
-        engine::ui::RectTransform& searchButtonGroup;
-        BasicButton& searchButton;
-        /// In landscape, at the widest and the narrowest aspect.
-        float wideSearchGroup = 0;
-        float narrowSearchGroup = 0;
-    };
+    using Definition = GamesTabMainViewParts;
 
     engine::Event<BaseGamesGroup&> MoreGamesButtonClicked;
     engine::Event<> SearchButtonClicked;
@@ -55,7 +58,6 @@ public:
 private:
     void SetupScrollRects();
 
-    Definition _parts;
     /// All, new content, new, top and recommended.
     std::vector<BaseGamesGroup*> groups;
     engine::Tween scrollToPosAnimID;

@@ -15,16 +15,16 @@ void GamesTabMoreView::Setup(const GameList& games, const GameViewPrefab& gamePr
     }
     GetNode().SetActive(true);
     for (const SharedGame& game : games) {
-        BaseGameView& view = gamePrefab.AddTo(_parts.gridLayoutGroup.GetNode());
+        BaseGameView& view = gamePrefab.AddTo(gridLayoutGroup.GetNode());
         view.Setup(game);
         view.Clicked.Subscribe(this, &GamesTabMoreView::GameClick);
         views.push_back(&view);
     }
-    _parts.gridLayoutGroup.SetCellSize(views.front()->PreferredSize());
+    gridLayoutGroup.SetCellSize(views.front()->PreferredSize());
     if (!iconView) {
-        iconView = iconViewPrefab.Instantiate(_parts.iconViewHolder.GetNode());
+        iconView = iconViewPrefab.Instantiate(iconViewHolder.GetNode());
     }
-    _parts.header.SetText(headerText);
+    header.SetText(headerText);
     gamesTabGroupType = type;
 }
 

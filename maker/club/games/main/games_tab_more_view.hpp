@@ -6,19 +6,22 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `GamesTabMoreView`.
+struct GamesTabMoreViewParts {
+    engine::ui::ScrollView& scrollRect;
+    engine::ui::GridLayout& gridLayoutGroup;
+    engine::ui::RectTransform& iconViewHolder;
+    BasicButton& backButton;
+    engine::ui::Text& header;
+};
+
 /// The full list of one group, as a grid of cards made anew at each opening.
-class GamesTabMoreView final : public GamesTabSubview {
+class GamesTabMoreView final : public GamesTabSubview, public GamesTabMoreViewParts {
 public:
-    struct Definition {
-        engine::ui::ScrollView& scrollRect;
-        engine::ui::GridLayout& gridLayoutGroup;
-        engine::ui::RectTransform& iconViewHolder;
-        BasicButton& backButton;
-        engine::ui::Text& header;
-    };
+    using Definition = GamesTabMoreViewParts;
 
     explicit GamesTabMoreView(const Definition& definition)
-        : GamesTabSubview(definition.scrollRect, definition.backButton), _parts(definition) {}
+        : GamesTabSubview(definition.scrollRect, definition.backButton), GamesTabMoreViewParts(definition) {}
 
     /// With no games it stays hidden.
     void Setup(const GameList& games, const GameViewPrefab& gamePrefab, const IconViewPrefab& iconViewPrefab,
@@ -28,7 +31,6 @@ public:
 private:
     void DisposeContent() override;
 
-    Definition _parts;
     std::vector<BaseGameView*> views;
     engine::Ref<engine::Node> iconView;
     GamesTabGroupType gamesTabGroupType = GamesTabGroupType::All;

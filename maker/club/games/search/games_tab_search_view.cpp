@@ -18,31 +18,31 @@ constexpr float PLAIN_GAP = 40;
 } // namespace
 
 GamesTabSearchView::GamesTabSearchView(const Definition& definition)
-    : GamesTabSubview(definition.rootScrollRect, definition.backButton), _parts(definition) {
-    _parts.searchedGamesGroup.GameClicked.Subscribe(this, &GamesTabSearchView::GameClick);
-    _parts.recommendedGamesGroup.GameClicked.Subscribe(this, &GamesTabSearchView::GameClick);
-    _parts.searchField.ValueChanged.Subscribe(this, &GamesTabSearchView::SearchFieldValueChanged);
-    _parts.searchField.Submitted.Subscribe(this, &GamesTabSearchView::SearchFieldSubmit);
+    : GamesTabSubview(definition.rootScrollRect, definition.backButton), GamesTabSearchViewParts(definition) {
+    searchedGamesGroup.GameClicked.Subscribe(this, &GamesTabSearchView::GameClick);
+    recommendedGamesGroup.GameClicked.Subscribe(this, &GamesTabSearchView::GameClick);
+    searchField.ValueChanged.Subscribe(this, &GamesTabSearchView::SearchFieldValueChanged);
+    searchField.Submitted.Subscribe(this, &GamesTabSearchView::SearchFieldSubmit);
     SetupScrollRects();
 }
 
 void GamesTabSearchView::SetupScrollRects() {
     SetupRootScrollEventTrigger();
-    SetupChildScrollEventTrigger(_parts.recommendedGamesGroup.ScrollRect());
+    SetupChildScrollEventTrigger(recommendedGamesGroup.ScrollRect());
 }
 
 void GamesTabSearchView::Setup(std::shared_ptr<const GamesTabAssets> assets) {
     this->assets = std::move(assets);
     GetNode().SetActive(true);
-    _parts.recommendedGamesGroup.Setup(this->assets->GetGamesFromIDs(this->assets->GetGameIDsForGroupType(
-                                           GamesTabGroupType::Recommended, GamesTabAssets::ListLength::Short)),
-                                       HeaderOfGroup(GamesTabGroupType::Recommended));
-    _parts.searchField.Focus();
+    recommendedGamesGroup.Setup(this->assets->GetGamesFromIDs(this->assets->GetGameIDsForGroupType(
+                                    GamesTabGroupType::Recommended, GamesTabAssets::ListLength::Short)),
+                                HeaderOfGroup(GamesTabGroupType::Recommended));
+    searchField.Focus();
     UpdateSearchGroups();
 }
 
 bool GamesTabSearchView::SearchStringValid() const {
-    const std::string text = _parts.searchField.GetText();
+    const std::string text = searchField.GetText();
     return !IsBlank(text) && ToUtf16(text).size() >= SHORTEST_QUERY;
 }
 
@@ -64,27 +64,27 @@ void GamesTabSearchView::GameClick(BaseGameView& view) {
 
 void GamesTabSearchView::UpdateSearchGroups() {
     const bool isValid = SearchStringValid();
-    GameList results = isValid ? assets->GetSearchedGameResults(_parts.searchField.GetText()) : GameList();
+    GameList results = isValid ? assets->GetSearchedGameResults(searchField.GetText()) : GameList();
     std::erase_if(results, [](const SharedGame& game) { return !GameAssetsValid(*game); });
     const bool found = !results.empty();
 
-    _parts.searchedGamesGroup.GetNode().SetActive(found);
-    _parts.noSearchResultsGroup.GetNode().SetActive(isValid && !found);
-    _parts.recommendedGamesSeparator.SetActive(isValid);
-    _parts.recommendedGamesVerticalLayout.SetTopPadding(isValid ? _parts.recommendedGamesValidStringTopPadding : 0);
-    _parts.scrollVerticalLayout.SetTopPadding(found ? _parts.resultsFoundTopSpacing : PLAIN_GAP);
-    _parts.scrollVerticalLayout.SetSpacing(found ? _parts.resultsFoundSpacing : isValid ? PLAIN_GAP : 0);
+    searchedGamesGroup.GetNode().SetActive(found);
+    noSearchResultsGroup.GetNode().SetActive(isValid && !found);
+    recommendedGamesSeparator.SetActive(isValid);
+    recommendedGamesVerticalLayout.SetTopPadding(isValid ? recommendedGamesValidStringTopPadding : 0);
+    scrollVerticalLayout.SetTopPadding(found ? resultsFoundTopSpacing : PLAIN_GAP);
+    scrollVerticalLayout.SetSpacing(found ? resultsFoundSpacing : isValid ? PLAIN_GAP : 0);
     if (found) {
-        _parts.searchedGamesGroup.Setup(results);
+        searchedGamesGroup.Setup(results);
     } else if (isValid) {
-        _parts.noSearchResultsGroup.Setup(_parts.searchField.GetText());
+        noSearchResultsGroup.Setup(searchField.GetText());
     }
 }
 
 void GamesTabSearchView::DisposeContent() {
-    _parts.recommendedGamesGroup.Dispose();
-    _parts.searchedGamesGroup.Dispose();
-    _parts.searchField.SetText("");
+    recommendedGamesGroup.Dispose();
+    searchedGamesGroup.Dispose();
+    searchField.SetText("");
     assets = nullptr;
 }
 

@@ -12,23 +12,26 @@ class NoSearchResultsGroup;
 class SearchedGamesGroup;
 class SimpleVerticalLayout;
 
+/// What the layout sets on a `GamesTabSearchView`.
+struct GamesTabSearchViewParts {
+    engine::ui::ScrollView& rootScrollRect;
+    SimpleVerticalLayout& scrollVerticalLayout;
+    BasicButton& backButton;
+    engine::ui::TextField& searchField;
+    SearchedGamesGroup& searchedGamesGroup;
+    NoSearchResultsGroup& noSearchResultsGroup;
+    BaseGamesGroup& recommendedGamesGroup;
+    SimpleVerticalLayout& recommendedGamesVerticalLayout;
+    engine::Node& recommendedGamesSeparator;
+    float resultsFoundSpacing = 80;
+    float resultsFoundTopSpacing = 60;
+    float recommendedGamesValidStringTopPadding = 40;
+};
+
 /// Searches the catalogue at every keystroke, with recommended games below the results.
-class GamesTabSearchView final : public GamesTabSubview {
+class GamesTabSearchView final : public GamesTabSubview, public GamesTabSearchViewParts {
 public:
-    struct Definition {
-        engine::ui::ScrollView& rootScrollRect;
-        SimpleVerticalLayout& scrollVerticalLayout;
-        BasicButton& backButton;
-        engine::ui::TextField& searchField;
-        SearchedGamesGroup& searchedGamesGroup;
-        NoSearchResultsGroup& noSearchResultsGroup;
-        BaseGamesGroup& recommendedGamesGroup;
-        SimpleVerticalLayout& recommendedGamesVerticalLayout;
-        engine::Node& recommendedGamesSeparator;
-        float resultsFoundSpacing = 80;
-        float resultsFoundTopSpacing = 60;
-        float recommendedGamesValidStringTopPadding = 40;
-    };
+    using Definition = GamesTabSearchViewParts;
 
     explicit GamesTabSearchView(const Definition& definition);
 
@@ -46,7 +49,6 @@ private:
     void SetupScrollRects();
     void DisposeContent() override;
 
-    Definition _parts;
     std::shared_ptr<const GamesTabAssets> assets;
 };
 

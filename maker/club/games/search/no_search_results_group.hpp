@@ -11,14 +11,15 @@ class NoSearchResultsGroup final : public engine::Component {
 public:
     static constexpr std::string_view SEARCH_STRING_TEMPLATE = "*SEARCH_STRING*";
 
-    explicit NoSearchResultsGroup(engine::ui::Text& noResultsText) : _noResultsText(noResultsText) {}
+    explicit NoSearchResultsGroup(engine::ui::Text& noResultsText) : noResultsText(noResultsText) {}
 
     void Setup(std::string_view searchString) {
-        _noResultsText.SetText(engine::ReplaceAll(Translate("no_results_label"), SEARCH_STRING_TEMPLATE, searchString));
+        GetNode().SetActive(true);
+        noResultsText.SetText(engine::ReplaceAll(Translate("no_results_label"), SEARCH_STRING_TEMPLATE, searchString));
     }
 
 private:
-    engine::ui::Text& _noResultsText;
+    engine::ui::Text& noResultsText;
 };
 
 } // namespace quillora::subscription

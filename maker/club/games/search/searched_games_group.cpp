@@ -5,8 +5,9 @@
 namespace quillora::subscription {
 
 SearchedGamesGroup::SearchedGamesGroup(const Definition& definition)
-    : _parts(definition),
-      views([this]() -> BaseGameView& { return _parts.gameViewPrefab.AddTo(_parts.contentHolder.GetNode()); }) {}
+    : SearchedGamesGroupParts(definition), ViewPool<BaseGameView>([this]() -> BaseGameView& {
+          return gameViewPrefab.AddTo(contentHolder.GetNode());
+      }) {}
 
 void SearchedGamesGroup::Setup(const GameList& games) {
     GetNode().SetActive(true);
@@ -16,24 +17,24 @@ void SearchedGamesGroup::Setup(const GameList& games) {
         view.Setup(game);
         view.Clicked.Subscribe(this, &SearchedGamesGroup::GameButtonClicked);
     }
-    _parts.gridLayoutGroup.SetCellSize(views.Views().at(0)->PreferredSize());
-    engine::ui::Layout::Rebuild(_parts.contentHolder);
+    gridLayoutGroup.SetCellSize(views.at(0)->PreferredSize());
+    engine::ui::Layout::Rebuild(contentHolder);
 }
 
 void SearchedGamesGroup::Dispose() {
-    for (BaseGameView* view : std::vector(views.Views())) {
+    for (BaseGameView* view : std::vector(views)) {
         view->Clicked.Unsubscribe(this);
-        views.Release(*view);
+        ViewPool<BaseGameView>::Release(*view);
     }
 }
 
 BaseGameView& SearchedGamesGroup::GetView() {
-    return views.GetView();
+    return ViewPool<BaseGameView>::GetView();
 }
 
 void SearchedGamesGroup::OnUpdate() {
-    if (const float height = _parts.contentHolder.Height(); height != GetRect().Height()) {
-        GetRect().SetSize(engine::ui::Vertical, height);
+    if (const float height = contentHolder.Height(); height != root.Height()) {
+        root.SetSize(engine::ui::Vertical, height);
     }
 }
 

@@ -6,21 +6,26 @@
 
 namespace quillora::subscription {
 
+/// What the layout sets on a `SearchedGamesGroup`.
+struct SearchedGamesGroupParts {
+    engine::ui::RectTransform& contentHolder;
+    engine::ui::GridLayout& gridLayoutGroup;
+    subscription::GameViewPrefab gameViewPrefab;
+};
+
 /// The grid of search results. Its own rectangle follows the grid's height, so that the page makes room for it.
-class SearchedGamesGroup final : public engine::ui::WithRect<> {
+class SearchedGamesGroup final : public engine::ui::WithRect<>,
+                                 public SearchedGamesGroupParts,
+                                 public ViewPool<BaseGameView> {
 public:
-    struct Definition {
-        engine::ui::RectTransform& contentHolder;
-        engine::ui::GridLayout& gridLayoutGroup;
-        subscription::GameViewPrefab gameViewPrefab;
-    };
+    using Definition = SearchedGamesGroupParts;
 
     engine::Event<BaseGameView&> GameClicked;
 
     explicit SearchedGamesGroup(const Definition& definition);
 
-    engine::ui::RectTransform& RectTransform() const { return GetRect(); }
-    const subscription::GameViewPrefab& GameViewPrefab() const { return _parts.gameViewPrefab; }
+    engine::ui::RectTransform& RectTransform() const { return rectTransform; }
+    const subscription::GameViewPrefab& GameViewPrefab() const { return gameViewPrefab; }
 
     /// Needs at least one game.
     void Setup(const GameList& games);
@@ -31,10 +36,9 @@ public:
 
     void OnUpdate() override;
 
-private:
-    Definition _parts;
-    /// The cards shown, in order, and those kept for reuse.
-    ViewPool<BaseGameView> views;
+    /// Its height follows the grid's.
+    engine::ui::RectTransform& root{GetRect()};
+    engine::ui::RectTransform& rectTransform{GetRect()};
 };
 
 } // namespace quillora::subscription
