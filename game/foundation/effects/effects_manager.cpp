@@ -10,7 +10,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds TRAIL_END_SOUND_COOLDOWN = 0.1f;
 /// Hands each due entry on and keeps the others, one update nearer. What a due entry queues in its turn waits for
 /// the next update.
 template <typename Entry, typename OnDue>

@@ -3,6 +3,7 @@
 #include "engine/core/ordered_map.hpp"
 #include "engine/core/pool.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/time/time.hpp"
 #include "game/foundation/effects/delayed_effect_data.hpp"
 #include "game/foundation/effects/effect_type.hpp"
 #include "game/foundation/effects/trails/trails_spawner.hpp"
@@ -33,6 +34,8 @@ protected:
 /// its own node: `root.AddChild("Effects").Add<EffectsManager>()`.
 class EffectsManager : public engine::Component, public IEffectsManager {
 public:
+    static constexpr engine::Seconds TRAIL_END_SOUND_COOLDOWN = 0.1f;
+
     struct Definition {
         int trailCount = 16;
         /// Of the particle effects. Trails fly over the interface.

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "game/foundation/saved_data/player_data_manager.hpp"
 #include "game/foundation/saved_data/saved_data_helper.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
 
 #include <algorithm>
 
@@ -69,32 +70,38 @@ void TutorialsSavedDataManager::SetTutorialAsUnComplete(T tutorial) {
 }
 
 template <class T>
-bool TutorialsSavedDataManager::IsTutorialCompleted(T tutorial, TutorialExecutionType type) const {
-    const auto& family = std::get<Family<T>>(_families);
-    if (type != TutorialExecutionType::HubSpecific) {
-        return Contains(family.global.CompletedTutorials, tutorial);
+bool TutorialsSavedDataManager::IsTutorialCompleted(
+    T tutorial, TutorialExecutionType executionType, const CompletedTutorialsDataBase<T>& tutorialsData,
+    const CompletedSpecificTutorialsDataBase<T>* specificTutorialsData) {
+    if (executionType != TutorialExecutionType::HubSpecific) {
+        return Contains(tutorialsData.CompletedTutorials, tutorial);
     }
-    const std::vector<T>* completed = family.specific.CompletedTutorials.Find(_player.CurrentArea());
+    if (!specificTutorialsData) {
+        return false;
+    }
+    const std::vector<T>* completed =
+        specificTutorialsData->CompletedTutorials.Find(SavedDataManager::Instance().PlayerDataManager().CurrentArea());
     return completed && Contains(*completed, tutorial);
 }
 
 bool TutorialsSavedDataManager::IsCompletedHubTutorials(HubTutorials tutorial, TutorialExecutionType type) const {
-    return IsTutorialCompleted(tutorial, type);
+    const auto& family = std::get<Family<HubTutorials>>(_families);
+    return IsTutorialCompleted(tutorial, type, family.global, &family.specific);
 }
 
 bool TutorialsSavedDataManager::IsCompletedClawTutorials(ClawTutorials tutorial, TutorialExecutionType type) const {
-    return IsTutorialCompleted(tutorial, type);
+    const auto& family = std::get<Family<ClawTutorials>>(_families);
+    return IsTutorialCompleted(tutorial, type, family.global, &family.specific);
 }
 
 bool TutorialsSavedDataManager::IsCompletedMapTutorials(MapTutorials tutorial, TutorialExecutionType type) const {
-    return IsTutorialCompleted(tutorial, type);
+    return IsTutorialCompleted<MapTutorials>(tutorial, type, std::get<Family<MapTutorials>>(_families).global, nullptr);
 }
 
 #define INSTANTIATE_FOR(T)                                                                                             \
     template void TutorialsSavedDataManager::CompleteTutorial(T);                                                      \
     template void TutorialsSavedDataManager::CompleteSpecificHubTutorial(T);                                           \
-    template void TutorialsSavedDataManager::SetTutorialAsUnComplete(T);                                               \
-    template bool TutorialsSavedDataManager::IsTutorialCompleted(T, TutorialExecutionType) const;
+    template void TutorialsSavedDataManager::SetTutorialAsUnComplete(T);
 
 INSTANTIATE_FOR(HubTutorials)
 INSTANTIATE_FOR(ClawTutorials)

@@ -56,14 +56,18 @@ public:
     /// Takes back one global completion.
     template <class T>
     void SetTutorialAsUnComplete(T tutorial);
-    template <class T>
-    bool IsTutorialCompleted(T tutorial, TutorialExecutionType type) const;
 
     bool IsCompletedHubTutorials(HubTutorials tutorial, TutorialExecutionType type) const;
     bool IsCompletedClawTutorials(ClawTutorials tutorial, TutorialExecutionType type) const;
     bool IsCompletedMapTutorials(MapTutorials tutorial, TutorialExecutionType type) const;
 
 private:
+    /// A per-area completion is looked up for the player's current area; without a per-area record it is false.
+    template <class T>
+    static bool IsTutorialCompleted(T tutorial, TutorialExecutionType executionType,
+                                    const CompletedTutorialsDataBase<T>& tutorialsData,
+                                    const CompletedSpecificTutorialsDataBase<T>* specificTutorialsData);
+
     template <class T>
     struct Family {
         Family(SaveDataKeys globalKey, std::optional<SaveDataKeys> specificKey);

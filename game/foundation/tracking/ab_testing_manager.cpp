@@ -10,8 +10,6 @@ namespace {
 
 using quillora::ABTesting;
 
-constexpr int TEST_VARIANT_DISABLE_SOFT_MAP_TUTORIAL = 3;
-
 using TestOverrideData = AbTestingManager::TestOverrideData;
 
 /// One for each test, by its number.

@@ -14,6 +14,8 @@ ENGINE_ENUM(AbTest, None, Balance);
 /// The game's view of the maker's A/B assignment. It is read afresh for every question.
 class AbTestingManager {
 public:
+    static constexpr int TEST_VARIANT_DISABLE_SOFT_MAP_TUTORIAL = 3;
+
     struct Assignment {
         AbTest test;
         int variant;

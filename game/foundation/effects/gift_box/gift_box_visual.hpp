@@ -20,6 +20,9 @@ ENGINE_ENUM(GiftBoxShape, Square, Round, Flat);
 /// bursts open. It makes its rig and collider itself.
 class GiftBoxVisual final : public engine::Component, public engine::ui::PressHandler, public engine::ui::ClickHandler {
 public:
+    static constexpr float BASE_WIDTH = 0.5f;
+    static constexpr float WIDTH_EXTEND_MULT = 1.3f;
+
     using Shape = GiftBoxShape;
 
     /// Where the touch area of one shape ends above and below: at a bone of the rig at each end, moved by an offset

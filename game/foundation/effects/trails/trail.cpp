@@ -15,10 +15,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float PARABOLA_HEIGHT = 0.85f;
 constexpr float RANDOM_HEIGHT_OFFSET = 0.5f;
-constexpr Seconds SCALE_IN_DURATION = 0.15f;
-constexpr Seconds DEFAULT_TRAIL_TIME = 0.22f;
 constexpr Seconds DELAY_PER_INDEX = 0.03f;
 
 /// Twice as far from the camera as the interface is, so that a trail keeps about its size on the way there.
@@ -39,7 +36,7 @@ RibbonStyle StreakStyle() {
 
 /// Even trails arc upwards and odd ones downwards, so that a batch fans out.
 float DrawArcHeight(int index) {
-    const float height = PARABOLA_HEIGHT - Random::Range(-RANDOM_HEIGHT_OFFSET, RANDOM_HEIGHT_OFFSET);
+    const float height = Trail::PARABOLA_HEIGHT - Random::Range(-RANDOM_HEIGHT_OFFSET, RANDOM_HEIGHT_OFFSET);
     return index % 2 == 0 ? height : -height;
 }
 

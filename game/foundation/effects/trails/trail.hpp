@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/time/time.hpp"
 #include "game/foundation/utils/hideable_component.hpp"
 
 #include <functional>
@@ -32,6 +33,10 @@ struct TrailFlight {
 /// A glowing picture with a streak that flies along an arc. Its node is active only during a flight.
 class Trail final : public HideableComponent {
 public:
+    static constexpr float PARABOLA_HEIGHT = 0.85f;
+    static constexpr engine::Seconds SCALE_IN_DURATION = 0.15f;
+    static constexpr engine::Seconds DEFAULT_TRAIL_TIME = 0.22f;
+
     Trail();
 
     /// Where something must be in the world to cover that element on the screen.
