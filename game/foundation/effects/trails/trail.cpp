@@ -15,7 +15,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float RANDOM_HEIGHT_OFFSET = 0.5f;
 constexpr Seconds DELAY_PER_INDEX = 0.03f;
 
 /// Twice as far from the camera as the interface is, so that a trail keeps about its size on the way there.
@@ -35,8 +34,8 @@ RibbonStyle StreakStyle() {
 }
 
 /// Even trails arc upwards and odd ones downwards, so that a batch fans out.
-float DrawArcHeight(int index) {
-    const float height = Trail::PARABOLA_HEIGHT - Random::Range(-RANDOM_HEIGHT_OFFSET, RANDOM_HEIGHT_OFFSET);
+float DrawArcHeight(int index, Vec2 randomHeightOffset) {
+    const float height = Trail::PARABOLA_HEIGHT - Random::Range(randomHeightOffset.x, randomHeightOffset.y);
     return index % 2 == 0 ? height : -height;
 }
 
@@ -70,7 +69,7 @@ void Trail::Spawn(int index, const TrailFlight& flight, Camera& camera, TrailCal
     ToggleGlow(true);
     ShowSprite(DEFAULT_SPRITE, DEFAULT_SPRITE_SIZE);
 
-    const auto fly = [=, this, &camera, height = DrawArcHeight(index)](float t) {
+    const auto fly = [=, this, &camera, height = DrawArcHeight(index, randomHeightOffset)](float t) {
         GetNode().SetPosition(MathHelper::Parabola(flight.start, EndPoint(flight, camera), height, t));
     };
     // The node goes off first, since the completion may send this very trail on its next flight.

@@ -52,6 +52,9 @@ public:
     void ToggleGlow(bool on);
     void SetAlpha(float alpha) override;
 
+    /// The range of the random part of the arc's height.
+    engine::Vec2 randomHeightOffset{-0.5f, 0.5f};
+
 private:
     engine::Vec3 EndPoint(const TrailFlight& flight, const engine::Camera& camera) const;
     void ShowSprite(engine::Sprite sprite, float size);
