@@ -18,7 +18,6 @@ using namespace engine;
 
 enum Track { MOTION, SHORT, SLIM, TALL, WIDE, COLOR };
 
-constexpr std::array IDLE_ANIM_NAMES{"00idle1", "00idle2"};
 constexpr const char* EXPLODE_ANIM_NAME = "00explode";
 
 /// How deep a box in water stands in it.
