@@ -93,8 +93,10 @@ private:
 
     engine::ParticleSystem& CreateEffect(EffectType effect);
     void RecycleStoppedEffects();
-    void Launch(int index, TrailFlight flight, bool checkViewportBounds, TrailCallback onComplete);
-    TrailCustomization LaunchCustom(int index, const TrailFlight& flight, bool checkViewportBounds);
+    /// The caller's completion, then the manager's own.
+    TrailCallback Arrival(TrailCallback onComplete);
+    /// Hears of the arrival before anyone else.
+    TrailCustomization WithArrival(TrailCustomization customization);
     /// The arrival sound, then the scene's own completion.
     void CompleteTrail(int index, engine::Vec3 position);
     void CompleteTrail(int index, engine::Vec3 position, TrailCompleteSound sound);
