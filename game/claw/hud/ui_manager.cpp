@@ -248,12 +248,12 @@ ui::RectTransform* UIManager::GetUIElementTransform(UIElement element) {
 }
 
 void UIManager::HandleAdPopupReward(UIElement popupType) {
-    const std::optional<int> amount = PopupsManager().TryGetAdPopupReward(popupType);
-    if (popupType == UIElement::EnergyAdPopup && amount) {
-        _rewardedEnergyAmount = *amount;
-        _pendingEnergy += *amount;
+    if (int amount = 0;
+        popupType == UIElement::EnergyAdPopup && PopupsManager().TryGetAdPopupReward(popupType, amount)) {
+        _rewardedEnergyAmount = amount;
+        _pendingEnergy += amount;
         ShowItemsPopup(_rewardedItemsDataHandler->Energy(), true);
-        EnergyPopupRewardObtained.Raise(*amount);
+        EnergyPopupRewardObtained.Raise(amount);
     }
 }
 

@@ -17,8 +17,11 @@ std::string SaveFileName(HubAreaType area) {
 } // namespace
 
 std::optional<ClawSaveableItemsData> ClawSaveableItemsData::Load(HubAreaType area, const SpawnablesData& spawnables) {
-    auto saved = BinaryFileManager().TryReadData<ClawSaveableItemsData>(SaveFileName(area));
-    return saved && saved->HasAnyCapsules(spawnables.GetSpawnableItemNames(ItemType::Egg)) ? saved : std::nullopt;
+    std::optional<ClawSaveableItemsData> saved;
+    return BinaryFileManager().TryReadData(saved, SaveFileName(area)) &&
+                   saved->HasAnyCapsules(spawnables.GetSpawnableItemNames(ItemType::Egg))
+               ? saved
+               : std::nullopt;
 }
 
 void ClawSaveableItemsData::Save(HubAreaType area) const {

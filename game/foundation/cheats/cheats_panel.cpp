@@ -14,7 +14,6 @@ using namespace engine;
 namespace tab = quillora::tab;
 
 constexpr Color PLAIN_COLOR = Color::Hex(0xa4defc);
-constexpr Color REQUIRES_ARGUMENTS_COLOR = Color::Hex(0xffb85c);
 constexpr float BUTTON_WIDTH = 320;
 
 std::string FormatName(std::string_view command) {
@@ -24,13 +23,17 @@ std::string FormatName(std::string_view command) {
 } // namespace
 
 CheatsButton::CheatsButton(ui::Button& button)
-    : _button(button), _text(*button.Label()), _imageRenderer(*button.GetImage()) {}
+    : _button(button), _text(*button.Label()), _imageRenderer(*button.GetImage()) {
+    _imageRenderer.SetColor(PLAIN_COLOR);
+}
 
 void CheatsButton::Init(const DebugCommand& command, quillora::CommandCallback callback,
                         ArgumentSource argumentCallback) {
     _commandData = {command, std::move(callback)};
     _argumentCallback = std::move(argumentCallback);
-    _imageRenderer.SetColor(command.requiresArguments ? REQUIRES_ARGUMENTS_COLOR : PLAIN_COLOR);
+    if (command.requiresArguments) {
+        _imageRenderer.SetColor(requiresArgumentsColor);
+    }
     _text.SetText(FormatName(command.command));
     _button.Clicked.Subscribe(this, [this] { CallCommand(); });
 }

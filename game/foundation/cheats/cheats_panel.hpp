@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/scene/component.hpp"
 #include "game/foundation/cheats/debug_command.hpp"
 
@@ -26,6 +27,9 @@ public:
     void Init(const DebugCommand& command, quillora::CommandCallback callback, ArgumentSource argumentCallback);
     /// The command word, a space and the arguments, even when there are none.
     void CallCommand() const;
+
+    /// The background of a button whose command wants arguments.
+    engine::Color requiresArgumentsColor = engine::Color::Hex(0xffb85c);
 
 private:
     engine::ui::Button& _button;

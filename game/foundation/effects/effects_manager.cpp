@@ -10,7 +10,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds TRAIL_END_SOUND_COOLDOWN = 0.1f;
 /// Hands each due entry on and keeps the others, one update nearer. What a due entry queues in its turn waits for
 /// the next update.
 template <typename Entry, typename OnDue>
@@ -102,22 +101,27 @@ void EffectsManager::PlayDelayedEffect(EffectType effect, float delay, EffectOri
 
 void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, Vec3 target, Seconds duration, Seconds delay,
                                 TrailCallback onComplete) {
-    Launch(index, {scale, start, target, duration, delay}, false, std::move(onComplete));
+    PlaySound(EffectSound::XpFly);
+    _trailsSpawner.CreateTrail(index, scale, start, target, duration, delay, Arrival(std::move(onComplete)));
 }
 
 void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, bool checkViewportBounds, Seconds duration,
                                 Seconds delay, TrailCallback onComplete) {
-    Launch(index, {scale, start, std::nullopt, duration, delay}, checkViewportBounds, std::move(onComplete));
+    PlaySound(EffectSound::XpFly);
+    _trailsSpawner.CreateTrail(index, scale, start, duration, checkViewportBounds, delay,
+                               Arrival(std::move(onComplete)));
 }
 
 TrailCustomization EffectsManager::SpawnCustomTrail(int index, Vec3 start, bool checkViewportBounds, Seconds duration) {
-    return LaunchCustom(index, {1, start, std::nullopt, duration, DEFAULT_TRAIL_DELAY}, checkViewportBounds);
+    PlaySound(EffectSound::XpFly);
+    return WithArrival(
+        _trailsSpawner.CreateCustomTrail(index, start, duration, checkViewportBounds, DEFAULT_TRAIL_DELAY));
 }
 
 TrailCustomization EffectsManager::SpawnCustomTrail(int index, const ui::RectTransform& spawnPoint, Vec3 target,
                                                     Seconds duration) {
-    return LaunchCustom(index, {1, _trailsSpawner.WorldPositionOf(spawnPoint), target, duration, DEFAULT_TRAIL_DELAY},
-                        false);
+    PlaySound(EffectSound::XpFly);
+    return WithArrival(_trailsSpawner.CreateCustomTrail(index, spawnPoint, target, duration, DEFAULT_TRAIL_DELAY));
 }
 
 void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, EffectOrigin origin,
@@ -125,23 +129,19 @@ void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, Effe
     _queuedTrailEffects.emplace_back(index, scale, delay, origin, std::move(visibilityPredicate));
 }
 
-void EffectsManager::Launch(int index, TrailFlight flight, bool checkViewportBounds, TrailCallback onComplete) {
-    PlaySound(EffectSound::XpFly);
-    _trailsSpawner.CreateTrail(index, flight, checkViewportBounds,
-                               [this, onComplete = std::move(onComplete)](int arrived, Vec3 position) {
-                                   if (onComplete) {
-                                       Guarded([&] { onComplete(arrived, position); });
-                                   }
-                                   CompleteTrail(arrived, position);
-                               });
+TrailCallback EffectsManager::Arrival(TrailCallback onComplete) {
+    return [this, onComplete = std::move(onComplete)](int arrived, Vec3 position) {
+        if (onComplete) {
+            Guarded([&] { onComplete(arrived, position); });
+        }
+        CompleteTrail(arrived, position);
+    };
 }
 
-TrailCustomization EffectsManager::LaunchCustom(int index, const TrailFlight& flight, bool checkViewportBounds) {
-    PlaySound(EffectSound::XpFly);
-    TrailCustomization customization = _trailsSpawner.CreateCustomTrail(index, flight, checkViewportBounds);
+TrailCustomization EffectsManager::WithArrival(TrailCustomization customization) {
     customization.OnComplete(this, [this](int arrived, Vec3 position, const INonTargetTrailCustomization& trail) {
-        if (const std::optional<TrailCompleteSound> sound = trail.TryGetCustomCompleteSound()) {
-            CompleteTrail(arrived, position, *sound);
+        if (TrailCompleteSound sound; trail.TryGetCustomCompleteSound(sound)) {
+            CompleteTrail(arrived, position, sound);
         } else {
             CompleteTrail(arrived, position);
         }

@@ -3,6 +3,7 @@
 #include "engine/core/ordered_map.hpp"
 #include "engine/core/pool.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/time/time.hpp"
 #include "game/foundation/effects/delayed_effect_data.hpp"
 #include "game/foundation/effects/effect_type.hpp"
 #include "game/foundation/effects/trails/trails_spawner.hpp"
@@ -33,6 +34,8 @@ protected:
 /// its own node: `root.AddChild("Effects").Add<EffectsManager>()`.
 class EffectsManager : public engine::Component, public IEffectsManager {
 public:
+    static constexpr engine::Seconds TRAIL_END_SOUND_COOLDOWN = 0.1f;
+
     struct Definition {
         int trailCount = 16;
         /// Of the particle effects. Trails fly over the interface.
@@ -90,8 +93,10 @@ private:
 
     engine::ParticleSystem& CreateEffect(EffectType effect);
     void RecycleStoppedEffects();
-    void Launch(int index, TrailFlight flight, bool checkViewportBounds, TrailCallback onComplete);
-    TrailCustomization LaunchCustom(int index, const TrailFlight& flight, bool checkViewportBounds);
+    /// The caller's completion, then the manager's own.
+    TrailCallback Arrival(TrailCallback onComplete);
+    /// Hears of the arrival before anyone else.
+    TrailCustomization WithArrival(TrailCustomization customization);
     /// The arrival sound, then the scene's own completion.
     void CompleteTrail(int index, engine::Vec3 position);
     void CompleteTrail(int index, engine::Vec3 position, TrailCompleteSound sound);

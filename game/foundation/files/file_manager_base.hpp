@@ -19,21 +19,22 @@ public:
         Write(BaseName(fileName, T::TYPE_NAME), T::TYPE_NAME, engine::ToJson(data));
     }
 
-    /// None if the file is missing or holds another type, and, with an error in the log, if it is damaged.
+    /// Whether `data` was read. It is none if the file is missing or holds another type, and, with an error in the
+    /// log, if it is damaged.
     template <class T>
-    std::optional<T> TryReadData(std::string_view fileName = {}) const {
+    bool TryReadData(std::optional<T>& data, std::string_view fileName = {}) const {
+        data.reset();
         const std::string_view name = BaseName(fileName, T::TYPE_NAME);
         const std::optional<engine::Json> json = Read(name, T::TYPE_NAME);
         if (!json) {
-            return std::nullopt;
+            return false;
         }
-        T data{};
         std::string fault;
-        if (!engine::FromJson(*json, data, &fault)) {
+        if (!engine::FromJson(*json, data.emplace(), &fault)) {
             LogReadError(name, "unexpected value at '" + fault + "'");
-            return std::nullopt;
+            data.reset();
         }
-        return data;
+        return data.has_value();
     }
 
 protected:

@@ -7,17 +7,14 @@
 #include "game/foundation/utils/collection_extensions.hpp"
 
 namespace lumbrook {
-namespace {
 
 using namespace engine;
 
-void SetCustomSkin(SkeletonRenderer& skeleton, const std::string& skinName) {
+void IntroSceneAnimator::SetCustomSkin(SkeletonRenderer& skeleton, const std::string& skinName) {
     Skin skin{.name = "CustomSkin_" + skinName};
     skeleton.SetSkin(skin.Add(&skeleton.GetSkin()).Add(skeleton.GetRig().FindSkin(skinName)));
     skeleton.SetToSetupPose();
 }
-
-} // namespace
 
 void IntroSceneAnimator::SetPartySkinsForPombles() const {
     const std::vector<CharPartyCloth>& clothes = ValuesOf<CharPartyCloth>();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.hpp"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
         engine::Node* logoTransform = nullptr;
         /// In radians a second.
         float logoScaleSpeed = 1;
-        float logoScaleAmplitude = 0;
+        float logoScaleAmplitude = 1;
         std::vector<engine::SkeletonRenderer*> skeletonGraphics{};
         std::vector<SmoothMovementComponent*> smoothMovementComponents{};
     };
@@ -29,6 +30,8 @@ public:
     /// At random, and never the same as the character before.
     void SetPartySkinsForPombles() const;
     void ManualUpdate() const;
+    /// The skeleton's own skin with the named one over it, from the set-up pose.
+    static void SetCustomSkin(engine::SkeletonRenderer& skeleton, const std::string& skinName);
 
 private:
     Definition _parts;

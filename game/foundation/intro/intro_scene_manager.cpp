@@ -18,13 +18,6 @@ namespace {
 using namespace quillora;
 using namespace quillora::subscription;
 
-// The picture covers screens up to the first aspect. Beyond it the picture grows and sinks, by these amounts at the
-// second.
-constexpr float MAX_UNADJUSTED_ASPECT = 2.334f;
-constexpr float MAX_ADJUSTED_ASPECT = 2.778f;
-constexpr float REFERENCE_SCALE_AT_MAX = 1.185f;
-constexpr float REFERENCE_OFFSET_AT_MAX = -78;
-
 bool IsSwitchedOn(IndicatorType type) {
     return IndicatorManager::GetController(type).Value();
 }

@@ -10,6 +10,13 @@ class IntroSceneAnimator;
 /// The root of the title screen. The club's panel stands over it, and that panel's Play button starts the game.
 class IntroSceneManager final : public AspectRatioManager {
 public:
+    // The picture covers screens up to the first aspect. Beyond it the picture grows and sinks, by these amounts at the
+    // second.
+    static constexpr float MAX_UNADJUSTED_ASPECT = 2.334f;
+    static constexpr float MAX_ADJUSTED_ASPECT = 2.778f;
+    static constexpr float REFERENCE_SCALE_AT_MAX = 1.185f;
+    static constexpr float REFERENCE_OFFSET_AT_MAX = -78;
+
     IntroSceneManager(Definition fitting, engine::Node& background, IntroSceneAnimator& animator)
         : AspectRatioManager(std::move(fitting)), _background(background), _animator(animator) {}
 

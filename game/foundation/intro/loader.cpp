@@ -16,8 +16,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Scene SCENE_TO_LOAD = Scene::Intro;
-
 } // namespace
 
 void Loader::OnCreate() {

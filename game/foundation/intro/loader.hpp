@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "game/foundation/shared/enums.hpp"
 
 namespace engine {
 class SkeletonRenderer;
@@ -14,6 +15,8 @@ namespace lumbrook {
 /// The first thing on the screen: it plays the logo, then fills a bar while the title screen loads.
 class Loader final : public engine::Component {
 public:
+    static constexpr Scene SCENE_TO_LOAD = Scene::Intro;
+
     Loader(engine::SkeletonRenderer& logo, engine::Node& progressBarHolder, engine::ui::Image& progressBar)
         : _logo(logo), _progressBarHolder(progressBarHolder), _progressBar(progressBar) {}
 

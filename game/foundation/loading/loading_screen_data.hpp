@@ -29,11 +29,13 @@ struct ElementFrameData {
 
 /// The frames that one picture of a loading screen steps through.
 struct LoadingScreenElementData {
-    /// None for a frame that the picture does not have.
-    const ElementFrameData* TryGetAnimationFrameData(int frame) const {
-        return frame >= 0 && frame < static_cast<int>(elementsFrameData.size())
-                   ? &elementsFrameData[static_cast<std::size_t>(frame)]
-                   : nullptr;
+    /// False for a frame that the picture does not have.
+    bool TryGetAnimationFrameData(int frame, ElementFrameData& frameData) const {
+        if (frame < 0 || frame >= static_cast<int>(elementsFrameData.size())) {
+            return false;
+        }
+        frameData = elementsFrameData[static_cast<std::size_t>(frame)];
+        return true;
     }
 
     /// Says which picture it is.

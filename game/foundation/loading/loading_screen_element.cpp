@@ -17,6 +17,7 @@ void LoadingScreenElement::SetData(LoadingScreenElementData data) {
         return;
     }
     UpdateFrame(0);
+    _currentFrameToPick = 0;
 }
 
 void LoadingScreenElement::SetAlpha(float alpha) {
@@ -24,18 +25,21 @@ void LoadingScreenElement::SetAlpha(float alpha) {
 }
 
 void LoadingScreenElement::TrySetNextFrame() {
-    if (_frames.elementsFrameData.size() > 1) {
-        UpdateFrame((_currentFrame + 1) % _frames.elementsFrameData.size());
+    ElementFrameData next;
+    if (++_currentFrameToPick; !_frames.TryGetAnimationFrameData(_currentFrameToPick, next)) {
+        _currentFrameToPick = 0;
+    }
+    if (_currentFrameToPick != _currentFrame) {
+        UpdateFrame(_currentFrameToPick);
     }
 }
 
-void LoadingScreenElement::UpdateFrame(std::size_t frame) {
-    const ElementFrameData* found = _frames.TryGetAnimationFrameData(static_cast<int>(frame));
-    if (!found) {
+void LoadingScreenElement::UpdateFrame(int frame) {
+    ElementFrameData data;
+    if (!_frames.TryGetAnimationFrameData(frame, data)) {
         return;
     }
     _currentFrame = frame;
-    const ElementFrameData& data = *found;
     _image.SetSprite(data.Sprite());
     _image.GetRect().SetSize(data.Dimensions());
     _image.GetRect().SetAnchoredPosition(data.Position());

@@ -21,11 +21,12 @@ public:
     void TrySetNextFrame();
 
 private:
-    void UpdateFrame(std::size_t frame);
+    void UpdateFrame(int frame);
 
     engine::ui::Image& _image;
     LoadingScreenElementData _frames;
-    std::size_t _currentFrame = 0;
+    int _currentFrameToPick = 0;
+    int _currentFrame = 0;
 };
 
 } // namespace lumbrook

@@ -20,7 +20,8 @@ std::optional<ForcedAdPlacement> PlacementOnLeaving(Scene scene) {
     if (scene == Scene::Map) {
         return ForcedAdPlacement::MapEnd;
     }
-    return EnumConverter::HubFromScene(scene) ? std::optional(ForcedAdPlacement::HubEnd) : std::nullopt;
+    HubAreaType hub{};
+    return EnumConverter::HubFromScene(scene, hub) ? std::optional(ForcedAdPlacement::HubEnd) : std::nullopt;
 }
 
 void SilenceScene() {

@@ -90,13 +90,16 @@ bool TransitionController::TryHideLoadingScreen(Seconds delay, Callback onStarte
 }
 
 void TransitionController::ChooseLayout(Scene sceneToLoad) {
-    const std::optional<HubAreaType> hub = EnumConverter::HubFromScene(sceneToLoad);
+    HubAreaType area{};
+    const bool hub = EnumConverter::HubFromScene(sceneToLoad, area);
     const auto& looks = hub ? _screen.loadingScreenHomeDataList : _screen.loadingScreenClawDataList;
-    const HubAreaType area = hub ? *hub : PlayerData().CurrentArea();
+    if (!hub) {
+        area = PlayerData().CurrentArea();
+    }
     const auto look = std::ranges::find(looks, area, &LoadingScreenData::AreaType);
 
     _activeLayout = hub ? static_cast<LayoutBase*>(_screen.hubLayout) : _screen.clawLayout;
-    _screen.hubLayout->GetNode().SetActive(hub.has_value());
+    _screen.hubLayout->GetNode().SetActive(hub);
     _screen.clawLayout->GetNode().SetActive(!hub);
     // Without a look of its own the screen still comes up, with the caption and dots on the last colours.
     if (look == looks.end()) {

@@ -14,11 +14,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float CAMERA_ZOOM_TARGET = 3.15f;
-constexpr Seconds CAMERA_ZOOM_TIME = 0.25f;
-constexpr Seconds CAMERA_MOVE_TIME = 0.65f;
-constexpr Seconds TRANSITION_FADE_DELAY = 0.4f;
-
 } // namespace
 
 MapController::MapController(Definition fitting, std::vector<MapAreaData> areasData, std::vector<MapAreaBase*> mapAreas,

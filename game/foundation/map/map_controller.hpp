@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/time/time.hpp"
+
 #include "game/foundation/loading/scene_loader.hpp"
 #include "game/foundation/map/camera_controller.hpp"
 #include "game/foundation/map/input_controller.hpp"
@@ -19,6 +21,11 @@ struct MapAreaData;
 /// The root of the map, on which the player pans from area to area and taps one to go there.
 class MapController final : public AspectRatioManager {
 public:
+    static constexpr float CAMERA_ZOOM_TARGET = 3.15f;
+    static constexpr engine::Seconds CAMERA_ZOOM_TIME = 0.25f;
+    static constexpr engine::Seconds CAMERA_MOVE_TIME = 0.65f;
+    static constexpr engine::Seconds TRANSITION_FADE_DELAY = 0.4f;
+
     static constexpr float CAMERA_BOUND_LEFT = -14;
     static constexpr float CAMERA_BOUND_RIGHT = 32.5f;
 

@@ -12,7 +12,7 @@ namespace {
 using namespace SavedDataHelper;
 using Counts = CharsSavedDataManagerBase::Counts;
 
-ENGINE_ENUM(SaveDataKeys, Adults, Blobs, CapsuleSpot, CharStates, IsCharsDataValidated_V1);
+using SaveDataKeys = CharsSavedDataManagerBase::SaveDataKeys;
 
 /// A spot as the file holds it.
 struct StoredSpot {

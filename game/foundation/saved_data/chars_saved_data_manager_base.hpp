@@ -74,6 +74,8 @@ struct CapsulesSpotData {
 /// spots. A spot id is an index into `CapsuleSpots`; an operation on one that does not exist is logged and ignored.
 class CharsSavedDataManagerBase : public DataManagerBase {
 public:
+    ENGINE_NESTED_ENUM(SaveDataKeys, Adults, Blobs, CapsuleSpot, CharStates, IsCharsDataValidated_V1);
+
     using Counts = engine::OrderedMap<PombleType, int>;
     using States = engine::OrderedMap<PombleType, CharProgressState>;
 

@@ -10,13 +10,14 @@ class DataManagerBase {
 public:
     HubAreaType HubType() const { return _hubType; }
 
-protected:
-    explicit DataManagerBase(HubAreaType area) : _hubType(area) {}
-
+    /// The area's key for a member of the manager's `SaveDataKeys`.
     template <class SaveDataKeys>
     std::string GetSaveKey(SaveDataKeys key) const {
         return SavedDataHelper::AreaSaveKey(engine::NameOf(key), _hubType);
     }
+
+protected:
+    explicit DataManagerBase(HubAreaType area) : _hubType(area) {}
 
 private:
     HubAreaType _hubType;

@@ -10,8 +10,7 @@ namespace {
 
 using namespace SavedDataHelper;
 
-ENGINE_ENUM(SaveDataKeys, InventoryCapsules, Energy, Toys, CoinsShopEnabled, MergeProgress, Foods, MinigameRefills,
-            HasEnoughMaterials, IsPomblesDataConverted, IsHubDataValidated_V1);
+using SaveDataKeys = HubDataManagerBase::SaveDataKeys;
 
 /// Above this a float no longer counts single units, so a larger stored value can only be damage.
 constexpr double MAX_READABLE_ENERGY = 1 << 24;

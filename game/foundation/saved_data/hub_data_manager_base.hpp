@@ -77,6 +77,10 @@ struct FoodDataContainer {
 /// The saved state of one area's hub: energy, inventory, toys and switches.
 class HubDataManagerBase : public DataManagerBase {
 public:
+    /// The area's keys; `MergeProgress` is kept for its number only.
+    ENGINE_NESTED_ENUM(SaveDataKeys, InventoryCapsules, Energy, Toys, CoinsShopEnabled, MergeProgress, Foods,
+                       MinigameRefills, HasEnoughMaterials, IsPomblesDataConverted, IsHubDataValidated_V1);
+
     explicit HubDataManagerBase(HubAreaType area);
 
     bool HasEnoughMaterials() const { return _hasEnoughMaterials; }

@@ -18,8 +18,7 @@ const std::vector<T>& RemoveFirst(std::vector<T>& list, T item) {
 
 using namespace SavedDataHelper;
 
-ENGINE_ENUM(SaveDataKeys, ClawRewardsBoxCapsules, ClawRewardsBoxCoins, ClawRewardsBoxMaterials, ShopBagCapsules,
-            ClawRewardsBoxFood, ShopBagFood, IsRewardsDataValidated_V1);
+using SaveDataKeys = RewardsSavedDataManagerBase::SaveDataKeys;
 
 } // namespace
 
@@ -37,8 +36,8 @@ RewardsSavedDataManagerBase::RewardsSavedDataManagerBase(HubAreaType area)
         SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
         SetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1), true);
     }
-    _clawRewardsBoxCoins = CharDataValidator::PlausibleCount(_clawRewardsBoxCoins);
-    _clawRewardsBoxMaterials = CharDataValidator::PlausibleCount(_clawRewardsBoxMaterials);
+    _clawRewardsBoxCoins = CharDataValidator::PlausibleSignedCount(_clawRewardsBoxCoins);
+    _clawRewardsBoxMaterials = CharDataValidator::PlausibleSignedCount(_clawRewardsBoxMaterials);
     const auto isStranger = [area](PombleType type) { return !CharDataValidator::LivesIn(area, type); };
     const auto isUnknown = [](FoodTypes food) { return !CharDataValidator::IsKnown(food); };
     std::erase_if(_clawRewardsCapsules, isStranger);

@@ -13,6 +13,9 @@ public:
     /// The coins that a diamond from the claw machine is worth.
     static constexpr int DIAMOND_COINS_VALUE = 2;
 
+    ENGINE_NESTED_ENUM(SaveDataKeys, ClawRewardsBoxCapsules, ClawRewardsBoxCoins, ClawRewardsBoxMaterials,
+                       ShopBagCapsules, ClawRewardsBoxFood, ShopBagFood, IsRewardsDataValidated_V1);
+
     explicit RewardsSavedDataManagerBase(HubAreaType area);
 
     bool IsClawRewardsBoxEmpty() const;

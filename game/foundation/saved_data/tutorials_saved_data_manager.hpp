@@ -8,7 +8,7 @@
 
 #include <optional>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace lumbrook {
@@ -56,27 +56,32 @@ public:
     /// Takes back one global completion.
     template <class T>
     void SetTutorialAsUnComplete(T tutorial);
-    template <class T>
-    bool IsTutorialCompleted(T tutorial, TutorialExecutionType type) const;
 
     bool IsCompletedHubTutorials(HubTutorials tutorial, TutorialExecutionType type) const;
     bool IsCompletedClawTutorials(ClawTutorials tutorial, TutorialExecutionType type) const;
     bool IsCompletedMapTutorials(MapTutorials tutorial, TutorialExecutionType type) const;
 
 private:
+    /// A per-area completion is looked up for the player's current area; without a per-area record it is false.
     template <class T>
-    struct Family {
-        Family(SaveDataKeys globalKey, std::optional<SaveDataKeys> specificKey);
+    static bool IsTutorialCompleted(T tutorial, TutorialExecutionType executionType,
+                                    const CompletedTutorialsDataBase<T>& tutorialsData,
+                                    const CompletedSpecificTutorialsDataBase<T>* specificTutorialsData);
 
-        std::string_view globalKey;
-        /// Empty for a family without per-area completions.
-        std::string_view specificKey;
-        CompletedTutorialsDataBase<T> global;
-        CompletedSpecificTutorialsDataBase<T> specific;
-    };
+    /// The record of `T`'s global completions, with its key.
+    template <class T>
+    std::pair<CompletedTutorialsDataBase<T>&, SaveDataKeys> TutorialsData();
+    /// The record of `T`'s per-area completions, with its key; none for the map's.
+    template <class T>
+    std::pair<CompletedSpecificTutorialsDataBase<T>*, SaveDataKeys> SpecificTutorialsData();
 
     const PlayerDataManager& _player;
-    std::tuple<Family<HubTutorials>, Family<ClawTutorials>, Family<MapTutorials>> _families;
+    // In the order of their keys, which is the order they are read in.
+    CompletedTutorialsData _hubTutorialsData;
+    CompletedClawTutorialsData _clawTutorialsData;
+    CompletedSpecificTutorialsData _specificHubTutorialsData;
+    CompletedSpecificClawTutorialsData _specificClawTutorialsData;
+    CompletedMapTutorialsData _mapTutorialsData;
 };
 
 } // namespace lumbrook

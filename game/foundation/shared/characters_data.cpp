@@ -17,7 +17,7 @@ const CharactersData& CharactersData::Of(HubAreaType area) {
     return loaded[area].Active();
 }
 
-CharactersData::CharactersData(std::vector<CharacterData> characters) : _characters(std::move(characters)) {
+CharactersData::CharactersData(std::vector<CharacterData> rows) : characters(std::move(rows)), _characters(characters) {
     std::ranges::stable_sort(_characters, {}, &CharacterData::rating);
     for (const CharacterData& character : _characters) {
         _types.push_back(character.type);
@@ -34,9 +34,9 @@ bool CharactersData::FromJson(const engine::Json& json) {
     if (!json.Has("characters")) {
         return true;
     }
-    std::vector<CharacterData> characters;
-    const bool fits = engine::FromJson(json["characters"], characters);
-    *this = CharactersData(std::move(characters));
+    std::vector<CharacterData> rows;
+    const bool fits = engine::FromJson(json["characters"], rows);
+    *this = CharactersData(std::move(rows));
     return fits && _map.size() == _characters.size();
 }
 

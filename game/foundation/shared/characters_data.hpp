@@ -44,7 +44,7 @@ public:
     static const CharactersData& Of(HubAreaType area);
 
     CharactersData() = default;
-    explicit CharactersData(std::vector<CharacterData> characters);
+    explicit CharactersData(std::vector<CharacterData> rows);
 
     /// By rising rating; equals keep their order.
     const std::vector<CharacterData>& Characters() const { return _characters; }
@@ -55,6 +55,9 @@ public:
     int GetCharacterRating(PombleType type) const;
 
     bool FromJson(const engine::Json& json);
+
+    /// The rows as the balance file lists them.
+    std::vector<CharacterData> characters;
 
 private:
     std::vector<CharacterData> _characters;

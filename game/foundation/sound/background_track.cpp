@@ -1,16 +1,11 @@
 #include "game/foundation/sound/background_track.hpp"
 
 #include "engine/tween/tweens.hpp"
+#include "game/foundation/sound/sound_manager.hpp"
 
 namespace lumbrook {
 
 using namespace engine;
-
-namespace {
-
-constexpr Seconds MUSIC_FADE_DURATION = 0.5f;
-
-} // namespace
 
 BackgroundTrack::BackgroundTrack(AudioGroup& group) : _source(GetNode().Add<AudioSource>()) {
     _source.SetGroup(&group);
@@ -40,7 +35,7 @@ void BackgroundTrack::Replace(const AudioClip* clip) {
 
 void BackgroundTrack::FadeTo(float volume, std::function<void()> then) {
     tween::Kill(this);
-    tween::Value(this, _source.Volume(), volume, MUSIC_FADE_DURATION, [this](float now) {
+    tween::Value(this, _source.Volume(), volume, SoundManager::MUSIC_FADE_DURATION, [this](float now) {
         _source.SetVolume(now);
     }).OnComplete(std::move(then));
 }

@@ -15,31 +15,23 @@ using namespace engine;
 
 namespace {
 
-constexpr float RANDOM_PITCH_MIN = 0.95f;
-constexpr float RANDOM_PITCH_MAX = 1.05f;
-constexpr float SOUND_LEVEL_MUTED = -80;
-constexpr float SOUND_LEVEL_BASE = 0;
-constexpr Seconds SFX_FADE_TIME = 1;
-constexpr const char* MUSIC_SOURCE_ERROR_MESSAGE = "Music source for provided track does not exist!";
-constexpr const char* MIXER_PARAMETER_VOLUME = "Volume";
-
 /// The exposed level of a group: its name followed by "Volume".
 std::string MixerParameter(MixerGroup group) {
-    return fmt::format("{0}{1}", group, MIXER_PARAMETER_VOLUME);
+    return fmt::format("{0}{1}", group, SoundManager::MIXER_PARAMETER_VOLUME);
 }
 
 Ref<SoundManager> instance;
 
 float SwitchLevel(bool on) {
-    return on ? SOUND_LEVEL_BASE : SOUND_LEVEL_MUTED;
+    return on ? SoundManager::SOUND_LEVEL_BASE : SoundManager::SOUND_LEVEL_MUTED;
 }
 
 float LevelOf(float volume) {
-    return volume > 0 ? 20 * std::log10(std::min(volume, 1.0f)) : SOUND_LEVEL_MUTED;
+    return volume > 0 ? 20 * std::log10(std::min(volume, 1.0f)) : SoundManager::SOUND_LEVEL_MUTED;
 }
 
 float RandomPitch() {
-    return Random::Range(RANDOM_PITCH_MIN, RANDOM_PITCH_MAX);
+    return Random::Range(SoundManager::RANDOM_PITCH_MIN, SoundManager::RANDOM_PITCH_MAX);
 }
 
 SoundManager::Clip PickClip(ClipList clips) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_group.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/time/time.hpp"
 #include "game/foundation/sound/customizable_sound.hpp"
 #include "game/foundation/sound/sounds_pack_data.hpp"
 
@@ -25,6 +26,15 @@ class BackgroundTrack;
 /// the persistent carrier. Most callers want the keyed forms of "sound_manager_extensions.hpp".
 class SoundManager final : public engine::Component {
 public:
+    static constexpr engine::Seconds MUSIC_FADE_DURATION = 0.5f;
+    static constexpr float RANDOM_PITCH_MIN = 0.95f;
+    static constexpr float RANDOM_PITCH_MAX = 1.05f;
+    static constexpr float SOUND_LEVEL_MUTED = -80;
+    static constexpr float SOUND_LEVEL_BASE = 0;
+    static constexpr engine::Seconds SFX_FADE_TIME = 1;
+    static constexpr const char* MUSIC_SOURCE_ERROR_MESSAGE = "Music source for provided track does not exist!";
+    static constexpr const char* MIXER_PARAMETER_VOLUME = "Volume";
+
     using Clip = const engine::AudioClip*;
 
     SoundManager();

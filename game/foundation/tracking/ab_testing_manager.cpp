@@ -10,44 +10,42 @@ namespace {
 
 using quillora::ABTesting;
 
-constexpr int TEST_VARIANT_DISABLE_SOFT_MAP_TUTORIAL = 3;
-
-using TestOverrideData = AbTestingManager::TestOverrideData;
-
-/// One for each test, by its number.
-std::array<TestOverrideData, 2>& DebugTestOverrides() {
-    static std::array<TestOverrideData, 2> debugTestOverrides;
-    return debugTestOverrides;
-}
-
-TestOverrideData& OverrideOf(AbTest test) {
-    return DebugTestOverrides().at(static_cast<std::size_t>(test));
-}
-
 } // namespace
 
-std::optional<int> AbTestingManager::IsTestActive(AbTest test) {
-    if (const TestOverrideData& forced = OverrideOf(test); forced.IsOverriden()) {
-        return forced.IsEnabled() ? std::optional(forced.Variant()) : std::nullopt;
+std::array<AbTestingManager::TestOverrideData, 2> AbTestingManager::debugTestOverrides{};
+
+bool AbTestingManager::IsTestActive(AbTest test, int& variant) {
+    if (const TestOverrideData& forced = debugTestOverrides.at(static_cast<std::size_t>(test)); forced.IsOverriden()) {
+        variant = forced.Variant();
+        return forced.IsEnabled();
     }
-    const std::optional<Assignment> assignment = TryGetActiveTest();
-    return assignment && assignment->test == test ? std::optional(assignment->variant) : std::nullopt;
+    AbTest active = AbTest::None;
+    const bool isLive = TryGetActiveTest(active, variant) && active == test;
+    if (!isLive) {
+        variant = -1;
+    }
+    return isLive;
 }
 
-std::optional<AbTestingManager::Assignment> AbTestingManager::TryGetActiveTest() {
-    const std::optional<AbTest> test = engine::EnumFromInt<AbTest>(ABTesting::test_id);
-    if (ABTesting::State() != ABTesting::STATE_ENABLED || !test) {
-        return std::nullopt;
+bool AbTestingManager::TryGetActiveTest(AbTest& test, int& variant) {
+    const std::optional<AbTest> assigned = engine::EnumFromInt<AbTest>(ABTesting::test_id);
+    if (ABTesting::State() != ABTesting::STATE_ENABLED || !assigned) {
+        test = AbTest::None;
+        variant = -1;
+        return false;
     }
-    return Assignment{*test, ABTesting::variant_id};
+    test = *assigned;
+    variant = ABTesting::variant_id;
+    return true;
 }
 
 void AbTestingManager::SetDebugTestOverride(AbTest test, bool isEnabled, int variant) {
-    OverrideOf(test).Toggle(isEnabled, variant);
+    debugTestOverrides.at(static_cast<std::size_t>(test)).Toggle(isEnabled, variant);
 }
 
 bool AbTestingManager::IsSoftMapTutorialDisabled() {
-    return IsTestActive(AbTest::Balance) == TEST_VARIANT_DISABLE_SOFT_MAP_TUTORIAL;
+    int variant = -1;
+    return IsTestActive(AbTest::Balance, variant) && variant == TEST_VARIANT_DISABLE_SOFT_MAP_TUTORIAL;
 }
 
 void AbTestingManager::LogMissingVariant(std::string_view typeName, int variant) {

@@ -3,6 +3,7 @@
 #include "engine/storage/record.hpp"
 #include "game/foundation/tracking/ab_test_data_object.hpp"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,7 @@ ENGINE_ENUM(AbTest, None, Balance);
 /// The game's view of the maker's A/B assignment. It is read afresh for every question.
 class AbTestingManager {
 public:
-    struct Assignment {
-        AbTest test;
-        int variant;
-    };
+    static constexpr int TEST_VARIANT_DISABLE_SOFT_MAP_TUTORIAL = 3;
 
     /// What the QA console has said of one test.
     class TestOverrideData {
@@ -37,10 +35,10 @@ public:
         int _variant = 0;
     };
 
-    /// The variant, if the test is active. A debug override wins over the assignment.
-    static std::optional<int> IsTestActive(AbTest test);
-    /// Ignores overrides.
-    static std::optional<Assignment> TryGetActiveTest();
+    /// A debug override wins over the assignment. Without either the variant is -1.
+    static bool IsTestActive(AbTest test, int& variant);
+    /// The assigned test and variant, or `None` and -1; overrides play no part.
+    static bool TryGetActiveTest(AbTest& test, int& variant);
     /// Lasts for this run.
     static void SetDebugTestOverride(AbTest test, bool isEnabled, int variant);
     static bool IsSoftMapTutorialDisabled();
@@ -48,21 +46,24 @@ public:
     /// The first of `variants` that serves the balance test's variant, else `fallback`.
     template <class T>
     static const T& GetBalanceTestDataVariant(const T& fallback, const std::vector<T>& variants) {
-        const std::optional<int> active = IsTestActive(AbTest::Balance);
-        if (!active) {
+        int variant = -1;
+        if (!IsTestActive(AbTest::Balance, variant)) {
             return fallback;
         }
         for (const T& data : variants) {
-            if (data.VariantId() == *active) {
+            if (data.VariantId() == variant) {
                 return data;
             }
         }
-        LogMissingVariant(T::TYPE_NAME, *active);
+        LogMissingVariant(T::TYPE_NAME, variant);
         return fallback;
     }
 
 private:
     static void LogMissingVariant(std::string_view typeName, int variant);
+
+    /// One for each test, by its number; they last for the run.
+    static std::array<TestOverrideData, 2> debugTestOverrides;
 };
 
 /// Balance data with its test variants. In the file, the members of `T` are followed by "variants": a list of objects

@@ -12,18 +12,6 @@ namespace {
 
 using quillora::SavedData;
 
-struct Group {
-    int start;
-    int step;
-};
-
-/// From each start on, groups are one step wide. Highest first.
-using Grouping = std::array<Group, 4>;
-
-/// In seconds.
-constexpr Grouping PlaytimeGroupingMap{{{3600, 1800}, {1200, 300}, {300, 60}, {0, 30}}};
-constexpr Grouping coinGroupingMap{{{2000, 250}, {500, 100}, {100, 50}, {0, 10}}};
-
 std::optional<Group> GroupOf(double value, const Grouping& grouping) {
     for (const auto [start, step] : grouping) {
         if (value >= start) {

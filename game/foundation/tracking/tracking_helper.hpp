@@ -3,6 +3,7 @@
 #include "engine/time/time.hpp"
 #include "game/foundation/shared/enums.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,18 @@ inline constexpr int COIN_GROUP_MAX_BOUND = 5000;
 inline constexpr const char* COIN_GROUP_MAX_NAME = ">5000";
 /// Begins the saved key of an event that is sent once.
 inline constexpr const char* SAVED_EVENT_PREFIX = "Tracked ";
+
+struct Group {
+    int start;
+    int step;
+};
+
+/// From each start on, groups are one step wide. Highest first.
+using Grouping = std::array<Group, 4>;
+
+/// In seconds.
+inline constexpr Grouping PlaytimeGroupingMap{{{3600, 1800}, {1200, 300}, {300, 60}, {0, 30}}};
+inline constexpr Grouping coinGroupingMap{{{2000, 250}, {500, 100}, {100, 50}, {0, 10}}};
 
 /// The start of the group that the total play time is in, as "hh:mm:ss".
 std::string GetPlaytimeGroup();

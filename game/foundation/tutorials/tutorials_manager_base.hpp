@@ -54,7 +54,7 @@ public:
 protected:
     /// Takes the tutorial over and makes it pending, unless the saved data reports it completed.
     void AddTutorial(std::unique_ptr<TTutorial> tutorial) {
-        if (!Saved().IsTutorialCompleted(tutorial->Tutorial(), tutorial->Type())) {
+        if (!IsSavedAsCompleted(tutorial->Tutorial(), tutorial->Type())) {
             _pendingTutorials[tutorial->Tutorial()] = tutorial.get();
             _tutorials.push_back(std::move(tutorial));
         }
@@ -82,6 +82,15 @@ private:
     };
 
     static TutorialsSavedDataManager& Saved() { return SavedDataManager::Instance().TutorialDataManager(); }
+    static bool IsSavedAsCompleted(HubTutorials tutorial, TutorialExecutionType type) {
+        return Saved().IsCompletedHubTutorials(tutorial, type);
+    }
+    static bool IsSavedAsCompleted(ClawTutorials tutorial, TutorialExecutionType type) {
+        return Saved().IsCompletedClawTutorials(tutorial, type);
+    }
+    static bool IsSavedAsCompleted(MapTutorials tutorial, TutorialExecutionType type) {
+        return Saved().IsCompletedMapTutorials(tutorial, type);
+    }
 
     void CompletePendingTutorial(TTutorial& tutorial) {
         const TTutorialType type = tutorial.Tutorial();

@@ -10,7 +10,6 @@ namespace {
 using namespace engine;
 
 constexpr Seconds HIDE_TIME = GlobalMessage::ANIMATION_TIME / 2;
-constexpr Seconds READING_TIME = 4;
 
 constinit Ref<GlobalMessage> instance;
 
@@ -62,7 +61,7 @@ void GlobalMessage::Show(GlobalMessageType type) {
 }
 
 Routine GlobalMessage::HideAfterReading() {
-    co_await WaitSeconds(READING_TIME);
+    co_await WaitSeconds(_readingTime);
     Hide();
 }
 

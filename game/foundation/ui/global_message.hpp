@@ -40,6 +40,8 @@ private:
     engine::ui::Text& _panelText;
     engine::Node& _panel;
     engine::RoutineHandle _routine;
+    /// How long a notice stays up.
+    engine::Seconds _readingTime = 4;
 };
 
 } // namespace lumbrook

@@ -12,13 +12,14 @@ namespace lumbrook {
 /// 100-dpi screen. Where the screen's density is unknown the engine's own threshold stays.
 class DragThreshold final : public engine::Component {
 public:
-    static constexpr float REFERENCE_DPI = 100;
-    static constexpr float REFERENCE_PIXEL_DRAG = 8;
+    int referenceDPI = 100;
+    float referencePixelDrag = 8;
 
     void OnCreate() override {
-        if (const float dpi = engine::Screen::Dpi(); dpi > 0) {
+        if (const float dpi = engine::Screen::Dpi(); dpi > 0 && referenceDPI > 0) {
             // Halves go to the even neighbour.
-            engine::ui::EventSystem::SetDragThreshold(std::nearbyint(REFERENCE_PIXEL_DRAG * dpi / REFERENCE_DPI));
+            engine::ui::EventSystem::SetDragThreshold(
+                std::nearbyint(referencePixelDrag * dpi / static_cast<float>(referenceDPI)));
         }
     }
 };

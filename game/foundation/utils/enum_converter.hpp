@@ -17,14 +17,16 @@ inline Scene SceneFromHub(HubAreaType area) {
     throw std::out_of_range("_hubArea");
 }
 
-/// None for a scene that is not a hub.
-inline std::optional<HubAreaType> HubFromScene(Scene scene) {
-    for (const HubAreaType area : engine::ValuesOf<HubAreaType>()) {
-        if (SceneFromHub(area) == scene) {
-            return area;
+/// False, with Home, for a scene that is not a hub.
+inline bool HubFromScene(Scene scene, HubAreaType& area) {
+    for (const HubAreaType hub : engine::ValuesOf<HubAreaType>()) {
+        if (SceneFromHub(hub) == scene) {
+            area = hub;
+            return true;
         }
     }
-    return std::nullopt;
+    area = HubAreaType::Home;
+    return false;
 }
 
 } // namespace lumbrook::EnumConverter

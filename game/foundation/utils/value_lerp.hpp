@@ -24,7 +24,14 @@ public:
         std::function<void()> onComplete{};
     };
 
-    /// Replaces the three callbacks by the definition's.
+    /// Replaces the three callbacks by the given ones.
+    void StartLerp(float start, float end, engine::Seconds duration, engine::Seconds delay, engine::Seconds timeStep,
+                   engine::Ease ease, std::function<void()> onStart = {}, std::function<void(float)> onUpdate = {},
+                   std::function<void()> onComplete = {}) {
+        StartLerp({start, end, duration, delay, timeStep, ease, std::move(onStart), std::move(onUpdate),
+                   std::move(onComplete)});
+    }
+    /// The same with the settings named.
     void StartLerp(Definition definition);
     void UpdateManually();
 

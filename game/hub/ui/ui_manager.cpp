@@ -411,22 +411,22 @@ void UIManager::OnShopClosedByUser() {
 }
 
 void UIManager::HandleAdPopupReward(UIElement popupType) {
-    const std::optional<int> amount = PopupsManager().TryGetAdPopupReward(popupType);
-    if (!amount) {
+    int amount = 0;
+    if (!PopupsManager().TryGetAdPopupReward(popupType, amount)) {
         return;
     }
     switch (popupType) {
-    case UIElement::EnergyAdPopup: RestoreBatteryBars(*amount); break;
+    case UIElement::EnergyAdPopup: RestoreBatteryBars(amount); break;
     case UIElement::MaterialAdPopup:
-        RewardsData().AddMaterialsToClawRewardsBox(*amount);
+        RewardsData().AddMaterialsToClawRewardsBox(amount);
         MaterialAdPopupRewardObtained.Raise(RewardContainerType::ClawGift);
         break;
     case UIElement::CoinsAdPopup:
-        PlayerData().SetCoins(PlayerData().Coins() + *amount);
+        PlayerData().SetCoins(PlayerData().Coins() + amount);
         ShowCoins(true);
         PopupsManager().UpdatePopupState(UIElement::ShopPopup);
         break;
-    case UIElement::SkipTimePopup: SkipTimePopupRewardObtained.Raise(*amount); break;
+    case UIElement::SkipTimePopup: SkipTimePopupRewardObtained.Raise(amount); break;
     default: break;
     }
 }

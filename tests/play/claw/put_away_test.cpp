@@ -37,8 +37,8 @@ void ExpectPrizesOnNextStart() {
     EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 1);
     EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 1);
     EXPECT_NEAR(ClawHands::Energy(), SAVED_ENERGY - 2, 1e-4f);
-    const auto level = BinaryFileManager().TryReadData<ClawSaveableItemsData>("ClawSaveableItemsData_Home");
-    ASSERT_TRUE(level);
+    std::optional<ClawSaveableItemsData> level;
+    ASSERT_TRUE(BinaryFileManager().TryReadData(level, "ClawSaveableItemsData_Home"));
     Names pile;
     std::ranges::transform(level->savedItems, std::back_inserter(pile), &SaveableItemData::key);
     EXPECT_EQ(pile, Names{"Clover"});

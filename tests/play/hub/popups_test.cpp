@@ -26,7 +26,11 @@ protected:
 
     static void TurnAdsOff() { quillora::AppConfig::settings->rewarded_ads_enabled = false; }
 
-    static int RewardOf(UIElement popup) { return The<UIManager>().PopupsManager().TryGetAdPopupReward(popup).value(); }
+    static int RewardOf(UIElement popup) {
+        int amount = 0;
+        EXPECT_TRUE(The<UIManager>().PopupsManager().TryGetAdPopupReward(popup, amount));
+        return amount;
+    }
 
     void WatchAd() {
         Press("WatchAd");

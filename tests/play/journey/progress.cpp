@@ -34,8 +34,9 @@ std::vector<Goal> GoalsOf(HubAreaType area) {
         goals.push_back({fmt::format("{}: {}", area, name), isReached});
     };
     for (const HubTutorials lesson : {HubTutorials::AreaUnlock, HubTutorials::ShopUnlock}) {
-        add(fmt::format("lesson {}", lesson), SavedDataManager::Instance().TutorialDataManager().IsTutorialCompleted(
-                                                  lesson, TutorialExecutionType::HubSpecific));
+        add(fmt::format("lesson {}", lesson),
+            SavedDataManager::Instance().TutorialDataManager().IsCompletedHubTutorials(
+                lesson, TutorialExecutionType::HubSpecific));
     }
     for (const PombleType kind : CharactersData::Of(area).CharacterTypes()) {
         add(fmt::format("adult {}", kind), CharsData().AdultCount(kind) > 0);

@@ -11,10 +11,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds COLOR_OVERLAY_FLASH_DELAY = 1;
-constexpr Seconds COLOR_OVERLAY_FADE_TIME = 2;
-constexpr float GRAB_ANIM_HEIGHT_OFFSET = 1.25f;
-constexpr float MIN_CLAW_HEIGHT = -2.5f;
 constexpr Color EXHAUSTED_COLOR = Color::Hex(0x6b6e99, 0.55f);
 
 /// The node's world angles with another turn about z.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.hpp"
+#include "engine/time/time.hpp"
 #include "game/foundation/animation/claw/claw_animator_base.hpp"
 
 #include <array>
@@ -40,6 +41,11 @@ struct ClawAnimationData : ClawAnimationDataBase {
 /// The mechanical claw of the hub and of the claw machine: a head, two arms of three parts each, and a pipe above.
 class BasicClawAnimator final : public ClawAnimatorBase<ClawAnimationData> {
 public:
+    static constexpr engine::Seconds COLOR_OVERLAY_FLASH_DELAY = 1;
+    static constexpr engine::Seconds COLOR_OVERLAY_FADE_TIME = 2;
+    static constexpr float GRAB_ANIM_HEIGHT_OFFSET = 1.25f;
+    static constexpr float MIN_CLAW_HEIGHT = -2.5f;
+
     /// One arm: three parts, each hanging from the one above.
     struct AnimatableClaw {
         Directions direction = Directions::Left;

@@ -18,11 +18,8 @@ using namespace engine;
 
 enum Track { MOTION, SHORT, SLIM, TALL, WIDE, COLOR };
 
-constexpr std::array IDLE_ANIM_NAMES{"00idle1", "00idle2"};
 constexpr const char* EXPLODE_ANIM_NAME = "00explode";
 
-constexpr float BASE_WIDTH = 0.5f;
-constexpr float WIDTH_EXTEND_MULT = 1.3f;
 /// How deep a box in water stands in it.
 constexpr float WATER_DEPTH = 0.16f;
 

@@ -6,6 +6,8 @@
 #include "engine/ui/events/pointer_event.hpp"
 #include "game/foundation/effects/gift_box/gift_box_visual_pattern.hpp"
 
+#include <array>
+
 namespace engine {
 class BoneFollower;
 class BoxCollider;
@@ -20,6 +22,10 @@ ENGINE_ENUM(GiftBoxShape, Square, Round, Flat);
 /// bursts open. It makes its rig and collider itself.
 class GiftBoxVisual final : public engine::Component, public engine::ui::PressHandler, public engine::ui::ClickHandler {
 public:
+    static constexpr std::array<const char*, 2> IDLE_ANIM_NAMES{"00idle1", "00idle2"};
+    static constexpr float BASE_WIDTH = 0.5f;
+    static constexpr float WIDTH_EXTEND_MULT = 1.3f;
+
     using Shape = GiftBoxShape;
 
     /// Where the touch area of one shape ends above and below: at a bone of the rig at each end, moved by an offset

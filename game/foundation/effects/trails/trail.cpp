@@ -15,10 +15,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float PARABOLA_HEIGHT = 0.85f;
-constexpr float RANDOM_HEIGHT_OFFSET = 0.5f;
-constexpr Seconds SCALE_IN_DURATION = 0.15f;
-constexpr Seconds DEFAULT_TRAIL_TIME = 0.22f;
 constexpr Seconds DELAY_PER_INDEX = 0.03f;
 
 /// Twice as far from the camera as the interface is, so that a trail keeps about its size on the way there.
@@ -38,8 +34,8 @@ RibbonStyle StreakStyle() {
 }
 
 /// Even trails arc upwards and odd ones downwards, so that a batch fans out.
-float DrawArcHeight(int index) {
-    const float height = PARABOLA_HEIGHT - Random::Range(-RANDOM_HEIGHT_OFFSET, RANDOM_HEIGHT_OFFSET);
+float DrawArcHeight(int index, Vec2 randomHeightOffset) {
+    const float height = Trail::PARABOLA_HEIGHT - Random::Range(randomHeightOffset.x, randomHeightOffset.y);
     return index % 2 == 0 ? height : -height;
 }
 
@@ -63,7 +59,18 @@ Vec3 Trail::GetTargetWorldPosition(const ui::RectTransform& element, const Camer
     return camera.ScreenToWorld(Vec3(ui::ScreenPointOf(element.GetNode()), TARGET_DEPTH));
 }
 
-void Trail::Spawn(int index, const TrailFlight& flight, Camera& camera, TrailCallback onAnimationComplete) {
+void Trail::Spawn(int index, float scale, Vec3 startPosition, Vec3 fixedTargetPosition, Seconds duration, Seconds delay,
+                  TrailCallback onAnimationComplete) {
+    Fly(index, {scale, startPosition, fixedTargetPosition, duration, delay}, nullptr, std::move(onAnimationComplete));
+}
+
+void Trail::Spawn(int index, float scale, Vec3 startPosition, ui::RectTransform* target, Camera& camera,
+                  Seconds duration, Seconds delay, TrailCallback onAnimationComplete) {
+    SetTarget(target);
+    Fly(index, {scale, startPosition, std::nullopt, duration, delay}, &camera, std::move(onAnimationComplete));
+}
+
+void Trail::Fly(int index, const TrailFlight& flight, const Camera* camera, TrailCallback onAnimationComplete) {
     Node& node = GetNode();
     tween::Kill(node);
     node.SetActive(false);
@@ -73,14 +80,19 @@ void Trail::Spawn(int index, const TrailFlight& flight, Camera& camera, TrailCal
     ToggleGlow(true);
     ShowSprite(DEFAULT_SPRITE, DEFAULT_SPRITE_SIZE);
 
-    const auto fly = [=, this, &camera, height = DrawArcHeight(index)](float t) {
+    const auto fly = [=, this, height = DrawArcHeight(index, randomHeightOffset)](float t) {
         GetNode().SetPosition(MathHelper::Parabola(flight.start, EndPoint(flight, camera), height, t));
     };
     // The node goes off first, since the completion may send this very trail on its next flight.
-    const auto arrive = [=, this, &camera] {
+    const auto arrive = [=, this] {
         const Vec3 end = EndPoint(flight, camera);
+        if (!flight.fixedTarget) {
+            _target = nullptr;
+        }
         GetNode().SetActive(false);
-        onAnimationComplete(index, end);
+        if (onAnimationComplete) {
+            onAnimationComplete(index, end);
+        }
     };
     tween::Value(node, 0, 1, flight.duration, fly)
         .SetEase(Ease::Linear)
@@ -90,11 +102,11 @@ void Trail::Spawn(int index, const TrailFlight& flight, Camera& camera, TrailCal
             [&node, arrive] { tween::Scale(node, 0, SCALE_IN_DURATION).SetEase(Ease::OutSine).OnComplete(arrive); });
 }
 
-Vec3 Trail::EndPoint(const TrailFlight& flight, const Camera& camera) const {
+Vec3 Trail::EndPoint(const TrailFlight& flight, const Camera* camera) const {
     if (flight.fixedTarget) {
         return *flight.fixedTarget;
     }
-    return _target ? GetTargetWorldPosition(*_target, camera) : flight.start;
+    return _target && camera ? GetTargetWorldPosition(*_target, *camera) : flight.start;
 }
 
 void Trail::SetTarget(ui::RectTransform* target) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/time/time.hpp"
 #include "game/foundation/utils/hideable_component.hpp"
 
 #include <functional>
@@ -20,25 +21,27 @@ namespace lumbrook {
 
 using TrailCallback = std::function<void(int index, engine::Vec3 targetPosition)>;
 
-struct TrailFlight {
-    float scale = 1;
-    engine::Vec3 start{0};
-    /// None to follow an element of the interface.
-    std::optional<engine::Vec3> fixedTarget{};
-    engine::Seconds duration = 0;
-    engine::Seconds delay = 0;
-};
-
 /// A glowing picture with a streak that flies along an arc. Its node is active only during a flight.
 class Trail final : public HideableComponent {
 public:
+    static constexpr float PARABOLA_HEIGHT = 0.85f;
+    static constexpr engine::Seconds SCALE_IN_DURATION = 0.15f;
+    static constexpr engine::Seconds DEFAULT_TRAIL_TIME = 0.22f;
+    static constexpr engine::Seconds DEFAULT_DELAY = 0.2f;
+
     Trail();
 
     /// Where something must be in the world to cover that element on the screen.
     static engine::Vec3 GetTargetWorldPosition(const engine::ui::RectTransform& element, const engine::Camera& camera);
 
-    /// Restores the default look. A flight that is under way is dropped, and its completion never comes.
-    void Spawn(int index, const TrailFlight& flight, engine::Camera& camera, TrailCallback onAnimationComplete);
+    /// To a fixed point. Each spawn restores the default look; a flight that is under way is dropped, and its
+    /// completion never comes.
+    void Spawn(int index, float scale, engine::Vec3 startPosition, engine::Vec3 fixedTargetPosition,
+               engine::Seconds duration, engine::Seconds delay = DEFAULT_DELAY, TrailCallback onAnimationComplete = {});
+    /// Following an element of the interface, which may be changed until the trail arrives.
+    void Spawn(int index, float scale, engine::Vec3 startPosition, engine::ui::RectTransform* target,
+               engine::Camera& camera, engine::Seconds duration, engine::Seconds delay = DEFAULT_DELAY,
+               TrailCallback onAnimationComplete = {});
 
     void SetTarget(engine::ui::RectTransform* target);
     void SetCustomSprite(engine::Sprite sprite);
@@ -47,8 +50,21 @@ public:
     void ToggleGlow(bool on);
     void SetAlpha(float alpha) override;
 
+    /// The range of the random part of the arc's height.
+    engine::Vec2 randomHeightOffset{-0.5f, 0.5f};
+
 private:
-    engine::Vec3 EndPoint(const TrailFlight& flight, const engine::Camera& camera) const;
+    struct TrailFlight {
+        float scale = 1;
+        engine::Vec3 start{0};
+        /// None to follow an element of the interface.
+        std::optional<engine::Vec3> fixedTarget{};
+        engine::Seconds duration = 0;
+        engine::Seconds delay = 0;
+    };
+
+    void Fly(int index, const TrailFlight& flight, const engine::Camera* camera, TrailCallback onAnimationComplete);
+    engine::Vec3 EndPoint(const TrailFlight& flight, const engine::Camera* camera) const;
     void ShowSprite(engine::Sprite sprite, float size);
 
     engine::TrailRenderer& _streak;

@@ -63,11 +63,9 @@ const TrailCustomization& TrailCustomization::OnComplete(engine::Owner owner,
     return With([&](Trail&) { _flight->completed.Subscribe(owner, std::move(callback)); });
 }
 
-std::optional<TrailCompleteSound> TrailCustomization::TryGetCustomCompleteSound() const {
-    if (_flight->completeSound == DEFAULT_SOUND_VALUE) {
-        return std::nullopt;
-    }
-    return _flight->completeSound;
+bool TrailCustomization::TryGetCustomCompleteSound(TrailCompleteSound& sound) const {
+    sound = _flight->completeSound;
+    return sound != DEFAULT_SOUND_VALUE;
 }
 
 void TrailCustomization::CompleteAndClear(int index, engine::Vec3 targetPosition) const {

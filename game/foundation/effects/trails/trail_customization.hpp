@@ -28,8 +28,8 @@ public:
     virtual const INonTargetTrailCustomization& SetCustomCompleteSound(TrailCompleteSound sound) const = 0;
     virtual const INonTargetTrailCustomization& SetScale(float scale) const = 0;
     virtual const INonTargetTrailCustomization& SetTrailLength(engine::Seconds length) const = 0;
-    /// Only a sound other than the default one.
-    virtual std::optional<TrailCompleteSound> TryGetCustomCompleteSound() const = 0;
+    /// The stored sound; true only for one other than the default.
+    virtual bool TryGetCustomCompleteSound(TrailCompleteSound& sound) const = 0;
 };
 
 /// The same for a flight to an element of the interface, which may be another than it set out for.
@@ -61,7 +61,7 @@ public:
     const TrailCustomization& SetCustomCompleteSound(PackSound sound) const;
     const TrailCustomization& OnComplete(engine::Owner owner, OnCustomTrailSequenceComplete callback) const override;
 
-    std::optional<TrailCompleteSound> TryGetCustomCompleteSound() const override;
+    bool TryGetCustomCompleteSound(TrailCompleteSound& sound) const override;
     void CompleteAndClear(int index, engine::Vec3 targetPosition) const;
 
 private:

@@ -29,31 +29,62 @@ Vec3 TrailsSpawner::WorldPositionOf(const ui::RectTransform& element) const {
     return Trail::GetTargetWorldPosition(element, *_gameCamera);
 }
 
-void TrailsSpawner::CreateTrail(int index, const TrailFlight& flight, bool checkViewportBounds,
-                                TrailCallback onComplete) {
+void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Seconds duration, bool checkViewportBounds,
+                                Seconds delay, TrailCallback onComplete) {
+    Trail* trail = FindOrLog(index);
+    if (!trail) {
+        return;
+    }
+    if (checkViewportBounds && !IsInView(startPosition)) {
+        if (onComplete) {
+            onComplete(index, _persistentTarget ? _persistentTarget->GetNode().Position() : startPosition);
+        }
+        return;
+    }
+    trail->Spawn(index, scale, startPosition, _persistentTarget.Get(), *_gameCamera, duration, delay,
+                 Arrival(std::move(onComplete)));
+}
+
+void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Vec3 fixedTargetPosition, Seconds duration,
+                                Seconds delay, TrailCallback onComplete) {
+    if (Trail* trail = FindOrLog(index)) {
+        trail->Spawn(index, scale, startPosition, fixedTargetPosition, duration, delay, Arrival(std::move(onComplete)));
+    }
+}
+
+TrailCustomization TrailsSpawner::CreateCustomTrail(int index, Vec3 startPosition, Seconds duration,
+                                                    bool checkViewportBounds, Seconds delay) {
+    TrailCustomization customization(Find(index));
+    CreateTrail(index, 1, startPosition, duration, checkViewportBounds, delay,
+                [customization](int arrived, Vec3 position) { customization.CompleteAndClear(arrived, position); });
+    return customization;
+}
+
+TrailCustomization TrailsSpawner::CreateCustomTrail(int index, const ui::RectTransform& startPoint, Vec3 endPosition,
+                                                    Seconds duration, Seconds delay) {
+    TrailCustomization customization(Find(index));
+    CreateTrail(index, 1, WorldPositionOf(startPoint), endPosition, duration, delay,
+                [customization](int arrived, Vec3 position) { customization.CompleteAndClear(arrived, position); });
+    return customization;
+}
+
+Trail* TrailsSpawner::FindOrLog(int index) const {
     Trail* trail = Find(index);
     if (!trail) {
         Log::Error("Failed to spawn trail with {} index. Index was out of cached trails list bounds ({})!", index,
                    TotalCount());
-        return;
     }
-    if (checkViewportBounds && !flight.fixedTarget && !IsInView(flight.start)) {
-        onComplete(index, _persistentTarget ? _persistentTarget->GetNode().Position() : flight.start);
-        return;
-    }
-    trail->SetTarget(_persistentTarget.Get());
-    trail->Spawn(index, flight, *_gameCamera, [this, onComplete = std::move(onComplete)](int arrived, Vec3 position) {
-        onComplete(arrived, position);
-        _impactParticles.GetNode().SetPosition(position);
-        _impactParticles.Play();
-    });
+    return trail;
 }
 
-TrailCustomization TrailsSpawner::CreateCustomTrail(int index, const TrailFlight& flight, bool checkViewportBounds) {
-    TrailCustomization customization(Find(index));
-    CreateTrail(index, flight, checkViewportBounds,
-                [customization](int arrived, Vec3 position) { customization.CompleteAndClear(arrived, position); });
-    return customization;
+TrailCallback TrailsSpawner::Arrival(TrailCallback onComplete) {
+    return [this, onComplete = std::move(onComplete)](int arrived, Vec3 position) {
+        if (onComplete) {
+            onComplete(arrived, position);
+        }
+        _impactParticles.GetNode().SetPosition(position);
+        _impactParticles.Play();
+    };
 }
 
 Trail* TrailsSpawner::Find(int index) const {

@@ -21,11 +21,29 @@ public:
     const std::vector<Trail*>& All() const { return _trails; }
     engine::Vec3 WorldPositionOf(const engine::ui::RectTransform& element) const;
 
-    /// A flight without a fixed target goes to the persistent one. An index out of range is logged and flies nothing.
-    void CreateTrail(int index, const TrailFlight& flight, bool checkViewportBounds, TrailCallback onComplete);
-    TrailCustomization CreateCustomTrail(int index, const TrailFlight& flight, bool checkViewportBounds = false);
+    // An index out of range is logged and flies nothing.
+
+    /// To the persistent target. With the check on, a start out of view completes at once, unflown.
+    void CreateTrail(int index, float scale, engine::Vec3 startPosition, engine::Seconds duration,
+                     bool checkViewportBounds = false, engine::Seconds delay = Trail::DEFAULT_DELAY,
+                     TrailCallback onComplete = {});
+    void CreateTrail(int index, float scale, engine::Vec3 startPosition, engine::Vec3 fixedTargetPosition,
+                     engine::Seconds duration, engine::Seconds delay = Trail::DEFAULT_DELAY,
+                     TrailCallback onComplete = {});
+    /// At scale 1 to the persistent target, unless the caller sets another before it leaves.
+    TrailCustomization CreateCustomTrail(int index, engine::Vec3 startPosition, engine::Seconds duration,
+                                         bool checkViewportBounds = false,
+                                         engine::Seconds delay = Trail::DEFAULT_DELAY);
+    /// At scale 1 from an element of the interface to a point of the world.
+    TrailCustomization CreateCustomTrail(int index, const engine::ui::RectTransform& startPoint,
+                                         engine::Vec3 endPosition, engine::Seconds duration,
+                                         engine::Seconds delay = Trail::DEFAULT_DELAY);
 
 private:
+    /// The trail, or none with the error logged.
+    Trail* FindOrLog(int index) const;
+    /// The caller's completion, then the sparkle where the trail arrived.
+    TrailCallback Arrival(TrailCallback onComplete);
     Trail* Find(int index) const;
     bool IsInView(engine::Vec3 point) const;
 

@@ -8,9 +8,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int SHAKE_VIBRATO = 1;
-constexpr float SHAKE_RANDOMNESS = 45;
-
 } // namespace
 
 void BalloonAnimator::OnFirstRun() {

@@ -8,6 +8,9 @@ namespace lumbrook::map {
 /// Lets its node drift about where it starts, trailing lazily after a slow shake.
 class BalloonAnimator final : public engine::Component {
 public:
+    static constexpr int SHAKE_VIBRATO = 1;
+    static constexpr float SHAKE_RANDOMNESS = 45;
+
     /// `durationRange` bounds the seconds of one sweep.
     BalloonAnimator(float shakeStrength, engine::Vec2 durationRange)
         : _shakeStrength(shakeStrength), _durationRange(durationRange) {}

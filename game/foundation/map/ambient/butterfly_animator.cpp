@@ -8,8 +8,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float BUTTERFLY_SCALE = 0.8f;
-constexpr Seconds SCALE_DURATION = 0.4f;
 /// As a share of the path.
 constexpr float LOOK_AHEAD = 0.01f;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "engine/time/time.hpp"
 #include "engine/tween/path.hpp"
 
 namespace lumbrook::map {
@@ -8,6 +9,9 @@ namespace lumbrook::map {
 /// Now and then lets its node appear, fly once round a closed path, head first, and vanish again.
 class ButterflyAnimator final : public engine::Component {
 public:
+    static constexpr float BUTTERFLY_SCALE = 0.8f;
+    static constexpr engine::Seconds SCALE_DURATION = 0.4f;
+
     /// A waypoint, with the handles of the curve that leads to it.
     struct PathExtension {
         engine::Vec3 point{0};

@@ -11,11 +11,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds SCALE_ANIMATION_TIME = 0.2f;
-constexpr float SCALE_MULTIPLIER = 1.1f;
-/// A finger that slides more pixels than this was panning, not tapping.
-constexpr float DRAG_SENSITIVITY = 30;
-
 } // namespace
 
 const std::vector<PombleType>& MapAreaData::AreaPombles() const {

@@ -3,6 +3,7 @@
 #include "engine/core/event.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/time/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/events/pointer_event.hpp"
 #include "game/foundation/shared/merge_progress_data_manager.hpp"
@@ -34,6 +35,11 @@ class MapAreaBase : public engine::Component,
                     public engine::ui::ClickHandler,
                     public engine::ui::HoverHandler {
 public:
+    static constexpr engine::Seconds SCALE_ANIMATION_TIME = 0.2f;
+    static constexpr float SCALE_MULTIPLIER = 1.1f;
+    /// A finger that slides more pixels than this was panning, not tapping.
+    static constexpr float DRAG_SENSITIVITY = 30;
+
     struct ToyDisplayData {
         ToyType type = ToyType::Cactus;
         engine::SpriteRenderer* renderer = nullptr;

@@ -7,8 +7,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds PRESS_TIME_TO_CALL_ON_CLICK = 2;
-
 } // namespace
 
 BaseUIButton::BaseUIButton(bool callOnClickWhileHolding)
@@ -62,7 +60,7 @@ void BaseUIButton::OnClick() {
 }
 
 Routine BaseUIButton::ClickAfterHolding() {
-    co_await WaitSeconds(PRESS_TIME_TO_CALL_ON_CLICK);
+    co_await WaitSeconds(_pressTimeToCallOnClick);
     OnClick();
     DropPressedLook();
     Release();

@@ -58,6 +58,8 @@ private:
     engine::Vec3 _initialScale{1};
     engine::RoutineHandle _holdRoutine;
     engine::SubscriptionId _clickSubscription = engine::SubscriptionId::None;
+    /// How long a hold lasts before it clicks by itself.
+    engine::Seconds _pressTimeToCallOnClick = 2;
 };
 
 } // namespace lumbrook

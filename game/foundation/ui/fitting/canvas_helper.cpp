@@ -5,14 +5,8 @@
 #include "engine/scene/node.hpp"
 
 namespace lumbrook {
-namespace {
 
 using namespace engine;
-
-constexpr Seconds WAIT_TOTAL_SECONDS = 15;
-constexpr Seconds WAIT_BETWEEN_UPDATES = 0.5f;
-
-} // namespace
 
 CanvasHelper::CanvasHelper(ui::RectTransform* safeAreaTransform, bool onlyHorizontal)
     : _safeAreaTransform(safeAreaTransform ? safeAreaTransform : GetNode().Get<ui::RectTransform>()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace lumbrook {
@@ -8,6 +9,9 @@ namespace lumbrook {
 /// Keeps a panel, a child of a canvas, inside the part of the screen that no notch covers.
 class CanvasHelper final : public engine::Component {
 public:
+    static constexpr engine::Seconds WAIT_TOTAL_SECONDS = 15;
+    static constexpr engine::Seconds WAIT_BETWEEN_UPDATES = 0.5f;
+
     /// Without a panel, the one of its own node.
     explicit CanvasHelper(engine::ui::RectTransform* safeAreaTransform = nullptr, bool onlyHorizontal = false);
 

@@ -16,8 +16,14 @@ constexpr Seconds FIRST_MILESTONE_DELAY = 0.75f;
 
 } // namespace
 
-MergeProgressBar::MergeProgressBar(Definition definition) : _parts(std::move(definition)) {
+MergeProgressBar::MergeProgressBar(Definition definition) : _parts(std::move(definition)) {}
+
+void MergeProgressBar::OnActivate() {
     _parts.button->Clicked.Subscribe(this, [this] { BarClicked.Raise(); });
+}
+
+void MergeProgressBar::OnDeactivate() {
+    _parts.button->Clicked.Unsubscribe(this);
 }
 
 void MergeProgressBar::Init(const IMergeProgressData& progressData, std::optional<HubAreaType> specificHubArea) {

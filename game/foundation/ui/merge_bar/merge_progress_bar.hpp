@@ -50,6 +50,11 @@ public:
     void ShowTemporarily();
     void PlayMilestoneHintAnimation(PombleType type);
 
+protected:
+    /// The button is listened to while the bar is active.
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
     CharProgressState StateOf(PombleType type) const;
     /// Towards the last milestone that is an adult; none leaves the fill as it is.

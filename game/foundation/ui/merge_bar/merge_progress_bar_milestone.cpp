@@ -10,8 +10,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Color UNAVAILABLE_COLOR = Color::Hex(0xb9a4f0);
-
 void StartIdle(SkeletonRenderer& figure) {
     figure.Tracks().Clear(0);
     figure.Tracks().Queue(0, "Idle", true,
@@ -64,7 +62,7 @@ void MergeProgressBarMilestone::ShowFigure() {
     const CharProgressState state = State();
     _parts.unavailableMark->SetActive(state == Unknown);
     _parts.capsuleGraphic->GetNode().SetActive(state == Unknown || state == Capsule);
-    _parts.capsuleGraphic->SetSolidFill(UNAVAILABLE_COLOR, state == Unknown ? 1 : 0);
+    _parts.capsuleGraphic->SetSolidFill(_parts.unavailableColor, state == Unknown ? 1 : 0);
     _parts.blobGraphic->GetNode().SetActive(state == Blob);
     _parts.adultGraphic->GetNode().SetActive(state == Adult);
     if (state >= Blob) {

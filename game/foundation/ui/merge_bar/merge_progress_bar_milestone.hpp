@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/foundation/shared/enums.hpp"
 
@@ -23,6 +24,8 @@ public:
         engine::SkeletonRenderer* blobGraphic = nullptr;
         engine::SkeletonRenderer* adultGraphic = nullptr;
         engine::Node* unavailableMark = nullptr;
+        /// The tint of the capsule of a kind not met yet.
+        engine::Color unavailableColor = engine::Color::Hex(0xb9a4f0);
     };
 
     explicit MergeProgressBarMilestone(const Definition& definition) : _parts(definition) {}

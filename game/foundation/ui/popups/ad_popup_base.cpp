@@ -15,8 +15,8 @@ namespace {
 using quillora::AdServices;
 
 /// A press stops a button's pulsation.
-void PulsateAgainAfterPress(BaseUIButton& button) {
-    button.PressedUp.Subscribe(button, [&button] {
+engine::SubscriptionId PulsateAgainAfterPress(BaseUIButton& button) {
+    return button.PressedUp.Subscribe(button, [&button] {
         if (button.GetNode().IsActiveSelf()) {
             button.PlayPulsateAnimation(0, PopupBase::BUTTON_PULSATE_TIME, true);
         }
@@ -25,12 +25,24 @@ void PulsateAgainAfterPress(BaseUIButton& button) {
 
 } // namespace
 
-AdPopupBase::AdPopupBase(const Definition& definition) : PopupBase(definition.popup), _parts(definition) {
-    _parts.adButton->Clicked.Subscribe(this, &AdPopupBase::ShowRewardedAd);
-    PulsateAgainAfterPress(*_parts.adButton);
-    if (_parts.fallbackButton) {
-        _parts.fallbackButton->Clicked.Subscribe(this, &AdPopupBase::ActivateFallbackEvent);
-        PulsateAgainAfterPress(*_parts.fallbackButton);
+AdPopupBase::AdPopupBase(const Definition& definition) : PopupBase(definition.popup), _parts(definition) {}
+
+void AdPopupBase::OnActivate() {
+    PopupBase::OnActivate();
+    BaseUIButton& ad = *_parts.adButton;
+    _buttonSubscriptions = {{&ad.Clicked, ad.Clicked.Subscribe(this, &AdPopupBase::ShowRewardedAd)},
+                            {&ad.PressedUp, PulsateAgainAfterPress(ad)}};
+    if (BaseUIButton* fallback = _parts.fallbackButton) {
+        _buttonSubscriptions.emplace_back(&fallback->Clicked,
+                                          fallback->Clicked.Subscribe(this, &AdPopupBase::ActivateFallbackEvent));
+        _buttonSubscriptions.emplace_back(&fallback->PressedUp, PulsateAgainAfterPress(*fallback));
+    }
+}
+
+void AdPopupBase::OnDeactivate() {
+    PopupBase::OnDeactivate();
+    for (const auto& [event, id] : std::exchange(_buttonSubscriptions, {})) {
+        event->Unsubscribe(id);
     }
 }
 

@@ -4,6 +4,9 @@
 #include "game/foundation/ui/popups/popup_base.hpp"
 #include "maker/base/ads/ad_location.hpp"
 
+#include <utility>
+#include <vector>
+
 namespace engine::ui {
 class Text;
 }
@@ -40,6 +43,10 @@ public:
     void Close() override;
 
 protected:
+    /// Its buttons are listened to while it is up.
+    void OnActivate() override;
+    void OnDeactivate() override;
+
     virtual quillora::AdLocationKeyword LocationKeyword() const = 0;
     virtual RewardedAdPlacement Placement() const = 0;
     /// Charges the price and grants the reward. The balance was checked when the popup opened.
@@ -56,6 +63,7 @@ private:
     const IProductChecker* _productChecker = nullptr;
     bool _isFallbackEnabled = false;
     int _price = 0;
+    std::vector<std::pair<engine::EventBase*, engine::SubscriptionId>> _buttonSubscriptions;
 };
 
 } // namespace lumbrook

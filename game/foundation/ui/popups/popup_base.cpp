@@ -3,6 +3,8 @@
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/ui/buttons/base_ui_button.hpp"
 
+#include <utility>
+
 namespace lumbrook {
 namespace {
 
@@ -12,8 +14,15 @@ using namespace engine;
 
 PopupBase::PopupBase(Definition definition)
     : _popup(std::move(definition)), _baseRect(GetNode().GetOrAdd<ui::RectTransform>()) {
-    _popup.closeButton->Clicked.Subscribe(this, [this] { OnPopupClosedEvent(true); });
     GetNode().SetActive(false);
+}
+
+void PopupBase::OnActivate() {
+    _closeClick = _popup.closeButton->Clicked.Subscribe(this, [this] { OnPopupClosedEvent(true); });
+}
+
+void PopupBase::OnDeactivate() {
+    _popup.closeButton->Clicked.Unsubscribe(std::exchange(_closeClick, SubscriptionId::None));
 }
 
 bool PopupBase::IsOpen() const {

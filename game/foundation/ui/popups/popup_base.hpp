@@ -59,6 +59,9 @@ public:
     void ToggleCloseButton(bool isEnabled);
 
 protected:
+    /// The close button is listened to only while the popup is up. Overrides call these first.
+    void OnActivate() override;
+    void OnDeactivate() override;
     virtual void OnOpenAnimationCompleted();
     virtual void OnCloseAnimationCompleted();
     void OnPopupClosedEvent(bool hasPressedCloseButton);
@@ -70,6 +73,7 @@ private:
     Definition _popup;
     engine::ui::RectTransform& _baseRect;
     float _initialScale = 1;
+    engine::SubscriptionId _closeClick = engine::SubscriptionId::None;
 };
 
 } // namespace lumbrook

@@ -21,10 +21,21 @@ PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups)
         if (std::exchange(_popups[popup->Type()], popup)) {
             throw std::logic_error(fmt::format("The scene has two popups of type {}", popup->Type()));
         }
-        popup->PopupClosed.Subscribe(this, &PopupsManagerBase::ClosePopup);
         if (auto* adPopup = dynamic_cast<AdPopupBase*>(popup)) {
             _adPopups.push_back(adPopup);
         }
+    }
+}
+
+void PopupsManagerBase::OnActivate() {
+    for (const auto& [type, popup] : _popups) {
+        popup->PopupClosed.Subscribe(this, &PopupsManagerBase::ClosePopup);
+    }
+}
+
+void PopupsManagerBase::OnDeactivate() {
+    for (const auto& [type, popup] : _popups) {
+        popup->PopupClosed.Unsubscribe(this);
     }
 }
 
@@ -32,12 +43,11 @@ void PopupsManagerBase::Init(const IProductChecker& productChecker) {
     for (AdPopupBase* adPopup : _adPopups) {
         const UIElement type = adPopup->Type();
         adPopup->SetProductChecker(&productChecker);
-        if (const std::optional<int> amount = TryGetAdPopupReward(type)) {
-            adPopup->SetTitleText(fmt::format("Get {}", *amount));
+        if (int amount = 0; TryGetAdPopupReward(type, amount)) {
+            adPopup->SetTitleText(fmt::format("Get {}", amount));
         }
-        if (const std::optional<int> price = TryGetAdPopupFallbackData(type);
-            price && productChecker.IsNoAdsEnabled()) {
-            adPopup->SetFallbackEnabled(true, *price);
+        if (int price = 0; productChecker.IsNoAdsEnabled() && TryGetAdPopupFallbackData(type, price)) {
+            adPopup->SetFallbackEnabled(true, price);
         }
     }
 }
@@ -104,14 +114,16 @@ void PopupsManagerBase::UpdatePopupsScaleOnAspect(float cameraAspect) {
     }
 }
 
-std::optional<int> PopupsManagerBase::TryGetAdPopupReward(UIElement type) const {
+bool PopupsManagerBase::TryGetAdPopupReward(UIElement type, int& currencyAmount) const {
     const int* amount = _rewardsData.Active().RewardData().Find(type);
-    return amount ? std::optional(*amount) : std::nullopt;
+    currencyAmount = amount ? *amount : 0;
+    return amount != nullptr;
 }
 
-std::optional<int> PopupsManagerBase::TryGetAdPopupFallbackData(UIElement type) const {
+bool PopupsManagerBase::TryGetAdPopupFallbackData(UIElement type, int& price) const {
     const AdPopupDataHolder::Fallback* fallback = _rewardsData.Active().FallbackData().Find(type);
-    return fallback && fallback->isFallbackEnabled ? std::optional(fallback->price) : std::nullopt;
+    price = fallback ? fallback->price : 0;
+    return fallback && fallback->isFallbackEnabled;
 }
 
 PopupBase* PopupsManagerBase::FindPopup(UIElement type) const {

@@ -43,16 +43,25 @@ public:
     void AddEventToAdPopups(engine::Owner owner, const std::function<void(UIElement)>& handler);
     void RemoveEventFromAdPopups(engine::Owner owner);
 
-    std::optional<int> TryGetAdPopupReward(UIElement type) const;
-    /// The coin price, if the popup may offer one.
-    std::optional<int> TryGetAdPopupFallbackData(UIElement type) const;
+    /// False, with 0, for a type without an entry.
+    bool TryGetAdPopupReward(UIElement type, int& currencyAmount) const;
+    /// Whether the popup may offer a coin price; the price is that of the type's entry, and 0 without one.
+    bool TryGetAdPopupFallbackData(UIElement type, int& price) const;
 
 protected:
-    /// Throws if the popup is of another class.
+    /// Its popups' wishes to close are heard while it is active.
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    /// Looks the popup up only while `cachedPopup` is empty. Throws if the popup is of another class.
     template <class T>
-    T* GetCachedPopup(UIElement type) const {
-        PopupBase* popup = FindPopup(type);
-        return popup ? &dynamic_cast<T&>(*popup) : nullptr;
+    T* GetCachedPopup(UIElement type, engine::Ref<T>& cachedPopup) const {
+        if (!cachedPopup) {
+            if (PopupBase* popup = FindPopup(type)) {
+                cachedPopup = &dynamic_cast<T&>(*popup);
+            }
+        }
+        return cachedPopup.Get();
     }
 
 private:

@@ -16,7 +16,10 @@ public:
     }
     void UpdateCollectionMilestones() const { _progressionContext.UpdateCollectionMilestones(); }
 
-    void OnActivate() override { _progressionContext.ScaleOutGridElements(); }
+    void OnActivate() override {
+        PopupBase::OnActivate();
+        _progressionContext.ScaleOutGridElements();
+    }
 
     void Open() override {
         PopupBase::Open();

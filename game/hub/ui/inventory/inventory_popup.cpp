@@ -6,6 +6,7 @@ InventoryPopup::InventoryPopup(Definition definition, CollectionInventoryContext
     : PopupBase(std::move(definition)), _inventoryContext(inventoryContext) {}
 
 void InventoryPopup::OnActivate() {
+    PopupBase::OnActivate();
     _inventoryContext.ToggleBars(true);
     _inventoryContext.ScaleOutGridElements();
     _inventoryContext.UpdateInventoryItems();
@@ -13,6 +14,7 @@ void InventoryPopup::OnActivate() {
 }
 
 void InventoryPopup::OnDeactivate() {
+    PopupBase::OnDeactivate();
     _inventoryContext.UnsubscribeFromEvents();
 }
 

@@ -83,28 +83,20 @@ bool PopupsManager::HasUnlockedCapsuleToBuyInShop() const {
     return shop && shop->HasUnlockedCapsuleToBuy();
 }
 
-template <class T>
-T* PopupsManager::FromCache(Ref<T>& cache, UIElement type) const {
-    if (!cache) {
-        cache = GetCachedPopup<T>(type);
-    }
-    return cache.Get();
-}
-
 CapsuleShopPopup* PopupsManager::GetShopPopup() const {
-    return FromCache(cachedShopPopup, UIElement::ShopPopup);
+    return GetCachedPopup(UIElement::ShopPopup, cachedShopPopup);
 }
 
 InventoryPopup* PopupsManager::GetInventoryPopup() const {
-    return FromCache(cachedInventoryPopup, UIElement::InventoryPopup);
+    return GetCachedPopup(UIElement::InventoryPopup, cachedInventoryPopup);
 }
 
 SkipTimePopup* PopupsManager::GetSkipTimePopup() const {
-    return FromCache(cachedSkipTimePopup, UIElement::SkipTimePopup);
+    return GetCachedPopup(UIElement::SkipTimePopup, cachedSkipTimePopup);
 }
 
 CollectionPopup* PopupsManager::GetCollectionPopup() const {
-    return FromCache(cachedCollectionPopup, UIElement::CollectionPopup);
+    return GetCachedPopup(UIElement::CollectionPopup, cachedCollectionPopup);
 }
 
 } // namespace lumbrook::hub

@@ -50,10 +50,6 @@ public:
 
 private:
     CollectionPopup* GetCollectionPopup() const;
-    /// Looks the popup up on the first call, and after it is gone.
-    template <class T>
-    T* FromCache(engine::Ref<T>& cache, UIElement type) const;
-
     // Empty until first use.
     mutable engine::Ref<CapsuleShopPopup> cachedShopPopup;
     mutable engine::Ref<CollectionPopup> cachedCollectionPopup;

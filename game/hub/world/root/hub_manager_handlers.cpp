@@ -105,7 +105,8 @@ void HubManagerBase::OfferTimeSkip(CapsuleController& capsule) {
     if (!ActiveHatchTimeData().CanShowSkipTimerAd()) {
         return;
     }
-    const int seconds = _scene.uiManager.PopupsManager().TryGetAdPopupReward(UIElement::SkipTimePopup).value_or(0);
+    int seconds = 0;
+    _scene.uiManager.PopupsManager().TryGetAdPopupReward(UIElement::SkipTimePopup, seconds);
     const TimerProgress now = capsule.Timer().GetTimerProgress();
     const TimerProgress after = capsule.Timer().GetTimerProgress(seconds);
     _scene.uiManager.TryOpenSkipTimePopup(capsule.Type(), now, after);

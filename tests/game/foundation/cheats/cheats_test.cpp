@@ -59,11 +59,17 @@ TEST_F(Cheats, OnlyAWholeCommandOverridesATest) {
     for (const char* text : {"toggle_ab_test balance true", "toggle_ab_test speed true 3",
                              "toggle_ab_test balance yes 3", "toggle_ab_test balance true three"}) {
         Type(text);
-        EXPECT_FALSE(AbTestingManager::IsTestActive(AbTest::Balance)) << text;
+        int variant = 0;
+        EXPECT_FALSE(AbTestingManager::IsTestActive(AbTest::Balance, variant)) << text;
+        EXPECT_EQ(variant, -1) << text;
     }
     Type("toggle_ab_test balance TRUE 3");
     EXPECT_TRUE(AbTestingManager::IsSoftMapTutorialDisabled());
-    EXPECT_FALSE(AbTestingManager::TryGetActiveTest());
+    AbTest test = AbTest::Balance;
+    int variant = 0;
+    EXPECT_FALSE(AbTestingManager::TryGetActiveTest(test, variant));
+    EXPECT_EQ(test, AbTest::None);
+    EXPECT_EQ(variant, -1);
 }
 
 } // namespace

@@ -93,11 +93,14 @@ TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
 
 TEST_F(Effects, ACustomTrailKeepsOnlyASoundOtherThanTheDefault) {
     const TrailCustomization custom = effects.SpawnCustomTrail(0, Vec3(0));
-    EXPECT_FALSE(custom.SetCustomCompleteSound(TrailCustomization::DEFAULT_SOUND_VALUE).TryGetCustomCompleteSound());
-    EXPECT_TRUE(custom.SetCustomCompleteSound({nullptr, MixerGroup::UI}).TryGetCustomCompleteSound());
+    TrailCompleteSound sound{};
+    EXPECT_FALSE(
+        custom.SetCustomCompleteSound(TrailCustomization::DEFAULT_SOUND_VALUE).TryGetCustomCompleteSound(sound));
+    EXPECT_TRUE(custom.SetCustomCompleteSound({nullptr, MixerGroup::UI}).TryGetCustomCompleteSound(sound));
+    EXPECT_EQ(sound.second, MixerGroup::UI);
     Run(60);
     EXPECT_TRUE(custom.IsCompleted());
-    EXPECT_FALSE(custom.TryGetCustomCompleteSound());
+    EXPECT_FALSE(custom.TryGetCustomCompleteSound(sound));
 
     // Out of view with the check on, it lands inside the call, before anyone listens.
     const TrailCustomization unseen = effects.SpawnCustomTrail(1, {500, 0, 0}, true);

@@ -22,9 +22,18 @@ struct Heap : Pile {
     static constexpr std::string_view TYPE_NAME = "Heap";
 };
 
+/// What the manager read, checking that its answer agrees with it.
+template <class T>
+std::optional<T> ReadBack(const FileManagerBase& files, std::string_view fileName = {}) {
+    std::optional<T> data = T{};
+    const bool read = files.TryReadData(data, fileName);
+    EXPECT_EQ(read, data.has_value());
+    return data;
+}
+
 TEST(FileManagers, AShorterRecordReplacesALongerOneWhole) {
     const JsonFileManager files;
-    EXPECT_FALSE(files.TryReadData<Pile>());
+    EXPECT_FALSE(ReadBack<Pile>(files));
     files.WriteData(Pile{{1, 2, 3, 4}});
     files.WriteData(Pile{{5}}, " ");
     EXPECT_EQ(Files::Read(paths::Files("Pile.json")), R"({"items":[5]})");
@@ -33,13 +42,13 @@ TEST(FileManagers, AShorterRecordReplacesALongerOneWhole) {
 TEST(FileManagers, ABinaryFileReadsOnlyAsItsOwnTypeAndOnlyWhenWhole) {
     const BinaryFileManager files;
     files.WriteData(Pile{{1, 2}}, "Level");
-    EXPECT_EQ(files.TryReadData<Pile>("Level").value().items, (std::vector{1, 2}));
-    EXPECT_FALSE(files.TryReadData<Heap>("Level"));
+    EXPECT_EQ(ReadBack<Pile>(files, "Level").value().items, (std::vector{1, 2}));
+    EXPECT_FALSE(ReadBack<Heap>(files, "Level"));
 
     const std::string path = paths::Files("Level_BinaryData");
     Files::Write(path, Files::Read(path).value().substr(0, 14));
     test::ExpectError("Error while reading data Level: ");
-    EXPECT_FALSE(files.TryReadData<Pile>("Level"));
+    EXPECT_FALSE(ReadBack<Pile>(files, "Level"));
 }
 
 } // namespace

@@ -145,12 +145,15 @@ TEST_F(SavedModel, TheInventoryRemovesCapsulesByIdentityAndDropsSpentFood) {
 TEST_F(SavedModel, ACountTakenBelowZeroStaysThereAcrossARestartWhileAWildOneIsDropped) {
     CharsData().RemoveBlobs(std::vector{Clover, Clover});
     SavedData::SetJSON("Area_Yard_Adults", R"({"Cloudy":-3,"Bounce":2000000})");
+    RewardsData().ClearClawRewardsBoxCoins();
+    RewardsData().AddCoinsToClawRewardsBox(-4);
     test::ExpectError("count");
     const CharsSavedDataManagerBase home(HubAreaType::Home);
     const CharsSavedDataManagerBase yard(HubAreaType::Yard);
     EXPECT_EQ(home.BlobCount(Clover), -2);
     EXPECT_EQ(yard.AdultCount(Cloudy), -3);
     EXPECT_EQ(yard.AdultCount(Bounce), 0);
+    EXPECT_EQ(RewardsSavedDataManagerBase(HubAreaType::Home).ClawRewardsBoxCoins(), -4);
 }
 
 TEST_F(SavedModel, FoodOfAKindWithoutAnEntryIsOnlyEverAddedAndAnEmptyEntryGoesOnTheNextChange) {

@@ -36,7 +36,9 @@ struct TestUI : UIManagerBase<PopupsManagerBase, ButtonsManagerBase, BarsManager
         return PopupsManager().GetPopupRect(element);
     }
     void HandleAdPopupReward(UIElement type) override {
-        AddBatteryEnergyAmount(*PopupsManager().TryGetAdPopupReward(type));
+        int amount = 0;
+        EXPECT_TRUE(PopupsManager().TryGetAdPopupReward(type, amount));
+        AddBatteryEnergyAmount(amount);
     }
 };
 
@@ -221,7 +223,8 @@ TEST_F(Interface, ThePermanentBarComesBackWhileItIsPermitted) {
 
 TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
     Start(0);
-    const int price = popups->TryGetAdPopupFallbackData(UIElement::EnergyAdPopup).value();
+    int price = 0;
+    ASSERT_TRUE(popups->TryGetAdPopupFallbackData(UIElement::EnergyAdPopup, price));
     PlayerData().SetCoins(price - 1);
     EXPECT_FALSE(manager->TryOpenEnergyPopup());
     PlayerData().SetCoins(price + 5);
@@ -236,7 +239,9 @@ TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
     StepSeconds(0.5f);
     EXPECT_FALSE(popups->IsAnyPopupOpen());
     EXPECT_EQ(PlayerData().Coins(), 5);
-    EXPECT_EQ(SavedEnergy(), popups->TryGetAdPopupReward(UIElement::EnergyAdPopup).value());
+    int reward = 0;
+    ASSERT_TRUE(popups->TryGetAdPopupReward(UIElement::EnergyAdPopup, reward));
+    EXPECT_EQ(SavedEnergy(), reward);
 }
 
 TEST(AdPopupData, EachPopupGivesWhatItsFirstRowSays) {

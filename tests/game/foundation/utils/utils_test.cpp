@@ -15,6 +15,7 @@
 #include "game/foundation/utils/collection_extensions.hpp"
 #include "game/foundation/utils/drag_threshold.hpp"
 #include "game/foundation/utils/engine_extensions.hpp"
+#include "game/foundation/utils/enum_converter.hpp"
 #include "game/foundation/utils/math_helper.hpp"
 #include "game/foundation/utils/trigger_area_event.hpp"
 #include "game/foundation/utils/value_lerp.hpp"
@@ -180,7 +181,7 @@ TEST(ValueLerp, ItStepsThroughItsDelayAndMayStartTheNextFromItsEnd) {
     std::vector<float> values;
     const auto keep = [&](float value) { values.push_back(value); };
     lerp.StartLerp({.delay = 0.5f, .timeStep = 0.25f, .onUpdate = keep, .onComplete = [&] {
-                        lerp.StartLerp({.start = 5, .end = 6, .timeStep = 1, .onUpdate = keep});
+                        lerp.StartLerp(5, 6, 1, 0, 1, engine::Ease::Linear, {}, keep);
                     }});
     for (int step = 0; step < 9; ++step) {
         lerp.UpdateManually();
@@ -245,6 +246,17 @@ TEST(DragThreshold, AFingerTravelsTheSameInchesOnEveryScreen) {
         test::AddNode().Add<DragThreshold>();
         EXPECT_EQ(ui::EventSystem::DragThreshold(), threshold) << displayDpi;
     }
+}
+
+TEST(EnumConverter, HubsAndTheirScenesGoBothWaysAndOtherScenesAreNoHub) {
+    HubAreaType area = HubAreaType::Beach;
+    EXPECT_FALSE(EnumConverter::HubFromScene(Scene::Map, area));
+    EXPECT_EQ(area, HubAreaType::Home);
+    for (const HubAreaType hub : engine::ValuesOf<HubAreaType>()) {
+        EXPECT_TRUE(EnumConverter::HubFromScene(EnumConverter::SceneFromHub(hub), area));
+        EXPECT_EQ(area, hub);
+    }
+    EXPECT_EQ(EnumConverter::SceneFromHub(HubAreaType::Yard), Scene::Yard);
 }
 
 } // namespace
