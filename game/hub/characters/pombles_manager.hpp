@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/characters/i_area.hpp"
 #include "game/hub/characters/i_pombles_manager.hpp"
 #include "game/hub/characters/merging/match_scheme_data.hpp"
@@ -34,6 +35,8 @@ public:
         std::function<CharController&(engine::Node&)> charTemplate;
         MatchSchemeData matchScheme;
         bubbles::HubData talkBubbleData;
+        /// The voices that every character is given.
+        const CharacterSoundsPackData* characterSoundsPack = &CharacterSoundsPackData::Get();
     };
 
     struct Services {
@@ -90,7 +93,8 @@ public:
                                     bool shouldBeEmpty) override;
     std::optional<GridPath> TryGetRandomTargetPath(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
                                                    bool shouldBeEmpty, const WalkRules& rules) override;
-    std::optional<GridPath> TryGetTargetPath(engine::Vec3 currentPos, engine::Vec3 targetPos,
+    std::optional<GridPath> TryGetTargetPath(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
+                                             engine::Vec3 targetPos, bool shouldBeEmpty,
                                              const WalkRules& rules) const override;
     void ClearGridPos(engine::Vec2i cell) override;
     bool CheckIfCanWalk() const override;

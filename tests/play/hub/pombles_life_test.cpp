@@ -248,7 +248,12 @@ TEST_F(PomblesLife, OneWithNoWayOffABlockedCellStaysIdleUntilThereIsOne) {
     EXPECT_TRUE(grid.TryGetCell(cell)->isOccupied);
 
     setRing(false);
-    EXPECT_TRUE(_app.WaitUntil([&] { return !trapped.IsCurrentCellNonWalkable(); }, 15));
+    EXPECT_TRUE(_app.WaitUntil(
+        [&] {
+            Vec2i cell;
+            return !trapped.IsCurrentCellNonWalkable(cell);
+        },
+        15));
 }
 
 TEST_P(PomblesInEachArea, AGiftBoxTryEndsAtOnceWhenItsChosenSideIsTaken) {
@@ -341,15 +346,15 @@ TEST_F(PomblesLife, AWalkCutShortLeavesItHoldingTheCellWhereItStands) {
     LineUp(pair);
     CharControllerBase& walker = *pair[0];
     IGridSystem& grid = The<GridSystem>();
-    ASSERT_TRUE(walker.TryWalkTo(Vec3(8, 0, 10)));
+    std::optional<Vec3> goal;
+    ASSERT_TRUE(walker.TryWalkTo(Vec3(8, 0, 10), goal));
     const Vec2i destination = *walker.TargetGridPos();
     _app.Wait(1.5F);
     ASSERT_TRUE(walker.IsWalking());
 
     // Busy, it refuses, and is told to head for the origin.
-    const CharControllerBase::WalkRequest refused = walker.TryWalkTo(Vec3(-8, 0, 10));
-    EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.targetCellPosition, Vec3(0));
+    EXPECT_FALSE(walker.TryWalkTo(Vec3(-8, 0, 10), goal));
+    EXPECT_EQ(goal, Vec3(0));
     EXPECT_TRUE(walker.IsWalking());
 
     // As when the intention that sent it ends.
@@ -363,7 +368,7 @@ TEST_F(PomblesLife, AWalkCutShortLeavesItHoldingTheCellWhereItStands) {
 
     // Another sent onto its cell stops beside it.
     CharControllerBase& visitor = *pair[1];
-    ASSERT_TRUE(visitor.TryWalkTo(grid.GetWorldPosition(here)));
+    ASSERT_TRUE(visitor.TryWalkTo(grid.GetWorldPosition(here), goal));
     ASSERT_TRUE(_app.WaitUntil([&] { return visitor.IsIdle(); }, 20));
     EXPECT_NE(grid.GetCellPosition(visitor.Position()), here);
     EXPECT_EQ(grid.GetCellPosition(walker.Position()), here);

@@ -70,7 +70,9 @@ void BroomIdleIntention::OnIdle() {
         StopTimers();
         _character.Animator().FadeOutBody();
         _cleaningState = CleaningState::Walking;
-        _value = _character.TryWalkTo(_value, STROLL).targetCellPosition;
+        std::optional<Vec3> target;
+        _character.TryWalkTo(_value, target, COVERED_CELL_TYPES);
+        _value = *target;
     } else if (_isCleaningStarted) {
         OnCleaningStepEnd();
     } else {
@@ -176,11 +178,12 @@ bool BroomIdleIntention::Walk() {
     _character.Animator().FadeOutBody();
     _value = _gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
         _character.Position(), MIN_SHUFFLE, MAX_SHUFFLE, SHUFFLE_LIMIT_ANGLE, {}, CellType::Walkable));
-    const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_value, STROLL);
-    if (walk) {
-        _value = walk.targetCellPosition;
+    std::optional<Vec3> target;
+    const bool isWalking = _character.TryWalkTo(_value, target, COVERED_CELL_TYPES);
+    if (isWalking) {
+        _value = *target;
     }
-    return walk.isStarted;
+    return isWalking;
 }
 
 void BroomIdleIntention::StopTimers() {

@@ -66,7 +66,7 @@ void BubbleBlowIdleIntention::ClearIntentions() {
         _character.Animator().FadeOutBody(0);
     }
     ClearSkinInfo();
-    _character.Effects().StopBubbleBlowEffect();
+    _character.StopBubbleBlowEffect();
     ActorIntentionBase::ClearIntentions();
 }
 
@@ -88,9 +88,9 @@ void BubbleBlowIdleIntention::StartBubbleBlowing(Directions direction, bool isAt
                 if (onStartBlowing) {
                     onStartBlowing();
                 }
-                _character.Effects().PlayBubbleBlowEffect(direction, isAtOtherPomble);
+                _character.PlayBubbleBlowEffect(direction, isAtOtherPomble);
             } else if (name == "blowBubblesEnd") {
-                _character.Effects().StopBubbleBlowEffect();
+                _character.StopBubbleBlowEffect();
             }
         });
     StopBubbleBlowing(BLOWING_TIME);
@@ -100,7 +100,7 @@ void BubbleBlowIdleIntention::StopBubbleBlowing(Seconds seconds) {
     SetWait(_character, After(seconds, [this] {
                 _character.Animator().FadeOutBody(0);
                 ClearSkinInfo();
-                _character.Effects().StopBubbleBlowEffect();
+                _character.StopBubbleBlowEffect();
                 Finish();
             }));
 }

@@ -27,9 +27,9 @@ void HoldPositionIntention::OnStateChange() {
     }
     if (DistanceTo(_value) <= MIN_DISTANCE) {
         _atPosition = true;
-    } else if (const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_value)) {
+    } else if (std::optional<Vec3> target; _character.TryWalkTo(_value, target)) {
         // Somebody may have taken the place meanwhile.
-        _value = walk.targetCellPosition;
+        _value = *target;
     }
 }
 

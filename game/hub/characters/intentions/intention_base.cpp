@@ -44,7 +44,8 @@ void IIntention::Finish() {
 }
 
 void IIntention::StopWalkingAndReact() {
-    if (_character.IsWalking() && !_character.IsCurrentCellNonWalkable()) {
+    Vec2i cell;
+    if (_character.IsWalking() && !_character.IsCurrentCellNonWalkable(cell)) {
         _character.ChangeState(CharState::Idle);
     } else {
         ForceUpdateStateChange();

@@ -47,7 +47,8 @@ void TryOpenGiftIdleIntention::GoToGift() {
     if (_isInstant) {
         _character.SetPos(*place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
     } else {
-        _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
+        std::optional<Vec3> target;
+        _character.TryWalkTo(*place, target, NO_CELL_TYPES);
     }
 }
 

@@ -84,7 +84,9 @@ void UseItemIntention::Approach() {
     const std::optional<Vec2i> beside = _gridSystem.GetClosestEmptyCellPosition(
         _character.Position(), objectPosition, {.cellTypes = CellType::Walkable | CellType::Restricted});
     const Vec3 target = beside ? _gridSystem.GetWorldPosition(*beside) : objectPosition;
-    _posAtToy = _character.TryWalkTo(target, {.restrictedTargetCellTypes = NO_CELL_TYPES}).targetCellPosition;
+    std::optional<Vec3> posAtToy;
+    _character.TryWalkTo(target, posAtToy, NO_CELL_TYPES);
+    _posAtToy = *posAtToy;
 }
 
 void UseItemIntention::JumpIn() {

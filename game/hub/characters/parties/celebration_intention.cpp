@@ -122,7 +122,8 @@ void CelebrationIntention::OnIdle() {
     } else {
         _isReadyToCelebrate = true;
         PutOnPartyItems();
-        _character.TryWalkTo(_value->Position(), {.isRunning = true});
+        std::optional<Vec3> target;
+        _character.TryWalkTo(_value->Position(), target, CellType::NonWalkable, CellType::NonWalkable, true);
     }
 }
 
@@ -174,10 +175,10 @@ void CelebrationIntention::PlayRandomDance() {
         return;
     }
     if (dance.leftHand) {
-        _character.Effects().PlayGlowsticksEffect(Directions::Left);
+        _character.PlayGlowsticksEffect(Directions::Left);
     }
     if (dance.rightHand) {
-        _character.Effects().PlayGlowsticksEffect(Directions::Right);
+        _character.PlayGlowsticksEffect(Directions::Right);
     }
 }
 

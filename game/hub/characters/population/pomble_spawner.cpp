@@ -32,7 +32,8 @@ constexpr Seconds HATCH_UNTOUCHABLE_TIME = 0.8F;
 BlobCharController& PombleSpawner::Hatch(PombleType type, Vec3 position) {
     TrackingManager::TryTrackNewBlob(type, false);
     BlobCharController& blob = SpawnNewCharBlob(type, position);
-    blob.TryWalkToDirection({Sign(position.x), -1}, HATCH_WALK_DISTANCE, STROLL);
+    std::optional<Vec3> target;
+    blob.TryWalkToDirection({Sign(position.x), -1}, HATCH_WALK_DISTANCE, target, COVERED_CELL_TYPES);
     blob.DisableInteractableCollider(HATCH_UNTOUCHABLE_TIME);
     RecordProgress({type, CharProgressState::Blob}, position);
     _population.TryStashInvisiblePombles();

@@ -1,6 +1,7 @@
 #include "game/hub/characters/population/population.hpp"
 
 #include "engine/platform/device.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/hub/characters/blob_char_controller.hpp"
@@ -24,8 +25,8 @@ constexpr std::size_t POOL_DEFAULT_CAPACITY = 10;
 } // namespace
 
 Population::Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
-                       const CharControllerBase::Services& charServices)
-    : _services(services), _charServices(charServices),
+                       IPomblesManager& pomblesManager)
+    : _definition(definition), _services(services), _pomblesManager(pomblesManager),
       _blobPool(PoolOf<BlobCharController>(definition.blobTemplate, definition.charsContainer)),
       _adultPool(PoolOf<CharController>(definition.charTemplate, definition.charsContainer)) {}
 
@@ -176,7 +177,8 @@ void Population::BringToLife(CharControllerBase& character, PombleType type, Vec
             TryStashPomble(hidden);
         }
     });
-    character.Init(type, _charServices);
+    character.Init(type, _services.gridSystem, _services.occupiableObjectMediator, _pomblesManager, _services.fxManager,
+                   *_definition.characterSoundsPack, _definition.talkBubbleData);
     UpdateGridSize();
 }
 
@@ -241,7 +243,7 @@ void Population::ReturnPombleFromStash() {
     });
     const StashedPombleData returning = _stashedPombles.front();
     _stashedPombles.erase(_stashedPombles.begin());
-    Spawn(returning, _charServices.pomblesManager.GetRandomNonRestrictedOffscreenGridPosition(), true);
+    Spawn(returning, _pomblesManager.GetRandomNonRestrictedOffscreenGridPosition(), true);
 }
 
 int Population::RatingOf(PombleType type) const {
