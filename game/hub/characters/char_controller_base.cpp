@@ -104,8 +104,6 @@ void CharControllerBase::RefreshChar() {
 void CharControllerBase::Retire() {
     _life.Renew();
     SetCurrentIntention(IntentionType::None);
-    // One that leaves while its movement is held, by food for example, would otherwise come back never walking.
-    _isMovementPaused = false;
     _stateMachine.Stop();
     _state = State::Idle;
     TryRemoveFromAreaGrid();

@@ -1,5 +1,6 @@
 #include "engine/platform/device.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
+#include "game/hub/characters/blob_char_controller.hpp"
 #include "game/hub/characters/intentions/actor_intention_base.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/toys/gift_box.hpp"
@@ -405,6 +406,31 @@ TEST_F(PomblesLife, SkinsAreTheKindsOwnWithExtrasOverItAndTheTintTakesTheTemplat
     EXPECT_EQ(plain.SpineRenderer().OverlayColor().a, 0);
     animator.ClearMaterialsAndTextures();
     EXPECT_EQ(animator.SpineRenderer().OverlayColor().a, 0);
+}
+
+TEST_F(PomblesLife, AReusedCharacterBecomesTheNewKindWithTheStatesItHad) {
+    Enter({{.type = PinkyHeart, .blobs = 2}});
+    const PombleList pair = Live();
+    std::map<CharControllerBase*, IState*> idleStates;
+    for (CharControllerBase* blob : pair) {
+        Place(*blob, blob == pair[0] ? -2.0F : 2.0F);
+        idleStates[blob] = blob->StateMachine().GetCurrentState();
+    }
+    auto& manager = The<PomblesManager>();
+    ASSERT_TRUE(manager.MergePombles(
+        *pair[0], *pair[1], [](auto&, auto&) {}, [](MergeResult) {}));
+    _app.Wait(1);
+
+    const PombleType other = CharactersData::Of(HubAreaType::Home).CharacterTypes().back();
+    ASSERT_NE(other, PinkyHeart);
+    CharControllerBase& reused = manager.SpawnNewBlob(other, {0, 0, 10});
+    ASSERT_TRUE(idleStates.contains(&reused));
+    EXPECT_EQ(reused.PombleType(), other);
+    const Rig& rig = reused.Animator().SpineRenderer().GetRig();
+    EXPECT_EQ(reused.Animator().SpineRenderer().GetSkin().pictures.size(),
+              rig.FindSkin(CharacterSkinsConfig::GetSkinName(other))->pictures.size());
+    ASSERT_TRUE(_app.WaitUntil([&] { return reused.IsIdle(); }, 20));
+    EXPECT_EQ(reused.StateMachine().GetCurrentState(), idleStates[&reused]);
 }
 
 TEST_F(PomblesLife, MoreSavedThanTheGridCanHoldIsWarnedOf) {
