@@ -74,7 +74,7 @@ void CharControllerBase::Init(lumbrook::PombleType pombleType, IGridSystem& grid
     SetWalkType(WalkType::Normal);
     TalkBubble().Init(talkBubbleData);
     RegisterStates(gridSystem, soundPack);
-    _intentionsManager.Init(pomblesManager, occupiableObjectsMediator, gridSystem);
+    _intentionsManager.Init(*this, pomblesManager, occupiableObjectsMediator, gridSystem);
     ChangeState(State::Idle);
     ClearRestrictedActions();
 }

@@ -295,7 +295,7 @@ private:
     engine::SpriteRenderer& _ripple;
     const std::vector<GlowstickEffect*>& _glowsticksFx;
     engine::ParticleSystem& _bubbleBlowFx;
-    hub::IntentionsManager _intentionsManager{*this};
+    hub::IntentionsManager _intentionsManager;
     hub::StateMachine _stateMachine;
     std::map<State, std::unique_ptr<IState>> _states;
     bool _isInitialized = false;

@@ -26,7 +26,7 @@ void ActorIntentionBase::Cancel() {
     ClearIntentions();
 }
 
-void ActorIntentionBase::OnStateChange() {
+void ActorIntentionBase::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (_character.IsIdle()) {
         OnIdle();
     } else if (_character.CurrentState() == CharState::Drag) {

@@ -53,7 +53,7 @@ void BroomIdleIntention::EndCleaning() {
     }
 }
 
-void BroomIdleIntention::OnStateChange() {
+void BroomIdleIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (_character.IsIdle()) {
         OnIdle();
     } else if (_character.CurrentState() == CharState::Drag) {

@@ -31,7 +31,7 @@ public:
 
     void Start() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     enum class CleaningState { Cleaning, Resting, Walking, InDragState };

@@ -20,7 +20,7 @@ void HoldPositionIntention::Start() {
     StopWalkingAndReact();
 }
 
-void HoldPositionIntention::OnStateChange() {
+void HoldPositionIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     _character.ForceRemoveFromOccupiableObject();
     if (!_character.IsIdle()) {
         return;

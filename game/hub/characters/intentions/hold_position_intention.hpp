@@ -14,7 +14,7 @@ public:
     void SetAtPosition(bool atPosition) { _atPosition = atPosition; }
 
     void Start() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     bool _atPosition = false;

@@ -25,7 +25,7 @@ void TryOpenGiftIdleIntention::Start() {
     StopWalkingAndReact();
 }
 
-void TryOpenGiftIdleIntention::OnStateChange() {
+void TryOpenGiftIdleIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (!_value || _character.CurrentState() == CharState::Drag) {
         Finish();
     } else if (!_character.IsIdle()) {

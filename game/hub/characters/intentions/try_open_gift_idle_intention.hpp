@@ -22,7 +22,7 @@ public:
 
     void Start() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     void GoToGift();

@@ -49,7 +49,7 @@ void UseItemIntention::End() {
     _value = nullptr;
 }
 
-void UseItemIntention::OnStateChange() {
+void UseItemIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (!_value || _character.CurrentState() == CharState::Drag) {
         Finish();
     } else if (_character.IsPlacedInOccupiableObject()) {

@@ -14,7 +14,7 @@ public:
     void Start() override;
     void Update() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     void ResetToyTime();

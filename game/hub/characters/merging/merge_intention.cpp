@@ -61,7 +61,7 @@ void MergeIntention::End() {
     }
 }
 
-void MergeIntention::OnStateChange() {
+void MergeIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     _character.TalkBubble().HideBubble();
     Vec2i cell;
     if (_character.IsIdle()) {

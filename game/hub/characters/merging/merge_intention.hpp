@@ -12,7 +12,7 @@ public:
 
     void Start() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     void OnIdle();

@@ -51,12 +51,6 @@ constexpr std::array<Dance, TOTAL_ADULT_DANCE_ANIMS_COUNT> DANCES{{{Dance1, true
 
 } // namespace
 
-void CelebrationIntention::Prepare(Spot& spot, bool isCustomSkinApplied, bool isPlacedOnDiscoBall) {
-    _value = &spot;
-    _isCustomSkinApplied = isCustomSkinApplied;
-    _isPlacedOnDiscoBall = isPlacedOnDiscoBall;
-}
-
 bool CelebrationIntention::IsDiscoBallDanceEnabled() const {
     return !_isDancing && _intentionTimer >= DISCO_BALL_DANCE_DELAY;
 }
@@ -97,7 +91,7 @@ void CelebrationIntention::End() {
     IntentionBase::End();
 }
 
-void CelebrationIntention::OnStateChange() {
+void CelebrationIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (_character.IsIdle()) {
         OnIdle();
     } else if (_character.CurrentState() == CharState::Drag) {

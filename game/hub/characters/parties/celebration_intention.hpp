@@ -14,14 +14,15 @@ class CelebrationIntention final : public IntentionBase<Spot*> {
 public:
     using IntentionBase::IntentionBase;
 
-    void Prepare(Spot& spot, bool isCustomSkinApplied, bool isPlacedOnDiscoBall);
     bool IsCustomSkinApplied() const { return _isCustomSkinApplied; }
+    void SetIsCustomSkinApplied(bool isCustomSkinApplied) { _isCustomSkinApplied = isCustomSkinApplied; }
     bool IsPlacedOnDiscoBall() const { return _isPlacedOnDiscoBall; }
+    void SetIsPlacedOnDiscoBall(bool isPlacedOnDiscoBall) { _isPlacedOnDiscoBall = isPlacedOnDiscoBall; }
 
     void Start() override;
     void Update() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     /// The ball's rider starts to dance a while after it has got on.
