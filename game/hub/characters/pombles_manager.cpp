@@ -15,10 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int POS_LOOKUP_MAX_ATTEMPTS = 12;
-constexpr float WALKING_POMBLES_PERCENTAGE = 0.6F;
-constexpr float DEFAULT_TOY_BOUNDS_X = 7;
-constexpr float DEFAULT_TOY_BOUNDS_Y = 3;
 constexpr float CLEARED_BEFORE_GRID = 1;
 constexpr float CLEARED_BEHIND_OBJECT = 2;
 constexpr int MIN_FLIGHT_DISTANCE = 6;

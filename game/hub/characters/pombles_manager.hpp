@@ -28,6 +28,19 @@ class OccupiableObjectsMediator;
 /// parties, and tells them where they may walk.
 class PomblesManager final : public engine::Component, public IPomblesManager, public IRenderersHolder, public IArea {
 public:
+    static constexpr int POS_LOOKUP_INIT_MAX_ATTEMPTS = 200;
+
+    static constexpr float ENERGY_GAIN_MODIFIER = 0.1F;
+    static constexpr float ENERGY_TRAIL_SCALE = 0.28F;
+    static constexpr engine::Vec3 SPAWN_PARTICLE_OFFSET{0, 0.4F, 0};
+    static constexpr engine::Seconds SPAWN_SCALE_ANIM_DELAY = 0.01F;
+    static constexpr engine::Seconds SPAWN_SCALE_ANIM_TIME = 0.45F;
+
+    static constexpr float DEFAULT_TOY_BOUNDS_X = 7;
+    static constexpr float DEFAULT_TOY_BOUNDS_Y = 3;
+    static constexpr int POS_LOOKUP_MAX_ATTEMPTS = 12;
+    static constexpr float WALKING_POMBLES_PERCENTAGE = 0.6F;
+
     struct Definition {
         engine::Node& charsContainer;
         /// Each builds one character beneath the given node.

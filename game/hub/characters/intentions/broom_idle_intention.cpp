@@ -12,8 +12,6 @@ using enum CharAnimations;
 
 namespace {
 
-constexpr float MIN_DISTANCE = 0.2F;
-constexpr int MAX_STATES_CHANGE = 6;
 constexpr int STROKES_PER_SIDE = 4;
 constexpr Seconds START_POSE_TIME = 2;
 constexpr Seconds SWEAT_MIX = 0.4F;

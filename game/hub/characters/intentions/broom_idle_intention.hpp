@@ -11,6 +11,9 @@ namespace lumbrook::hub {
 /// heading. Once the broom is out, a drag only interrupts the work.
 class BroomIdleIntention final : public IntentionBase<engine::Vec3> {
 public:
+    static constexpr int MAX_STATES_CHANGE = 6;
+    static constexpr float MIN_DISTANCE = 0.2F;
+
     static constexpr CharAnimations StartAnim = CharAnimations::BroomStart;
     static constexpr CharAnimations EndAnim = CharAnimations::BroomEnd;
     static constexpr CharAnimations BroomRestLeftAnim = CharAnimations::BroomRestLeft;

@@ -6,12 +6,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float MIN_DISTANCE = 0.1F;
-
-} // namespace
-
 void HoldPositionIntention::Start() {
     IntentionBase::Start();
     _atPosition = false;

@@ -8,6 +8,8 @@ namespace lumbrook::hub {
 /// set the value afterwards and call `ForceUpdateStateChange`.
 class HoldPositionIntention final : public IntentionBase<engine::Vec3> {
 public:
+    static constexpr float MIN_DISTANCE = 0.1F;
+
     using IntentionBase::IntentionBase;
 
     bool AtPosition() const { return _atPosition; }

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float MIN_DISTANCE = 0.3F;
 constexpr float DISTANCE_FROM_GIFT = 1;
 constexpr Seconds SLIDE_TIME = 0.1F;
 

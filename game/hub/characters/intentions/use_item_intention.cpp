@@ -9,14 +9,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float MIN_DISTANCE = 0.8F;
-constexpr Seconds MIN_TIME_IN_TOY = 30;
-constexpr Seconds MAX_TIME_IN_TOY = 60;
-
-} // namespace
-
 void UseItemIntention::Start() {
     IntentionBase::Start();
     if (!_value || (_value->IsOccupied() && !_value->IsOccupiedByChar(_character))) {

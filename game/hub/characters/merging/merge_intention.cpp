@@ -8,12 +8,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float MIN_DISTANCE = 0.4F;
-
-} // namespace
-
 void MergeIntention::Start() {
     IntentionBase::Start();
     _isWalking = false;

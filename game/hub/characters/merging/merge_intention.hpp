@@ -8,6 +8,8 @@ namespace lumbrook::hub {
 /// One that sat in a toy waits there, and plays on afterwards.
 class MergeIntention final : public IntentionBase<engine::Vec3> {
 public:
+    static constexpr float MIN_DISTANCE = 0.4F;
+
     using IntentionBase::IntentionBase;
 
     void Start() override;

@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int POS_LOOKUP_INIT_MAX_ATTEMPTS = 200;
 constexpr Seconds SPAWN_TINT_TIME = 0.25F;
 
 /// Beyond this many idle characters of one stage, a released one is destroyed.
@@ -117,7 +116,7 @@ void Population::SpawnSaved() {
 Vec3 Population::FindSpawnPosition() const {
     const IGridSystem& grid = _services.gridSystem;
     Vec2i position{0};
-    for (int attempt = 0; attempt < POS_LOOKUP_INIT_MAX_ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < PomblesManager::POS_LOOKUP_INIT_MAX_ATTEMPTS; ++attempt) {
         position = grid.GetRandomCellPosition();
         const Cell* cell = grid.TryGetCell(position);
         if (!cell) {
