@@ -8,6 +8,10 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
+CharAnimations MergeIntention::CurrentIdleAnim() const {
+    return _character.CurrentIdleAnim();
+}
+
 void MergeIntention::Start() {
     IntentionBase::Start();
     _isWalking = false;
@@ -110,7 +114,7 @@ bool MergeIntention::TryWalkToOpenGround() {
 
 void MergeIntention::PlayWaitingAnimation() {
     _character.Animator().FadeOutBody();
-    _character.Animator().PlayLoop(_character.CurrentIdleAnim());
+    _character.Animator().PlayLoop(CurrentIdleAnim());
 }
 
 } // namespace lumbrook::hub

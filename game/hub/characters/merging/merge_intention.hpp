@@ -12,6 +12,9 @@ public:
 
     using IntentionBase::IntentionBase;
 
+    /// Eager while the heart shows.
+    CharAnimations CurrentIdleAnim() const;
+
     void Start() override;
     void End() override;
     void OnStateChange(IState* currentState, IState* newState) override;
