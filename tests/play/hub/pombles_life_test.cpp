@@ -433,6 +433,24 @@ TEST_F(PomblesLife, AReusedCharacterBecomesTheNewKindWithTheStatesItHad) {
     EXPECT_EQ(reused.StateMachine().GetCurrentState(), idleStates[&reused]);
 }
 
+TEST_F(PomblesLife, ASecondMealServedWhileEatingIsTheOneThatShows) {
+    Enter({{.type = PinkyHeart, .adults = 1}});
+    CharControllerBase& eater = *Live()[0];
+    Place(eater, 0);
+    eater.EatFood(FoodTypes::Apple, false);
+    ASSERT_TRUE(eater.IsEating());
+    _app.Step(2);
+    eater.EatFood(FoodTypes::Strawberry, false);
+    EXPECT_TRUE(eater.IsEating());
+    // The food is worn over the kind's own skin, not taken away by the end of the first meal.
+    const Skin& worn = eater.Animator().SpineRenderer().GetSkin();
+    const Rig& rig = eater.Animator().SpineRenderer().GetRig();
+    EXPECT_TRUE(worn.name.starts_with(CharSpineAnimator::CUSTOM_SKIN_NAME));
+    EXPECT_EQ(worn.pictures.size(),
+              rig.FindSkin(CharacterSkinsConfig::GetSkinName(PinkyHeart))->pictures.size() +
+                  rig.FindSkin(CharacterSkinsConfig::GetFoodSkinName(FoodTypes::Strawberry))->pictures.size());
+}
+
 TEST_F(PomblesLife, MoreSavedThanTheGridCanHoldIsWarnedOf) {
     Enter({{.type = PinkyHeart, .blobs = 300}});
     EXPECT_TRUE(test::WasLogged("Too many pombles: 300 /"));

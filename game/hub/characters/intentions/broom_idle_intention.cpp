@@ -103,16 +103,21 @@ void BroomIdleIntention::SetCleanState(CleaningState state) {
     if (++_stateChange >= MAX_STATES_CHANGE) {
         Finish();
     } else if (state == CleaningState::Cleaning) {
-        Clean();
+        Clean(StepTime(), [this] { OnCleaningStepEnd(); });
     } else if (state == CleaningState::Resting) {
-        Rest();
+        Rest(StepTime(), [this] { OnCleaningStepEnd(); });
     } else if (!Walk()) {
         OnCleaningStepEnd();
     }
 }
 
-void BroomIdleIntention::Clean() {
-    _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
+void BroomIdleIntention::Clean(Seconds time, std::function<void()> callback) {
+    StopTimers();
+    _stepTimer = After(time, [this, callback = std::move(callback)] {
+        if (_cleaningState == CleaningState::Cleaning) {
+            callback();
+        }
+    });
     _character.Animator().FadeOut(CharAnimationTracks::Full);
     PlayAnimFor(
         GetBroomingAnim(), STROKES_PER_SIDE, [this] { OnAnimEnd(); }, CharacterSounds::AdultSweepIdle);
@@ -161,12 +166,20 @@ void BroomIdleIntention::ChangeDirection() {
     _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
 }
 
-void BroomIdleIntention::Rest() {
-    _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
+void BroomIdleIntention::Rest(Seconds time, std::function<void()> callback) {
+    StopTimers();
+    _stepTimer = After(time, [this, callback = std::move(callback)] {
+        if (_cleaningState == CleaningState::Resting) {
+            callback();
+        }
+    });
     _character.Animator().FadeOut(CharAnimationTracks::Movement);
     const TrackEntry sweat = _character.Animator().PlayAnimation(GetSweatAnim()).SetMixDuration(SWEAT_MIX);
-    PlaySound(CharacterSounds::AdultSweepInterrupt, _character.Position());
+    sweat.OnStart(Run(), [this] { PlaySound(CharacterSounds::AdultSweepInterrupt, _character.Position()); });
     _restPoseTimer = After(sweat.Duration() - REST_POSE_LEAD, [this] {
+        if (_cleaningState != CleaningState::Resting) {
+            return;
+        }
         _character.Animator().FadeOut(CharAnimationTracks::Movement);
         _character.Animator().QueueLoop(GetRestAnim()).SetMixDuration(CharSpineAnimator::DEFAULT_MIX);
     });

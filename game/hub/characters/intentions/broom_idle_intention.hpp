@@ -43,7 +43,8 @@ private:
     void StartCleaning();
     void OnCleaningStepEnd();
     void SetCleanState(CleaningState state);
-    void Clean();
+    /// Sweeps for `time`, and then calls back unless another step has begun.
+    void Clean(engine::Seconds time, std::function<void()> callback);
     /// Plays the animation `loopTimes` times, each with the sound, and then calls back.
     void PlayAnimFor(CharAnimations animation, int loopTimes, std::function<void()> callback,
                      std::optional<CharacterSounds> sound);
@@ -51,7 +52,7 @@ private:
     /// Turns and sweeps the other side.
     void OnAnimEnd();
     void ChangeDirection();
-    void Rest();
+    void Rest(engine::Seconds time, std::function<void()> callback);
     bool Walk();
     void EndCleaning();
     void StopTimers();

@@ -1,7 +1,6 @@
 #include "game/hub/characters/intentions/bubble_blow_idle_intention.hpp"
 
 #include "engine/core/random.hpp"
-#include "game/hub/characters/animation/char_effects.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
 
 namespace lumbrook::hub {
