@@ -13,6 +13,8 @@ public:
 
     using CharGridStateBase::CharGridStateBase;
 
+    CharControllerBase& Character() const { return _character; }
+
     void Enter() override;
     void Execute() override;
     void Exit() override;
