@@ -12,8 +12,15 @@ CharAnimations BlobCharController::GetCurrentWalkAnim(Directions direction) cons
     return isLeft ? CharAnimations::LeftWalk : CharAnimations::RightWalk;
 }
 
-std::unique_ptr<IState> BlobCharController::CreateWalkState(IGridSystem& gridSystem) {
-    return std::make_unique<BlobWalkState>(*this, gridSystem);
+void BlobCharController::Init(lumbrook::PombleType pombleType, IGridSystem& gridSystem,
+                              OccupiableObjectsMediator& occupiableObjectsMediator, IPomblesManager& pomblesManager,
+                              IEffectsManager& fxManager, const CharacterSoundsPackData& soundPack,
+                              const bubbles::HubData& talkBubbleData) {
+    if (!IsInitialized()) {
+        RegisterState(State::Walk, std::make_unique<BlobWalkState>(*this, gridSystem));
+    }
+    CharControllerBase::Init(pombleType, gridSystem, occupiableObjectsMediator, pomblesManager, fxManager, soundPack,
+                             talkBubbleData);
 }
 
 } // namespace lumbrook::hub

@@ -15,10 +15,11 @@ public:
     static constexpr engine::Vec2 RUN_SPEED_RANGE{1.75F, 1.85F};
 
     engine::Vec2 RunSpeedRange() const override { return RUN_SPEED_RANGE; }
+    void Init(lumbrook::PombleType pombleType, IGridSystem& gridSystem,
+              OccupiableObjectsMediator& occupiableObjectsMediator, IPomblesManager& pomblesManager,
+              IEffectsManager& fxManager, const CharacterSoundsPackData& soundPack,
+              const bubbles::HubData& talkBubbleData) override;
     CharAnimations GetCurrentWalkAnim(Directions direction) const override;
-
-private:
-    std::unique_ptr<IState> CreateWalkState(IGridSystem& gridSystem) override;
 };
 
 } // namespace lumbrook::hub

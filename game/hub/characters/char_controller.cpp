@@ -4,8 +4,15 @@
 
 namespace lumbrook::hub {
 
-std::unique_ptr<IState> CharController::CreateWalkState(IGridSystem& gridSystem) {
-    return std::make_unique<AdultWalkState>(*this, gridSystem);
+void CharController::Init(lumbrook::PombleType pombleType, IGridSystem& gridSystem,
+                          OccupiableObjectsMediator& occupiableObjectsMediator, IPomblesManager& pomblesManager,
+                          IEffectsManager& fxManager, const CharacterSoundsPackData& soundPack,
+                          const bubbles::HubData& talkBubbleData) {
+    if (!IsInitialized()) {
+        RegisterState(State::Walk, std::make_unique<AdultWalkState>(*this, gridSystem));
+    }
+    CharControllerBase::Init(pombleType, gridSystem, occupiableObjectsMediator, pomblesManager, fxManager, soundPack,
+                             talkBubbleData);
 }
 
 } // namespace lumbrook::hub

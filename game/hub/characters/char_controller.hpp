@@ -15,9 +15,10 @@ public:
     static constexpr engine::Vec2 RUN_SPEED_RANGE{1.45F, 1.85F};
 
     engine::Vec2 RunSpeedRange() const override { return RUN_SPEED_RANGE; }
-
-private:
-    std::unique_ptr<IState> CreateWalkState(IGridSystem& gridSystem) override;
+    void Init(lumbrook::PombleType pombleType, IGridSystem& gridSystem,
+              OccupiableObjectsMediator& occupiableObjectsMediator, IPomblesManager& pomblesManager,
+              IEffectsManager& fxManager, const CharacterSoundsPackData& soundPack,
+              const bubbles::HubData& talkBubbleData) override;
 };
 
 } // namespace lumbrook::hub

@@ -2,9 +2,11 @@
 #include "game/hub/characters/visibility_event_handler.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/effects/effects_manager.hpp"
+#include "game/foundation/effects/glowstick_effect.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/characters/animation/char_effects.hpp"
 #include "game/hub/characters/intentions/hold_position_intention.hpp"
@@ -25,17 +27,15 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds TINT_ANIMATION_TIME = 0.25F;
-constexpr float TINT_ANIMATION_AMOUNT = 0.55F;
-constexpr Seconds MERGE_SEQUENCE_DURATION = 0.2F;
-constexpr float MERGE_TINT_ANIMATION_AMOUNT = 1;
-constexpr float DEFAULT_MOVE_SPEED = 1.1F;
-constexpr float MAX_DISTANCE_DIRECTIONAL_WALK = 10;
-constexpr float MIN_DISTANCE = 0.4F;
 constexpr float VOICE_VOLUME = 0.3F;
 constexpr Vec3 SMOKE_OFFSET{0, 0, 0.3F};
 constexpr Vec3 SPLASH_OFFSET{0, 0.4F, 0.05F};
 constexpr CellType WALK_TARGET_CELL_TYPES = CellType::Walkable | CellType::Restricted;
+constexpr float BUBBLE_SPEED_AT_OTHER = 10;
+constexpr float BUBBLE_SPEED_ALONE = 3;
+constexpr ValueRange BUBBLE_SPEED_SPREAD{0.7F, 1};
+/// The share of the water's half-width at which the ripple is gone.
+constexpr float RIPPLE_REACH = 0.9F;
 
 bool IsJump(CharState state) {
     return state == CharState::Jump || state == CharState::JumpOutOfObject;
@@ -49,43 +49,56 @@ bool IsLifted(CharState state) {
 
 CharControllerBase::CharControllerBase(const Definition& definition)
     : InteractableCharBase(definition.collider, {&definition.figure}), _parts(definition),
-      _moveSpeed(DEFAULT_MOVE_SPEED) {}
+      _ripple(definition.effects.Ripple()), _glowsticksFx(definition.effects.GlowsticksFx()),
+      _bubbleBlowFx(definition.effects.BubbleBlowFx()), _moveSpeed(DEFAULT_MOVE_SPEED) {}
 
-void CharControllerBase::Init(lumbrook::PombleType pombleType, const Services& services) {
+void CharControllerBase::Init(lumbrook::PombleType pombleType, IGridSystem& gridSystem,
+                              OccupiableObjectsMediator& occupiableObjectsMediator, IPomblesManager& pomblesManager,
+                              IEffectsManager& fxManager, const CharacterSoundsPackData& soundPack,
+                              const bubbles::HubData& talkBubbleData) {
     _pombleType = pombleType;
-    if (!_services) {
-        _services.emplace(services);
-        HintController().Init(Animator().GetAnimationDuration(CharAnimations::Jump) / 2);
-        TalkBubble().Init(services.talkBubbleData);
-        RegisterStates();
-        _intentionsManager.Init(services.pomblesManager, services.occupiableObjectsMediator, services.gridSystem);
+    if (_isInitialized) {
+        RefreshChar();
+        return;
     }
-    RefreshChar();
+    _soundPack = &soundPack;
+    _isVisible = true;
+    _isInitialized = true;
+    HintController().Init(Animator().GetAnimationDuration(CharAnimations::Jump) / 2);
+    // The characters manager is also the one that answers where its characters may walk.
+    _area = &dynamic_cast<IArea&>(pomblesManager);
+    _gridSystem = &gridSystem;
+    _occupiableObjectMediator = &occupiableObjectsMediator;
+    _fxManager = &fxManager;
+    SetInitialSkin(false);
+    SetWalkType(WalkType::Normal);
+    TalkBubble().Init(talkBubbleData);
+    RegisterStates(gridSystem, soundPack);
+    _intentionsManager.Init(*this, pomblesManager, occupiableObjectsMediator, gridSystem);
+    ChangeState(State::Idle);
+    ClearRestrictedActions();
 }
 
-void CharControllerBase::RegisterStates() {
-    _states[State::Idle] = std::make_unique<IdleState>(*this, Grid());
-    _states[State::Drag] = std::make_unique<DragState>(*this, Grid());
-    _states[State::ReturnFromDrag] = std::make_unique<ReturnFromDragState>(*this, Grid());
-    _states[State::Walk] = CreateWalkState(Grid());
-    _states[State::InOccupiedObject] = std::make_unique<InToyState>(*this, Grid());
-    _states[State::JumpOutOfObject] = std::make_unique<JumpOutOfToyState>(*this, Grid());
-    _states[State::Jump] = std::make_unique<JumpState>(*this, Grid());
-    _states[State::Talk] = std::make_unique<TalkState>(*this, Grid());
-    _states[State::Eat] = std::make_unique<EatState>(*this, Grid());
+void CharControllerBase::RegisterStates(IGridSystem& gridSystem, const CharacterSoundsPackData& soundPack) {
+    _states[State::Idle] = std::make_unique<IdleState>(*this, gridSystem);
+    _states[State::Drag] = std::make_unique<DragState>(*this, soundPack);
+    _states[State::InOccupiedObject] = std::make_unique<InToyState>(*this);
+    _states[State::Jump] = std::make_unique<JumpState>(*this);
+    _states[State::JumpOutOfObject] = std::make_unique<JumpOutOfToyState>(*this, gridSystem);
+    _states[State::ReturnFromDrag] = std::make_unique<ReturnFromDragState>(*this, soundPack);
+    _states[State::Talk] = std::make_unique<TalkState>(*this, gridSystem);
+    _states[State::Eat] = std::make_unique<EatState>(*this, soundPack);
 }
 
 void CharControllerBase::RefreshChar() {
-    _isVisible = true;
-    _isMovementPaused = false;
-    EnableInteractableCollider();
-    ClearRestrictedActions();
+    _collidersDisabledTime = 0;
     Animator().ClearMaterialsAndTextures();
-    Animator().ResetAll();
+    Animator().ClearTrackAndResetPose(0);
     HintController().SetHintScaleAnimDuration(Animator().GetAnimationDuration(CharAnimations::Jump) / 2);
     SetInitialSkin(false);
     SetWalkType(WalkType::Normal);
     ChangeState(State::Idle);
+    ClearRestrictedActions();
 }
 
 void CharControllerBase::Retire() {
@@ -102,13 +115,14 @@ void CharControllerBase::Retire() {
     LowerBody();
     HintController().ClearMergeStateEffects();
     TalkBubble().HideBubbleImmediate();
-    Effects().StopWaterEffect();
+    _currentWaterBounds = {};
+    StopWaterEffect();
 }
 
 void CharControllerBase::CharUpdate() {
     _intentionsManager.UpdateManually();
     _stateMachine.UpdateManually();
-    Effects().UpdateWaterEffectTransparency();
+    UpdateWaterEffectTransparency(_currentWaterBounds);
     if (!IsInteractableColliderEnabled()) {
         _collidersDisabledTime -= Time::Delta();
         if (_collidersDisabledTime <= 0) {
@@ -160,7 +174,7 @@ void CharControllerBase::ChangeState(State newState) {
 }
 
 bool CharControllerBase::HasReachedMaxEnergy() const {
-    return _services->occupiableObjectsMediator.HasReachMaxBatteryEnergy();
+    return _occupiableObjectMediator->HasReachMaxBatteryEnergy();
 }
 
 void CharControllerBase::OnTouchStart() {
@@ -177,49 +191,67 @@ void CharControllerBase::LowerBody() {
     Shadow().SetEnabled(false);
 }
 
-CharControllerBase::WalkRequest CharControllerBase::TryWalkTo(Vec3 targetPosition, const WalkRules& rules) {
+bool CharControllerBase::TryWalkTo(Vec3 targetPosition, std::optional<Vec3>& targetCellPosition,
+                                   CellType restrictedTargetCellTypes, CellType restrictedWalkCellTypes,
+                                   bool isRunning) {
     if (!IsIdle()) {
-        return {};
+        targetCellPosition = Vec3(0);
+        return false;
     }
-    PrepareWalk(rules);
-    return {true, StartWalk(targetPosition, Grid().GetCellPosition(targetPosition))};
+    PrepareWalk({restrictedTargetCellTypes, restrictedWalkCellTypes, isRunning});
+    targetCellPosition = HeadFor(targetPosition, Grid().GetCellPosition(targetPosition));
+    return true;
 }
 
-std::optional<Vec3> CharControllerBase::TryWalkTo(Vec2i targetCell, const WalkRules& rules) {
-    if (!IsIdle()) {
-        return {};
-    }
-    PrepareWalk(rules);
-    return StartWalk(Grid().GetWorldPosition(targetCell), targetCell);
+bool CharControllerBase::TryWalkTo(Vec2i targetCellPosition, std::optional<Vec3>& targetPosition,
+                                   CellType restrictedTargetCellTypes, CellType restrictedWalkCellTypes,
+                                   bool isRunning) {
+    return TryWalkTo(targetCellPosition, targetPosition,
+                     {restrictedTargetCellTypes, restrictedWalkCellTypes, isRunning});
 }
 
-std::optional<Vec3> CharControllerBase::TryWalkToDirection(Vec2 direction, float distance, const WalkRules& rules) {
+bool CharControllerBase::TryWalkTo(Vec2i targetCell, std::optional<Vec3>& targetPosition, const WalkRules& rules) {
+    targetPosition.reset();
     if (!IsIdle()) {
-        return {};
+        return false;
     }
     PrepareWalk(rules);
+    targetPosition = HeadFor(Grid().GetWorldPosition(targetCell), targetCell);
+    return true;
+}
+
+bool CharControllerBase::TryWalkToDirection(Vec2 direction, float distance, std::optional<Vec3>& targetCellPos,
+                                            CellType restrictedTargetCellTypes, CellType restrictedWalkCellTypes,
+                                            bool isRunning) {
+    targetCellPos.reset();
+    if (!IsIdle()) {
+        return false;
+    }
+    PrepareWalk({restrictedTargetCellTypes, restrictedWalkCellTypes, isRunning});
     const Vec3 point =
         Position() + Vec3(direction.x, 0, direction.y) * std::min(distance, MAX_DISTANCE_DIRECTIONAL_WALK);
     const Vec2i cell = Grid().GetNearestEmptyCellPosition(Grid().GetCellPosition(point));
-    return StartWalk(Grid().GetWorldPosition(cell), cell);
+    targetCellPos = HeadFor(Grid().GetWorldPosition(cell), cell);
+    return true;
 }
 
-std::optional<Vec3> CharControllerBase::TryWalkToNearestWalkableCell(bool resetIntention) {
-    if (!IsCurrentCellNonWalkable()) {
-        return {};
+bool CharControllerBase::TryWalkToNearestWalkableCell(std::optional<Vec3>& targetPos, bool resetIntention) {
+    targetPos.reset();
+    Vec2i cell;
+    if (!IsCurrentCellNonWalkable(cell)) {
+        return false;
     }
     if (resetIntention) {
         SetCurrentIntention(IntentionType::None);
     }
-    return TryWalkTo(Grid().GetNearestEmptyCellPosition(CurrentCell()),
-                     {.restrictedTargetCellTypes = COVERED_CELL_TYPES, .restrictedWalkCellTypes = NO_CELL_TYPES});
+    return TryWalkTo(Grid().GetNearestEmptyCellPosition(cell), targetPos, COVERED_CELL_TYPES, NO_CELL_TYPES);
 }
 
 bool CharControllerBase::TryForceWalk() {
     if (!IsIdle()) {
         return false;
     }
-    PrepareWalk(STROLL);
+    PrepareWalk({.restrictedTargetCellTypes = COVERED_CELL_TYPES, .restrictedWalkCellTypes = CellType::NonWalkable});
     _targetPos.reset();
     ChangeState(State::Walk);
     return true;
@@ -228,10 +260,12 @@ bool CharControllerBase::TryForceWalk() {
 void CharControllerBase::PrepareWalk(const WalkRules& rules) {
     TryRemoveFromAreaGrid();
     UpdateWalkType(rules.isRunning);
-    _walkRules = rules;
+    _restrictedTargetCellTypes = rules.restrictedTargetCellTypes;
+    _restrictedWalkCellTypes = rules.restrictedWalkCellTypes;
+    _maySqueezePast = rules.maySqueezePast;
 }
 
-Vec3 CharControllerBase::StartWalk(Vec3 position, Vec2i cell) {
+Vec3 CharControllerBase::HeadFor(Vec3 position, Vec2i cell) {
     // Meetings rely on reaching exactly the place asked for. But one who stands there, or is on the way there, keeps
     // it, and the walk ends on the nearest free cell instead; only when there is none does it go there all the same.
     if (const Cell* wanted = Grid().TryGetCell(cell);
@@ -253,8 +287,9 @@ Vec2i CharControllerBase::CurrentCell() const {
     return Grid().GetCellPosition(Position());
 }
 
-bool CharControllerBase::IsCurrentCellNonWalkable() const {
-    const Cell* cell = Grid().TryGetCell(CurrentCell());
+bool CharControllerBase::IsCurrentCellNonWalkable(Vec2i& cellPos) const {
+    cellPos = CurrentCell();
+    const Cell* cell = Grid().TryGetCell(cellPos);
     return cell && cell->cellType == CellType::NonWalkable;
 }
 
@@ -346,7 +381,7 @@ void CharControllerBase::SetPosToNearestWalkableCell(Vec3 targetPos, std::option
 }
 
 void CharControllerBase::PlayLanding(Vec3 position) {
-    _services->fxManager.PlayEffect(EffectType::ImpactSmoke, position + SMOKE_OFFSET);
+    _fxManager->PlayEffect(EffectType::ImpactSmoke, position + SMOKE_OFFSET);
     Animator().SetEmptyAnimation(CharAnimationTracks::Full, 0);
     Animator().PlayAnimation(CharAnimations::OnDrop).SetMixDuration(0);
     Animator().QueueLoop(CharAnimations::Idle);
@@ -367,12 +402,12 @@ void CharControllerBase::UnoccupyObject(bool immediately) {
 
 void CharControllerBase::ForceRemoveFromOccupiableObject() {
     if (IsPlacedInOccupiableObject()) {
-        _services->occupiableObjectsMediator.EndOccupiableObjectInteraction(*this, false);
+        _occupiableObjectMediator->EndOccupiableObjectInteraction(*this, false);
     }
 }
 
 OccupiableObject* CharControllerBase::GetOccupiedObjectByChar() const {
-    return _services->occupiableObjectsMediator.GetOccupiedObjectByChar(*this);
+    return _occupiableObjectMediator->GetOccupiedObjectByChar(*this);
 }
 
 void CharControllerBase::DisableInteractableCollider(Seconds time) {
@@ -469,7 +504,7 @@ Tween CharControllerBase::PlayTintAnimation(float from, float to, Seconds durati
 
 void CharControllerBase::SetInitialSkin(bool fxEnabled) {
     Animator().SetInitialSkin(_pombleType);
-    Effects().HideGlowsticksEffect();
+    HideGlowsticksEffect();
     if (fxEnabled) {
         PlayStarBurst();
     }
@@ -481,7 +516,7 @@ void CharControllerBase::SetCustomFoodSkin(FoodTypes foodType, bool isAddedOnBas
 
 void CharControllerBase::SetCustomItemSkin(ItemTypes itemType, bool isAddedOnBase) {
     Animator().SetItemSkin(itemType, isAddedOnBase);
-    Effects().InitializeGlowsticksEffect(itemType);
+    InitializeGlowsticksEffect(itemType);
 }
 
 void CharControllerBase::SetCustomPartyClothSkin(CharPartyCloth cloth, bool fxEnabled, bool isAddedOnBase) {
@@ -492,18 +527,74 @@ void CharControllerBase::SetCustomPartyClothSkin(CharPartyCloth cloth, bool fxEn
 }
 
 void CharControllerBase::PlayStarBurst() {
-    _services->fxManager.PlayEffect(EffectType::StarExplosion01, GetCenterPosition());
+    _fxManager->PlayEffect(EffectType::StarExplosion01, GetCenterPosition());
+}
+
+void CharControllerBase::InitializeGlowsticksEffect(ItemTypes itemType) {
+    const auto dark = std::ranges::find(_glowsticksFx, false, &GlowstickEffect::IsActivated);
+    if (dark != _glowsticksFx.end()) {
+        (*dark)->TryActivate(itemType);
+    }
+}
+
+void CharControllerBase::PlayGlowsticksEffect(Directions direction) {
+    for (GlowstickEffect* effect : _glowsticksFx) {
+        if (effect->IsActivated() && effect->Direction() == direction) {
+            effect->PlayEffect();
+        }
+    }
+}
+
+void CharControllerBase::HideGlowsticksEffect() {
+    for (GlowstickEffect* effect : _glowsticksFx) {
+        if (effect->IsActivated()) {
+            effect->StopEffect();
+        }
+    }
+}
+
+void CharControllerBase::PlayBubbleBlowEffect(Directions direction, bool isAtOtherPomble) {
+    _bubbleBlowFx.GetNode().Parent()->SetLocalScale({direction == Directions::Right ? 1 : -1, 1, 1});
+    _bubbleBlowFx.Main().speed = BUBBLE_SPEED_SPREAD * (isAtOtherPomble ? BUBBLE_SPEED_AT_OTHER : BUBBLE_SPEED_ALONE);
+    _bubbleBlowFx.GetNode().SetActive(true);
+    _bubbleBlowFx.Play();
+}
+
+void CharControllerBase::StopBubbleBlowEffect() {
+    _bubbleBlowFx.StopEmitting();
 }
 
 void CharControllerBase::OnBeachPoolEnter(const Bounds& waterBounds) {
-    _services->fxManager.PlayEffect(EffectType::PoolSplash, Position() + SPLASH_OFFSET);
-    Effects().PlayWaterEffect(waterBounds);
+    _currentWaterBounds = waterBounds;
+    _fxManager->PlayEffect(EffectType::PoolSplash, Position() + SPLASH_OFFSET);
+    PlayWaterEffect();
     TryPlaySound(CharacterSounds::WaterJumpIn);
 }
 
 void CharControllerBase::OnBeachPoolExit() {
-    Effects().StopWaterEffect();
+    _currentWaterBounds = {};
+    StopWaterEffect();
     TryPlaySound(CharacterSounds::WaterJumpOut);
+}
+
+void CharControllerBase::PlayWaterEffect() {
+    _ripple.GetNode().SetActive(true);
+}
+
+void CharControllerBase::StopWaterEffect() {
+    _ripple.GetNode().SetActive(false);
+    _ripple.SetAlpha(0);
+    Effects().SetWadingStrength({});
+}
+
+void CharControllerBase::UpdateWaterEffectTransparency(const Bounds& waterBounds) {
+    const float reach = RIPPLE_REACH * waterBounds.Extents().x;
+    if (reach <= 0) {
+        return;
+    }
+    const float strength = Clamp01(1 - glm::distance(Position(), waterBounds.Center()) / reach);
+    _ripple.SetAlpha(strength);
+    Effects().SetWadingStrength(strength);
 }
 
 void CharControllerBase::TryPlaySound(std::optional<CharacterSounds> sound) const {

@@ -10,12 +10,14 @@
 #include "game/hub/world/objects/interactable_char_base.hpp"
 
 namespace engine {
+class ParticleSystem;
 class SpriteRenderer;
-}
+} // namespace engine
 
 namespace lumbrook {
+class GlowstickEffect;
 class IEffectsManager;
-}
+} // namespace lumbrook
 
 namespace lumbrook::hub {
 
@@ -61,14 +63,13 @@ public:
         VisibilityEventHandler& visibilityEventHandler;
     };
 
-    struct Services {
-        IGridSystem& gridSystem;
-        OccupiableObjectsMediator& occupiableObjectsMediator;
-        IPomblesManager& pomblesManager;
-        IArea& area;
-        IEffectsManager& fxManager;
-        const bubbles::HubData& talkBubbleData;
-    };
+    static constexpr engine::Seconds TINT_ANIMATION_TIME = 0.25F;
+    static constexpr float TINT_ANIMATION_AMOUNT = 0.55F;
+    static constexpr engine::Seconds MERGE_SEQUENCE_DURATION = 0.2F;
+    static constexpr float MERGE_TINT_ANIMATION_AMOUNT = 1;
+    static constexpr float DEFAULT_MOVE_SPEED = 1.1F;
+    static constexpr float MAX_DISTANCE_DIRECTIONAL_WALK = 10;
+    static constexpr float MIN_DISTANCE = 0.4F;
 
     engine::Event<CharControllerBase&> BecameVisible;
     engine::Event<CharControllerBase&> BecameInvisible;
@@ -79,8 +80,14 @@ public:
 
     explicit CharControllerBase(const Definition& definition);
 
-    /// Each time it is taken from its pool.
-    void Init(lumbrook::PombleType pombleType, const Services& services);
+    /// Each time it is taken from its pool. The first time builds its states and remembers the services; a later one
+    /// only makes it over into the given kind.
+    virtual void Init(lumbrook::PombleType pombleType, IGridSystem& gridSystem,
+                      OccupiableObjectsMediator& occupiableObjectsMediator, IPomblesManager& pomblesManager,
+                      IEffectsManager& fxManager, const CharacterSoundsPackData& soundPack,
+                      const bubbles::HubData& talkBubbleData);
+    /// Makes a reused character over into its new kind.
+    void RefreshChar();
     /// Before it goes back there: it leaves its intention, its state and the grid.
     void Retire();
     /// Reads as none once this character is retired, even if the object serves for another.
@@ -91,6 +98,7 @@ public:
     void SetSortingOrder(int order) override;
 
     lumbrook::PombleType PombleType() const { return _pombleType; }
+    void SetPombleType(lumbrook::PombleType pombleType) { _pombleType = pombleType; }
     virtual lumbrook::CharType CharType() const = 0;
     bool IsAdult() const { return CharType() == lumbrook::CharType::Adult; }
     /// How far the body is lifted while dragged, and how much nearer than its feet the finger is taken to be.
@@ -107,10 +115,11 @@ public:
     engine::SpriteRenderer& Shadow() const { return _parts.shadow; }
     hub::TalkBubble& TalkBubble() const { return _parts.talkBubble; }
     MergeHintController& HintController() const { return _parts.hintController; }
+    /// The ripple and the wading depth, which are drawn on the figure.
     CharEffects& Effects() const { return _parts.effects; }
     hub::IntentionsManager& IntentionsManager() { return _intentionsManager; }
     IStateMachine& StateMachine() { return _stateMachine; }
-    IArea& Area() const { return _services->area; }
+    IArea& Area() const { return *_area; }
 
     // State and intention.
     State CurrentState() const { return _state; }
@@ -144,28 +153,36 @@ public:
         return (_restrictedActions | flags) == _restrictedActions;
     }
 
-    /// The answer to a walk to a position: whether the walk started, and the point that it heads for. A refused one
-    /// still gives a point, the origin, which the caller may take for its goal.
-    struct WalkRequest {
-        bool isStarted = false;
-        engine::Vec3 targetCellPosition{0};
-        explicit operator bool() const { return isStarted; }
-    };
-
     // Walking. A request is refused unless the character is idle, and otherwise gives the point that it heads for.
-    WalkRequest TryWalkTo(engine::Vec3 targetPosition, const WalkRules& rules = {});
-    std::optional<engine::Vec3> TryWalkTo(engine::Vec2i targetCell, const WalkRules& rules = {});
+    // The walk may not end on a cell of `restrictedTargetCellTypes`, nor cross one of `restrictedWalkCellTypes`.
+
+    /// A refused one still gives a point, the origin, which the caller may take for its goal.
+    bool TryWalkTo(engine::Vec3 targetPosition, std::optional<engine::Vec3>& targetCellPosition,
+                   CellType restrictedTargetCellTypes = CellType::NonWalkable,
+                   CellType restrictedWalkCellTypes = CellType::NonWalkable, bool isRunning = false);
+    bool TryWalkTo(engine::Vec2i targetCellPosition, std::optional<engine::Vec3>& targetPosition,
+                   CellType restrictedTargetCellTypes = CellType::NonWalkable,
+                   CellType restrictedWalkCellTypes = CellType::NonWalkable, bool isRunning = false);
     /// `direction` is (x, z).
-    std::optional<engine::Vec3> TryWalkToDirection(engine::Vec2 direction, float distance, const WalkRules& rules = {});
+    bool TryWalkToDirection(engine::Vec2 direction, float distance, std::optional<engine::Vec3>& targetCellPos,
+                            CellType restrictedTargetCellTypes = CellType::NonWalkable,
+                            CellType restrictedWalkCellTypes = CellType::NonWalkable, bool isRunning = false);
     /// Only from a non-walkable cell.
-    std::optional<engine::Vec3> TryWalkToNearestWalkableCell(bool resetIntention);
+    bool TryWalkToNearestWalkableCell(std::optional<engine::Vec3>& targetPos, bool resetIntention);
     /// A walk to a random place.
     bool TryForceWalk();
-    bool IsCurrentCellNonWalkable() const;
+    /// Gives the cell under the character.
+    bool IsCurrentCellNonWalkable(engine::Vec2i& cellPos) const;
     bool IsAtTargetPosition() const;
-    const WalkRules& CurrentWalkRules() const { return _walkRules; }
-    CellType RestrictedTargetCellTypes() const { return _walkRules.restrictedTargetCellTypes; }
-    CellType RestrictedWalkCellTypes() const { return _walkRules.restrictedWalkCellTypes; }
+    /// What the walk that is under way, or the next one, keeps to.
+    WalkRules CurrentWalkRules() const {
+        return {.restrictedTargetCellTypes = _restrictedTargetCellTypes,
+                .restrictedWalkCellTypes = _restrictedWalkCellTypes,
+                .isRunning = _currentWalkType == WalkType::Run,
+                .maySqueezePast = _maySqueezePast};
+    }
+    CellType RestrictedTargetCellTypes() const { return _restrictedTargetCellTypes; }
+    CellType RestrictedWalkCellTypes() const { return _restrictedWalkCellTypes; }
     WalkType CurrentWalkType() const { return _currentWalkType; }
     void SetWalkType(WalkType walkType);
     /// A broom or a duster keeps its own pace.
@@ -236,42 +253,69 @@ public:
     void SetCustomFoodSkin(FoodTypes foodType, bool isAddedOnBase);
     void SetCustomItemSkin(ItemTypes itemType, bool isAddedOnBase);
     void SetCustomPartyClothSkin(CharPartyCloth cloth, bool fxEnabled, bool isAddedOnBase);
+    /// Lights the first glowstick that is still dark, if the item is one.
+    void InitializeGlowsticksEffect(ItemTypes itemType);
+    void PlayGlowsticksEffect(Directions direction);
+    void HideGlowsticksEffect();
+    void PlayBubbleBlowEffect(Directions direction, bool isAtOtherPomble);
+    /// The bubbles in the air float on.
+    void StopBubbleBlowEffect();
     void OnBeachPoolEnter(const engine::Bounds& waterBounds) override;
     void OnBeachPoolExit() override;
+    void PlayWaterEffect();
+    void StopWaterEffect();
+    /// The ripple is strongest in the middle of the water, and gone outside it.
+    void UpdateWaterEffectTransparency(const engine::Bounds& waterBounds);
     /// Softly, from where it stands.
     void TryPlaySound(std::optional<CharacterSounds> sound) const;
 
 protected:
-    virtual std::unique_ptr<IState> CreateWalkState(IGridSystem& gridSystem) = 0;
+    bool IsInitialized() const { return _isInitialized; }
+    /// The kinds differ in how they walk; each registers its own walk before the first initialisation.
+    void RegisterState(State state, std::unique_ptr<IState> stateObject) { _states[state] = std::move(stateObject); }
 
 private:
-    void RegisterStates();
+    // Stepping aside from a cell that another stands on may squeeze past the crowd, which no request of others may.
+    friend class IdleState;
+
+    void RegisterStates(IGridSystem& gridSystem, const CharacterSoundsPackData& soundPack);
+    bool TryWalkTo(engine::Vec2i targetCell, std::optional<engine::Vec3>& targetPosition, const WalkRules& rules);
     void OnVisible();
     void OnInvisible();
-    void RefreshChar();
-    IGridSystem& Grid() const { return _services->gridSystem; }
+    IGridSystem& Grid() const { return *_gridSystem; }
     engine::Vec2i CurrentCell() const;
     void PrepareWalk(const WalkRules& rules);
-    engine::Vec3 StartWalk(engine::Vec3 position, engine::Vec2i cell);
+    engine::Vec3 HeadFor(engine::Vec3 position, engine::Vec2i cell);
     void LowerBody();
     void PlayLanding(engine::Vec3 position);
     void PlayStarBurst();
     void RestoreHeldPosition();
 
     Definition _parts;
-    std::optional<Services> _services;
-    hub::IntentionsManager _intentionsManager{*this};
+    engine::SpriteRenderer& _ripple;
+    const std::vector<GlowstickEffect*>& _glowsticksFx;
+    engine::ParticleSystem& _bubbleBlowFx;
+    hub::IntentionsManager _intentionsManager;
     hub::StateMachine _stateMachine;
     std::map<State, std::unique_ptr<IState>> _states;
+    bool _isInitialized = false;
+    const CharacterSoundsPackData* _soundPack = &CharacterSoundsPackData::Get();
+    OccupiableObjectsMediator* _occupiableObjectMediator = nullptr;
+    IGridSystem* _gridSystem = nullptr;
+    IEffectsManager* _fxManager = nullptr;
     lumbrook::PombleType _pombleType{};
     State _state = State::Idle;
     State _oldState = State::Idle;
+    IArea* _area = nullptr;
 
     std::optional<engine::Vec2i> _targetGridPos;
     /// None makes the next walk a random one.
     std::optional<engine::Vec3> _targetPos;
     std::optional<engine::Vec3> _targetJumpPos;
-    WalkRules _walkRules;
+    CellType _restrictedWalkCellTypes = CellType::NonWalkable;
+    CellType _restrictedTargetCellTypes = CellType::NonWalkable;
+    /// Past those who stand right beside it, if there is no way round them.
+    bool _maySqueezePast = false;
     WalkType _currentWalkType = WalkType::Normal;
     float _moveSpeed;
     bool _isMovementPaused = false;
@@ -280,8 +324,9 @@ private:
     engine::Seconds _collidersDisabledTime = 0;
     engine::Tween _tintTweener;
     bool _isVisible = false;
-    const CharacterSoundsPackData* _soundPack = &CharacterSoundsPackData::Get();
     bool _isToBeStashed = false;
+    /// All zero outside water.
+    engine::Bounds _currentWaterBounds;
     engine::Lifetime _life;
 };
 

@@ -120,7 +120,9 @@ CharEffects& AddEffects(Node& figure, Node& signs, SkeletonRenderer& skeleton, c
                          AddGlowstick(figure, skeleton, Directions::Right)},
         .bubbleBlowFx = AddParticles(signs.AddChild("Wand"), "SoapBubbles", "characters/soap_bubbles",
                                      {.order = -1, .playOnActivate = false}, WAND_RING)});
-    effects.StopWaterEffect();
+    // Out of the water until a pool says otherwise.
+    effects.Ripple().GetNode().SetActive(false);
+    effects.Ripple().SetAlpha(0);
     return effects;
 }
 

@@ -43,7 +43,9 @@ public:
     virtual std::optional<GridPath> TryGetRandomTargetPath(std::optional<engine::Vec2i> currentCell,
                                                            engine::Vec3 currentPos, bool shouldBeEmpty,
                                                            const WalkRules& rules) = 0;
-    virtual std::optional<GridPath> TryGetTargetPath(engine::Vec3 currentPos, engine::Vec3 targetPos,
+    /// A path search only: it reserves and frees nothing, and asks nothing of the cells but the rules.
+    virtual std::optional<GridPath> TryGetTargetPath(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
+                                                     engine::Vec3 targetPos, bool shouldBeEmpty,
                                                      const WalkRules& rules) const = 0;
     virtual void ClearGridPos(engine::Vec2i cell) = 0;
     /// Whether few enough are busy for one more to start walking.

@@ -15,10 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int POS_LOOKUP_MAX_ATTEMPTS = 12;
-constexpr float WALKING_POMBLES_PERCENTAGE = 0.6F;
-constexpr float DEFAULT_TOY_BOUNDS_X = 7;
-constexpr float DEFAULT_TOY_BOUNDS_Y = 3;
 constexpr float CLEARED_BEFORE_GRID = 1;
 constexpr float CLEARED_BEHIND_OBJECT = 2;
 constexpr int MIN_FLIGHT_DISTANCE = 6;
@@ -33,14 +29,8 @@ bool IsRunningOutOf(const CharControllerBase& character, const Bounds& box, floa
 
 struct PomblesManager::Workers {
     Workers(PomblesManager& manager, const Definition& definition, const Services& given)
-        : services(given), population(definition, services,
-                                      {.gridSystem = services.gridSystem,
-                                       .occupiableObjectsMediator = services.occupiableObjectMediator,
-                                       .pomblesManager = manager,
-                                       .area = manager,
-                                       .fxManager = services.fxManager,
-                                       .talkBubbleData = definition.talkBubbleData}),
-          spawner(services, population), mergeHandler(services, definition.matchScheme, population, spawner),
+        : services(given), population(definition, services, manager), spawner(services, population),
+          mergeHandler(services, definition.matchScheme, population, spawner),
           celebrationHandler(manager, population.Live(), services.mergeProgressData.TypesForProgression().back()) {
         population.ActivePomblesChanged.Subscribe(
             population, [this](const PombleList& live) { celebrationHandler.SetActivePombles(live); });
@@ -168,7 +158,9 @@ void PomblesManager::ClearPomblesFromOccupiableObject(const OccupiableObject& ob
         character->SetCurrentIntention(IntentionType::None);
         character->ChangeState(CharState::Idle);
         const int distance = Random::Range(MIN_FLIGHT_DISTANCE, MAX_FLIGHT_DISTANCE + 1);
-        character->TryWalkToDirection({side, 0}, static_cast<float>(distance), {.isRunning = true});
+        std::optional<Vec3> target;
+        character->TryWalkToDirection({side, 0}, static_cast<float>(distance), target, CellType::NonWalkable,
+                                      CellType::NonWalkable, true);
     }
 }
 
@@ -193,7 +185,7 @@ std::optional<GridPath> PomblesManager::TryGetRandomTargetPath(std::optional<Vec
                                                                bool shouldBeEmpty, const WalkRules& rules) {
     const GridPlace target =
         ChooseTarget(currentCell, currentPos, Grid().GetRandomCellPosition(), shouldBeEmpty, false);
-    return TryGetTargetPath(currentPos, target.position, rules);
+    return TryGetTargetPath(currentCell, currentPos, target.position, shouldBeEmpty, rules);
 }
 
 GridPlace PomblesManager::ChooseTarget(std::optional<Vec2i> currentCell, Vec3 currentPos, Vec2i wanted,
@@ -211,7 +203,8 @@ GridPlace PomblesManager::ChooseTarget(std::optional<Vec2i> currentCell, Vec3 cu
     return {Grid().GetWorldPosition(wanted, currentPos.y), wanted};
 }
 
-std::optional<GridPath> PomblesManager::TryGetTargetPath(Vec3 currentPos, Vec3 targetPos,
+std::optional<GridPath> PomblesManager::TryGetTargetPath(std::optional<Vec2i> /*currentCell*/, Vec3 currentPos,
+                                                         Vec3 targetPos, bool /*shouldBeEmpty*/,
                                                          const WalkRules& rules) const {
     // The path lies on the ground, also for one that sets off from a seat.
     const auto calculate = [&] {

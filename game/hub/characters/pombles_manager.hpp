@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/characters/i_area.hpp"
 #include "game/hub/characters/i_pombles_manager.hpp"
 #include "game/hub/characters/merging/match_scheme_data.hpp"
@@ -27,6 +28,19 @@ class OccupiableObjectsMediator;
 /// parties, and tells them where they may walk.
 class PomblesManager final : public engine::Component, public IPomblesManager, public IRenderersHolder, public IArea {
 public:
+    static constexpr int POS_LOOKUP_INIT_MAX_ATTEMPTS = 200;
+
+    static constexpr float ENERGY_GAIN_MODIFIER = 0.1F;
+    static constexpr float ENERGY_TRAIL_SCALE = 0.28F;
+    static constexpr engine::Vec3 SPAWN_PARTICLE_OFFSET{0, 0.4F, 0};
+    static constexpr engine::Seconds SPAWN_SCALE_ANIM_DELAY = 0.01F;
+    static constexpr engine::Seconds SPAWN_SCALE_ANIM_TIME = 0.45F;
+
+    static constexpr float DEFAULT_TOY_BOUNDS_X = 7;
+    static constexpr float DEFAULT_TOY_BOUNDS_Y = 3;
+    static constexpr int POS_LOOKUP_MAX_ATTEMPTS = 12;
+    static constexpr float WALKING_POMBLES_PERCENTAGE = 0.6F;
+
     struct Definition {
         engine::Node& charsContainer;
         /// Each builds one character beneath the given node.
@@ -34,6 +48,8 @@ public:
         std::function<CharController&(engine::Node&)> charTemplate;
         MatchSchemeData matchScheme;
         bubbles::HubData talkBubbleData;
+        /// The voices that every character is given.
+        const CharacterSoundsPackData* characterSoundsPack = &CharacterSoundsPackData::Get();
     };
 
     struct Services {
@@ -90,7 +106,8 @@ public:
                                     bool shouldBeEmpty) override;
     std::optional<GridPath> TryGetRandomTargetPath(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
                                                    bool shouldBeEmpty, const WalkRules& rules) override;
-    std::optional<GridPath> TryGetTargetPath(engine::Vec3 currentPos, engine::Vec3 targetPos,
+    std::optional<GridPath> TryGetTargetPath(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
+                                             engine::Vec3 targetPos, bool shouldBeEmpty,
                                              const WalkRules& rules) const override;
     void ClearGridPos(engine::Vec2i cell) override;
     bool CheckIfCanWalk() const override;

@@ -1,3 +1,5 @@
+#include "engine/particles/particle_system.hpp"
+#include "game/hub/characters/merging/merge_hint_controller.hpp"
 #include "game/hub/world/energy/energy_accumulation_data_holder.hpp"
 #include "game/hub/world/input/input_manager.hpp"
 #include "tests/play/hub/gameplay_events.hpp"
@@ -44,6 +46,36 @@ TEST_F(Merging, TwoBlobsBecomeAnAdult) {
     EXPECT_NEAR(HubData().AccumulatedEnergyProgress() - energy, rate * 0.1F, 1e-4);
     EXPECT_TRUE(drive::FindNode("Flags"));
     EXPECT_TRUE(test::WasReported("PinkyHeart Adult Merge"));
+}
+
+TEST_F(Merging, TheHeartOfTheOneHeldOverGlowsAndGoesBackToRestAfterwards) {
+    Enter({{.type = PinkyHeart, .blobs = 2}});
+    const PombleList pair = Live();
+    LineUp(pair);
+    engine::Node& hint = pair[1]->HintController().GetNode();
+    engine::Node& heart = *hint.Find("MergeHeart");
+    const engine::ParticleLayer& stars = hint.FindDeep("Stars")->Get<engine::ParticleSystem>()->Main();
+    const engine::ParticleLayer atRest = stars;
+    const float heartY = heart.LocalPosition().y;
+
+    _app.Down(pair[0]->GetNode());
+    _app.Move(ScreenPointOf(*pair[1]), 0.4F);
+    ASSERT_TRUE(pair[1]->IsHintEnabled());
+    EXPECT_EQ(stars.maxParticles, 2 * atRest.maxParticles);
+    EXPECT_NE(stars.rate, atRest.rate);
+    EXPECT_EQ(stars.speed, atRest.speed * atRest.rate);
+    _app.Wait(0.5F);
+    EXPECT_GT(heart.LocalPosition().y, heartY);
+
+    // Away from it, the heart beats as it did before the overlap.
+    _app.Move(engine::Vec2(420, 420), 0.3F);
+    _app.Wait(0.5F);
+    ASSERT_TRUE(pair[1]->IsHintEnabled());
+    EXPECT_EQ(stars.maxParticles, atRest.maxParticles);
+    EXPECT_EQ(stars.rate, atRest.rate);
+    EXPECT_EQ(stars.speed, atRest.speed);
+    EXPECT_FLOAT_EQ(heart.LocalPosition().y, heartY);
+    _app.Up();
 }
 
 TEST_F(Merging, TwoAdultsGiveABlobOfTheNextKind) {

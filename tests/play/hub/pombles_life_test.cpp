@@ -1,5 +1,6 @@
 #include "engine/platform/device.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
+#include "game/hub/characters/blob_char_controller.hpp"
 #include "game/hub/characters/intentions/actor_intention_base.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/toys/gift_box.hpp"
@@ -248,7 +249,12 @@ TEST_F(PomblesLife, OneWithNoWayOffABlockedCellStaysIdleUntilThereIsOne) {
     EXPECT_TRUE(grid.TryGetCell(cell)->isOccupied);
 
     setRing(false);
-    EXPECT_TRUE(_app.WaitUntil([&] { return !trapped.IsCurrentCellNonWalkable(); }, 15));
+    EXPECT_TRUE(_app.WaitUntil(
+        [&] {
+            Vec2i cell;
+            return !trapped.IsCurrentCellNonWalkable(cell);
+        },
+        15));
 }
 
 TEST_P(PomblesInEachArea, AGiftBoxTryEndsAtOnceWhenItsChosenSideIsTaken) {
@@ -341,15 +347,15 @@ TEST_F(PomblesLife, AWalkCutShortLeavesItHoldingTheCellWhereItStands) {
     LineUp(pair);
     CharControllerBase& walker = *pair[0];
     IGridSystem& grid = The<GridSystem>();
-    ASSERT_TRUE(walker.TryWalkTo(Vec3(8, 0, 10)));
+    std::optional<Vec3> goal;
+    ASSERT_TRUE(walker.TryWalkTo(Vec3(8, 0, 10), goal));
     const Vec2i destination = *walker.TargetGridPos();
     _app.Wait(1.5F);
     ASSERT_TRUE(walker.IsWalking());
 
     // Busy, it refuses, and is told to head for the origin.
-    const CharControllerBase::WalkRequest refused = walker.TryWalkTo(Vec3(-8, 0, 10));
-    EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.targetCellPosition, Vec3(0));
+    EXPECT_FALSE(walker.TryWalkTo(Vec3(-8, 0, 10), goal));
+    EXPECT_EQ(goal, Vec3(0));
     EXPECT_TRUE(walker.IsWalking());
 
     // As when the intention that sent it ends.
@@ -363,7 +369,7 @@ TEST_F(PomblesLife, AWalkCutShortLeavesItHoldingTheCellWhereItStands) {
 
     // Another sent onto its cell stops beside it.
     CharControllerBase& visitor = *pair[1];
-    ASSERT_TRUE(visitor.TryWalkTo(grid.GetWorldPosition(here)));
+    ASSERT_TRUE(visitor.TryWalkTo(grid.GetWorldPosition(here), goal));
     ASSERT_TRUE(_app.WaitUntil([&] { return visitor.IsIdle(); }, 20));
     EXPECT_NE(grid.GetCellPosition(visitor.Position()), here);
     EXPECT_EQ(grid.GetCellPosition(walker.Position()), here);
@@ -400,6 +406,49 @@ TEST_F(PomblesLife, SkinsAreTheKindsOwnWithExtrasOverItAndTheTintTakesTheTemplat
     EXPECT_EQ(plain.SpineRenderer().OverlayColor().a, 0);
     animator.ClearMaterialsAndTextures();
     EXPECT_EQ(animator.SpineRenderer().OverlayColor().a, 0);
+}
+
+TEST_F(PomblesLife, AReusedCharacterBecomesTheNewKindWithTheStatesItHad) {
+    Enter({{.type = PinkyHeart, .blobs = 2}});
+    const PombleList pair = Live();
+    std::map<CharControllerBase*, IState*> idleStates;
+    for (CharControllerBase* blob : pair) {
+        Place(*blob, blob == pair[0] ? -2.0F : 2.0F);
+        idleStates[blob] = blob->StateMachine().GetCurrentState();
+    }
+    auto& manager = The<PomblesManager>();
+    ASSERT_TRUE(manager.MergePombles(
+        *pair[0], *pair[1], [](auto&, auto&) {}, [](MergeResult) {}));
+    _app.Wait(1);
+
+    const PombleType other = CharactersData::Of(HubAreaType::Home).CharacterTypes().back();
+    ASSERT_NE(other, PinkyHeart);
+    CharControllerBase& reused = manager.SpawnNewBlob(other, {0, 0, 10});
+    ASSERT_TRUE(idleStates.contains(&reused));
+    EXPECT_EQ(reused.PombleType(), other);
+    const Rig& rig = reused.Animator().SpineRenderer().GetRig();
+    EXPECT_EQ(reused.Animator().SpineRenderer().GetSkin().pictures.size(),
+              rig.FindSkin(CharacterSkinsConfig::GetSkinName(other))->pictures.size());
+    ASSERT_TRUE(_app.WaitUntil([&] { return reused.IsIdle(); }, 20));
+    EXPECT_EQ(reused.StateMachine().GetCurrentState(), idleStates[&reused]);
+}
+
+TEST_F(PomblesLife, ASecondMealServedWhileEatingIsTheOneThatShows) {
+    Enter({{.type = PinkyHeart, .adults = 1}});
+    CharControllerBase& eater = *Live()[0];
+    Place(eater, 0);
+    eater.EatFood(FoodTypes::Apple, false);
+    ASSERT_TRUE(eater.IsEating());
+    _app.Step(2);
+    eater.EatFood(FoodTypes::Strawberry, false);
+    EXPECT_TRUE(eater.IsEating());
+    // The food is worn over the kind's own skin, not taken away by the end of the first meal.
+    const Skin& worn = eater.Animator().SpineRenderer().GetSkin();
+    const Rig& rig = eater.Animator().SpineRenderer().GetRig();
+    EXPECT_TRUE(worn.name.starts_with(CharSpineAnimator::CUSTOM_SKIN_NAME));
+    EXPECT_EQ(worn.pictures.size(),
+              rig.FindSkin(CharacterSkinsConfig::GetSkinName(PinkyHeart))->pictures.size() +
+                  rig.FindSkin(CharacterSkinsConfig::GetFoodSkinName(FoodTypes::Strawberry))->pictures.size());
 }
 
 TEST_F(PomblesLife, MoreSavedThanTheGridCanHoldIsWarnedOf) {

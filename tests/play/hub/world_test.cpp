@@ -194,7 +194,12 @@ TEST_F(HubWorld, OnlyTapsThatAreApartHatchACapsuleAndARunningOneOffersASkip) {
     EXPECT_EQ(CharsData().BlobCount(PinkyHeart), 1);
     EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleSpotState, CapsuleSpotState::Empty);
     const CharControllerBase& blob = *Live(PinkyHeart, CharType::Blob).at(0);
-    EXPECT_TRUE(_app.WaitUntil([&] { return !blob.IsCurrentCellNonWalkable(); }, 5));
+    EXPECT_TRUE(_app.WaitUntil(
+        [&] {
+            Vec2i cell;
+            return !blob.IsCurrentCellNonWalkable(cell);
+        },
+        5));
 
     LineUp({});
     Tap(*The<HouseController>().CapsuleSpots()[1]->Capsule());

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/render/bounds.hpp"
 #include "engine/scene/component.hpp"
-#include "game/foundation/shared/enums.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
 class ParticleSystem;
 class Renderer;
+class SpriteRenderer;
 } // namespace engine
 
 namespace lumbrook {
@@ -18,11 +18,12 @@ class GlowstickEffect;
 namespace lumbrook::hub {
 
 /// The small effects that a character carries about: glowstick sparks, soap bubbles, and the ripple while it wades.
+/// The character plays them; this keeps them, and sinks the feet into the water as the ripple grows.
 class CharEffects final : public engine::Component {
 public:
     struct Definition {
         engine::Renderer& body;
-        engine::Renderer& ripple;
+        engine::SpriteRenderer& ripple;
         /// How much of the figure is under water in the middle of a pool.
         float wadingDepth = 0;
         std::vector<GlowstickEffect*> glowsticksFx;
@@ -32,23 +33,15 @@ public:
 
     explicit CharEffects(Definition definition) : _parts(std::move(definition)) {}
 
-    /// Lights the first glowstick that is still dark, if the item is one.
-    void InitializeGlowsticksEffect(ItemTypes itemType);
-    void PlayGlowsticksEffect(Directions direction);
-    void HideGlowsticksEffect();
+    engine::SpriteRenderer& Ripple() const { return _parts.ripple; }
+    const std::vector<GlowstickEffect*>& GlowsticksFx() const { return _parts.glowsticksFx; }
+    engine::ParticleSystem& BubbleBlowFx() const { return _parts.bubbleBlowFx; }
 
-    void PlayBubbleBlowEffect(Directions direction, bool isAtOtherPomble);
-    /// The bubbles in the air float on.
-    void StopBubbleBlowEffect();
-
-    void PlayWaterEffect(const engine::Bounds& waterBounds);
-    void StopWaterEffect();
-    /// The ripple is strongest, and the feet deepest, in the middle of the water.
-    void UpdateWaterEffectTransparency();
+    /// From 1 in the middle of the water to 0 at its edge; none out of it.
+    void SetWadingStrength(std::optional<float> strength);
 
 private:
     Definition _parts;
-    engine::Bounds _currentWaterBounds;
 };
 
 } // namespace lumbrook::hub

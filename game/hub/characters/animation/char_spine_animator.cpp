@@ -8,8 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* INITIAL_SKIN_NAME = "InitialSkin_";
-constexpr const char* CUSTOM_SKIN_NAME = "CustomSkin_";
 constexpr const char* MIRRORED_SUFFIX = "Mirrored";
 
 } // namespace

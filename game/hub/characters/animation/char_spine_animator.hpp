@@ -34,6 +34,9 @@ struct CharAnimationsDataHolder final : SpineAnimationsDataHolder<CharSpineAnima
 class CharSpineAnimator final
     : public SpineSkeletonAnimatorBase<CharAnimationsDataHolder, CharSpineAnimationData, CharAnimations> {
 public:
+    static constexpr const char* CUSTOM_SKIN_NAME = "CustomSkin_";
+    static constexpr const char* INITIAL_SKIN_NAME = "InitialSkin_";
+
     static constexpr engine::Seconds DEFAULT_MIX = 0.2F;
 
     /// How the tint looks: the character's own colours give way to `fillColor` as the tint grows.

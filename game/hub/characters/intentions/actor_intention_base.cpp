@@ -26,7 +26,7 @@ void ActorIntentionBase::Cancel() {
     ClearIntentions();
 }
 
-void ActorIntentionBase::OnStateChange() {
+void ActorIntentionBase::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (_character.IsIdle()) {
         OnIdle();
     } else if (_character.CurrentState() == CharState::Drag) {
@@ -56,14 +56,14 @@ void ActorIntentionBase::TryWalk() {
     if (_isWalkPutOff) {
         return;
     }
-    const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_targetPos);
-    if (!walk) {
+    std::optional<engine::Vec3> target;
+    if (!_character.TryWalkTo(_targetPos, target)) {
         Finish();
         return;
     }
     // One who stands on the meeting point keeps it, and the walk ends beside it instead. The partner then waits for
     // this one there, or both would wait for ever for a place that neither can reach.
-    _targetPos = walk.targetCellPosition;
+    _targetPos = *target;
     if (CharControllerBase* partner = Partner()) {
         if (auto* partners = partner->IntentionsManager().TryGetIntention<ActorIntentionBase>(Type());
             partners && partners->Partner() == &_character) {

@@ -42,7 +42,7 @@ public:
     void Start() override;
     void Update() override;
     void Cancel() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 protected:
     static constexpr float MIN_DISTANCE = 0.4F;

@@ -12,8 +12,6 @@ using enum CharAnimations;
 
 namespace {
 
-constexpr float MIN_DISTANCE = 0.2F;
-constexpr int MAX_STATES_CHANGE = 6;
 constexpr int STROKES_PER_SIDE = 4;
 constexpr Seconds START_POSE_TIME = 2;
 constexpr Seconds SWEAT_MIX = 0.4F;
@@ -53,7 +51,7 @@ void BroomIdleIntention::EndCleaning() {
     }
 }
 
-void BroomIdleIntention::OnStateChange() {
+void BroomIdleIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (_character.IsIdle()) {
         OnIdle();
     } else if (_character.CurrentState() == CharState::Drag) {
@@ -70,7 +68,9 @@ void BroomIdleIntention::OnIdle() {
         StopTimers();
         _character.Animator().FadeOutBody();
         _cleaningState = CleaningState::Walking;
-        _value = _character.TryWalkTo(_value, STROLL).targetCellPosition;
+        std::optional<Vec3> target;
+        _character.TryWalkTo(_value, target, COVERED_CELL_TYPES);
+        _value = *target;
     } else if (_isCleaningStarted) {
         OnCleaningStepEnd();
     } else {
@@ -103,16 +103,21 @@ void BroomIdleIntention::SetCleanState(CleaningState state) {
     if (++_stateChange >= MAX_STATES_CHANGE) {
         Finish();
     } else if (state == CleaningState::Cleaning) {
-        Clean();
+        Clean(StepTime(), [this] { OnCleaningStepEnd(); });
     } else if (state == CleaningState::Resting) {
-        Rest();
+        Rest(StepTime(), [this] { OnCleaningStepEnd(); });
     } else if (!Walk()) {
         OnCleaningStepEnd();
     }
 }
 
-void BroomIdleIntention::Clean() {
-    _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
+void BroomIdleIntention::Clean(Seconds time, std::function<void()> callback) {
+    StopTimers();
+    _stepTimer = After(time, [this, callback = std::move(callback)] {
+        if (_cleaningState == CleaningState::Cleaning) {
+            callback();
+        }
+    });
     _character.Animator().FadeOut(CharAnimationTracks::Full);
     PlayAnimFor(
         GetBroomingAnim(), STROKES_PER_SIDE, [this] { OnAnimEnd(); }, CharacterSounds::AdultSweepIdle);
@@ -161,12 +166,20 @@ void BroomIdleIntention::ChangeDirection() {
     _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
 }
 
-void BroomIdleIntention::Rest() {
-    _stepTimer = After(StepTime(), [this] { OnCleaningStepEnd(); });
+void BroomIdleIntention::Rest(Seconds time, std::function<void()> callback) {
+    StopTimers();
+    _stepTimer = After(time, [this, callback = std::move(callback)] {
+        if (_cleaningState == CleaningState::Resting) {
+            callback();
+        }
+    });
     _character.Animator().FadeOut(CharAnimationTracks::Movement);
     const TrackEntry sweat = _character.Animator().PlayAnimation(GetSweatAnim()).SetMixDuration(SWEAT_MIX);
-    PlaySound(CharacterSounds::AdultSweepInterrupt, _character.Position());
+    sweat.OnStart(Run(), [this] { PlaySound(CharacterSounds::AdultSweepInterrupt, _character.Position()); });
     _restPoseTimer = After(sweat.Duration() - REST_POSE_LEAD, [this] {
+        if (_cleaningState != CleaningState::Resting) {
+            return;
+        }
         _character.Animator().FadeOut(CharAnimationTracks::Movement);
         _character.Animator().QueueLoop(GetRestAnim()).SetMixDuration(CharSpineAnimator::DEFAULT_MIX);
     });
@@ -176,11 +189,12 @@ bool BroomIdleIntention::Walk() {
     _character.Animator().FadeOutBody();
     _value = _gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedCellPositionLimitAngle(
         _character.Position(), MIN_SHUFFLE, MAX_SHUFFLE, SHUFFLE_LIMIT_ANGLE, {}, CellType::Walkable));
-    const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_value, STROLL);
-    if (walk) {
-        _value = walk.targetCellPosition;
+    std::optional<Vec3> target;
+    const bool isWalking = _character.TryWalkTo(_value, target, COVERED_CELL_TYPES);
+    if (isWalking) {
+        _value = *target;
     }
-    return walk.isStarted;
+    return isWalking;
 }
 
 void BroomIdleIntention::StopTimers() {

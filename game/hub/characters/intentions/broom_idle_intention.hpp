@@ -11,6 +11,9 @@ namespace lumbrook::hub {
 /// heading. Once the broom is out, a drag only interrupts the work.
 class BroomIdleIntention final : public IntentionBase<engine::Vec3> {
 public:
+    static constexpr int MAX_STATES_CHANGE = 6;
+    static constexpr float MIN_DISTANCE = 0.2F;
+
     static constexpr CharAnimations StartAnim = CharAnimations::BroomStart;
     static constexpr CharAnimations EndAnim = CharAnimations::BroomEnd;
     static constexpr CharAnimations BroomRestLeftAnim = CharAnimations::BroomRestLeft;
@@ -31,7 +34,7 @@ public:
 
     void Start() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     enum class CleaningState { Cleaning, Resting, Walking, InDragState };
@@ -40,7 +43,8 @@ private:
     void StartCleaning();
     void OnCleaningStepEnd();
     void SetCleanState(CleaningState state);
-    void Clean();
+    /// Sweeps for `time`, and then calls back unless another step has begun.
+    void Clean(engine::Seconds time, std::function<void()> callback);
     /// Plays the animation `loopTimes` times, each with the sound, and then calls back.
     void PlayAnimFor(CharAnimations animation, int loopTimes, std::function<void()> callback,
                      std::optional<CharacterSounds> sound);
@@ -48,7 +52,7 @@ private:
     /// Turns and sweeps the other side.
     void OnAnimEnd();
     void ChangeDirection();
-    void Rest();
+    void Rest(engine::Seconds time, std::function<void()> callback);
     bool Walk();
     void EndCleaning();
     void StopTimers();

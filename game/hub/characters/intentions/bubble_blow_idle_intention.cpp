@@ -1,7 +1,6 @@
 #include "game/hub/characters/intentions/bubble_blow_idle_intention.hpp"
 
 #include "engine/core/random.hpp"
-#include "game/hub/characters/animation/char_effects.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
 
 namespace lumbrook::hub {
@@ -66,7 +65,7 @@ void BubbleBlowIdleIntention::ClearIntentions() {
         _character.Animator().FadeOutBody(0);
     }
     ClearSkinInfo();
-    _character.Effects().StopBubbleBlowEffect();
+    _character.StopBubbleBlowEffect();
     ActorIntentionBase::ClearIntentions();
 }
 
@@ -88,9 +87,9 @@ void BubbleBlowIdleIntention::StartBubbleBlowing(Directions direction, bool isAt
                 if (onStartBlowing) {
                     onStartBlowing();
                 }
-                _character.Effects().PlayBubbleBlowEffect(direction, isAtOtherPomble);
+                _character.PlayBubbleBlowEffect(direction, isAtOtherPomble);
             } else if (name == "blowBubblesEnd") {
-                _character.Effects().StopBubbleBlowEffect();
+                _character.StopBubbleBlowEffect();
             }
         });
     StopBubbleBlowing(BLOWING_TIME);
@@ -100,7 +99,7 @@ void BubbleBlowIdleIntention::StopBubbleBlowing(Seconds seconds) {
     SetWait(_character, After(seconds, [this] {
                 _character.Animator().FadeOutBody(0);
                 ClearSkinInfo();
-                _character.Effects().StopBubbleBlowEffect();
+                _character.StopBubbleBlowEffect();
                 Finish();
             }));
 }

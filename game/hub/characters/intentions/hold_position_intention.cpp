@@ -6,12 +6,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float MIN_DISTANCE = 0.1F;
-
-} // namespace
-
 void HoldPositionIntention::Start() {
     IntentionBase::Start();
     _atPosition = false;
@@ -20,16 +14,16 @@ void HoldPositionIntention::Start() {
     StopWalkingAndReact();
 }
 
-void HoldPositionIntention::OnStateChange() {
+void HoldPositionIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     _character.ForceRemoveFromOccupiableObject();
     if (!_character.IsIdle()) {
         return;
     }
     if (DistanceTo(_value) <= MIN_DISTANCE) {
         _atPosition = true;
-    } else if (const CharControllerBase::WalkRequest walk = _character.TryWalkTo(_value)) {
+    } else if (std::optional<Vec3> target; _character.TryWalkTo(_value, target)) {
         // Somebody may have taken the place meanwhile.
-        _value = walk.targetCellPosition;
+        _value = *target;
     }
 }
 

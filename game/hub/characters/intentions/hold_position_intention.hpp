@@ -8,13 +8,15 @@ namespace lumbrook::hub {
 /// set the value afterwards and call `ForceUpdateStateChange`.
 class HoldPositionIntention final : public IntentionBase<engine::Vec3> {
 public:
+    static constexpr float MIN_DISTANCE = 0.1F;
+
     using IntentionBase::IntentionBase;
 
     bool AtPosition() const { return _atPosition; }
     void SetAtPosition(bool atPosition) { _atPosition = atPosition; }
 
     void Start() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     bool _atPosition = false;

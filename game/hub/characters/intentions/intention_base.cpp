@@ -17,7 +17,8 @@ Routine CallAfter(Seconds duration, std::function<void()> callback) {
 
 void IIntention::Start() {
     IntentionStarted.Raise();
-    _character.StateMachine().StateChanged.Subscribe(Run(), [this] { OnStateChange(); });
+    _character.StateMachine().StateChanged.Subscribe(
+        Run(), [this](IState* currentState, IState* newState) { OnStateChange(currentState, newState); });
 }
 
 void IIntention::End() {
@@ -32,7 +33,8 @@ void IIntention::Cancel() {
 }
 
 void IIntention::ForceUpdateStateChange() {
-    OnStateChange();
+    IState* state = _character.StateMachine().GetCurrentState();
+    OnStateChange(state, state);
 }
 
 RoutineHandle IIntention::After(Seconds duration, std::function<void()> callback) {
@@ -44,7 +46,8 @@ void IIntention::Finish() {
 }
 
 void IIntention::StopWalkingAndReact() {
-    if (_character.IsWalking() && !_character.IsCurrentCellNonWalkable()) {
+    Vec2i cell;
+    if (_character.IsWalking() && !_character.IsCurrentCellNonWalkable(cell)) {
         _character.ChangeState(CharState::Idle);
     } else {
         ForceUpdateStateChange();

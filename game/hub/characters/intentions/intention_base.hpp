@@ -13,6 +13,7 @@ namespace lumbrook::hub {
 
 class CharControllerBase;
 class IGridSystem;
+class IState;
 
 ENGINE_ENUM(IntentionType, None, UseItem, BroomIdle, TryOpenGiftBoxIdle, TryTalk, Celebration, HoldPosition,
             HoldCurrentPosition, HoldCurrentPositionUntilTouched, Merge, BubbleBlowIdle, DusterIdle);
@@ -35,8 +36,9 @@ public:
     virtual void Update() {}
     virtual void End();
     virtual void Cancel();
-    /// The character's `CurrentState` is already the new one.
-    virtual void OnStateChange() {}
+    /// The character's `CurrentState` is already the new one. After a switch made inside another's entry, both
+    /// notices tell of the inner switch.
+    virtual void OnStateChange(IState* /*currentState*/, IState* /*newState*/) {}
     /// Reacts to the present state as if it had just begun.
     void ForceUpdateStateChange();
 

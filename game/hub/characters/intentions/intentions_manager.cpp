@@ -21,15 +21,13 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds MIN_WAIT_TO_SELECT_TIME = 10;
-constexpr Seconds MAX_WAIT_TO_SELECT_TIME = 23;
 constexpr Seconds SLIDE_TIME = 0.1F;
 constexpr float MIN_SPOT_DISTANCE = 2;
 constexpr float MAX_SPOT_DISTANCE = 10;
 constexpr float SPOT_LIMIT_ANGLE = 70;
 
 Seconds WaitToSelect() {
-    return Random::Range(MIN_WAIT_TO_SELECT_TIME, MAX_WAIT_TO_SELECT_TIME);
+    return Random::Range(IntentionsManager::MIN_WAIT_TO_SELECT_TIME, IntentionsManager::MAX_WAIT_TO_SELECT_TIME);
 }
 
 /// Two places side by side, on the row between the two characters or on one next to it.
@@ -56,12 +54,13 @@ void JoinMeeting(IntentionsManager& manager, IntentionType type, Vec3 ownPoint, 
 
 template <class T>
 void IntentionsManager::Register(IntentionType type) {
-    _intentions[type] = std::make_unique<T>(_controller, *_gridSystem);
+    _intentions[type] = std::make_unique<T>(*_controller, *_gridSystem);
 }
 
-void IntentionsManager::Init(IPomblesManager& pomblesManager, OccupiableObjectsMediator& occupiableObjectsMediator,
-                             IGridSystem& gridSystem) {
+void IntentionsManager::Init(CharControllerBase& controller, IPomblesManager& pomblesManager,
+                             OccupiableObjectsMediator& occupiableObjectsMediator, IGridSystem& gridSystem) {
     using enum IntentionType;
+    _controller = &controller;
     _pomblesManager = &pomblesManager;
     _occupiableObjectsMediator = &occupiableObjectsMediator;
     _gridSystem = &gridSystem;
@@ -78,7 +77,7 @@ void IntentionsManager::Init(IPomblesManager& pomblesManager, OccupiableObjectsM
     Register<MergeIntention>(Merge);
 
     _charSelectableIntentions = {None, UseItem, IntentionType::TryTalk};
-    if (_controller.IsAdult()) {
+    if (_controller->IsAdult()) {
         _charSelectableIntentions.insert(_charSelectableIntentions.end(),
                                          {BroomIdle, IntentionType::TryOpenGiftBoxIdle, BubbleBlowIdle});
     }
@@ -115,7 +114,7 @@ void IntentionsManager::SetCurrentIntention(IntentionType intention) {
 }
 
 void IntentionsManager::TrySelectRandomIntention() {
-    if (!_controller.IsCharacterIsFree()) {
+    if (!_controller->IsCharacterIsFree()) {
         return;
     }
     switch (Random::Pick(_charSelectableIntentions)) {
@@ -138,8 +137,8 @@ bool IntentionsManager::TryUseItem(OccupiableObject* item, bool ignoreChecks) {
         return false;
     }
     const bool isSeat = dynamic_cast<SeatSpot*>(item) != nullptr;
-    if (_controller.IsActionRestricted(isSeat ? ActionRestriction::CanOccupyWorldObject
-                                              : ActionRestriction::CanOccupyToy) ||
+    if (_controller->IsActionRestricted(isSeat ? ActionRestriction::CanOccupyWorldObject
+                                               : ActionRestriction::CanOccupyToy) ||
         (!ignoreChecks && (item->IsOccupied() || item->IsReserved()))) {
         return false;
     }
@@ -158,11 +157,11 @@ bool IntentionsManager::TryTalk(CharControllerBase* addressee, bool instant) {
 }
 
 bool IntentionsManager::TryBubbleBlow(CharControllerBase* responder, bool instant) {
-    return _controller.IsAdult() && TryInteractWithOtherPombleBase(IntentionType::BubbleBlowIdle, responder, instant);
+    return _controller->IsAdult() && TryInteractWithOtherPombleBase(IntentionType::BubbleBlowIdle, responder, instant);
 }
 
 void IntentionsManager::TryOpenGiftBoxIdle(GiftBoxBase* giftBox, bool instant) {
-    if (_controller.IsActionRestricted(ActionRestriction::CanOccupyToy)) {
+    if (_controller->IsActionRestricted(ActionRestriction::CanOccupyToy)) {
         return;
     }
     if (!giftBox) {
@@ -184,34 +183,36 @@ void IntentionsManager::BroomAtRandomSpot() {
 }
 
 void IntentionsManager::BroomAtSpot(Vec3 pos) {
-    if (!_controller.IsActionRestricted(ActionRestriction::CanInteractWithOtherChars)) {
+    if (!_controller->IsActionRestricted(ActionRestriction::CanInteractWithOtherChars)) {
         TryGetIntention<BroomIdleIntention>(IntentionType::BroomIdle)->SetValue(pos);
         SetCurrentIntention(IntentionType::BroomIdle);
     }
 }
 
 void IntentionsManager::BubbleBlowAtRandomSpot() {
-    if (!_controller.IsActionRestricted(ActionRestriction::CanInteractWithOtherChars)) {
+    if (!_controller->IsActionRestricted(ActionRestriction::CanInteractWithOtherChars)) {
         JoinMeeting(*this, IntentionType::BubbleBlowIdle, RandomSpotNearby(), {});
     }
 }
 
 void IntentionsManager::CelebrateAtSpot(Spot& spot, bool applyCustomSkin, bool isPlacedOnUniqueSpot) {
-    TryGetIntention<CelebrationIntention>(IntentionType::Celebration)
-        ->Prepare(spot, applyCustomSkin, isPlacedOnUniqueSpot);
+    auto& celebration = *TryGetIntention<CelebrationIntention>(IntentionType::Celebration);
+    celebration.SetValue(&spot);
+    celebration.SetIsCustomSkinApplied(applyCustomSkin);
+    celebration.SetIsPlacedOnDiscoBall(isPlacedOnUniqueSpot);
     SetCurrentIntention(IntentionType::Celebration);
 }
 
 bool IntentionsManager::TryInteractWithOtherPombleBase(IntentionType type, CharControllerBase* responder,
                                                        bool instant) {
-    if (_controller.IsActionRestricted(ActionRestriction::CanInteractWithOtherChars) || Pombles().size() < 2) {
+    if (_controller->IsActionRestricted(ActionRestriction::CanInteractWithOtherChars) || Pombles().size() < 2) {
         return false;
     }
-    responder = responder ? responder : PomblesDetector::FindAnyFreePomble(Pombles(), &_controller);
+    responder = responder ? responder : PomblesDetector::FindAnyFreePomble(Pombles(), _controller);
     if (!responder || !responder->IsCharacterIsFree()) {
         return false;
     }
-    const auto points = FindMeetingPoints(*_gridSystem, _controller.Position(), responder->Position(),
+    const auto points = FindMeetingPoints(*_gridSystem, _controller->Position(), responder->Position(),
                                           instant ? CellType::Walkable | CellType::Restricted : CellType::Walkable);
     if (!points) {
         return false;
@@ -219,17 +220,17 @@ bool IntentionsManager::TryInteractWithOtherPombleBase(IntentionType type, CharC
     const Vec3 ownPoint = points->at(0);
     const Vec3 otherPoint = points->at(1);
     if (instant) {
-        _controller.SetPos(ownPoint, SLIDE_TIME);
+        _controller->SetPos(ownPoint, SLIDE_TIME);
     }
     JoinMeeting(*this, type, ownPoint, ActorInfo(responder, ActorRole::Responder, otherPoint));
     JoinMeeting(responder->IntentionsManager(), type, otherPoint,
-                ActorInfo(&_controller, ActorRole::Initiator, ownPoint));
+                ActorInfo(_controller, ActorRole::Initiator, ownPoint));
     return true;
 }
 
 Vec3 IntentionsManager::RandomSpotNearby() const {
     return _gridSystem->GetWorldPosition(_gridSystem->GetRandomNonRestrictedCellPositionLimitAngle(
-        _controller.Position(), MIN_SPOT_DISTANCE, MAX_SPOT_DISTANCE, SPOT_LIMIT_ANGLE, {}, CellType::Walkable));
+        _controller->Position(), MIN_SPOT_DISTANCE, MAX_SPOT_DISTANCE, SPOT_LIMIT_ANGLE, {}, CellType::Walkable));
 }
 
 } // namespace lumbrook::hub

@@ -16,10 +16,12 @@ class Spot;
 /// The start operations refuse quietly when a restriction, or the lack of an object or partner, stands in the way.
 class IntentionsManager {
 public:
-    explicit IntentionsManager(CharControllerBase& controller) : _controller(controller) {}
+    static constexpr engine::Seconds MIN_WAIT_TO_SELECT_TIME = 10;
+    static constexpr engine::Seconds MAX_WAIT_TO_SELECT_TIME = 23;
 
-    void Init(IPomblesManager& pomblesManager, OccupiableObjectsMediator& occupiableObjectsMediator,
-              IGridSystem& gridSystem);
+    /// Once, by the character's first initialisation.
+    void Init(CharControllerBase& controller, IPomblesManager& pomblesManager,
+              OccupiableObjectsMediator& occupiableObjectsMediator, IGridSystem& gridSystem);
     void UpdateManually();
 
     IntentionType CurrentIntention() const { return _currentIntentionEnum; }
@@ -52,7 +54,7 @@ private:
     bool TryInteractWithOtherPombleBase(IntentionType type, CharControllerBase* responder, bool instant);
     engine::Vec3 RandomSpotNearby() const;
 
-    CharControllerBase& _controller;
+    CharControllerBase* _controller = nullptr;
     IPomblesManager* _pomblesManager = nullptr;
     OccupiableObjectsMediator* _occupiableObjectsMediator = nullptr;
     IGridSystem* _gridSystem = nullptr;

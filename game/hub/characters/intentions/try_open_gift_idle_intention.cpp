@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float MIN_DISTANCE = 0.3F;
 constexpr float DISTANCE_FROM_GIFT = 1;
 constexpr Seconds SLIDE_TIME = 0.1F;
 
@@ -25,7 +24,7 @@ void TryOpenGiftIdleIntention::Start() {
     StopWalkingAndReact();
 }
 
-void TryOpenGiftIdleIntention::OnStateChange() {
+void TryOpenGiftIdleIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (!_value || _character.CurrentState() == CharState::Drag) {
         Finish();
     } else if (!_character.IsIdle()) {
@@ -47,7 +46,8 @@ void TryOpenGiftIdleIntention::GoToGift() {
     if (_isInstant) {
         _character.SetPos(*place, SLIDE_TIME, WhileAlive(Run(), [this] { ForceUpdateStateChange(); }));
     } else {
-        _character.TryWalkTo(*place, {.restrictedTargetCellTypes = NO_CELL_TYPES});
+        std::optional<Vec3> target;
+        _character.TryWalkTo(*place, target, NO_CELL_TYPES);
     }
 }
 

@@ -11,6 +11,8 @@ class GiftBoxBase;
 /// An adult steps up beside a closed gift box, tugs at it in vain, and gives up.
 class TryOpenGiftIdleIntention final : public IntentionBase<engine::Ref<GiftBoxBase>> {
 public:
+    static constexpr float MIN_DISTANCE = 0.3F;
+
     using IntentionBase::IntentionBase;
 
     static constexpr CharAnimations OpenGiftLeftAnim = CharAnimations::TryOpenGiftLeft;
@@ -22,7 +24,7 @@ public:
 
     void Start() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     void GoToGift();

@@ -9,14 +9,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float MIN_DISTANCE = 0.8F;
-constexpr Seconds MIN_TIME_IN_TOY = 30;
-constexpr Seconds MAX_TIME_IN_TOY = 60;
-
-} // namespace
-
 void UseItemIntention::Start() {
     IntentionBase::Start();
     if (!_value || (_value->IsOccupied() && !_value->IsOccupiedByChar(_character))) {
@@ -49,7 +41,7 @@ void UseItemIntention::End() {
     _value = nullptr;
 }
 
-void UseItemIntention::OnStateChange() {
+void UseItemIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (!_value || _character.CurrentState() == CharState::Drag) {
         Finish();
     } else if (_character.IsPlacedInOccupiableObject()) {
@@ -84,7 +76,9 @@ void UseItemIntention::Approach() {
     const std::optional<Vec2i> beside = _gridSystem.GetClosestEmptyCellPosition(
         _character.Position(), objectPosition, {.cellTypes = CellType::Walkable | CellType::Restricted});
     const Vec3 target = beside ? _gridSystem.GetWorldPosition(*beside) : objectPosition;
-    _posAtToy = _character.TryWalkTo(target, {.restrictedTargetCellTypes = NO_CELL_TYPES}).targetCellPosition;
+    std::optional<Vec3> posAtToy;
+    _character.TryWalkTo(target, posAtToy, NO_CELL_TYPES);
+    _posAtToy = *posAtToy;
 }
 
 void UseItemIntention::JumpIn() {

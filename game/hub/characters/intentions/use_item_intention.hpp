@@ -9,12 +9,16 @@ class OccupiableObject;
 /// Reserves a toy or a seat, walks up to it, jumps in, and stays for a while.
 class UseItemIntention final : public IntentionBase<engine::Ref<OccupiableObject>> {
 public:
+    static constexpr engine::Seconds MAX_TIME_IN_TOY = 60;
+    static constexpr float MIN_DISTANCE = 0.8F;
+    static constexpr engine::Seconds MIN_TIME_IN_TOY = 30;
+
     using IntentionBase::IntentionBase;
 
     void Start() override;
     void Update() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     void ResetToyTime();

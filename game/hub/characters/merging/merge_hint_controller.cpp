@@ -16,48 +16,69 @@ constexpr Seconds HEART_LIFT_TIME = 0.35F;
 
 } // namespace
 
-MergeHintController::MergeHintController(Definition definition)
-    : _parts(std::move(definition)), _defaultState(_parts.hintFill.GetSprite()),
-      _originalStars(_parts.starParticles.Main()), _originalHeartPosition(_parts.heartHint.LocalPosition()) {
-    ClearMergeStateEffects();
+MergeHintController::MergeHintController(Definition definition) : _parts(std::move(definition)) {
+    GetNode().SetActive(false);
+}
+
+void MergeHintController::Init(Seconds hintScaleAnimDuration) {
+    const ParticleLayer& stars = _parts.starParticles.Main();
+    _originalHeartY = _parts.heartHint.LocalPosition().y;
+    _defaultState = _parts.hintFill.GetSprite();
+    _originalScale = GetNode().LocalScale();
+    _originalEmission = stars.rate;
+    _originalSpeed = stars.speed;
+    _originalMaxParticles = stars.maxParticles;
+    _originalHeartScale = _parts.heartHint.LocalScale();
+    SetHintScaleAnimDuration(hintScaleAnimDuration);
+    _activeSpeed = _originalSpeed * _originalEmission;
 }
 
 void MergeHintController::Toggle(bool isOn) {
-    GetNode().SetActive(isOn);
-    for (Node* node : {&GetNode(), &_parts.heartHint}) {
-        tween::Kill(node);
-        node->SetLocalScale(1);
-    }
-    _parts.heartHint.SetLocalPosition(_originalHeartPosition);
     if (isOn) {
+        // Shown again before it was hidden, it would otherwise beat twice over.
+        RestoreScales();
+        GetNode().SetActive(true);
         SetGlowAlpha(WAITING_GLOW_ALPHA);
-        tween::Scale(_parts.heartHint, WAITING_HEART_SCALE, PULSE_TIME).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+        tween::Scale(_parts.heartHint, _originalHeartScale * WAITING_HEART_SCALE, PULSE_TIME)
+            .SetLoops(Tween::FOREVER, LoopType::Yoyo);
+        return;
     }
+    SetHeartY(_originalHeartY);
+    RestoreScales();
+    GetNode().SetActive(false);
 }
 
 void MergeHintController::ToggleActiveMergeState(bool isOn) {
-    SetLooks(isOn);
-    Beat(GetNode(), isOn ? _parts.activeMergeStateHintScale : 1);
-    Beat(_parts.heartHint, isOn ? OVERLAPPED_HEART_SCALE : WAITING_HEART_SCALE, Ease::OutQuad);
-    tween::LocalMoveY(_parts.heartHint, _originalHeartPosition.y + (isOn ? _parts.heartActiveOffsetY : 0),
-                      HEART_LIFT_TIME);
+    _parts.hintFill.SetSprite(isOn ? _parts.possibleMergeFillSprite : _defaultState);
+    _parts.heartGlow.SetActive(isOn);
+    SetGlowAlpha(isOn ? 1 : WAITING_GLOW_ALPHA);
+
+    Beat(GetNode(), _originalScale, isOn ? _parts.activeMergeStateHintScale : 1);
+
+    ParticleLayer& stars = _parts.starParticles.Main();
+    stars.speed = isOn ? _activeSpeed : _originalSpeed;
+    stars.maxParticles = _originalMaxParticles * (isOn ? 2 : 1);
+    stars.rate = isOn ? _parts.activeParticlesEmissionMultiplier : _originalEmission;
+
+    tween::Kill(_parts.heartHint);
+    tween::LocalMoveY(_parts.heartHint, _originalHeartY + (isOn ? _parts.heartActiveOffsetY : 0), HEART_LIFT_TIME);
+    Beat(_parts.heartHint, _originalHeartScale, isOn ? OVERLAPPED_HEART_SCALE : WAITING_HEART_SCALE, Ease::OutQuad,
+         false);
 }
 
 void MergeHintController::ClearMergeStateEffects() {
-    SetLooks(false);
-    Toggle(false);
-}
-
-void MergeHintController::SetLooks(bool isOverlapped) {
-    _parts.hintFill.SetSprite(isOverlapped ? _parts.possibleMergeFillSprite : _defaultState);
-    _parts.heartGlow.SetActive(isOverlapped);
-    SetGlowAlpha(isOverlapped ? 1 : WAITING_GLOW_ALPHA);
-
+    GetNode().SetActive(true);
+    _parts.hintFill.SetSprite(_defaultState);
+    _parts.heartGlow.SetActive(false);
+    SetGlowAlpha(WAITING_GLOW_ALPHA);
     ParticleLayer& stars = _parts.starParticles.Main();
-    // The rate at rest doubles as the factor on the speed.
-    stars.speed = _originalStars.speed * (isOverlapped ? _originalStars.rate : 1);
-    stars.maxParticles = _originalStars.maxParticles * (isOverlapped ? 2 : 1);
-    stars.rate = isOverlapped ? _parts.activeParticlesEmissionMultiplier : _originalStars.rate;
+    stars.speed = _originalSpeed;
+    stars.maxParticles = _originalMaxParticles;
+    stars.rate = _originalEmission;
+    SetHeartY(_originalHeartY);
+    RestoreScales();
+    ToggleActiveMergeState(false);
+    GetNode().SetActive(false);
 }
 
 void MergeHintController::SetGlowAlpha(float alpha) {
@@ -66,14 +87,30 @@ void MergeHintController::SetGlowAlpha(float alpha) {
     _parts.glowParticles.SetStartColor(color);
 }
 
-void MergeHintController::Beat(Node& node, float peak, std::optional<Ease> ease) const {
-    tween::Kill(node);
-    tween::Scale(node, peak, _hintScaleAnimDuration).OnComplete([&node, beat = _hintScaleAnimDuration, ease] {
-        const Tween beating = tween::Scale(node, 1, beat).SetLoops(Tween::FOREVER, LoopType::Yoyo);
-        if (ease) {
-            beating.SetEase(*ease);
-        }
-    });
+void MergeHintController::SetHeartY(float y) {
+    Vec3 position = _parts.heartHint.LocalPosition();
+    position.y = y;
+    _parts.heartHint.SetLocalPosition(position);
+}
+
+void MergeHintController::RestoreScales() {
+    tween::Kill(_parts.heartHint);
+    tween::Kill(GetNode());
+    _parts.heartHint.SetLocalScale(_originalHeartScale);
+    GetNode().SetLocalScale(_originalScale);
+}
+
+void MergeHintController::Beat(Node& node, Vec3 scale, float peak, std::optional<Ease> ease, bool killFirst) const {
+    if (killFirst) {
+        tween::Kill(node);
+    }
+    tween::Scale(node, scale * peak, _hintScaleAnimDuration)
+        .OnComplete([&node, scale, beat = _hintScaleAnimDuration, ease] {
+            const Tween beating = tween::Scale(node, scale, beat).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+            if (ease) {
+                beating.SetEase(*ease);
+            }
+        });
 }
 
 } // namespace lumbrook::hub

@@ -22,11 +22,11 @@ public:
         float heartActiveOffsetY = 0;
     };
 
-    /// The parts' present looks are taken as those at rest.
+    /// Hidden until it is switched on.
     explicit MergeHintController(Definition definition);
 
-    /// One beat of the heart.
-    void Init(engine::Seconds hintScaleAnimDuration) { SetHintScaleAnimDuration(hintScaleAnimDuration); }
+    /// Takes the parts' present looks as those at rest; `hintScaleAnimDuration` is one beat of the heart.
+    void Init(engine::Seconds hintScaleAnimDuration);
     void SetHintScaleAnimDuration(engine::Seconds duration) { _hintScaleAnimDuration = duration; }
     /// Of the glow's particles; their colour stays.
     void SetGlowAlpha(float alpha);
@@ -35,15 +35,22 @@ public:
     void ClearMergeStateEffects();
 
 private:
-    void SetLooks(bool isOverlapped);
-    /// Grows to `peak` times its size, and then beats between that and its size.
-    void Beat(engine::Node& node, float peak, std::optional<engine::Ease> ease = {}) const;
+    void SetHeartY(float y);
+    void RestoreScales();
+    /// Grows to `peak` times `scale`, and then beats between that and `scale`.
+    void Beat(engine::Node& node, engine::Vec3 scale, float peak, std::optional<engine::Ease> ease = {},
+              bool killFirst = true) const;
 
     Definition _parts;
     engine::Sprite _defaultState;
-    engine::ParticleLayer _originalStars;
-    engine::Vec3 _originalHeartPosition;
+    engine::Vec3 _originalScale{1};
+    float _originalEmission = 0;
+    float _originalHeartY = 0;
+    int _originalMaxParticles = 0;
     engine::Seconds _hintScaleAnimDuration = 0;
+    engine::Vec3 _originalHeartScale{1};
+    engine::ValueRange _originalSpeed{};
+    engine::ValueRange _activeSpeed{};
 };
 
 } // namespace lumbrook::hub

@@ -8,11 +8,9 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float MIN_DISTANCE = 0.4F;
-
-} // namespace
+CharAnimations MergeIntention::CurrentIdleAnim() const {
+    return _character.CurrentIdleAnim();
+}
 
 void MergeIntention::Start() {
     IntentionBase::Start();
@@ -61,14 +59,15 @@ void MergeIntention::End() {
     }
 }
 
-void MergeIntention::OnStateChange() {
+void MergeIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     _character.TalkBubble().HideBubble();
+    Vec2i cell;
     if (_character.IsIdle()) {
         OnIdle();
     } else if (_character.IsPlacedInOccupiableObject() && _occupiedObject) {
         _occupiedObject->InterruptInteraction();
         _character.ChangeState(CharState::Idle);
-    } else if (_character.IsWalking() && !_character.IsCurrentCellNonWalkable()) {
+    } else if (_character.IsWalking() && !_character.IsCurrentCellNonWalkable(cell)) {
         _value = _character.Position();
         _character.ChangeState(CharState::Idle);
         _character.StopAndPauseMove(false);
@@ -82,7 +81,8 @@ void MergeIntention::OnIdle() {
     } else if (std::exchange(_isWalking, true)) {
         _character.SetPosition(_value);
     } else {
-        _character.TryWalkTo(_value);
+        std::optional<Vec3> target;
+        _character.TryWalkTo(_value, target);
     }
 }
 
@@ -106,14 +106,15 @@ void MergeIntention::OnOverlapEnded() {
 }
 
 bool MergeIntention::TryWalkToOpenGround() {
-    const std::optional<Vec3> ground = _character.TryWalkToNearestWalkableCell(false);
+    std::optional<Vec3> ground;
+    const bool isWalking = _character.TryWalkToNearestWalkableCell(ground, false);
     _value = ground.value_or(_value);
-    return ground.has_value();
+    return isWalking;
 }
 
 void MergeIntention::PlayWaitingAnimation() {
     _character.Animator().FadeOutBody();
-    _character.Animator().PlayLoop(_character.CurrentIdleAnim());
+    _character.Animator().PlayLoop(CurrentIdleAnim());
 }
 
 } // namespace lumbrook::hub

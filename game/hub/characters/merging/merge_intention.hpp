@@ -8,11 +8,16 @@ namespace lumbrook::hub {
 /// One that sat in a toy waits there, and plays on afterwards.
 class MergeIntention final : public IntentionBase<engine::Vec3> {
 public:
+    static constexpr float MIN_DISTANCE = 0.4F;
+
     using IntentionBase::IntentionBase;
+
+    /// Eager while the heart shows.
+    CharAnimations CurrentIdleAnim() const;
 
     void Start() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     void OnIdle();

@@ -27,8 +27,9 @@ void SendAway(CharControllerBase& character, const CelebrationArea& area) {
     character.SetCurrentIntention(IntentionType::None);
     character.ChangeState(CharState::Idle);
     const float fromCenter = character.Position().x - area.GetNode().Position().x;
+    std::optional<Vec3> target;
     character.TryWalkToDirection({Sign(fromCenter), Random::Range(-WALK_OUT_SPREAD, WALK_OUT_SPREAD)},
-                                 area.DetectionRadius() - std::abs(fromCenter), STROLL);
+                                 area.DetectionRadius() - std::abs(fromCenter), target, COVERED_CELL_TYPES);
 }
 
 /// The dancer of a spot that is emptied, unless it has left the party since.

@@ -15,17 +15,7 @@ using enum ItemTypes;
 
 namespace {
 
-constexpr int TOTAL_BLOB_DANCE_ANIMS_COUNT = 3;
-constexpr int TOTAL_ADULT_DANCE_ANIMS_COUNT = 8;
-constexpr float GLOWSTICKS_SKIN_APPLY_CHANCE = 0.5F;
-constexpr float DISCO_BALL_POS_Z_OFFSET = 0.15F;
 constexpr Seconds DISCO_BALL_DANCE_DELAY = 5;
-constexpr Seconds DISCO_BALL_DANCE_MIX = 0.4F;
-constexpr float BLOB_SOUND_VOLUME = 0.45F;
-constexpr float ADULT_SOUND_VOLUME = 0.6F;
-/// Below it an adult laughs, and above it shouts.
-constexpr float CHARACTER_SHOUT_SOUND_CHANCE = 0.42F;
-constexpr Vec2 RANDOM_SOUND_DELAY_RANGE{2.5F, 21};
 
 constexpr std::array GLOWSTICKS_LEFT_HAND{GlowstickGreenLeft, GlowstickPurpleLeft, GlowstickRedLeft,
                                           GlowstickYellowLeft};
@@ -40,22 +30,16 @@ struct Dance {
     bool leftHand = false;
     bool rightHand = false;
 };
-constexpr std::array<Dance, TOTAL_ADULT_DANCE_ANIMS_COUNT> DANCES{{{Dance1, true, true},
-                                                                   {Dance2, true, true},
-                                                                   {Dance3, true, true},
-                                                                   {Dance4},
-                                                                   {Dance5, true, true},
-                                                                   {Dance6, true},
-                                                                   {Dance7},
-                                                                   {Dance8, true}}};
+constexpr std::array<Dance, CelebrationIntention::TOTAL_ADULT_DANCE_ANIMS_COUNT> DANCES{{{Dance1, true, true},
+                                                                                         {Dance2, true, true},
+                                                                                         {Dance3, true, true},
+                                                                                         {Dance4},
+                                                                                         {Dance5, true, true},
+                                                                                         {Dance6, true},
+                                                                                         {Dance7},
+                                                                                         {Dance8, true}}};
 
 } // namespace
-
-void CelebrationIntention::Prepare(Spot& spot, bool isCustomSkinApplied, bool isPlacedOnDiscoBall) {
-    _value = &spot;
-    _isCustomSkinApplied = isCustomSkinApplied;
-    _isPlacedOnDiscoBall = isPlacedOnDiscoBall;
-}
 
 bool CelebrationIntention::IsDiscoBallDanceEnabled() const {
     return !_isDancing && _intentionTimer >= DISCO_BALL_DANCE_DELAY;
@@ -97,7 +81,7 @@ void CelebrationIntention::End() {
     IntentionBase::End();
 }
 
-void CelebrationIntention::OnStateChange() {
+void CelebrationIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
     if (_character.IsIdle()) {
         OnIdle();
     } else if (_character.CurrentState() == CharState::Drag) {
@@ -122,7 +106,8 @@ void CelebrationIntention::OnIdle() {
     } else {
         _isReadyToCelebrate = true;
         PutOnPartyItems();
-        _character.TryWalkTo(_value->Position(), {.isRunning = true});
+        std::optional<Vec3> target;
+        _character.TryWalkTo(_value->Position(), target, CellType::NonWalkable, CellType::NonWalkable, true);
     }
 }
 
@@ -174,10 +159,10 @@ void CelebrationIntention::PlayRandomDance() {
         return;
     }
     if (dance.leftHand) {
-        _character.Effects().PlayGlowsticksEffect(Directions::Left);
+        _character.PlayGlowsticksEffect(Directions::Left);
     }
     if (dance.rightHand) {
-        _character.Effects().PlayGlowsticksEffect(Directions::Right);
+        _character.PlayGlowsticksEffect(Directions::Right);
     }
 }
 

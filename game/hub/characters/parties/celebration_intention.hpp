@@ -12,16 +12,28 @@ class Spot;
 /// disco ball rides that instead.
 class CelebrationIntention final : public IntentionBase<Spot*> {
 public:
+    static constexpr float ADULT_SOUND_VOLUME = 0.6F;
+    static constexpr float BLOB_SOUND_VOLUME = 0.45F;
+    /// Below it an adult laughs, and above it shouts.
+    static constexpr float CHARACTER_SHOUT_SOUND_CHANCE = 0.42F;
+    static constexpr engine::Seconds DISCO_BALL_DANCE_MIX = 0.4F;
+    static constexpr float DISCO_BALL_POS_Z_OFFSET = 0.15F;
+    static constexpr float GLOWSTICKS_SKIN_APPLY_CHANCE = 0.5F;
+    static constexpr engine::Vec2 RANDOM_SOUND_DELAY_RANGE{2.5F, 21};
+    static constexpr int TOTAL_ADULT_DANCE_ANIMS_COUNT = 8;
+    static constexpr int TOTAL_BLOB_DANCE_ANIMS_COUNT = 3;
+
     using IntentionBase::IntentionBase;
 
-    void Prepare(Spot& spot, bool isCustomSkinApplied, bool isPlacedOnDiscoBall);
     bool IsCustomSkinApplied() const { return _isCustomSkinApplied; }
+    void SetIsCustomSkinApplied(bool isCustomSkinApplied) { _isCustomSkinApplied = isCustomSkinApplied; }
     bool IsPlacedOnDiscoBall() const { return _isPlacedOnDiscoBall; }
+    void SetIsPlacedOnDiscoBall(bool isPlacedOnDiscoBall) { _isPlacedOnDiscoBall = isPlacedOnDiscoBall; }
 
     void Start() override;
     void Update() override;
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     /// The ball's rider starts to dance a while after it has got on.

@@ -16,13 +16,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float ENERGY_TRAIL_SCALE = 0.28F;
-constexpr float ENERGY_GAIN_MODIFIER = 0.1F;
-constexpr Seconds SPAWN_SCALE_ANIM_TIME = 0.45F;
 constexpr Seconds ADULT_SCALE_ANIM_TIME = 0.35F;
 constexpr float ADULT_START_SCALE = 0.5F;
-constexpr Seconds SPAWN_SCALE_ANIM_DELAY = 0.01F;
-constexpr Vec3 SPAWN_PARTICLE_OFFSET{0, 0.4F, 0};
 constexpr float HATCH_WALK_DISTANCE = 5;
 /// So that the taps that open a capsule do not pick up its blob.
 constexpr Seconds HATCH_UNTOUCHABLE_TIME = 0.8F;
@@ -32,7 +27,8 @@ constexpr Seconds HATCH_UNTOUCHABLE_TIME = 0.8F;
 BlobCharController& PombleSpawner::Hatch(PombleType type, Vec3 position) {
     TrackingManager::TryTrackNewBlob(type, false);
     BlobCharController& blob = SpawnNewCharBlob(type, position);
-    blob.TryWalkToDirection({Sign(position.x), -1}, HATCH_WALK_DISTANCE, STROLL);
+    std::optional<Vec3> target;
+    blob.TryWalkToDirection({Sign(position.x), -1}, HATCH_WALK_DISTANCE, target, COVERED_CELL_TYPES);
     blob.DisableInteractableCollider(HATCH_UNTOUCHABLE_TIME);
     RecordProgress({type, CharProgressState::Blob}, position);
     _population.TryStashInvisiblePombles();
@@ -43,7 +39,7 @@ BlobCharController& PombleSpawner::SpawnNewCharBlob(PombleType type, Vec3 positi
     position.y = 0;
     PlaySound(CharacterSounds::BlobHappy, position);
     BlobCharController& blob = _population.SpawnCharBlob(type, position, true);
-    PopUp(blob, 0, SPAWN_SCALE_ANIM_TIME);
+    PopUp(blob, 0, PomblesManager::SPAWN_SCALE_ANIM_TIME);
     CharsData().AddBlob(type);
     return blob;
 }
@@ -63,14 +59,18 @@ void PombleSpawner::PopUp(CharControllerBase& character, float startScale, Secon
     Node& node = character.GetNode();
     const auto burstOnce = [this, &node, hasPlayed = std::make_shared<bool>(false)] {
         if (!std::exchange(*hasPlayed, true)) {
-            _services.fxManager.PlayEffect(EffectType::StarExplosion01, node.Position() + SPAWN_PARTICLE_OFFSET);
+            _services.fxManager.PlayEffect(EffectType::StarExplosion01,
+                                           node.Position() + PomblesManager::SPAWN_PARTICLE_OFFSET);
         }
     };
     node.SetLocalScale(startScale);
-    tween::Scale(node, 1, duration).SetDelay(SPAWN_SCALE_ANIM_DELAY).OnStart(burstOnce).OnKill([&node, burstOnce] {
-        node.SetLocalScale(1);
-        burstOnce();
-    });
+    tween::Scale(node, 1, duration)
+        .SetDelay(PomblesManager::SPAWN_SCALE_ANIM_DELAY)
+        .OnStart(burstOnce)
+        .OnKill([&node, burstOnce] {
+            node.SetLocalScale(1);
+            burstOnce();
+        });
 }
 
 void PombleSpawner::RecordProgress(PombleProgress reached, Vec3 position) {
@@ -98,7 +98,7 @@ void PombleSpawner::SpawnEnergyTrail(PombleType type, Vec3 start) {
     }
     if (const std::optional<int> trail = _services.fxManager.TryGetAvailableTrail()) {
         _services.fxManager.SpawnTrail(
-            *trail, ENERGY_TRAIL_SCALE, start, false, EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION,
+            *trail, PomblesManager::ENERGY_TRAIL_SCALE, start, false, EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION,
             EffectsManager::DEFAULT_TRAIL_DELAY, WhileAlive(this, [this, type](auto&&...) { AccumulateEnergy(type); }));
     } else {
         AccumulateEnergy(type);
@@ -107,7 +107,7 @@ void PombleSpawner::SpawnEnergyTrail(PombleType type, Vec3 start) {
 
 void PombleSpawner::AccumulateEnergy(PombleType type) const {
     if (const float* rate = _services.energyAccumulationData.ChargeRatesByPombles().Find(type)) {
-        _energyUpdateHandler.UpdateBatteryStatus(*rate * ENERGY_GAIN_MODIFIER);
+        _energyUpdateHandler.UpdateBatteryStatus(*rate * PomblesManager::ENERGY_GAIN_MODIFIER);
     }
 }
 

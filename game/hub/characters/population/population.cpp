@@ -1,6 +1,7 @@
 #include "game/hub/characters/population/population.hpp"
 
 #include "engine/platform/device.hpp"
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/hub/characters/blob_char_controller.hpp"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int POS_LOOKUP_INIT_MAX_ATTEMPTS = 200;
 constexpr Seconds SPAWN_TINT_TIME = 0.25F;
 
 /// Beyond this many idle characters of one stage, a released one is destroyed.
@@ -24,8 +24,8 @@ constexpr std::size_t POOL_DEFAULT_CAPACITY = 10;
 } // namespace
 
 Population::Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
-                       const CharControllerBase::Services& charServices)
-    : _services(services), _charServices(charServices),
+                       IPomblesManager& pomblesManager)
+    : _definition(definition), _services(services), _pomblesManager(pomblesManager),
       _blobPool(PoolOf<BlobCharController>(definition.blobTemplate, definition.charsContainer)),
       _adultPool(PoolOf<CharController>(definition.charTemplate, definition.charsContainer)) {}
 
@@ -116,7 +116,7 @@ void Population::SpawnSaved() {
 Vec3 Population::FindSpawnPosition() const {
     const IGridSystem& grid = _services.gridSystem;
     Vec2i position{0};
-    for (int attempt = 0; attempt < POS_LOOKUP_INIT_MAX_ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < PomblesManager::POS_LOOKUP_INIT_MAX_ATTEMPTS; ++attempt) {
         position = grid.GetRandomCellPosition();
         const Cell* cell = grid.TryGetCell(position);
         if (!cell) {
@@ -176,7 +176,8 @@ void Population::BringToLife(CharControllerBase& character, PombleType type, Vec
             TryStashPomble(hidden);
         }
     });
-    character.Init(type, _charServices);
+    character.Init(type, _services.gridSystem, _services.occupiableObjectMediator, _pomblesManager, _services.fxManager,
+                   *_definition.characterSoundsPack, _definition.talkBubbleData);
     UpdateGridSize();
 }
 
@@ -241,7 +242,7 @@ void Population::ReturnPombleFromStash() {
     });
     const StashedPombleData returning = _stashedPombles.front();
     _stashedPombles.erase(_stashedPombles.begin());
-    Spawn(returning, _charServices.pomblesManager.GetRandomNonRestrictedOffscreenGridPosition(), true);
+    Spawn(returning, _pomblesManager.GetRandomNonRestrictedOffscreenGridPosition(), true);
 }
 
 int Population::RatingOf(PombleType type) const {

@@ -18,7 +18,7 @@ struct StashedPombleData {
 class Population final : public engine::Tracked {
 public:
     Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
-               const CharControllerBase::Services& charServices);
+               IPomblesManager& pomblesManager);
 
     /// With the live list, after a character has joined it or left it.
     engine::Event<const PombleList&> ActivePomblesChanged;
@@ -63,8 +63,9 @@ private:
     void OnDestroyPooled(CharControllerBase& character);
     void FaceCamera(CharControllerBase& character) const;
 
+    const PomblesManager::Definition& _definition;
     const PomblesManager::Services& _services;
-    CharControllerBase::Services _charServices;
+    IPomblesManager& _pomblesManager;
     engine::Pool<BlobCharController> _blobPool;
     engine::Pool<CharController> _adultPool;
     PombleList _activePombles;

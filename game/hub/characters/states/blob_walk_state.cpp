@@ -8,16 +8,16 @@ using namespace engine;
 
 namespace {
 
-constexpr float SINGLE_JUMP_DISTANCE = 0.65F;
-constexpr float LAST_JUMP_DISTANCE = 1.5F * SINGLE_JUMP_DISTANCE;
-/// One hop in four is a somersault.
-constexpr std::pair RANDOM_MOVE_RANGE{0, 4};
+constexpr float LAST_JUMP_DISTANCE = 1.5F * BlobWalkState::SINGLE_JUMP_DISTANCE;
 
 } // namespace
 
+bool BlobWalkState::IsHopping() const {
+    return _character.CurrentWalkType() == CharControllerBase::WalkType::Normal;
+}
+
 void BlobWalkState::OnWalkStart() {
-    _isHopping = _character.CurrentWalkType() == CharControllerBase::WalkType::Normal;
-    if (_isHopping) {
+    if (IsHopping()) {
         _endAfterNextJump = false;
         JumpAndUpdateNextPosition();
     } else {
@@ -26,7 +26,7 @@ void BlobWalkState::OnWalkStart() {
 }
 
 void BlobWalkState::OnWalk() {
-    if (!_isHopping) {
+    if (!IsHopping()) {
         UpdateCharacterPosition();
         return;
     }
@@ -39,7 +39,7 @@ void BlobWalkState::OnWalk() {
 }
 
 bool BlobWalkState::IsWalkPartEnded() const {
-    return _isHopping ? _endAfterNextJump && _moveTrack.IsComplete() : Duration() <= CurrentMoveTime();
+    return IsHopping() ? _endAfterNextJump && _moveTrack.IsComplete() : Duration() <= CurrentMoveTime();
 }
 
 bool BlobWalkState::IsWalkEnded() const {
@@ -49,7 +49,7 @@ bool BlobWalkState::IsWalkEnded() const {
 void BlobWalkState::OnWalkPartEnd() {
     _endAfterNextJump = false;
     SetCurrentMoveIndex(CurrentMoveIndex() + 1);
-    if (!_isHopping && IsMovePathIncomplete()) {
+    if (!IsHopping() && IsMovePathIncomplete()) {
         UpdateDurationAndAnimation(false);
     }
 }
@@ -61,15 +61,17 @@ void BlobWalkState::JumpAndUpdateNextPosition() {
         _endAfterNextJump = true;
         return;
     }
-    CharAnimations animation = _character.GetCurrentWalkAnim(SegmentDirection());
+    _defaultCurrentDirectionMove = _character.GetCurrentWalkAnim(SegmentDirection());
+    _alternativeCurrentDirectionMove =
+        SegmentDirection() == Directions::Left ? CharAnimations::RotateLeft : CharAnimations::RotateRight;
+    CharAnimations animation = _defaultCurrentDirectionMove;
     _dragReturnEase = Ease::InOutCubic;
     if (glm::distance(_currentJumpStartPos, SegmentEnd()) < LAST_JUMP_DISTANCE) {
         _endAfterNextJump = true;
         _currentJumpEndPos = SegmentEnd();
     } else {
         if (Random::Range(RANDOM_MOVE_RANGE.first, RANDOM_MOVE_RANGE.second) == 0) {
-            animation =
-                SegmentDirection() == Directions::Left ? CharAnimations::RotateLeft : CharAnimations::RotateRight;
+            animation = _alternativeCurrentDirectionMove;
             _dragReturnEase = Ease::OutCubic;
         }
         _currentJumpEndPos = MoveTowards(_currentJumpStartPos, SegmentEnd(), SINGLE_JUMP_DISTANCE);

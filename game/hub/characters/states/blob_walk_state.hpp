@@ -8,6 +8,10 @@ namespace lumbrook::hub {
 /// does.
 class BlobWalkState final : public WalkState {
 public:
+    static constexpr float SINGLE_JUMP_DISTANCE = 0.65F;
+    /// One hop in four is a somersault.
+    static constexpr std::pair RANDOM_MOVE_RANGE{0, 4};
+
     using WalkState::WalkState;
 
 private:
@@ -17,14 +21,17 @@ private:
     void OnWalk() override;
     void OnWalkPartEnd() override;
     void JumpAndUpdateNextPosition();
+    /// Running, it glides.
+    bool IsHopping() const;
 
-    bool _isHopping = false;
     bool _endAfterNextJump = true;
     /// The hop lasts as long as its animation.
     engine::TrackEntry _moveTrack;
     engine::Vec3 _currentJumpStartPos{0};
     engine::Vec3 _currentJumpEndPos{0};
     engine::Ease _dragReturnEase = engine::Ease::InOutCubic;
+    CharAnimations _defaultCurrentDirectionMove = CharAnimations::RightWalk;
+    CharAnimations _alternativeCurrentDirectionMove = CharAnimations::RotateRight;
 };
 
 } // namespace lumbrook::hub

@@ -7,8 +7,7 @@ namespace lumbrook::hub {
 /// What every state of a character works with.
 class CharStateBase : public IState {
 public:
-    CharStateBase(CharControllerBase& character, IGridSystem& gridSystem)
-        : _character(character), _animator(character.Animator()), _gridSystem(gridSystem) {}
+    explicit CharStateBase(CharControllerBase& character) : _character(character), _animator(character.Animator()) {}
 
 protected:
     /// The skeleton's node, which is lifted while the character's own stays on the ground.
@@ -17,6 +16,15 @@ protected:
 
     CharControllerBase& _character;
     CharSpineAnimator& _animator;
+};
+
+/// A state that finds its way over the area's grid.
+class CharGridStateBase : public CharStateBase {
+public:
+    CharGridStateBase(CharControllerBase& character, IGridSystem& gridSystem)
+        : CharStateBase(character), _gridSystem(gridSystem) {}
+
+protected:
     IGridSystem& _gridSystem;
 };
 

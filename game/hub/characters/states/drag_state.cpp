@@ -19,16 +19,17 @@ void DragState::Enter() {
     ShowWhenDragged(_character.MergeOverlapEnded, CharAnimations::InAir01);
     _character.Shadow().SetEnabled(true);
     _character.DisableInteractableCollider();
-    tween::Kill(Body());
-    tween::LocalMoveY(Body(), Body().LocalPosition().y + _character.DragOffsetY(), LIFT_TIME);
+    tween::Kill(_spineTransform);
+    tween::LocalMoveY(_spineTransform, _spineTransform.LocalPosition().y + _character.DragOffsetY(), LIFT_TIME);
     Show(CharAnimations::InAir01);
-    PlaySound(_character.IsAdult() ? CharacterSounds::AdultTap : CharacterSounds::BlobTap, Body().Position());
+    PlaySound(_character.IsAdult() ? CharacterSounds::AdultTap : CharacterSounds::BlobTap, _charSoundsPack,
+              _spineTransform.Position());
 }
 
 void DragState::Exit() {
     _character.MergeOverlapStarted.Unsubscribe(this);
     _character.MergeOverlapEnded.Unsubscribe(this);
-    tween::Kill(Body());
+    tween::Kill(_spineTransform);
     _character.EnableInteractableCollider();
 }
 

@@ -7,7 +7,8 @@ namespace lumbrook::hub {
 /// Dangles from the finger, and is smitten while held over a merge partner.
 class DragState final : public CharStateBase {
 public:
-    using CharStateBase::CharStateBase;
+    DragState(CharControllerBase& character, const CharacterSoundsPackData& charSoundsPack)
+        : CharStateBase(character), _charSoundsPack(charSoundsPack), _spineTransform(Body()) {}
 
     void Enter() override;
     void Exit() override;
@@ -15,6 +16,10 @@ public:
 private:
     void ShowWhenDragged(engine::Event<bool>& overlapEvent, CharAnimations animation);
     void Show(CharAnimations animation);
+
+    const CharacterSoundsPackData& _charSoundsPack;
+    /// The skeleton's node, which is lifted while the character's own stays where the finger is.
+    engine::Node& _spineTransform;
 };
 
 } // namespace lumbrook::hub

@@ -9,15 +9,18 @@ using namespace engine;
 
 void EatState::Enter() {
     const bool isAdult = _character.IsAdult();
+    _time = 0;
     _animator.FadeOutBody();
-    _timeLeft = _animator.PlayAnimation(!isAdult && Random::Chance(0.5F) ? CharAnimations::Eat2 : CharAnimations::Eat)
-                    .Duration();
-    _eatSound = PlayCustomizableSound(isAdult ? CharacterSounds::AdultEat : CharacterSounds::BlobEat);
+    _stateDuration =
+        _animator.PlayAnimation(!isAdult && Random::Chance(0.5F) ? CharAnimations::Eat2 : CharAnimations::Eat)
+            .Duration();
+    _eatSound = PlayCustomizableSound(isAdult ? CharacterSounds::AdultEat : CharacterSounds::BlobEat, _charSoundsPack);
 }
 
 void EatState::Execute() {
-    _timeLeft -= Time::Delta();
-    if (_timeLeft <= 0) {
+    _time += Time::Delta();
+    if (_time >= _stateDuration) {
+        _time = 0;
         _animator.PlayAnimation(CharAnimations::Hearts);
         _character.ChangeState(CharState::Idle);
     }

@@ -8,15 +8,18 @@ namespace lumbrook::hub {
 /// Eats the food that its skin shows, standing.
 class EatState final : public CharStateBase {
 public:
-    using CharStateBase::CharStateBase;
+    EatState(CharControllerBase& character, const CharacterSoundsPackData& charSoundsPack)
+        : CharStateBase(character), _charSoundsPack(charSoundsPack) {}
 
     void Enter() override;
     void Execute() override;
     void Exit() override;
 
 private:
-    engine::Seconds _timeLeft = 0;
+    engine::Seconds _time = 0;
+    engine::Seconds _stateDuration = 0;
     CustomizableSound _eatSound;
+    const CharacterSoundsPackData& _charSoundsPack;
 };
 
 } // namespace lumbrook::hub

@@ -9,11 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int MAX_IDLE_SKIPS = 3;
-constexpr Seconds MIN_IDLE_TIME = 1;
-constexpr Seconds MAX_IDLE_TIME = 6;
-constexpr float THINK_BUBBLE_CHANCE = 0.2F;
-
 int SquaredLength(Vec2i offset) {
     return offset.x * offset.x + offset.y * offset.y;
 }
@@ -24,7 +19,7 @@ void IdleState::Enter() {
     _gridSystem.NewGridGenerated.Subscribe(this, [this] { _character.TryForceWalk(); });
     const Footing footing = HoldCellUnderFoot();
     _animator.FadeOutBody();
-    _animator.PlayLoop(_character.CurrentIdleAnim());
+    _animator.PlayLoop(CurrentIdleAnim());
     _idleTimer = Random::Range(MIN_IDLE_TIME, MAX_IDLE_TIME);
     if (_character.HasIntention()) {
         // Two on one cell is no part of any plan: the one that came last makes room, and its intention goes on.
@@ -90,7 +85,8 @@ bool IdleState::TryLeaveCell(bool isCellTaken) {
         return false;
     }
     _isLeavingCell = true;
-    const bool hasAsked = isCellTaken ? TryStepAside() : _character.TryWalkToNearestWalkableCell(true).has_value();
+    std::optional<Vec3> target;
+    const bool hasAsked = isCellTaken ? TryStepAside() : _character.TryWalkToNearestWalkableCell(target, true);
     _isLeavingCell = false;
     return hasAsked;
 }
@@ -110,7 +106,8 @@ bool IdleState::TryStepAside() {
     }
     WalkRules rules = STROLL;
     rules.maySqueezePast = true;
-    return _character.TryWalkTo(beside.value_or(_gridSystem.GetNearestEmptyCellPosition(here)), rules).has_value();
+    std::optional<Vec3> target;
+    return _character.TryWalkTo(beside.value_or(_gridSystem.GetNearestEmptyCellPosition(here)), target, rules);
 }
 
 void IdleState::TryThink() {

@@ -6,13 +6,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr Seconds MIN_TIME_IN_TOY = 5;
-constexpr Seconds MAX_TIME_IN_TOY = 15;
-
-} // namespace
-
 void InToyState::Enter() {
     _readyToLeave = false;
     _character.TimeInToyReset.Subscribe(this, &InToyState::ResetToyTime);

@@ -7,6 +7,9 @@ namespace lumbrook::hub {
 /// Sits in a toy or on a seat. Without an intention to end the stay, it leaves a while after the battery is full.
 class InToyState final : public CharStateBase {
 public:
+    static constexpr engine::Seconds MIN_TIME_IN_TOY = 5;
+    static constexpr engine::Seconds MAX_TIME_IN_TOY = 15;
+
     using CharStateBase::CharStateBase;
 
     void Enter() override;

@@ -6,40 +6,44 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float HEIGHT = 2;
-constexpr Seconds JUMP_TIME = 1;
-
-} // namespace
-
 void JumpState::Enter() {
     if (!_character.TargetJumpPos()) {
         _character.ChangeState(CharState::Idle);
         return;
     }
+    StartJump(*_character.TargetJumpPos());
+}
+
+void JumpState::StartJump(Vec3 endPos) {
     _startPos = _character.Position();
-    _endPos = *_character.TargetJumpPos();
-    _time = 0;
+    _endPos = endPos;
     _animator.FadeOutBody();
     _animator.PlayAnimation(JumpAnim);
     _animator.QueueLoop(InAir01Anim);
+    _time = 0;
 }
 
 void JumpState::Execute() {
-    if (_time >= JUMP_TIME) {
-        _character.ChangeState(CharState::Idle);
+    if (_time < JUMP_TIME) {
+        _time += Time::Delta();
+        // The last frame of the leap would otherwise end it past the landing point, and under the ground.
+        _character.SetPosition(MathHelper::Parabola(_startPos, _endPos, HEIGHT, std::min(_time / JUMP_TIME, 1.0F)));
         return;
     }
-    _time = std::min(_time + Time::Delta(), JUMP_TIME);
-    _character.SetPosition(MathHelper::Parabola(_startPos, _endPos, HEIGHT, _time / JUMP_TIME));
+    OnLanded();
+    _character.ChangeState(CharState::Idle);
 }
 
 void JumpOutOfToyState::Enter() {
     const Vec2i landing = _gridSystem.GetNearestEmptyCellPosition(
         _gridSystem.GetCellPosition(_character.Position()), {.cellTypes = CellType::Walkable | CellType::Restricted});
-    _character.SetTargetJumpPos(_gridSystem.GetWorldPosition(landing));
-    JumpState::Enter();
+    const Vec3 endPos = _gridSystem.GetWorldPosition(landing);
+    _character.SetTargetJumpPos(endPos);
+    StartJump(endPos);
+}
+
+void JumpOutOfToyState::OnLanded() {
+    _character.SetPosition(_endPos);
 }
 
 } // namespace lumbrook::hub

@@ -22,11 +22,11 @@ void ReturnFromDragState::Enter() {
 
 void ReturnFromDragState::Execute() {
     _fallCurrentTime += Time::Delta();
-    const float fallen = Evaluate(Ease::InQuad, _fallCurrentTime / _fallDuration);
+    const float fallen = Evaluate(_dragReturnEase, _fallCurrentTime / _fallDuration);
     SetBodyHeight(std::max(0.0F, (1 - fallen) * _dragReturnStartY));
     if (fallen >= 1) {
         _character.PutOnGround();
-        PlaySound(CharacterSounds::Drop, _character.Position());
+        PlaySound(CharacterSounds::Drop, _charSoundsPack, _character.Position());
         _character.ChangeState(CharState::Idle);
     }
 }

@@ -3,7 +3,10 @@
 namespace lumbrook::hub {
 
 void StateMachine::ChangeState(IState& newState) {
-    Stop();
+    _oldState = _currentState;
+    if (_oldState) {
+        _oldState->Exit();
+    }
     _currentState = &newState;
     newState.Enter();
     StateChanged.Raise(_oldState, _currentState);

@@ -8,9 +8,9 @@
 namespace lumbrook::hub {
 
 /// Stands face to face with another; the talk intention plays the scene.
-class TalkState final : public CharStateBase {
+class TalkState final : public CharGridStateBase {
 public:
-    using CharStateBase::CharStateBase;
+    using CharGridStateBase::CharGridStateBase;
 
     /// One of the three ways of talking, at random.
     static CharAnimations TalkAnim() {

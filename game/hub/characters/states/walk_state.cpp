@@ -6,8 +6,6 @@ using namespace engine;
 
 namespace {
 
-/// Of a walk to a random place.
-constexpr Vec2 MIN_MAX_WALK_DISTANCE{2, 18};
 constexpr float WALK_LIMIT_ANGLE = 70;
 constexpr float ADULT_RUN_FACTOR = 2;
 constexpr float BLOB_RUN_FACTOR = 5;
@@ -22,7 +20,7 @@ void WalkState::Enter() {
     _character.TryRemoveFromAreaGrid();
     // One that gives up its intention is already made idle by that.
     const bool hadIntention = _character.HasIntention();
-    if (!TrySetWalkStatePath() && !hadIntention) {
+    if (!TrySetWalkStatePath(true) && !hadIntention) {
         _character.ChangeState(CharState::Idle);
     }
 }
@@ -48,15 +46,16 @@ void WalkState::Exit() {
     _gridSystem.NewGridGenerated.Unsubscribe(this);
 }
 
-bool WalkState::TrySetWalkStatePath() {
+bool WalkState::TrySetWalkStatePath(bool toEmptyPos) {
     WalkRules rules = _character.CurrentWalkRules();
     if (!_character.TargetPos()) {
         _character.SetTargetPos(FindRandomTarget());
         // A wander may start anywhere, also where it was walled in.
         rules.maySqueezePast = true;
     }
-    if (std::optional<GridPath> path = FindPath(rules)) {
-        StartWalk(std::move(*path));
+    if (std::optional<GridPath> path =
+            FindPath(_gridSystem.GetCellPosition(_character.Position()), toEmptyPos, rules)) {
+        StartWalk(std::move(path->points), path->targetCell);
         return true;
     }
     const auto text = [](Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); };
@@ -73,11 +72,11 @@ bool WalkState::TrySetWalkStatePath() {
     return false;
 }
 
-void WalkState::StartWalk(GridPath path) {
-    _character.SetTargetGridPos(path.targetCell);
+void WalkState::StartWalk(std::vector<Vec3> path, Vec2i targetGridPos) {
+    _character.SetTargetGridPos(targetGridPos);
     _startWalkPos = _character.Position();
-    _endWalkPos = path.points.empty() ? _startWalkPos : path.points.back();
-    _movePath = std::move(path.points);
+    _endWalkPos = path.empty() ? _startWalkPos : path.back();
+    _movePath = std::move(path);
     _currentMoveIndex = 0;
     // A path of one point has no length, whatever the last one had.
     _distance = 0;
@@ -140,14 +139,16 @@ std::optional<Vec3> WalkState::FindRandomTarget() const {
     return std::nullopt;
 }
 
-std::optional<GridPath> WalkState::FindPath(const WalkRules& rules) const {
+std::optional<GridPath> WalkState::FindPath(std::optional<Vec2i> currentCell, bool toEmptyPos,
+                                            const WalkRules& rules) const {
     const std::optional<Vec3> target = _character.TargetPos();
-    return target ? _character.Area().TryGetTargetPath(_character.Position(), *target, rules) : std::nullopt;
+    return target ? _character.Area().TryGetTargetPath(currentCell, _character.Position(), *target, toEmptyPos, rules)
+                  : std::nullopt;
 }
 
 void WalkState::OnNewGridGenerated() {
-    if (std::optional<GridPath> path = FindPath(STROLL)) {
-        StartWalk(std::move(*path));
+    if (std::optional<GridPath> path = FindPath(_character.TargetGridPos(), true, STROLL)) {
+        StartWalk(std::move(path->points), path->targetCell);
     }
 }
 

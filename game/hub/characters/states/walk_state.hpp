@@ -6,19 +6,24 @@ namespace lumbrook::hub {
 
 /// Finds a path to the character's target, or to a random place, and follows it segment by segment. The kind of
 /// walker says how a segment is covered and when it is done.
-class WalkState : public CharStateBase {
+class WalkState : public CharGridStateBase {
 public:
-    using CharStateBase::CharStateBase;
+    /// Of a walk to a random place.
+    static constexpr engine::Vec2 MIN_MAX_WALK_DISTANCE{2, 18};
+
+    using CharGridStateBase::CharGridStateBase;
+
+    CharControllerBase& Character() const { return _character; }
 
     void Enter() override;
     void Execute() override;
     void Exit() override;
 
     /// Follows `path`, reserving its end.
-    void StartWalk(GridPath path);
+    void StartWalk(std::vector<engine::Vec3> path, engine::Vec2i targetGridPos);
     /// Toward the character's target, or a random one if it has none. Every path ends on a cell where nobody stands.
     /// Finding none, the character stays where it is and gives up its intention.
-    bool TrySetWalkStatePath();
+    bool TrySetWalkStatePath(bool toEmptyPos);
     /// Times the segment that begins at the current point, and starts its walk animation if it has changed.
     void UpdateDurationAndAnimation(bool hasStartedWalking);
     /// Moves along the segment by the frame's time.
@@ -50,7 +55,8 @@ protected:
 private:
     /// None if there is no free cell to go to.
     std::optional<engine::Vec3> FindRandomTarget() const;
-    std::optional<GridPath> FindPath(const WalkRules& rules) const;
+    std::optional<GridPath> FindPath(std::optional<engine::Vec2i> currentCell, bool toEmptyPos,
+                                     const WalkRules& rules) const;
     void OnNewGridGenerated();
 
     std::vector<engine::Vec3> _movePath;

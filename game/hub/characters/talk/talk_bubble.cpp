@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds BUBBLE_ANIMATION_TIME = 0.5F;
 constexpr std::array POSITIVE_EMOTIONS{BubbleTypeShared::EmotionSmiling1, BubbleTypeShared::EmotionSmiling2,
                                        BubbleTypeShared::EmotionSmirking, BubbleTypeShared::EmotionHappy,
                                        BubbleTypeShared::EmotionExcited,  BubbleTypeShared::Heart};

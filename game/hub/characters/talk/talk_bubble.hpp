@@ -8,16 +8,18 @@
 
 namespace lumbrook::hub {
 
-inline constexpr engine::Seconds DEFAULT_BUBBLE_DURATION = 2.5F;
-
+/// How long a bubble shows, and after how long it starts to grow.
 struct BubbleTiming {
-    engine::Seconds duration = DEFAULT_BUBBLE_DURATION;
+    engine::Seconds duration = 2.5F;
     engine::Seconds delay = 0;
 };
 
 /// The speech or thought bubble over a character's head. A new picture replaces whatever it is showing.
 class TalkBubble final : public engine::Component {
 public:
+    static constexpr engine::Seconds DEFAULT_BUBBLE_DURATION = BubbleTiming{}.duration;
+    static constexpr engine::Seconds BUBBLE_ANIMATION_TIME = 0.5F;
+
     struct Definition {
         /// What grows and shrinks; it stands at the tip of the bubble's tail.
         engine::Node& pivot;

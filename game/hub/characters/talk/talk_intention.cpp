@@ -95,9 +95,9 @@ void TalkIntention::End() {
     }
 }
 
-void TalkIntention::OnStateChange() {
+void TalkIntention::OnStateChange(IState* currentState, IState* newState) {
     if (!_character.IsTalking()) {
-        ActorIntentionBase::OnStateChange();
+        ActorIntentionBase::OnStateChange(currentState, newState);
     } else if (Partner() && Partner()->IsTalking()) {
         if (Random::Range(0, 2) == 1) {
             DanceOffSequence();

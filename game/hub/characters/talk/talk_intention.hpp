@@ -18,7 +18,7 @@ public:
     using ActorIntentionBase::ActorIntentionBase;
 
     void End() override;
-    void OnStateChange() override;
+    void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     IntentionType Type() const override { return IntentionType::TryTalk; }

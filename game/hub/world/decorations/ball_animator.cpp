@@ -9,22 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 RANDOM_JUMP_DELAY{4, 10};
-constexpr float JUMP_POSITION_Y = 0.8F;
-constexpr Seconds JUMP_DURATION = 0.15F;
-constexpr Vec3 JUMP_SCALE{-0.3F, 0.3F, 0};
-constexpr int JUMP_VIBRATO = 5;
-constexpr float JUMP_ELASTICITY = 0.5F;
-constexpr float SQUASH_POSITION_Y = -0.085F;
-constexpr Seconds SQUASH_DURATION = 0.1F;
-constexpr Vec3 SQUASH_SCALE{0.25F, -0.25F, 0};
 constexpr Seconds SQUASH_PUNCH_DURATION = 0.25F;
-constexpr int SQUASH_VIBRATO = 1;
-constexpr float SQUASH_ELASTICITY = 0.15F;
-/// The shadow's sprite is drawn at its size at rest.
-constexpr float SHADOW_SCALE = 1;
-constexpr float SHADOW_SCALE_ON_JUMP = SHADOW_SCALE / 3;
-constexpr float SHADOW_SCALE_ON_SQUASH = SHADOW_SCALE * 1.55F;
 
 } // namespace
 

@@ -7,13 +7,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr int SHAKE_VIBRATO = 1;
-constexpr float SHAKE_RANDOMNESS = 45;
-
-} // namespace
-
 void BalloonAnimator::PlayIdleAnimation() {
     const Seconds duration = Random::Range(_durationRange.x, _durationRange.y);
     const tween::Shake shake{{_shakeStrength, _shakeStrength, 0}, SHAKE_VIBRATO, SHAKE_RANDOMNESS, false};

@@ -7,6 +7,9 @@ namespace lumbrook::hub {
 /// Lets one balloon wander softly about its place.
 class BalloonAnimator final : public DecorationAnimatorBase {
 public:
+    static constexpr float SHAKE_RANDOMNESS = 45;
+    static constexpr int SHAKE_VIBRATO = 1;
+
     BalloonAnimator(engine::Node& balloon, float shakeStrength, engine::Vec2 durationRange)
         : DecorationAnimatorBase(balloon), _shakeStrength(shakeStrength), _durationRange(durationRange) {}
 

@@ -10,10 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 RANDOM_DELAY_RADIUS{6.5F, 12};
 constexpr Seconds SOUND_DELAY = 0.5F;
-constexpr float SOUND_VOLUME = 0.65F;
-constexpr Seconds SOUND_FADE_IN_OUT_TIME = 1;
 
 } // namespace
 

@@ -28,6 +28,10 @@ public:
 /// Makes a clockwork frog blow bubbles now and then.
 class BubbleMakerAnimator final : public DecorationAnimatorBase {
 public:
+    static constexpr engine::Vec2 RANDOM_DELAY_RADIUS{6.5F, 12};
+    static constexpr engine::Seconds SOUND_FADE_IN_OUT_TIME = 1;
+    static constexpr float SOUND_VOLUME = 0.65F;
+
     BubbleMakerAnimator(engine::Node& pivot, BubbleMakerSpineAnimator& spineAnimator, engine::ParticleSystem& bubblesFX)
         : DecorationAnimatorBase(pivot), _spineAnimator(spineAnimator), _bubblesFX(bubblesFX) {}
 

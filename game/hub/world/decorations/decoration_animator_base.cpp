@@ -6,12 +6,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr Seconds APPEAR_ANIMATION_TIME = 0.45F;
-
-} // namespace
-
 void DecorationAnimatorBase::PlayAppearAnimation() {
     tween::Kill(_animatableTransform);
     _animatableTransform.SetLocalScale(0);

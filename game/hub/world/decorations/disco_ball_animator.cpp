@@ -13,11 +13,6 @@ namespace {
 
 using enum DiscoBallAnimation;
 
-/// The glow's sprite is drawn at its full size.
-constexpr float GLOW_SCALE = 1;
-constexpr Seconds GLOW_ANIM_TIME = 0.65F;
-/// In rounds that show all five patterns once each.
-constexpr std::size_t COLOR_PATTERN_VARIATIONS = 20;
 constexpr int COLOR_TRACK = 1;
 
 } // namespace

@@ -28,6 +28,12 @@ public:
 /// The party's mirror ball, which one character rides. It is out of sight until its appear animation.
 class DiscoBallAnimator final : public DecorationAnimatorBase {
 public:
+    /// In rounds that show all five patterns once each.
+    static constexpr std::size_t COLOR_PATTERN_VARIATIONS = 20;
+    static constexpr engine::Seconds GLOW_ANIM_TIME = 0.65F;
+    /// The glow's sprite is drawn at its full size.
+    static constexpr float GLOW_SCALE = 1;
+
     struct Definition {
         engine::Node& pivot;
         DiscoBallSpineAnimator& spineAnimator;

@@ -15,9 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr Seconds SPAWN_INTERVAL = 0.1125F;
-constexpr float DECORATION_SPAWN_SOUND_VOLUME = 0.35F;
-/// They face the camera, as everything that stands does.
-constexpr Vec3 DECORATION_ROTATION = stage::STANDING_EULER;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/hub/world/decorations/decoration.hpp"
 #include "game/hub/world/root/hub_resources_loader.hpp"
+#include "game/hub/world/stage/stage.hpp"
 
 #include <deque>
 #include <string>
@@ -44,6 +45,10 @@ struct DecorationsDataHolder {
 /// Puts up the decorations that the area's adults have earned, one popping up after another.
 class RoomDecorationsManager final : public engine::Component, public IDecorationSpawner {
 public:
+    /// They face the camera, as everything that stands does.
+    static constexpr engine::Vec3 DECORATION_ROTATION = stage::STANDING_EULER;
+    static constexpr float DECORATION_SPAWN_SOUND_VOLUME = 0.35F;
+
     explicit RoomDecorationsManager(DecorationsDataHolder dataHolder) : _dataHolder(std::move(dataHolder)) {}
 
     void Init(const IMergeProgressData& progressData, IEffectsManager& fxManager);

@@ -12,15 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int DIAGONAL_COST = 14;
-constexpr int NORMAL_COST = 10;
-/// From this many characters on the finer grid is used.
-constexpr int GRANULATE_GRID_ANIMAL_THRESHOLD = 45;
-/// How many rows the nearest search reaches; it reaches one column more.
-constexpr int MAX_NEAREST_SEARCH_TRIES = 3;
-constexpr int MAX_NEAREST_ANGLE_SEARCH_TRIES = 7;
-constexpr int MAX_POS_IN_LINE_TRIES = 20;
-constexpr float POS_IN_LINE_INCREMENTS = 0.15F;
 constexpr float MAX_LIMIT_ANGLE = 179;
 /// The view depth of the back rows, where the most columns are in sight.
 constexpr float OFF_SCREEN_DEPTH = 17.5F;

@@ -60,6 +60,16 @@ private:
 /// The floor of one area as cells. It changes to a finer grid while the area is crowded.
 class GridSystem final : public engine::Component, public IGridSystem {
 public:
+    static constexpr int DIAGONAL_COST = 14;
+    /// From this many characters on the finer grid is used.
+    static constexpr int GRANULATE_GRID_ANIMAL_THRESHOLD = 45;
+    static constexpr int MAX_NEAREST_ANGLE_SEARCH_TRIES = 7;
+    /// How many rows the nearest search reaches; it reaches one column more.
+    static constexpr int MAX_NEAREST_SEARCH_TRIES = 3;
+    static constexpr int MAX_POS_IN_LINE_TRIES = 20;
+    static constexpr int NORMAL_COST = 10;
+    static constexpr float POS_IN_LINE_INCREMENTS = 0.15F;
+
     struct Definition {
         GridBounds gridBoundsBig;
         GridBounds gridBoundsSmall;

@@ -23,12 +23,6 @@ using namespace engine;
 
 namespace {
 
-/// Screen pixels in one frame, from which a press counts as having moved the camera.
-constexpr float CAMERA_DRAG_THRESHOLD = 6.75F;
-/// Canvas units in one frame, above which a finger counts as dragging.
-constexpr float TOUCH_DRAG_THRESHOLD = 22.5F;
-/// A press that follows a click this soon is not one.
-constexpr Seconds PRESS_TIME_THRESHOLD = 0.25F;
 /// Both are multiplied by the screen's aspect.
 constexpr float SCROLL_SPEED = 0.5F * 0.8F;
 constexpr float SCROLL_SPEED_WITH_PICKUP = 0.5F * 10;

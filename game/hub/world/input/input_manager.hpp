@@ -28,6 +28,13 @@ class WorldFade;
 /// fixed order, and pans the camera with a press that none of them claims. It starts disabled.
 class InputManager final : public engine::Component, public IInputManager {
 public:
+    /// Screen pixels in one frame, from which a press counts as having moved the camera.
+    static constexpr float CAMERA_DRAG_THRESHOLD = 6.75F;
+    /// A press that follows a click this soon is not one.
+    static constexpr engine::Seconds PRESS_TIME_THRESHOLD = 0.25F;
+    /// Canvas units in one frame, above which a finger counts as dragging.
+    static constexpr float TOUCH_DRAG_THRESHOLD = 22.5F;
+
     /// A copy of a finger's touch, stamped with the game time at which it was read.
     struct TouchWrapper {
         engine::Touch touch;

@@ -13,9 +13,6 @@ using namespace engine;
 
 namespace {
 
-/// A seated character leans back as everything that stands does.
-constexpr Vec3 DEFAULT_CHAR_ROTATION = stage::STANDING_EULER;
-
 void ResetEntryCharTransform(const Slot& entry, TransformParts parts) {
     if (!entry.IsOccupied()) {
         return;
@@ -25,7 +22,7 @@ void ResetEntryCharTransform(const Slot& entry, TransformParts parts) {
         occupant.SetPosition(entry.target->Position());
     }
     if (parts.rotation) {
-        occupant.SetEuler(DEFAULT_CHAR_ROTATION);
+        occupant.SetEuler(OccupiableObject::DEFAULT_CHAR_ROTATION);
     }
     if (parts.scale) {
         occupant.SetLocalScale(1);

@@ -3,6 +3,7 @@
 #include "engine/core/enum_names.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/hub/world/objects/interactable_world_object.hpp"
+#include "game/hub/world/stage/stage.hpp"
 
 #include <memory>
 #include <optional>
@@ -46,6 +47,9 @@ struct TransformParts {
 /// Seat and unseat through `OccupiableObjectsHelper`, which tells the character too.
 class OccupiableObject : public InteractableWorldObject {
 public:
+    /// A seated character leans back as everything that stands does.
+    static constexpr engine::Vec3 DEFAULT_CHAR_ROTATION = stage::STANDING_EULER;
+
     static constexpr float TOY_LOOPING_SOUND_LEVEL_BASE = 0.6F;
     static constexpr float TOY_LOOPING_SOUND_LEVEL_MAX = 1;
 

@@ -12,12 +12,6 @@ namespace {
 
 using Animations = VendingMachineAnimations;
 
-constexpr Seconds APPEAR_ANIMATION_TIME = 0.45F;
-constexpr Seconds ITEM_HIDE_ANIMATION_DELAY = 0.1F;
-constexpr Seconds ITEM_SHOWCASE_DURATION = 10;
-constexpr float FX_POSITION_Y_OFFSET = 1.15F;
-constexpr std::string_view CUSTOM_SKIN_NAME = "Vending_Machine_Custom";
-constexpr std::string_view ITEM_SLOT_NAME = "itemTemplate";
 constexpr int IDLE_TRACK = 0;
 constexpr int ITEM_TRACK = 1;
 constexpr int CLICK_TRACK = 2;

@@ -29,6 +29,13 @@ public:
 /// The coin shop's place in the world. It shows the shop's goods in its globe, one after another.
 class VendingMachineController final : public InteractableWorldObject {
 public:
+    static constexpr engine::Seconds APPEAR_ANIMATION_TIME = 0.45F;
+    static constexpr std::string_view CUSTOM_SKIN_NAME = "Vending_Machine_Custom";
+    static constexpr float FX_POSITION_Y_OFFSET = 1.15F;
+    static constexpr engine::Seconds ITEM_HIDE_ANIMATION_DELAY = 0.1F;
+    static constexpr engine::Seconds ITEM_SHOWCASE_DURATION = 10;
+    static constexpr std::string_view ITEM_SLOT_NAME = "itemTemplate";
+
     struct Definition {
         WorldObjectDefinition object;
         VendingMachineAnimator& animator;

@@ -9,9 +9,6 @@ using namespace engine;
 
 namespace {
 
-/// World units a second.
-constexpr float CAMERA_SPEED = 15;
-constexpr Seconds ZOOM_TIME = 0.85F;
 /// How far the ground is at the bottom edge of the screen.
 constexpr float BOUNDS_DEPTH = 12.7F;
 constexpr float MIN_GLIDE_DISTANCE = 0.01F;

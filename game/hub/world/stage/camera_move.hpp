@@ -11,6 +11,10 @@ namespace lumbrook::hub {
 /// Pans and zooms the hub's camera, and keeps the edges of the screen inside the world.
 class CameraMove final : public engine::Component {
 public:
+    /// World units a second.
+    static constexpr float CAMERA_SPEED = 15;
+    static constexpr engine::Seconds ZOOM_TIME = 0.85F;
+
     static constexpr float MAX_CAMERA_X = 24;
 
     engine::Event<> BoundsUpdated;
