@@ -48,19 +48,13 @@ std::string VersionOf(const Document& document) {
     return document ? document->version : "None";
 }
 
-void SetEnabledOnPlatform(bool enabled) {
-    if (std::exchange(enabledOnPlatform, enabled) != enabled) {
-        Config::SubscriptionEnabledChanged.Raise(enabled);
-    }
-}
-
 void UseLocalFallback() {
     Document local = CachedDocument();
     local = local ? local : EmbeddedDocument();
     if (local && local->app_info) {
         rewardedAdsEnabled = local->app_info->rew;
         if (local->app_info->active) {
-            SetEnabledOnPlatform(local->app_info->android);
+            Config::subscriptionEnabledOnPlatform(local->app_info->android);
         }
     }
 }
@@ -82,65 +76,6 @@ void OverrideAppConfig() {
     }
 }
 
-void Apply(const SubscriptionData& chosen) {
-    AppInfo& info = Config::appInfo.emplace(chosen.app_info.value_or(AppInfo{}));
-    Config::settings = chosen.settings;
-    Config::isLoaded = true;
-    ApplyQaOverrides(info, *Config::settings);
-    SubscriptionLocalizationManager::SetUIBindings(chosen.translations);
-    AuthenticationConfig::Current().Adopt(chosen.firebase_endpoints, info);
-    Log::Info("Subscription IDs set: {}", info.bundle);
-    SetEnabledOnPlatform(false);
-    if (info.active) {
-        SetEnabledOnPlatform(info.android);
-    }
-    OverrideAppConfig();
-}
-
-void InitData(const Document& downloaded, const std::string& downloadedText) {
-    const Document embedded = EmbeddedDocument();
-    const Document cached = CachedDocument();
-    Log::Info("Embedded config version: {}", VersionOf(embedded));
-    Log::Info("Cached config version: {}", VersionOf(cached));
-    Log::Info("Downloaded config version: {}", VersionOf(downloaded));
-    if (downloaded && downloadedText.starts_with('{') &&
-        (!cached || cached->versionNumbers <= downloaded->versionNumbers)) {
-        FileWrapper::WriteFileAsync(engine::paths::Files(Config::CONFIG_FILE_NAME), downloadedText);
-    }
-    const SubscriptionData* chosen = nullptr;
-    for (const Document* candidate : {&embedded, &cached, &downloaded}) {
-        if (*candidate && (!chosen || chosen->versionNumbers <= (*candidate)->versionNumbers)) {
-            chosen = &**candidate;
-        }
-    }
-    if (chosen) {
-        Apply(*chosen);
-        if (downloaded) {
-            SubscriptionAssets::Init(*chosen);
-        }
-        Config::onLoad.Raise();
-    }
-}
-
-void FinishDownload(const std::string& url, const engine::HttpResponse& response) {
-    const Document downloaded =
-        response.Ok() ? SubscriptionData::Parse(response.body, SubscriptionDataType::Downloaded) : std::nullopt;
-    Config::isCurrentlyLoading = false;
-    Config::isLoadedFromServer = downloaded.has_value();
-    if (downloaded) {
-        QuillPulseListener::Receiver().TrackQuillclubConfigLoaded(url,
-                                                                  engine::FloorToInt(engine::Time::RealNow() * 1000));
-    }
-    Log::Info("Subscription config download success: {} urlLink: {} ", TrueOrFalse(downloaded.has_value()), url);
-    InitData(downloaded, response.body);
-    if (downloaded) {
-        if (QuillTools* tools = QuillTools::Instance()) {
-            tools->TrackSubscriptionInstall(Config::settings->install_tracker_link);
-        }
-        Authentication::SignInSilently();
-    }
-}
-
 std::string DownloadUrl() {
     return ClubSettings::Current().service_url + "/api/v2/get_data?" +
            engine::EncodeQuery({{"bundle_id", SystemUtils::GetBundleID()},
@@ -152,18 +87,103 @@ std::string DownloadUrl() {
 } // namespace
 
 void SubscriptionDataConfig::TryLoadingConfig() {
-    if (!instance || isCurrentlyLoading || isLoadedFromServer) {
+    if (instance) {
+        instance->LoadConfig();
+    }
+}
+
+void SubscriptionDataConfig::LoadConfig() {
+    if (isCurrentlyLoading || isLoadedFromServer) {
         return;
     }
     isCurrentlyLoading = true;
     const std::string url = DownloadUrl();
-    engine::Http::Send({.url = url, .timeout = DOWNLOAD_TIMEOUT},
-                       [url](const engine::HttpResponse& response) { FinishDownload(url, response); });
+    engine::Http::Send({.url = url, .timeout = DOWNLOAD_TIMEOUT}, [self = engine::Ref<SubscriptionDataConfig>(this),
+                                                                   url](const engine::HttpResponse& response) {
+        const bool success = response.Ok();
+        if (success) {
+            QuillPulseListener::Receiver().TrackQuillclubConfigLoaded(
+                url, engine::FloorToInt(engine::Time::RealNow() * 1000));
+        }
+        Log::Info("Subscription config download success: {} urlLink: {} ", TrueOrFalse(success), url);
+        if (!self) {
+            isCurrentlyLoading = false;
+            return;
+        }
+        // An error page is no document.
+        self->OnDownloadFinished(success, success ? response.body : "");
+    });
+}
+
+void SubscriptionDataConfig::OnDownloadFinished(bool success, const std::string& downloadedConfigText) {
+    const Document downloaded = downloadedConfigText.empty()
+                                    ? std::nullopt
+                                    : SubscriptionData::Parse(downloadedConfigText, SubscriptionDataType::Downloaded);
+    // An answer that holds no readable document counts as a failed download, so that a later one is still tried and
+    // the base package is not told that the service's configuration has arrived.
+    isLoadedFromServer = success && downloaded.has_value();
+    InitData(downloaded, downloadedConfigText);
+    if (isLoadedFromServer) {
+        if (QuillTools* tools = QuillTools::Instance(); tools && settings) {
+            tools->TrackSubscriptionInstall(settings->install_tracker_link);
+        }
+        Authentication::SignInSilently();
+    }
+    isCurrentlyLoading = false;
+}
+
+void SubscriptionDataConfig::InitData(const std::string& downloadedConfigText) {
+    InitData(downloadedConfigText.empty()
+                 ? std::nullopt
+                 : SubscriptionData::Parse(downloadedConfigText, SubscriptionDataType::Downloaded),
+             downloadedConfigText);
+}
+
+void SubscriptionDataConfig::InitData(const Document& downloaded, const std::string& downloadedConfigText) {
+    const Document embedded = EmbeddedDocument();
+    const Document cached = CachedDocument();
+    Log::Info("Embedded config version: {}", VersionOf(embedded));
+    Log::Info("Cached config version: {}", VersionOf(cached));
+    Log::Info("Downloaded config version: {}", VersionOf(downloaded));
+    if (downloaded && downloadedConfigText.starts_with('{') &&
+        (!cached || cached->versionNumbers <= downloaded->versionNumbers)) {
+        FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME), downloadedConfigText);
+    }
+    const SubscriptionData* chosen = nullptr;
+    for (const Document* candidate : {&embedded, &cached, &downloaded}) {
+        if (*candidate && (!chosen || chosen->versionNumbers <= (*candidate)->versionNumbers)) {
+            chosen = &**candidate;
+        }
+    }
+    if (!chosen) {
+        return;
+    }
+    // A document without the record still switches the club off, as an empty record does.
+    AppInfo& info = appInfo.emplace(chosen->app_info.value_or(AppInfo{}));
+    settings = chosen->settings;
+    isLoaded = true;
+    ApplyQaOverrides(info, *settings);
+    if (chosen->translations) {
+        SubscriptionLocalizationManager::SetUIBindings(chosen->translations);
+    }
+    if (downloaded) {
+        SubscriptionAssets::Init(*chosen);
+    }
+    AuthenticationConfig::Current().Adopt(chosen->firebase_endpoints, info);
+    Log::Info("Subscription IDs set: {}", info.bundle);
+    subscriptionEnabledOnPlatform(false);
+    if (info.active) {
+        subscriptionEnabledOnPlatform(info.android);
+    }
+    if (enabledOnPlatform == true) {
+        OverrideAppConfig();
+    }
+    onLoad.Raise();
 }
 
 void SubscriptionDataConfig::ReloadConfig() {
     if (instance && isLoadedFromServer) {
-        InitData(std::nullopt, "");
+        instance->InitData("");
     }
 }
 
@@ -177,11 +197,17 @@ bool SubscriptionDataConfig::RewardedAdsEnabled() {
     return rewardedAdsEnabled.value_or(false);
 }
 
-bool SubscriptionDataConfig::SubscriptionEnabledOnPlatform() {
+bool SubscriptionDataConfig::subscriptionEnabledOnPlatform() {
     if (!enabledOnPlatform) {
         UseLocalFallback();
     }
     return enabledOnPlatform.value_or(false);
+}
+
+void SubscriptionDataConfig::subscriptionEnabledOnPlatform(bool enabled) {
+    if (std::exchange(enabledOnPlatform, enabled) != enabled) {
+        SubscriptionEnabledChanged.Raise(enabled);
+    }
 }
 
 void SubscriptionDataConfig::OnCreate() {

@@ -11,7 +11,7 @@ public:
     explicit DisableOnSubscriptionDisabled(engine::Node& objectToDisable) : _objectToDisable(objectToDisable) {}
 
     void OnActivate() override {
-        _objectToDisable.SetActive(SubscriptionDataConfig::SubscriptionEnabledOnPlatform());
+        _objectToDisable.SetActive(SubscriptionDataConfig::subscriptionEnabledOnPlatform());
         SubscriptionDataConfig::SubscriptionEnabledChanged.Subscribe(
             this, [this](bool on) { _objectToDisable.SetActive(on); });
     }

@@ -26,7 +26,7 @@ void DetailsViewDownloadGroup::Dispose() {
 
 void DetailsViewDownloadGroup::OpenStoreLink() const {
     if (_game) {
-        SubscriptionQuillPulseAnalytics::ClickedDownload(_game->app_id, _game->bundle_id);
+        SubscriptionQuillPulseAnalytics::ClickedDownload(*_game);
         // NOLINTNEXTLINE(misc-redundant-expression): the two differ in other builds.
         LinkOpener::TryOpen(_game->store_url, IsIOSCondition::GetValue() || IsAmazonCondition::GetValue());
     }
