@@ -47,13 +47,12 @@ public:
     /// The text as stored; empty for an unknown key.
     static std::string GetUIValue(std::string_view key);
     /// The record applied last, not merged with the defaults; none before the first.
-    static const std::optional<Translations>& CurrentTranslations() { return current_translations; }
+    static inline std::optional<Translations> current_translations;
 
 private:
     /// The keys of the built-in texts, in their order.
     static inline std::vector<std::string> element_binding_keys;
     static inline std::map<std::string, std::string, std::less<>> element_bindings;
-    static inline std::optional<Translations> current_translations;
 };
 
 /// The text of a key with its escapes (\n, \t, \\ and \uXXXX) resolved. A malformed escape stays as it is.
