@@ -51,6 +51,9 @@ void PulseEffect::DoPulseEffect() {
     if (!IsActiveAndEnabled() || Active()) {
         return;
     }
+    if (!loopingPulseEffect) {
+        loopingPulseEffect = GetNode().Get<LoopingPulseEffect>();
+    }
     if (loopingPulseEffect) {
         loopingPulseEffect->Cancel();
     }

@@ -60,7 +60,7 @@ private:
     engine::Vec3 initialScale = GetNode().LocalScale();
     engine::Tween animationID;
     /// The looping pulse on the same node, if there is one.
-    LoopingPulseEffect* loopingPulseEffect = GetNode().Get<LoopingPulseEffect>();
+    engine::Ref<LoopingPulseEffect> loopingPulseEffect;
 };
 
 } // namespace quillora::subscription
