@@ -31,9 +31,6 @@ using engine::Log;
 constexpr double DOWNLOAD_TIMEOUT = 30;
 constexpr int AD_MEDIATION_IDLE = 0;
 
-constinit std::optional<bool> rewardedAdsEnabled;
-constinit std::optional<bool> enabledOnPlatform;
-
 Document EmbeddedDocument() {
     const auto text = engine::Files::Read(engine::paths::Content("config/subscription_games_data.json"));
     return SubscriptionData::Parse(text.value_or(""), SubscriptionDataType::Embedded);
@@ -48,34 +45,6 @@ std::string VersionOf(const Document& document) {
     return document ? document->version : "None";
 }
 
-void UseLocalFallback() {
-    Document local = CachedDocument();
-    local = local ? local : EmbeddedDocument();
-    if (local && local->app_info) {
-        rewardedAdsEnabled = local->app_info->rew;
-        if (local->app_info->active) {
-            Config::subscriptionEnabledOnPlatform(local->app_info->android);
-        }
-    }
-}
-
-/// The club's ad switches rule over those of the app's configuration, whichever of the two arrives first.
-void OverrideAppConfig() {
-    const std::optional<AppInfo>& info = Config::appInfo;
-    if (enabledOnPlatform != true || !info || info->bundle != SystemUtils::GetBundleID()) {
-        return;
-    }
-    rewardedAdsEnabled = info->rew;
-    if (AppConfig::settings) {
-        AppConfig::settings->rewarded_ads_enabled = info->rew;
-        AppConfig::settings->interstitial_ads_enabled = info->interstitial;
-        Config::showPromoPanel = info->promo_panel;
-    }
-    if (!info->interstitial && !info->rew && !info->promo_panel) {
-        AdServices::SetState(AD_MEDIATION_IDLE);
-    }
-}
-
 std::string DownloadUrl() {
     return ClubSettings::Current().service_url + "/api/v2/get_data?" +
            engine::EncodeQuery({{"bundle_id", SystemUtils::GetBundleID()},
@@ -85,6 +54,33 @@ std::string DownloadUrl() {
 }
 
 } // namespace
+
+void SubscriptionDataConfig::UseLocalFallback() {
+    Document local = CachedDocument();
+    local = local ? local : EmbeddedDocument();
+    if (local && local->app_info) {
+        _rewardedAdsEnabled = local->app_info->rew;
+        if (local->app_info->active) {
+            subscriptionEnabledOnPlatform(local->app_info->android);
+        }
+    }
+}
+
+void SubscriptionDataConfig::OverrideAppConfig() {
+    const std::optional<AppInfo>& info = appInfo;
+    if (_subscriptionEnabledOnPlatform != true || !info || info->bundle != SystemUtils::GetBundleID()) {
+        return;
+    }
+    _rewardedAdsEnabled = info->rew;
+    if (AppConfig::settings) {
+        AppConfig::settings->rewarded_ads_enabled = info->rew;
+        AppConfig::settings->interstitial_ads_enabled = info->interstitial;
+        showPromoPanel = info->promo_panel;
+    }
+    if (!info->interstitial && !info->rew && !info->promo_panel) {
+        AdServices::SetState(AD_MEDIATION_IDLE);
+    }
+}
 
 void SubscriptionDataConfig::TryLoadingConfig() {
     if (instance) {
@@ -175,7 +171,7 @@ void SubscriptionDataConfig::InitData(const Document& downloaded, const std::str
     if (info.active) {
         subscriptionEnabledOnPlatform(info.android);
     }
-    if (enabledOnPlatform == true) {
+    if (_subscriptionEnabledOnPlatform == true) {
         OverrideAppConfig();
     }
     onLoad.Raise();
@@ -188,24 +184,24 @@ void SubscriptionDataConfig::ReloadConfig() {
 }
 
 bool SubscriptionDataConfig::RewardedAdsEnabled() {
-    if (!rewardedAdsEnabled && appInfo) {
-        rewardedAdsEnabled = appInfo->rew;
+    if (!_rewardedAdsEnabled && appInfo) {
+        _rewardedAdsEnabled = appInfo->rew;
     }
-    if (!rewardedAdsEnabled) {
+    if (!_rewardedAdsEnabled) {
         UseLocalFallback();
     }
-    return rewardedAdsEnabled.value_or(false);
+    return _rewardedAdsEnabled.value_or(false);
 }
 
 bool SubscriptionDataConfig::subscriptionEnabledOnPlatform() {
-    if (!enabledOnPlatform) {
+    if (!_subscriptionEnabledOnPlatform) {
         UseLocalFallback();
     }
-    return enabledOnPlatform.value_or(false);
+    return _subscriptionEnabledOnPlatform.value_or(false);
 }
 
 void SubscriptionDataConfig::subscriptionEnabledOnPlatform(bool enabled) {
-    if (std::exchange(enabledOnPlatform, enabled) != enabled) {
+    if (std::exchange(_subscriptionEnabledOnPlatform, enabled) != enabled) {
         SubscriptionEnabledChanged.Raise(enabled);
     }
 }

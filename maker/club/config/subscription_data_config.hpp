@@ -55,7 +55,13 @@ private:
     void OnDownloadFinished(bool success, const std::string& downloadedConfigText);
     void InitData(const std::optional<SubscriptionData>& downloaded, const std::string& downloadedConfigText);
 
+    static void UseLocalFallback();
+    /// The club's ad switches rule over those of the app's configuration, whichever of the two arrives first.
+    static void OverrideAppConfig();
+
     static inline engine::Ref<SubscriptionDataConfig> instance;
+    static inline std::optional<bool> _rewardedAdsEnabled;
+    static inline std::optional<bool> _subscriptionEnabledOnPlatform;
 };
 
 } // namespace quillora::subscription
