@@ -89,7 +89,10 @@ void VideoContent::OnUpdate() {
     UpdateFrame();
     videoRawImage.SetEnabled(isPlaying);
     isHeard = isPlaying && isPartiallyVisible && !mutedManually;
-    UpdateAppSound();
+    // A view that is not enabled has no say over the app's sound.
+    if (IsActiveAndEnabled()) {
+        UpdateAppSound();
+    }
 }
 
 void VideoContent::OnDeactivate() {
