@@ -4,10 +4,10 @@
 #include "engine/input/input.hpp"
 #include "engine/net/http.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/scene/templates.hpp"
 #include "maker/analytics/client/install_identity.hpp"
 #include "maker/analytics/client/logger.hpp"
 #include "maker/analytics/debug/quill_pulse_package_versions.hpp"
-#include "maker/analytics/debug/quill_pulse_tab_layout.hpp"
 #include "maker/analytics/events/default_events.hpp"
 #include "maker/base/config/ab_testing.hpp"
 #include "maker/base/config/generator_constants.hpp"
@@ -350,7 +350,10 @@ void QuillPulseWrapper::OnFirstRun() {
     SDKDebug::InitDebugService(ServiceName::QuillPulse);
     RequestInstallFacts();
     SendAppStartEvents();
-    DebugConsole::AddTab("QuillPulse", BuildQuillPulseTab);
+    if (engine::Templates::Exists(DEBUG_TAB_GAME_OBJECT_NAME)) {
+        DebugConsole::AddTab(
+            "QuillPulse", [](engine::Node& tab) { engine::Templates::Instantiate(DEBUG_TAB_GAME_OBJECT_NAME, tab); });
+    }
 }
 
 void QuillPulseWrapper::OnUpdate() {
