@@ -1,5 +1,6 @@
 #include "maker/club/localization/subscription_localization_manager.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/log.hpp"
@@ -123,16 +124,23 @@ std::string SubscriptionLocalizationManager::GetUIValue(std::string_view key) {
     return found == element_bindings.end() ? "" : found->second;
 }
 
-std::string Translate(std::string_view key) {
-    const std::string stored = SubscriptionLocalizationManager::GetUIValue(key);
-    std::string_view rest = stored;
+std::string Unescape(std::string_view text) {
     std::string result;
-    for (std::size_t at = 0; (at = rest.find('\\')) != std::string_view::npos;) {
-        result += rest.substr(0, at);
-        rest.remove_prefix(at + 1);
-        result += engine::EncodeUtf8(std::u32string(1, TakeEscape(rest).value_or(U'\\')));
+    for (std::size_t at = 0; (at = text.find('\\')) != std::string_view::npos;) {
+        result += text.substr(0, at);
+        text.remove_prefix(at + 1);
+        result += engine::EncodeUtf8(std::u32string(1, TakeEscape(text).value_or(U'\\')));
     }
-    return result.append(rest);
+    return result.append(text);
+}
+
+std::string Translate(std::string_view key) {
+    const auto& current = SubscriptionLocalizationManager::current_translations;
+    const auto member = std::ranges::find(Translations::MEMBERS, key, &Translations::Member::name);
+    if (current && member != Translations::MEMBERS.end() && (*current).*(member->text)) {
+        return Unescape(*((*current).*(member->text)));
+    }
+    return Unescape(SubscriptionLocalizationManager::GetUIValue(key));
 }
 
 } // namespace quillora::subscription
