@@ -1,8 +1,10 @@
 #include "maker/analytics/analytics_package.hpp"
 
 #include "engine/scene/node.hpp"
+#include "engine/scene/templates.hpp"
 #include "maker/analytics/debug/quill_pulse_package_versions.hpp"
 #include "maker/analytics/debug/quill_pulse_self_test.hpp"
+#include "maker/analytics/debug/quill_pulse_tab_layout.hpp"
 #include "maker/analytics/hooks/base_package_connector.hpp"
 #include "maker/analytics/hooks/fps_tracker_listener.hpp"
 #include "maker/analytics/hooks/quill_pulse_ad_tracker.hpp"
@@ -16,6 +18,7 @@ void InstallAnalyticsPackage(const AnalyticsSettings& settings) {
     QuillPulseAdTracker::Init();
     PackageVersions::Register<QuillPulsePackageVersions>();
     IntegrationTest::Register<QuillPulseTest>("Quillora.QuillPulsePackage.QuillPulseTest");
+    engine::Templates::Register(QuillPulseWrapper::DEBUG_TAB_GAME_OBJECT_NAME, BuildQuillPulseTab);
 }
 
 void BuildAnalyticsObjects(engine::Node& root) {

@@ -4,10 +4,10 @@
 #include "engine/input/input.hpp"
 #include "engine/net/http.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/scene/templates.hpp"
 #include "maker/analytics/client/install_identity.hpp"
 #include "maker/analytics/client/logger.hpp"
 #include "maker/analytics/debug/quill_pulse_package_versions.hpp"
-#include "maker/analytics/debug/quill_pulse_tab_layout.hpp"
 #include "maker/analytics/events/default_events.hpp"
 #include "maker/base/config/ab_testing.hpp"
 #include "maker/base/config/generator_constants.hpp"
@@ -33,12 +33,12 @@ constexpr int DEFAULT_MIN_CLICKS = 3;
 constexpr float DEFAULT_MIN_SESSION_LENGTH = 5;
 /// While no configuration arrives events are only held, so the oldest give way to keep memory level.
 constexpr std::size_t MAX_CACHED_EVENTS = 500;
-/// A fault that repeats every frame would otherwise pile up texts that only the first few explain.
-constexpr std::size_t MAX_PENDING_CRASHES = 32;
+/// After a failed download nothing initialises the client again, so a fault that repeats every frame would otherwise
+/// keep a waiting crash per frame for the rest of the process. The oldest give way.
+constexpr std::size_t MAX_WAITING_CRASHES = 32;
 
-/// Exceptions logged before initialisation, oldest first, and the one routine that sends them once it comes.
-std::deque<std::string> pendingCrashes;
-engine::RoutineHandle crashSender;
+/// The crashes logged before initialisation that still wait to be sent, oldest first.
+std::deque<engine::RoutineHandle> waitingCrashes;
 
 void LogLoading(void (*log)(std::string_view), std::string_view text) {
     log(fmt::format("QuillPulseWrapper::LoadConfig(string) - {}", text));
@@ -76,12 +76,18 @@ void TrackException(const std::string& text) {
     DefaultEvents::TrackException(text, engine::Scenes::CurrentName());
 }
 
-engine::Routine SendPendingCrashesOnceInitialized() {
+engine::Routine SendCrashOnceInitialized(std::string text) {
     co_await engine::WaitUntil(QuillPulseWrapper::IsInitialized);
-    // Tracking may log again; whatever arrives meanwhile is sent at once.
-    for (const std::string& text : std::exchange(pendingCrashes, {})) {
-        TrackException(text);
+    TrackException(text);
+}
+
+void WaitToSendCrash(std::string text) {
+    std::erase_if(waitingCrashes, [](const engine::RoutineHandle& crash) { return !crash; });
+    if (waitingCrashes.size() == MAX_WAITING_CRASHES) {
+        waitingCrashes.front().Stop();
+        waitingCrashes.pop_front();
     }
+    waitingCrashes.push_back(engine::StartAsync(SendCrashOnceInitialized(std::move(text))));
 }
 
 } // namespace
@@ -95,13 +101,7 @@ void QuillPulseWrapper::HandleLog(LogLevel type, std::string_view logString, std
         TrackException(text);
         return;
     }
-    if (pendingCrashes.size() == MAX_PENDING_CRASHES) {
-        pendingCrashes.pop_front();
-    }
-    pendingCrashes.push_back(std::move(text));
-    if (!crashSender) {
-        crashSender = engine::StartAsync(SendPendingCrashesOnceInitialized());
-    }
+    WaitToSendCrash(std::move(text));
 }
 
 void QuillPulseWrapper::OnGameOpened() {
@@ -279,6 +279,7 @@ void QuillPulseWrapper::TrySendCachedEvents() {
 void QuillPulseWrapper::OnConfigDownloaded(const std::string& link, const engine::HttpResponse& response) {
     if (!response.Ok()) {
         LogLoading(Logger::LogError, "Could not download config\n" + response.body);
+        config.reset();
         return;
     }
     std::string error;
@@ -349,7 +350,10 @@ void QuillPulseWrapper::OnFirstRun() {
     SDKDebug::InitDebugService(ServiceName::QuillPulse);
     RequestInstallFacts();
     SendAppStartEvents();
-    DebugConsole::AddTab("QuillPulse", BuildQuillPulseTab);
+    if (engine::Templates::Exists(DEBUG_TAB_GAME_OBJECT_NAME)) {
+        DebugConsole::AddTab(
+            "QuillPulse", [](engine::Node& tab) { engine::Templates::Instantiate(DEBUG_TAB_GAME_OBJECT_NAME, tab); });
+    }
 }
 
 void QuillPulseWrapper::OnUpdate() {

@@ -24,7 +24,7 @@ void QuillPulseTabController::OnClickUserId() {
 }
 
 void QuillPulseTabController::SetCurrentValue() {
-    QuillPulseWrapper::SetUserEventsPercentage(MathUtils::ParseDouble(_parts.percentageInputField.GetText(), 0));
+    QuillPulseWrapper::SetUserEventsPercentage(MathUtils::ParseDouble(percentageInputField.GetText(), 0));
 }
 
 void QuillPulseTabController::OnActivate() {
@@ -38,16 +38,16 @@ void QuillPulseTabController::OnDeactivate() {
 
 void QuillPulseTabController::OnInitialized() {
     ShowUserId();
-    _parts.percentageInputField.SetText(QuillPulseWrapper::UserPercentageString().substr(0, PERCENTAGE_LENGTH));
+    percentageInputField.SetText(QuillPulseWrapper::UserPercentageString().substr(0, PERCENTAGE_LENGTH));
     GenerateCurrentEventsText();
 }
 
 void QuillPulseTabController::ShowUserId() {
-    _parts.userIDText.SetText(fmt::format("User ID: {}", QuillPulseWrapper::UserID()));
+    userIDText.SetText(fmt::format("User ID: {}", QuillPulseWrapper::UserID()));
 }
 
 engine::Routine QuillPulseTabController::ConfirmCopy() {
-    _parts.userIDText.SetText("User ID copied");
+    userIDText.SetText("User ID copied");
     co_await engine::WaitRealSeconds(CONFIRMATION_TIME);
     ShowUserId();
 }
@@ -74,7 +74,7 @@ void QuillPulseTabController::CreateEventEntry(const EventConfig& event) {
     for (const auto& [key, value] : event.pr) {
         text += fmt::format("  '{}': '{}'\n", key, value);
     }
-    _parts.eventEntry(_parts.eventContentsParent, text);
+    eventEntry(eventContentsParent, text);
 }
 
 } // namespace quillora::pulse

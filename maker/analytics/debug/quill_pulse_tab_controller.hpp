@@ -28,7 +28,9 @@ public:
         engine::ui::Text& userIDText;
     };
 
-    explicit QuillPulseTabController(Definition definition) : _parts(std::move(definition)) {}
+    explicit QuillPulseTabController(Definition definition)
+        : percentageInputField(definition.percentageInputField), eventEntry(std::move(definition.eventEntry)),
+          eventContentsParent(definition.eventContentsParent), userIDText(definition.userIDText) {}
 
     /// Copies the id to the clipboard.
     void OnClickUserId();
@@ -45,7 +47,10 @@ private:
     void GenerateCurrentEventsText();
     void CreateEventEntry(const EventConfig& event);
 
-    Definition _parts;
+    engine::ui::TextField& percentageInputField;
+    EntryTemplate eventEntry;
+    engine::ui::RectTransform& eventContentsParent;
+    engine::ui::Text& userIDText;
     engine::RoutineHandle _confirmation;
     bool eventsAdded = false;
 };

@@ -11,7 +11,8 @@ namespace quillora::pulse {
 namespace ui = engine::ui;
 
 void BuildQuillPulseTab(engine::Node& tabNode) {
-    auto& page = tab::AddPage(tabNode, QuillPulseWrapper::DEBUG_TAB_GAME_OBJECT_NAME);
+    tabNode.Add<ui::RectTransform>(ui::Fill, engine::Vec2(0));
+    auto& page = tab::AddPage(tabNode, "Page");
     auto& top = ui::AddRow(page, {.name = "Install", .spacing = 16, .stretches = true});
     auto& userId = tab::AddButton(tab::AddControlRow(tab::AddSection(top, "This install (tap to copy)", 1)), "UserId",
                                   "User ID:", 700);

@@ -11,32 +11,34 @@ IndicatorController& SwitchOf(SubscriptionAudioType type) {
     return IndicatorManager::GetController(INDICATORS[static_cast<int>(type)]);
 }
 
-SubscriptionAudioButton::SubscriptionAudioButton(Parts parts) : _parts(std::move(parts)) {
-    IndicatorController& indicator = SwitchOf(_parts.type);
+SubscriptionAudioButton::SubscriptionAudioButton(Parts parts)
+    : type(parts.type), holder(parts.holder), image(parts.image), enabledSprite(std::move(parts.enabledSprite)),
+      disabledSprite(std::move(parts.disabledSprite)), clickScaleAnimation(parts.clickScaleAnimation) {
+    IndicatorController& indicator = SwitchOf(type);
     indicator.OnValueChanged.Subscribe(this, &SubscriptionAudioButton::ShowState);
-    if (_parts.type == SubscriptionAudioType::Vibrations) {
+    if (type == SubscriptionAudioType::Vibrations) {
         GetNode().SetActive(indicator.Enabled());
         indicator.OnEnabledChanged.Subscribe(&GetNode(), &engine::Node::SetActive);
     }
 }
 
 void SubscriptionAudioButton::SetShown(float progress) {
-    _parts.holder.SetAnchoredX((1 - progress) * -3 * GetRect().Width());
+    holder.SetAnchoredX((1 - progress) * -3 * root.Width());
 }
 
 void SubscriptionAudioButton::OnPointerDown(const engine::ui::PointerEvent&) {
-    _parts.clickScaleAnimation.SetClicked(true);
+    clickScaleAnimation.SetClicked(true);
 }
 
 void SubscriptionAudioButton::OnPointerUp(const engine::ui::PointerEvent&) {
-    _parts.clickScaleAnimation.SetClicked(false);
-    OnClick.Raise(_parts.type);
+    clickScaleAnimation.SetClicked(false);
+    OnClick.Raise(type);
     // After the flip, so that turning the sound off is silent and turning it on clicks.
     SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick);
 }
 
 void SubscriptionAudioButton::ShowState() {
-    _parts.image.SetSprite(SwitchOf(_parts.type).Value() ? _parts.enabledSprite : _parts.disabledSprite);
+    image.SetSprite(SwitchOf(type).Value() ? enabledSprite : disabledSprite);
 }
 
 } // namespace quillora::subscription

@@ -33,7 +33,7 @@ public:
 
     explicit SubscriptionAudioButton(Parts parts);
 
-    SubscriptionAudioType Type() const { return _parts.type; }
+    SubscriptionAudioType Type() const { return type; }
     /// The sprite of its switch's state.
     void ShowState();
 
@@ -45,7 +45,13 @@ public:
     void OnPointerUp(const engine::ui::PointerEvent&) override;
 
 private:
-    Parts _parts;
+    SubscriptionAudioType type;
+    engine::ui::RectTransform& root = GetRect();
+    engine::ui::RectTransform& holder;
+    engine::ui::Image& image;
+    engine::Sprite enabledSprite;
+    engine::Sprite disabledSprite;
+    ClickScaleAnimation& clickScaleAnimation;
 };
 
 /// The saved switch that a button of this type shows.

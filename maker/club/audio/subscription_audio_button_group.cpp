@@ -8,7 +8,11 @@
 namespace quillora::subscription {
 
 SubscriptionAudioButtonGroup::SubscriptionAudioButtonGroup(const Parts& parts)
-    : _parts(parts), buttons(parts.holder.GetNode().GetAllInChildren<SubscriptionAudioButton>()) {
+    : holder(parts.holder), hiddenHolderXPos_narrow(parts.hiddenHolderXPos_narrow),
+      hiddenHolderXPos_wide(parts.hiddenHolderXPos_wide), holderSize2Items_narrow(parts.holderSize2Items_narrow),
+      holderSize2Items_wide(parts.holderSize2Items_wide), holderSize3Items_narrow(parts.holderSize3Items_narrow),
+      holderSize3Items_wide(parts.holderSize3Items_wide), openTime(parts.openTime), closeTime(parts.closeTime),
+      buttons(parts.holder.GetNode().GetAllInChildren<SubscriptionAudioButton>()) {
     for (SubscriptionAudioButton* button : buttons) {
         button->OnClick.Subscribe(this, &SubscriptionAudioButtonGroup::OnButtonClicked);
     }
@@ -29,7 +33,7 @@ void SubscriptionAudioButtonGroup::RefreshButtons() {
 }
 
 void SubscriptionAudioButtonGroup::OnActivate() {
-    SafeAreaHelper::OnSafeAreaChanged.Subscribe(this, [this] { GetRect().SetAnchoredX(0); });
+    SafeAreaHelper::OnSafeAreaChanged.Subscribe(this, [this] { root.SetAnchoredX(0); });
     openCloseTimer = 0;
     openCloseTransition = 0;
     Slide(0);
@@ -41,31 +45,31 @@ void SubscriptionAudioButtonGroup::OnDeactivate() {
 }
 
 void SubscriptionAudioButtonGroup::OnUpdate() {
-    const engine::Seconds length = ShouldClose ? _parts.closeTime : _parts.openTime;
+    const engine::Seconds length = ShouldClose ? closeTime : openTime;
     openCloseTimer = std::clamp(openCloseTimer + (ShouldClose ? -1.0F : 1.0F) * engine::Time::Delta(), 0.0F, length);
     UpdateOpenClose();
 }
 
 void SubscriptionAudioButtonGroup::UpdateOpenClose() {
-    const bool wasShown = _parts.holder.GetNode().IsActiveSelf();
-    _parts.holder.GetNode().SetActive(!IsClosed());
+    const bool wasShown = holder.GetNode().IsActiveSelf();
+    holder.GetNode().SetActive(!IsClosed());
     if (!IsClosed()) {
         if (!wasShown) {
             RefreshButtons();
         }
         FitToButtons();
-        Slide(openCloseTimer / (ShouldClose ? _parts.closeTime : _parts.openTime));
+        Slide(openCloseTimer / (ShouldClose ? closeTime : openTime));
     }
 }
 
 float SubscriptionAudioButtonGroup::HiddenX() const {
-    return SubscriptionRoot::GetDynamicSize(_parts.hiddenHolderXPos_narrow, _parts.hiddenHolderXPos_wide) -
+    return SubscriptionRoot::GetDynamicSize(hiddenHolderXPos_narrow, hiddenHolderXPos_wide) -
            SafeAreaHelper::LeftNotchSize();
 }
 
 void SubscriptionAudioButtonGroup::Slide(float progress) {
     openCloseTransition = engine::Evaluate(engine::Ease::OutSine, progress);
-    GetRect().SetAnchoredX(engine::Lerp(HiddenX(), 0, openCloseTransition));
+    root.SetAnchoredX(engine::Lerp(HiddenX(), 0, openCloseTransition));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->SetShown(StaggeredPop(progress, i, buttons.size(), engine::DEFAULT_OVERSHOOT));
     }
@@ -73,12 +77,12 @@ void SubscriptionAudioButtonGroup::Slide(float progress) {
 
 void SubscriptionAudioButtonGroup::FitToButtons() {
     const auto shown = std::ranges::count_if(buttons, &SubscriptionAudioButton::IsActiveAndEnabled);
-    const engine::Vec2 narrow = shown == 2 ? _parts.holderSize2Items_narrow : _parts.holderSize3Items_narrow;
-    const engine::Vec2 wide = shown == 2 ? _parts.holderSize2Items_wide : _parts.holderSize3Items_wide;
+    const engine::Vec2 narrow = shown == 2 ? holderSize2Items_narrow : holderSize3Items_narrow;
+    const engine::Vec2 wide = shown == 2 ? holderSize2Items_wide : holderSize3Items_wide;
     const float height = SubscriptionRoot::GetDynamicSize(narrow.y, wide.y);
-    GetRect().SetSize({SubscriptionRoot::GetDynamicSize(narrow.x, wide.x), height});
+    root.SetSize({SubscriptionRoot::GetDynamicSize(narrow.x, wide.x), height});
     if (SubscriptionRoot::PortraitMode()) {
-        GetRect().SetAnchoredY(-height);
+        root.SetAnchoredY(-height);
     }
 }
 

@@ -42,7 +42,16 @@ private:
     void Slide(float progress);
     void FitToButtons();
 
-    Parts _parts;
+    engine::ui::RectTransform& root = GetRect();
+    engine::ui::RectTransform& holder;
+    float hiddenHolderXPos_narrow;
+    float hiddenHolderXPos_wide;
+    engine::Vec2 holderSize2Items_narrow;
+    engine::Vec2 holderSize2Items_wide;
+    engine::Vec2 holderSize3Items_narrow;
+    engine::Vec2 holderSize3Items_wide;
+    engine::Seconds openTime;
+    engine::Seconds closeTime;
     std::vector<SubscriptionAudioButton*> buttons;
     engine::Seconds openCloseTimer = 0;
     /// From 0, hidden, to 1, shown.

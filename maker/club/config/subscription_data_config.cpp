@@ -31,9 +31,6 @@ using engine::Log;
 constexpr double DOWNLOAD_TIMEOUT = 30;
 constexpr int AD_MEDIATION_IDLE = 0;
 
-constinit std::optional<bool> rewardedAdsEnabled;
-constinit std::optional<bool> enabledOnPlatform;
-
 Document EmbeddedDocument() {
     const auto text = engine::Files::Read(engine::paths::Content("config/subscription_games_data.json"));
     return SubscriptionData::Parse(text.value_or(""), SubscriptionDataType::Embedded);
@@ -48,98 +45,6 @@ std::string VersionOf(const Document& document) {
     return document ? document->version : "None";
 }
 
-void SetEnabledOnPlatform(bool enabled) {
-    if (std::exchange(enabledOnPlatform, enabled) != enabled) {
-        Config::SubscriptionEnabledChanged.Raise(enabled);
-    }
-}
-
-void UseLocalFallback() {
-    Document local = CachedDocument();
-    local = local ? local : EmbeddedDocument();
-    if (local && local->app_info) {
-        rewardedAdsEnabled = local->app_info->rew;
-        if (local->app_info->active) {
-            SetEnabledOnPlatform(local->app_info->android);
-        }
-    }
-}
-
-/// The club's ad switches rule over those of the app's configuration, whichever of the two arrives first.
-void OverrideAppConfig() {
-    const std::optional<AppInfo>& info = Config::appInfo;
-    if (enabledOnPlatform != true || !info || info->bundle != SystemUtils::GetBundleID()) {
-        return;
-    }
-    rewardedAdsEnabled = info->rew;
-    if (AppConfig::settings) {
-        AppConfig::settings->rewarded_ads_enabled = info->rew;
-        AppConfig::settings->interstitial_ads_enabled = info->interstitial;
-        Config::showPromoPanel = info->promo_panel;
-    }
-    if (!info->interstitial && !info->rew && !info->promo_panel) {
-        AdServices::SetState(AD_MEDIATION_IDLE);
-    }
-}
-
-void Apply(const SubscriptionData& chosen) {
-    AppInfo& info = Config::appInfo.emplace(chosen.app_info.value_or(AppInfo{}));
-    Config::settings = chosen.settings;
-    Config::isLoaded = true;
-    ApplyQaOverrides(info, *Config::settings);
-    SubscriptionLocalizationManager::SetUIBindings(chosen.translations);
-    AuthenticationConfig::Current().Adopt(chosen.firebase_endpoints, info);
-    Log::Info("Subscription IDs set: {}", info.bundle);
-    SetEnabledOnPlatform(false);
-    if (info.active) {
-        SetEnabledOnPlatform(info.android);
-    }
-    OverrideAppConfig();
-}
-
-void InitData(const Document& downloaded, const std::string& downloadedText) {
-    const Document embedded = EmbeddedDocument();
-    const Document cached = CachedDocument();
-    Log::Info("Embedded config version: {}", VersionOf(embedded));
-    Log::Info("Cached config version: {}", VersionOf(cached));
-    Log::Info("Downloaded config version: {}", VersionOf(downloaded));
-    if (downloaded && downloadedText.starts_with('{') &&
-        (!cached || cached->versionNumbers <= downloaded->versionNumbers)) {
-        FileWrapper::WriteFileAsync(engine::paths::Files(Config::CONFIG_FILE_NAME), downloadedText);
-    }
-    const SubscriptionData* chosen = nullptr;
-    for (const Document* candidate : {&embedded, &cached, &downloaded}) {
-        if (*candidate && (!chosen || chosen->versionNumbers <= (*candidate)->versionNumbers)) {
-            chosen = &**candidate;
-        }
-    }
-    if (chosen) {
-        Apply(*chosen);
-        if (downloaded) {
-            SubscriptionAssets::Init(*chosen);
-        }
-        Config::onLoad.Raise();
-    }
-}
-
-void FinishDownload(const std::string& url, const engine::HttpResponse& response) {
-    const Document downloaded =
-        response.Ok() ? SubscriptionData::Parse(response.body, SubscriptionDataType::Downloaded) : std::nullopt;
-    Config::isCurrentlyLoading = false;
-    Config::isLoadedFromServer = downloaded.has_value();
-    if (downloaded) {
-        QuillPulseListener::TrackQuillclubConfigLoaded(url, engine::FloorToInt(engine::Time::RealNow() * 1000));
-    }
-    Log::Info("Subscription config download success: {} urlLink: {} ", TrueOrFalse(downloaded.has_value()), url);
-    InitData(downloaded, response.body);
-    if (downloaded) {
-        if (QuillTools* tools = QuillTools::Instance()) {
-            tools->TrackSubscriptionInstall(Config::settings->install_tracker_link);
-        }
-        Authentication::SignInSilently();
-    }
-}
-
 std::string DownloadUrl() {
     return ClubSettings::Current().service_url + "/api/v2/get_data?" +
            engine::EncodeQuery({{"bundle_id", SystemUtils::GetBundleID()},
@@ -150,37 +55,154 @@ std::string DownloadUrl() {
 
 } // namespace
 
+void SubscriptionDataConfig::UseLocalFallback() {
+    Document local = CachedDocument();
+    local = local ? local : EmbeddedDocument();
+    if (local && local->app_info) {
+        _rewardedAdsEnabled = local->app_info->rew;
+        if (local->app_info->active) {
+            subscriptionEnabledOnPlatform(local->app_info->android);
+        }
+    }
+}
+
+void SubscriptionDataConfig::OverrideAppConfig() {
+    const std::optional<AppInfo>& info = appInfo;
+    if (_subscriptionEnabledOnPlatform != true || !info || info->bundle != SystemUtils::GetBundleID()) {
+        return;
+    }
+    _rewardedAdsEnabled = info->rew;
+    if (AppConfig::settings) {
+        AppConfig::settings->rewarded_ads_enabled = info->rew;
+        AppConfig::settings->interstitial_ads_enabled = info->interstitial;
+        showPromoPanel = info->promo_panel;
+    }
+    if (!info->interstitial && !info->rew && !info->promo_panel) {
+        AdServices::SetState(AD_MEDIATION_IDLE);
+    }
+}
+
 void SubscriptionDataConfig::TryLoadingConfig() {
-    if (!instance || isCurrentlyLoading || isLoadedFromServer) {
+    if (instance) {
+        instance->LoadConfig();
+    }
+}
+
+void SubscriptionDataConfig::LoadConfig() {
+    if (isCurrentlyLoading || isLoadedFromServer) {
         return;
     }
     isCurrentlyLoading = true;
     const std::string url = DownloadUrl();
-    engine::Http::Send({.url = url, .timeout = DOWNLOAD_TIMEOUT},
-                       [url](const engine::HttpResponse& response) { FinishDownload(url, response); });
+    engine::Http::Send({.url = url, .timeout = DOWNLOAD_TIMEOUT}, [self = engine::Ref<SubscriptionDataConfig>(this),
+                                                                   url](const engine::HttpResponse& response) {
+        const bool success = response.Ok();
+        if (success) {
+            QuillPulseListener::TrackQuillclubConfigLoaded(url, engine::FloorToInt(engine::Time::RealNow() * 1000));
+        }
+        Log::Info("Subscription config download success: {} urlLink: {} ", TrueOrFalse(success), url);
+        if (!self) {
+            isCurrentlyLoading = false;
+            return;
+        }
+        // An error page is no document.
+        self->OnDownloadFinished(success, success ? response.body : "");
+    });
+}
+
+void SubscriptionDataConfig::OnDownloadFinished(bool success, const std::string& downloadedConfigText) {
+    const Document downloaded = downloadedConfigText.empty()
+                                    ? std::nullopt
+                                    : SubscriptionData::Parse(downloadedConfigText, SubscriptionDataType::Downloaded);
+    // An answer that holds no readable document counts as a failed download, so that a later one is still tried and
+    // the base package is not told that the service's configuration has arrived.
+    isLoadedFromServer = success && downloaded.has_value();
+    InitData(downloaded, downloadedConfigText);
+    if (isLoadedFromServer) {
+        if (QuillTools* tools = QuillTools::Instance(); tools && settings) {
+            tools->TrackSubscriptionInstall(settings->install_tracker_link);
+        }
+        Authentication::SignInSilently();
+    }
+    isCurrentlyLoading = false;
+}
+
+void SubscriptionDataConfig::InitData(const std::string& downloadedConfigText) {
+    InitData(downloadedConfigText.empty()
+                 ? std::nullopt
+                 : SubscriptionData::Parse(downloadedConfigText, SubscriptionDataType::Downloaded),
+             downloadedConfigText);
+}
+
+void SubscriptionDataConfig::InitData(const Document& downloaded, const std::string& downloadedConfigText) {
+    const Document embedded = EmbeddedDocument();
+    const Document cached = CachedDocument();
+    Log::Info("Embedded config version: {}", VersionOf(embedded));
+    Log::Info("Cached config version: {}", VersionOf(cached));
+    Log::Info("Downloaded config version: {}", VersionOf(downloaded));
+    if (downloaded && downloadedConfigText.starts_with('{') &&
+        (!cached || cached->versionNumbers <= downloaded->versionNumbers)) {
+        FileWrapper::WriteFileAsync(engine::paths::Files(CONFIG_FILE_NAME), downloadedConfigText);
+    }
+    const SubscriptionData* chosen = nullptr;
+    for (const Document* candidate : {&embedded, &cached, &downloaded}) {
+        if (*candidate && (!chosen || chosen->versionNumbers <= (*candidate)->versionNumbers)) {
+            chosen = &**candidate;
+        }
+    }
+    if (!chosen) {
+        return;
+    }
+    // A document without the record still switches the club off, as an empty record does.
+    AppInfo& info = appInfo.emplace(chosen->app_info.value_or(AppInfo{}));
+    settings = chosen->settings;
+    isLoaded = true;
+    ApplyQaOverrides(info, *settings);
+    if (chosen->translations) {
+        SubscriptionLocalizationManager::SetUIBindings(chosen->translations);
+    }
+    if (downloaded) {
+        SubscriptionAssets::Init(*chosen);
+    }
+    AuthenticationConfig::Current().Adopt(chosen->firebase_endpoints, info);
+    Log::Info("Subscription IDs set: {}", info.bundle);
+    subscriptionEnabledOnPlatform(false);
+    if (info.active) {
+        subscriptionEnabledOnPlatform(info.android);
+    }
+    if (_subscriptionEnabledOnPlatform == true) {
+        OverrideAppConfig();
+    }
+    onLoad.Raise();
 }
 
 void SubscriptionDataConfig::ReloadConfig() {
     if (instance && isLoadedFromServer) {
-        InitData(std::nullopt, "");
+        instance->InitData("");
     }
 }
 
 bool SubscriptionDataConfig::RewardedAdsEnabled() {
-    if (!rewardedAdsEnabled && appInfo) {
-        rewardedAdsEnabled = appInfo->rew;
+    if (!_rewardedAdsEnabled && appInfo) {
+        _rewardedAdsEnabled = appInfo->rew;
     }
-    if (!rewardedAdsEnabled) {
+    if (!_rewardedAdsEnabled) {
         UseLocalFallback();
     }
-    return rewardedAdsEnabled.value_or(false);
+    return _rewardedAdsEnabled.value_or(false);
 }
 
-bool SubscriptionDataConfig::SubscriptionEnabledOnPlatform() {
-    if (!enabledOnPlatform) {
+bool SubscriptionDataConfig::subscriptionEnabledOnPlatform() {
+    if (!_subscriptionEnabledOnPlatform) {
         UseLocalFallback();
     }
-    return enabledOnPlatform.value_or(false);
+    return _subscriptionEnabledOnPlatform.value_or(false);
+}
+
+void SubscriptionDataConfig::subscriptionEnabledOnPlatform(bool enabled) {
+    if (std::exchange(_subscriptionEnabledOnPlatform, enabled) != enabled) {
+        SubscriptionEnabledChanged.Raise(enabled);
+    }
 }
 
 void SubscriptionDataConfig::OnCreate() {

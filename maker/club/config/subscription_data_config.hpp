@@ -33,7 +33,14 @@ public:
     static void ReloadConfig();
     // Before a document is applied, these two answer from the cached or the embedded one.
     static bool RewardedAdsEnabled();
-    static bool SubscriptionEnabledOnPlatform();
+    static bool subscriptionEnabledOnPlatform();
+    /// Stores the value, and tells the listeners when it changes.
+    static void subscriptionEnabledOnPlatform(bool enabled);
+
+    /// Downloads the document, unless a download is running or one has succeeded in this run.
+    void LoadConfig();
+    /// Applies the newest of the embedded, the cached and the downloaded document, and keeps a newer download.
+    void InitData(const std::string& downloadedConfigText);
 
     using ConsoleTab = std::function<void(engine::Node& tab)>;
 
@@ -45,7 +52,16 @@ public:
     ConsoleTab subscriptionTab;
 
 private:
+    void OnDownloadFinished(bool success, const std::string& downloadedConfigText);
+    void InitData(const std::optional<SubscriptionData>& downloaded, const std::string& downloadedConfigText);
+
+    static void UseLocalFallback();
+    /// The club's ad switches rule over those of the app's configuration, whichever of the two arrives first.
+    static void OverrideAppConfig();
+
     static inline engine::Ref<SubscriptionDataConfig> instance;
+    static inline std::optional<bool> _rewardedAdsEnabled;
+    static inline std::optional<bool> _subscriptionEnabledOnPlatform;
 };
 
 } // namespace quillora::subscription

@@ -104,11 +104,11 @@ void SubscriptionTabButtonScript::ShowState() const {
 }
 
 void ReloadSubscriptionConfig::OnActivate() {
-    _reloadButton.Clicked.Subscribe(this, SubscriptionDataConfig::ReloadConfig);
+    reloadButton.Clicked.Subscribe(this, SubscriptionDataConfig::ReloadConfig);
 }
 
 void ReloadSubscriptionConfig::OnDeactivate() {
-    _reloadButton.Clicked.Unsubscribe(this);
+    reloadButton.Clicked.Unsubscribe(this);
 }
 
 } // namespace quillora::subscription

@@ -40,13 +40,13 @@ private:
 /// A button of that tab that applies the documents again, with the switches as they are now.
 class ReloadSubscriptionConfig final : public engine::Component {
 public:
-    explicit ReloadSubscriptionConfig(engine::ui::Button& reloadButton) : _reloadButton(reloadButton) {}
+    explicit ReloadSubscriptionConfig(engine::ui::Button& reloadButton) : reloadButton(reloadButton) {}
 
     void OnActivate() override;
     void OnDeactivate() override;
 
 private:
-    engine::ui::Button& _reloadButton;
+    engine::ui::Button& reloadButton;
 };
 
 } // namespace quillora::subscription

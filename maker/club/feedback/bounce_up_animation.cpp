@@ -6,15 +6,13 @@ namespace quillora::subscription {
 
 void BounceUpAnimation::OnActivate() {
     namespace tween = engine::tween;
-    GetRect().SetAnchoredPosition(_options.downPosition);
-    _animation =
-        tween::Sequence(this)
-            .Append(tween::MoveAnchored(GetRect(), _options.upPosition, _options.upTime).SetEase(_options.upCurve))
-            .Append(
-                tween::MoveAnchored(GetRect(), _options.downPosition, _options.downTime).SetEase(_options.downCurve))
-            .AppendInterval(_options.cooldown)
-            .SetDelay(_options.initialDelay)
-            .SetLoops(engine::Tween::FOREVER);
+    rectTransform.SetAnchoredPosition(downPosition);
+    animationID = tween::Sequence(this)
+                      .Append(tween::MoveAnchored(rectTransform, upPosition, upTime).SetEase(upCurve))
+                      .Append(tween::MoveAnchored(rectTransform, downPosition, downTime).SetEase(downCurve))
+                      .AppendInterval(cooldown)
+                      .SetDelay(initialDelay)
+                      .SetLoops(engine::Tween::FOREVER);
 }
 
 } // namespace quillora::subscription

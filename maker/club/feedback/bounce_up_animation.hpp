@@ -19,14 +19,25 @@ public:
         engine::Seconds initialDelay = 0;
     };
 
-    explicit BounceUpAnimation(Options options) : _options(std::move(options)) {}
+    explicit BounceUpAnimation(Options options)
+        : upCurve(std::move(options.upCurve)), upTime(options.upTime), upPosition(options.upPosition),
+          downCurve(std::move(options.downCurve)), downTime(options.downTime), downPosition(options.downPosition),
+          cooldown(options.cooldown), initialDelay(options.initialDelay) {}
 
     void OnActivate() override;
-    void OnDeactivate() override { _animation.Kill(); }
+    void OnDeactivate() override { animationID.Kill(); }
 
 private:
-    Options _options;
-    engine::Tween _animation;
+    engine::Curve upCurve;
+    engine::Seconds upTime;
+    engine::Vec2 upPosition;
+    engine::Curve downCurve;
+    engine::Seconds downTime;
+    engine::Vec2 downPosition;
+    engine::Seconds cooldown;
+    engine::Seconds initialDelay;
+    engine::Tween animationID;
+    engine::ui::RectTransform& rectTransform = GetRect();
 };
 
 } // namespace quillora::subscription

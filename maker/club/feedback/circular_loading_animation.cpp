@@ -1,24 +1,32 @@
 #include "maker/club/feedback/circular_loading_animation.hpp"
 
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace quillora::subscription {
 
 namespace tween = engine::tween;
 
 void CircularLoadingAnimation::StartAnimation() {
+    if (!children) {
+        children.emplace();
+        for (int i = 0; i < holder.ChildCount(); ++i) {
+            if (holder.Child(i).Get<engine::ui::RectTransform>()) {
+                children->emplace_back(&holder.Child(i));
+            }
+        }
+    }
     _round.Kill();
-    if (_holder.ChildCount() == 0) {
+    if (children->empty()) {
         return;
     }
     const auto spreading = [this](float from, float to) {
-        return tween::Value(this, from, to, _options.moveInOutTime, [this](float share) { Spread(share); })
+        return tween::Value(this, from, to, moveInOutTime, [this](float share) { Spread(share); })
             .SetEase(engine::Ease::InOutSine);
     };
-    const engine::Tween turning =
-        tween::LocalRotate(_holder, {0, 0, _options.rotateByDegrees}, _options.rotateTime, tween::Turn::By);
+    const engine::Tween turning = tween::LocalRotate(holder, {0, 0, rotateByDegrees}, rotateTime, tween::Turn::By);
     _round = tween::Sequence(this)
-                 .AppendInterval(_options.delay)
+                 .AppendInterval(delay)
                  .Append(spreading(0, 1))
                  .Append(turning.SetEase(engine::Ease::InOutSine))
                  .Append(spreading(1, 0))
@@ -31,10 +39,15 @@ void CircularLoadingAnimation::OnDeactivate() {
 }
 
 void CircularLoadingAnimation::Spread(float share) {
-    const int count = _holder.ChildCount();
-    for (int i = 0; i < count; ++i) {
-        const float angle = _options.initialAngleOffset + 360.0F * static_cast<float>(i) / static_cast<float>(count);
-        _holder.Child(i).SetLocalPosition({engine::Rotated({_options.radius * share, 0}, angle), 0});
+    if (!children) {
+        return;
+    }
+    const auto count = static_cast<float>(children->size());
+    for (std::size_t i = 0; i < children->size(); ++i) {
+        if (engine::Node* circle = (*children)[i].Get()) {
+            const float angle = initialAngleOffset + 360.0F * static_cast<float>(i) / count;
+            circle->SetLocalPosition({engine::Rotated({radius * share, 0}, angle), 0});
+        }
     }
 }
 

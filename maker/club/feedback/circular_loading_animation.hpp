@@ -18,7 +18,10 @@ public:
     };
 
     /// The holder's children are the circles.
-    CircularLoadingAnimation(engine::Node& holder, const Options& options) : _holder(holder), _options(options) {}
+    CircularLoadingAnimation(engine::Node& holder, const Options& options)
+        : holder(holder), radius(options.radius), initialAngleOffset(options.initialAngleOffset),
+          moveInOutTime(options.moveInOutTime), rotateByDegrees(options.rotateByDegrees),
+          rotateTime(options.rotateTime), delay(options.delay) {}
 
     void StartAnimation();
 
@@ -27,8 +30,15 @@ public:
 private:
     void Spread(float share);
 
-    engine::Node& _holder;
-    Options _options;
+    engine::Node& holder;
+    float radius;
+    float initialAngleOffset;
+    engine::Seconds moveInOutTime;
+    float rotateByDegrees;
+    engine::Seconds rotateTime;
+    engine::Seconds delay;
+    /// The circles, taken from the holder when the animation first starts.
+    std::optional<std::vector<engine::Ref<engine::Node>>> children;
     engine::Tween _round;
 };
 

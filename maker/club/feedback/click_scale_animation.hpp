@@ -9,7 +9,7 @@ class ClickScaleAnimation final : public engine::Component {
 public:
     explicit ClickScaleAnimation(engine::Node& target, engine::Vec3 clickedScale = {0.9F, 0.9F, 1},
                                  engine::Seconds clickTime = 0.25F)
-        : _target(target), _clickedScale(clickedScale), _clickTime(clickTime) {}
+        : target(target), clickedScale(clickedScale), clickTime(clickTime) {}
 
     /// Held down: the target shrinks towards its clicked scale, and grows back once let go.
     bool isClicked = false;
@@ -20,10 +20,10 @@ public:
     void OnUpdate() override;
 
 private:
-    engine::Node& _target;
-    engine::Vec3 _clickedScale;
-    engine::Seconds _clickTime;
-    engine::Seconds _clickTimer = 0;
+    engine::Node& target;
+    engine::Vec3 clickedScale;
+    engine::Seconds clickTime;
+    engine::Seconds clickTimer = 0;
 };
 
 } // namespace quillora::subscription

@@ -5,18 +5,18 @@
 namespace quillora::subscription {
 
 void FadeRTEffect::PerformFade() {
-    PerformFade(_options.startingColor, _options.endingColor, _options.overTime, _options.initialDelay);
+    PerformFade(startingColor, endingColor, overTime, initialDelay);
 }
 
 void FadeRTEffect::PerformFade(engine::Color starting, engine::Color ending, engine::Seconds time,
                                engine::Seconds delay) {
     Cancel();
-    _objectToFade.SetColor(starting);
-    _animation = engine::tween::Tint(_objectToFade, ending, time).SetDelay(delay).SetEase(_options.fadeCurve);
+    objectToFade.SetColor(starting);
+    animationID = engine::tween::Tint(objectToFade, ending, time).SetDelay(delay).SetEase(fadeCurve);
 }
 
 void FadeRTEffect::PerformInverseFade(engine::Seconds time, engine::Seconds delay) {
-    PerformFade(_options.endingColor, _options.startingColor, time, delay);
+    PerformFade(endingColor, startingColor, time, delay);
 }
 
 } // namespace quillora::subscription

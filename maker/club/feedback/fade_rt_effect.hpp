@@ -17,19 +17,25 @@ public:
     };
 
     FadeRTEffect(engine::Renderer& objectToFade, Options options)
-        : _objectToFade(objectToFade), _options(std::move(options)) {}
+        : objectToFade(objectToFade), initialDelay(options.initialDelay), overTime(options.overTime),
+          fadeCurve(std::move(options.fadeCurve)), startingColor(options.startingColor),
+          endingColor(options.endingColor) {}
 
     void PerformFade();
     void PerformFade(engine::Color starting, engine::Color ending, engine::Seconds time, engine::Seconds delay);
     void PerformInverseFade(engine::Seconds time, engine::Seconds delay);
-    void Cancel() { _animation.Kill(); }
+    void Cancel() { animationID.Kill(); }
 
     void OnDeactivate() override { Cancel(); }
 
 private:
-    engine::Renderer& _objectToFade;
-    Options _options;
-    engine::Tween _animation;
+    engine::Renderer& objectToFade;
+    engine::Seconds initialDelay;
+    engine::Seconds overTime;
+    engine::Curve fadeCurve;
+    engine::Color startingColor;
+    engine::Color endingColor;
+    engine::Tween animationID;
 };
 
 } // namespace quillora::subscription

@@ -8,18 +8,18 @@ void ImageGradientLoadingAnimation::OnActivate() {
     MeasureSweep();
     animTimer = 0;
     // A pooled placeholder may get its width after it is shown; the sweep follows it.
-    GetRect().SizeChanged.Subscribe(this, &ImageGradientLoadingAnimation::MeasureSweep);
+    root.SizeChanged.Subscribe(this, &ImageGradientLoadingAnimation::MeasureSweep);
     gradient.SizeChanged.Subscribe(this, &ImageGradientLoadingAnimation::MeasureSweep);
 }
 
 void ImageGradientLoadingAnimation::OnDeactivate() {
-    GetRect().SizeChanged.Unsubscribe(this);
+    root.SizeChanged.Unsubscribe(this);
     gradient.SizeChanged.Unsubscribe(this);
 }
 
 void ImageGradientLoadingAnimation::MeasureSweep() {
     const float turned = std::min(std::abs(gradient.GetNode().LocalAngle()) / 90, 1.0F);
-    const float extent = engine::Lerp(gradient.Width(), gradient.Height(), turned) + GetRect().Width() / 2;
+    const float extent = engine::Lerp(gradient.Width(), gradient.Height(), turned) + root.Width() / 2;
     minPos = {-extent, 0};
     maxPos = {extent, 0};
 }

@@ -19,6 +19,7 @@ private:
     /// The gleam starts beyond one side of the root and ends beyond the other.
     void MeasureSweep();
 
+    engine::ui::RectTransform& root = GetRect();
     engine::ui::RectTransform& gradient;
     engine::Seconds animTime;
     engine::Seconds delay;

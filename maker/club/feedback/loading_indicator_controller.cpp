@@ -16,9 +16,9 @@ void LoadingIndicatorController::Enable() {
         return;
     }
     GetNode().SetActive(true);
-    tween::Fade(_rootCanvasGroup, 1, kit::TRANSITION_TIME).SetEase(Ease::InOutSine);
-    tween::Scale(_loadingAnim.GetNode(), 1, kit::TRANSITION_TIME).SetEase(Ease::InOutSine).OnComplete([this] {
-        _loadingAnim.StartAnimation();
+    tween::Fade(rootCanvasGroup, 1, kit::TRANSITION_TIME).SetEase(Ease::InOutSine);
+    tween::Scale(loadingAnim.GetNode(), 1, kit::TRANSITION_TIME).SetEase(Ease::InOutSine).OnComplete([this] {
+        loadingAnim.StartAnimation();
     });
 }
 
@@ -28,8 +28,8 @@ void LoadingIndicatorController::Disable(std::function<void()> onComplete) {
         return;
     }
     SetBlocking(false);
-    tween::Kill(_rootCanvasGroup);
-    disableAnimationID = tween::Fade(_rootCanvasGroup, 0, kit::TRANSITION_TIME).SetEase(Ease::InOutSine);
+    tween::Kill(rootCanvasGroup);
+    disableAnimationID = tween::Fade(rootCanvasGroup, 0, kit::TRANSITION_TIME).SetEase(Ease::InOutSine);
     disableAnimationID.OnComplete([this, onComplete = std::move(onComplete)] {
         GetNode().SetActive(false);
         if (onComplete) {
@@ -45,18 +45,18 @@ void LoadingIndicatorController::InstantDisable() {
 }
 
 void LoadingIndicatorController::OnActivate() {
-    _rootCanvasGroup.SetAlpha(0);
-    _loadingAnim.GetNode().SetLocalScale(0);
+    rootCanvasGroup.SetAlpha(0);
+    loadingAnim.GetNode().SetLocalScale(0);
 }
 
 void LoadingIndicatorController::OnDeactivate() {
-    tween::Kill(_rootCanvasGroup);
-    tween::Kill(_loadingAnim.GetNode());
+    tween::Kill(rootCanvasGroup);
+    tween::Kill(loadingAnim.GetNode());
 }
 
 void LoadingIndicatorController::SetBlocking(bool blocking) {
-    _rootCanvasGroup.SetInteractable(blocking);
-    _rootCanvasGroup.SetBlocksTouches(blocking);
+    rootCanvasGroup.SetInteractable(blocking);
+    rootCanvasGroup.SetBlocksTouches(blocking);
 }
 
 } // namespace quillora::subscription

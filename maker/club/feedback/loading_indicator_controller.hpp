@@ -9,7 +9,7 @@ namespace quillora::subscription {
 class LoadingIndicatorController final : public engine::Component {
 public:
     LoadingIndicatorController(engine::ui::CanvasGroup& rootCanvasGroup, CircularLoadingAnimation& loadingAnim)
-        : _rootCanvasGroup(rootCanvasGroup), _loadingAnim(loadingAnim) {}
+        : rootCanvasGroup(rootCanvasGroup), loadingAnim(loadingAnim) {}
 
     void Enable();
     /// Fades out. While such a fade runs it does nothing, and `onComplete` is not called.
@@ -23,8 +23,8 @@ public:
 private:
     void SetBlocking(bool blocking);
 
-    engine::ui::CanvasGroup& _rootCanvasGroup;
-    CircularLoadingAnimation& _loadingAnim;
+    engine::ui::CanvasGroup& rootCanvasGroup;
+    CircularLoadingAnimation& loadingAnim;
     /// The running hide fade; empty when none runs.
     engine::Tween disableAnimationID;
 };

@@ -19,43 +19,52 @@ engine::Tween Swell(engine::Node& node, engine::Vec3 rest, const PulseShape& sha
 
 } // namespace
 
-void LoopingPulseEffect::Setup(const PulseShape& shape, engine::Vec3 initialScale) {
-    _shape = shape;
-    _initialScale = initialScale;
+void LoopingPulseEffect::Setup(engine::Vec3 maxScaleOffset, engine::Vec3 minScaleOffset, engine::Seconds scaleUpTimer,
+                               engine::Seconds scaleDownTimer, engine::Vec3 initialScale) {
+    this->maxScaleOffset = maxScaleOffset;
+    this->minScaleOffset = minScaleOffset;
+    this->scaleUpTimer = scaleUpTimer;
+    this->scaleDownTimer = scaleDownTimer;
+    this->initialScale = initialScale;
 }
 
 void LoopingPulseEffect::DoLoopingPulseEffect() {
     if (IsActiveAndEnabled()) {
         Cancel();
-        _animation =
-            Swell(GetNode(), _initialScale, _shape, Ease::InOutSine).OnComplete([this] { DoLoopingPulseEffect(); });
+        animationID = Swell(GetNode(), initialScale, {maxScaleOffset, minScaleOffset, scaleUpTimer, scaleDownTimer},
+                            Ease::InOutSine)
+                          .OnComplete([this] { DoLoopingPulseEffect(); });
     }
 }
 
 void LoopingPulseEffect::Stop() {
     Cancel();
-    _animation = tween::Scale(GetNode(), _initialScale, _shape.scaleUpTimer).SetEase(Ease::InOutSine);
+    animationID = tween::Scale(GetNode(), initialScale, scaleUpTimer).SetEase(Ease::InOutSine);
 }
 
 void LoopingPulseEffect::OnDeactivate() {
     Cancel();
-    GetNode().SetLocalScale(_initialScale);
+    GetNode().SetLocalScale(initialScale);
 }
 
 void PulseEffect::DoPulseEffect() {
     if (!IsActiveAndEnabled() || Active()) {
         return;
     }
-    if (auto* looping = GetNode().Get<LoopingPulseEffect>()) {
-        looping->Cancel();
+    if (!loopingPulseEffect) {
+        loopingPulseEffect = GetNode().Get<LoopingPulseEffect>();
     }
-    _animation = Swell(GetNode(), _initialScale, _shape, Ease::InOutQuad)
-                     .Append(tween::Scale(GetNode(), _initialScale, _resetScaleTimer).SetEase(Ease::InOutQuad));
+    if (loopingPulseEffect) {
+        loopingPulseEffect->Cancel();
+    }
+    animationID =
+        Swell(GetNode(), initialScale, {maxScaleOffset, minScaleOffset, scaleUpTimer, scaleDownTimer}, Ease::InOutQuad)
+            .Append(tween::Scale(GetNode(), initialScale, resetScaleTimer).SetEase(Ease::InOutQuad));
 }
 
 void PulseEffect::OnDeactivate() {
-    _animation.Kill();
-    GetNode().SetLocalScale(_initialScale);
+    animationID.Kill();
+    GetNode().SetLocalScale(initialScale);
 }
 
 void PulseEffect::OnUpdate() {

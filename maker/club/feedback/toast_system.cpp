@@ -38,23 +38,23 @@ ToastMessageView& BuildToastMessagePrefab(engine::Node& toast) {
 
 void ToastMessageView::Setup(std::string_view message) {
     // The text sizes the toast to its preferred size and the paddings, and again once it has been measured.
-    _parts.text.SetPadding({_parts.widthPadding, _parts.heightPadding});
-    _parts.text.SetText(message);
-    ui::RectTransform& rect = _parts.localRectTransform;
+    text.SetPadding({widthPadding, heightPadding});
+    text.SetText(message);
+    ui::RectTransform& rect = localRectTransform;
     tween::MoveAnchoredY(rect, -(rect.Height() * 0.5F * rect.GetNode().LocalScale().y + SafeAreaHelper::TopNotchSize()),
                          MOVE_TIME)
         .SetEase(engine::Ease::InOutCubic);
-    const engine::Color background = _parts.background.GetColor();
-    const engine::Color outline = _parts.outline.GetColor();
-    const engine::Color text = _parts.text.GetColor();
-    tween::Value(*this, 0, 1, _parts.showDuration - _parts.fadeAfter,
-                 [this, background, outline, text](float faded) {
-                     _parts.background.SetColor(background.WithAlpha(background.a * (1 - faded)));
-                     _parts.outline.SetColor(outline.WithAlpha(outline.a * (1 - faded)));
-                     _parts.text.SetColor(text.WithAlpha(text.a * (1 - faded)));
+    const engine::Color backgroundColor = background.GetColor();
+    const engine::Color outlineColor = outline.GetColor();
+    const engine::Color textColor = text.GetColor();
+    tween::Value(*this, 0, 1, showDuration - fadeAfter,
+                 [this, backgroundColor, outlineColor, textColor](float faded) {
+                     background.SetColor(backgroundColor.WithAlpha(backgroundColor.a * (1 - faded)));
+                     outline.SetColor(outlineColor.WithAlpha(outlineColor.a * (1 - faded)));
+                     text.SetColor(textColor.WithAlpha(textColor.a * (1 - faded)));
                  })
         .SetEase(engine::Ease::Linear)
-        .SetDelay(_parts.fadeAfter)
+        .SetDelay(fadeAfter)
         .OnComplete([this] { GetNode().Destroy(); });
 }
 

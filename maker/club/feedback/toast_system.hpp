@@ -24,12 +24,22 @@ public:
         float widthPadding = 50;
     };
 
-    explicit ToastMessageView(const Parts& parts) : _parts(parts) {}
+    explicit ToastMessageView(const Parts& parts)
+        : localRectTransform(parts.localRectTransform), background(parts.background), outline(parts.outline),
+          text(parts.text), showDuration(parts.showDuration), fadeAfter(parts.fadeAfter),
+          heightPadding(parts.heightPadding), widthPadding(parts.widthPadding) {}
 
     void Setup(std::string_view message);
 
 private:
-    Parts _parts;
+    engine::ui::RectTransform& localRectTransform;
+    engine::ui::Image& background;
+    engine::ui::Image& outline;
+    DynamicLayoutText& text;
+    engine::Seconds showDuration;
+    engine::Seconds fadeAfter;
+    float heightPadding;
+    float widthPadding;
 };
 
 /// Shows one toast at a time: a new one replaces the one shown.

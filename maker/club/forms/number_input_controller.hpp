@@ -10,22 +10,26 @@ class NumberInputController final : public engine::Component {
 public:
     NumberInputController(engine::ui::TextField& inputField, engine::Node& caret,
                           std::vector<engine::ui::Text*> digitFields)
-        : _inputField(inputField), _caret(caret), _digitFields(std::move(digitFields)) {}
+        : inputField(inputField), caret(caret), digitFields(std::move(digitFields)) {}
 
     void OnActivate() override;
     void OnUpdate() override;
-    void OnDeactivate() override { _inputField.ValueChanged.Unsubscribe(this); }
+    void OnDeactivate() override { inputField.ValueChanged.Unsubscribe(this); }
 
 private:
     void ShowValue(const std::string& value);
     void Blink();
 
-    engine::ui::TextField& _inputField;
-    engine::Node& _caret;
-    std::vector<engine::ui::Text*> _digitFields;
-    /// Swings between -1 and 1, at `_multiplier` a second.
-    float _timer = 0;
-    float _multiplier = 2;
+    engine::ui::TextField& inputField;
+    engine::Node& caret;
+    std::vector<engine::ui::Text*> digitFields;
+    /// The box that the caret stands at, once it has been placed.
+    const engine::ui::Text* currentCaretPositionTransform = nullptr;
+    /// Whether the caret was shown when the boxes were enabled.
+    bool caretEnabled = false;
+    /// Swings between -1 and 1, at `multiplier` a second.
+    float timer = 0;
+    float multiplier = 2;
 };
 
 } // namespace quillora::subscription

@@ -5,7 +5,7 @@
 namespace quillora::subscription {
 
 void ParentalGateInputDisplayController::DisplayInput(std::string_view input) const {
-    for (const ParentalGateInputDisplayView& view : _views) {
+    for (const ParentalGateInputDisplayView& view : views) {
         const std::string_view digit = input.substr(0, 1);
         input.remove_prefix(digit.size());
         if (digit != view.text.GetText()) {

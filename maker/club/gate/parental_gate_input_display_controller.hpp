@@ -13,11 +13,11 @@ struct ParentalGateInputDisplayView {
 /// Shows the digits typed so far.
 class ParentalGateInputDisplayController {
 public:
-    void AddView(const ParentalGateInputDisplayView& view) { _views.push_back(view); }
+    void AddView(const ParentalGateInputDisplayView& view) { views.push_back(view); }
     void DisplayInput(std::string_view input) const;
 
 private:
-    std::vector<ParentalGateInputDisplayView> _views;
+    std::vector<ParentalGateInputDisplayView> views;
 };
 
 } // namespace quillora::subscription

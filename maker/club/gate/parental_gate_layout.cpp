@@ -42,7 +42,7 @@ void SubscriptionParentalGatePopup::BuildLayout() {
                   {.size = {TEXT_WIDTH, 0}, .fontSize = 38, .color = kit::SOFT_INK});
     auto& digits = ui::AddRow(question, {.name = "Digits", .spacing = 16});
     for (std::size_t i = 0; i < DIGITS; ++i) {
-        _inputDisplayController.AddView(AddDigitPlace(digits));
+        inputDisplayController.AddView(AddDigitPlace(digits));
     }
     kit::AddLabel(
         question, "parental_gate_info_text",

@@ -28,20 +28,20 @@ void SubscriptionParentalGatePopup::Open(Completion onCompleted) {
 }
 
 SubscriptionParentalGatePopup::SubscriptionParentalGatePopup(Completion onCompleted)
-    : _parentalGateComplete(std::move(onCompleted)) {
+    : parentalGateComplete(std::move(onCompleted)) {
     BuildLayout();
 }
 
 void SubscriptionParentalGatePopup::NumberButtonClicked(int number) {
-    if (_inputYear.size() >= DIGITS) {
+    if (inputYear.size() >= DIGITS) {
         return;
     }
-    _inputYear += std::to_string(number);
-    _inputDisplayController.DisplayInput(_inputYear);
-    if (_inputYear.size() < DIGITS) {
+    inputYear += std::to_string(number);
+    inputDisplayController.DisplayInput(inputYear);
+    if (inputYear.size() < DIGITS) {
         return;
     }
-    const int age = currentYear - engine::ParseInt(_inputYear).value();
+    const int age = currentYear - engine::ParseInt(inputYear).value();
     const bool passed = age >= minimumAge && age <= maximumAge;
     if (passed) {
         SubscriptionFirebaseAnalytics::ParentalGateSuccess();
@@ -49,30 +49,30 @@ void SubscriptionParentalGatePopup::NumberButtonClicked(int number) {
         SubscriptionFirebaseAnalytics::ParentalGateFailed();
         SubscriptionSoundManager::PlaySound(SubscriptionSound::Wrong);
     }
-    engine::CallOnce(_parentalGateComplete, passed);
+    engine::CallOnce(parentalGateComplete, passed);
     Close();
 }
 
 void SubscriptionParentalGatePopup::DeleteButtonClicked() {
-    if (!_inputYear.empty()) {
-        _inputYear.pop_back();
-        _inputDisplayController.DisplayInput(_inputYear);
+    if (!inputYear.empty()) {
+        inputYear.pop_back();
+        inputDisplayController.DisplayInput(inputYear);
     }
 }
 
 void SubscriptionParentalGatePopup::Close() {
-    engine::CallOnce(_parentalGateComplete, false);
+    engine::CallOnce(parentalGateComplete, false);
     SubscriptionPopup::Close();
 }
 
 void SubscriptionParentalGatePopup::OnCreate() {
     BlockerPopup::Disable();
     currentYear = ReferenceYear();
-    _inputDisplayController.DisplayInput(_inputYear);
+    inputDisplayController.DisplayInput(inputYear);
 }
 
 void SubscriptionParentalGatePopup::OnDestroy() {
-    engine::CallOnce(_parentalGateComplete, false);
+    engine::CallOnce(parentalGateComplete, false);
 }
 
 } // namespace quillora::subscription

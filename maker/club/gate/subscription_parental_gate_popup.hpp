@@ -29,9 +29,9 @@ private:
     int maximumAge = 120;
     /// The year that ages are counted to, fixed when the popup is made.
     int currentYear = 0;
-    Completion _parentalGateComplete;
-    ParentalGateInputDisplayController _inputDisplayController;
-    std::string _inputYear;
+    Completion parentalGateComplete;
+    ParentalGateInputDisplayController inputDisplayController;
+    std::string inputYear;
 };
 
 } // namespace quillora::subscription

@@ -9,14 +9,16 @@
 namespace quillora::subscription {
 
 void QuillJamNativeController::OnCreate() {
-    _uiWebView.SetLink(fmt::format("{}{}?app_id=94&country={}&orientation={}", ClubSettings::Current().jam_url,
-                                   PlatformUtils::GetCurrentPlatformName(),
-                                   AppConfig::info ? AppConfig::info->country : "XX",
-                                   SubscriptionRoot::PortraitMode() ? "portrait" : "landscape"));
+    uiWebView.SetLink(fmt::format("{}{}?app_id=94&country={}&orientation={}", ClubSettings::Current().jam_url,
+                                  PlatformUtils::GetCurrentPlatformName(),
+                                  // Until the app's configuration arrives the country is as unknown as with the
+                                  // embedded one.
+                                  AppConfig::info ? AppConfig::info->country : "XX",
+                                  SubscriptionRoot::PortraitMode() ? "portrait" : "landscape"));
 }
 
 void QuillJamNativeController::OnActivate() {
-    _uiWebView.GetNode().SetActive(_openPopups == 0);
+    uiWebView.GetNode().SetActive(_openPopups == 0);
     SubscriptionPopup::OnAnyPopupOpened.Subscribe(this, &QuillJamNativeController::OnPopupOpened);
 }
 
@@ -26,10 +28,10 @@ void QuillJamNativeController::OnDeactivate() {
 
 void QuillJamNativeController::OnPopupOpened(SubscriptionPopup& popup) {
     ++_openPopups;
-    _uiWebView.GetNode().SetActive(false);
+    uiWebView.GetNode().SetActive(false);
     popup.OnClosed.Subscribe(this, [this] {
         if (--_openPopups == 0 && IsActiveAndEnabled()) {
-            _uiWebView.GetNode().SetActive(true);
+            uiWebView.GetNode().SetActive(true);
         }
     });
 }

@@ -9,7 +9,7 @@ class SubscriptionPopup;
 /// Shows the jam page in a web view, and hides it while a popup is open, as the view would cover the popup.
 class QuillJamNativeController final : public engine::Component {
 public:
-    explicit QuillJamNativeController(UIWebView& uiWebView) : _uiWebView(uiWebView) {}
+    explicit QuillJamNativeController(UIWebView& uiWebView) : uiWebView(uiWebView) {}
 
     void OnCreate() override;
     void OnActivate() override;
@@ -18,7 +18,9 @@ public:
 private:
     void OnPopupOpened(SubscriptionPopup& popup);
 
-    UIWebView& _uiWebView;
+    UIWebView& uiWebView;
+    /// The popups opened over the page that are still open: it shows again only when the last one closes, since it
+    /// is drawn over the whole panel and would cover the others.
     int _openPopups = 0;
 };
 

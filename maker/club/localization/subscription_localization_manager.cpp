@@ -1,5 +1,6 @@
 #include "maker/club/localization/subscription_localization_manager.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/log.hpp"
@@ -32,33 +33,37 @@ std::optional<char32_t> TakeEscape(std::string_view& text) {
 
 } // namespace
 
-std::optional<std::string> Translations::Member(std::string_view key, std::string* error) const {
-    const engine::Json& member = _members[key];
-    if (member.IsNull()) {
-        return std::nullopt;
-    }
-    if (!member.IsString()) {
-        if (error) {
-            *error = member.Dump();
-        }
-        return std::nullopt;
-    }
-    return member.AsString();
+std::string_view Translations::Fault(std::string_view name) const {
+    const auto found = _faults.find(name);
+    return found == _faults.end() ? std::string_view() : std::string_view(found->second);
 }
 
-std::vector<std::string> Translations::MemberNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, value] : _members.Members()) {
-        names.push_back(name);
+engine::Json Translations::ToJson() const {
+    engine::Json json = engine::Json::Object();
+    for (const auto& [name, text] : MEMBERS) {
+        if (this->*text) {
+            json.Set(name, *(this->*text));
+        }
     }
-    return names;
+    return json;
 }
 
 bool Translations::FromJson(const engine::Json& json) {
     if (!json.IsObject()) {
         return false;
     }
-    _members = json;
+    *this = Translations();
+    for (const auto& [name, text] : MEMBERS) {
+        const engine::Json* member = json.Find(name);
+        if (!member || member->IsNull()) {
+            continue;
+        }
+        if (member->IsString()) {
+            this->*text = member->AsString();
+        } else {
+            _faults.emplace(name, fmt::format("Expected a string, found {}", member->Dump()));
+        }
+    }
     return true;
 }
 
@@ -84,34 +89,33 @@ const SubscriptionLocalizationSettings* SubscriptionLocalizationSettings::Instan
 }
 
 void SubscriptionLocalizationManager::AutoInit() {
-    const SubscriptionLocalizationSettings* settings = SubscriptionLocalizationSettings::Instance();
-    if (!settings) {
-        return;
-    }
-    element_binding_keys = settings->default_translations.MemberNames();
     for (const std::string& key : element_binding_keys) {
         element_bindings[key] = "";
     }
-    SetUIBindings(settings->default_translations);
+    const SubscriptionLocalizationSettings* settings = SubscriptionLocalizationSettings::Instance();
+    SetUIBindings(settings ? std::optional(settings->default_translations) : std::nullopt);
 }
 
 void SubscriptionLocalizationManager::SetUIBindings(const std::optional<Translations>& translations) {
     current_translations = translations;
-    const SubscriptionLocalizationSettings* settings = SubscriptionLocalizationSettings::Instance();
-    if (!translations || !settings) {
+    if (!translations) {
         return;
     }
-    for (const std::string& key : element_binding_keys) {
-        std::string error;
-        std::optional<std::string> value = translations->Member(key, &error);
-        if (!value && error.empty()) {
-            value = settings->default_translations.Member(key, &error);
+    const SubscriptionLocalizationSettings* settings = SubscriptionLocalizationSettings::Instance();
+    for (const auto& [key, text] : Translations::MEMBERS) {
+        const auto binding = element_bindings.find(key);
+        if (binding == element_bindings.end()) {
+            continue;
         }
-        if (value) {
-            element_bindings[key] = std::move(*value);
-        } else if (!error.empty()) {
-            engine::Log::Error("Failed setting value for '{}'. Make sure it's a string.\n{}", key, error);
+        const Translations* source = &*translations;
+        if (!(source->*text) && source->Fault(key).empty() && settings) {
+            source = &settings->default_translations;
         }
+        if (const std::string_view fault = source->Fault(key); !fault.empty()) {
+            engine::Log::Error("Failed setting value for '{}'. Make sure it's a string.\n{}", key, fault);
+            continue;
+        }
+        binding->second = (source->*text).value_or("");
     }
 }
 
@@ -120,16 +124,23 @@ std::string SubscriptionLocalizationManager::GetUIValue(std::string_view key) {
     return found == element_bindings.end() ? "" : found->second;
 }
 
-std::string Translate(std::string_view key) {
-    const std::string stored = SubscriptionLocalizationManager::GetUIValue(key);
-    std::string_view rest = stored;
+std::string Unescape(std::string_view text) {
     std::string result;
-    for (std::size_t at = 0; (at = rest.find('\\')) != std::string_view::npos;) {
-        result += rest.substr(0, at);
-        rest.remove_prefix(at + 1);
-        result += engine::EncodeUtf8(std::u32string(1, TakeEscape(rest).value_or(U'\\')));
+    for (std::size_t at = 0; (at = text.find('\\')) != std::string_view::npos;) {
+        result += text.substr(0, at);
+        text.remove_prefix(at + 1);
+        result += engine::EncodeUtf8(std::u32string(1, TakeEscape(text).value_or(U'\\')));
     }
-    return result.append(rest);
+    return result.append(text);
+}
+
+std::string Translate(std::string_view key) {
+    const auto& current = SubscriptionLocalizationManager::current_translations;
+    const auto member = std::ranges::find(Translations::MEMBERS, key, &Translations::Member::name);
+    if (current && member != Translations::MEMBERS.end() && (*current).*(member->text)) {
+        return Unescape(*((*current).*(member->text)));
+    }
+    return Unescape(SubscriptionLocalizationManager::GetUIValue(key));
 }
 
 } // namespace quillora::subscription

@@ -47,7 +47,8 @@ void SubscriptionUIBinding::OnCreate() {
     for (const auto& [type, key] : bindings) {
         switch (type) {
         case Text:
-            if (const std::string text = Translate(key); text_component && !text.empty()) {
+            if (const std::string text = Unescape(SubscriptionLocalizationManager::GetUIValue(key));
+                text_component && !text.empty()) {
                 text_component->SetText(text);
             }
             break;

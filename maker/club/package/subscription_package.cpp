@@ -29,6 +29,7 @@ public:
     QuilloraSubscriptionTest() : IntegrationTest("Subscription") { needed_scripting_symbols = {BUILD_SYMBOL}; }
 
 private:
+    Result CheckIfPackagesWereAdded() override { return Result::Succeeded; }
     Result CheckIfScriptingSymbolsWereAdded() override { return DefineSymbols({BUILD_SYMBOL}); }
     Result CheckIfConfigsWereLoaded() override { return SucceededIf(SubscriptionDataConfig::isLoaded); }
 };

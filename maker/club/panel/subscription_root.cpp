@@ -26,13 +26,6 @@ using engine::Screen;
 constexpr engine::Seconds POLL_INTERVAL = 0.1F;
 constexpr int MOST_POLLS = 70;
 
-constinit engine::Ref<SubscriptionRoot> instance;
-/// The tab asked for last.
-constinit ContentTabType loadingTab = ContentTabType::Play;
-constinit bool backgroundOverlayEnabled = true;
-constinit bool portraitMode = false;
-constinit bool tabletMode = false;
-
 engine::Task<bool> PassParentalGate(ContentTabType type) {
     if (type != ContentTabType::Profile) {
         co_return true;
@@ -113,41 +106,45 @@ float SubscriptionRoot::GetDynamicSize(float narrow, float wide) {
 }
 
 engine::Node& SubscriptionRoot::MainCanvasTransform() {
-    return Init()._parts->mainCanvas;
+    return Init().mainCanvasTransform;
 }
 
 SubscriptionRoot::SubscriptionRoot()
-    : _parts(std::make_unique<SubscriptionRootParts>(BuildSubscriptionRoot(GetNode()))) {
+    : _parts(std::make_unique<SubscriptionRootParts>(BuildSubscriptionRoot(GetNode()))),
+      navigationBar(_parts->navigationBar), audioButtonGroup(_parts->audioButtonGroup),
+      backgroundOverlay(_parts->backgroundOverlay), loadingIndicator(_parts->loadingIndicator),
+      backgroundOverlayButton(_parts->backgroundOverlayButton), contentTabHolder(_parts->contentTabHolder),
+      mainCanvasTransform(_parts->mainCanvas) {
     engine::tween::Spare(GetNode());
 }
 
 SubscriptionRoot::~SubscriptionRoot() = default;
 
 void SubscriptionRoot::OnActivate() {
-    engine::Node& overlay = _parts->backgroundOverlay.GetNode();
+    engine::Node& overlay = backgroundOverlay.GetNode();
     OverlayStateChanged.Subscribe(_whileActive, [&overlay](bool enabled) { overlay.SetActive(enabled); });
-    _parts->navigationBar.OnButtonClicked.Subscribe(
+    navigationBar.OnButtonClicked.Subscribe(
         _whileActive, [this](ContentTabType type) { engine::StartAsync(this, OpenFromButton(type)); });
-    _parts->backgroundOverlayButton.Clicked.Subscribe(_whileActive, [this] { OnOverlayTapped(); });
-    _parts->backgroundOverlay.SetAlpha(0);
+    backgroundOverlayButton.Clicked.Subscribe(_whileActive, [this] { OnOverlayTapped(); });
+    backgroundOverlay.SetAlpha(0);
     overlay.SetActive(backgroundOverlayEnabled);
-    _parts->loadingIndicator.InstantDisable();
+    loadingIndicator.InstantDisable();
 }
 
 void SubscriptionRoot::OnUpdate() {
-    engine::ui::CanvasGroup& overlay = _parts->backgroundOverlay;
+    engine::ui::CanvasGroup& overlay = backgroundOverlay;
     if (overlay.GetNode().IsActiveSelf()) {
-        overlay.SetAlpha(_parts->navigationBar.OpenCloseTransition());
+        overlay.SetAlpha(navigationBar.OpenCloseTransition());
         overlay.SetInteractable(overlay.Alpha() > 0);
         overlay.SetBlocksTouches(overlay.Alpha() > 0);
     }
     if (TabReady(loadingTab)) {
-        _parts->loadingIndicator.Disable();
+        loadingIndicator.Disable();
     } else {
-        _parts->loadingIndicator.Enable();
+        loadingIndicator.Enable();
     }
-    _parts->audioButtonGroup.ShouldClose = !IsOpen() || AnyTabOpen();
-    _parts->navigationBar.ShouldClose = !IsOpen();
+    audioButtonGroup.ShouldClose = !IsOpen() || AnyTabOpen();
+    navigationBar.ShouldClose = !IsOpen();
 }
 
 void SubscriptionRoot::OnDeactivate() {
@@ -168,7 +165,7 @@ engine::Routine SubscriptionRoot::OpenFromGame(ContentTabType type) {
 }
 
 engine::Routine SubscriptionRoot::OpenFromButton(ContentTabType type) {
-    if (const auto view = std::exchange(_tabUnavailableView, nullptr)) {
+    if (const auto view = std::exchange(tabUnavailableView, nullptr)) {
         view->Close();
     }
     // Tapping the tab that is shown leaves a tab that is still loading to open when it is ready.
@@ -201,14 +198,14 @@ engine::Routine SubscriptionRoot::OpenWhenReady(ContentTabType type) {
     if (TabReady(type)) {
         OpenTab(type);
     } else {
-        _tabUnavailableView = TabUnavailableView::Open();
+        tabUnavailableView = TabUnavailableView::Open();
         loadingTab = ContentTabType::None;
     }
 }
 
 void SubscriptionRoot::OpenTab(ContentTabType type) {
     if (type == ContentTabType::None || type == ContentTabType::Play) {
-        _parts->navigationBar.SwitchToButton(ContentTabType::Play);
+        navigationBar.SwitchToButton(ContentTabType::Play);
         return;
     }
     SubscriptionQuillPulseAnalytics::TabOpened(type);
@@ -219,21 +216,21 @@ void SubscriptionRoot::OpenTab(ContentTabType type) {
         Log::Info("Resource names dictionary does not contain a definition for '{}'", type);
         return;
     }
-    if (!_contentTabs[type]) {
+    if (!contentTabs[type]) {
         engine::Instantiate([&] {
-            _contentTabs[type] =
-                engine::ui::AddRect(_parts->contentTabHolder, {.name = *name, .anchor = engine::ui::Fill}).GetNode();
-            build(*_contentTabs[type]);
+            contentTabs[type] =
+                engine::ui::AddRect(contentTabHolder, {.name = *name, .anchor = engine::ui::Fill}).GetNode();
+            build(*contentTabs[type]);
         });
     }
-    for (const auto& [other, node] : _contentTabs) {
+    for (const auto& [other, node] : contentTabs) {
         node->SetActive(other == type);
     }
-    _parts->navigationBar.SwitchToButton(type);
+    navigationBar.SwitchToButton(type);
 }
 
 void SubscriptionRoot::CloseAllTabs() {
-    for (const auto& [type, node] : _contentTabs) {
+    for (const auto& [type, node] : contentTabs) {
         node->SetActive(false);
     }
     SubscriptionPlacement::ClearPlacements();
@@ -241,12 +238,12 @@ void SubscriptionRoot::CloseAllTabs() {
 }
 
 bool SubscriptionRoot::TabOpen(ContentTabType type) const {
-    const auto* node = _contentTabs.Find(type);
+    const auto* node = contentTabs.Find(type);
     return node && (*node)->IsActiveSelf();
 }
 
 bool SubscriptionRoot::AnyTabOpen() const {
-    return std::ranges::any_of(_contentTabs, [](const auto& tab) { return tab.second->IsActiveSelf(); });
+    return std::ranges::any_of(contentTabs, [](const auto& tab) { return tab.second->IsActiveSelf(); });
 }
 
 void SubscriptionRoot::OnOverlayTapped() {
@@ -258,9 +255,9 @@ void SubscriptionRoot::OnOverlayTapped() {
 
 void SubscriptionRoot::DestroyHiddenTabs() {
     for (const ContentTabType type : engine::ValuesOf<ContentTabType>()) {
-        if (_contentTabs.contains(type) && !TabOpen(type)) {
-            _contentTabs[type]->Destroy();
-            _contentTabs.erase(type);
+        if (contentTabs.contains(type) && !TabOpen(type)) {
+            contentTabs[type]->Destroy();
+            contentTabs.erase(type);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ordered_map.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/widgets/button.hpp"
 #include "maker/club/panel/content_tab_type.hpp"
 #include "maker/club/panel/subscription_placement.hpp"
 
@@ -15,6 +17,9 @@
 namespace quillora::subscription {
 
 struct SubscriptionRootParts;
+class BaseNavigationBar;
+class LoadingIndicatorController;
+class SubscriptionAudioButtonGroup;
 class SubscriptionView;
 
 /// A value for narrow screens and one for wide screens.
@@ -64,29 +69,48 @@ public:
     static float GetDynamicSize(DynamicSize size) { return GetDynamicSize(size.narrow, size.wide); }
     static engine::Node& MainCanvasTransform();
 
+    /// Makes the one panel, unless it is there.
+    static SubscriptionRoot& Init();
+
     SubscriptionRoot();
     ~SubscriptionRoot() override;
+
+    void OpenTab(ContentTabType type);
+    void CloseAllTabs();
+    /// The tab's object exists and is active.
+    bool TabOpen(ContentTabType type) const;
+    bool AnyTabOpen() const;
 
     void OnActivate() override;
     void OnUpdate() override;
     void OnDeactivate() override;
 
 private:
-    static SubscriptionRoot& Init();
-
     engine::Routine OpenFromGame(ContentTabType type);
     engine::Routine OpenFromButton(ContentTabType type);
     engine::Routine OpenWhenReady(ContentTabType type);
-    void OpenTab(ContentTabType type);
-    void CloseAllTabs();
-    bool TabOpen(ContentTabType type) const;
-    bool AnyTabOpen() const;
     void OnOverlayTapped();
     void DestroyHiddenTabs();
 
+    static inline engine::Ref<SubscriptionRoot> instance;
+    static inline bool backgroundOverlayEnabled = true;
+    /// The view that says that the tab asked for could not be shown, while it is.
+    static inline engine::Ref<SubscriptionView> tabUnavailableView;
+    /// The tab asked for last; Play while the panel is closed.
+    static inline ContentTabType loadingTab = ContentTabType::Play;
+    static inline bool portraitMode = false;
+    static inline bool tabletMode = false;
+
     std::unique_ptr<SubscriptionRootParts> _parts;
-    engine::OrderedMap<ContentTabType, engine::Ref<engine::Node>> _contentTabs;
-    engine::Ref<SubscriptionView> _tabUnavailableView;
+    BaseNavigationBar& navigationBar;
+    SubscriptionAudioButtonGroup& audioButtonGroup;
+    engine::ui::CanvasGroup& backgroundOverlay;
+    LoadingIndicatorController& loadingIndicator;
+    engine::ui::Button& backgroundOverlayButton;
+    engine::Node& contentTabHolder;
+    engine::Node& mainCanvasTransform;
+    /// Each tab is made once, and kept until a scene load finds it hidden.
+    engine::OrderedMap<ContentTabType, engine::Ref<engine::Node>> contentTabs;
     engine::Lifetime _whileActive;
 };
 

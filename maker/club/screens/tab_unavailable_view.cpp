@@ -23,7 +23,7 @@ TabUnavailableView::TabUnavailableView() {
 
     auto& breathing =
         ui::AddImage(column, {.name = "Cloud", .sprite = "club/offline"}).GetNode().Add<LoopingPulseEffect>();
-    breathing.Setup({{0.03F, 0.02F, 0}, {0.02F, 0.02F, 0}, 1.4F, 1.4F}, engine::Vec3(1));
+    breathing.Setup({0.03F, 0.02F, 0}, {0.02F, 0.02F, 0}, 1.4F, 1.4F, engine::Vec3(1));
     breathing.DoLoopingPulseEffect();
 
     kit::AddLabel(column, "loading_panel_retry_title",

@@ -2,6 +2,7 @@
 
 #include "maker/analytics/events/default_events.hpp"
 #include "maker/base/native/quill_tools.hpp"
+#include "maker/club/media/games_tab_game.hpp"
 #include "maker/club/panel/subscription_placement.hpp"
 
 namespace quillora::subscription {
@@ -9,19 +10,13 @@ namespace {
 
 using pulse::DefaultEvents;
 
-constexpr const char* EVENT_TAB_OPENED = "tab_opened";
-constexpr const char* EVENT_OPENED_GAME_CARD = "opened_game_card";
-constexpr const char* EVENT_CLICKED_DOWNLOAD = "clicked_download";
-constexpr const char* EVENT_CATEGORY_SELECTED = "category_selected";
 constexpr const char* GAMES_PANEL = "Games";
-
-std::string lastClickTabName;
 
 /// One of the club's events, sent with `track`, from where the panel was opened. It has no label.
 void TrackPanelEvent(decltype(&DefaultEvents::TrackQuillClubEvent) track, const std::string& panelLocation,
-                     const std::string& action, const std::string& category) {
+                     std::string_view action, const std::string& category) {
     track(engine::ToString(SubscriptionPlacement::Placement), SubscriptionPlacement::SubPlacement.value_or(""),
-          panelLocation, action, category, "");
+          panelLocation, std::string(action), category, "");
 }
 
 } // namespace
@@ -35,11 +30,13 @@ void SubscriptionQuillPulseAnalytics::OpenedGameCard(const std::string& appId, c
     TrackPanelEvent(DefaultEvents::TrackQuillClubEvent, GAMES_PANEL, EVENT_OPENED_GAME_CARD, appId);
 }
 
-void SubscriptionQuillPulseAnalytics::ClickedDownload(int app_id, const std::string& bundle_id) {
-    TrackPanelEvent(DefaultEvents::TrackQuillClubEvent, GAMES_PANEL, EVENT_CLICKED_DOWNLOAD, std::to_string(app_id));
+void SubscriptionQuillPulseAnalytics::ClickedDownload(const GamesTabGame& game) {
+    TrackPanelEvent(DefaultEvents::TrackQuillClubEvent, GAMES_PANEL, EVENT_CLICKED_DOWNLOAD,
+                    std::to_string(game.app_id));
     if (QuillTools* tools = QuillTools::Instance()) {
-        const engine::Json referrer = engine::Json::Object({{"t", "games_tab"}, {"s", lastClickTabName}});
-        tools->SaveInstallTracker(InstallTrackerData::Make("qcl_panel", bundle_id, referrer.Dump()));
+        // The name goes in as it is: the event that reports the install escapes the whole text once.
+        const std::string referrer = R"({"t":"games_tab","s":")" + lastClickTabName.value_or("") + R"("})";
+        tools->SaveInstallTracker(InstallTrackerData::Make("qcl_panel", game.bundle_id, referrer));
     }
 }
 

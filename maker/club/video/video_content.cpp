@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
 #include "maker/base/indicators/indicator_manager.hpp"
 #include "maker/club/feedback/loading_indicator_controller.hpp"
 #include "maker/club/panel/subscription_root.hpp"
@@ -15,37 +16,50 @@ namespace {
 using engine::Audio;
 
 std::vector<const VideoContent*> enabledViews;
-/// As it was before the first of them was enabled.
-constinit bool audioListenerPausedFromGame = false;
 
 } // namespace
 
-VideoContent::VideoContent(const Definition& definition) : _parts(definition) {
-    _videoPlayer.SetLooping(true);
-    _videoPlayer.ErrorReceived.Subscribe(
-        this, [](const std::string& message) { engine::Log::Error("Video player received error: {}", message); });
+VideoContent::VideoContent(const Definition& definition)
+    : videoRawImage(definition.videoRawImage), centerButtonToggleSprite(definition.centerButtonToggleSprite),
+      playButtonToggleSprite(definition.playButtonToggleSprite), videoControlsBar(definition.videoControlsBar),
+      loadingIndicator(definition.loadingIndicator), hideVideoControlsBarAfter(definition.hideVideoControlsBarAfter),
+      defaultMobileHeight(definition.defaultMobileHeight), defaultTabletHeight(definition.defaultTabletHeight) {
+    videoPlayer.SetLooping(true);
 }
 
 void VideoContent::Setup(const std::string& videoURL) {
-    if (videoURL == _videoPlayer.Url()) {
+    if (videoURL == videoPlayer.Url()) {
         return;
     }
-    _videoPlayer.SetUrl(videoURL);
-    if (std::ranges::count(enabledViews, this) > 0) {
+    videoPlayer.SetUrl(videoURL);
+    if (IsActiveAndEnabled()) {
         PlayVideo();
-        OnUpdate();
     }
+    OnUpdate();
 }
 
 void VideoContent::Dispose() {
-    _parts.videoRawImage.SetSprite({});
-    _videoPlayer.SetTarget(nullptr);
-    _videoRT = nullptr;
+    videoRawImage.SetTexture(nullptr);
+    videoPlayer.SetTarget(nullptr);
+    videoRT = nullptr;
+}
+
+void VideoContent::PlayVideo() {
+    if (!videoPlayer.IsPlaying()) {
+        videoPlayer.Play();
+    }
+}
+
+void VideoContent::PauseVideo() {
+    if (videoPlayer.IsPlaying()) {
+        videoPlayer.Pause();
+    }
 }
 
 void VideoContent::OnClickableAreaClicked() {
-    ShowControlsBar();
-    _mutedManually = !_mutedManually;
+    videoControlsBar.Show(true);
+    videoControlsBarShowTimer = hideVideoControlsBarAfter;
+    mutedManually = !mutedManually;
 }
 
 void VideoContent::OnActivate() {
@@ -53,70 +67,87 @@ void VideoContent::OnActivate() {
         audioListenerPausedFromGame = Audio::IsListenerPaused();
     }
     enabledViews.push_back(this);
-    _mutedManually = !IndicatorManager::GetController(IndicatorType::Sounds).Value();
-    ShowControlsBar();
+    mutedManually = !IndicatorManager::GetController(IndicatorType::Sounds).Value();
+    videoPlayer.Prepare();
+    videoPlayer.ErrorReceived.Subscribe(
+        this, [](const std::string& message) { engine::Log::Error("Video player received error: {}", message); });
+    videoControlsBarShowTimer = hideVideoControlsBarAfter;
     OnUpdate();
-    PlayVideo();
+    if (!engine::Trim(videoPlayer.Url()).empty()) {
+        PlayVideo();
+    }
 }
 
 void VideoContent::OnUpdate() {
-    const bool isPlaying = _videoPlayer.IsPlaying();
-    _videoPlayer.SetMuted(_mutedManually || !RendererExtensions::IsPartiallyVisible(_parts.videoRawImage.GetRect()));
-    _isHeard = isPlaying && !_videoPlayer.IsMuted();
+    const bool isPlaying = videoPlayer.IsPlaying();
+    UpdateLoadingIndicator(isPlaying);
+    isPartiallyVisible = RendererExtensions::IsPartiallyVisible(videoRawImage.GetRect());
+    if (const bool muted = mutedManually || !isPartiallyVisible; muted != videoPlayer.IsMuted()) {
+        videoPlayer.SetMuted(muted);
+    }
     UpdateControls(isPlaying);
     UpdateFrame();
-    _parts.videoRawImage.SetEnabled(isPlaying);
-    UpdateAppSound();
+    videoRawImage.SetEnabled(isPlaying);
+    isHeard = isPlaying && isPartiallyVisible && !mutedManually;
+    // A view that is not enabled has no say over the app's sound.
+    if (IsActiveAndEnabled()) {
+        UpdateAppSound();
+    }
 }
 
 void VideoContent::OnDeactivate() {
     StopVideo();
+    videoPlayer.ErrorReceived.Unsubscribe(this);
     std::erase(enabledViews, this);
     UpdateAppSound();
 }
 
-void VideoContent::ShowControlsBar() {
-    _parts.videoControlsBar.Show(true);
-    _videoControlsBarShowTimer = _parts.hideVideoControlsBarAfter;
+void VideoContent::UpdateLoadingIndicator(bool isPlaying) {
+    if (isPlaying && !loadingIndicator.IsDisabling()) {
+        loadingIndicator.Disable();
+    } else if (!isPlaying && !loadingIndicator.GetNode().IsActiveSelf()) {
+        loadingIndicator.Enable();
+    }
 }
 
 void VideoContent::UpdateControls(bool isPlaying) {
-    isPlaying ? _parts.loadingIndicator.Disable() : _parts.loadingIndicator.Enable();
-    _parts.centerButtonToggleSprite.GetNode().SetActive(isPlaying);
-    _parts.centerButtonToggleSprite.SetState(_mutedManually);
-    _parts.playButtonToggleSprite.SetState(isPlaying);
+    centerButtonToggleSprite.GetNode().SetActive(isPlaying);
+    centerButtonToggleSprite.SetState(mutedManually);
+    playButtonToggleSprite.SetState(isPlaying);
 
-    const bool isShown = _parts.videoControlsBar.Shown();
+    const bool isShown = videoControlsBar.Shown();
     if (!isPlaying && !isShown) {
-        ShowControlsBar();
+        videoControlsBar.Show(true);
+        videoControlsBarShowTimer = hideVideoControlsBarAfter;
     } else if (isPlaying && isShown) {
-        _videoControlsBarShowTimer -= engine::Time::Delta();
-        if (_videoControlsBarShowTimer <= 0) {
-            _parts.videoControlsBar.Show(false);
-            _videoControlsBarShowTimer = std::numeric_limits<float>::max();
+        videoControlsBarShowTimer -= engine::Time::Delta();
+        if (videoControlsBarShowTimer <= 0) {
+            videoControlsBar.Show(false);
+            videoControlsBarShowTimer = std::numeric_limits<float>::max();
         }
     }
 }
 
 void VideoContent::UpdateFrame() {
-    const engine::Vec2i size = _videoPlayer.Size();
-    float height = SubscriptionRoot::TabletMode() ? _parts.defaultTabletHeight : _parts.defaultMobileHeight;
+    const engine::Vec2i size = videoPlayer.Size();
+    float height = SubscriptionRoot::TabletMode() ? defaultTabletHeight : defaultMobileHeight;
     if (size.x > 0) {
-        height = GetRect().Width() / static_cast<float>(size.x) * static_cast<float>(size.y);
+        height = root.Width() / static_cast<float>(size.x) * static_cast<float>(size.y);
     }
-    if (height != GetRect().Height()) {
-        GetRect().SetHeight(height);
+    if (height != root.Height()) {
+        root.SetHeight(height);
     }
-    if (size.x > 0 && size.y > 0 && !(_videoRT && size == engine::Vec2i(_videoRT->Width(), _videoRT->Height()))) {
-        _videoRT = RenderTextureExtensions::CreateNewOptimalRenderTexture(size.x, size.y);
-        _videoPlayer.SetTarget(_videoRT);
-        _parts.videoRawImage.SetTexture(_videoRT);
+    if (size.x > 0 && size.y > 0 && !(videoRT && size == engine::Vec2i(videoRT->Width(), videoRT->Height()))) {
+        Dispose();
+        videoRT = RenderTextureExtensions::CreateNewOptimalRenderTexture(size.x, size.y);
+        videoPlayer.SetTarget(videoRT);
+        videoRawImage.SetTexture(videoRT);
     }
 }
 
 void VideoContent::UpdateAppSound() {
     Audio::SetListenerPaused(enabledViews.empty() ? audioListenerPausedFromGame
-                                                  : std::ranges::any_of(enabledViews, &VideoContent::_isHeard));
+                                                  : std::ranges::any_of(enabledViews, &VideoContent::isHeard));
 }
 
 } // namespace quillora::subscription

@@ -34,10 +34,10 @@ public:
     /// Releases the picture that the video plays into.
     void Dispose();
 
-    void PlayVideo() { _videoPlayer.Play(); }
-    void PauseVideo() { _videoPlayer.Pause(); }
-    void StopVideo() { _videoPlayer.Stop(); }
-    void TogglePlayVideo() { _videoPlayer.IsPlaying() ? PauseVideo() : PlayVideo(); }
+    void PlayVideo();
+    void PauseVideo();
+    void StopVideo() { videoPlayer.Stop(); }
+    void TogglePlayVideo() { videoPlayer.IsPlaying() ? PauseVideo() : PlayVideo(); }
     /// Shows the controls, and mutes or unmutes.
     void OnClickableAreaClicked();
 
@@ -45,18 +45,35 @@ public:
     void OnUpdate() override;
     void OnDeactivate() override;
 
+    /// The frame whose height follows the video.
+    engine::ui::RectTransform& root = GetRect();
+    engine::VideoPlayer& videoPlayer = GetNode().Add<engine::VideoPlayer>();
+    engine::ui::Image& videoRawImage;
+    ToggleSprite& centerButtonToggleSprite;
+    ToggleSprite& playButtonToggleSprite;
+    VideoControlsBar& videoControlsBar;
+    LoadingIndicatorController& loadingIndicator;
+    engine::Seconds hideVideoControlsBarAfter;
+    float defaultMobileHeight;
+    float defaultTabletHeight;
+
 private:
-    void ShowControlsBar();
+    void UpdateLoadingIndicator(bool isPlaying);
     void UpdateControls(bool isPlaying);
     void UpdateFrame();
     static void UpdateAppSound();
 
-    Definition _parts;
-    engine::VideoPlayer& _videoPlayer = GetNode().Add<engine::VideoPlayer>();
-    std::shared_ptr<engine::Texture> _videoRT;
-    engine::Seconds _videoControlsBarShowTimer = 0;
-    bool _mutedManually = false;
-    bool _isHeard = false;
+    std::shared_ptr<engine::Texture> videoRT;
+    engine::Seconds videoControlsBarShowTimer = 0;
+    /// Whether any corner of the frame is on the screen.
+    bool isPartiallyVisible = true;
+    bool mutedManually = false;
+    bool isHeard = false;
+
+    /// Whether the app's sound was paused when the first of the enabled views was enabled. The views share it, and
+    /// the app's sound is paused while any of them is heard: each on its own would undo the others' pause every
+    /// frame, and the second to be enabled would take the first one's pause for the app's own and restore it.
+    static inline bool audioListenerPausedFromGame = false;
 };
 
 } // namespace quillora::subscription

@@ -11,7 +11,7 @@ public:
     explicit DisableOnSubscriptionDisabled(engine::Node& objectToDisable) : objectToDisable(objectToDisable) {}
 
     void OnActivate() override {
-        objectToDisable.SetActive(SubscriptionDataConfig::SubscriptionEnabledOnPlatform());
+        objectToDisable.SetActive(SubscriptionDataConfig::subscriptionEnabledOnPlatform());
         SubscriptionDataConfig::SubscriptionEnabledChanged.Subscribe(
             this, [this](bool on) { objectToDisable.SetActive(on); });
     }

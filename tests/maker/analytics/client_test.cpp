@@ -209,13 +209,20 @@ TEST_F(AnalyticsClient, WhileTheConfigurationIsLateTheNewestEventsAndCrashesWait
         engine::Guarded([i] { throw std::runtime_error(fmt::format("fault {}", i)); });
         test::StepFrames(1);
     };
-    fault(0);
-    const std::size_t routinesWithOneFault = engine::Routines::Count();
-    for (int i = 1; i < THROWN; ++i) {
+    test::StepFrames(30);
+    const std::size_t routinesBefore = engine::Routines::Count();
+    for (int i = 0; i < 3; ++i) {
         fault(i);
     }
-    // One routine waits for them all.
-    EXPECT_LE(engine::Routines::Count(), routinesWithOneFault);
+    // Each crash waits on its own.
+    EXPECT_EQ(engine::Routines::Count(), routinesBefore + 3);
+    for (int i = 3; i < THROWN; ++i) {
+        fault(i);
+    }
+    // Only so many wait, however long the configuration takes.
+    const std::size_t waiting = engine::Routines::Count() - routinesBefore;
+    EXPECT_GT(waiting, 3U);
+    EXPECT_LT(waiting, static_cast<std::size_t>(THROWN) / 2);
     for (int i = 0; i < TRACKED; ++i) {
         Track("Gameplay", std::to_string(i));
     }

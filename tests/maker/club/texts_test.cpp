@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/storage/record.hpp"
 #include "maker/club/accounts/cloud/json_builder.hpp"
 #include "maker/club/accounts/user_pool/response.hpp"
+#include "maker/club/config/subscription_data.hpp"
 #include "maker/club/links/subscription_utils.hpp"
 #include "maker/club/localization/subscription_localization_manager.hpp"
 #include "tests/support/logs.hpp"
@@ -12,21 +14,45 @@ namespace {
 using engine::Json;
 
 TEST(ClubTexts, ADocumentReplacesOnlyTheTextsThatItHas) {
-    test::ExpectError("Failed setting value for 'btn_games'");
+    test::ExpectError("Failed setting value for 'btn_games'. Make sure it's a string.\nExpected a string, found 3");
     SubscriptionLocalizationManager::AutoInit();
-    Translations document;
-    ASSERT_TRUE(document.FromJson(
-        *Json::Parse(R"({"btn_play": "a\\nb\\u00e9\\\\n\\q\\u12", "btn_games": 3, "unknown": "x"})")));
-    SubscriptionLocalizationManager::SetUIBindings(document);
+    const std::optional<SubscriptionData> document = SubscriptionData::Parse(
+        R"({"version": "1.0", "translations": {"btn_play": "a\\nb\\u00e9\\\\n\\q\\u12", "btn_games": 3,
+            "btn_profile": "", "unknown": "x"}})",
+        SubscriptionDataType::Downloaded);
+    ASSERT_TRUE(document && document->translations);
+    SubscriptionLocalizationManager::SetUIBindings(document->translations);
     EXPECT_EQ(Translate("btn_play"), "a\nb\u00e9\\n\\q\\u12");
     EXPECT_EQ(Translate("btn_games"), "Games");
+    EXPECT_EQ(Translate("btn_profile"), "");
+    EXPECT_EQ(Translate("faq_header"), SubscriptionLocalizationSettings::Instance()->default_translations.faq_header);
     EXPECT_EQ(Translate("unknown"), "");
+
+    // The record stays as the document had it: what it lacks or could not read is absent, not the default.
+    const auto& current = SubscriptionLocalizationManager::current_translations;
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->btn_profile, "");
+    EXPECT_FALSE(current->btn_games || current->faq_header);
 
     std::string message;
     EXPECT_FALSE(SubscriptionUtils::IsPasswordValid("abcdefgh", message));
     EXPECT_EQ(message, "Include a digit.\nInclude a capital letter.\n");
     EXPECT_FALSE(SubscriptionUtils::IsPasswordValid("Pa1\u00e9\u00e9\u00e9\u00e9", message));
     EXPECT_TRUE(SubscriptionUtils::IsPasswordValid("Passw0rd", message));
+}
+
+TEST(ClubTexts, TheBuiltInTextsGiveEveryKeyInTheRecordsOrder) {
+    const Json defaults = engine::LoadContentJson("config/SubscriptionLocalizationSettings/defaults.json");
+    std::vector<std::string_view> names;
+    for (const auto& [name, value] : defaults["default_translations"].Members()) {
+        EXPECT_TRUE(value.IsString()) << name;
+        names.push_back(name);
+    }
+    std::vector<std::string_view> keys;
+    for (const Translations::Member& member : Translations::MEMBERS) {
+        keys.push_back(member.name);
+    }
+    EXPECT_EQ(names, keys);
 }
 
 TEST(ClubTexts, EmailAddressesAreCheckedWithoutRecursion) {

@@ -165,7 +165,7 @@ TEST(ClubWidgets, ConditionsAndActionsAnswerOnEveryActivation) {
     engine::Node& shown = test::AddNode();
     test::AddNode().Add<DisableOnSubscriptionDisabled>(shown);
     StepFrames();
-    EXPECT_EQ(shown.IsActiveSelf(), SubscriptionDataConfig::SubscriptionEnabledOnPlatform());
+    EXPECT_EQ(shown.IsActiveSelf(), SubscriptionDataConfig::subscriptionEnabledOnPlatform());
     SubscriptionDataConfig::SubscriptionEnabledChanged.Raise(true);
     EXPECT_TRUE(shown.IsActiveSelf());
     SubscriptionDataConfig::SubscriptionEnabledChanged.Raise(false);

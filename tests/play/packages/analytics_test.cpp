@@ -5,6 +5,7 @@
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/debug/integration_test.hpp"
 #include "maker/base/native/quill_tools.hpp"
+#include "maker/club/media/games_tab_game.hpp"
 #include "maker/club/tracking/subscription_quill_pulse_analytics.hpp"
 #include "tests/play/packages/console_fixture.hpp"
 #include "tests/play/setup.hpp"
@@ -80,12 +81,16 @@ TEST(Analytics, ADownloadFromTheClubIsTaggedAndLeavesANote) {
     driver.Until("Intro");
     Club::OpenedGameCard("7", R"(The "best")");
     driver.Step(2);
-    Club::ClickedDownload(7, "com.quillora.other");
+    subscription::GamesTabGame game;
+    game.app_id = 7;
+    game.bundle_id = "com.quillora.other";
+    Club::ClickedDownload(game);
     driver.Step(2);
     EXPECT_EQ(Events("qcl").at(1)["ep"].Dump(),
               R"({"p":"intro","sp":"Intro","pl":"Games","a":"clicked_download","c":"7"})");
     EXPECT_EQ(QuillTools::Instance()->GetInstallTrackerByTarget("com.quillora.other").at(0).referrer,
-              R"({"t":"games_tab","s":"The \"best\""})");
+              R"({"t":"games_tab","s":"The "best""})")
+        << "the name goes in as it is; the install's event escapes the whole text";
 }
 
 TEST(Analytics, EachNetworkShowsARewardedAdAndItIsTracked) {

@@ -28,7 +28,7 @@ ui::LinearLayout& AddFormCard(engine::Node& page, engine::Sprite picture) {
                             : ui::AddRow)(content, {.name = "Sheet", .padding = {0, 16, rightRoom, 16}, .spacing = 30});
     if (!SubscriptionRoot::TabletMode()) {
         auto& breathing = form::AddPicture(sheet, picture).GetNode().Add<LoopingPulseEffect>();
-        breathing.Setup({{0.015F, 0.02F, 0}, {0.01F, 0.01F, 0}, 1.6F, 1.6F}, engine::Vec3(1));
+        breathing.Setup({0.015F, 0.02F, 0}, {0.01F, 0.01F, 0}, 1.6F, 1.6F, engine::Vec3(1));
         breathing.DoLoopingPulseEffect();
     }
     ui::LinearLayout& card = kit::AddCard(sheet, form::CARD_WIDTH);

@@ -27,7 +27,7 @@ void DetailsViewDownloadGroup::Dispose() {
 
 void DetailsViewDownloadGroup::OpenStoreLink() const {
     if (game) {
-        SubscriptionQuillPulseAnalytics::ClickedDownload(game->app_id, game->bundle_id);
+        SubscriptionQuillPulseAnalytics::ClickedDownload(*game);
         // NOLINTNEXTLINE(misc-redundant-expression): the two differ in other builds.
         LinkOpener::TryOpen(game->store_url, IsIOSCondition::GetValue() || IsAmazonCondition::GetValue());
     }
