@@ -94,8 +94,9 @@ void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, co
 
 void UIManager::LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
                          const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData,
-                         const UnlockedToyHandler::ToysData& toysData) {
-    PopupsManager().LateInit(charsData, foodItemsData, availableFoods, progressData, BarsManager());
+                         const UnlockedToyHandler::ToysData& toysData, const CharacterSoundsPackData& charSoundsPack) {
+    PopupsManager().LateInit(charsData, foodItemsData, SoundsPack(), charSoundsPack, availableFoods, progressData,
+                             BarsManager());
     _mergeProgressBar.Init(progressData);
     _unlockedObjectPopup.Init(progressData, charsData, toysData);
 }

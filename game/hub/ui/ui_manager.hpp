@@ -57,7 +57,7 @@ public:
     /// Once the world is up. All that it is given must outlive the interface.
     void LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
                   const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData,
-                  const UnlockedToyHandler::ToysData& toysData);
+                  const UnlockedToyHandler::ToysData& toysData, const CharacterSoundsPackData& charSoundsPack);
     void UpdateManually(bool allAdultsUnlocked, bool tutorialActive);
 
     void ShowUI() override;

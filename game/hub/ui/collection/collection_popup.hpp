@@ -9,14 +9,18 @@ namespace lumbrook::hub {
 class CollectionPopup final : public PopupBase {
 public:
     CollectionPopup(Definition definition, CollectionProgressionContext& progressionContext)
-        : PopupBase(std::move(definition)), _progressionContext(progressionContext) {}
+        : PopupBase(std::move(definition)), progressionContext(progressionContext) {}
 
-    void Init(const CharactersData& charactersData, const IMergeProgressData& progressData) const {
-        _progressionContext.Init(charactersData, progressData);
+    void Init(const CharactersData& charactersData, const IMergeProgressData& progressData,
+              const CharacterSoundsPackData& charSoundsData, const UISoundsPackData& uiSoundsData) const {
+        progressionContext.Init(charactersData, progressData, charSoundsData, uiSoundsData);
     }
-    void UpdateCollectionMilestones() const { _progressionContext.UpdateCollectionMilestones(); }
+    void UpdateCollectionMilestones() const { progressionContext.UpdateCollectionMilestones(); }
 
-    void OnActivate() override { _progressionContext.ScaleOutGridElements(); }
+    void OnActivate() override {
+        PopupBase::OnActivate();
+        progressionContext.ScaleOutGridElements();
+    }
 
     void Open() override {
         PopupBase::Open();
@@ -29,7 +33,7 @@ public:
     }
 
 private:
-    CollectionProgressionContext& _progressionContext;
+    CollectionProgressionContext& progressionContext;
 };
 
 } // namespace lumbrook::hub
