@@ -15,7 +15,7 @@ void PopupsManager::LateInit(const CharactersData& charsData, const FoodItemsDat
                              const std::vector<FoodTypes>& availableFoods, const IMergeProgressData& progressData,
                              IBarsManager& barsManager) {
     if (CapsuleShopPopup* shop = GetShopPopup()) {
-        shop->Init(charsData, foodItemsData, availableFoods, barsManager, progressData);
+        shop->Init(charsData, foodItemsData, uiSoundsPack, availableFoods, barsManager, progressData);
     }
     if (const CollectionPopup* collection = GetCollectionPopup()) {
         collection->Init(charsData, progressData, charSoundsPack, uiSoundsPack);
