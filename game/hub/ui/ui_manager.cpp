@@ -22,9 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds SHOW_CLAW_HINT_TIME = 5;
-constexpr Seconds MERGE_PROGRESS_BAR_DELAY = 0.55F;
-
 void RestoreSfxVolume() {
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->SetSFXMixerVolume(1);

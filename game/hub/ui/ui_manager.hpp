@@ -26,6 +26,9 @@ struct TimerProgress;
 /// what the player asks for through its events.
 class UIManager final : public UIManagerBase<PopupsManager, ButtonsManager, BarsManager> {
 public:
+    static constexpr engine::Seconds MERGE_PROGRESS_BAR_DELAY = 0.55F;
+    static constexpr engine::Seconds SHOW_CLAW_HINT_TIME = 5;
+
     using Callback = std::function<void()>;
 
     struct Parts {

@@ -31,6 +31,8 @@ public:
 class Cactus final : public JumpingToyBase<CactusSpineAnimator, CactusAnimationsDataHolder, CactusAnimationData,
                                            CactusAnimations, CactusToyStates> {
 public:
+    static constexpr int SPLASH_FOR_STAGE_COUNT = 15;
+
     struct Parts {
         engine::Vec3 sitTarget{0};
         engine::ParticleSystem& cactusFaceSplashParticle;

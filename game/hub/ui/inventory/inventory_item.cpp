@@ -9,12 +9,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr int AMOUNT_LIMIT = 99;
-
-} // namespace
-
 InventoryItem::InventoryItem(ItemGraphic& graphic, ui::Text& amountLabel, InventoryItemButton& button)
     : _graphic(graphic), _amountLabel(amountLabel) {
     button.Clicked.Subscribe(this, [this] { Clicked.Raise(_itemType); });

@@ -34,6 +34,8 @@ struct InventoryItemData {
 /// One cell of the inventory.
 class InventoryItem final : public CollectionElementBase {
 public:
+    static constexpr int AMOUNT_LIMIT = 99;
+
     engine::Event<SortedItem> Clicked;
 
     InventoryItem(ItemGraphic& graphic, engine::ui::Text& amountLabel, InventoryItemButton& button);
