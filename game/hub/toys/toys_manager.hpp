@@ -28,6 +28,8 @@ class WorldFade;
 /// toys' energy into battery charge, and opens a box when the player pays.
 class ToysManager final : public OccupiableObjectsManager<ToyType, ToyBase, ToyData>, public IToysManager {
 public:
+    static constexpr float ENERGY_MULTIPLIER_REDUCTION_COEFFICIENT = 0.9F;
+    static constexpr int ENERGY_MULTIPLIER_IGNORE_REDUCTION_CHARACTERS_COUNT = 2;
     static constexpr float EFFECTS_DELAY = 0.15F;
     static constexpr float MIN_ENERGY_TRAIL_SCALE = 0.23F;
     static constexpr float MAX_ENERGY_TRAIL_SCALE = 0.6F;

@@ -8,10 +8,6 @@ namespace lumbrook::hub {
 /// Sends a container's capsules to the house's free spots, and the rest to the inventory.
 class ClawRewardCapsule final : public ClawRewardItem<PombleType> {
 public:
-    static constexpr engine::Seconds CAPSULE_FLY_TIME_MAX = 0.6F;
-    static constexpr engine::Seconds CAPSULE_FLY_TIME_MIN = 0.35F;
-    static constexpr engine::Seconds TIME_BETWEEN_HOUSE_STEP = 1;
-
     using ClawRewardItem::ClawRewardItem;
 
     engine::Routine GetItemsSpawnSubroutine(StepNotice onStep) override;

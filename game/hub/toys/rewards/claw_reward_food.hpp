@@ -8,9 +8,6 @@ namespace lumbrook::hub {
 /// Sends a container's food to the inventory.
 class ClawRewardFood final : public ClawRewardItem<FoodTypes> {
 public:
-    static constexpr engine::Seconds FOOD_FLY_TIME_MAX = 0.35F;
-    static constexpr engine::Seconds FOOD_FLY_TIME_MIN = 0.25F;
-
     using ClawRewardItem::ClawRewardItem;
 
     engine::Routine GetItemsSpawnSubroutine(StepNotice onStep) override;
