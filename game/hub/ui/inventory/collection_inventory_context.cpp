@@ -19,7 +19,7 @@ using Items = std::vector<InventoryItemData>;
 constexpr Seconds BARS_SHOW_TIME = 0.45F;
 
 InventoryItemData* Find(Items& items, std::string_view name) {
-    const auto found = std::ranges::find(items, name, &InventoryItemData::name);
+    const auto found = std::ranges::find(items, name, &InventoryItemData::Name);
     return found == items.end() ? nullptr : &*found;
 }
 
@@ -27,10 +27,10 @@ Items CountCapsules() {
     Items kinds;
     for (const InventoryCapsule& capsule : HubData().InventoryCapsules()) {
         if (InventoryItemData* kind = Find(kinds, NameOf(capsule->type))) {
-            ++kind->amount;
+            kind->SetAmount(kind->Amount() + 1);
         } else {
             const ItemGraphicData look(CharacterSkinsConfig::GetSkinName(capsule->type));
-            kinds.push_back({ToString(capsule->type), 1, look, SortedItem::Capsules});
+            kinds.emplace_back(ToString(capsule->type), 1, look, SortedItem::Capsules);
         }
     }
     return kinds;
@@ -38,10 +38,10 @@ Items CountCapsules() {
 
 /// Keeps the order of `shown`, and appends what is new.
 void BringUpToDate(Items& shown, Items current) {
-    std::erase_if(shown, [&](const InventoryItemData& item) { return !Find(current, item.name); });
+    std::erase_if(shown, [&](const InventoryItemData& item) { return !Find(current, item.Name()); });
     for (InventoryItemData& item : current) {
-        if (InventoryItemData* known = Find(shown, item.name)) {
-            known->amount = item.amount;
+        if (InventoryItemData* known = Find(shown, item.Name())) {
+            known->SetAmount(item.Amount());
         } else {
             shown.push_back(std::move(item));
         }
@@ -83,8 +83,8 @@ Items CollectionInventoryContext::CountFoods() const {
     for (const IFoodData& food : HubData().GetInventoryFoods()) {
         const auto& catalogue = _foodItemsData->FoodMap();
         if (const auto entry = catalogue.find(food.FoodType()); entry != catalogue.end()) {
-            foods.push_back({ToString(food.FoodType()), food.TotalAmount(),
-                             ItemGraphicData(Sprite(entry->second.Sprite())), SortedItem::Food});
+            foods.emplace_back(ToString(food.FoodType()), food.TotalAmount(),
+                               ItemGraphicData(Sprite(entry->second.Sprite())), SortedItem::Food);
         }
     }
     return foods;
@@ -111,7 +111,7 @@ void CollectionInventoryContext::FillCells() const {
     for (std::size_t i = 0; i < Elements().size(); ++i) {
         Elements()[i]->GetNode().SetActive(i < items.size());
         if (i < items.size()) {
-            Elements()[i]->SetData(items[i]);
+            Elements()[i]->SetData(items[i].GraphicData(), items[i].Amount(), items[i].ItemType());
         }
     }
 }
