@@ -42,15 +42,19 @@ void CollectionInventoryContext::ToggleBars(bool isEnabled) const {
         coinsBar.SetAmount(PlayerData().Coins());
         materialsBar.SetAmount(PlayerData().Materials());
     }
-    for (Node* bar : {&coinsBar.GetNode(), &materialsBar.GetNode()}) {
-        tween::Kill(bar);
-        bar->SetLocalScale(isEnabled ? 0 : 1);
-        if (isEnabled) {
-            tween::Scale(*bar, 1, BARS_SHOW_TIME).SetEase(Ease::OutBack);
-        } else {
-            tween::Scale(*bar, 0, BARS_SHOW_TIME / 2).SetEase(Ease::InBack);
-        }
-    }
+    Node& coins = coinsBar.GetNode();
+    Node& materials = materialsBar.GetNode();
+    tween::Kill(coins);
+    tween::Kill(materials);
+    const float from = isEnabled ? 0 : 1;
+    const float to = isEnabled ? 1 : 0;
+    coins.SetLocalScale(from);
+    materials.SetLocalScale(from);
+    // The materials bar follows the coins bar step by step.
+    tween::Scale(coins, to, isEnabled ? BARS_SHOW_TIME : BARS_SHOW_TIME / 2)
+        .SetEase(isEnabled ? Ease::OutBack : Ease::InBack)
+        .OnUpdate([&coins, &materials] { materials.SetLocalScale(coins.LocalScale()); })
+        .OnComplete([&materials, to] { materials.SetLocalScale(to); });
 }
 
 void CollectionInventoryContext::UpdateInventoryItems() {
