@@ -13,6 +13,8 @@ struct ButtonColors {
     Color normal{1, 1, 1, 1};
     Color pressed{0.88f, 0.88f, 0.88f, 1};
     Color disabled{0.78f, 0.78f, 0.78f, 0.55f};
+    /// How long a part that follows the button's shade takes to change.
+    float fadeDuration = 0.1f;
 };
 
 /// The base of what can be pressed and switched off. It shades the image on its node, or the one that it is given.

@@ -19,10 +19,6 @@ struct PriceTagVisual {
 };
 
 constexpr float SCALE_ON_TOUCH = 1.1F;
-constexpr float IDLE_ANIMATION_SCALE = 1.025F;
-constexpr Seconds IDLE_ANIMATION_DURATION = 1.05F;
-constexpr Seconds PRICE_TAG_ANIMATION_DELAY = 0.1F;
-constexpr Vec3 PRICE_TAG_ROTATION{45, 0, -20};
 constexpr PriceTagVisual GREEN_TAG_VISUAL{"toys/fittings/tag_green", {7, Color::Hex(0x237547)}};
 constexpr PriceTagVisual RED_TAG_VISUAL{"toys/fittings/tag_red", {7, Color::Hex(0xa3243f)}};
 

@@ -18,6 +18,11 @@ namespace lumbrook::hub {
 /// is opened, so keep it by a `Ref`.
 class GiftBox final : public GiftBoxBase {
 public:
+    static constexpr engine::Seconds IDLE_ANIMATION_DURATION = 1.05F;
+    static constexpr float IDLE_ANIMATION_SCALE = 1.025F;
+    static constexpr engine::Seconds PRICE_TAG_ANIMATION_DELAY = 0.1F;
+    static constexpr engine::Vec3 PRICE_TAG_ROTATION{45, 0, -20};
+
     struct Parts {
         /// The tag's hinge; its parent holds the whole tag.
         engine::Node& priceTagPivot;

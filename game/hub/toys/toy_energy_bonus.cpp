@@ -2,15 +2,9 @@
 
 #include "engine/core/math.hpp"
 #include "game/foundation/saved_data/chars_saved_data_manager_base.hpp"
+#include "game/hub/toys/toys_manager.hpp"
 
 namespace lumbrook::hub {
-
-namespace {
-
-constexpr float ENERGY_MULTIPLIER_REDUCTION_COEFFICIENT = 0.9F;
-constexpr int ENERGY_MULTIPLIER_IGNORE_REDUCTION_CHARACTERS_COUNT = 2;
-
-} // namespace
 
 int CountBlobs(const CharsSavedDataManagerBase& chars) {
     auto count = static_cast<int>(
@@ -25,9 +19,9 @@ std::optional<float> TryGetEnergyMultiplier(int blobsCount, int blobsCountLimit,
     if (blobsCount > blobsCountLimit) {
         return isAreaComplete ? std::optional(bonus) : std::nullopt;
     }
-    const float crowding = engine::InverseLerp(ENERGY_MULTIPLIER_IGNORE_REDUCTION_CHARACTERS_COUNT,
+    const float crowding = engine::InverseLerp(ToysManager::ENERGY_MULTIPLIER_IGNORE_REDUCTION_CHARACTERS_COUNT,
                                                static_cast<float>(blobsCountLimit), static_cast<float>(blobsCount));
-    return engine::Lerp(bonus, 1.0F, ENERGY_MULTIPLIER_REDUCTION_COEFFICIENT * crowding);
+    return engine::Lerp(bonus, 1.0F, ToysManager::ENERGY_MULTIPLIER_REDUCTION_COEFFICIENT * crowding);
 }
 
 } // namespace lumbrook::hub

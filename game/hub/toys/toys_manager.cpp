@@ -23,16 +23,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float EFFECTS_DELAY = 0.15F;
-constexpr float MIN_ENERGY_TRAIL_SCALE = 0.23F;
-constexpr float MAX_ENERGY_TRAIL_SCALE = 0.6F;
-constexpr float ENERGY_TRAIL_SCALE_MULTIPLIER = 12;
-constexpr Seconds ENERGY_UPDATE_DELAY_THRESHOLD = 0.5F;
 constexpr Seconds SHORTEST_TRAIL_INTERVAL = 1.15F;
 constexpr Seconds LONGEST_TRAIL_INTERVAL = 2.25F;
-constexpr float INTERACTION_EFFECT_MULTIPLIER = 15;
-constexpr Seconds FADE_DURATION = 0.75F;
-constexpr float FADE_ALPHA_MULTIPLIER = 0.45F;
 
 /// Restarts the timer if it has run that long.
 bool TakeTick(Seconds& timer, Seconds interval) {

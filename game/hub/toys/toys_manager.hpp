@@ -28,6 +28,17 @@ class WorldFade;
 /// toys' energy into battery charge, and opens a box when the player pays.
 class ToysManager final : public OccupiableObjectsManager<ToyType, ToyBase, ToyData>, public IToysManager {
 public:
+    static constexpr float ENERGY_MULTIPLIER_REDUCTION_COEFFICIENT = 0.9F;
+    static constexpr int ENERGY_MULTIPLIER_IGNORE_REDUCTION_CHARACTERS_COUNT = 2;
+    static constexpr float EFFECTS_DELAY = 0.15F;
+    static constexpr float MIN_ENERGY_TRAIL_SCALE = 0.23F;
+    static constexpr float MAX_ENERGY_TRAIL_SCALE = 0.6F;
+    static constexpr float ENERGY_TRAIL_SCALE_MULTIPLIER = 12;
+    static constexpr engine::Seconds ENERGY_UPDATE_DELAY_THRESHOLD = 0.5F;
+    static constexpr float FADE_ALPHA_MULTIPLIER = 0.45F;
+    static constexpr engine::Seconds FADE_DURATION = 0.75F;
+    static constexpr float INTERACTION_EFFECT_MULTIPLIER = 15;
+
     struct Services {
         IGridSystem& gridSystem;
         HubAreaEffectManager& fxManager;

@@ -22,9 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds SHOW_CLAW_HINT_TIME = 5;
-constexpr Seconds MERGE_PROGRESS_BAR_DELAY = 0.55F;
-
 void RestoreSfxVolume() {
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->SetSFXMixerVolume(1);
@@ -94,8 +91,9 @@ void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, co
 
 void UIManager::LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
                          const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData,
-                         const UnlockedToyHandler::ToysData& toysData) {
-    PopupsManager().LateInit(charsData, foodItemsData, availableFoods, progressData, BarsManager());
+                         const UnlockedToyHandler::ToysData& toysData, const CharacterSoundsPackData& charSoundsPack) {
+    PopupsManager().LateInit(charsData, foodItemsData, SoundsPack(), charSoundsPack, availableFoods, progressData,
+                             BarsManager());
     _mergeProgressBar.Init(progressData);
     _unlockedObjectPopup.Init(progressData, charsData, toysData);
 }

@@ -26,6 +26,9 @@ struct TimerProgress;
 /// what the player asks for through its events.
 class UIManager final : public UIManagerBase<PopupsManager, ButtonsManager, BarsManager> {
 public:
+    static constexpr engine::Seconds MERGE_PROGRESS_BAR_DELAY = 0.55F;
+    static constexpr engine::Seconds SHOW_CLAW_HINT_TIME = 5;
+
     using Callback = std::function<void()>;
 
     struct Parts {
@@ -57,7 +60,7 @@ public:
     /// Once the world is up. All that it is given must outlive the interface.
     void LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
                   const std::vector<FoodTypes>& availableFoods, IMergeProgressData& progressData,
-                  const UnlockedToyHandler::ToysData& toysData);
+                  const UnlockedToyHandler::ToysData& toysData, const CharacterSoundsPackData& charSoundsPack);
     void UpdateManually(bool allAdultsUnlocked, bool tutorialActive);
 
     void ShowUI() override;

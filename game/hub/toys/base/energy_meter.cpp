@@ -11,16 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds SHOW_DELAY = 0.5F;
-/// The tilt of the world's camera, which the arrow faces.
-constexpr float CAMERA_ROTATION_X = 45;
-constexpr Seconds PROGRESS_TWEEN_DURATION = 0.3F;
-constexpr float ANIM_PULSATE_SCALE = 1.2F;
 constexpr float PULSATE_SCALE_PER_PROGRESS = 0.12F;
-constexpr Seconds ANIM_PULSATE_DURATION = 0.1F;
-constexpr Seconds ANIM_APPEAR_DURATION = 0.45F;
-constexpr Seconds ANIM_HIDE_DURATION = 0.25F;
-constexpr Seconds ANIM_HIGHLIGHT_DURATION = 0.1F;
 constexpr float ARROW_ARC_HEIGHT = 0.15F;
 constexpr Vec3 RISE_WHEN_FULL{0, 0.15F, 0.15F};
 constexpr Color HIGHLIGHT_DEFAULT_COLOR{1, 1, 1, 0};

@@ -14,6 +14,16 @@ namespace lumbrook::hub {
 /// The dial above an occupied toy that shows how much energy taps have put into it.
 class EnergyMeter final : public engine::Component {
 public:
+    static constexpr engine::Seconds ANIM_APPEAR_DURATION = 0.45F;
+    static constexpr engine::Seconds ANIM_HIDE_DURATION = 0.25F;
+    static constexpr engine::Seconds ANIM_HIGHLIGHT_DURATION = 0.1F;
+    static constexpr engine::Seconds ANIM_PULSATE_DURATION = 0.1F;
+    static constexpr float ANIM_PULSATE_SCALE = 1.2F;
+    /// The tilt of the world's camera, which the arrow faces.
+    static constexpr float CAMERA_ROTATION_X = 45;
+    static constexpr engine::Seconds PROGRESS_TWEEN_DURATION = 0.3F;
+    static constexpr engine::Seconds SHOW_DELAY = 0.5F;
+
     struct Definition {
         /// Half of a full circular fill.
         engine::SpriteRenderer& fill;

@@ -1,31 +1,40 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "engine/tween/curve.hpp"
 #include "engine/tween/path.hpp"
 #include "engine/tween/tween.hpp"
+
+#include <functional>
 
 namespace lumbrook::hub {
 
 /// The ball of the hoop and of the court. Its own node moves; its picture grows, shrinks and turns.
 class ToyBall final : public engine::Component {
 public:
-    ToyBall(engine::Node& picture, engine::Curve moveEase);
+    explicit ToyBall(engine::Node& picture);
 
-    /// Puts it where it waits to be played, now and whenever it has been hidden.
+    /// Stops it and puts it where it waits to be played.
     void RestAt(engine::Vec3 position);
-    /// Stops it and puts it back where it waits.
-    void ResetPosition() { RestAt(_rest); }
-    void Show();
-    void Hide();
+    /// Grows it from nothing, unturned, in `duration`.
+    void Show(engine::Seconds duration);
+    /// Shrinks it away in `duration`; `onHidden` runs just before it goes.
+    void Hide(engine::Seconds duration, std::function<void()> onHidden);
 
-    void Fly(const engine::PathDef& path, float angle, engine::Seconds duration, engine::Seconds delay);
+    /// Along the path from where it is, turning to `rotation` on the way.
+    void Fly(const engine::PathDef& path, engine::Vec3 rotation, engine::Seconds duration, engine::Seconds delay,
+             const engine::Curve& ease);
     /// Up to `top` and back, all within `duration`.
-    void Bump(engine::Vec3 top, engine::Seconds duration, engine::Seconds delay);
+    void Bump(engine::Vec3 top, engine::Seconds duration, engine::Seconds delay, const engine::Curve& ease);
 
 private:
     engine::Node& _picture;
-    engine::Curve _moveEase;
     engine::Vec3 _rest{0};
 };
+
+/// The world positions of a ball's path from its second transform on: the first is where the ball waits.
+std::vector<engine::Vec3> FlightPositions(const std::vector<engine::Node*>& path);
+/// A flight through the positions, in groups of a waypoint and its two control points.
+engine::PathDef FlightAlong(const std::vector<engine::Vec3>& positions);
 
 } // namespace lumbrook::hub

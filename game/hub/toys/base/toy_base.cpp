@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int MAX_ENERGY_CHARGE_COUNTER = 3;
-constexpr Seconds STATE_RESET_DELAY = 0.5F;
 constexpr float SCALE_ON_TOUCH = 1.14F;
 constexpr float ACTIVE_COLLIDER_SCALE = 1.25F;
 

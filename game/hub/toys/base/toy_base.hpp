@@ -26,6 +26,9 @@ struct ToyDefinition {
 /// its play makes it faster and more productive.
 class ToyBase : public OccupiableObject {
 public:
+    static constexpr int MAX_ENERGY_CHARGE_COUNTER = 3;
+    static constexpr engine::Seconds STATE_RESET_DELAY = 0.5F;
+
     static constexpr float ANIM_TIME_SCALE_MODIFIER = 0.71F;
     static constexpr float MAX_ANIMATION_SPEED = 1 + ANIM_TIME_SCALE_MODIFIER;
 

@@ -81,10 +81,26 @@ PathDef PathInFrontOf(const Node& toy, const std::vector<Vec2>& points) {
     return path;
 }
 
+Node& AddPointInFrontOf(Node& toy, const char* name, Vec2 place) {
+    return toy.AddChild(name, {place, SEAT_DEPTH});
+}
+
+std::vector<Node*> AddPointsInFrontOf(Node& toy, const char* name, const std::vector<Vec2>& places) {
+    std::vector<Node*> points;
+    for (const Vec2 place : places) {
+        points.push_back(&AddPointInFrontOf(toy, name, place));
+    }
+    return points;
+}
+
 ToyBall& AddBall(Node& toy, const char* sprite) {
     Node& node = toy.AddChild("Ball");
     Node& picture = AddSprite(node, "Picture", {.sprite = sprite, .order = BALL_ORDER}).GetNode();
-    return node.Add<ToyBall>(picture, Curve{{0, 0, 1.7F, 1.7F}, {1, 1, 0.7F, 0.7F}});
+    return node.Add<ToyBall>(picture);
+}
+
+Curve BallMoveEase() {
+    return {{0, 0, 1.7F, 1.7F}, {1, 1, 0.7F, 0.7F}};
 }
 
 } // namespace lumbrook::hub

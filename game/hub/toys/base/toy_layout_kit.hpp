@@ -34,6 +34,12 @@ engine::Node& VisualOf(const ToyDefinition& toy);
 engine::Vec3 InFrontOf(const engine::Node& toy, engine::Vec2 place);
 /// A Bezier path in front of the toy: each waypoint is followed by the two control points on the way to it.
 engine::PathDef PathInFrontOf(const engine::Node& toy, const std::vector<engine::Vec2>& points);
+/// A transform of the toy's scene at a place in front of it.
+engine::Node& AddPointInFrontOf(engine::Node& toy, const char* name, engine::Vec2 place);
+std::vector<engine::Node*> AddPointsInFrontOf(engine::Node& toy, const char* name,
+                                              const std::vector<engine::Vec2>& places);
 ToyBall& AddBall(engine::Node& toy, const char* sprite);
+/// How every flight and turn of a toy's ball eases.
+engine::Curve BallMoveEase();
 
 } // namespace lumbrook::hub

@@ -6,17 +6,16 @@ namespace lumbrook::hub {
 
 namespace {
 
-constexpr float WEAK_SPLASH_THRESHOLD = 0.1F;
-constexpr float BASIC_SPLASH_THRESHOLD = 0.2F;
 constexpr int SORTING_ORDER = 3;
 
 } // namespace
 
 WaterSquirtAnimation SplashOfStrength(float strength) {
-    if (strength <= WEAK_SPLASH_THRESHOLD) {
+    if (strength <= WaterSplashFXManager::WEAK_SPLASH_THRESHOLD) {
         return WaterSquirtAnimation::WeakSplash;
     }
-    return strength <= BASIC_SPLASH_THRESHOLD ? WaterSquirtAnimation::BasicSplash : WaterSquirtAnimation::StrongSplash;
+    return strength <= WaterSplashFXManager::BASIC_SPLASH_THRESHOLD ? WaterSquirtAnimation::BasicSplash
+                                                                    : WaterSquirtAnimation::StrongSplash;
 }
 
 void WaterSplashFXManager::Init(engine::Node& parent, int count) {

@@ -13,6 +13,9 @@ WaterSquirtAnimation SplashOfStrength(float strength);
 /// A small pool of water squirts. When all are in use, a further one is skipped.
 class WaterSplashFXManager : public engine::Tracked {
 public:
+    static constexpr float WEAK_SPLASH_THRESHOLD = 0.1F;
+    static constexpr float BASIC_SPLASH_THRESHOLD = 0.2F;
+
     void Init(engine::Node& parent, int count);
     void Play(WaterSquirtAnimation animation, engine::Node& at);
 

@@ -14,19 +14,18 @@ using namespace engine;
 
 namespace {
 
-/// `side` is -1 for the left player and 1 for the right one.
-VolleyballCourt::Side DefineCourtSide(const Node& court, float side) {
+/// `side` is -1 for the left player and 1 for the right one. The ball waits at the hitter's and flies to the other.
+std::vector<Node*> AddCourtPath(Node& court, const char* name, float side) {
     const Vec2 rest{1.6F * side, 1.35F};
-    return {.ballRest = InFrontOf(court, rest),
-            .ballPoint = InFrontOf(court, {rest.x, 3.8F}),
-            .ballPath = PathInFrontOf(court, {{-rest.x, rest.y}, {1.2F * side, 4.9F}, {-1.9F * side, 4.9F}})};
+    return AddPointsInFrontOf(court, name, {rest, {-rest.x, rest.y}, {1.2F * side, 4.9F}, {-1.9F * side, 4.9F}});
 }
 
 } // namespace
 
 ToyBase& BuildHammock(Node& node) {
     const ToyPlan plan{ToyType::Hammock, {4.8F, 3}, {-2.8F, 4.4F}, {{0, 0.98F}}};
-    return node.Add<Hammock>(DefineJumpingToy(node, plan, "toys/hammock", {1.6F, 2.1F}), InFrontOf(node, {0, 0.76F}));
+    return node.Add<Hammock>(DefineJumpingToy(node, plan, "toys/hammock", {1.6F, 2.1F}),
+                             AddPointInFrontOf(node, "SitTarget", {0, 0.76F}));
 }
 
 ToyBase& BuildSlide(Node& node) {
@@ -53,14 +52,19 @@ ToyBase& BuildFlowerPool(Node& node) {
     for (const Vec2 place : {Vec2(-0.85F, 0.42F), Vec2(0.85F, 0.42F), Vec2(0, 0.55F)}) {
         splashes.push_back(&node.AddChild("Splash", {place, 0}).Add<WaterSquirtFX>());
     }
-    return node.Add<FlowerPool>(definition, std::move(splashes));
+    return node.Add<FlowerPool>(definition, FlowerPool::WaterSplashFXManager(std::move(splashes)));
 }
 
 ToyBase& BuildVolleyballCourt(Node& node) {
     const ToyPlan plan{ToyType::Volleyball, {7.2F, 3}, {-3, 3.3F}, {{-2.3F, 0.05F}, {2.3F, 0.05F}}};
     const RiggedToyDefinition definition = DefineRiggedToy(node, plan, "toys/court");
-    return node.Add<VolleyballCourt>(definition, AddBall(node, "toys/court/ball"), DefineCourtSide(node, -1),
-                                     DefineCourtSide(node, 1));
+    return node.Add<VolleyballCourt>(
+        definition, VolleyballCourt::Parts{.ballRenderer = AddBall(node, "toys/court/ball"),
+                                           .ballPointLeft = AddPointInFrontOf(node, "BallPointLeft", {-1.6F, 3.8F}),
+                                           .ballPointRight = AddPointInFrontOf(node, "BallPointRight", {1.6F, 3.8F}),
+                                           .ballPathLeft = AddCourtPath(node, "BallPathLeft", -1),
+                                           .ballPathRight = AddCourtPath(node, "BallPathRight", 1),
+                                           .ballMoveEase = BallMoveEase()});
 }
 
 } // namespace lumbrook::hub

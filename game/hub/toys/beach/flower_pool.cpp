@@ -1,6 +1,6 @@
 #include "game/hub/toys/beach/flower_pool.hpp"
 
-#include "game/hub/toys/base/water_splash_fx_manager.hpp"
+#include "game/foundation/effects/water_squirt_fx.hpp"
 
 namespace lumbrook::hub {
 
@@ -8,29 +8,40 @@ using namespace engine;
 
 namespace {
 
-constexpr float ON_TOUCH_ANIM_ALPHA = 0.7F;
+constexpr int SPLASH_SORTING_ORDER = 1;
 
 } // namespace
+
+void FlowerPool::WaterSplashFXManager::PlayEffect(float strength) {
+    if (currentSplashID >= static_cast<int>(waterSplashes.size())) {
+        currentSplashID = 0;
+    }
+    const WaterSquirtAnimation splash = strength <= WEAK_SPLASH_THRESHOLD    ? WaterSquirtAnimation::WeakSplash
+                                        : strength <= BASIC_SPLASH_THRESHOLD ? WaterSquirtAnimation::BasicSplash
+                                                                             : WaterSquirtAnimation::StrongSplash;
+    waterSplashes[currentSplashID]->PlayAnimation(splash, false, SPLASH_SORTING_ORDER);
+    ++currentSplashID;
+}
+
+void FlowerPool::PlayScaleUpAnimation() {
+    JumpingToyBase::PlayScaleUpAnimation();
+    waterFXManager.PlayEffect(0);
+    Animator().PlayAnimation(FlowerPoolAnimations::Squish).SetAlpha(ON_TOUCH_ANIM_ALPHA);
+    Animator().QueueAnimation(FlowerPoolAnimations::Idle, 0, true);
+}
 
 void FlowerPool::Init(const EnergyAccumulationDataHolder& data) {
     JumpingToyBase::Init(data);
     Animator().PlayAnimation(FlowerPoolAnimations::Idle, 0, true);
 }
 
-void FlowerPool::PlayScaleUpAnimation() {
-    JumpingToyBase::PlayScaleUpAnimation();
-    PlayEffect(0);
-    Animator().PlayAnimation(FlowerPoolAnimations::Squish).SetAlpha(ON_TOUCH_ANIM_ALPHA);
-    Animator().QueueAnimation(FlowerPoolAnimations::Idle, 0, true);
-}
-
-Seconds FlowerPool::GetStateAction(FlowerPoolStates) {
-    PlayEffect(ScaledBySpeed(0.5F, 1));
-    return OnJumpState(Animator().PlayAnimation(FlowerPoolAnimations::Squish));
+Seconds FlowerPool::GetStateAction(FlowerPoolStates state) {
+    return state == FlowerPoolStates::Jump ? OnSquishJumpState() : 0;
 }
 
 void FlowerPool::OnInteractionStarted(CharControllerBase& character) {
     EmptyTracks(character);
+    _customState = FlowerPoolStates::Jump;
     character.Animator().ClearTrackAndResetPose(0);
     ToggleShadow(true);
 }
@@ -39,9 +50,16 @@ void FlowerPool::OnInteractionInterrupted() {
     Animator().PlayAnimation(FlowerPoolAnimations::Idle, 0, true);
 }
 
-void FlowerPool::PlayEffect(float strength) {
-    _waterSplashes[_currentSplashID]->PlayAnimation(SplashOfStrength(strength), false);
-    _currentSplashID = (_currentSplashID + 1) % _waterSplashes.size();
+PackSound FlowerPool::JumpSound() const {
+    PackSound sound(BeachToySound::FlowerPoolJump);
+    sound.pack = soundsPack;
+    return sound;
+}
+
+Seconds FlowerPool::OnSquishJumpState() {
+    TrackEntry squish = Animator().PlayAnimation(FlowerPoolAnimations::Squish);
+    waterFXManager.PlayEffect(ScaledBySpeed(0.5F, 1));
+    return OnJumpState(squish);
 }
 
 } // namespace lumbrook::hub

@@ -27,23 +27,43 @@ public:
 class FlowerPool final : public JumpingToyBase<FlowerPoolSpineAnimator, FlowerPoolAnimationsDataHolder,
                                                FlowerPoolAnimationData, FlowerPoolAnimations, FlowerPoolStates> {
 public:
-    /// The splashes, at least one, are used in turn.
-    FlowerPool(const JumpingToyDefinition& definition, std::vector<WaterSquirtFX*> waterSplashes)
-        : JumpingToyBase(definition), _waterSplashes(std::move(waterSplashes)) {}
+    /// The pool's splashes, used in turn.
+    class WaterSplashFXManager {
+    public:
+        static constexpr float WEAK_SPLASH_THRESHOLD = 0.1F;
+        static constexpr float BASIC_SPLASH_THRESHOLD = 0.2F;
 
-    void Init(const EnergyAccumulationDataHolder& data) override;
+        /// At least one.
+        explicit WaterSplashFXManager(std::vector<WaterSquirtFX*> waterSplashes)
+            : waterSplashes(std::move(waterSplashes)) {}
+
+        /// Weak up to the first threshold, basic up to the second, strong above.
+        void PlayEffect(float strength);
+
+    private:
+        std::vector<WaterSquirtFX*> waterSplashes;
+        int currentSplashID = 0;
+    };
+
+    static constexpr float ON_TOUCH_ANIM_ALPHA = 0.7F;
+
+    FlowerPool(const JumpingToyDefinition& definition, WaterSplashFXManager waterFXManager,
+               const BeachToysSoundsPackData& soundsPack = BeachToysSoundsPackData::Get())
+        : JumpingToyBase(definition), waterFXManager(std::move(waterFXManager)), soundsPack(&soundsPack) {}
+
     void PlayScaleUpAnimation() override;
+    void Init(const EnergyAccumulationDataHolder& data) override;
 
 private:
-    PackSound JumpSound() const override { return BeachToySound::FlowerPoolJump; }
     engine::Seconds GetStateAction(FlowerPoolStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionInterrupted() override;
+    PackSound JumpSound() const override;
 
-    void PlayEffect(float strength);
+    engine::Seconds OnSquishJumpState();
 
-    std::vector<WaterSquirtFX*> _waterSplashes;
-    std::size_t _currentSplashID = 0;
+    WaterSplashFXManager waterFXManager;
+    const BeachToysSoundsPackData* soundsPack;
 };
 
 } // namespace lumbrook::hub

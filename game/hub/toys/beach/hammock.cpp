@@ -10,24 +10,14 @@ namespace {
 
 using enum HammockAnimations;
 
-constexpr Seconds DELAYED_IDLE_ANIM_MIX = 0.35F;
-constexpr float ON_TOUCH_ANIM_ALPHA = 0.5F;
-constexpr Seconds SIT_ANIM_TRANSITION_TIME = 0.35F;
-constexpr Seconds SIT_ANIM_LOOP_TIME = 5;
 constexpr int LEAF_TRACK = 1;
 constexpr int JUMP_TRACK = 2;
 
 } // namespace
 
-void Hammock::Init(const EnergyAccumulationDataHolder& data) {
-    JumpingToyBase::Init(data);
-    Animator().PlayAnimation(HammockIdle, 0, true);
-    Animator().PlayAnimation(LeafIdle, LEAF_TRACK, true);
-}
-
 void Hammock::OnTouchStart() {
     JumpingToyBase::OnTouchStart();
-    if (IsOccupied() && IsSagging()) {
+    if (IsOccupied() && IsSitPlaying()) {
         _customState = HammockStates::Jump;
         ReinitializeState();
     }
@@ -36,7 +26,7 @@ void Hammock::OnTouchStart() {
 void Hammock::PlayScaleUpAnimation() {
     JumpingToyBase::PlayScaleUpAnimation();
     ClearUpperTracks();
-    if (IsSagging()) {
+    if (IsSitPlaying()) {
         Animator().PlayAnimation(TransitionToIdle);
     } else {
         Animator().PlayAnimation(Jump).SetAlpha(ON_TOUCH_ANIM_ALPHA);
@@ -44,15 +34,22 @@ void Hammock::PlayScaleUpAnimation() {
     QueueIdleAnimation();
 }
 
+void Hammock::Init(const EnergyAccumulationDataHolder& data) {
+    JumpingToyBase::Init(data);
+    PlayIdleAnimation();
+}
+
 Seconds Hammock::GetStateAction(HammockStates state) {
-    ClearUpperTracks();
-    _customState = HammockStates::Jump;
-    return state == HammockStates::Jump ? Bounce() : OnSitState();
+    switch (state) {
+    case HammockStates::Sit: return OnSitState();
+    case HammockStates::Jump: return OnJumpState();
+    }
+    return 0;
 }
 
 void Hammock::OnInteractionStarted(CharControllerBase& character) {
     EmptyTracks(character);
-    _customState = Random::Chance(0.5F) ? HammockStates::Sit : HammockStates::Jump;
+    _customState = Random::Value() > 0.5F ? HammockStates::Jump : HammockStates::Sit;
     character.Animator().ClearTrackAndResetPose(0);
     character.Animator().PlayAnimation(CharAnimations::Idle, 0, true);
 }
@@ -64,24 +61,32 @@ void Hammock::OnInteractionInterrupted() {
 }
 
 Seconds Hammock::OnSitState() {
+    ClearUpperTracks();
     PlaySitAnimation(*MainChar());
     ToggleShadow(false);
-    return SIT_ANIM_LOOP_TIME;
+    _customState = HammockStates::Jump;
+    return waitForSitAnimation;
 }
 
-Seconds Hammock::Bounce() {
-    if (IsSagging()) {
+Seconds Hammock::OnJumpState() {
+    ClearUpperTracks();
+    if (IsSitPlaying()) {
         SoundHandler().PlayPitchedSound(TransitionToDefaultSound(), JumpSoundVolume());
         ResetCharTransform(Entry::Main);
     }
     if (!Animator().IsAnimationPlayedOnTrack(HammockIdle, 0)) {
         Animator().PlayAnimation(HammockIdle);
     }
-    return OnJumpState(Animator().PlayAnimation(Jump, JUMP_TRACK).SetAlpha(ScaledBySpeed(0.5F, 1)));
+    return JumpingToyBase::OnJumpState(Animator().PlayAnimation(Jump, JUMP_TRACK).SetAlpha(ScaledBySpeed(0.5F, 1)));
+}
+
+void Hammock::PlayIdleAnimation() {
+    Animator().PlayAnimation(HammockIdle, 0, true);
+    Animator().PlayAnimation(LeafIdle, LEAF_TRACK, true);
 }
 
 void Hammock::PlaySitAnimation(CharControllerBase& character) {
-    Settle(character, _sitTarget, SIT_ANIM_TRANSITION_TIME);
+    Settle(character, sitTarget.Position(), SIT_ANIM_TRANSITION_TIME);
     SoundHandler().PlayPitchedSound(TransitionToSitSound(), JumpSoundVolume());
     Animator().PlayAnimation(TransitionToSit);
     Animator().QueueAnimation(Sit, 0, true);
@@ -94,7 +99,13 @@ void Hammock::QueueIdleAnimation() {
         .SetMixDuration(DELAYED_IDLE_ANIM_MIX);
 }
 
-bool Hammock::IsSagging() const {
+PackSound Hammock::FromPack(BeachToySound sound) const {
+    PackSound fromPack(sound);
+    fromPack.pack = soundsPack;
+    return fromPack;
+}
+
+bool Hammock::IsSitPlaying() const {
     return Animator().IsAnimationPlayedOnTrack(Sit, 0);
 }
 

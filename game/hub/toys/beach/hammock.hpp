@@ -23,28 +23,39 @@ public:
 class Hammock final : public JumpingToyBase<HammockSpineAnimator, HammockAnimationsDataHolder, HammockAnimationData,
                                             HammockAnimations, HammockStates> {
 public:
-    Hammock(const JumpingToyDefinition& definition, engine::Vec3 sitTarget)
-        : JumpingToyBase(definition), _sitTarget(sitTarget) {}
+    static constexpr engine::Seconds DELAYED_IDLE_ANIM_MIX = 0.35F;
+    static constexpr float ON_TOUCH_ANIM_ALPHA = 0.5F;
+    static constexpr engine::Seconds SIT_ANIM_TRANSITION_TIME = 0.35F;
+    static constexpr engine::Seconds SIT_ANIM_LOOP_TIME = 5;
 
-    void Init(const EnergyAccumulationDataHolder& data) override;
+    Hammock(const JumpingToyDefinition& definition, engine::Node& sitTarget,
+            const BeachToysSoundsPackData& soundsPack = BeachToysSoundsPackData::Get())
+        : JumpingToyBase(definition), sitTarget(sitTarget), soundsPack(&soundsPack),
+          waitForSitAnimation(SIT_ANIM_LOOP_TIME) {}
+
     void OnTouchStart() override;
     void PlayScaleUpAnimation() override;
+    void Init(const EnergyAccumulationDataHolder& data) override;
 
 private:
-    PackSound JumpSound() const override { return BeachToySound::HammockJump; }
-    static PackSound TransitionToSitSound() { return BeachToySound::HammockTransitionToSit; }
-    static PackSound TransitionToDefaultSound() { return BeachToySound::HammockTransitionToDefault; }
     engine::Seconds GetStateAction(HammockStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionInterrupted() override;
+    PackSound JumpSound() const override { return FromPack(BeachToySound::HammockJump); }
 
     engine::Seconds OnSitState();
-    engine::Seconds Bounce();
+    engine::Seconds OnJumpState();
+    void PlayIdleAnimation();
     void PlaySitAnimation(CharControllerBase& character);
     void QueueIdleAnimation();
-    bool IsSagging() const;
+    PackSound TransitionToSitSound() const { return FromPack(BeachToySound::HammockTransitionToSit); }
+    PackSound TransitionToDefaultSound() const { return FromPack(BeachToySound::HammockTransitionToDefault); }
+    PackSound FromPack(BeachToySound sound) const;
+    bool IsSitPlaying() const;
 
-    engine::Vec3 _sitTarget;
+    engine::Node& sitTarget;
+    const BeachToysSoundsPackData* soundsPack;
+    engine::Seconds waitForSitAnimation;
 };
 
 } // namespace lumbrook::hub

@@ -15,8 +15,6 @@ struct Lean {
     Vec3 scale;
 };
 
-/// The share of the way down by which the sliding pose starts early.
-constexpr float IN_AIR_ANIMATION_OFFSET = 0.2F;
 constexpr float ADULT_RUN_STRETCH = 1.25F;
 constexpr float BLOB_RUN_STRETCH = 1.15F;
 constexpr float SLIDE_PACE = 1.5F;

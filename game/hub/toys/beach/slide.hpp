@@ -10,6 +10,9 @@ enum class SlideStates { RunToLadder, ClimbUp, Slide };
 /// Its character runs to the ladder, leaps up and slides down, again and again.
 class Slide final : public ToyStatesManagerBase<SlideStates> {
 public:
+    /// The share of the way down by which the sliding pose starts early.
+    static constexpr float IN_AIR_ANIMATION_OFFSET = 0.2F;
+
     /// `slidePath` is both the leap and the way down.
     Slide(const ToyDefinition& definition, engine::PathDef runPath, engine::PathDef slidePath)
         : ToyStatesManagerBase(definition), _runPath(std::move(runPath)), _slidePath(std::move(slidePath)) {}

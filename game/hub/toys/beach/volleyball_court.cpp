@@ -11,20 +11,16 @@ using namespace engine;
 
 namespace {
 
-/// An adult meets a header higher up, and so sooner.
-constexpr float STATE_DURATION_MODIFIER = 0.75F;
-constexpr Seconds PATH_ANIM_DURATION = 0.85F;
-constexpr Seconds PATH_ANIM_DELAY = 0.2F;
 constexpr Seconds SOLO_ANIM_DELAY = 0.25F;
 constexpr Seconds SOLO_MIX_DURATION = 0.01F;
-constexpr float BALL_ROTATION = 90;
 
 } // namespace
 
-void VolleyballCourt::Init(const EnergyAccumulationDataHolder& data) {
-    ToySpineAnimatorBase::Init(data);
-    Animator().PlayAnimation(VolleyballAnimations::Idle, 0, true);
-}
+VolleyballCourt::VolleyballCourt(const RiggedToyDefinition& definition, Parts parts)
+    : ToySpineAnimatorBase(definition), ballRenderer(parts.ballRenderer), ballPointLeft(parts.ballPointLeft),
+      ballPointRight(parts.ballPointRight), ballPathLeft(std::move(parts.ballPathLeft)),
+      ballPathRight(std::move(parts.ballPathRight)), ballMoveEase(std::move(parts.ballMoveEase)),
+      soundsPack(parts.soundsPack), ballRotationToLeft(0, 0, -90), ballRotationToRight(0, 0, 90) {}
 
 void VolleyballCourt::PlayScaleUpAnimation() {
     ToySpineAnimatorBase::PlayScaleUpAnimation();
@@ -32,17 +28,23 @@ void VolleyballCourt::PlayScaleUpAnimation() {
     Animator().QueueAnimation(VolleyballAnimations::Idle, 0, true);
 }
 
+void VolleyballCourt::Init(const EnergyAccumulationDataHolder& energyAccumulationData) {
+    ToySpineAnimatorBase::Init(energyAccumulationData);
+    ballPathLeftPositions = FlightPositions(ballPathLeft);
+    ballPathRightPositions = FlightPositions(ballPathRight);
+    Animator().PlayAnimation(VolleyballAnimations::Idle, 0, true);
+}
+
 Seconds VolleyballCourt::GetStateAction(VolleyballStates state) {
-    CharControllerBase* player = TryGetChar(IsBallOnLeft() ? Entry::Main : Entry::Secondary);
-    if (!player) {
+    // A player who has just gone has left its seat before the sequence saw it: nobody hits then.
+    if (!TryGetChar(IsBallOnLeft() ? Entry::Main : Entry::Secondary)) {
         return 0;
     }
-    SoundHandler().PlayPitchedSound(BeachToySound::VolleyballHit, 1);
     switch (state) {
     case VolleyballStates::HitFromLeft: return OnHitFromLeftState();
     case VolleyballStates::HitFromRight: return OnHitFromRightState();
     case VolleyballStates::SoloLeft:
-    case VolleyballStates::SoloRight: return OnSoloState(*player);
+    case VolleyballStates::SoloRight: return OnSoloState();
     }
     return 0;
 }
@@ -50,43 +52,35 @@ Seconds VolleyballCourt::GetStateAction(VolleyballStates state) {
 void VolleyballCourt::OnInteractionStarted(CharControllerBase& character) {
     EmptyTracks(character);
     character.Animator().PlayAnimation(CharAnimations::Idle, 0, true);
-    StartPlay();
-}
-
-void VolleyballCourt::StartPlay() {
-    SoundHandler().PlayPitchedSound(BeachToySound::VolleyballInteractionStart, 1);
+    PlaySound(BeachToySound::VolleyballInteractionStart);
     InitCustomState();
-    ResetBallPosition();
     if (IsOccupied()) {
         ToggleBallRenderer(true);
     }
 }
 
-void VolleyballCourt::StopPlay() {
-    SoundHandler().PlayPitchedSound(BeachToySound::VolleyballInteractionEnd, 1);
+void VolleyballCourt::OnInteractionEnded(CharControllerBase&) {
+    PlaySound(BeachToySound::VolleyballInteractionEnd);
     ToggleBallRenderer(false);
 }
 
-void VolleyballCourt::ResetBallPosition() {
-    _ball.RestAt(BallSide().ballRest);
+void VolleyballCourt::OnInteractionInterrupted() {
+    PlaySound(BeachToySound::VolleyballInteractionEnd);
+    ToggleBallRenderer(false);
 }
 
-void VolleyballCourt::ToggleBallRenderer(bool isEnabled) {
-    isEnabled ? _ball.Show() : _ball.Hide();
+void VolleyballCourt::OnInteractionResumed() {
+    PlaySound(BeachToySound::VolleyballInteractionStart);
+    InitCustomState();
+    ToggleBallRenderer(true);
 }
 
-void VolleyballCourt::InitCustomState() {
-    if (const std::optional<Entry> empty = TryGetEmptyEntry()) {
-        _customState = empty == Entry::Main ? VolleyballStates::SoloRight : VolleyballStates::SoloLeft;
-    } else if (!CanPlay(Entry::Main)) {
-        _customState = VolleyballStates::SoloRight;
-    } else {
-        _customState = CanPlay(Entry::Secondary) ? VolleyballStates::HitFromLeft : VolleyballStates::SoloLeft;
-    }
+Seconds VolleyballCourt::OnHitFromLeftState() {
+    return OnHitState(Entry::Main);
 }
 
-bool VolleyballCourt::CanPlay(Entry entry) const {
-    return TryGetChar(entry)->CurrentIntention() != IntentionType::Merge;
+Seconds VolleyballCourt::OnHitFromRightState() {
+    return OnHitState(Entry::Secondary);
 }
 
 Seconds VolleyballCourt::OnHitState(Entry hitterEntry) {
@@ -107,35 +101,71 @@ Seconds VolleyballCourt::OnHitState(Entry hitterEntry) {
     SetRandomHitType();
 
     const Seconds flight = AnimationDurationScale() * PATH_ANIM_DURATION;
-    _ball.Fly(BallSide().ballPath, fromLeft ? -BALL_ROTATION : BALL_ROTATION, flight, PATH_ANIM_DELAY);
-    _customState = fromLeft ? VolleyballStates::HitFromRight : VolleyballStates::HitFromLeft;
     const CharControllerBase* receiver = TryGetChar(fromLeft ? Entry::Secondary : Entry::Main);
-    return receiver && receiver->IsAdult() && _hitType == BallHitTypes::Head ? flight * STATE_DURATION_MODIFIER
-                                                                             : flight;
+    const Seconds wait =
+        receiver && receiver->IsAdult() && hitType == BallHitTypes::Head ? flight * STATE_DURATION_MODIFIER : flight;
+    ballRenderer.Fly(FlightAlong(fromLeft ? ballPathLeftPositions : ballPathRightPositions),
+                     fromLeft ? ballRotationToLeft : ballRotationToRight, flight, PATH_ANIM_DELAY, ballMoveEase);
+    _customState = fromLeft ? VolleyballStates::HitFromRight : VolleyballStates::HitFromLeft;
+    PlaySound(BeachToySound::VolleyballHit);
+    return wait;
 }
 
-Seconds VolleyballCourt::OnSoloState(CharControllerBase& player) {
-    _hitType = BallHitTypes::Hand;
+Seconds VolleyballCourt::OnSoloState() {
+    hitType = BallHitTypes::Hand;
+    const bool onLeft = _customState == VolleyballStates::SoloLeft;
+    CharControllerBase& player = *TryGetChar(onLeft ? Entry::Main : Entry::Secondary);
     player.Animator().SetEmptyAnimation(1, SOLO_MIX_DURATION);
     player.Animator()
-        .PlayAnimation(GetCharAnimation(IsBallOnLeft() ? Directions::Right : Directions::Left), 0, false)
+        .PlayAnimation(onLeft ? CharAnimations::BallHitRight01 : CharAnimations::BallHitLeft01, 0, false)
         .SetTimeScale(AnimationSpeed());
+    PlaySound(BeachToySound::VolleyballHit);
     const Seconds flight = AnimationDurationScale() * PATH_ANIM_DURATION;
-    _ball.Bump(BallSide().ballPoint, flight, SOLO_ANIM_DELAY);
+    ballRenderer.Bump((onLeft ? ballPointLeft : ballPointRight).Position(), flight, SOLO_ANIM_DELAY, ballMoveEase);
     return flight;
 }
 
+void VolleyballCourt::InitCustomState() {
+    if (const std::optional<Entry> empty = TryGetEmptyEntry()) {
+        _customState = empty == Entry::Main ? VolleyballStates::SoloRight : VolleyballStates::SoloLeft;
+    } else if (TryGetChar(Entry::Main)->CurrentIntention() == IntentionType::Merge) {
+        _customState = VolleyballStates::SoloRight;
+    } else if (TryGetChar(Entry::Secondary)->CurrentIntention() == IntentionType::Merge) {
+        _customState = VolleyballStates::SoloLeft;
+    } else {
+        _customState = VolleyballStates::HitFromLeft;
+    }
+    ResetBallPosition();
+}
+
+void VolleyballCourt::ResetBallPosition() {
+    ballRenderer.RestAt((IsBallOnLeft() ? ballPathLeft : ballPathRight).front()->Position());
+}
+
+void VolleyballCourt::ToggleBallRenderer(bool isEnabled) {
+    if (isEnabled) {
+        ballRenderer.Show(BALL_APPEAR_ANIM_DURATION);
+        ResetBallPosition();
+    } else {
+        ballRenderer.Hide(BALL_HIDE_ANIM_DURATION, [this] { ResetBallPosition(); });
+    }
+}
+
 void VolleyballCourt::SetRandomHitType() {
-    _hitType = Random::Chance(0.5F) ? BallHitTypes::Head : BallHitTypes::Hand;
+    hitType = Random::Value() <= 0.5F ? BallHitTypes::Head : BallHitTypes::Hand;
 }
 
 CharAnimations VolleyballCourt::GetCharAnimation(Directions direction) const {
     using enum CharAnimations;
-    const bool isHeader = _hitType == BallHitTypes::Head;
+    const bool isHeader = hitType == BallHitTypes::Head;
     if (direction == Directions::Right) {
         return isHeader ? BallHitRight02 : BallHitRight01;
     }
     return isHeader ? BallHitLeft02 : BallHitLeft01;
+}
+
+void VolleyballCourt::PlaySound(BeachToySound sound) {
+    SoundHandler().PlaySound(soundsPack->Clips(sound), 1, soundsPack->MixerGroup());
 }
 
 bool VolleyballCourt::IsBallOnLeft() const {

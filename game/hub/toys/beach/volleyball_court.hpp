@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/tween/curve.hpp"
 #include "engine/tween/path.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/toys/base/toy_spine_animator_base.hpp"
 
@@ -30,49 +32,66 @@ class VolleyballCourt final
     : public ToySpineAnimatorBase<VolleyballCourtSpineAnimator, VolleyballAnimationsDataHolder,
                                   VolleyballCourtAnimationData, VolleyballAnimations, VolleyballStates> {
 public:
-    /// Where the ball goes on one player's side, in the world.
-    struct Side {
-        engine::Vec3 ballRest{0};
-        /// The top of a solo bump.
-        engine::Vec3 ballPoint{0};
-        engine::PathDef ballPath{};
-    };
-
-    VolleyballCourt(const RiggedToyDefinition& definition, ToyBall& ball, Side left, Side right)
-        : ToySpineAnimatorBase(definition), _ball(ball), _left(std::move(left)), _right(std::move(right)) {}
-
-    void Init(const EnergyAccumulationDataHolder& data) override;
-    void PlayScaleUpAnimation() override;
-
-private:
     enum class BallHitTypes { Hand, Head };
 
+    /// What the court's scene gives it. Each path starts where the ball waits before that hit; the rest is the
+    /// flight, a waypoint followed by its two control points.
+    struct Parts {
+        ToyBall& ballRenderer;
+        engine::Node& ballPointLeft;
+        engine::Node& ballPointRight;
+        std::vector<engine::Node*> ballPathLeft;
+        std::vector<engine::Node*> ballPathRight;
+        engine::Curve ballMoveEase;
+        const BeachToysSoundsPackData* soundsPack = &BeachToysSoundsPackData::Get();
+    };
+
+    /// A header meets an adult higher up, and so sooner.
+    static constexpr float STATE_DURATION_MODIFIER = 0.75F;
+    static constexpr engine::Seconds PATH_ANIM_DURATION = 0.85F;
+    static constexpr engine::Seconds PATH_ANIM_DELAY = 0.2F;
+    static constexpr engine::Seconds BALL_APPEAR_ANIM_DURATION = 0.45F;
+    static constexpr engine::Seconds BALL_HIDE_ANIM_DURATION = 0.15F;
+
+    VolleyballCourt(const RiggedToyDefinition& definition, Parts parts);
+
+    void PlayScaleUpAnimation() override;
+    void Init(const EnergyAccumulationDataHolder& energyAccumulationData) override;
+    BallHitTypes HitType() const { return hitType; }
+
+private:
     engine::Seconds GetStateAction(VolleyballStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
-    void OnInteractionEnded(CharControllerBase&) override { StopPlay(); }
-    void OnInteractionInterrupted() override { StopPlay(); }
-    void OnInteractionResumed() override { StartPlay(); }
+    void OnInteractionEnded(CharControllerBase& character) override;
+    void OnInteractionInterrupted() override;
+    void OnInteractionResumed() override;
 
-    void StartPlay();
-    void StopPlay();
-    void InitCustomState();
-    bool CanPlay(Entry entry) const;
-    engine::Seconds OnHitFromLeftState() { return OnHitState(Entry::Main); }
-    engine::Seconds OnHitFromRightState() { return OnHitState(Entry::Secondary); }
+    engine::Seconds OnHitFromLeftState();
+    engine::Seconds OnHitFromRightState();
+    /// Both hits: the one from the main seat and its mirror from the other.
     engine::Seconds OnHitState(Entry hitterEntry);
-    engine::Seconds OnSoloState(CharControllerBase& player);
+    engine::Seconds OnSoloState();
+    void InitCustomState();
+    void ResetBallPosition();
+    void ToggleBallRenderer(bool isEnabled);
     void SetRandomHitType();
     /// The hit of the player who plays the ball in that direction.
     CharAnimations GetCharAnimation(Directions direction) const;
-    void ResetBallPosition();
-    void ToggleBallRenderer(bool isEnabled);
+    void PlaySound(BeachToySound sound);
     bool IsBallOnLeft() const;
-    const Side& BallSide() const { return IsBallOnLeft() ? _left : _right; }
 
-    ToyBall& _ball;
-    Side _left;
-    Side _right;
-    BallHitTypes _hitType = BallHitTypes::Hand;
+    ToyBall& ballRenderer;
+    engine::Node& ballPointLeft;
+    engine::Node& ballPointRight;
+    std::vector<engine::Node*> ballPathLeft;
+    std::vector<engine::Node*> ballPathRight;
+    engine::Curve ballMoveEase;
+    const BeachToysSoundsPackData* soundsPack;
+    engine::Vec3 ballRotationToLeft;
+    engine::Vec3 ballRotationToRight;
+    BallHitTypes hitType = BallHitTypes::Hand;
+    std::vector<engine::Vec3> ballPathLeftPositions;
+    std::vector<engine::Vec3> ballPathRightPositions;
 };
 
 } // namespace lumbrook::hub

@@ -10,9 +10,6 @@ using namespace engine;
 namespace {
 
 constexpr int SQUIRT_COUNT = 5;
-constexpr int SPLASH_FOR_STAGE_COUNT = 15;
-constexpr Seconds SIT_ANIM_LOOP_TIME = 1;
-constexpr Seconds SIT_ANIM_TRANSITION_TIME = 0.15F;
 constexpr Seconds DANCE_MIX_DURATION = 0.25F;
 // In single precision the steps stay just above the thresholds, so an exhale goes strong, strong, basic, weak.
 constexpr float FIRST_EXHALE_STRENGTH = 0.3F;

@@ -31,6 +31,11 @@ public:
 class Cactus final : public JumpingToyBase<CactusSpineAnimator, CactusAnimationsDataHolder, CactusAnimationData,
                                            CactusAnimations, CactusToyStates> {
 public:
+    static constexpr engine::Seconds SIT_ANIM_LOOP_TIME = 1;
+    static constexpr engine::Seconds SIT_ANIM_TRANSITION_TIME = 0.15F;
+
+    static constexpr int SPLASH_FOR_STAGE_COUNT = 15;
+
     struct Parts {
         engine::Vec3 sitTarget{0};
         engine::ParticleSystem& cactusFaceSplashParticle;

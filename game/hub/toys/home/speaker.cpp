@@ -11,11 +11,7 @@ namespace {
 
 using enum CharAnimations;
 
-constexpr float LOW_INTENSITY_MUSIC_THRESHOLD = 1.2F;
-constexpr float MEDIUM_INTENSITY_MUSIC_THRESHOLD = 1.5F;
-constexpr Seconds MUSIC_STATE_UPDATE_TIME = 0.5F;
 constexpr Seconds IDLE_STATE_UPDATE_TIME = 5;
-constexpr Seconds ANIM_CHANGE_DELAY = 3;
 constexpr Seconds MIX_DURATION = 0.25F;
 constexpr int DANCE_TRACK = 1;
 constexpr CharAnimations ADULT_DANCE_ANIMATIONS[] = {Dance2, Dance3, Dance4, Dance5, Dance6, Dance7, Dance8};

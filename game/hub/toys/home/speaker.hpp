@@ -26,6 +26,11 @@ public:
 class Speaker final : public ToySpineAnimatorBase<SpeakerSpineAnimator, SpeakerAnimationsDataHolder,
                                                   SpeakerAnimationData, SpeakerAnimations, SpeakerStates> {
 public:
+    static constexpr engine::Seconds ANIM_CHANGE_DELAY = 3;
+    static constexpr float LOW_INTENSITY_MUSIC_THRESHOLD = 1.2F;
+    static constexpr float MEDIUM_INTENSITY_MUSIC_THRESHOLD = 1.5F;
+    static constexpr engine::Seconds MUSIC_STATE_UPDATE_TIME = 0.5F;
+
     using ToySpineAnimatorBase::ToySpineAnimatorBase;
 
     void Init(const EnergyAccumulationDataHolder& data) override;

@@ -10,11 +10,6 @@ namespace {
 
 using enum TrampolineAnimations;
 
-constexpr Seconds DELAYED_IDLE_ANIM_MIX = 0.35F;
-constexpr float ON_TOUCH_ANIM_ALPHA = 0.1F;
-constexpr Seconds SIT_ANIM_TRANSITION_TIME = 0.35F;
-constexpr Seconds SIT_ANIM_LOOP_TIME = 5;
-constexpr float JUMP_SOUND_VOLUME = 0.65F;
 constexpr float BED_SOUND_VOLUME = 0.15F;
 constexpr int LIGHTS_TRACK = 3;
 constexpr std::array BOUNCES = {TrampolineJump01, TrampolineJump02, TrampolineJump03};

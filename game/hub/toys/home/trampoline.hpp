@@ -24,6 +24,12 @@ public:
 class Trampoline final : public JumpingToyBase<TrampolineSpineAnimator, TrampolineAnimationsDataHolder,
                                                TrampolineAnimationData, TrampolineAnimations, TrampolineToyStates> {
 public:
+    static constexpr engine::Seconds DELAYED_IDLE_ANIM_MIX = 0.35F;
+    static constexpr float ON_TOUCH_ANIM_ALPHA = 0.1F;
+    static constexpr engine::Seconds SIT_ANIM_TRANSITION_TIME = 0.35F;
+    static constexpr engine::Seconds SIT_ANIM_LOOP_TIME = 5;
+    static constexpr float JUMP_SOUND_VOLUME = 0.65F;
+
     Trampoline(const JumpingToyDefinition& definition, engine::Vec3 sitTarget)
         : JumpingToyBase(definition), _sitTarget(sitTarget) {}
 

@@ -7,13 +7,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr Seconds ACTIVE_STATE_UPDATE_TIME = 0.5F;
-constexpr Seconds IDLE_STATE_UPDATE_TIME = 1;
-
-} // namespace
-
 void Treadmill::Init(const EnergyAccumulationDataHolder& data) {
     ToySpineAnimatorBase::Init(data);
     StopTreadmillAnim();

@@ -23,6 +23,9 @@ public:
 class Treadmill final : public ToySpineAnimatorBase<TreadmillSpineAnimator, TreadmillAnimationsDataHolder,
                                                     TreadmillAnimationData, TreadmillAnimations, TreadmillStates> {
 public:
+    static constexpr engine::Seconds ACTIVE_STATE_UPDATE_TIME = 0.5F;
+    static constexpr engine::Seconds IDLE_STATE_UPDATE_TIME = 1;
+
     using ToySpineAnimatorBase::ToySpineAnimatorBase;
 
     void Init(const EnergyAccumulationDataHolder& data) override;

@@ -4,19 +4,13 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
+#include "game/hub/toys/rewards/claw_reward_item.hpp"
 #include "game/hub/world/food/food_items_data.hpp"
 #include "game/hub/world/stage/stage.hpp"
 
 namespace lumbrook::hub {
 
 using namespace engine;
-
-namespace {
-
-/// Upright before the tilted camera, as everything that stands in the world.
-constexpr Vec3 UNPARENTED_CAPSULE_ROTATION = stage::STANDING_EULER;
-
-} // namespace
 
 BoxItem::BoxItem(Node& trailParticles, int sortingOrder)
     : _trailParticles(trailParticles), _initialParent(*GetNode().Parent()),
@@ -28,7 +22,7 @@ BoxItem::BoxItem(Node& trailParticles, int sortingOrder)
 void BoxItem::Detach() {
     EnableTrail();
     GetNode().SetParent(Scenes::Root());
-    GetNode().SetLocalEuler(UNPARENTED_CAPSULE_ROTATION);
+    GetNode().SetLocalEuler(ClawRewardItemBase::UNPARENTED_CAPSULE_ROTATION);
     GetNode().SetLocalScale(1);
     GetNode().SetActive(true);
     _sorting.SetSortingOrder(stage::EFFECT_ORDER);

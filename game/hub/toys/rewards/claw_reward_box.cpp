@@ -14,10 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds EGG_APPEAR_DURATION = 0.35F;
 /// How far into its opening the lid comes off.
 constexpr float LID_OFF_SHARE = 1 / 3.5F;
-constexpr Vec3 FX_POSITION_OFFSET{0, 1, -0.05F};
 
 } // namespace
 

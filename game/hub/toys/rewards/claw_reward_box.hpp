@@ -23,6 +23,9 @@ public:
 /// A container that the player can tap, and that rattles and pops its lid before it hands anything out.
 class ClawRewardBoxBase : public ClawRewardContainerBase {
 public:
+    static constexpr engine::Seconds EGG_APPEAR_DURATION = 0.35F;
+    static constexpr engine::Vec3 FX_POSITION_OFFSET{0, 1, -0.05F};
+
     engine::Event<> BoxClicked;
 
     ClawRewardBoxBase(const RewardContainerDefinition& definition, RewardContainerType type,

@@ -12,9 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds TIME_BETWEEN_HOUSE_STEP = 1;
-constexpr Seconds CAPSULE_FLY_TIME_MAX = 0.6F;
-constexpr Seconds CAPSULE_FLY_TIME_MIN = 0.35F;
 constexpr Vec3 IN_FRONT_OF_SPOT{0, 0, -0.05F};
 
 } // namespace

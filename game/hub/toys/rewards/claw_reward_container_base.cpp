@@ -15,15 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds TIME_BETWEEN_STEPS = 0.45F;
 constexpr float BOX_APPEAR_SCALE = 0.5F;
-constexpr Seconds BOX_APPEAR_ANIM_TIME = 0.85F;
-constexpr Seconds BOX_APPEAR_ANIM_DELAY = 0.2F;
-constexpr Seconds BOX_HIDE_ANIM_TIME = 0.25F;
-constexpr float TRAILS_PERCENTAGE_REQUIREMENT = 0.7F;
-constexpr Seconds PUNCH_ANIMATION_CAPSULES_TIME = 0.75F;
-constexpr Seconds PUNCH_ANIMATION_CURRENCY_TIME = 1;
-constexpr Seconds REWARD_BOX_PUNCH_TIME = 1.15F;
 constexpr Vec3 PUNCH_SCALE{-0.1F, 0.1F, 0};
 constexpr Vec3 REWARD_BOX_PUNCH_SCALE{0.16F, -0.16F, 0};
 constexpr Vec3 CURRENCY_SPAWN_OFFSET{0, 0.4F, 0};

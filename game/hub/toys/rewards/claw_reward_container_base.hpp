@@ -27,6 +27,15 @@ struct RewardContainerDefinition {
 /// leaves the saved container in the frame in which it is saved at its destination, so a delivery can stop anywhere.
 class ClawRewardContainerBase : public InteractableWorldObject {
 public:
+    static constexpr engine::Seconds BOX_APPEAR_ANIM_DELAY = 0.2F;
+    static constexpr engine::Seconds BOX_APPEAR_ANIM_TIME = 0.85F;
+    static constexpr engine::Seconds BOX_HIDE_ANIM_TIME = 0.25F;
+    static constexpr engine::Seconds PUNCH_ANIMATION_CAPSULES_TIME = 0.75F;
+    static constexpr engine::Seconds PUNCH_ANIMATION_CURRENCY_TIME = 1;
+    static constexpr engine::Seconds REWARD_BOX_PUNCH_TIME = 1.15F;
+    static constexpr engine::Seconds TIME_BETWEEN_STEPS = 0.45F;
+    static constexpr float TRAILS_PERCENTAGE_REQUIREMENT = 0.7F;
+
     ClawRewardContainerBase(const RewardContainerDefinition& definition, RewardContainerType type)
         : InteractableWorldObject(definition.object), _parts(definition), _type(type) {}
 

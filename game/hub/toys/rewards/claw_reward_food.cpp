@@ -8,13 +8,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr Seconds FOOD_FLY_TIME_MAX = 0.35F;
-constexpr Seconds FOOD_FLY_TIME_MIN = 0.25F;
-
-} // namespace
-
 Routine ClawRewardFood::GetItemsSpawnSubroutine(StepNotice onStep) {
     const int count = RemainingCount();
     for (int index = 0; index < count; ++index) {

@@ -12,14 +12,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr int SPAWN_SPEED_UP_CAPSULE_COUNT = 3;
-constexpr float MAX_CAPSULE_FLY_AMPLITUDE = 1.5F;
-constexpr Seconds INVENTORY_APPEAR_TIME = 0.175F;
-
-} // namespace
-
 void ClawRewardItemBase::InitItemsBeforeStart(const SequenceServices& services, RewardContainerType containerType) {
     _services = &services;
     _containerType = containerType;

@@ -3,6 +3,7 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 #include "game/hub/toys/rewards/reward_container_type.hpp"
+#include "game/hub/world/stage/stage.hpp"
 
 #include <deque>
 #include <vector>
@@ -16,6 +17,18 @@ struct SequenceServices;
 /// on an arc and is then used for the next reward.
 class ClawRewardItemBase : public engine::Component {
 public:
+    /// Capsules stand upright once they leave the container.
+    static constexpr engine::Vec3 UNPARENTED_CAPSULE_ROTATION = stage::STANDING_EULER;
+    static constexpr int SPAWN_SPEED_UP_CAPSULE_COUNT = 3;
+    static constexpr float MAX_CAPSULE_FLY_AMPLITUDE = 1.5F;
+    static constexpr engine::Seconds INVENTORY_APPEAR_TIME = 0.175F;
+
+    static constexpr engine::Seconds CAPSULE_FLY_TIME_MAX = 0.6F;
+    static constexpr engine::Seconds CAPSULE_FLY_TIME_MIN = 0.35F;
+    static constexpr engine::Seconds TIME_BETWEEN_HOUSE_STEP = 1;
+    static constexpr engine::Seconds FOOD_FLY_TIME_MAX = 0.35F;
+    static constexpr engine::Seconds FOOD_FLY_TIME_MIN = 0.25F;
+
     struct Definition {
         /// At least one, each beneath the node that marks its place in the container.
         std::vector<BoxItem*> items;

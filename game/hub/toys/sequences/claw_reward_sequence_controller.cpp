@@ -13,10 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int FADE_SORTING_ORDER = 3;
-constexpr float CAMERA_ZOOM = 1.5F;
-constexpr float CAMERA_OFFSET_Y = -2.4F;
-constexpr Seconds GIFT_PLACE_SEQUENCE_DELAY = 5;
 constexpr Vec3 CLAW_OFFSET{0, 0, 0.1F};
 constexpr Vec3 IMPACT_OFFSET{0, 0.5F, 0};
 

@@ -13,6 +13,11 @@ class ClawShopBag;
 /// Has the hub's claw bring the prize box or the shop bag down to its node's height and depth, and empties it there.
 class ClawRewardSequenceController final : public SequenceControllerBase {
 public:
+    static constexpr float CAMERA_OFFSET_Y = -2.4F;
+    static constexpr float CAMERA_ZOOM = 1.5F;
+    static constexpr int FADE_SORTING_ORDER = 3;
+    static constexpr engine::Seconds GIFT_PLACE_SEQUENCE_DELAY = 5;
+
     using Completion = std::function<void(bool)>;
 
     struct Parts {

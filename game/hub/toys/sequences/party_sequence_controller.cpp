@@ -15,26 +15,15 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds DISCO_BALL_APPEAR_DELAY = 5;
-constexpr Seconds MAIN_PARTY_TIME = 6;
-constexpr Seconds DISCO_BALL_HIDE_DELAY = 10;
 constexpr Seconds DISCO_BALL_DESCENT_TIME = 0.5F;
 constexpr Seconds DISCO_BALL_ASCENT_TIME = 1;
-constexpr float DISCO_BALL_APPEAR_Y = 6.15F;
-constexpr float FADE_ANIM_ALPHA = 0.7F;
-constexpr Seconds FADE_ANIM_TIME = 1;
-constexpr float MAIN_MUSIC_VOLUME = 0.5F;
-constexpr float INITIAL_CHEER_VOLUME = 0.8F;
 constexpr float PARTY_START_VOLUME = 0.75F;
 constexpr float PARTY_END_VOLUME = 0.8F;
 constexpr int MAIN_TRACK = 0;
 constexpr int PARTY_TRACK = 1;
-constexpr Vec3 PARTY_FX_POSITION{0, 6, 13.25F};
-constexpr float CONFETTI_POSITION_Z_OFFSET = 0.05F;
 /// The confetti's place, which serves the party's later effects too.
-constexpr Vec3 PARTY_FX_SHIFTED_POSITION = PARTY_FX_POSITION + Vec3(0, 0, CONFETTI_POSITION_Z_OFFSET);
-constexpr Vec3 CLOUD_FX_POSITION_OFFSET{0, -0.5F, -2.5F};
-constexpr Vec3 DISCO_BALL_POSITION{0, 7.55F, 12.95F};
+constexpr Vec3 PARTY_FX_SHIFTED_POSITION =
+    PartySequenceController::PARTY_FX_POSITION + Vec3(0, 0, PartySequenceController::CONFETTI_POSITION_Z_OFFSET);
 constexpr std::string_view DISCO_BALL_NAME = "DiscoBall";
 
 } // namespace

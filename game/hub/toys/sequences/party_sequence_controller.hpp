@@ -9,6 +9,19 @@ class Decoration;
 /// Stages the disco party: the world darkens, a second tune joins the first, and a disco ball comes and goes.
 class PartySequenceController final : public SequenceControllerBase {
 public:
+    static constexpr engine::Vec3 CLOUD_FX_POSITION_OFFSET{0, -0.5F, -2.5F};
+    static constexpr float CONFETTI_POSITION_Z_OFFSET = 0.05F;
+    static constexpr engine::Seconds DISCO_BALL_APPEAR_DELAY = 5;
+    static constexpr float DISCO_BALL_APPEAR_Y = 6.15F;
+    static constexpr engine::Seconds DISCO_BALL_HIDE_DELAY = 10;
+    static constexpr engine::Vec3 DISCO_BALL_POSITION{0, 7.55F, 12.95F};
+    static constexpr float FADE_ANIM_ALPHA = 0.7F;
+    static constexpr engine::Seconds FADE_ANIM_TIME = 1;
+    static constexpr float INITIAL_CHEER_VOLUME = 0.8F;
+    static constexpr float MAIN_MUSIC_VOLUME = 0.5F;
+    static constexpr engine::Seconds MAIN_PARTY_TIME = 6;
+    static constexpr engine::Vec3 PARTY_FX_POSITION{0, 6, 13.25F};
+
     using SequenceControllerBase::SequenceControllerBase;
 
     /// Until the ball has left, which is long after the UI has come back.

@@ -11,26 +11,30 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds THROW_STATE_DURATION_BASE = 0.975F;
-constexpr Seconds HIT_STATE_DURATION_BASE = 0.9F;
-constexpr Seconds PATH_ANIM_DURATION = 0.75F;
-constexpr Seconds PATH_ANIM_DELAY = 0.4F;
-constexpr Seconds BLOB_DELAY_REDUCTION = 0.2F;
-constexpr float HIT_CHANCE = 0.75F;
-constexpr float BALL_ROTATION = -90;
-constexpr std::array THROWS = {CharAnimations::BasketballThrowLeft01, CharAnimations::BasketballThrowLeft02};
 constexpr std::array SCORES = {BasketballAnimation::Score01, BasketballAnimation::Score02,
                                BasketballAnimation::Score03};
 
 } // namespace
 
-void Basketball::Init(const EnergyAccumulationDataHolder& data) {
-    ToySpineAnimatorBase::Init(data);
+Basketball::Basketball(const RiggedToyDefinition& definition, Parts parts)
+    : ToySpineAnimatorBase(definition), ballRenderer(parts.ballRenderer), ballPathHit(std::move(parts.ballPathHit)),
+      ballPathMiss(std::move(parts.ballPathMiss)), ballMoveEase(std::move(parts.ballMoveEase)),
+      soundsPack(parts.soundsPack), BALL_ROTATION(0, 0, -90) {}
+
+void Basketball::Init(const EnergyAccumulationDataHolder& energyAccumulationData) {
+    ToySpineAnimatorBase::Init(energyAccumulationData);
     Animator().PlayAnimation(BasketballAnimation::Idle, 0, true);
+    ballPathHitPositions = FlightPositions(ballPathHit);
+    ballPathMissPositions = FlightPositions(ballPathMiss);
+    ResetBallPosition();
 }
 
 Seconds Basketball::GetStateAction(BasketballState state) {
-    return state == BasketballState::Throw ? OnThrow() : OnHit();
+    switch (state) {
+    case BasketballState::Throw: return OnThrow();
+    case BasketballState::HitOrMiss: return OnHit();
+    }
+    throw std::out_of_range("_state");
 }
 
 void Basketball::OnInteractionStarted(CharControllerBase& character) {
@@ -51,15 +55,19 @@ Seconds Basketball::OnThrow() {
     CharControllerBase& character = *MainChar();
     const float speed = AnimationSpeed();
     ToggleBallRenderer(true);
+    const bool firstThrow = Random::Value() > 0.5F;
     EmptyTracks(character, {1, 0});
-    character.Animator().PlayAnimation(Random::Pick(THROWS), 0, false).SetTimeScale(speed);
+    character.Animator()
+        .PlayAnimation(firstThrow ? CharAnimations::BasketballThrowLeft01 : CharAnimations::BasketballThrowLeft02, 0,
+                       false)
+        .SetTimeScale(speed);
     character.Animator().QueueAnimation(CharAnimations::basketballThrowIdle, 0, true, 0).SetTimeScale(speed);
-    PlaySound(CharacterSounds::BasketballThrow, character.GetNode().Position());
+    PlaySound(CharacterSounds::BasketballThrow, character.SoundPack(), character.GetNode().Position());
 
-    _willHit = Random::Chance(HIT_CHANCE);
+    willHit = Random::Value() < HIT_CHANCE;
     const Seconds headStart = character.IsAdult() ? 0 : BLOB_DELAY_REDUCTION;
-    _parts.ball.Fly(_willHit ? _parts.ballPathHit : _parts.ballPathMiss, BALL_ROTATION, PATH_ANIM_DURATION / speed,
-                    (PATH_ANIM_DELAY - headStart) / speed);
+    ballRenderer.Fly(FlightAlong(willHit ? ballPathHitPositions : ballPathMissPositions), BALL_ROTATION,
+                     PATH_ANIM_DURATION / speed, (PATH_ANIM_DELAY - headStart) / speed, ballMoveEase);
     _customState = BasketballState::HitOrMiss;
     return THROW_STATE_DURATION_BASE / speed - headStart;
 }
@@ -67,18 +75,28 @@ Seconds Basketball::OnThrow() {
 Seconds Basketball::OnHit() {
     Animator().PlayAnimation(GetBasketballAnimation()).SetTimeScale(AnimationSpeed());
     Animator().QueueAnimation(BasketballAnimation::Idle, 0, true);
-    PlaySound(_willHit ? YardToySound::BasketballScore : YardToySound::BasketballMiss, GetNode().Position());
+    PlaySound(willHit ? YardToySound::BasketballScore : YardToySound::BasketballMiss, *soundsPack,
+              GetNode().Position());
     ToggleBallRenderer(false);
     _customState = BasketballState::Throw;
     return HIT_STATE_DURATION_BASE / AnimationSpeed();
 }
 
 void Basketball::ToggleBallRenderer(bool isEnabled) {
-    isEnabled ? _parts.ball.Show() : _parts.ball.Hide();
+    if (isEnabled) {
+        ballRenderer.Show(BALL_APPEAR_ANIM_DURATION);
+        ResetBallPosition();
+    } else {
+        ballRenderer.Hide(BALL_HIDE_ANIM_DURATION, [this] { ResetBallPosition(); });
+    }
+}
+
+void Basketball::ResetBallPosition() {
+    ballRenderer.RestAt(ballPathMiss.front()->Position());
 }
 
 BasketballAnimation Basketball::GetBasketballAnimation() const {
-    return _willHit ? Random::Pick(SCORES) : BasketballAnimation::Miss;
+    return willHit ? Random::Pick(SCORES) : BasketballAnimation::Miss;
 }
 
 } // namespace lumbrook::hub

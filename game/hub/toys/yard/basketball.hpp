@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/tween/curve.hpp"
 #include "engine/tween/path.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/toys/base/toy_spine_animator_base.hpp"
 
 namespace lumbrook::hub {
@@ -26,16 +28,28 @@ public:
 class Basketball final : public ToySpineAnimatorBase<BasketballSpineAnimator, BasketballAnimationsDataHolder,
                                                      BasketballAnimationData, BasketballAnimation, BasketballState> {
 public:
+    /// What the hoop's scene gives it. Each path's first transform is skipped; the rest is the flight, a waypoint
+    /// followed by its two control points. The first transform of the missing path is where the ball waits.
     struct Parts {
-        ToyBall& ball;
-        engine::PathDef ballPathHit;
-        engine::PathDef ballPathMiss;
+        ToyBall& ballRenderer;
+        std::vector<engine::Node*> ballPathHit;
+        std::vector<engine::Node*> ballPathMiss;
+        engine::Curve ballMoveEase;
+        const YardToysSoundsPackData* soundsPack = &YardToysSoundsPackData::Get();
     };
 
-    Basketball(const RiggedToyDefinition& definition, Parts parts)
-        : ToySpineAnimatorBase(definition), _parts(std::move(parts)) {}
+    static constexpr engine::Seconds THROW_STATE_DURATION_BASE = 0.975F;
+    static constexpr engine::Seconds HIT_STATE_DURATION_BASE = 0.9F;
+    static constexpr engine::Seconds PATH_ANIM_DURATION = 0.75F;
+    static constexpr engine::Seconds PATH_ANIM_DELAY = 0.4F;
+    static constexpr engine::Seconds BALL_APPEAR_ANIM_DURATION = 0.45F;
+    static constexpr engine::Seconds BALL_HIDE_ANIM_DURATION = 0.15F;
+    static constexpr engine::Seconds BLOB_DELAY_REDUCTION = 0.2F;
+    static constexpr float HIT_CHANCE = 0.75F;
 
-    void Init(const EnergyAccumulationDataHolder& data) override;
+    Basketball(const RiggedToyDefinition& definition, Parts parts);
+
+    void Init(const EnergyAccumulationDataHolder& energyAccumulationData) override;
 
 private:
     engine::Seconds GetStateAction(BasketballState state) override;
@@ -47,10 +61,18 @@ private:
     engine::Seconds OnThrow();
     engine::Seconds OnHit();
     void ToggleBallRenderer(bool isEnabled);
+    void ResetBallPosition();
     BasketballAnimation GetBasketballAnimation() const;
 
-    Parts _parts;
-    bool _willHit = false;
+    ToyBall& ballRenderer;
+    std::vector<engine::Node*> ballPathHit;
+    std::vector<engine::Node*> ballPathMiss;
+    engine::Curve ballMoveEase;
+    const YardToysSoundsPackData* soundsPack;
+    engine::Vec3 BALL_ROTATION;
+    bool willHit = false;
+    std::vector<engine::Vec3> ballPathHitPositions;
+    std::vector<engine::Vec3> ballPathMissPositions;
 };
 
 } // namespace lumbrook::hub

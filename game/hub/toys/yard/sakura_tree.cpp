@@ -19,7 +19,6 @@ namespace {
 
 using Rest = SakuraTree::WeightedAnimationAndSound;
 
-constexpr std::string_view SNEEZE_EVENT_NAME = "sneeze";
 constexpr float SCALE_ON_TOUCH = 1.1F;
 constexpr float VOICE_VOLUME = 0.5F;
 constexpr Seconds MIX_DURATION = 0.2F;

@@ -24,6 +24,8 @@ public:
 /// The blossom tree, under which characters doze or sip a coconut. It is no toy and makes no energy.
 class SakuraTree final : public OccupiableObject {
 public:
+    static constexpr std::string_view SNEEZE_EVENT_NAME = "sneeze";
+
     struct WeightedAnimationAndSound;
 
     SakuraTree(const OccupiableDefinition& definition, engine::SkeletonRenderer& skeleton);

@@ -10,10 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float SPIN_FREQUENCY = 2;
-constexpr float SPIN_AMPLITUDE = 0.6F;
-constexpr float SPIN_OFFSET_1 = 0.5F;
-constexpr float SPIN_OFFSET_2 = 0.1F;
 constexpr Seconds SPIN_MIX_TIME = 0.25F;
 /// The next turn starts before this one has ended, so that there is no pause between them.
 constexpr float SPIN_SHARE = 0.95F;

@@ -26,6 +26,11 @@ public:
 class Spinner final : public ToySpineAnimatorBase<SpinnerSpineAnimator, SpinnerAnimationsDataHolder,
                                                   SpinnerAnimationData, SpinnerAnimation, SpinnerState> {
 public:
+    static constexpr float SPIN_FREQUENCY = 2;
+    static constexpr float SPIN_AMPLITUDE = 0.6F;
+    static constexpr float SPIN_OFFSET_1 = 0.5F;
+    static constexpr float SPIN_OFFSET_2 = 0.1F;
+
     using ToySpineAnimatorBase::ToySpineAnimatorBase;
 
     void Init(const EnergyAccumulationDataHolder& data) override;

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float POMBLE_ROTATION_MULTIPLIER = 0.45F;
 constexpr Seconds SWING_MIX_TIME = 0.25F;
 constexpr Seconds STOP_MIX_DURATION = 0.75F;
 /// The next swing starts before this one has ended, so that there is no pause between them.

@@ -24,6 +24,8 @@ public:
 class Swing final : public ToySpineAnimatorBase<SwingSpineAnimator, SwingAnimationsDataHolder, SwingAnimationData,
                                                 SwingAnimation, SwingState> {
 public:
+    static constexpr float POMBLE_ROTATION_MULTIPLIER = 0.45F;
+
     Swing(const RiggedToyDefinition& definition, engine::Node& seatRotationTarget)
         : ToySpineAnimatorBase(definition), _seatRotationTarget(seatRotationTarget) {}
 

@@ -61,16 +61,18 @@ ToyBase& BuildSwing(Node& node) {
 ToyBase& BuildBasketball(Node& node) {
     const ToyPlan plan{ToyType::Basketball, {5.6F, 3.2F}, {1.9F, 3.3F}, {{1.7F, 0.08F}}};
     const RiggedToyDefinition definition = DefineRiggedToy(node, plan, "toys/hoop");
-    ToyBall& ball = AddBall(node, "toys/hoop/ball");
-    ball.RestAt(InFrontOf(node, {0.85F, 0.85F}));
+    const Vec2 rest{0.85F, 0.85F};
     return node.Add<Basketball>(
         definition,
         Basketball::Parts{
-            .ball = ball,
-            .ballPathHit = PathInFrontOf(
-                node, {{-1.7F, 3.1F}, {0.5F, 5}, {-1.6F, 5.3F}, {-1.7F, 2.3F}, {-1.7F, 2.9F}, {-1.7F, 2.6F}}),
-            .ballPathMiss = PathInFrontOf(
-                node, {{-1.15F, 3.4F}, {0.6F, 4.8F}, {-1, 5}, {-0.3F, 3.2F}, {-0.9F, 3.9F}, {-0.5F, 3.8F}})});
+            .ballRenderer = AddBall(node, "toys/hoop/ball"),
+            .ballPathHit = AddPointsInFrontOf(
+                node, "BallPathHit",
+                {rest, {-1.7F, 3.1F}, {0.5F, 5}, {-1.6F, 5.3F}, {-1.7F, 2.3F}, {-1.7F, 2.9F}, {-1.7F, 2.6F}}),
+            .ballPathMiss = AddPointsInFrontOf(
+                node, "BallPathMiss",
+                {rest, {-1.15F, 3.4F}, {0.6F, 4.8F}, {-1, 5}, {-0.3F, 3.2F}, {-0.9F, 3.9F}, {-0.5F, 3.8F}}),
+            .ballMoveEase = BallMoveEase()});
 }
 
 } // namespace lumbrook::hub

@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float COLLECTABLES_TRAIL_SCALE = 0.75F;
-constexpr Seconds COLLECTABLES_TRAIL_LENGTH = 0.065F;
 constexpr float SPAWN_SCATTER = 0.5F;
 constexpr Seconds SPEND_FLIGHT_TIME = 0.4F;
 constexpr Seconds SPEND_LINGER_TIME = 1;

@@ -15,6 +15,9 @@ namespace lumbrook::hub {
 /// units when there are not enough free trails.
 class BarsManager final : public BarsManagerBase, public IHubBarsManager {
 public:
+    static constexpr engine::Seconds COLLECTABLES_TRAIL_LENGTH = 0.065F;
+    static constexpr float COLLECTABLES_TRAIL_SCALE = 0.75F;
+
     using BarsManagerBase::BarsManagerBase;
 
     void Init(const UISoundsPackData& soundsPack, HubAreaEffectManager& fxManager);

@@ -9,13 +9,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr Seconds CLAW_BUTTON_HINT_DURATION = 0.9F;
-constexpr Color CLAW_BUTTON_HINT_COLOR{1, 1, 0.85F, 1};
-
-} // namespace
-
 ClawButton::ClawButton(Sprite inactiveClawButtonSprite)
     : _inactiveClawButtonSprite(std::move(inactiveClawButtonSprite)), _activeClawButtonSprite(Image().GetSprite()) {}
 

@@ -9,6 +9,9 @@ namespace lumbrook::hub {
 /// still reports clicks, so that the hub can offer energy.
 class ClawButton final : public BaseUIButton {
 public:
+    static constexpr engine::Color CLAW_BUTTON_HINT_COLOR{1, 1, 0.85F, 1};
+    static constexpr engine::Seconds CLAW_BUTTON_HINT_DURATION = 0.9F;
+
     /// The image's own sprite is the active look.
     explicit ClawButton(engine::Sprite inactiveClawButtonSprite);
 

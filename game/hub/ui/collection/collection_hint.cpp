@@ -9,25 +9,20 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr Seconds SHOW_ANIMATION_TIME = 0.45F;
-constexpr Seconds DISPLAY_TIME = 2;
-
-} // namespace
-
 CollectionHint::CollectionHint(std::vector<SkeletonRenderer*> pombleGraphics)
-    : _pombleGraphics(std::move(pombleGraphics)) {
+    : pombleGraphics(std::move(pombleGraphics)) {
     GetNode().SetActive(false);
 }
 
 void CollectionHint::Show(Vec3 position, PombleType pombleType) {
+    this->position = position;
     Node& node = GetNode();
     node.SetPosition(position);
     node.SetActive(true);
-    _isHiding = false;
-    for (SkeletonRenderer* graphic : _pombleGraphics) {
+    isHiding = false;
+    for (SkeletonRenderer* graphic : pombleGraphics) {
         graphic->SetSkin(CharacterSkinsConfig::GetSkinName(pombleType));
+        graphic->SetSlotsToSetupPose();
     }
     tween::Kill(node);
     node.SetLocalScale(0);
@@ -35,16 +30,16 @@ void CollectionHint::Show(Vec3 position, PombleType pombleType) {
 }
 
 void CollectionHint::Hide(Seconds delay) {
-    if (!GetNode().IsActiveSelf() || _isHiding) {
+    if (!GetNode().IsActiveSelf() || isHiding) {
         return;
     }
     tween::Kill(GetNode());
     tween::Scale(GetNode(), 0, SHOW_ANIMATION_TIME / 2)
         .SetEase(Ease::InBack)
         .SetDelay(delay)
-        .OnStart([this] { _isHiding = true; })
+        .OnStart([this] { isHiding = true; })
         .OnComplete([this] {
-            _isHiding = false;
+            isHiding = false;
             GetNode().SetActive(false);
         });
 }

@@ -57,7 +57,9 @@ CollectionMilestone& BuildCard(Node& grid, Vec2 position) {
         .nameLabel = name,
         .unavailableMark = kit::AddPicture(card, "ui/icon_question", {0, -5}, 130).GetNode(),
         .unavailableColor = UNAVAILABLE_COLOR,
-        .pombleGraphic = figure});
+        .pombleGraphic = figure,
+        .idleAnimation = "Idle",
+        .cardTapPombleAnimations = {"Dance2", "Dance1", "Dance3", "Dance5"}});
 }
 
 /// Its node is the tip of the bubble's tail.

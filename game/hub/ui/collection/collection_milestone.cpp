@@ -10,103 +10,118 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/foundation/ui/buttons/base_ui_button.hpp"
 
-#include <array>
+#include <utility>
 
 namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-/// A lit figure makes room for its name.
-constexpr float GRAPHICS_POSITION_Y_OFFSET = 15;
-constexpr float UNLOCKED_POMBLE_SCALE = 0.95F;
-constexpr Seconds SHADE_TIME = 0.1F;
-constexpr std::string_view IDLE_ANIMATION = "Idle";
-constexpr std::array<std::string_view, 4> CARD_TAP_ANIMATIONS{"Dance2", "Dance1", "Dance3", "Dance5"};
-
-} // namespace
-
 CollectionMilestone::CollectionMilestone(Definition definition)
-    : _parts(std::move(definition)), _initialPombleGraphicY(_parts.pombleOutline.GetRect().AnchoredPosition().y) {
-    const ui::ButtonColors shades = _parts.button.EngineButton().Colors();
-    _parts.button.PressedDown.Subscribe(this, [this, shades] { ShadeNamePanel(shades.pressed); });
-    _parts.button.PressedUp.Subscribe(this, [this, shades] { ShadeNamePanel(shades.normal); });
-    _parts.button.Clicked.Subscribe(this, &CollectionMilestone::OnClicked);
-}
+    : stars(std::move(definition.stars)), hintPoint(definition.hintPoint), button(definition.button),
+      background(definition.background), backgroundMask(definition.backgroundMask),
+      pombleOutline(definition.pombleOutline), namePanel(definition.namePanel), nameLabel(definition.nameLabel),
+      unavailableMark(definition.unavailableMark), unavailableColor(definition.unavailableColor),
+      pombleGraphic(definition.pombleGraphic), idleAnimation(std::move(definition.idleAnimation)),
+      cardTapPombleAnimations(std::move(definition.cardTapPombleAnimations)), UNLOCKED_POMBLE_SCALE(0.95F) {}
 
-void CollectionMilestone::InitAsPombleCard(const CharacterData& character, State initialState, Sprite background) {
+void CollectionMilestone::InitAsPombleCard(PombleType pombleType, int rating, const std::string& name,
+                                           State initialState, Sprite backgroundSprite,
+                                           const CharacterSoundsPackData& charSoundsData,
+                                           const UISoundsPackData& uiSoundsData) {
     if (IsPartyState(initialState)) {
         Log::Error("Wrong initialization method! Use 'InitAsPartyCard' method for this milestone!");
         return;
     }
-    _pombleType = character.type;
-    _rating = static_cast<std::size_t>(character.Rating());
-    _parts.background.SetSprite(std::move(background));
-    _parts.nameLabel.SetText(character.name);
-    _parts.pombleGraphic.SetSkin(CharacterSkinsConfig::GetSkinName(character.type));
-    _currentState = initialState;
+    background.SetSprite(std::move(backgroundSprite));
+    this->rating = rating;
+    nameLabel.SetText(name);
+    this->pombleType = pombleType;
+    this->charSoundsData = &charSoundsData;
+    pombleGraphic.SetSkin(CharacterSkinsConfig::GetSkinName(pombleType));
+    pombleGraphic.SetSlotsToSetupPose();
+    pombleOutline.GetNode().SetActive(true);
+    Init(initialState, uiSoundsData);
 }
 
-void CollectionMilestone::InitAsPartyCard(State initialState, Sprite partyCardVisual) {
+void CollectionMilestone::InitAsPartyCard(State initialState, Sprite partyCardVisual,
+                                          const UISoundsPackData& uiSoundsData) {
     if (!IsPartyState(initialState)) {
         Log::Error("Wrong initialization method! Use 'InitAsPombleCard' method for this milestone!");
         return;
     }
-    _parts.background.SetSprite(std::move(partyCardVisual));
-    _parts.backgroundMask.SetActive(false);
-    _parts.pombleOutline.GetNode().SetActive(false);
-    _parts.namePanel.GetNode().SetActive(false);
-    _currentState = initialState;
+    background.SetSprite(std::move(partyCardVisual));
+    pombleOutline.GetNode().SetActive(false);
+    namePanel.GetNode().SetActive(false);
+    Init(initialState, uiSoundsData);
+}
+
+void CollectionMilestone::Init(State initialState, const UISoundsPackData& uiSoundsData) {
+    this->uiSoundsData = &uiSoundsData;
+    currentState = initialState;
+    initialPombleGraphicY = pombleOutline.GetRect().AnchoredPosition().y;
 }
 
 void CollectionMilestone::UpdateState(State state) {
-    if (std::exchange(_hasUpdatedState, true) && state == _currentState) {
+    if (hasUpdatedState && state == currentState) {
         return;
     }
-    _currentState = state;
+    hasUpdatedState = true;
+    currentState = state;
     const bool isUnlocked = state == State::PombleCardUnlocked || state == State::PartyCardUnlocked;
-    _parts.unavailableMark.SetActive(!isUnlocked);
-    for (std::size_t i = 0; i < _parts.stars.size(); ++i) {
-        _parts.stars[i]->SetActive(state == State::PombleCardUnlocked && i < _rating);
+    unavailableMark.SetActive(!isUnlocked);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        stars[i]->SetActive(state == State::PombleCardUnlocked && std::cmp_less(i, rating));
     }
     if (IsPartyState(state)) {
-        _parts.background.SetColor(isUnlocked ? colors::WHITE : _parts.unavailableColor);
+        background.SetColor(isUnlocked ? colors::WHITE : unavailableColor);
     } else {
         ShowPomble(isUnlocked);
     }
 }
 
-void CollectionMilestone::ShowPomble(bool isUnlocked) const {
-    _parts.pombleOutline.GetNode().SetLocalScale(isUnlocked ? UNLOCKED_POMBLE_SCALE : 1);
-    _parts.pombleOutline.GetRect().SetAnchoredY(_initialPombleGraphicY + (isUnlocked ? GRAPHICS_POSITION_Y_OFFSET : 0));
-    _parts.backgroundMask.SetActive(isUnlocked);
-    _parts.namePanel.GetNode().SetActive(isUnlocked);
+void CollectionMilestone::OnActivate() {
+    button.PressedDown.Subscribe(this, [this] { ShadeNamePanel(button.EngineButton().Colors().pressed); });
+    button.PressedUp.Subscribe(this, [this] { ShadeNamePanel(button.EngineButton().Colors().normal); });
+    button.Clicked.Subscribe(this, &CollectionMilestone::OnClicked);
+}
 
-    SkeletonRenderer& figure = _parts.pombleGraphic;
-    figure.SetColor(isUnlocked ? colors::WHITE : _parts.unavailableColor);
+void CollectionMilestone::OnDeactivate() {
+    button.PressedDown.Unsubscribe(this);
+    button.PressedUp.Unsubscribe(this);
+    button.Clicked.Unsubscribe(this);
+}
+
+void CollectionMilestone::ShowPomble(bool isUnlocked) const {
+    pombleOutline.GetNode().SetLocalScale(isUnlocked ? UNLOCKED_POMBLE_SCALE : Vec3(1));
+    pombleOutline.GetRect().SetAnchoredY(initialPombleGraphicY + (isUnlocked ? GRAPHICS_POSITION_Y_OFFSET : 0));
+    backgroundMask.SetActive(isUnlocked);
+    namePanel.GetNode().SetActive(isUnlocked);
+
+    pombleGraphic.SetColor(isUnlocked ? colors::WHITE : unavailableColor);
     if (isUnlocked) {
-        figure.Tracks().Play(0, IDLE_ANIMATION, true);
+        pombleGraphic.Tracks().Play(0, idleAnimation, true);
     } else {
-        figure.Tracks().Clear(0);
-        figure.SetToSetupPose();
-        figure.Tracks().QueueEmpty(0, 0);
+        pombleGraphic.Tracks().Clear(0);
+        pombleGraphic.SetToSetupPose();
+        pombleGraphic.Tracks().QueueEmpty(0, 0);
     }
 }
 
 void CollectionMilestone::ShadeNamePanel(Color color) const {
-    tween::Kill(_parts.namePanel);
-    tween::Tint(_parts.namePanel, color, SHADE_TIME);
+    const ui::ButtonColors& shades = button.EngineButton().Colors();
+    tween::Kill(namePanel);
+    namePanel.SetColor(color == shades.pressed ? shades.normal : shades.pressed);
+    tween::Tint(namePanel, color, shades.fadeDuration);
 }
 
 void CollectionMilestone::OnClicked() {
-    HintShown.Raise(CurrentState(), _pombleType.value_or(PombleType{}), _parts.hintPoint.Position());
-    if (CurrentState() == State::PombleCardUnlocked) {
-        _parts.pombleGraphic.Tracks().Play(0, Random::Pick(CARD_TAP_ANIMATIONS), false);
-        _parts.pombleGraphic.Tracks().Queue(0, IDLE_ANIMATION, true, 0);
-        PlaySound(CharacterSounds::AdultHappy);
+    HintShown.Raise(currentState, pombleType, hintPoint.Position());
+    if (currentState == State::PombleCardUnlocked) {
+        pombleGraphic.Tracks().Play(0, Random::Pick(cardTapPombleAnimations), false);
+        pombleGraphic.Tracks().Queue(0, idleAnimation, true, 0);
+        PlaySound(CharacterSounds::AdultHappy, *charSoundsData);
     }
-    PlaySound(UISounds::Click);
+    PlaySound(UISounds::Click, *uiSoundsData);
 }
 
 } // namespace lumbrook::hub

@@ -4,10 +4,11 @@
 #include "engine/core/event.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/foundation/shared/enums.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/ui/buttons/base_ui_button.hpp"
 #include "game/hub/ui/collection/collection_element_base.hpp"
 
-#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -18,10 +19,6 @@ namespace engine::ui {
 class Image;
 class Text;
 } // namespace engine::ui
-
-namespace lumbrook {
-struct CharacterData;
-} // namespace lumbrook
 
 namespace lumbrook::hub {
 
@@ -53,39 +50,63 @@ public:
         engine::Node& unavailableMark;
         engine::Color unavailableColor;
         engine::SkeletonRenderer& pombleGraphic;
+        std::string idleAnimation;
+        std::vector<std::string> cardTapPombleAnimations;
     };
 
     using HintShownCallback = engine::Event<State, PombleType, engine::Vec3>;
 
-    /// At a tap, with where a hint would go.
-    HintShownCallback HintShown;
+    /// A lit figure makes room for its name.
+    static constexpr float GRAPHICS_POSITION_Y_OFFSET = 15;
 
     explicit CollectionMilestone(Definition definition);
 
     /// The look follows with the first `UpdateState`. A state of the other kind of card is refused.
-    void InitAsPombleCard(const CharacterData& character, State initialState, engine::Sprite background);
-    void InitAsPartyCard(State initialState, engine::Sprite partyCardVisual);
-
-    /// None on the party card.
-    std::optional<PombleType> Kind() const { return _pombleType; }
-    State CurrentState() const { return _currentState; }
+    void InitAsPombleCard(PombleType pombleType, int rating, const std::string& name, State initialState,
+                          engine::Sprite backgroundSprite, const CharacterSoundsPackData& charSoundsData,
+                          const UISoundsPackData& uiSoundsData);
+    void InitAsPartyCard(State initialState, engine::Sprite partyCardVisual, const UISoundsPackData& uiSoundsData);
     void UpdateState(State state);
+
+    State CurrentState() const { return currentState; }
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    /// At a tap, with where a hint would go.
+    HintShownCallback HintShown;
 
 private:
     static bool IsPartyState(State state) {
         return state == State::PartyCardUnavailable || state == State::PartyCardUnlocked;
     }
 
+    void Init(State initialState, const UISoundsPackData& uiSoundsData);
     void ShowPomble(bool isUnlocked) const;
     void ShadeNamePanel(engine::Color color) const;
     void OnClicked();
 
-    Definition _parts;
-    std::optional<PombleType> _pombleType;
-    State _currentState = State::PartyCardUnavailable;
-    bool _hasUpdatedState = false;
-    std::size_t _rating = 0;
-    float _initialPombleGraphicY;
+    std::vector<engine::Node*> stars;
+    engine::Node& hintPoint;
+    CollectionMilestoneButton& button;
+    engine::ui::Image& background;
+    engine::Node& backgroundMask;
+    engine::ui::Image& pombleOutline;
+    engine::ui::Image& namePanel;
+    engine::ui::Text& nameLabel;
+    engine::Node& unavailableMark;
+    engine::Color unavailableColor;
+    engine::SkeletonRenderer& pombleGraphic;
+    std::string idleAnimation;
+    std::vector<std::string> cardTapPombleAnimations;
+    engine::Vec3 UNLOCKED_POMBLE_SCALE;
+    State currentState = State::PombleCardUnavailable;
+    PombleType pombleType{};
+    int rating = 0;
+    bool hasUpdatedState = false;
+    const UISoundsPackData* uiSoundsData = nullptr;
+    const CharacterSoundsPackData* charSoundsData = nullptr;
+    float initialPombleGraphicY = 0;
 };
 
 } // namespace lumbrook::hub

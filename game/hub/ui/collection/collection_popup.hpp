@@ -9,16 +9,17 @@ namespace lumbrook::hub {
 class CollectionPopup final : public PopupBase {
 public:
     CollectionPopup(Definition definition, CollectionProgressionContext& progressionContext)
-        : PopupBase(std::move(definition)), _progressionContext(progressionContext) {}
+        : PopupBase(std::move(definition)), progressionContext(progressionContext) {}
 
-    void Init(const CharactersData& charactersData, const IMergeProgressData& progressData) const {
-        _progressionContext.Init(charactersData, progressData);
+    void Init(const CharactersData& charactersData, const IMergeProgressData& progressData,
+              const CharacterSoundsPackData& charSoundsData, const UISoundsPackData& uiSoundsData) const {
+        progressionContext.Init(charactersData, progressData, charSoundsData, uiSoundsData);
     }
-    void UpdateCollectionMilestones() const { _progressionContext.UpdateCollectionMilestones(); }
+    void UpdateCollectionMilestones() const { progressionContext.UpdateCollectionMilestones(); }
 
     void OnActivate() override {
         PopupBase::OnActivate();
-        _progressionContext.ScaleOutGridElements();
+        progressionContext.ScaleOutGridElements();
     }
 
     void Open() override {
@@ -32,7 +33,7 @@ public:
     }
 
 private:
-    CollectionProgressionContext& _progressionContext;
+    CollectionProgressionContext& progressionContext;
 };
 
 } // namespace lumbrook::hub

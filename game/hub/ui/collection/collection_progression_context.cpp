@@ -9,24 +9,26 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-CollectionProgressionContext::CollectionProgressionContext(const Definition& definition)
-    : CollectionContextBase(definition.elements), _parts(definition) {
-    for (CollectionMilestone* card : Elements()) {
-        card->HintShown.Subscribe(this, &CollectionProgressionContext::ShowHintOverMilestone);
-    }
-}
+CollectionProgressionContext::CollectionProgressionContext(Definition definition)
+    : CollectionContextBase(std::move(definition.elements)),
+      milestoneBackgrounds(std::move(definition.milestoneBackgrounds)),
+      partyCardVisual(std::move(definition.partyCardVisual)), progressBar(definition.progressBar),
+      hint(definition.hint) {}
 
-void CollectionProgressionContext::Init(const CharactersData& charactersData, const IMergeProgressData& progressData) {
-    _mergeProgressData = &progressData;
-    _parts.progressBar.Init(progressData);
+void CollectionProgressionContext::Init(const CharactersData& charactersData, const IMergeProgressData& progressData,
+                                        const CharacterSoundsPackData& charSoundsData,
+                                        const UISoundsPackData& uiSoundsData) {
+    mergeProgressData = &progressData;
+    progressBar.Init(progressData);
     const std::vector<PombleType>& chain = progressData.TypesForProgression();
     for (std::size_t i = 0; i < Elements().size(); ++i) {
         if (i < chain.size()) {
             const CharacterData& character = charactersData.CharactersMap().at(chain[i]);
-            Elements()[i]->InitAsPombleCard(character, StateOf(chain[i]),
-                                            _parts.milestoneBackgrounds.at(character.Rating() - 1));
+            Elements()[i]->InitAsPombleCard(chain[i], character.Rating(), character.Name(), StateOf(i),
+                                            milestoneBackgrounds.at(character.Rating() - 1), charSoundsData,
+                                            uiSoundsData);
         } else {
-            Elements()[i]->InitAsPartyCard(StateOf(std::nullopt), _parts.partyCardVisual);
+            Elements()[i]->InitAsPartyCard(StateOf(i), partyCardVisual, uiSoundsData);
         }
     }
     // The popup can be opened before the hub first asks for a refresh.
@@ -34,35 +36,44 @@ void CollectionProgressionContext::Init(const CharactersData& charactersData, co
 }
 
 void CollectionProgressionContext::UpdateCollectionMilestones() const {
-    _parts.progressBar.TryUpdateMilestones(false);
-    for (CollectionMilestone* card : Elements()) {
-        card->UpdateState(StateOf(card->Kind()));
+    progressBar.TryUpdateMilestones(false);
+    for (std::size_t i = 0; i < Elements().size(); ++i) {
+        Elements()[i]->UpdateState(StateOf(i));
     }
 }
 
-CollectionMilestone::State CollectionProgressionContext::StateOf(std::optional<PombleType> kind) const {
+CollectionMilestone::State CollectionProgressionContext::StateOf(std::size_t cell) const {
     using enum CollectionMilestone::State;
-    if (kind) {
-        return _mergeProgressData->IsTypeUnlocked(*kind, CharProgressState::Adult) ? PombleCardUnlocked
-                                                                                   : PombleCardUnavailable;
+    const std::vector<PombleType>& chain = mergeProgressData->TypesForProgression();
+    if (cell < chain.size()) {
+        return mergeProgressData->IsTypeUnlocked(chain[cell], CharProgressState::Adult) ? PombleCardUnlocked
+                                                                                        : PombleCardUnavailable;
     }
-    return _mergeProgressData->IsProgressionCompleted() ? PartyCardUnlocked : PartyCardUnavailable;
+    return mergeProgressData->IsProgressionCompleted() ? PartyCardUnlocked : PartyCardUnavailable;
+}
+
+void CollectionProgressionContext::OnActivate() {
+    for (CollectionMilestone* card : Elements()) {
+        card->HintShown.Subscribe(this, &CollectionProgressionContext::ShowHintOverMilestone);
+    }
 }
 
 void CollectionProgressionContext::OnDeactivate() {
-    _parts.hint.GetNode().SetActive(false);
+    for (CollectionMilestone* card : Elements()) {
+        card->HintShown.Unsubscribe(this);
+    }
+    hint.GetNode().SetActive(false);
 }
 
 void CollectionProgressionContext::ShowHintOverMilestone(CollectionMilestone::State state, PombleType kind,
                                                          Vec3 position) const {
-    const bool isDark = state == CollectionMilestone::State::PombleCardUnavailable;
-    if (isDark && _mergeProgressData->IsTypeUnlocked(kind, CharProgressState::Blob)) {
-        _parts.hint.Show(position, kind);
-        return;
-    }
-    _parts.hint.Hide(0);
-    if (isDark) {
-        _parts.progressBar.PlayMilestoneHintAnimation(kind);
+    if (state != CollectionMilestone::State::PombleCardUnavailable) {
+        hint.Hide(0);
+    } else if (mergeProgressData->IsTypeUnlocked(kind, CharProgressState::Blob)) {
+        hint.Show(position, kind);
+    } else {
+        hint.Hide(0);
+        progressBar.PlayMilestoneHintAnimation(kind);
     }
 }
 

@@ -26,20 +26,25 @@ public:
         CollectionHint& hint;
     };
 
-    explicit CollectionProgressionContext(const Definition& definition);
+    explicit CollectionProgressionContext(Definition definition);
 
-    void Init(const CharactersData& charactersData, const IMergeProgressData& progressData);
+    void Init(const CharactersData& charactersData, const IMergeProgressData& progressData,
+              const CharacterSoundsPackData& charSoundsData, const UISoundsPackData& uiSoundsData);
     void UpdateCollectionMilestones() const;
 
+    void OnActivate() override;
     void OnDeactivate() override;
 
 private:
-    /// Lit once the kind has had an adult, or, on the party card, once the whole chain has.
-    CollectionMilestone::State StateOf(std::optional<PombleType> kind) const;
+    /// Lit once the kind of the cell has had an adult, or, on a party card, once the whole chain has.
+    CollectionMilestone::State StateOf(std::size_t cell) const;
     void ShowHintOverMilestone(CollectionMilestone::State state, PombleType kind, engine::Vec3 position) const;
 
-    Definition _parts;
-    const IMergeProgressData* _mergeProgressData = nullptr;
+    std::vector<engine::Sprite> milestoneBackgrounds;
+    engine::Sprite partyCardVisual;
+    MergeProgressBar& progressBar;
+    CollectionHint& hint;
+    const IMergeProgressData* mergeProgressData = nullptr;
 };
 
 } // namespace lumbrook::hub

@@ -14,80 +14,101 @@ using namespace engine;
 
 namespace {
 
-using Items = std::vector<InventoryItemData>;
-
 constexpr Seconds BARS_SHOW_TIME = 0.45F;
 
-InventoryItemData* Find(Items& items, std::string_view name) {
-    const auto found = std::ranges::find(items, name, &InventoryItemData::name);
+InventoryItemData* Find(std::vector<InventoryItemData>& items, std::string_view name) {
+    const auto found = std::ranges::find(items, name, &InventoryItemData::Name);
     return found == items.end() ? nullptr : &*found;
 }
 
-Items CountCapsules() {
-    Items kinds;
-    for (const InventoryCapsule& capsule : HubData().InventoryCapsules()) {
-        if (InventoryItemData* kind = Find(kinds, NameOf(capsule->type))) {
-            ++kind->amount;
-        } else {
-            const ItemGraphicData look(CharacterSkinsConfig::GetSkinName(capsule->type));
-            kinds.push_back({ToString(capsule->type), 1, look, SortedItem::Capsules});
-        }
-    }
-    return kinds;
-}
-
-/// Keeps the order of `shown`, and appends what is new.
-void BringUpToDate(Items& shown, Items current) {
-    std::erase_if(shown, [&](const InventoryItemData& item) { return !Find(current, item.name); });
-    for (InventoryItemData& item : current) {
-        if (InventoryItemData* known = Find(shown, item.name)) {
-            known->amount = item.amount;
-        } else {
-            shown.push_back(std::move(item));
-        }
+/// Drops the entries whose names are no longer there, when the list and the names are not as many.
+template <class Names>
+void RemoveGone(std::vector<InventoryItemData>& items, std::size_t count, const Names& isThere) {
+    if (items.size() != count) {
+        std::erase_if(items, [&](const InventoryItemData& item) { return !isThere(item.Name()); });
     }
 }
 
 } // namespace
 
 void CollectionInventoryContext::Init(const FoodItemsData& foodItemsData, float visibleBarPositionY) {
-    _foodItemsData = &foodItemsData;
-    _coinsBar.GetRect().SetAnchoredY(visibleBarPositionY);
-    _materialsBar.GetRect().SetAnchoredY(visibleBarPositionY);
+    this->foodItemsData = &foodItemsData;
+    coinsBar.GetRect().SetAnchoredY(visibleBarPositionY);
+    materialsBar.GetRect().SetAnchoredY(visibleBarPositionY);
 }
 
 void CollectionInventoryContext::ToggleBars(bool isEnabled) const {
     if (isEnabled) {
-        _coinsBar.SetAmount(PlayerData().Coins());
-        _materialsBar.SetAmount(PlayerData().Materials());
+        coinsBar.SetAmount(PlayerData().Coins());
+        materialsBar.SetAmount(PlayerData().Materials());
     }
-    for (Node* bar : {&_coinsBar.GetNode(), &_materialsBar.GetNode()}) {
-        tween::Kill(bar);
-        bar->SetLocalScale(isEnabled ? 0 : 1);
-        if (isEnabled) {
-            tween::Scale(*bar, 1, BARS_SHOW_TIME).SetEase(Ease::OutBack);
-        } else {
-            tween::Scale(*bar, 0, BARS_SHOW_TIME / 2).SetEase(Ease::InBack);
-        }
-    }
+    Node& coins = coinsBar.GetNode();
+    Node& materials = materialsBar.GetNode();
+    tween::Kill(coins);
+    tween::Kill(materials);
+    const float from = isEnabled ? 0 : 1;
+    const float to = isEnabled ? 1 : 0;
+    coins.SetLocalScale(from);
+    materials.SetLocalScale(from);
+    // The materials bar follows the coins bar step by step.
+    tween::Scale(coins, to, isEnabled ? BARS_SHOW_TIME : BARS_SHOW_TIME / 2)
+        .SetEase(isEnabled ? Ease::OutBack : Ease::InBack)
+        .OnUpdate([&coins, &materials] { materials.SetLocalScale(coins.LocalScale()); })
+        .OnComplete([&materials, to] { materials.SetLocalScale(to); });
 }
 
 void CollectionInventoryContext::UpdateInventoryItems() {
-    BringUpToDate(_capsules, CountCapsules());
-    BringUpToDate(_foods, CountFoods());
+    CountCapsules();
+    UpdateCapsuleItems();
+    UpdateFoodItems();
     FillCells();
 }
 
-Items CollectionInventoryContext::CountFoods() const {
-    Items foods;
-    for (const IFoodData& food : HubData().GetInventoryFoods()) {
-        const auto& catalogue = _foodItemsData->FoodMap();
-        if (const auto entry = catalogue.find(food.FoodType()); entry != catalogue.end()) {
-            foods.push_back({ToString(food.FoodType()), food.TotalAmount(),
-                             ItemGraphicData(Sprite(entry->second.Sprite())), SortedItem::Food});
+void CollectionInventoryContext::CountCapsules() {
+    currentInventoryCapsules.clear();
+    currentCapsulesAmounts.clear();
+    for (const InventoryCapsule& capsule : HubData().InventoryCapsules()) {
+        currentInventoryCapsules.push_back(capsule->type);
+        ++currentCapsulesAmounts[ToString(capsule->type)];
+    }
+}
+
+void CollectionInventoryContext::UpdateCapsuleItems() {
+    Items& capsules = sortedInventoryItems.at(SortedItem::Capsules);
+    for (const auto& [name, count] : currentCapsulesAmounts) {
+        if (InventoryItemData* item = Find(capsules, name)) {
+            item->SetAmount(count);
+        } else {
+            capsules.emplace_back(name, count, ItemGraphicData(CharacterSkinsConfig::GetSkinName(name)),
+                                  SortedItem::Capsules);
         }
     }
-    return foods;
+    RemoveGone(capsules, currentCapsulesAmounts.size(),
+               [this](const std::string& name) { return currentCapsulesAmounts.contains(name); });
+}
+
+void CollectionInventoryContext::UpdateFoodItems() {
+    Items& foods = sortedInventoryItems.at(SortedItem::Food);
+    const auto& inventory = HubData().GetInventoryFoods();
+    std::vector<std::string> names;
+    const auto& catalogue = foodItemsData->FoodMap();
+    for (const IFoodData& food : inventory) {
+        // A food that the area's catalogue lacks has no picture to show, and is left out.
+        const auto entry = catalogue.find(food.FoodType());
+        if (entry == catalogue.end()) {
+            continue;
+        }
+        const std::string name = ToString(food.FoodType());
+        names.push_back(name);
+        if (InventoryItemData* item = Find(foods, name)) {
+            item->SetAmount(food.TotalAmount());
+        } else {
+            foods.emplace_back(name, food.TotalAmount(), ItemGraphicData(Sprite(entry->second.Sprite())),
+                               SortedItem::Food);
+        }
+    }
+    RemoveGone(foods, names.size(),
+               [&names](const std::string& name) { return std::ranges::find(names, name) != names.end(); });
 }
 
 void CollectionInventoryContext::SubscribeToEvents() {
@@ -103,16 +124,20 @@ void CollectionInventoryContext::UnsubscribeFromEvents() const {
 }
 
 void CollectionInventoryContext::FillCells() const {
-    Items items = _capsules;
-    items.insert(items.end(), _foods.begin(), _foods.end());
-    if (items.size() > Elements().size()) {
-        Log::Error("Index out of items list bounds!");
-    }
-    for (std::size_t i = 0; i < Elements().size(); ++i) {
-        Elements()[i]->GetNode().SetActive(i < items.size());
-        if (i < items.size()) {
-            Elements()[i]->SetData(items[i]);
+    std::size_t cell = 0;
+    for (const auto& [group, items] : sortedInventoryItems) {
+        for (const InventoryItemData& item : items) {
+            if (cell >= Elements().size()) {
+                Log::Error("Index out of items list bounds!");
+                return;
+            }
+            Elements()[cell]->GetNode().SetActive(true);
+            Elements()[cell]->SetData(item.GraphicData(), item.Amount(), item.ItemType());
+            ++cell;
         }
+    }
+    for (; cell < Elements().size(); ++cell) {
+        Elements()[cell]->GetNode().SetActive(false);
     }
 }
 

@@ -3,7 +3,11 @@
 #include "game/hub/ui/collection/collection_context_base.hpp"
 #include "game/hub/ui/inventory/inventory_item.hpp"
 
+#include "engine/core/ordered_map.hpp"
+#include "game/foundation/shared/enums.hpp"
+
 #include <memory>
+#include <string>
 
 namespace lumbrook {
 class CurrencyBar;
@@ -17,11 +21,8 @@ struct FoodItemsData;
 /// next for as long as any of it is left.
 class CollectionInventoryContext final : public CollectionContextBase<InventoryItem> {
 public:
-    /// A press on a cell, while the cells are subscribed.
-    engine::Event<SortedItem> ItemClicked;
-
     CollectionInventoryContext(std::vector<InventoryItem*> cells, CurrencyBar& coinsBar, CurrencyBar& materialsBar)
-        : CollectionContextBase(std::move(cells)), _coinsBar(coinsBar), _materialsBar(materialsBar) {}
+        : CollectionContextBase(std::move(cells)), coinsBar(coinsBar), materialsBar(materialsBar) {}
 
     void Init(const FoodItemsData& foodItemsData, float visibleBarPositionY);
     void ToggleBars(bool isEnabled) const;
@@ -29,15 +30,25 @@ public:
     void SubscribeToEvents();
     void UnsubscribeFromEvents() const;
 
+    /// A press on a cell, while the cells are subscribed.
+    engine::Event<SortedItem> ItemClicked;
+
 private:
-    std::vector<InventoryItemData> CountFoods() const;
+    using Items = std::vector<InventoryItemData>;
+
+    void CountCapsules();
+    void UpdateCapsuleItems();
+    void UpdateFoodItems();
     void FillCells() const;
 
-    CurrencyBar& _coinsBar;
-    CurrencyBar& _materialsBar;
-    const FoodItemsData* _foodItemsData = nullptr;
-    std::vector<InventoryItemData> _capsules;
-    std::vector<InventoryItemData> _foods;
+    CurrencyBar& coinsBar;
+    CurrencyBar& materialsBar;
+    const FoodItemsData* foodItemsData = nullptr;
+    std::vector<PombleType> currentInventoryCapsules;
+    /// By the kind's name, in the order of each kind's first capsule.
+    engine::OrderedMap<std::string, int> currentCapsulesAmounts;
+    engine::OrderedMap<SortedItem, Items> sortedInventoryItems{
+        {SortedItem::Capsules, {}}, {SortedItem::Food, {}}, {SortedItem::Diamonds, {}}};
     /// On the heap, so that the context can be moved into its popup.
     std::unique_ptr<engine::Lifetime> _cellSubscriptions = std::make_unique<engine::Lifetime>();
 };

@@ -9,21 +9,15 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr int AMOUNT_LIMIT = 99;
-
-} // namespace
-
 InventoryItem::InventoryItem(ItemGraphic& graphic, ui::Text& amountLabel, InventoryItemButton& button)
-    : _graphic(graphic), _amountLabel(amountLabel) {
-    button.Clicked.Subscribe(this, [this] { Clicked.Raise(_itemType); });
+    : graphic(graphic), amountLabel(amountLabel), button(button) {
+    this->button.Clicked.Subscribe(this, [this] { Clicked.Raise(itemType); });
 }
 
-void InventoryItem::SetData(const InventoryItemData& data) {
-    _graphic.SetGraphic(data.graphicData);
-    _amountLabel.SetText(data.amount > AMOUNT_LIMIT ? fmt::format("+{}", AMOUNT_LIMIT) : std::to_string(data.amount));
-    _itemType = data.itemType;
+void InventoryItem::SetData(const ItemGraphicData& graphicData, int amount, SortedItem itemType) {
+    graphic.SetGraphic(graphicData);
+    amountLabel.SetText(amount > AMOUNT_LIMIT ? fmt::format("+{}", AMOUNT_LIMIT) : std::to_string(amount));
+    this->itemType = itemType;
 }
 
 } // namespace lumbrook::hub

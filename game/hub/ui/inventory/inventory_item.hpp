@@ -24,26 +24,44 @@ public:
 };
 
 /// How many the inventory holds of one kind of capsule or one food.
-struct InventoryItemData {
+class InventoryItemData {
+public:
+    InventoryItemData(std::string name, int amount, ItemGraphicData graphicData, SortedItem itemType)
+        : name(std::move(name)), amount(amount), graphicData(std::move(graphicData)), itemType(itemType) {}
+
+    /// The enumeration name of the capsule kind or of the food.
+    const std::string& Name() const { return name; }
+    int Amount() const { return amount; }
+    const ItemGraphicData& GraphicData() const { return graphicData; }
+    SortedItem ItemType() const { return itemType; }
+
+    void SetAmount(int amount) { this->amount = amount; }
+
+private:
     std::string name;
-    int amount = 0;
+    int amount;
     ItemGraphicData graphicData;
-    SortedItem itemType = SortedItem::Capsules;
+    SortedItem itemType;
 };
 
 /// One cell of the inventory.
 class InventoryItem final : public CollectionElementBase {
 public:
+    static constexpr int AMOUNT_LIMIT = 99;
+
     engine::Event<SortedItem> Clicked;
 
     InventoryItem(ItemGraphic& graphic, engine::ui::Text& amountLabel, InventoryItemButton& button);
 
-    void SetData(const InventoryItemData& data);
+    void SetData(const ItemGraphicData& graphicData, int amount, SortedItem itemType);
+
+    SortedItem ItemType() const { return itemType; }
 
 private:
-    ItemGraphic& _graphic;
-    engine::ui::Text& _amountLabel;
-    SortedItem _itemType = SortedItem::Capsules;
+    ItemGraphic& graphic;
+    engine::ui::Text& amountLabel;
+    InventoryItemButton& button;
+    SortedItem itemType = SortedItem::Capsules;
 };
 
 } // namespace lumbrook::hub

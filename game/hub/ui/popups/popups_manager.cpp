@@ -11,13 +11,14 @@ namespace lumbrook::hub {
 using namespace engine;
 
 void PopupsManager::LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
+                             const UISoundsPackData& uiSoundsPack, const CharacterSoundsPackData& charSoundsPack,
                              const std::vector<FoodTypes>& availableFoods, const IMergeProgressData& progressData,
                              IBarsManager& barsManager) {
     if (CapsuleShopPopup* shop = GetShopPopup()) {
-        shop->Init(charsData, foodItemsData, availableFoods, barsManager, progressData);
+        shop->Init(charsData, foodItemsData, uiSoundsPack, availableFoods, barsManager, progressData);
     }
     if (const CollectionPopup* collection = GetCollectionPopup()) {
-        collection->Init(charsData, progressData);
+        collection->Init(charsData, progressData, charSoundsPack, uiSoundsPack);
     }
     if (InventoryPopup* inventory = GetInventoryPopup()) {
         inventory->Init(foodItemsData, barsManager.VisibleBarPositionY());

@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.hpp"
 #include "game/foundation/shared/enums.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/ui/popups/popups_manager_base.hpp"
 #include "game/hub/ui/inventory/sorted_item.hpp"
 
@@ -25,6 +26,7 @@ public:
     using PopupsManagerBase::PopupsManagerBase;
 
     void LateInit(const CharactersData& charsData, const FoodItemsData& foodItemsData,
+                  const UISoundsPackData& uiSoundsPack, const CharacterSoundsPackData& charSoundsPack,
                   const std::vector<FoodTypes>& availableFoods, const IMergeProgressData& progressData,
                   IBarsManager& barsManager);
     void UpdateManually();

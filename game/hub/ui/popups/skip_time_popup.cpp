@@ -10,8 +10,6 @@ namespace lumbrook::hub {
 
 namespace {
 
-constexpr std::string_view POPUP_TITLE = "Skip time!";
-
 void Show(const SkipTimePopup::Preview& preview, PombleType pomble, const TimerProgress& timer) {
     preview.graphic.SetSkin(CharacterSkinsConfig::GetSkinName(pomble));
     preview.timerText.SetText(timer.text);

@@ -18,6 +18,8 @@ struct TimerProgress;
 /// Offers to shorten a capsule's wait, showing its timer before and after.
 class SkipTimePopup final : public AdPopupBase {
 public:
+    static constexpr std::string_view POPUP_TITLE = "Skip time!";
+
     /// A capsule with its timer.
     struct Preview {
         engine::SkeletonRenderer& graphic;

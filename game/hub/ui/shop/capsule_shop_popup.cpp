@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/tweens.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/foundation/shared/merge_progress_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
@@ -20,156 +21,213 @@ namespace lumbrook::hub {
 using namespace engine;
 
 CapsuleShopPopup::CapsuleShopPopup(Definition definition, Parts parts)
-    : PopupBase(std::move(definition)), _shop(std::move(parts)),
-      _bagShowPosY(_shop.bag.GetRect().AnchoredPosition().y) {
-    _shop.bag.GetRect().SetAnchoredY(_shop.bagHidePosY);
+    : PopupBase(std::move(definition)), buyCapsuleButtons(std::move(parts.buyCapsuleButtons)),
+      foodButtonTemplate(std::move(parts.foodButtonTemplate)), foodHolder(parts.foodHolder),
+      foodGridTransform(parts.foodGridTransform), capsuleHolder(parts.capsuleHolder), bagButton(parts.bagButton),
+      capsulesButton(parts.capsulesButton), foodButton(parts.foodButton), bagHidePosY(parts.bagHidePosY),
+      bag(parts.bag) {}
+
+void CapsuleShopPopup::Init(const CharactersData& data, const FoodItemsData& foodItemsData,
+                            const UISoundsPackData& soundsPack, const std::vector<FoodTypes>& availableFoods,
+                            IBarsManager& barsManager, const IMergeProgressData& progressData) {
+    charactersData = &data;
+    this->foodItemsData = &foodItemsData;
+    this->soundsPack = &soundsPack;
+    this->availableFoods = availableFoods;
+    this->barsManager = &barsManager;
+    mergeProgressData = &progressData;
+    bagShowPosY = bag.GetRect().AnchoredPosition().y;
+    bag.GetRect().SetAnchoredY(bagHidePosY);
+    bag.Init();
     OpenCapsulePage();
-    _shop.capsulesButton.Clicked.Subscribe(this, &CapsuleShopPopup::OpenCapsulePageWithSound);
-    _shop.foodButton.Clicked.Subscribe(this, &CapsuleShopPopup::OpenFoodPage);
-    _shop.bagButton.Clicked.Subscribe(this, &CapsuleShopPopup::ProcessBagButtonClick);
+    InitCapsuleButtons();
+    InitFoodButtons();
 }
 
-void CapsuleShopPopup::Init(const CharactersData& charactersData, const FoodItemsData& foodItemsData,
-                            const std::vector<FoodTypes>& availableFoods, IBarsManager& barsManager,
-                            const IMergeProgressData& progressData) {
-    _barsManager = &barsManager;
-    _mergeProgressData = &progressData;
-    _shop.bag.Init();
-
-    const std::vector<CharacterData>& characters = charactersData.Characters();
-    for (std::size_t i = 0; i < std::min(characters.size(), _shop.buyCapsuleButtons.size()); ++i) {
-        ShopCapsuleButton& button = *_shop.buyCapsuleButtons[i];
-        button.Init(characters[i].type, characters[i].price);
-        button.OnClick.Subscribe(this, [this, &button] { TryBuyCapsule(button); });
-    }
-    for (const FoodTypes food : availableFoods) {
-        const FoodData& entry = foodItemsData.FoodMap().at(food);
-        ShopFoodButton& button = *_buyFoodButtons.emplace_back(&_shop.foodButtonTemplate());
-        button.SetState(ShopFoodState::Disabled);
-        button.Init(food, entry.Sprite(), entry.Price());
-        button.OnClick.Subscribe(this, [this, &button] { TryBuyFood(button); });
-    }
-    UpdateButtons();
-}
-
-void CapsuleShopPopup::UpdateButtons() const {
-    UpdateCapsuleButtons();
-    UpdateFoodButtons();
-}
-
-void CapsuleShopPopup::UpdateCapsuleButtons() const {
+void CapsuleShopPopup::InitCapsuleButtons() {
+    const std::vector<CharacterData>& characters = charactersData->Characters();
     const int coins = PlayerData().Coins();
-    for (ShopCapsuleButton* button : _shop.buyCapsuleButtons) {
-        if (!button->PombleType()) {
-            button->SetState(ShopCapsuleState::Disabled);
-        } else if (!_mergeProgressData->IsTypeUnlocked(*button->PombleType(), CharProgressState::Adult)) {
-            button->SetState(ShopCapsuleState::Unavailable);
+    for (std::size_t i = 0; i < buyCapsuleButtons.size(); ++i) {
+        ShopCapsuleButton& button = *buyCapsuleButtons[i];
+        if (i < characters.size()) {
+            const PombleType kind = characters[i].type;
+            button.Init(kind, characters[i].price);
+            UpdateButtonState(button, coins);
+            pomblesGraphicData.insert_or_assign(
+                kind, ItemGraphicData(CharacterSkinsConfig::GetSkinName(kind, HubAreaType::Home)));
         } else {
-            button->SetState(coins < button->Price() ? ShopCapsuleState::Inactive : ShopCapsuleState::Active);
+            button.SetState(ShopCapsuleState::Disabled);
         }
     }
 }
 
-void CapsuleShopPopup::UpdateFoodButtons() const {
-    for (ShopFoodButton* button : _buyFoodButtons) {
-        button->UpdateButtonState(PlayerData().Coins());
+void CapsuleShopPopup::InitFoodButtons() {
+    const int coins = PlayerData().Coins();
+    for (const FoodTypes food : availableFoods) {
+        const FoodData& entry = foodItemsData->FoodMap().at(food);
+        ShopFoodButton& button = *buyFoodButtons.emplace_back(&foodButtonTemplate(foodGridTransform));
+        button.SetState(ShopFoodState::Disabled);
+        button.Init(food, entry.Sprite(), entry.Price());
+        button.UpdateButtonState(coins);
+        foodGraphicData.insert_or_assign(food, ItemGraphicData(Sprite(entry.Sprite())));
     }
 }
 
+void CapsuleShopPopup::UpdateButtons() const {
+    const int coins = PlayerData().Coins();
+    UpdateCapsuleButtons(coins);
+    UpdateFoodButtons(coins);
+}
+
+void CapsuleShopPopup::UpdateCapsuleButtons(int coins) const {
+    for (ShopCapsuleButton* button : SellingCapsuleButtons()) {
+        UpdateButtonState(*button, coins);
+    }
+}
+
+void CapsuleShopPopup::UpdateFoodButtons(int coins) const {
+    for (ShopFoodButton* button : buyFoodButtons) {
+        button->UpdateButtonState(coins);
+    }
+}
+
+void CapsuleShopPopup::UpdateButtonState(ShopCapsuleButton& button, int coins) const {
+    if (mergeProgressData->IsTypeUnlocked(button.PombleType(), CharProgressState::Adult)) {
+        button.SetState(coins < button.Price() ? ShopCapsuleState::Inactive : ShopCapsuleState::Active);
+    } else {
+        button.SetState(ShopCapsuleState::Unavailable);
+    }
+}
+
+// A button beyond the characters stays hidden: refreshed, it would offer a kind that it was never given.
+std::span<ShopCapsuleButton* const> CapsuleShopPopup::SellingCapsuleButtons() const {
+    const std::size_t count = charactersData ? charactersData->Characters().size() : 0;
+    return std::span(buyCapsuleButtons).first(std::min(count, buyCapsuleButtons.size()));
+}
+
 void CapsuleShopPopup::UpdateManually() const {
-    _shop.bag.UpdateManually();
+    bag.UpdateManually();
 }
 
 bool CapsuleShopPopup::HasUnlockedCapsuleToBuy() const {
-    return std::ranges::any_of(_shop.buyCapsuleButtons, &ShopCapsuleButton::IsAvailable);
+    return std::ranges::any_of(buyCapsuleButtons, &ShopCapsuleButton::IsAvailable);
 }
 
 bool CapsuleShopPopup::HasCapsuleToBuy() const {
-    return std::ranges::any_of(_shop.buyCapsuleButtons, &ShopCapsuleButton::IsActive);
+    return std::ranges::any_of(buyCapsuleButtons, &ShopCapsuleButton::IsActive);
+}
+
+void CapsuleShopPopup::OnActivate() {
+    PopupBase::OnActivate();
+    for (ShopCapsuleButton* button : buyCapsuleButtons) {
+        button->OnClick.Subscribe(this, &CapsuleShopPopup::TryBuyCapsule);
+    }
+    for (ShopFoodButton* button : buyFoodButtons) {
+        button->OnClick.Subscribe(this, &CapsuleShopPopup::TryBuyFood);
+    }
+    capsulesButton.Clicked.Subscribe(this, &CapsuleShopPopup::OpenCapsulePageWithSound);
+    foodButton.Clicked.Subscribe(this, &CapsuleShopPopup::OpenFoodPage);
+    bagButton.Clicked.Subscribe(this, &CapsuleShopPopup::ProcessBagButtonClick);
+}
+
+void CapsuleShopPopup::OnDeactivate() {
+    PopupBase::OnDeactivate();
+    for (ShopCapsuleButton* button : buyCapsuleButtons) {
+        button->OnClick.Unsubscribe(this);
+    }
+    for (ShopFoodButton* button : buyFoodButtons) {
+        button->OnClick.Unsubscribe(this);
+    }
+    capsulesButton.Clicked.Unsubscribe(this);
+    foodButton.Clicked.Unsubscribe(this);
+    bagButton.Clicked.Unsubscribe(this);
 }
 
 void CapsuleShopPopup::Open() {
     PopupBase::Open();
-    tween::Kill(_shop.bag.GetNode());
-    tween::MoveAnchoredY(_shop.bag.GetRect(), _bagShowPosY, OPEN_ANIMATION_TIME).SetEase(Ease::OutBack);
-    _shop.bagButton.SetInteractable(true);
+    tween::Kill(bag.GetNode());
+    tween::MoveAnchoredY(bag.GetRect(), bagShowPosY, OPEN_ANIMATION_TIME).SetEase(Ease::OutBack);
+    bagButton.SetInteractable(true);
+    totalCoinsSpent = 0;
     _isSelling = true;
 }
 
 void CapsuleShopPopup::Close() {
     _isSelling = false;
-    _shop.bagButton.SetInteractable(false);
-    TrackingManager::TryTrackCapsuleShopPurchase(std::exchange(_totalCoinsSpent, 0));
+    bagButton.SetInteractable(false);
+    RewardsData().SaveShopBagItems();
+    TrackingManager::TryTrackCapsuleShopPurchase(totalCoinsSpent);
     PopupBase::Close();
-    tween::Kill(_shop.bag.GetNode());
-    tween::MoveAnchoredY(_shop.bag.GetRect(), _shop.bagHidePosY, CLOSE_ANIMATION_TIME);
+    tween::Kill(bag.GetNode());
+    tween::MoveAnchoredY(bag.GetRect(), bagHidePosY, CLOSE_ANIMATION_TIME);
 }
 
 void CapsuleShopPopup::OnCloseAnimationCompleted() {
-    _shop.bag.Clear();
+    bag.Clear();
     PopupBase::OnCloseAnimationCompleted();
 }
 
 void CapsuleShopPopup::OpenCapsulePage() const {
-    ShowPage(false);
+    capsulesButton.SetInteractable(false);
+    foodButton.SetInteractable(true);
+    foodHolder.SetActive(false);
+    capsuleHolder.SetActive(true);
 }
 
 void CapsuleShopPopup::OpenCapsulePageWithSound() const {
     OpenCapsulePage();
-    PlaySound(UISounds::Click);
+    PlaySound(UISounds::Click, *soundsPack);
 }
 
 void CapsuleShopPopup::OpenFoodPage() const {
-    ShowPage(true);
-    PlaySound(UISounds::Click);
+    capsulesButton.SetInteractable(true);
+    foodButton.SetInteractable(false);
+    capsuleHolder.SetActive(false);
+    foodHolder.SetActive(true);
+    PlaySound(UISounds::Click, *soundsPack);
 }
 
-void CapsuleShopPopup::ShowPage(bool isFoodPage) const {
-    _shop.capsulesButton.SetInteractable(isFoodPage);
-    _shop.foodButton.SetInteractable(!isFoodPage);
-    _shop.capsuleHolder.SetActive(!isFoodPage);
-    _shop.foodHolder.SetActive(isFoodPage);
-}
-
-void CapsuleShopPopup::TryBuyCapsule(const ShopCapsuleButton& button) {
-    if (TryPayFor(button, &ShopBag::AddCapsule)) {
-        UpdateCapsuleButtons();
-        RewardsData().AddCapsuleToShopBagAndDontSave(*button.PombleType());
+// The bag is saved at each purchase as well as at closing: the coins are saved at once, and goods paid for must
+// not be lost with an app that stops while the shop is open.
+void CapsuleShopPopup::TryBuyCapsule(PombleType pombleType, int price) {
+    if (TryPay(price, [&] { return bag.AddCapsule(pomblesGraphicData.at(pombleType)); })) {
+        UpdateCapsuleButtons(PlayerData().Coins());
+        RewardsData().AddCapsuleToShopBagAndDontSave(pombleType);
         RewardsData().SaveShopBagItems();
-        CapsuleBought.Raise(*button.PombleType());
+        CapsuleBought.Raise(pombleType);
     }
 }
 
-void CapsuleShopPopup::TryBuyFood(const ShopFoodButton& button) {
-    if (TryPayFor(button, &ShopBag::AddFood)) {
-        UpdateFoodButtons();
-        RewardsData().AddFoodToShopBagAndDontSave(button.FoodType());
+void CapsuleShopPopup::TryBuyFood(FoodTypes food, int price) {
+    if (TryPay(price, [&] { return bag.AddFood(foodGraphicData.at(food)); })) {
+        UpdateFoodButtons(PlayerData().Coins());
+        RewardsData().AddFoodToShopBagAndDontSave(food);
         RewardsData().SaveShopBagItems();
-        FoodBought.Raise(button.FoodType());
+        FoodBought.Raise(food);
     }
 }
 
-bool CapsuleShopPopup::TryPayFor(const ShopGoodsButton& good, AddToBag addToBag) {
+bool CapsuleShopPopup::TryPay(int price, const std::function<bool()>& addToBag) {
     if (!_isSelling) {
         return false;
     }
     const int coins = PlayerData().Coins();
-    if (coins < good.Price()) {
-        _barsManager->PlayCoinsShortageAnimation();
+    if (coins < price) {
+        barsManager->PlayCoinsShortageAnimation();
         PurchaseFailed.Raise();
         return false;
     }
-    if (!(_shop.bag.*addToBag)(good.Look())) {
+    if (!addToBag()) {
         return false;
     }
-    PlayerData().SetCoins(coins - good.Price());
-    _totalCoinsSpent += good.Price();
+    PlayerData().SetCoins(coins - price);
+    totalCoinsSpent += price;
     return true;
 }
 
 void CapsuleShopPopup::ProcessBagButtonClick() {
     if (RewardsData().IsShopBagEmpty()) {
-        PlaySound(UISounds::Click);
+        PlaySound(UISounds::Click, *soundsPack);
     } else {
         OnPopupClosedEvent(true);
     }

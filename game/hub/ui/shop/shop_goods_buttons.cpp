@@ -9,88 +9,95 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
+ShopGoodsButton::ShopGoodsButton(const PriceTag& tag)
+    : coinImage(tag.coinImage), priceLabelImage(tag.priceLabelImage), priceLabel(tag.priceLabel),
+      priceColor(tag.priceLabel.GetColor()) {}
 
-constexpr std::string_view ACTIVE_CAPSULE_ANIMATION = "Idle02";
-
-} // namespace
-
-ShopGoodsButton::ShopGoodsButton(const Definition& definition)
-    : _parts(definition), _priceColor(definition.priceLabel.GetColor()) {
+void ShopGoodsButton::Offer(int price) {
+    this->price = price;
     PressedDown.Subscribe(this, [this] {
         if (Interactable()) {
-            OnClick.Raise();
+            OnPressed();
         }
     });
+    priceLabel.SetText(std::to_string(price));
 }
 
-void ShopGoodsButton::Offer(ItemGraphicData look, int price) {
-    _price = price;
-    _parts.graphic.SetGraphic(std::move(look));
-    _parts.priceLabel.SetText(std::to_string(price));
+void ShopGoodsButton::Tint(Color tint, Renderer& graphic) const {
+    coinImage.SetColor(tint);
+    priceLabelImage.SetColor(tint);
+    priceLabel.SetColor(priceColor * tint);
+    graphic.SetColor(tint);
 }
 
-Color ShopGoodsButton::AffordableTint(bool isAffordable) const {
-    const ui::ButtonColors& shades = EngineButton().Colors();
-    return isAffordable ? shades.normal : shades.disabled;
-}
+ShopCapsuleButton::ShopCapsuleButton(Definition definition)
+    : ShopGoodsButton(definition.tag), unavailableMark(definition.unavailableMark),
+      unavailableCapsuleColor(definition.unavailableCapsuleColor), capsuleGraphic(definition.capsuleGraphic),
+      activeCapsuleAnimation(std::move(definition.activeCapsuleAnimation)) {}
 
-// The price keeps its own colour under the tint.
-void ShopGoodsButton::Tint(Color tint) const {
-    _parts.graphic.Graphic().SetColor(tint);
-    _parts.coinImage.SetColor(tint);
-    _parts.priceLabelImage.SetColor(tint);
-    _parts.priceLabel.SetColor(_priceColor * tint);
-}
-
-void ShopCapsuleButton::Init(lumbrook::PombleType type, int price) {
-    _pombleType = type;
-    Offer(ItemGraphicData(CharacterSkinsConfig::GetSkinName(type, HubAreaType::Home)), price);
+void ShopCapsuleButton::Init(lumbrook::PombleType pombleType, int price) {
+    this->pombleType = pombleType;
+    Offer(price);
+    capsuleGraphic.SetSkin(CharacterSkinsConfig::GetSkinName(pombleType, HubAreaType::Home));
 }
 
 void ShopCapsuleButton::SetState(ShopCapsuleState state) {
-    if (state > ShopCapsuleState::Disabled) {
-        Log::Error("Unexpected button state: {}", static_cast<int>(state));
+    if (this->state == state) {
         return;
     }
-    if (std::exchange(_state, state) == state) {
-        return;
-    }
-    if (state == ShopCapsuleState::Disabled) {
+    const ui::ButtonColors& shades = EngineButton().Colors();
+    Color tint;
+    switch (state) {
+    case ShopCapsuleState::Active:
+        capsuleGraphic.Tracks().Play(0, activeCapsuleAnimation, true);
+        tint = shades.normal;
+        break;
+    case ShopCapsuleState::Inactive:
+        capsuleGraphic.Tracks().Clear(0);
+        capsuleGraphic.SetToSetupPose();
+        tint = shades.disabled;
+        break;
+    case ShopCapsuleState::Unavailable:
+        capsuleGraphic.Tracks().Clear(0);
+        capsuleGraphic.SetToSetupPose();
+        tint = unavailableCapsuleColor;
+        break;
+    case ShopCapsuleState::Disabled:
+        this->state = state;
         GetNode().SetActive(false);
         return;
+    default: Log::Error("Unexpected button state: {}", static_cast<int>(state)); return;
     }
-    SkeletonRenderer& capsule = _parts.graphic.SkeletonGraphic();
-    if (IsActive()) {
-        capsule.Tracks().Play(0, ACTIVE_CAPSULE_ANIMATION, true);
-    } else {
-        capsule.Tracks().Clear(0);
-        capsule.SetToSetupPose();
-    }
-    SetInteractable(IsAvailable());
-    Tint(IsAvailable() ? AffordableTint(IsActive()) : _unavailableCapsuleColor);
-    _parts.priceLabelImage.GetNode().SetActive(IsAvailable());
-    _unavailableMark.SetActive(!IsAvailable());
+    this->state = state;
+    const bool isUnavailable = state == ShopCapsuleState::Unavailable;
+    SetInteractable(!isUnavailable);
+    Tint(tint, capsuleGraphic);
+    priceLabelImage.GetNode().SetActive(!isUnavailable);
+    unavailableMark.SetActive(isUnavailable);
     GetNode().SetActive(true);
 }
 
-void ShopFoodButton::Init(FoodTypes food, Sprite sprite, int price) {
-    _foodType = food;
-    Offer(ItemGraphicData(std::move(sprite)), price);
+void ShopFoodButton::Init(FoodTypes foodType, Sprite sprite, int price) {
+    this->foodType = foodType;
+    Offer(price);
+    foodGraphic.SetSprite(std::move(sprite));
 }
 
 void ShopFoodButton::SetState(ShopFoodState state) {
-    if (state > ShopFoodState::Disabled) {
-        Log::Error("Unexpected button state: {}", static_cast<int>(state));
+    if (this->state == state) {
         return;
     }
-    if (std::exchange(_state, state) == state) {
-        return;
+    const ui::ButtonColors& shades = EngineButton().Colors();
+    switch (state) {
+    case ShopFoodState::Disabled: GetNode().SetActive(false); break;
+    case ShopFoodState::Inactive:
+    case ShopFoodState::Active:
+        Tint(state == ShopFoodState::Active ? shades.normal : shades.disabled, foodGraphic);
+        GetNode().SetActive(true);
+        break;
+    default: Log::Error("Unexpected button state: {}", static_cast<int>(state)); return;
     }
-    GetNode().SetActive(state != ShopFoodState::Disabled);
-    if (state != ShopFoodState::Disabled) {
-        Tint(AffordableTint(state == ShopFoodState::Active));
-    }
+    this->state = state;
 }
 
 } // namespace lumbrook::hub

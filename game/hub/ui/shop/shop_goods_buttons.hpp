@@ -1,14 +1,22 @@
 #pragma once
 
+#include "engine/render/sprite.hpp"
 #include "game/foundation/shared/enums.hpp"
 #include "game/foundation/ui/buttons/base_ui_button.hpp"
-#include "game/foundation/ui/item_graphic.hpp"
 
 #include <optional>
 
+#include <string>
+
+namespace engine {
+class Renderer;
+class SkeletonRenderer;
+} // namespace engine
+
 namespace engine::ui {
+class Image;
 class Text;
-}
+} // namespace engine::ui
 
 namespace lumbrook::hub {
 
@@ -16,32 +24,31 @@ namespace lumbrook::hub {
 /// the touch.
 class ShopGoodsButton : public BaseUIButton {
 public:
-    struct Definition {
-        ItemGraphic& graphic;
-        engine::ui::Image& priceLabelImage;
+    struct PriceTag {
         engine::ui::Image& coinImage;
+        engine::ui::Image& priceLabelImage;
         engine::ui::Text& priceLabel;
     };
 
-    engine::Event<> OnClick;
+    explicit ShopGoodsButton(const PriceTag& tag);
 
-    explicit ShopGoodsButton(const Definition& definition);
-
-    int Price() const { return _price; }
-    const ItemGraphicData& Look() const { return _parts.graphic.Data(); }
+    int Price() const { return price; }
 
 protected:
-    void Offer(ItemGraphicData look, int price);
-    /// The button's normal colour, or its disabled one for a good that is too dear.
-    engine::Color AffordableTint(bool isAffordable) const;
-    /// Over the good, its coin and its price tag.
-    void Tint(engine::Color tint) const;
+    /// Takes the price and starts answering touches.
+    void Offer(int price);
+    /// Raises the button's own click, with its good and price.
+    virtual void OnPressed() = 0;
+    /// Over the good, its coin and its price tag. The price keeps its own colour under the tint.
+    void Tint(engine::Color tint, engine::Renderer& graphic) const;
 
-    Definition _parts;
+    engine::ui::Image& coinImage;
+    engine::ui::Image& priceLabelImage;
+    engine::ui::Text& priceLabel;
 
 private:
-    int _price = 0;
-    engine::Color _priceColor;
+    int price = 0;
+    engine::Color priceColor;
 };
 
 /// Affordable; too dear; a kind without an adult yet; no kind at all.
@@ -50,24 +57,35 @@ enum class ShopCapsuleState { Active, Inactive, Unavailable, Disabled };
 /// A capsule. It wobbles while it can be bought, and is a dark shape under a lock until its kind has had an adult.
 class ShopCapsuleButton final : public ShopGoodsButton {
 public:
-    ShopCapsuleButton(const Definition& definition, engine::Node& unavailableMark,
-                      engine::Color unavailableCapsuleColor)
-        : ShopGoodsButton(definition), _unavailableMark(unavailableMark),
-          _unavailableCapsuleColor(unavailableCapsuleColor) {}
+    struct Definition {
+        PriceTag tag;
+        engine::Node& unavailableMark;
+        engine::Color unavailableCapsuleColor;
+        engine::SkeletonRenderer& capsuleGraphic;
+        std::string activeCapsuleAnimation;
+    };
 
-    void Init(lumbrook::PombleType type, int price);
+    explicit ShopCapsuleButton(Definition definition);
+
+    void Init(lumbrook::PombleType pombleType, int price);
     void SetState(ShopCapsuleState state);
 
-    /// None on a button that sells nothing.
-    std::optional<lumbrook::PombleType> PombleType() const { return _pombleType; }
-    bool IsActive() const { return _state == ShopCapsuleState::Active; }
-    bool IsAvailable() const { return IsActive() || _state == ShopCapsuleState::Inactive; }
+    /// The kind and its price.
+    engine::Event<lumbrook::PombleType, int> OnClick;
+
+    lumbrook::PombleType PombleType() const { return pombleType; }
+    bool IsAvailable() const { return IsActive() || state == ShopCapsuleState::Inactive; }
+    bool IsActive() const { return state == ShopCapsuleState::Active; }
 
 private:
-    engine::Node& _unavailableMark;
-    engine::Color _unavailableCapsuleColor;
-    std::optional<lumbrook::PombleType> _pombleType;
-    std::optional<ShopCapsuleState> _state;
+    void OnPressed() override { OnClick.Raise(pombleType, Price()); }
+
+    engine::Node& unavailableMark;
+    engine::Color unavailableCapsuleColor;
+    engine::SkeletonRenderer& capsuleGraphic;
+    std::string activeCapsuleAnimation;
+    lumbrook::PombleType pombleType{};
+    std::optional<ShopCapsuleState> state;
 };
 
 /// Affordable; too dear; sells nothing.
@@ -76,17 +94,24 @@ enum class ShopFoodState { Active, Inactive, Disabled };
 /// A food. Too dear, it still takes the touch, so that the shop can offer coins.
 class ShopFoodButton final : public ShopGoodsButton {
 public:
-    using ShopGoodsButton::ShopGoodsButton;
+    ShopFoodButton(const PriceTag& tag, engine::ui::Image& foodGraphic)
+        : ShopGoodsButton(tag), foodGraphic(foodGraphic) {}
 
-    void Init(FoodTypes food, engine::Sprite sprite, int price);
+    void Init(FoodTypes foodType, engine::Sprite sprite, int price);
     void SetState(ShopFoodState state);
     void UpdateButtonState(int coins) { SetState(coins < Price() ? ShopFoodState::Inactive : ShopFoodState::Active); }
 
-    FoodTypes FoodType() const { return _foodType; }
+    /// The food and its price.
+    engine::Event<FoodTypes, int> OnClick;
+
+    FoodTypes FoodType() const { return foodType; }
 
 private:
-    FoodTypes _foodType{};
-    std::optional<ShopFoodState> _state;
+    void OnPressed() override { OnClick.Raise(foodType, Price()); }
+
+    engine::ui::Image& foodGraphic;
+    FoodTypes foodType{};
+    std::optional<ShopFoodState> state;
 };
 
 } // namespace lumbrook::hub

@@ -22,6 +22,8 @@ constexpr Color LOCKED_CAPSULE_COLOR = Color::Hex(0xb4a4e0);
 constexpr Vec2 BAG_MOUTH{400, -410};
 constexpr float BAG_HIDE_Y = -1200;
 constexpr float BAG_ITEM_SIDE = 170;
+/// The height of the capsule rig at scale 1.
+constexpr float CAPSULE_HEIGHT = 125;
 /// The last is filled first, and drawn in front.
 constexpr std::array<Vec2, 4> BAG_SLOTS{{{-40, 128}, {116, 80}, {-116, 72}, {8, 62}}};
 constexpr std::array<Vec3, 3> BAG_SPARKLES{{{-250, 40, 0.9F}, {255, 90, 0.7F}, {-280, -190, 1.1F}}};
@@ -33,32 +35,44 @@ constexpr ui::ButtonColors TAB_COLORS{.normal = {1, 1, 1, 0.3F}, .pressed = {1, 
 
 struct GoodsCard {
     Node& node;
-    ShopGoodsButton::Definition parts;
+    /// Where the good is drawn.
+    Node& graphic;
+    ShopGoodsButton::PriceTag tag;
 };
 
 GoodsCard AddGoodsCard(Node& page, std::string_view name, float side) {
     ui::Button& card = ui::AddButton(page, {.name = name, .sprite = "ui/card", .size = GOODS_SIZE});
     card.SetColors(GOODS_COLORS);
     kit::AddPicture(card, "hub_ui/goods_halo", {0, 60}, 250);
-    auto& graphic =
-        ui::AddRect(card, {.name = "Graphic", .position = {0, 66}, .size = Vec2(side)}).GetNode().Add<ItemGraphic>();
+    Node& graphic = ui::AddRect(card, {.name = "Graphic", .position = {0, 66}, .size = Vec2(side)}).GetNode();
     ui::Image& tag =
         ui::AddImage(card, {.name = "Tag", .sprite = "ui/pill_green", .position = {0, -128}, .size = {256, 124}});
     ui::Image& coin = kit::AddPicture(tag, "icons/coin", {-70, 4}, 84);
     ui::Text& price = kit::AddLabel(
         tag, {.name = "Price", .position = {38, 6}, .size = {130, 90}, .fontSize = 72, .hue = kit::Hue::Lilac});
-    return {card.GetNode(), {graphic, tag, coin, price}};
+    return {card.GetNode(), graphic, {coin, tag, price}};
 }
 
 ShopCapsuleButton& AddCapsuleButton(Node& page) {
-    const GoodsCard card = AddGoodsCard(page, "BuyCapsule", 230);
+    constexpr float side = 230;
+    const GoodsCard card = AddGoodsCard(page, "BuyCapsule", side);
     Node& lock = kit::AddPicture(card.node, "ui/icon_lock", {0, -120}, 130).GetNode();
-    return card.node.Add<ShopCapsuleButton>(card.parts, lock, LOCKED_CAPSULE_COLOR);
+    SkeletonRenderer& capsule = kit::AddFigure(
+        card.graphic,
+        {.name = "Skeleton", .rig = "cast/capsule", .anchor = ui::Bottom, .scale = side / CAPSULE_HEIGHT});
+    return card.node.Add<ShopCapsuleButton>(
+        ShopCapsuleButton::Definition{.tag = card.tag,
+                                      .unavailableMark = lock,
+                                      .unavailableCapsuleColor = LOCKED_CAPSULE_COLOR,
+                                      .capsuleGraphic = capsule,
+                                      .activeCapsuleAnimation = "Idle02"});
 }
 
 ShopFoodButton& AddFoodButton(Node& page) {
     const GoodsCard card = AddGoodsCard(page, "BuyFood", 196);
-    return card.node.Add<ShopFoodButton>(card.parts);
+    ui::Image& food =
+        ui::AddImage(card.graphic, {.name = "Sprite", .anchor = ui::Fill, .keepsAspect = true, .blocksTouches = false});
+    return card.node.Add<ShopFoodButton>(card.tag, food);
 }
 
 Node& AddPage(Node& panel, std::string_view name) {
@@ -129,14 +143,15 @@ CapsuleShopPopup& BuildShopPopup(ui::Parent parent) {
     return frame.node.Add<CapsuleShopPopup>(
         frame.popup,
         CapsuleShopPopup::Parts{.buyCapsuleButtons = capsuleButtons,
-                                .foodButtonTemplate = [&foods]() -> ShopFoodButton& { return AddFoodButton(foods); },
-                                .capsuleHolder = capsules,
+                                .foodButtonTemplate = [](Node& grid) -> ShopFoodButton& { return AddFoodButton(grid); },
                                 .foodHolder = foods,
+                                .foodGridTransform = foods,
+                                .capsuleHolder = capsules,
+                                .bagButton = *bag.GetNode().GetInChildren<BaseUIButton>(),
                                 .capsulesButton = AddTab(panel, "CapsulesTab", "portraits/PinkyHeart_capsule", -560),
                                 .foodButton = AddTab(panel, "FoodTab", "food/Strawberry", -240),
-                                .bagButton = *bag.GetNode().GetInChildren<BaseUIButton>(),
-                                .bag = bag,
-                                .bagHidePosY = BAG_HIDE_Y});
+                                .bagHidePosY = BAG_HIDE_Y,
+                                .bag = bag});
 }
 
 } // namespace lumbrook::hub

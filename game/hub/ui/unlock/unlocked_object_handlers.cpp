@@ -16,19 +16,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float SPARKLES_FX_POS_Y_BLOB = 185;
-constexpr float SPARKLES_FX_POS_Y_ADULT = 285;
-constexpr const char* SHADOW_SLOT_NAME = "shadow";
-constexpr const char* BASE_BONE_NAME = "base";
-
-constexpr float SPARKLED_FX_POSITION_Y = 185;
-constexpr Vec2 GLOW_FX_POSITION{0, -310};
-constexpr Vec3 GRAPHIC_PUNCH_SCALE{0.16F, -0.16F, 0};
-constexpr int GRAPHIC_ANIM_VIBRATO = 8;
-constexpr Seconds GRAPHIC_ANIM_TIME = 3.95F;
-constexpr float GRAPHIC_ANIM_ELASTICITY = 0.5F;
-constexpr Seconds REVEAL_TIME = GRAPHIC_ANIM_TIME / 4.5F;
-constexpr Seconds REVEAL_DELAY = GRAPHIC_ANIM_TIME / 3;
+constexpr Seconds REVEAL_TIME = UnlockedToyHandler::GRAPHIC_ANIM_TIME / 4.5F;
+constexpr Seconds REVEAL_DELAY = UnlockedToyHandler::GRAPHIC_ANIM_TIME / 3;
 
 } // namespace
 

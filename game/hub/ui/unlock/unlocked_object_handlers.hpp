@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/ordered_map.hpp"
+#include "engine/time/time.hpp"
 #include "game/hub/toys/toy_data.hpp"
 
 #include <string>
@@ -53,6 +54,11 @@ private:
 /// The latest kind to be reached, as a blob or as an adult.
 class UnlockedCharacterHandler final : public UnlockedObjectHandlerBase {
 public:
+    static constexpr float SPARKLES_FX_POS_Y_BLOB = 185;
+    static constexpr float SPARKLES_FX_POS_Y_ADULT = 285;
+    static constexpr const char* SHADOW_SLOT_NAME = "shadow";
+    static constexpr const char* BASE_BONE_NAME = "base";
+
     UnlockedCharacterHandler(const UnlockEffects& effects, engine::SkeletonRenderer& blobGraphic,
                              engine::SkeletonRenderer& adultGraphic, IMergeProgressData& mergeProgressData,
                              const CharactersData& charactersData)
@@ -77,6 +83,13 @@ private:
 /// The toy out of the latest gift box. It appears as a white shape that takes on its colours.
 class UnlockedToyHandler final : public UnlockedObjectHandlerBase {
 public:
+    static constexpr float SPARKLED_FX_POSITION_Y = 185;
+    static constexpr engine::Vec2 GLOW_FX_POSITION{0, -310};
+    static constexpr engine::Vec3 GRAPHIC_PUNCH_SCALE{0.16F, -0.16F, 0};
+    static constexpr int GRAPHIC_ANIM_VIBRATO = 8;
+    static constexpr engine::Seconds GRAPHIC_ANIM_TIME = 3.95F;
+    static constexpr float GRAPHIC_ANIM_ELASTICITY = 0.5F;
+
     using ToysData = engine::OrderedMap<ToyType, ToyData>;
 
     /// `toysData` holds the area's toys, and outlives the handler.

@@ -11,21 +11,11 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds SHOW_ANIMATION_TIME = 0.45F;
-constexpr Seconds SHOW_ANIMATION_DELAY = 1.1F;
-constexpr Seconds HIDE_ANIMATION_TIME = 0.25F;
-constexpr Seconds DISPLAY_TIME = 2.5F;
+using Popup = UnlockedObjectPopup;
 
-constexpr Seconds TITLE_ANIMATION_TIME = 0.55F;
-constexpr Seconds TITLE_DELAY = SHOW_ANIMATION_DELAY + TITLE_ANIMATION_TIME / 2;
-constexpr float TITLE_ANIMATION_SCALE = 1.25F;
-constexpr float TITLE_ANIMATION_ALPHA = 0.9F;
+constexpr Seconds TITLE_DELAY = Popup::SHOW_ANIMATION_DELAY + Popup::TITLE_ANIMATION_TIME / 2;
 constexpr float TITLE_WIDTH_PER_DEGREE = 25;
-constexpr Seconds TITLE_PARTICLES_DELAY = 0.08F;
-constexpr float TITLE_PARTICLES_PADDING = 50;
-constexpr float TITLE_PARTICLES_WIDTH_MODIFIER = 1.45F;
 constexpr float TITLE_PARTICLES_DROP_PER_DEGREE = 2.15F;
-constexpr float TITLE_INITIAL_Y_POSITION = 390;
 
 Tween PopIn(Node& node, Seconds duration, Seconds delay) {
     tween::Kill(node);
@@ -40,7 +30,7 @@ void RaiseOnce(Event<>& event) {
 }
 
 Tween Pulse(Node& node) {
-    return tween::Scale(node, TITLE_ANIMATION_SCALE, TITLE_ANIMATION_TIME / TITLE_ANIMATION_SCALE)
+    return tween::Scale(node, Popup::TITLE_ANIMATION_SCALE, Popup::TITLE_ANIMATION_TIME / Popup::TITLE_ANIMATION_SCALE)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::FOREVER, LoopType::Yoyo);
 }

@@ -19,6 +19,18 @@ namespace lumbrook::hub {
 /// wait and goes by itself, or at a tap. Showing it again starts it over.
 class UnlockedObjectPopup final : public engine::ui::WithRect<>, public engine::ui::ClickHandler {
 public:
+    static constexpr engine::Seconds DISPLAY_TIME = 2.5F;
+    static constexpr engine::Seconds HIDE_ANIMATION_TIME = 0.25F;
+    static constexpr engine::Seconds SHOW_ANIMATION_DELAY = 1.1F;
+    static constexpr engine::Seconds SHOW_ANIMATION_TIME = 0.45F;
+    static constexpr float TITLE_ANIMATION_ALPHA = 0.9F;
+    static constexpr float TITLE_ANIMATION_SCALE = 1.25F;
+    static constexpr engine::Seconds TITLE_ANIMATION_TIME = 0.55F;
+    static constexpr float TITLE_INITIAL_Y_POSITION = 390;
+    static constexpr engine::Seconds TITLE_PARTICLES_DELAY = 0.08F;
+    static constexpr float TITLE_PARTICLES_PADDING = 50;
+    static constexpr float TITLE_PARTICLES_WIDTH_MODIFIER = 1.45F;
+
     static constexpr float TRANSPARENT_FADE_ALPHA = 0.85F;
 
     struct Definition {

@@ -98,7 +98,8 @@ void HubManagerBase::OnFirstRun() {
     _scene.decorationsManager.SpawnDecorations(true);
     EnableInput();
     _scene.uiManager.LateInit(ActiveCharactersData(), FoodCatalogue(), BalanceOf(_scene.areaType).availableFoods,
-                              *_mergeProgressData, _scene.toysManager.OccupiableObjectsData());
+                              *_mergeProgressData, _scene.toysManager.OccupiableObjectsData(),
+                              CharacterSoundsPackData::Get());
     TryFillToys();
 
     TempDataManager& run = TempDataManager::Instance();

@@ -8,7 +8,6 @@ namespace lumbrook::hub {
 
 namespace {
 
-constexpr int ADULT_COUNT_TO_UNLOCK_MAP_IF_HAS_BLOB = 2;
 constexpr float FADE_ALPHA = 0.5F;
 
 } // namespace

@@ -9,6 +9,8 @@ namespace lumbrook::hub {
 /// else left to press once the area is complete. Opening the map completes it.
 class MapButtonTutorial final : public DelayedTutorialBase {
 public:
+    static constexpr int ADULT_COUNT_TO_UNLOCK_MAP_IF_HAS_BLOB = 2;
+
     MapButtonTutorial(const TutorialServices& services, HubAreaType area, PombleType requiredCharacterTypeToUnlockMap)
         : DelayedTutorialBase(services), _area(area), _requiredType(requiredCharacterTypeToUnlockMap) {}
 

@@ -8,13 +8,6 @@
 
 namespace lumbrook::hub {
 
-namespace {
-
-constexpr int TIMER_ADJUSTMENT_TIME = 3600;
-constexpr int ENERGY_GAIN = 2;
-
-} // namespace
-
 bool AreaUnlockTutorialBase::TryExecute(bool /*canActivate*/) {
     if (_isDataInitialized) {
         return SkipLandedCapsules();

@@ -9,6 +9,8 @@ namespace lumbrook::hub {
 /// lands. It shows nothing and is never the active tutorial.
 class AreaUnlockTutorialBase : public TutorialBase {
 public:
+    static constexpr int TIMER_ADJUSTMENT_TIME = 3600;
+
     using TutorialBase::TutorialBase;
 
     HubTutorials Tutorial() const final { return HubTutorials::AreaUnlock; }
@@ -43,6 +45,8 @@ private:
 /// One capsule makes no pair, so the Yard also gives energy to win another.
 class YardAreaUnlockTutorial final : public AreaUnlockTutorialBase {
 public:
+    static constexpr int ENERGY_GAIN = 2;
+
     using AreaUnlockTutorialBase::AreaUnlockTutorialBase;
 
 private:
