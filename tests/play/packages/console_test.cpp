@@ -119,8 +119,9 @@ TEST(Console, ThePerformancePanelGrowsByItsGraphsAndShrinksBack) {
     const float collapsed = heightOf(FindNode("PerformancePopUp"));
     driver.Tap("ExpandCollapse");
     EXPECT_EQ(TextOf("ExpandCollapse"), "Collapse");
-    const std::vector<engine::Node*> charts = FindNodes("PerformancePopUp/Chart");
-    ASSERT_EQ(charts.size(), 2U);
+    // Each row unfolds its own graph.
+    const std::vector<engine::Node*> charts = {FindNode("Frames/Chart"), FindNode("Memory/Chart")};
+    ASSERT_TRUE(charts[0] && charts[1]);
     EXPECT_NEAR(heightOf(FindNode("PerformancePopUp")), collapsed + heightOf(charts[0]) + heightOf(charts[1]), 0.5F);
     driver.Tap("ExpandCollapse");
     EXPECT_EQ(TextOf("ExpandCollapse"), "Expand");

@@ -15,14 +15,15 @@ Graph::Graph(Definition definition)
                         .GetNode()
                         .Add<UILineRenderer>(_definition.line)) {
     SetColor(engine::colors::CLEAR);
-    std::ranges::stable_sort(_definition.sections, {}, &GraphVerticalSection::value);
 }
 
 void Graph::Init() {
+    // Highest first: the last band is the bottom one.
+    std::ranges::stable_sort(_definition.sections, std::ranges::greater(), &GraphVerticalSection::value);
     _backgroundRenderer.SetSections(_definition.sections);
     _backgroundRenderer.SetSecondsToSave(_definition.secondsToSave);
     GetRect().SetHeight(_backgroundRenderer.GetRect().Height() + _definition.bottomPadding);
-    _lineRenderer.Init(_definition.secondsToSave, _backgroundRenderer.GetRect());
+    _lineRenderer.Init(_definition.secondsToSave, &_backgroundRenderer.GetRect());
     _lineRenderer.SetSections(_definition.sections);
 }
 

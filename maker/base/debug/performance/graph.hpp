@@ -27,7 +27,7 @@ public:
     void AddValue(float value) { _lineRenderer.AddValue(value); }
     engine::Color GetColorForIndicator() const;
 
-    /// From the bottom up.
+    /// Highest first once set up.
     std::span<const GraphVerticalSection> Sections() const { return _definition.sections; }
     BackgroundRenderer& Background() { return _backgroundRenderer; }
     const UILineRenderer& Line() const { return _lineRenderer; }

@@ -31,8 +31,8 @@ void QuillDragableUI::ExpandCollapse() {
 void QuillDragableUI::Resize() {
     float height = RESIZE_PADDING;
     for (const engine::Node* child : GetNode().Children()) {
-        if (child->IsActiveSelf()) {
-            height += child->Get<engine::ui::RectTransform>()->Height();
+        if (const auto* rect = child->Get<engine::ui::RectTransform>()) {
+            height += rect->Height();
         }
     }
     GetRect().SetHeight(height);

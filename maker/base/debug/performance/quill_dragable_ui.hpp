@@ -18,7 +18,7 @@ public:
     explicit QuillDragableUI(engine::ui::Button& expandCollapseButton);
 
     void ExpandCollapse();
-    /// Just tall enough for the rows that show; the width stays.
+    /// Just tall enough for its rows; the width stays.
     void Resize();
 
     void OnBeginDrag(const engine::ui::PointerEvent& event) override;
