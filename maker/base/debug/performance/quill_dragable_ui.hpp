@@ -29,14 +29,14 @@ protected:
     virtual void OnCollapse() {}
 
 private:
-    engine::ui::RectTransform& GetRect() const;
-
+    /// The panel's own rectangle.
+    engine::ui::RectTransform& rectTransform;
     engine::ui::Button& expandCollapseButton;
     /// The button's caption.
     engine::ui::Text& expandCollapseButtonText;
     /// From the finger to the panel.
-    engine::Vec3 _offset{0};
-    bool _expanded = false;
+    engine::Vec3 offset{0};
+    bool expanded = false;
 };
 
 } // namespace quillora::debug
