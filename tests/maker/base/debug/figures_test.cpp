@@ -72,6 +72,22 @@ TEST(PerformancePopUp, TheGraphPutsItsHighestBandFirst) {
     EXPECT_FLOAT_EQ(graph.GetRect().Height(), 35 + 30);
 }
 
+TEST(PerformancePopUp, TheTimeLegendLeavesOutAnEmptyPlace) {
+    auto& background = test::AddNode().Add<BackgroundRenderer>();
+    background.CreateLegend(std::nullopt, 4);
+    EXPECT_TRUE(background.GetNode().Children().empty());
+    background.CreateLegend(engine::ui::TextDefinition{.name = "Legend"}, 4);
+    ASSERT_EQ(background.GetNode().Children().size(), 4U);
+    background.GetNode().Children()[1]->Destroy();
+    test::StepFrames(1);
+    background.SetSecondsToSave(60);
+    std::vector<std::string> texts;
+    for (const engine::Node* label : background.GetNode().Children()) {
+        texts.push_back(label->Get<engine::ui::Text>()->GetText());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"-60s", "-40s", "-20s"}));
+}
+
 TEST(PerformancePopUp, ARowGrowsByItsGraphAndOneWithoutAGraphOnlyShowsItsFigure) {
     engine::Node& row = test::AddNode();
     row.GetOrAdd<engine::ui::RectTransform>().SetSize({200, 32});
