@@ -142,6 +142,14 @@ TEST_F(Snapshots, AnUploadCleansUpOnlyAfterTheServerAnswers) {
         EXPECT_EQ(seen[2].size(), std::string("deleted ").size() + 36) << seen[2];
         EXPECT_EQ(leftovers(), std::vector<std::string>{});
     }
+    // An archive whose name is too long for a file is cleaned up all the same.
+    test::ExpectError("Failed zipping folder");
+    seen.clear();
+    Controller::CreateSnapshot(std::string(300, 'a'), Online);
+    test::StepFrames(3);
+    EXPECT_EQ(seen.size(), 3U);
+    EXPECT_EQ(seen.at(1), "Failed zipping snapshot");
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
 TEST_F(Snapshots, AListingWithAnUnreadableDateEndsWithTheError) {
