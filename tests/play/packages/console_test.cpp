@@ -119,8 +119,9 @@ TEST(Console, ThePerformancePanelGrowsByItsGraphsAndShrinksBack) {
     const float collapsed = heightOf(FindNode("PerformancePopUp"));
     driver.Tap("ExpandCollapse");
     EXPECT_EQ(TextOf("ExpandCollapse"), "Collapse");
-    const std::vector<engine::Node*> charts = FindNodes("PerformancePopUp/Chart");
-    ASSERT_EQ(charts.size(), 2U);
+    // Each row unfolds its own graph.
+    const std::vector<engine::Node*> charts = {FindNode("Frames/Chart"), FindNode("Memory/Chart")};
+    ASSERT_TRUE(charts[0] && charts[1]);
     EXPECT_NEAR(heightOf(FindNode("PerformancePopUp")), collapsed + heightOf(charts[0]) + heightOf(charts[1]), 0.5F);
     driver.Tap("ExpandCollapse");
     EXPECT_EQ(TextOf("ExpandCollapse"), "Expand");
@@ -429,13 +430,15 @@ TEST(Console, TheErrorLabelNeedsAnOpenConsoleButOutlastsIt) {
 TEST(Console, TheFrameStripIsInstalledOnceAndOutlivesItsScene) {
     Driver driver;
     driver.Until("Intro");
+    // A second one, as when the scene that holds it comes back, finds the installed one and leaves.
     for (int copy = 0; copy < 2; ++copy) {
         engine::Scenes::Root().AddChild("Monitor").Add<debug::PerformanceMonitor>();
+        driver.Step(2);
     }
-    driver.Step(2);
     driver.Load("Map");
     driver.Wait(1.5F);
-    EXPECT_EQ(FindNodes("FrameStrip").size(), 1U);
+    EXPECT_EQ(FindNodes("PerformanceMonitorCanvas/Mask").size(), 1U);
+    EXPECT_EQ(FindNodes("Monitor").size(), 0U);
     EXPECT_EQ(TextOf("FrameRate"), "60.0 fps");
 }
 

@@ -39,15 +39,16 @@ void BackgroundRenderer::SetSecondsToSave(engine::Seconds secondsToSave) {
     LayOutTimeLegend();
 }
 
-void BackgroundRenderer::CreateLegend(const ui::TextDefinition& legend, int timeLabels) {
+void BackgroundRenderer::CreateLegend(const std::optional<ui::TextDefinition>& legend, int timeLabels) {
+    if (!legend) {
+        return;
+    }
     _legend = legend;
     horizontalSection.clear();
-    for (int index = 0; index < timeLabels; ++index) {
-        const float along = timeLabels > 1 ? static_cast<float>(index) / static_cast<float>(timeLabels - 1) : 0;
-        ui::TextDefinition label = legend;
-        label.anchor = ui::Anchor{{along, 0}}.WithPivot({along, 1});
-        label.position = {0, -TIME_GAP};
-        horizontalSection.emplace_back(ui::AddText(GetNode(), label));
+    for (int label = 0; label < timeLabels; ++label) {
+        ui::TextDefinition definition = *legend;
+        definition.position = {0, -TIME_GAP};
+        horizontalSection.emplace_back(ui::AddText(GetNode(), definition));
     }
     LayOutVerticalLegend();
     LayOutTimeLegend();
@@ -58,38 +59,56 @@ void BackgroundRenderer::LayOutVerticalLegend() {
         return;
     }
     int top = 0;
-    for (GraphVerticalSection& section : _sections) {
+    for (GraphVerticalSection& section : std::views::reverse(_sections)) {
         if (!section.textElement) {
             ui::TextDefinition label = *_legend;
-            // Its top at the top of its band.
-            label.anchor = ui::BottomLeft.WithPivot({1, 1});
+            label.anchor = ui::BottomLeft.WithPivot({1, 0.5F});
             section.textElement = ui::AddText(GetNode(), label);
         }
         top += section.size;
         section.textElement->SetText(std::to_string(section.value));
-        section.textElement->GetRect().SetAnchoredPosition({-LEGEND_GAP, top});
+        const float half = section.textElement->GetRect().Height() / 2;
+        section.textElement->GetRect().SetAnchoredPosition({-LEGEND_GAP, static_cast<float>(top) - half});
     }
 }
 
 void BackgroundRenderer::LayOutTimeLegend() {
-    const auto count = static_cast<float>(horizontalSection.size());
-    for (std::size_t index = 0; index < horizontalSection.size(); ++index) {
-        if (ui::Text* label = horizontalSection[index].Get()) {
-            const float step = count > 1 ? _secondsToSave / (count - 1) : 0;
-            label->SetText(fmt::format("-{}s", static_cast<int>(_secondsToSave - static_cast<float>(index) * step)));
+    const std::size_t count = horizontalSection.size();
+    // Empty places take neither a place along the axis nor a step of the time.
+    int placed = 0;
+    for (const engine::Ref<ui::Text>& entry : horizontalSection) {
+        ui::Text* label = entry.Get();
+        if (!label) {
+            continue;
         }
+        const float along = count > 1 ? static_cast<float>(placed) / static_cast<float>(count - 1) : 0;
+        const float step = count > 1 ? _secondsToSave / static_cast<float>(count - 1) : 0;
+        // Anchored at its share of the width, so that it stays there when the graph is resized.
+        label->GetRect().SetAnchor(ui::Anchor{{along, 0}}.WithPivot({along, 1}));
+        label->SetText(fmt::format("-{}s", static_cast<int>(_secondsToSave - static_cast<float>(placed) * step)));
+        ++placed;
     }
 }
 
 void BackgroundRenderer::Emit(engine::DrawList& list) {
     const engine::Rect rect = GetRect().LocalRect();
-    engine::Mesh mesh;
-    Vec2 corner = rect.Min();
-    for (const GraphVerticalSection& section : _sections) {
-        mesh.AddQuad(corner, corner + Vec2(rect.Size().x, section.size), {}, {}, section.color);
-        corner.y += static_cast<float>(section.size);
+    std::vector<engine::Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    index = 0;
+    float bottom = rect.Min().y;
+    for (const GraphVerticalSection& section : std::views::reverse(_sections)) {
+        const float top = bottom + static_cast<float>(section.size);
+        for (const Vec2 corner : {Vec2(rect.Min().x, bottom), Vec2(rect.Min().x, top), Vec2(rect.Max().x, top),
+                                  Vec2(rect.Max().x, bottom)}) {
+            vertices.push_back({engine::Vec3(corner, 0), {}, section.color});
+        }
+        for (const int corner : {0, 1, 2, 2, 3, 0}) {
+            indices.push_back(static_cast<std::uint16_t>(index + corner));
+        }
+        index += 4;
+        bottom = top;
     }
-    list.Add(nullptr, mesh);
+    list.Add(nullptr, vertices, indices);
 }
 
 } // namespace quillora::debug

@@ -9,11 +9,12 @@ namespace quillora::debug {
 /// along the bottom. Its height is that of all bands.
 class BackgroundRenderer final : public engine::ui::Graphic {
 public:
-    /// From the bottom up.
+    /// Highest first: the last one is the bottom band.
     void SetSections(std::span<const GraphVerticalSection> sections);
     void SetSecondsToSave(engine::Seconds secondsToSave);
-    /// Makes the labels from `legend`, `timeLabels` of them along the bottom, and lays them out.
-    void CreateLegend(const engine::ui::TextDefinition& legend, int timeLabels);
+    /// Makes the labels from `legend`, `timeLabels` of them along the bottom, and lays them out. Without a legend it
+    /// does nothing.
+    void CreateLegend(const std::optional<engine::ui::TextDefinition>& legend, int timeLabels);
 
 private:
     void LayOutVerticalLegend();
@@ -23,7 +24,10 @@ private:
     std::vector<GraphVerticalSection> _sections;
     engine::Seconds _secondsToSave = 60;
     std::optional<engine::ui::TextDefinition> _legend;
+    /// The time legend from left to right. An empty place is left out.
     std::vector<engine::Ref<engine::ui::Text>> horizontalSection;
+    /// The first vertex of the band being built.
+    int index = 0;
 };
 
 } // namespace quillora::debug

@@ -8,26 +8,29 @@ namespace quillora::debug {
 namespace ui = engine::ui;
 
 Graph::Graph(Definition definition)
-    : _definition(std::move(definition)),
-      _backgroundRenderer(
+    : sections(std::move(definition.sections)),
+      backgroundRenderer(
           ui::AddRect(*this, {.name = "Background", .anchor = ui::TopEdge}).GetNode().Add<BackgroundRenderer>()),
-      _lineRenderer(ui::AddRect(_backgroundRenderer.GetNode(), {.name = "Line", .anchor = ui::Fill})
-                        .GetNode()
-                        .Add<UILineRenderer>(_definition.line)) {
+      lineRenderer(ui::AddRect(backgroundRenderer.GetNode(), {.name = "Line", .anchor = ui::Fill})
+                       .GetNode()
+                       .Add<UILineRenderer>(definition.line)),
+      secondsToSave(definition.secondsToSave), bottomPadding(definition.bottomPadding),
+      useMaxValueForIndicator(definition.useMaxValueForIndicator) {
     SetColor(engine::colors::CLEAR);
-    std::ranges::stable_sort(_definition.sections, {}, &GraphVerticalSection::value);
 }
 
 void Graph::Init() {
-    _backgroundRenderer.SetSections(_definition.sections);
-    _backgroundRenderer.SetSecondsToSave(_definition.secondsToSave);
-    GetRect().SetHeight(_backgroundRenderer.GetRect().Height() + _definition.bottomPadding);
-    _lineRenderer.Init(_definition.secondsToSave, _backgroundRenderer.GetRect());
-    _lineRenderer.SetSections(_definition.sections);
+    // Highest first: the last band is the bottom one.
+    std::ranges::stable_sort(sections, std::ranges::greater(), &GraphVerticalSection::value);
+    backgroundRenderer.SetSections(sections);
+    backgroundRenderer.SetSecondsToSave(secondsToSave);
+    GetRect().SetHeight(backgroundRenderer.GetRect().Height() + bottomPadding);
+    lineRenderer.Init(secondsToSave, &backgroundRenderer.GetRect());
+    lineRenderer.SetSections(sections);
 }
 
 engine::Color Graph::GetColorForIndicator() const {
-    return _definition.useMaxValueForIndicator ? _lineRenderer.MaxValueColor() : _lineRenderer.MinValueColor();
+    return useMaxValueForIndicator ? lineRenderer.MaxValueColor() : lineRenderer.MinValueColor();
 }
 
 void Graph::Emit(engine::DrawList& list) {

@@ -24,20 +24,26 @@ public:
 
     /// Sizes the bands and the line, and the graph to fit them.
     void Init();
-    void AddValue(float value) { _lineRenderer.AddValue(value); }
+    void AddValue(float value) { lineRenderer.AddValue(value); }
     engine::Color GetColorForIndicator() const;
 
-    /// From the bottom up.
-    std::span<const GraphVerticalSection> Sections() const { return _definition.sections; }
-    BackgroundRenderer& Background() { return _backgroundRenderer; }
-    const UILineRenderer& Line() const { return _lineRenderer; }
+    /// Highest first once set up.
+    std::span<const GraphVerticalSection> Sections() const { return sections; }
+    BackgroundRenderer& Background() { return backgroundRenderer; }
+    const UILineRenderer& Line() const { return lineRenderer; }
+
+    std::vector<GraphVerticalSection> sections;
+    BackgroundRenderer& backgroundRenderer;
+    UILineRenderer& lineRenderer;
+    /// The time window.
+    engine::Seconds secondsToSave;
+    /// Room below the bands for the time legend.
+    float bottomPadding;
+    /// The indicator follows the window's highest point in place of its lowest.
+    bool useMaxValueForIndicator;
 
 private:
     void Emit(engine::DrawList& list) override;
-
-    Definition _definition;
-    BackgroundRenderer& _backgroundRenderer;
-    UILineRenderer& _lineRenderer;
 };
 
 } // namespace quillora::debug

@@ -17,26 +17,33 @@ constexpr float LIGHT_RADIUS = 11;
 /// Room for the legends.
 constexpr float LEFT_PADDING = 44;
 constexpr int TIME_LABELS = 4;
+constexpr float ROW_HEIGHT = 32;
 
 GraphVerticalSection Band(int value, int size, engine::Color color) {
     return {value, size, color.WithAlpha(0.35F), color};
 }
 
-Indicator AddIndicator(ui::Parent panel, std::string_view name, Graph::Definition definition) {
-    auto& row = ui::AddRow(panel, {.name = name, .size = {0, 32}, .spacing = 12, .align = ui::Left});
+Indicator& AddIndicator(ui::Parent panel, std::string_view name, Graph::Definition definition) {
+    // The row unfolds downwards, its graph below the figure.
+    auto& row = ui::AddRect(panel, {.name = name, .size = {0, ROW_HEIGHT}});
+    auto& header = ui::AddRow(
+        row, {.name = "Figure", .anchor = ui::TopEdge, .size = {0, ROW_HEIGHT}, .spacing = 12, .align = ui::Left});
     auto& light =
-        ui::AddImage(row, {.name = "Light", .sprite = ui::RoundedBox(LIGHT_RADIUS), .size = Vec2(2 * LIGHT_RADIUS)});
-    auto& text =
-        ui::AddText(row, {.size = {0, 32}, .flex = 1, .fontSize = FONT_SIZE, .align = ui::Left, .wraps = false});
-    auto& chart = ui::AddRect(panel, {.name = "Chart"});
-    auto& graph = ui::AddRect(chart, {.name = "Graph", .anchor = ui::TopEdge, .margin = {LEFT_PADDING, 0, 0, 0}})
-                      .GetNode()
-                      .Add<Graph>(std::move(definition));
-    graph.Init();
-    graph.Background().CreateLegend({.name = "Legend", .fontSize = LEGEND_SIZE, .color = tab::ACCENT, .wraps = false},
-                                    TIME_LABELS);
-    chart.SetHeight(graph.GetRect().Height());
-    return {text, light, graph, chart.GetNode()};
+        ui::AddImage(header, {.name = "Light", .sprite = ui::RoundedBox(LIGHT_RADIUS), .size = Vec2(2 * LIGHT_RADIUS)});
+    auto& text = ui::AddText(
+        header, {.size = {0, ROW_HEIGHT}, .flex = 1, .fontSize = FONT_SIZE, .align = ui::Left, .wraps = false});
+    auto& graph =
+        ui::AddRect(
+            row,
+            {.name = "Chart", .anchor = ui::TopEdge, .position = {0, -ROW_HEIGHT}, .margin = {LEFT_PADDING, 0, 0, 0}})
+            .GetNode()
+            .Add<Graph>(std::move(definition));
+    graph.Background().CreateLegend(
+        ui::TextDefinition{.name = "Legend", .fontSize = LEGEND_SIZE, .color = tab::ACCENT, .wraps = false},
+        TIME_LABELS);
+    // The panel starts folded.
+    graph.GetNode().SetActive(false);
+    return row.GetNode().Add<Indicator>(text, light, &graph);
 }
 
 } // namespace
@@ -51,11 +58,11 @@ engine::Node& BuildPerformancePopUp(engine::Node& canvas) {
                                          // The panel sizes itself to its rows.
                                          .padding = {16, QuillDragableUI::RESIZE_PADDING / 2},
                                          .stretches = true});
-    const Indicator frames =
+    Indicator& frames =
         AddIndicator(panel, "Frames",
                      {.sections = {Band(25, 40, tab::RED), Band(45, 40, tab::YELLOW), Band(70, 50, tab::GREEN)},
                       .line = {.startValue = 1}});
-    const Indicator memory =
+    Indicator& memory =
         AddIndicator(panel, "Memory",
                      {.sections = {Band(25, 60, tab::GREEN), Band(50, 35, tab::YELLOW), Band(100, 35, tab::RED)},
                       .useMaxValueForIndicator = true});

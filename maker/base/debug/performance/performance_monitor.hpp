@@ -13,10 +13,27 @@ public:
     static constexpr engine::Seconds maxDeltaTime = 0.1F;
     /// Frame rates shown a second.
     static constexpr float fpsUpdateRate = 1;
-    /// One pixel for each frame.
-    static constexpr std::size_t maxMsCount = 300;
+    /// Columns of each of the two pictures, one a frame.
+    static constexpr int maxMsCount = 300;
+
+    /// The one made by the installation builds the strip; any other installs one when it first runs.
+    explicit PerformanceMonitor(bool installed = false);
+    ~PerformanceMonitor() override;
 
     void OnFirstRun() override;
+    void OnUpdate() override;
+
+private:
+    struct Strip;
+
+    void BuildImages();
+    void Count(engine::Seconds frame);
+    void PaintColumn(engine::Seconds frame);
+
+    bool _installed;
+    std::unique_ptr<Strip> _strip;
+    int _framesCounted = 0;
+    engine::Seconds _timeCounted = 0;
 };
 
 } // namespace quillora::debug

@@ -1,5 +1,6 @@
 #include "maker/base/debug/performance/performance_pop_up.hpp"
 
+#include "engine/platform/device.hpp"
 #include "maker/base/native/quill_tools.hpp"
 
 namespace quillora::debug {
@@ -16,15 +17,20 @@ float ShareOf(int used, int total) {
 } // namespace
 
 int CurrentFps() {
-    // A frame of exactly 1/60 s is a hair longer as a float, and must not read as 59.
+    // The small addition mends float rounding: a frame of exactly 1/60 s is a hair longer as a float, and 60 frames a
+    // second would otherwise read as 59.
     constexpr float ROUNDING = 0.001F;
     const engine::Seconds frame = engine::Time::UnscaledDelta();
     return frame > 0 ? static_cast<int>(1 / frame + ROUNDING) : 0;
 }
 
 void Indicator::SetValue(std::string_view line, float value) const {
-    graph.AddValue(value);
-    SetValue(graph.GetColorForIndicator(), line);
+    if (!graph) {
+        text.SetText(line);
+        return;
+    }
+    graph->AddValue(value);
+    SetValue(graph->GetColorForIndicator(), line);
 }
 
 void Indicator::SetValue(engine::Color color, std::string_view line) const {
@@ -32,10 +38,35 @@ void Indicator::SetValue(engine::Color color, std::string_view line) const {
     image.SetColor(color);
 }
 
-PerformancePopUp::PerformancePopUp(engine::ui::Button& expandCollapseButton, const Indicator& frames,
-                                   const Indicator& memory)
+void Indicator::OnFirstRun() {
+    rectTransform = &GetNode().GetOrAdd<engine::ui::RectTransform>();
+    size = rectTransform->LocalRect().Size();
+    if (graph) {
+        graph->Init();
+    }
+}
+
+void Indicator::Expand() {
+    Fold(true);
+}
+
+void Indicator::Collapse() {
+    Fold(false);
+}
+
+void Indicator::Fold(bool expanded) {
+    if (!graph) {
+        return;
+    }
+    graph->GetNode().SetActive(expanded);
+    if (rectTransform) {
+        size.y += (expanded ? 1 : -1) * graph->GetRect().Height();
+        rectTransform->SetHeight(size.y);
+    }
+}
+
+PerformancePopUp::PerformancePopUp(engine::ui::Button& expandCollapseButton, Indicator& frames, Indicator& memory)
     : QuillDragableUI(expandCollapseButton), frameIndicator(frames), memoryIndicator(memory) {
-    OnCollapse();
     Resize();
 }
 
@@ -57,7 +88,11 @@ void PerformancePopUp::WriteMemory(std::string& line, int used, int total) {
 }
 
 void PerformancePopUp::OnFirstRun() {
-    totalMemory = QuillTools::Instance()->GetTotalAvailableMemory();
+    // The system's figure stands until the native side gives its own.
+    totalMemory = engine::Device::MemoryMegabytes();
+    if (QuillTools* tools = QuillTools::Instance()) {
+        totalMemory = tools->GetTotalAvailableMemory();
+    }
 }
 
 void PerformancePopUp::OnUpdate() {
@@ -83,7 +118,8 @@ void PerformancePopUp::UpdateFPS() {
 }
 
 void PerformancePopUp::UpdateCurrentMemory() {
-    const int used = QuillTools::Instance()->GetCurrentlyUsedMemory();
+    QuillTools* tools = QuillTools::Instance();
+    const int used = tools ? tools->GetCurrentlyUsedMemory() : -1;
     WriteMemory(memoryData, used, totalMemory);
     percent = ShareOf(used, totalMemory);
 }

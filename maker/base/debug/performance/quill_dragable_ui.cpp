@@ -7,45 +7,42 @@
 namespace quillora::debug {
 
 QuillDragableUI::QuillDragableUI(engine::ui::Button& expandCollapseButton)
-    : expandCollapseButton(expandCollapseButton), expandCollapseButtonText(*expandCollapseButton.Label()) {
+    : rectTransform(GetNode().GetOrAdd<engine::ui::RectTransform>()), expandCollapseButton(expandCollapseButton),
+      expandCollapseButtonText(*expandCollapseButton.Label()) {
     expandCollapseButtonText.SetText(EXPAND_TEXT);
     expandCollapseButton.Clicked.Subscribe(this, &QuillDragableUI::ExpandCollapse);
 }
 
-engine::ui::RectTransform& QuillDragableUI::GetRect() const {
-    return *GetNode().Get<engine::ui::RectTransform>();
-}
-
 void QuillDragableUI::ExpandCollapse() {
-    _expanded = !_expanded;
-    expandCollapseButtonText.SetText(_expanded ? COLLAPSE_TEXT : EXPAND_TEXT);
-    if (_expanded) {
+    expanded = !expanded;
+    expandCollapseButtonText.SetText(expanded ? COLLAPSE_TEXT : EXPAND_TEXT);
+    if (expanded) {
         OnExpand();
     } else {
         OnCollapse();
     }
-    engine::ui::Layout::Rebuild(GetRect());
+    engine::ui::Layout::Rebuild(rectTransform);
     Resize();
 }
 
 void QuillDragableUI::Resize() {
     float height = RESIZE_PADDING;
     for (const engine::Node* child : GetNode().Children()) {
-        if (child->IsActiveSelf()) {
-            height += child->Get<engine::ui::RectTransform>()->Height();
+        if (const auto* rect = child->Get<engine::ui::RectTransform>()) {
+            height += rect->Height();
         }
     }
-    GetRect().SetHeight(height);
+    rectTransform.SetHeight(height);
 }
 
 void QuillDragableUI::OnBeginDrag(const engine::ui::PointerEvent& event) {
     position = engine::Vec3(event.position, 0);
-    _offset = GetNode().Position() - position;
+    offset = GetNode().Position() - position;
 }
 
 void QuillDragableUI::OnDrag(const engine::ui::PointerEvent& event) {
     position = engine::Vec3(event.position, 0);
-    GetNode().SetPosition(position + _offset);
+    GetNode().SetPosition(position + offset);
 }
 
 } // namespace quillora::debug

@@ -18,7 +18,7 @@ public:
     explicit QuillDragableUI(engine::ui::Button& expandCollapseButton);
 
     void ExpandCollapse();
-    /// Just tall enough for the rows that show; the width stays.
+    /// Just tall enough for its rows; the width stays.
     void Resize();
 
     void OnBeginDrag(const engine::ui::PointerEvent& event) override;
@@ -29,14 +29,14 @@ protected:
     virtual void OnCollapse() {}
 
 private:
-    engine::ui::RectTransform& GetRect() const;
-
+    /// The panel's own rectangle.
+    engine::ui::RectTransform& rectTransform;
     engine::ui::Button& expandCollapseButton;
     /// The button's caption.
     engine::ui::Text& expandCollapseButtonText;
     /// From the finger to the panel.
-    engine::Vec3 _offset{0};
-    bool _expanded = false;
+    engine::Vec3 offset{0};
+    bool expanded = false;
 };
 
 } // namespace quillora::debug

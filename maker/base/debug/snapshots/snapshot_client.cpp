@@ -4,6 +4,7 @@
 #include "engine/core/paths.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/net/http.hpp"
+#include "engine/net/url.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/files.hpp"
 #include "maker/base/debug/snapshots/game_snapshot_controller.hpp"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
 namespace quillora::debug {
 namespace {
@@ -78,55 +80,31 @@ std::string StatusOf(const HttpResponse& response) {
     return engine::ParseRecord<Response>(response.body).value_or(Response()).status;
 }
 
-engine::Future<HttpResponse> Send(engine::HttpRequestDef request) {
+engine::Future<HttpResponse> Send(engine::HttpRequestDef request, bool (*allowed)(std::string_view)) {
     engine::Future<HttpResponse> reply;
-    if (SnapshotClient::IsTrustedAddress(request.url)) {
+    if (allowed(request.url)) {
         engine::Http::Send(std::move(request), reply.Setter());
     } else {
         HttpResponse refusal;
         refusal.result = engine::HttpResult::ConnectionError;
-        refusal.error = "The snapshot server's address is neither https nor on this machine";
+        refusal.error = "The snapshot client does not send this request to that address";
         reply.Set(std::move(refusal));
     }
     return reply;
 }
 
-/// None after a failure, which it reports.
-std::optional<std::string> Zip(const GameSnapshot& temporary, const std::string& name) {
-    const ScratchFolder folder{engine::paths::Files(temporary.name)};
-    const std::string archive = fmt::format("{}/{}.zip", folder.path, name);
-    std::string error;
-    std::optional<std::string> bytes;
-    if (engine::Files::CreateFolder(folder.path, &error)) {
-        if (!ZipUtils::Zip(temporary.path, archive, engine::ZipCompression::Optimal, false)) {
-            Report("Failed zipping snapshot", Error);
-            return std::nullopt;
-        }
-        bytes = engine::Files::Read(archive, &error);
-    }
-    if (!bytes) {
-        Log::Error("Failed creating online snapshot '{}'. Message: {}", name, error);
-        Report("Failed creating snapshot. Check console for details.", Error);
-    }
-    return bytes;
+/// For the requests that carry the password or the session id.
+engine::Future<HttpResponse> Send(engine::HttpRequestDef request) {
+    return Send(std::move(request), &SnapshotClient::IsTrustedAddress);
 }
 
-/// The saved files as an archive. Nothing of it stays on the disk, however the upload ends.
-std::optional<std::string> PackSavedFiles(const std::string& name) {
-    const std::string id = engine::crypto::RandomUuid();
-    Controller::CreateSnapshotLocal(id);
-    const std::optional<GameSnapshot> temporary = Controller::GetLocalSnapshot(id);
-    if (!temporary) {
-        Report("Couldn't create local temp snapshot", Error);
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes = Zip(*temporary, name);
-    Controller::RemoveSnapshot(*temporary);
-    return bytes;
+[[noreturn]] void Fail(const std::string& error) {
+    throw std::runtime_error(error);
 }
 
 void Restore(const std::string& archive, const std::string& name) {
-    // Beside the saved files, where the reset does not reach.
+    // Unpacked beside the saved files, where the reset does not reach, and only then put in their place: resetting
+    // first would throw the current data away whenever the archive turns out to be broken.
     const ScratchFolder folder{engine::paths::Data(engine::crypto::RandomUuid())};
     if (std::istringstream stream(archive); ZipUtils::Extract(stream, folder.path)) {
         Controller::RestoreFrom(folder.path);
@@ -141,14 +119,22 @@ void Restore(const std::string& archive, const std::string& name) {
 std::vector<GameSnapshot> GetSnapshotsResponse::GetGameSnapshots() const {
     std::vector<GameSnapshot> snapshots;
     for (const File& file : files) {
-        const engine::DateTime created = SystemUtils::DateTimeParse(file.creation_date);
-        snapshots.push_back({SnapshotStorageType::Online, created.ToLocal(), file.name, file.url});
+        const std::optional<engine::DateTime> created = engine::DateTime::Parse(file.creation_date);
+        if (!created) {
+            throw std::runtime_error(fmt::format("'{}' is not a date and time", file.creation_date));
+        }
+        snapshots.push_back({SnapshotStorageType::Online, created->ToLocal(), file.name, file.url});
     }
     return snapshots;
 }
 
 bool SnapshotClient::IsTrustedAddress(std::string_view url) {
     return engine::IsHttpsOrLoopback(url);
+}
+
+bool SnapshotClient::IsDownloadAddress(std::string_view url) {
+    const std::optional<engine::Url> parts = engine::Url::Parse(url);
+    return parts && !parts->authority.empty() && (parts->scheme == "http" || parts->scheme == "https");
 }
 
 engine::Task<std::optional<LoginResponse>> SnapshotClient::Login(std::string login_username,
@@ -190,21 +176,52 @@ engine::Routine SnapshotClient::Upload(std::string name) {
         co_return;
     }
     Report(fmt::format("Creating '{}' snapshot...", name), Info);
-    std::optional<std::string> archive = PackSavedFiles(name);
-    if (!archive) {
+    const std::string id = engine::crypto::RandomUuid();
+    // Made before the archive's folder, which therefore never ends up in it.
+    Controller::CreateSnapshotLocal(id);
+    const std::optional<GameSnapshot> temporary = Controller::GetLocalSnapshot(id);
+    if (!temporary) {
+        Report("Couldn't create local temp snapshot", Error);
         co_return;
     }
-    auto reply =
-        Send({.url = SessionUrl("upload"),
-              .files = {{name, name + ".zip", std::string(Controller::CONTENT_TYPE_ZIP), std::move(*archive)}}});
-    const HttpResponse response = co_await reply;
-    if (!response.Ok()) {
-        ReportTransportFailure(engine::LogLevel::Error, "Failed communicating with server, error: " + response.error);
-    } else if (StatusOf<UploadResponse>(response) == ResponseCodes::STATUS_SUCCESS) {
-        Report("Successfully uploaded game snapshot to server.", Success);
-    } else {
-        Report("Failed uploading to server", Error);
+    const std::string folder = engine::paths::Files(id);
+    bool created = false;
+    try {
+        std::string error;
+        created = engine::Files::CreateFolder(folder, &error);
+        if (!created) {
+            Fail(error);
+        }
+        const std::string archive = fmt::format("{}/{}.zip", folder, name);
+        if (!ZipUtils::Zip(temporary->path, archive, engine::ZipCompression::Optimal, false)) {
+            Report("Failed zipping snapshot", Error);
+        } else {
+            std::optional<std::string> bytes = engine::Files::Read(archive, &error);
+            if (!bytes) {
+                Fail(error);
+            }
+            auto reply =
+                Send({.url = SessionUrl("upload"),
+                      .files = {{name, name + ".zip", std::string(Controller::CONTENT_TYPE_ZIP), std::move(*bytes)}}});
+            const HttpResponse response = co_await reply;
+            if (!response.Ok()) {
+                ReportTransportFailure(engine::LogLevel::Error,
+                                       "Failed communicating with server, error: " + response.error);
+            } else if (StatusOf<UploadResponse>(response) == ResponseCodes::STATUS_SUCCESS) {
+                Report("Successfully uploaded game snapshot to server.", Success);
+            } else {
+                Report("Failed uploading to server", Error);
+            }
+        }
+    } catch (const std::exception& exception) {
+        Log::Error("Failed creating online snapshot '{}'. Message: {}", name, exception.what());
+        Report("Failed creating snapshot. Check console for details.", Error);
     }
+    if (created) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    Controller::RemoveSnapshot(*temporary);
 }
 
 engine::Routine SnapshotClient::Download(GameSnapshot snapshot) {
@@ -212,7 +229,7 @@ engine::Routine SnapshotClient::Download(GameSnapshot snapshot) {
         co_return;
     }
     Report(fmt::format("Loading '{}' snapshot...", snapshot.name), Info);
-    auto reply = Send({.url = snapshot.path});
+    auto reply = Send({.url = snapshot.path}, &SnapshotClient::IsDownloadAddress);
     const HttpResponse response = co_await reply;
     const std::string type = response.Header("Content-Type");
     if (!response.Ok()) {

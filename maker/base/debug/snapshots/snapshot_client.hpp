@@ -40,7 +40,7 @@ struct GetSnapshotsResponse : BaseResponse {
 
     ENGINE_RECORD(status, files)
 
-    /// In the order of the reply.
+    /// In the order of the reply. Throws for a date that does not read as one.
     std::vector<GameSnapshot> GetGameSnapshots() const;
 };
 
@@ -50,14 +50,17 @@ struct UploadResponse : BaseResponse {};
 /// session; neither the session id nor the password is ever logged.
 class SnapshotClient {
 public:
-    /// Https, or http that stays on this machine. No request goes anywhere else.
+    /// Https, or http that stays on this machine: the only addresses that get the password or the session id.
     static bool IsTrustedAddress(std::string_view url);
+    /// Http or https. A download sends nothing secret, but another scheme would read what the server points it to.
+    static bool IsDownloadAddress(std::string_view url);
 
     /// None if no record came back. Any record replaces the session.
     static engine::Task<std::optional<LoginResponse>> Login(std::string login_username, std::string login_password);
 
     // Without a session these send nothing.
     static engine::Task<std::vector<GameSnapshot>> List();
+    /// Cleans up its temporary snapshot once the server has answered.
     static engine::Routine Upload(std::string name);
     /// The saved files are only touched once the whole archive has been unpacked.
     static engine::Routine Download(GameSnapshot snapshot);

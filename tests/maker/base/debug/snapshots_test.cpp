@@ -41,7 +41,10 @@ struct Snapshots : testing::Test {
         Controller::MessageEvent.Subscribe(engine::Owner::Process(), [this](const auto& sent) { message = sent.text; });
     }
 
-    ~Snapshots() override { Controller::MessageEvent.Clear(); }
+    ~Snapshots() override {
+        Controller::MessageEvent.Clear();
+        Controller::OnSnapshotDeletedEvent.Clear();
+    }
 };
 
 TEST_F(Snapshots, ALoadRestoresExactlyTheSavedFilesWhateverIsStillQueued) {
@@ -102,6 +105,74 @@ TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {
     }
 }
 
+TEST_F(Snapshots, AnUploadCleansUpOnlyAfterTheServerAnswers) {
+    test::WriteSavedFile("keep.txt", "kept");
+    engine::StartAsync(LogIn());
+    ASSERT_TRUE(test::StepUntil(GameSnapshotController::HasSessionToken));
+    std::vector<std::string> seen;
+    Controller::MessageEvent.Subscribe(engine::Owner::Process(),
+                                       [&seen](const auto& sent) { seen.push_back(sent.text); });
+    Controller::OnSnapshotDeletedEvent.Subscribe(
+        engine::Owner::Process(), [&seen](const GameSnapshot& gone) { seen.push_back("deleted " + gone.name); });
+    const auto leftovers = [] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(engine::paths::Files())) {
+            if (entry.path().filename().string().size() == 36) {
+                found.push_back(entry.path().filename().string());
+            }
+        }
+        if (std::filesystem::exists(Controller::snapshots_folder_path())) {
+            for (const auto& entry : std::filesystem::directory_iterator(Controller::snapshots_folder_path())) {
+                found.push_back(entry.path().filename().string());
+            }
+        }
+        return found;
+    };
+    const std::pair<standins::Reply, std::string> cases[] = {
+        {{200, "application/json", R"({"status": "success"})"}, "Successfully uploaded game snapshot to server."},
+        {{200, "application/json", R"({"status": "unauthenticated"})"}, "Failed uploading to server"}};
+    for (const auto& [reply, expected] : cases) {
+        seen.clear();
+        test::Server().Route("/saved_data_manager/upload", [reply = reply](const auto&) { return reply; });
+        Controller::CreateSnapshot("up", Online);
+        test::StepFrames(3);
+        ASSERT_EQ(seen.size(), 3U) << expected;
+        EXPECT_EQ(seen[1], expected);
+        // The temporary snapshot goes once the answer is in, and takes the archive's folder with it.
+        EXPECT_EQ(seen[2].size(), std::string("deleted ").size() + 36) << seen[2];
+        EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    }
+    // An archive whose name is too long for a file is cleaned up all the same.
+    test::ExpectError("Failed zipping folder");
+    seen.clear();
+    Controller::CreateSnapshot(std::string(300, 'a'), Online);
+    test::StepFrames(3);
+    EXPECT_EQ(seen.size(), 3U);
+    EXPECT_EQ(seen.at(1), "Failed zipping snapshot");
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
+TEST_F(Snapshots, AListingWithAnUnreadableDateEndsWithTheError) {
+    engine::StartAsync(LogIn());
+    ASSERT_TRUE(test::StepUntil(GameSnapshotController::HasSessionToken));
+    test::Server().Route("/saved_data_manager/get", [](const auto&) {
+        return standins::Reply{200, "application/json",
+                               R"({"status": "success", "files": [{"creation_date": "2026-12-26T11:54:19Z",
+                               "name": "a", "url": "u"}, {"creation_date": "26/12 noon", "name": "b", "url": "u"}]})"};
+    });
+    std::string error;
+    engine::StartAsync([](std::string& error) -> engine::Routine {
+        auto listing = Controller::GetSnapshots(Online);
+        try {
+            co_await listing;
+        } catch (const std::exception& exception) {
+            error = exception.what();
+        }
+    }(error));
+    test::StepFrames(3);
+    EXPECT_EQ(error, "'26/12 noon' is not a date and time");
+}
+
 TEST_F(Snapshots, TheServerChecksTheSessionAndTheNames) {
     const auto ask = [](const std::string& target, std::vector<engine::HttpFilePart> files = {}) {
         const engine::HttpRequest request({.url = test::Server().Url("/saved_data_manager/" + target),
@@ -126,6 +197,13 @@ TEST(SnapshotAddress, MustBeHttpsOrLoopback) {
     for (const char* url : {"", "http://qa.example.com", "http://127.0.0.1.example.com", "file:///etc/passwd",
                             "http://127.0.0.1:1@example.com", "https:"}) {
         EXPECT_FALSE(SnapshotClient::IsTrustedAddress(url)) << url;
+    }
+    // A download carries no secret: any web address will do, but nothing that reads from elsewhere.
+    for (const char* url : {"http://qa.example.com/a.zip", "HTTPS://qa.example.com/a.zip"}) {
+        EXPECT_TRUE(SnapshotClient::IsDownloadAddress(url)) << url;
+    }
+    for (const char* url : {"", "file:///etc/passwd", "ftp://qa.example.com/a.zip", "/etc/passwd", "http:"}) {
+        EXPECT_FALSE(SnapshotClient::IsDownloadAddress(url)) << url;
     }
 }
 
