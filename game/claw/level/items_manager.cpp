@@ -168,27 +168,36 @@ void ItemsManager::SaveLevelItems() const {
 }
 
 void ItemsManager::UpdateManually(bool isGameLoaded) {
-    if (std::erase_if(_items, [](const ItemBase* item) { return IsItemDeactivated(*item); }) > 0) {
-        UpdateFillPercentage();
-    }
-    if (_timeToUpdatePhysics >= _services.config->PhysicsModeUpdateTime() && !_claw->IsCollectingItems()) {
-        for (ItemBase* item : _items) {
-            item->SetPhysicsType(_services.config->DefaultPhysicsState());
+    const GameConfig& config = *_services.config;
+    for (std::size_t index = 0; index < _items.size();) {
+        ItemBase& item = *_items[index];
+        if (IsItemDeactivated(item)) {
+            _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(index));
+            UpdateFillPercentage();
+            continue;
         }
-        for (ItemBase* item : _items) {
-            TryFixItemPosition(*item);
+        // A repaired item wakes its neighbours and restarts the timer, so those after it stay awake.
+        if (_timeToUpdatePhysics >= config.PhysicsModeUpdateTime() && !_claw->IsCollectingItems()) {
+            item.SetPhysicsType(config.DefaultPhysicsState());
+            TryFixItemPosition(item);
         }
-    }
-    for (ItemBase* item : _items) {
-        item->UpdateManually();
+        item.UpdateManually();
+        ++index;
     }
     _timeToUpdatePhysics += Time::Delta();
 
-    if (isGameLoaded) {
-        std::erase_if(_itemBubbles, std::mem_fn(&ItemBubble::IsDeactivated));
-        for (ItemBubble* bubble : _itemBubbles) {
-            bubble->UpdateManually(_fillPercentage);
+    if (!isGameLoaded) {
+        return;
+    }
+    for (std::size_t index = 0; index < _itemBubbles.size();) {
+        ItemBubble& bubble = *_itemBubbles[index];
+        if (bubble.IsDeactivated()) {
+            bubble.BubbleClicked.Unsubscribe(_bubbleTaps);
+            _itemBubbles.erase(_itemBubbles.begin() + static_cast<std::ptrdiff_t>(index));
+            continue;
         }
+        bubble.UpdateManually(_fillPercentage);
+        ++index;
     }
 }
 
@@ -196,10 +205,18 @@ void ItemsManager::ClearState() {
     StopPhysicsModeUpdateRoutine();
     TogglePhysics(false, 0);
     ClearItemBubblesEvents();
+    isInitialized = false;
 }
 
 void ItemsManager::Reinitialize() {
     AddItemBubblesEvents();
+    isInitialized = true;
+}
+
+void ItemsManager::OnDestroy() {
+    if (isInitialized) {
+        ClearState();
+    }
 }
 
 void ItemsManager::AddItemBubblesEvents() {
@@ -210,6 +227,7 @@ void ItemsManager::AddItemBubblesEvents() {
 }
 
 void ItemsManager::ClearItemBubblesEvents() {
+    // Ends the taps of every bubble at once, including those of bubbles the scene has already destroyed.
     _bubbleTaps.Renew();
 }
 
@@ -245,8 +263,11 @@ Routine ItemsManager::TogglePhysicsLater(bool isEnabled, Seconds timer, Seconds 
     TogglePhysics(isEnabled, timer);
 }
 
-void ItemsManager::TogglePhysicsAtPosition(Vec2 position, float radius, Seconds timer) {
+void ItemsManager::TogglePhysicsAtPosition(bool isEnabled, Vec2 position, float radius, Seconds timer) {
     _timeToUpdatePhysics = timer;
+    if (!isEnabled) {
+        return;
+    }
     for (ItemBase* item : ActiveItems()) {
         if (glm::distance(item->Position(), position) < radius) {
             item->SetPhysicsType(BodyType::Dynamic);
@@ -276,7 +297,8 @@ void ItemsManager::TryFixItemPosition(ItemBase& item) {
     }
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
     const Vec2 place = target.Position() + Vec2(0, target.Radius() + item.Radius());
-    TogglePhysicsAtPosition(place, CLAMPED_ITEMS_PHYSICS_RADIUS, _services.config->PhysicsModeUpdateTime() / 1.5f);
+    TogglePhysicsAtPosition(true, place, CLAMPED_ITEMS_PHYSICS_RADIUS,
+                            _services.config->PhysicsModeUpdateTime() / 1.5f);
     item.SetPosition(place);
     item.SetPhysicsType(BodyType::Dynamic);
     item.Collider().SetGravityScale(_services.config->MaxGravityScale());

@@ -63,8 +63,17 @@ public:
     /// Enabled, it also wakes the items around the claw.
     void TogglePhysics(bool isEnabled, engine::Seconds timer);
     void TogglePhysicsDelayed(bool isEnabled, engine::Seconds timer, engine::Seconds delay);
+    /// Enabled, it wakes the items closer to `position` than `radius`.
+    void TogglePhysicsAtPosition(bool isEnabled, engine::Vec2 position, float radius, engine::Seconds timer);
     /// Spares what the claw holds.
     void AddExplosionForceAtPosition(engine::Vec2 position, engine::Seconds timer);
+    void StopPhysicsModeUpdateRoutine();
+    /// Puts an item that left the machine back on top of the pile under it.
+    void TryFixItemPosition(ItemBase& item);
+    /// A tapped bubble hands its item over to the pile.
+    void PopItemBubble(ItemBase& item);
+    void AddItemBubblesEvents();
+    void ClearItemBubblesEvents();
 
     /// The highest item near that x, or the ground.
     ICollideable& GetTargetAtPosition(float x) const;
@@ -72,8 +81,16 @@ public:
     ICollideable& GetRandomTargetInRange(float range) const;
     /// Bubbles count only when asked for, an empty one as a balloon.
     bool IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const;
+    /// Inactive or static: out of every query.
+    static bool IsItemDeactivated(const ItemBase& item);
+    bool IsItemOutOfBounds(engine::Vec2 position) const;
+    /// Within that distance of the claw.
+    bool IsItemInRange(const ItemBase& item, float range) const;
+    bool IsItemCollisionIgnored(const engine::RigidBody& collider) const;
+    bool IsItemPhysicsUpdatable(engine::Vec2 position) const;
     /// What acts at once, and never goes into the inventory.
     static bool IsItemIgnoredByInventory(ItemType type);
+    void UpdateFillPercentage();
     static bool IsItemUnique(ItemSize size) { return claw::IsItemUnique(size); }
     static bool IsItemPowerUp(ItemType type) { return claw::IsItemPowerUp(type); }
 
@@ -103,23 +120,10 @@ private:
     ItemBase& SpawnItem(const ItemTemplate& item, engine::Vec3 position, engine::Node& parent) const;
     ItemBubble& SpawnBubble(const ItemTemplate& item, std::string_view sprite, engine::Vec3 position, float delay,
                             float threshold);
-    void PopItemBubble(ItemBase& item);
-    void AddItemBubblesEvents();
-    void ClearItemBubblesEvents();
-    void StopPhysicsModeUpdateRoutine();
+    void OnDestroy() override;
     engine::Routine TogglePhysicsLater(bool isEnabled, engine::Seconds timer, engine::Seconds delay);
-    void TogglePhysicsAtPosition(engine::Vec2 position, float radius, engine::Seconds timer);
-    void TryFixItemPosition(ItemBase& item);
     std::vector<ItemBase*> ActiveItems() const;
     bool IsTargetable(const ItemBase& item) const;
-    static bool IsItemDeactivated(const ItemBase& item);
-    bool IsItemOutOfBounds(engine::Vec2 position) const;
-    /// Within that distance of the claw.
-    bool IsItemInRange(const ItemBase& item, float range) const;
-    bool IsItemCollisionIgnored(const engine::RigidBody& collider) const;
-    bool IsItemPhysicsUpdatable(engine::Vec2 position) const;
-
-    void UpdateFillPercentage();
     void AdoptTrackedInventory();
 
     engine::Node& _itemsContainer;
@@ -140,6 +144,8 @@ private:
     engine::Seconds _timeToUpdatePhysics = 0;
     engine::RoutineHandle _physicsModeUpdateRoutine;
     engine::Lifetime _bubbleTaps;
+    /// Between a level's creation, or `Reinitialize`, and `ClearState`.
+    bool isInitialized = false;
     std::vector<InventoryItemData> _inventoryItemsData;
     bool _hasVisitEnded = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
+#include "game/claw/items/item_bubble.hpp"
 #include "game/claw/machine/camera_controller.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/sound/sound_manager.hpp"
@@ -168,10 +169,14 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
 TEST_F(ClawGame, ATappedBubbleDropsItsItem) {
     Lay({SPARE_EGG}, {{.key = "Donut", .spawnDelay = 0, .position = {5, 3}, .bubbleSpawnItemsThreshold = 1}});
     Enter(2);
+    const engine::Ref<ItemBubble> bubble = FindNode("Bubble")->Get<ItemBubble>();
     _app.Tap("Bubble");
     _app.Wait(2);
     EXPECT_FALSE(FindNode("Bubble"));
     EXPECT_NEAR(FindNode("Items/Donut")->Position().y, -3.75f, 0.1f);
+    // Once out of play it takes no more taps.
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->BubbleClicked.HasSubscribers());
 }
 
 TEST_F(ClawGame, BubblesCountOnlyWhenAskedForAndAnEmptyOneIsABalloon) {
@@ -346,8 +351,14 @@ TEST_F(ClawGame, TheGameGetsEasierAsTheEnergyRunsOut) {
     using enum DifficultyTypes;
     for (const auto& [energy, difficulty] : {std::pair(4.0f, Hard), std::pair(3.9f, Normal), std::pair(2.99f, Easy)}) {
         HubData().SetEnergy(energy);
-        EXPECT_EQ(DynamicDifficultyManager::TryGetDifficulty(), difficulty) << energy;
+        DifficultyTypes chosen{};
+        EXPECT_TRUE(DynamicDifficultyManager::TryGetDifficulty(chosen));
+        EXPECT_EQ(chosen, difficulty) << energy;
     }
+    DynamicDifficultyManager::IsEnabled = false;
+    DifficultyTypes chosen = Hard;
+    EXPECT_FALSE(DynamicDifficultyManager::TryGetDifficulty(chosen));
+    EXPECT_EQ(chosen, Easy);
 }
 
 TEST_F(ClawGame, AnOldBeachLevelHasItsKindsRenamedOnlyOnce) {

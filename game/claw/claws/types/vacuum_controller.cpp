@@ -12,12 +12,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float FORCE_MAGNITUDE_OFFSET = 3.85f;
-constexpr float TRAIL_POSITION_Y_OFFSET = -4;
-constexpr Seconds TRAIL_SPEED = 0.5f;
-constexpr Seconds TRAIL_COLOR_UPDATE_DELAY = 0.3f;
 constexpr Seconds TRAIL_COLOR_UPDATE_TIME = 1;
-constexpr Color TRANSPARENT_GREY_COLOR{0.5f, 0.5f, 0.5f, 0};
 
 } // namespace
 
@@ -33,8 +28,11 @@ void VacuumController::Init(const Services& services) {
 
 void VacuumController::UpdateManually() {
     ClawControllerBase::UpdateManually();
-    const float width = _vacuum.trailWidth * Animator().Pivot().LocalScale().x;
-    _vacuum.trailRenderer->SetWidth(2 * width, width);
+    // A trail is drawn in world space, so the pivot's breadth reaches the beam as its width.
+    if (_vacuum.trailRenderer->GetNode().IsActiveSelf()) {
+        const float width = _vacuum.trailWidth * Animator().Pivot().LocalScale().x;
+        _vacuum.trailRenderer->SetWidth(2 * width, width);
+    }
 }
 
 bool VacuumController::TryGrab(ICollideable& target) {
@@ -69,9 +67,11 @@ void VacuumController::SpawnTrail(float targetHeight) {
     tween::MoveY(tip, targetHeight + TRAIL_POSITION_Y_OFFSET, TRAIL_SPEED).SetEase(Ease::InQuart);
     trail.SetColor(colors::WHITE);
     tween::Tint(trail, TRANSPARENT_GREY_COLOR, TRAIL_COLOR_UPDATE_TIME).SetDelay(TRAIL_COLOR_UPDATE_DELAY);
-    for (ParticleSystem* particles : _vacuum.particles) {
+    for (ParticleSystem* particles : _vacuum.trailParticles) {
         particles->Play();
     }
+    _vacuum.starsParticles->GetNode().SetActive(true);
+    _vacuum.starsParticles->Play();
 }
 
 } // namespace lumbrook::claw
