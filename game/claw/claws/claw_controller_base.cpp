@@ -13,15 +13,10 @@ namespace {
 
 using namespace engine;
 
-constexpr float MIN_ITEM_VELOCITY_MULTIPLIER = 0.1f;
-constexpr Vec2 IGNORED_ITEM_VELOCITY{0, -5};
 constexpr Seconds MAGNET_SOUND_FADE_TIME = 0.45f;
 /// By `ClawType`.
 constexpr std::array GRAB_SOUNDS{ClawSound::UseBasicClaw, ClawSound::UseBigClaw, ClawSound::UserMagnet,
                                  ClawSound::UseVacuum, ClawSound::UseBalloonShooter};
-
-constexpr std::array OBTAINABLE_ITEM_TYPES{ItemType::Egg,         ItemType::Food, ItemType::Material, ItemType::PowerUp,
-                                           ItemType::BonusEnergy, ItemType::Coin, ItemType::Diamond};
 
 void SetLocalHeight(Node& node, float height) {
     node.SetLocalPosition({node.LocalPosition().x, height, node.LocalPosition().z});
@@ -151,7 +146,7 @@ void ClawControllerBase::OnPointerClick(const ui::PointerEvent&) {
 }
 
 bool ClawControllerBase::TryGrab(ICollideable& target) {
-    if (IsMovingOrPlayingSequence() || !GetNode().IsActiveSelf()) {
+    if (IsMovingOrPlayingSequence()) {
         return false;
     }
     PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())), SoundsPack())
@@ -171,7 +166,7 @@ bool ClawControllerBase::TryGrab(ICollideable& target) {
 }
 
 bool ClawControllerBase::TryDetectItem(ItemBase& item) {
-    if (!_isCollectingItems || IsTransitioning() || item.IsStatic() || IsCollisionIgnored(item.Collider())) {
+    if (!_isCollectingItems || item.IsStatic() || IsCollisionIgnored(item.Collider())) {
         return false;
     }
     if (IsItemObtainable(item.Type()) && !TryHold(item)) {
@@ -252,8 +247,8 @@ bool ClawControllerBase::IsItemPotentiallyCollected(ItemType type, ItemSize size
     return _detectedItemsFilter->IsItemEligibleForCollection(type, size, _collectedItems);
 }
 
-bool ClawControllerBase::IsItemObtainable(ItemType type) {
-    return std::ranges::count(OBTAINABLE_ITEM_TYPES, type) > 0;
+bool ClawControllerBase::IsItemObtainable(ItemType type) const {
+    return std::ranges::count(obtainableItemTypes, type) > 0;
 }
 
 bool ClawControllerBase::IsItemCollected(const ItemBase& item) const {
@@ -261,7 +256,7 @@ bool ClawControllerBase::IsItemCollected(const ItemBase& item) const {
 }
 
 bool ClawControllerBase::IsProperlyGrabbed(const ItemBase& item) const {
-    // What has vanished into the claw already cannot fall back.
+    // What has vanished into the claw already cannot fall back, so it is won wherever it ends the grab.
     return item.IsStatic() ||
            glm::distance(item.Position(), Vec2(_parts.itemsDetector->GetNode().Position())) <= _obtainableItemsDistance;
 }

@@ -34,6 +34,9 @@ public:
         std::vector<engine::RigidBody*> colliders{};
     };
 
+    static constexpr float MIN_ITEM_VELOCITY_MULTIPLIER = 0.1f;
+    static constexpr engine::Vec2 IGNORED_ITEM_VELOCITY{0, -5};
+
     explicit ClawControllerBase(const Definition& definition);
     ~ClawControllerBase() override { _clawMoveSound.Stop(); }
 
@@ -68,7 +71,7 @@ public:
 
     // What a grab would make of an item.
     bool IsItemPotentiallyCollected(ItemType type, ItemSize size) const;
-    static bool IsItemObtainable(ItemType type);
+    bool IsItemObtainable(ItemType type) const;
     bool IsItemCollected(const ItemBase& item) const;
 
     void OnBeginDrag(const engine::ui::PointerEvent& event) final;
@@ -126,6 +129,10 @@ private:
     engine::Vec2 _physicsUpdateBoundsSize{0};
     bool _isCollectingItems = false;
     bool _enableItemsCollectingOnTransitionEnd = true;
+    /// What a grab wins; anything else it only touches.
+    const std::vector<ItemType> obtainableItemTypes{ItemType::Egg,     ItemType::Food,        ItemType::Material,
+                                                    ItemType::PowerUp, ItemType::BonusEnergy, ItemType::Coin,
+                                                    ItemType::Diamond};
     std::vector<ItemBase*> _collectedItems;
     std::vector<IgnoredCollider> _ignoredColliders;
     CustomizableSound _clawMoveSound;

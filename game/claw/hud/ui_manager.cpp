@@ -104,7 +104,12 @@ void UIManager::Init(const GameConfig& config, ICameraController& camera, const 
 
 void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnables,
                          const OrderedMap<ClawType, int>& powerUpClawData) {
-    _hud.powerUpPanel->Init(powerUpClawData, spawnables);
+    OrderedMap<ClawType, Sprite> icons;
+    for (const ClawType type :
+         {ClawType::BigClaws, ClawType::Magnet, ClawType::RainbowVacuum, ClawType::BalloonShooter}) {
+        icons[type] = Sprite(spawnables.SpriteOf(NameOf(type)));
+    }
+    _hud.powerUpPanel->Init(powerUpClawData, icons);
     _rewardedItemsDataHandler.emplace(spawnables.SpriteOf(NameOf(ItemType::BonusEnergy)));
     std::vector<const ui::RectTransform*> targets{&GetButtonRectTransform(ButtonType::Home)};
     std::ranges::copy(_hud.powerUpPanel->ButtonRectTransforms(), std::back_inserter(targets));

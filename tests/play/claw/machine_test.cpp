@@ -7,6 +7,7 @@
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
+#include "game/claw/hud/power_ups/power_up_panel.hpp"
 #include "game/claw/items/item_bubble.hpp"
 #include "game/claw/machine/camera_controller.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
@@ -120,18 +121,17 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
         SCOPED_TRACE(NameOf(type));
         Lay({{ToString(type), 0}, {"Apple", 5}, SPARE_EGG});
         Enter(5);
-        // None is in store: its socket shows a faded icon, lit only while its claw is in play.
-        const auto iconAlpha = [type] {
-            return FindNode(ToString(type) + "Button/Picture")->Get<ui::Image>()->GetColor().a;
-        };
-        EXPECT_LT(iconAlpha(), 0.5f);
+        // None is in store: its socket shows no count and cannot be pressed, though it lights up for its claw.
+        PowerUpButton* const* found = Scenes::Root().GetInChildren<PowerUpPanel>()->PowerUpButtons().Find(type);
+        ASSERT_TRUE(found);
+        const PowerUpButton& button = **found;
+        EXPECT_FALSE(button.BorderRect().IsActiveSelf());
+        EXPECT_FALSE(button.Interactable());
         EXPECT_EQ(Grab(), Names{ToString(type)});
         ASSERT_TRUE(BecomesReady());
         ASSERT_EQ(Claw().Type(), type);
-        const auto& button = *FindNode(ToString(type) + "Button")->Get<PowerUpButton>();
         EXPECT_TRUE(button.IsSelected());
         EXPECT_FALSE(button.Interactable());
-        EXPECT_EQ(iconAlpha(), 1);
 
         MoveTo(5);
         // The magnet pulls and the vacuum sucks only while they grab, and then fall back to their resting force.
@@ -161,7 +161,7 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
         }
         EXPECT_EQ(Claw().Type(), ClawType::BasicClaw);
         EXPECT_FALSE(button.IsSelected());
-        EXPECT_LT(iconAlpha(), 0.5f);
+        EXPECT_FALSE(button.BorderRect().IsActiveSelf());
         EXPECT_FLOAT_EQ(Energy(), 4);
     }
 }
@@ -343,6 +343,28 @@ TEST_F(ClawGame, LeavingInTheMiddleOfAVacuumGrabKeepsWhatItHasSwallowed) {
     _app.Tap("HomeButton");
     _app.Until("Home");
     EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 1);
+}
+
+TEST_F(ClawGame, WhatTheVacuumHasSwallowedIsWonWhereverItEndsTheGrab) {
+    Lay({{"RainbowVacuum", 0}, {"Spark", 5}, SPARE_EGG});
+    Enter(3);
+    Grab();
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(5);
+    std::optional<Names> names;
+    const engine::Lifetime listening;
+    Claw().OnItemsRelease.Subscribe(listening, [&](std::span<const CollectedItemData> prizes) {
+        names.emplace();
+        std::ranges::transform(prizes, std::back_inserter(*names), &CollectedItemData::name);
+    });
+    _app.Tap("Grab");
+    ASSERT_TRUE(_app.WaitUntil([] { return !Claw().CollectedItems().empty(); }, 3));
+    // It has vanished already: out of the detector's reach it would be lost, neither won nor back in the machine.
+    ItemBase& swallowed = *Claw().CollectedItems().front();
+    ASSERT_TRUE(swallowed.IsStatic());
+    swallowed.GetNode().SetPosition(swallowed.GetNode().Position() + Vec3(0, 6, 0));
+    ASSERT_TRUE(_app.WaitUntil([&] { return names.has_value(); }, 5));
+    EXPECT_EQ(*names, Names{"Spark"});
 }
 
 TEST_F(ClawGame, TheGameGetsEasierAsTheEnergyRunsOut) {
