@@ -26,10 +26,6 @@ namespace {
 
 using namespace engine;
 
-/// From each end of the ground to the end of the rail.
-constexpr float BOUNDS_PADDING = 1.75f;
-constexpr Seconds INITIAL_DELAY_ON_EXIT = 0.45f;
-
 } // namespace
 
 GameManager::GameManager(Definition definition)
@@ -219,7 +215,7 @@ void GameManager::InitClaws(float groundWidth) {
         claw->Init({.config = &_config,
                     .camera = &_camera.GameCamera(),
                     .itemsContainer = &_items.ItemsContainer(),
-                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - BOUNDS_PADDING),
+                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - GameManager::BOUNDS_PADDING),
                     .soundsPack = &_clawSoundsPack});
     }
     IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
@@ -324,7 +320,7 @@ void GameManager::ExitGame(Scene scene, Seconds exitDelay, bool isEnergyPopupSho
 }
 
 Routine GameManager::ExitAfter(Scene scene, Seconds exitDelay, bool isEnergyPopupShown) {
-    co_await WaitSeconds(exitDelay + INITIAL_DELAY_ON_EXIT);
+    co_await WaitSeconds(exitDelay + GameManager::INITIAL_DELAY_ON_EXIT);
     // The loader would not hear the request while the screen that brought this scene in is still fading.
     while (TransitionController::Instance().ScreenVisible()) {
         co_await NextFrame();

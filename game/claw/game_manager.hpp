@@ -36,6 +36,14 @@ class ItemsManager;
 /// and makes every change of scene: back to the hub, or a reload that refills the machine.
 class GameManager final : public engine::Component {
 public:
+    /// From each end of the ground to the end of the rail.
+    static constexpr float BOUNDS_PADDING = 1.75f;
+    static constexpr engine::Seconds INITIAL_DELAY_ON_EXIT = 0.45f;
+
+    static constexpr float TRAIL_HEIGHT_OFFSET = 0.5f;
+    static constexpr float RANDOM_TARGET_RANGE = 5.5f;
+    static constexpr engine::Seconds BASIC_CLAW_DELAY_ON_EXIT = 3;
+
     struct Definition {
         GameConfig configData{};
         CameraController* cameraController = nullptr;

@@ -17,6 +17,15 @@ class ClawControllerBase : public engine::Component,
                            public engine::ui::DragHandler,
                            public engine::ui::ClickHandler {
 public:
+    /// World units a frame.
+    static constexpr float MOVE_SPEED = 0.4f;
+    static constexpr float EASE_SPEED = 0.2f;
+    // Screen pixels.
+    static constexpr float DRAG_DISTANCE_THRESHOLD = 0.01f;
+    static constexpr float MOVE_ANIM_DISTANCE_THRESHOLD = 4.5f;
+    static constexpr float IDLE_ANIM_DISTANCE_THRESHOLD = 0.5f;
+    static constexpr float EASE_TIME_DRAG_THRESHOLD = 0.015f;
+
     struct Definition {
         ClawType type = ClawType::BasicClaw;
         ClawAnimator* animator = nullptr;

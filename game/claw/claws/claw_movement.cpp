@@ -10,15 +10,7 @@ namespace {
 
 using namespace engine;
 
-/// World units a frame.
-constexpr float MOVE_SPEED = 0.4f;
-constexpr float EASE_SPEED = 0.2f;
 constexpr float STOPPING_EASE_MULTIPLIER = 1.5f;
-// Screen pixels.
-constexpr float DRAG_DISTANCE_THRESHOLD = 0.01f;
-constexpr float MOVE_ANIM_DISTANCE_THRESHOLD = 4.5f;
-constexpr float IDLE_ANIM_DISTANCE_THRESHOLD = 0.5f;
-constexpr float EASE_TIME_DRAG_THRESHOLD = 0.015f;
 constexpr Seconds FOLLOW_SMOOTH_TIME = 0.2f;
 constexpr float FOLLOW_MAX_SPEED = 40;
 
@@ -72,10 +64,10 @@ void ClawMovement::Drag(Vec2 pointer) {
         _easeTime = 0;
         _direction = direction;
         _animator.PlayMoveAnimation(direction);
-    } else if (_currentState == States::BeginDragging && distance > DRAG_DISTANCE_THRESHOLD) {
+    } else if (_currentState == States::BeginDragging && distance > ClawControllerBase::DRAG_DISTANCE_THRESHOLD) {
         _easeTime = 0;
         _direction = direction;
-        if (distance > MOVE_ANIM_DISTANCE_THRESHOLD) {
+        if (distance > ClawControllerBase::MOVE_ANIM_DISTANCE_THRESHOLD) {
             _animator.PlayMoveAnimation(direction);
             _owner.PlayClawMoveSound();
         }
@@ -131,7 +123,7 @@ void ClawMovement::UpdateManually() {
 
 void ClawMovement::UpdateDragging() {
     TryIncreaseMovementEase(1);
-    if (_easeTime >= EASE_TIME_DRAG_THRESHOLD && HasArrived()) {
+    if (_easeTime >= ClawControllerBase::EASE_TIME_DRAG_THRESHOLD && HasArrived()) {
         _animator.PlayIdleAnimation();
         _currentState = States::BeginDragging;
     }
@@ -154,7 +146,7 @@ float ClawMovement::WorldXOf(Vec2 pointer) const {
 }
 
 bool ClawMovement::HasArrived() const {
-    return std::abs(_targetX - X()) < IDLE_ANIM_DISTANCE_THRESHOLD;
+    return std::abs(_targetX - X()) < ClawControllerBase::IDLE_ANIM_DISTANCE_THRESHOLD;
 }
 
 void ClawMovement::SetOff(Directions direction, States state) {
@@ -175,20 +167,22 @@ std::optional<float> ClawMovement::TryIncreaseMovementEase(float multiplier) {
     if (_easeTime >= 1) {
         return std::nullopt;
     }
-    return _moveEase.Evaluate(std::exchange(_easeTime, _easeTime + Time::Delta() * EASE_SPEED * multiplier));
+    return _moveEase.Evaluate(
+        std::exchange(_easeTime, _easeTime + Time::Delta() * ClawControllerBase::EASE_SPEED * multiplier));
 }
 
 std::optional<float> ClawMovement::TryDecreaseMovementEase(float multiplier) {
     if (_easeTime < 0) {
         return std::nullopt;
     }
-    return _moveEase.Evaluate(std::exchange(_easeTime, _easeTime - Time::Delta() * EASE_SPEED * multiplier));
+    return _moveEase.Evaluate(
+        std::exchange(_easeTime, _easeTime - Time::Delta() * ClawControllerBase::EASE_SPEED * multiplier));
 }
 
 void ClawMovement::Step(float ease) {
-    SetX(X() + MOVE_SPEED * (_direction == Directions::Left ? -ease : ease));
+    SetX(X() + ClawControllerBase::MOVE_SPEED * (_direction == Directions::Left ? -ease : ease));
     if (IsMoving()) {
-        _owner.UpdateClawMoveSound(MOVE_SPEED * ease);
+        _owner.UpdateClawMoveSound(ClawControllerBase::MOVE_SPEED * ease);
     }
 }
 

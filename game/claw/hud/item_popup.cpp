@@ -16,24 +16,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int DEFAULT_CANVAS_ORDER = 1;
-/// Beneath the interface, so that the power-up's button can be seen to light up.
-constexpr int POWER_UP_CANVAS_ORDER = -1;
-/// A squared distance.
-constexpr float ITEM_TARGET_MAGNITUDE = 2.5f;
-constexpr Seconds ITEM_SHOW_TIME = 0.75f;
-constexpr Seconds ITEM_SHOW_DELAY = 0.075f;
-constexpr Seconds ITEM_HIDE_TIME = 0.45f;
-constexpr Seconds ITEM_HIDE_DELAY = 0.5f;
-constexpr float ITEM_MOVE_TIME_MODIFIER = 1.8f;
 constexpr float LATER_SLOT_SCALE = 0.85f;
-constexpr float HIDDEN_ITEM_SCALE = 0.8f;
-constexpr float FADE_ALPHA = 0.35f;
-constexpr Seconds FADE_TIME = 0.5f;
 constexpr Seconds SOUND_COOLDOWN = 0.1f;
-constexpr Vec2 BIG_ITEM_SIZE{315, 315};
-constexpr Vec2 MEDIUM_ITEM_SIZE{215, 215};
-constexpr Vec2 SMALL_ITEM_SIZE{490, 260};
 /// The height of each claw's head, by `ClawType`.
 constexpr std::array CLAW_TARGET_Y_OFFSETS{0.0f, 3.5f, 3.2f, 4.3f, 3.9f};
 
@@ -59,12 +43,12 @@ SlotHideAction HideActionOf(ItemType type) {
 void FadeIn(ui::Image& image, float alpha) {
     tween::Kill(image);
     image.GetNode().SetActive(true);
-    tween::Fade(image, alpha, FADE_TIME);
+    tween::Fade(image, alpha, ItemPopup::FADE_TIME);
 }
 
 void FadeOut(ui::Image& image) {
     tween::Kill(image);
-    tween::Fade(image, 0, FADE_TIME).OnComplete([&image] { image.GetNode().SetActive(false); });
+    tween::Fade(image, 0, ItemPopup::FADE_TIME).OnComplete([&image] { image.GetNode().SetActive(false); });
 }
 
 } // namespace
@@ -90,18 +74,18 @@ void ItemPopup::Init(int maxCollectedItems, std::vector<const ui::RectTransform*
 }
 
 void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAsReward) {
-    int order = DEFAULT_CANVAS_ORDER;
+    int order = ItemPopup::DEFAULT_CANVAS_ORDER;
     std::size_t shown = 0;
     for (const CollectedItemData& item : items) {
         if (item.type == ItemType::PowerUp) {
-            order = POWER_UP_CANVAS_ORDER;
+            order = ItemPopup::POWER_UP_CANVAS_ORDER;
         }
         if (item.size == ItemSize::Small) {
             continue;
         }
         const bool isBig = IsItemUnique(item.size);
-        ShowItemSlot(shown++, item.graphicData, isBig ? BIG_ITEM_SIZE : MEDIUM_ITEM_SIZE, isObtainedAsReward,
-                     HideActionOf(item.type));
+        ShowItemSlot(shown++, item.graphicData, isBig ? ItemPopup::BIG_ITEM_SIZE : ItemPopup::MEDIUM_ITEM_SIZE,
+                     isObtainedAsReward, HideActionOf(item.type));
         PlayLimitedSound(GetItemCollectSound(item.type), *_soundsPack, SOUND_COOLDOWN);
         if (shown == _parts.itemSlots.size() || (isBig && !isObtainedAsReward)) {
             break;
@@ -111,7 +95,7 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
         if (2 * std::ssize(items) < _maxCollectedItems) {
             return;
         }
-        ShowItemSlot(0, ItemGraphicData(_parts.coinsSprite), SMALL_ITEM_SIZE, isObtainedAsReward,
+        ShowItemSlot(0, ItemGraphicData(_parts.coinsSprite), ItemPopup::SMALL_ITEM_SIZE, isObtainedAsReward,
                      SlotHideAction::ScaleDown);
     }
     _parts.canvas->SetSortingOrder(order);
@@ -139,7 +123,7 @@ void ItemPopup::HideSunEffect() {
 }
 
 void ItemPopup::ShowFade() {
-    FadeIn(*_parts.fade, FADE_ALPHA);
+    FadeIn(*_parts.fade, ItemPopup::FADE_ALPHA);
 }
 
 void ItemPopup::HideFade() {
@@ -158,9 +142,9 @@ void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, 
     slot.GetRect().SetAnchoredPosition(_initialSlotPositions.at(index));
     node.SetLocalScale(0);
     node.SetActive(true);
-    tween::Scale(node, index == 0 ? 1 : LATER_SLOT_SCALE, ITEM_SHOW_TIME)
+    tween::Scale(node, index == 0 ? 1 : LATER_SLOT_SCALE, ItemPopup::ITEM_SHOW_TIME)
         .SetEase(Ease::OutBack)
-        .SetDelay(static_cast<float>(index) * ITEM_SHOW_DELAY)
+        .SetDelay(static_cast<float>(index) * ItemPopup::ITEM_SHOW_DELAY)
         .OnComplete([this, &slot, hideAction, isObtainedAsReward] {
             hideAction == SlotHideAction::ScaleDown ? ScaleDownItemSlot(slot, isObtainedAsReward)
                                                     : MoveItemSlotToTarget(slot, hideAction, isObtainedAsReward);
@@ -168,9 +152,9 @@ void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, 
 }
 
 void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot, bool isObtainedAsReward) {
-    tween::Scale(slot.GetNode(), 0, ITEM_HIDE_TIME)
+    tween::Scale(slot.GetNode(), 0, ItemPopup::ITEM_HIDE_TIME)
         .SetEase(Ease::InBack)
-        .SetDelay(ITEM_HIDE_DELAY)
+        .SetDelay(ItemPopup::ITEM_HIDE_DELAY)
         .OnStart([this] { HideSunEffect(); })
         .OnComplete([this, &slot, isObtainedAsReward] {
             HideFade();
@@ -190,18 +174,19 @@ void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideActio
             ItemSlotSequenceCompleted.Raise(hideAction, target, isObtainedAsReward);
         }
     };
-    tween::Move(node, target, ITEM_HIDE_TIME * ITEM_MOVE_TIME_MODIFIER)
+    tween::Move(node, target, ItemPopup::ITEM_HIDE_TIME * ItemPopup::ITEM_MOVE_TIME_MODIFIER)
         .SetEase(Ease::InOutCubic)
-        .SetDelay(ITEM_HIDE_DELAY)
+        .SetDelay(ItemPopup::ITEM_HIDE_DELAY)
         .OnStart([this, &slot, &node] {
             HideSunEffect();
-            tween::Scale(node, HIDDEN_ITEM_SCALE, 2 * ITEM_HIDE_TIME).SetDelay(0.25f);
-            tween::Value(slot, 1, 0, 2 * ITEM_HIDE_TIME, [&slot](float alpha) { slot.Graphic().SetAlpha(alpha); })
+            tween::Scale(node, ItemPopup::HIDDEN_ITEM_SCALE, 2 * ItemPopup::ITEM_HIDE_TIME).SetDelay(0.25f);
+            tween::Value(slot, 1, 0, 2 * ItemPopup::ITEM_HIDE_TIME,
+                         [&slot](float alpha) { slot.Graphic().SetAlpha(alpha); })
                 .SetDelay(0.4f)
                 .OnComplete([&node] { node.SetActive(false); });
         })
         .OnUpdate([this, &node, target, arrive] {
-            if (const Vec3 left = target - node.Position(); glm::dot(left, left) <= ITEM_TARGET_MAGNITUDE) {
+            if (const Vec3 left = target - node.Position(); glm::dot(left, left) <= ItemPopup::ITEM_TARGET_MAGNITUDE) {
                 arrive();
             }
             _parts.sunEffect->GetNode().Parent()->SetPosition(node.Position());

@@ -23,6 +23,23 @@ enum class SlotHideAction { ScaleDown, MoveToRegularBattery, MoveToClaw };
 /// power-up to the claw.
 class ItemPopup final : public engine::Component {
 public:
+    static constexpr int DEFAULT_CANVAS_ORDER = 1;
+    /// Beneath the interface, so that the power-up's button can be seen to light up.
+    static constexpr int POWER_UP_CANVAS_ORDER = -1;
+    /// A squared distance.
+    static constexpr float ITEM_TARGET_MAGNITUDE = 2.5f;
+    static constexpr engine::Seconds ITEM_SHOW_TIME = 0.75f;
+    static constexpr engine::Seconds ITEM_SHOW_DELAY = 0.075f;
+    static constexpr engine::Seconds ITEM_HIDE_TIME = 0.45f;
+    static constexpr engine::Seconds ITEM_HIDE_DELAY = 0.5f;
+    static constexpr float ITEM_MOVE_TIME_MODIFIER = 1.8f;
+    static constexpr float HIDDEN_ITEM_SCALE = 0.8f;
+    static constexpr float FADE_ALPHA = 0.35f;
+    static constexpr engine::Seconds FADE_TIME = 0.5f;
+    static constexpr engine::Vec2 BIG_ITEM_SIZE{315, 315};
+    static constexpr engine::Vec2 MEDIUM_ITEM_SIZE{215, 215};
+    static constexpr engine::Vec2 SMALL_ITEM_SIZE{490, 260};
+
     struct Definition {
         engine::ui::Canvas* canvas = nullptr;
         engine::ui::Image* fade = nullptr;

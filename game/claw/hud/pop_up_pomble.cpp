@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/i_claw_properties.hpp"
+#include "game/claw/hud/ui_manager.hpp"
 #include "game/claw/items/item_base.hpp"
 
 #include <algorithm>
@@ -14,13 +15,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds POMBLE_APPEAR_TIME = 0.75f;
-constexpr Seconds POMBLE_APPEAR_DELAY = 2;
-constexpr Seconds POMBLE_DISAPPEAR_TIME = 0.45f;
-constexpr Seconds POMBLE_DISAPPEAR_DELAY = 0.5f;
-constexpr float POMBLE_POSITION_OFFSET = 150;
-/// It faces the claw from the claw's left.
-constexpr Vec3 FLIPPED_X_SCALE{-1, 1, 1};
 constexpr const char* IDLE_ANIMATION = "Idle";
 constexpr const char* DANCE_ANIMATION = "Dance1";
 
@@ -30,7 +24,7 @@ bool IsNearLeftSide(float clawPositionX) {
 }
 
 Vec3 ScaleBeside(float clawPositionX) {
-    return IsNearLeftSide(clawPositionX) ? Vec3(1) : FLIPPED_X_SCALE;
+    return IsNearLeftSide(clawPositionX) ? Vec3(1) : UIManager::FLIPPED_X_SCALE;
 }
 
 } // namespace
@@ -49,9 +43,9 @@ void PopUpPomble::TryShow(const IClawProperties& claw, float clawPositionX, std:
     node.SetActive(true);
     node.SetLocalScale(0);
     _isAnimating = true;
-    tween::Scale(node, ScaleBeside(clawPositionX), POMBLE_APPEAR_TIME)
+    tween::Scale(node, ScaleBeside(clawPositionX), UIManager::POMBLE_APPEAR_TIME)
         .SetEase(Ease::OutBack)
-        .SetDelay(POMBLE_APPEAR_DELAY)
+        .SetDelay(UIManager::POMBLE_APPEAR_DELAY)
         .OnStart([this, &node, &claw, onShown = std::move(onShown)] {
             onShown();
             if (std::ranges::any_of(claw.CollectedItems(), IsItemUnique, &ItemBase::Size)) {
@@ -66,9 +60,9 @@ void PopUpPomble::TryShow(const IClawProperties& claw, float clawPositionX, std:
 
 void PopUpPomble::Disappear() {
     _isAnimating = false;
-    tween::Scale(GetNode(), 0, POMBLE_DISAPPEAR_TIME)
+    tween::Scale(GetNode(), 0, UIManager::POMBLE_DISAPPEAR_TIME)
         .SetEase(Ease::InBack)
-        .SetDelay(POMBLE_DISAPPEAR_DELAY)
+        .SetDelay(UIManager::POMBLE_DISAPPEAR_DELAY)
         .OnStart([this] { _isAnimating = true; })
         .OnComplete([this] {
             _isAnimating = false;
@@ -81,7 +75,8 @@ void PopUpPomble::UpdatePosition(float clawPositionX) {
     if (!node.IsActiveSelf()) {
         return;
     }
-    const float offset = IsNearLeftSide(clawPositionX) ? POMBLE_POSITION_OFFSET : -POMBLE_POSITION_OFFSET;
+    const float offset =
+        IsNearLeftSide(clawPositionX) ? UIManager::POMBLE_POSITION_OFFSET : -UIManager::POMBLE_POSITION_OFFSET;
     if (const auto place = ui::ScreenToLocal(*node.Parent(), {clawPositionX + offset, 0})) {
         node.SetLocalPosition({place->x, node.LocalPosition().y, 0});
     }

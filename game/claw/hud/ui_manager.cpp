@@ -27,13 +27,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds BUTTON_HINT_PULSATE_TIME = 0.417f;
-constexpr Vec2 BUTTON_HINT_OFFSET{0, 50};
-// The screen's width over these is where a side's parts have faded out.
-constexpr float LEFT_SCREEN_SIDE_OFFSET = 5.5f;
-constexpr float RIGHT_SCREEN_SIDE_OFFSET = 1.25f;
 constexpr float HIDEABLE_FADE_PIXELS = 100;
-constexpr float HIDEABLE_COMPONENT_ALPHA_THRESHOLD = 0.5f;
 
 /// The part of an area's energy tuning that the machine shows: how many bars the area's battery holds.
 struct AreaBatteryCapacity : AbTestDataObject {
@@ -131,11 +125,11 @@ void UIManager::UpdateHideableComponents(float clawPositionX) {
     const float width = Screen::Size().x;
     for (HideableComponent* part : _hud.hideableComponents) {
         const float clearance = part->PlacementOnScreen() == Directions::Right
-                                    ? width / RIGHT_SCREEN_SIDE_OFFSET - clawPositionX
-                                    : clawPositionX - width / LEFT_SCREEN_SIDE_OFFSET;
+                                    ? width / UIManager::RIGHT_SCREEN_SIDE_OFFSET - clawPositionX
+                                    : clawPositionX - width / UIManager::LEFT_SCREEN_SIDE_OFFSET;
         const float alpha = Clamp01(clearance / HIDEABLE_FADE_PIXELS);
         part->SetAlpha(alpha);
-        part->ToggleRaycast(alpha >= HIDEABLE_COMPONENT_ALPHA_THRESHOLD);
+        part->ToggleRaycast(alpha >= UIManager::HIDEABLE_COMPONENT_ALPHA_THRESHOLD);
     }
 }
 
@@ -174,8 +168,8 @@ void UIManager::PlayButtonPulsate(ButtonType type) {
 
 void UIManager::ShowHintOverButton(ButtonType type) {
     _buttonWithHint = type;
-    ShowHint(Button(type).Rect(), BUTTON_HINT_OFFSET);
-    Button(type).PlayPulsateAnimation(BUTTON_HINT_PULSATE_TIME, BUTTON_HINT_PULSATE_TIME, true);
+    ShowHint(Button(type).Rect(), UIManager::BUTTON_HINT_OFFSET);
+    Button(type).PlayPulsateAnimation(UIManager::BUTTON_HINT_PULSATE_TIME, UIManager::BUTTON_HINT_PULSATE_TIME, true);
 }
 
 void UIManager::HideHint() {

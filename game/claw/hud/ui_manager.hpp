@@ -28,6 +28,26 @@ struct SpawnablesData;
 /// saved energy, up to date.
 class UIManager final : public UIManagerBase<PopupsManager, ButtonsManager, BarsManager> {
 public:
+    /// Sizes the borders and tiles of the cabinet's sprites.
+    static constexpr float PANEL_PIXELS_PER_UNIT_MULTIPLIER = 1;
+    static constexpr float PANEL_WIDTH_PADDING = 0.26f;
+    static constexpr engine::Seconds PANEL_GRADIENT_ANIM_TIME = 3.5f;
+
+    static constexpr engine::Seconds POMBLE_APPEAR_TIME = 0.75f;
+    static constexpr engine::Seconds POMBLE_APPEAR_DELAY = 2;
+    static constexpr engine::Seconds POMBLE_DISAPPEAR_TIME = 0.45f;
+    static constexpr engine::Seconds POMBLE_DISAPPEAR_DELAY = 0.5f;
+    static constexpr float POMBLE_POSITION_OFFSET = 150;
+    /// It faces the claw from the claw's left.
+    static constexpr engine::Vec3 FLIPPED_X_SCALE{-1, 1, 1};
+
+    static constexpr engine::Seconds BUTTON_HINT_PULSATE_TIME = 0.417f;
+    static constexpr engine::Vec2 BUTTON_HINT_OFFSET{0, 50};
+    // The screen's width over these is where a side's parts have faded out.
+    static constexpr float LEFT_SCREEN_SIDE_OFFSET = 5.5f;
+    static constexpr float RIGHT_SCREEN_SIDE_OFFSET = 1.25f;
+    static constexpr float HIDEABLE_COMPONENT_ALPHA_THRESHOLD = 0.5f;
+
     /// A skin's sprite over a slowly changing gradient.
     struct PanelImagePair {
         engine::ui::Image* graphic = nullptr;

@@ -13,14 +13,9 @@ namespace {
 
 using namespace engine;
 
-/// Sizes the borders and tiles of the cabinet's sprites.
-constexpr float PANEL_PIXELS_PER_UNIT_MULTIPLIER = 1;
-constexpr float PANEL_WIDTH_PADDING = 0.26f;
-constexpr Seconds PANEL_GRADIENT_ANIM_TIME = 3.5f;
-
 void ShowSprite(ui::Image& image, const std::string& sprite, SpriteMode mode) {
     image.SetSprite(sprite);
-    image.SetMode(mode, PANEL_PIXELS_PER_UNIT_MULTIPLIER);
+    image.SetMode(mode, UIManager::PANEL_PIXELS_PER_UNIT_MULTIPLIER);
 }
 
 } // namespace
@@ -66,7 +61,7 @@ void UIManager::AnimatePanelGradient(ui::Image& panelImage, const PanelSkinData:
         panelImage.SetVerticalGradient(Lerp(from.Item1(), to.Item1(), t), Lerp(from.Item2(), to.Item2(), t));
     };
     blend(0);
-    tween::Value(_panelGradientTweens, 0, 1, PANEL_GRADIENT_ANIM_TIME, blend)
+    tween::Value(_panelGradientTweens, 0, 1, UIManager::PANEL_GRADIENT_ANIM_TIME, blend)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::FOREVER, LoopType::Yoyo);
 }
@@ -97,7 +92,7 @@ void UIManager::UpdatePanelPosition() {
     // The width is worked out anew each frame, as the window may change its shape.
     const float rootWidth = panel.ParentRect()->Width();
     const float unitsPerWorldUnit = rootWidth / _cameraController->GameCamera().ViewSizeAt(0).x;
-    panel.SetWidth((_panelWalls.y - _panelWalls.x - 2 * PANEL_WIDTH_PADDING) * unitsPerWorldUnit);
+    panel.SetWidth((_panelWalls.y - _panelWalls.x - 2 * UIManager::PANEL_WIDTH_PADDING) * unitsPerWorldUnit);
 
     const float half = (panel.Width() - rootWidth) / 2;
     const Vec2 bounds = _cameraController->Bounds();

@@ -10,6 +10,12 @@ namespace lumbrook::claw {
 /// Floats an item up through the machine, again and again, until a tap frees it.
 class ItemBubble final : public engine::Component, public engine::ui::ClickHandler {
 public:
+    static constexpr float INITIAL_ITEM_SCALE_OFFSET = 1.1f;
+    static constexpr float TARGET_POSITION_Y_OFFSET = 0.025f;
+    static constexpr engine::Seconds PULSATE_ANIMATION_TIME = 0.45f;
+    static constexpr engine::Seconds HIDE_ANIMATION_TIME = 0.15f;
+    static constexpr engine::Vec2 MOVE_SPEED_RANGE{0.045f, 0.115f};
+
     /// The listener takes the item over. With no listener, taps are ignored.
     engine::Event<ItemBase&> BubbleClicked;
 

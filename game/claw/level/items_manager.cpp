@@ -19,9 +19,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float ITEM_IN_BUBBLE_Z_OFFSET = 0.05f;
 constexpr float RESTORED_BUBBLE_HEIGHT = -1;
-constexpr float CLAMPED_ITEMS_PHYSICS_RADIUS = 2;
 constexpr float TARGET_REACH = 1;
 
 SerializableVector2 PlaceOf(const Component& object) {
@@ -142,7 +140,7 @@ ItemBase& ItemsManager::SpawnItem(const ItemTemplate& item, Vec3 position, Node&
 ItemBubble& ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, Vec3 position, float delay,
                                       float threshold) {
     ItemBubble& bubble = BuildItemBubble(_itemBubblesContainer, position);
-    ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
+    ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ItemsManager::ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
     inside.Collider().SetEnabled(false);
     inside.SetPhysicsType(BodyType::Kinematic);
     bubble.Init(inside, delay, _itemsBounds.Max().y, threshold);
@@ -297,7 +295,7 @@ void ItemsManager::TryFixItemPosition(ItemBase& item) {
     }
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
     const Vec2 place = target.Position() + Vec2(0, target.Radius() + item.Radius());
-    TogglePhysicsAtPosition(true, place, CLAMPED_ITEMS_PHYSICS_RADIUS,
+    TogglePhysicsAtPosition(true, place, ItemsManager::CLAMPED_ITEMS_PHYSICS_RADIUS,
                             _services.config->PhysicsModeUpdateTime() / 1.5f);
     item.SetPosition(place);
     item.SetPhysicsType(BodyType::Dynamic);

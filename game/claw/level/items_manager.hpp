@@ -26,6 +26,11 @@ struct SpawnableItemData;
 /// a burst balloon or a popped bubble; a timer puts them back to rest.
 class ItemsManager final : public engine::Component {
 public:
+    static constexpr float ITEMS_SPAWN_PADDING = 1;
+
+    static constexpr float ITEM_IN_BUBBLE_Z_OFFSET = 0.05f;
+    static constexpr float CLAMPED_ITEMS_PHYSICS_RADIUS = 2;
+
     struct Services {
         const GameConfig* config = nullptr;
         HubAreaType area = HubAreaType::Home;

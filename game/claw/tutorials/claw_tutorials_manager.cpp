@@ -7,8 +7,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds HINT_WAIT_TIME = 20;
-
 /// Never finishes by itself: the first grab completes it.
 class GrabButtonTutorial final : public ClawTutorialBase {
 public:
@@ -29,7 +27,7 @@ public:
 
 private:
     Routine WaitForHint() {
-        co_await WaitSeconds(HINT_WAIT_TIME);
+        co_await WaitSeconds(ClawTutorialsManager::HINT_WAIT_TIME);
         _uiManager.ShowHintOverButton(ButtonType::Grab);
         isActive = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/time.hpp"
 #include "game/foundation/tutorials/tutorials_manager_base.hpp"
 
 namespace lumbrook::claw {
@@ -12,6 +13,8 @@ class ClawTutorialBase : public TutorialBase<ClawTutorials> {};
 /// The claw game's one lesson: a player who has never grabbed is shown the grab button.
 class ClawTutorialsManager final : public TutorialsManagerBase<ClawTutorials> {
 public:
+    static constexpr engine::Seconds HINT_WAIT_TIME = 20;
+
     explicit ClawTutorialsManager(UIManager& uiManager);
 };
 

@@ -7,10 +7,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float ITEM_ANIM_INIT_HEIGHT = 200;
-constexpr Seconds ITEM_ANIM_TIME = 0.85f;
 constexpr Seconds ITEM_ANIM_DELAY = 0.05f;
-constexpr Seconds NOTIFICATION_ICON_ANIM_TIME = 0.45f;
 
 } // namespace
 
@@ -39,19 +36,19 @@ void InventoryButton::DropIn(std::size_t slot) {
     const Vec3 target = _targetSlotPositions[slot];
     const Seconds delay = static_cast<float>(slot) * ITEM_ANIM_DELAY;
     tween::Kill(node);
-    node.SetLocalPosition({target.x, ITEM_ANIM_INIT_HEIGHT, target.z});
+    node.SetLocalPosition({target.x, InventoryButton::ITEM_ANIM_INIT_HEIGHT, target.z});
     node.SetLocalScale(0);
     node.SetActive(true);
-    tween::LocalMoveY(node, target.y, ITEM_ANIM_TIME).SetEase(Ease::OutBounce).SetDelay(delay);
-    tween::Scale(node, 1, ITEM_ANIM_TIME / 1.5f).SetEase(Ease::OutBack).SetDelay(delay);
+    tween::LocalMoveY(node, target.y, InventoryButton::ITEM_ANIM_TIME).SetEase(Ease::OutBounce).SetDelay(delay);
+    tween::Scale(node, 1, InventoryButton::ITEM_ANIM_TIME / 1.5f).SetEase(Ease::OutBack).SetDelay(delay);
 }
 
 void InventoryButton::ToggleNotificationIcon(bool isEnabled) {
     if (isEnabled && !IsNotificationShown()) {
-        badge::Show(_notificationIcon, NOTIFICATION_ICON_ANIM_TIME);
+        badge::Show(_notificationIcon, InventoryButton::NOTIFICATION_ICON_ANIM_TIME);
     } else if (!isEnabled && IsNotificationShown()) {
         _notificationIcon.SetLocalScale(1);
-        badge::Hide(_notificationIcon, NOTIFICATION_ICON_ANIM_TIME / 2);
+        badge::Hide(_notificationIcon, InventoryButton::NOTIFICATION_ICON_ANIM_TIME / 2);
     }
 }
 

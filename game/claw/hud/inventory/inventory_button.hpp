@@ -10,6 +10,10 @@ namespace lumbrook::claw {
 /// Opens the inventory. The latest prizes drop into it, and a dot says that something is new.
 class InventoryButton final : public UIButton {
 public:
+    static constexpr float ITEM_ANIM_INIT_HEIGHT = 200;
+    static constexpr engine::Seconds ITEM_ANIM_TIME = 0.85f;
+    static constexpr engine::Seconds NOTIFICATION_ICON_ANIM_TIME = 0.45f;
+
     /// The slots start inactive, at the places that their icons drop to.
     InventoryButton(std::vector<ItemGraphic*> itemSlots, engine::Node& notificationIcon);
 
