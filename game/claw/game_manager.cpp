@@ -32,12 +32,7 @@ GameManager::GameManager(Definition definition)
     : _config(std::move(definition.configData)), _camera(*definition.cameraController), _ui(*definition.uiManager),
       _basicClaw(*definition.claws.basic), _claws(definition.claws.all.begin(), definition.claws.all.end()),
       _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager),
-      _soundsPack(*definition.soundsPack), _clawSoundsPack(*definition.clawSoundsPack) {
-    // These outlast the deactivation, which the second of them brings about.
-    _sceneLoader.LoadingScreenActivated.Subscribe(this, &GameManager::PrepareForSceneLoad);
-    _sceneLoader.LoadingScreenShown.Subscribe(this, &GameManager::UnloadDataAndSaveLevel);
-    _sceneLoader.SceneTracked.Subscribe(this, &GameManager::SaveCollectedItems);
-}
+      _soundsPack(*definition.soundsPack), _clawSoundsPack(*definition.clawSoundsPack) {}
 
 void GameManager::OnCreate() {
     const float groundWidth = _background.GroundCollider().Size().x;
@@ -114,6 +109,11 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::OnActivate() {
+    // These outlast the deactivation, which the second of them brings about, and end with the root.
+    _sceneLoading.Renew();
+    _sceneLoader.LoadingScreenActivated.Subscribe(_sceneLoading, [this] { PrepareForSceneLoad(); });
+    _sceneLoader.LoadingScreenShown.Subscribe(_sceneLoading, [this] { UnloadDataAndSaveLevel(); });
+    _sceneLoader.SceneTracked.Subscribe(_sceneLoading, [this] { SaveCollectedItems(); });
     for (IClawController* claw : _claws) {
         WireClaw(*claw);
     }

@@ -155,6 +155,7 @@ private:
     engine::RoutineHandle _sceneLoadRoutine;
     /// Owns the subscriptions that last while this is active.
     engine::Lifetime _wiring;
+    engine::Lifetime _sceneLoading;
     engine::Seconds _initialFixedTimeStep = engine::Time::FixedDelta();
     bool _isGameLoaded = false;
     /// Claws under which a touched balloon bursts without scattering the pile.

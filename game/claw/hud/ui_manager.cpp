@@ -55,31 +55,42 @@ void SetSfxVolume(float volume) {
 } // namespace
 
 UIManager::UIManager(const Definition& definition, Parts parts)
-    : UIManagerBase(definition, *parts.popups, *parts.buttons, *parts.bars), _hud(std::move(parts)) {
+    : UIManagerBase(definition, *parts.popups, *parts.buttons, *parts.bars), _hud(std::move(parts)) {}
+
+void UIManager::OnActivate() {
+    UIManagerBase::OnActivate();
     WireButtons();
-    _hud.inventoryWindow->CloseButtonClicked.Subscribe(this, &UIManager::ToggleInventory);
-    _hud.itemPopup->ItemSlotSequenceCompleted.Subscribe(this, &UIManager::OnItemsPopupSlotSequenceCompleted);
+}
+
+void UIManager::OnDeactivate() {
+    _buttonWiring.Renew();
+    UIManagerBase::OnDeactivate();
 }
 
 void UIManager::WireButtons() {
     for (const Directions direction : ValuesOf<Directions>()) {
         BaseUIButton& button = Button(direction == Directions::Left ? ButtonType::MoveLeft : ButtonType::MoveRight);
-        button.PressedDown.Subscribe(this, [this, direction] {
+        button.PressedDown.Subscribe(_buttonWiring, [this, direction] {
             MoveButtonPressed.Raise(direction);
             PlaySound(UISounds::Click, SoundsPack());
         });
-        button.PressedUp.Subscribe(this, [this] { MoveButtonReleased.Raise(); });
+        button.PressedUp.Subscribe(_buttonWiring, [this] { MoveButtonReleased.Raise(); });
     }
-    Button(ButtonType::Grab).Clicked.Subscribe(this, [this] {
+    Button(ButtonType::Grab).Clicked.Subscribe(_buttonWiring, [this] {
         GrabButtonClicked.Raise();
         PlaySound(UISounds::Click, SoundsPack());
     });
-    Button(ButtonType::Home).Clicked.Subscribe(this, [this] {
+    Button(ButtonType::Home).Clicked.Subscribe(_buttonWiring, [this] {
         PlaySound(UISounds::Click, SoundsPack());
         HomeButtonClicked.Raise();
     });
-    Button(ButtonType::Inventory).Clicked.Subscribe(this, &UIManager::ToggleInventory);
-    _hud.powerUpPanel->PowerUpSelected.Subscribe(this, [this](ClawType type) {
+    Button(ButtonType::Inventory).Clicked.Subscribe(_buttonWiring, [this] { ToggleInventory(); });
+    _hud.inventoryWindow->CloseButtonClicked.Subscribe(_buttonWiring, [this] { ToggleInventory(); });
+    _hud.itemPopup->ItemSlotSequenceCompleted.Subscribe(_buttonWiring,
+                                                        [this](SlotHideAction action, Vec3 target, bool isReward) {
+                                                            OnItemsPopupSlotSequenceCompleted(action, target, isReward);
+                                                        });
+    _hud.powerUpPanel->PowerUpSelected.Subscribe(_buttonWiring, [this](ClawType type) {
         PowerUpButtonClicked.Raise(type);
         PlaySound(UISounds::Click, SoundsPack());
     });

@@ -135,6 +135,10 @@ public:
     void TryShowPomble(float clawPositionX, std::function<void()> onShown);
     void PlayPombleHappyAnimation();
 
+    /// The HUD's buttons are heard while it is active.
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
     UIButton& Button(ButtonType type) const { return ButtonsManager().GetButtonOfType(type); }
     InventoryButton& TheInventoryButton() const;
@@ -167,6 +171,7 @@ private:
     engine::OrderedMap<HubAreaType, PanelGraphicsData> _panelGraphics;
     /// The target of the gradients' tweens.
     engine::Lifetime _panelGradientTweens;
+    engine::Lifetime _buttonWiring;
     /// The x of the machine's walls.
     engine::Vec2 _panelWalls{0};
 };
