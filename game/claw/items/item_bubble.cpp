@@ -3,17 +3,11 @@
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
 
-#include <array>
+#include <algorithm>
 
 namespace lumbrook::claw {
-namespace {
 
 using namespace engine;
-
-constexpr std::array PULSATE_SCALES{Vec3(0.96f, 1.04f, 1), Vec3(1.03f, 0.97f, 1)};
-constexpr std::array SCALE_BY_ITEM_SIZE{1.0f, 0.55f, 0.25f};
-
-} // namespace
 
 void ItemBubble::SetBubbleSprite(std::string_view sprite) {
     _film.SetSprite(Sprite(sprite));
@@ -26,7 +20,7 @@ void ItemBubble::Init(ItemBase& item, Seconds showDelay, float targetHeight, flo
     _moveSpeed = Random::Range(ItemBubble::MOVE_SPEED_RANGE.x, ItemBubble::MOVE_SPEED_RANGE.y);
     _initialPosition = GetNode().Position();
     _targetPosition = {_initialPosition.x, targetHeight, _initialPosition.z};
-    _initialScale = SCALE_BY_ITEM_SIZE.at(static_cast<std::size_t>(item.Size()));
+    _initialScale = std::ranges::find(scaleByItemSize, item.Size(), &std::pair<ItemSize, float>::first)->second;
     item.GetNode().SetLocalScale(item.GetNode().LocalScale() + (ItemBubble::INITIAL_ITEM_SCALE_OFFSET - _initialScale));
     GetNode().SetActive(false);
 }
@@ -97,7 +91,7 @@ bool ItemBubble::HasReachedTarget() const {
 
 void ItemBubble::Pulsate() {
     _pulsateSequence = tween::Sequence(GetNode());
-    for (const Vec3 scale : PULSATE_SCALES) {
+    for (const Vec3 scale : pulsateAnimationScale) {
         _pulsateSequence.Append(tween::Scale(GetNode(), scale * _initialScale, ItemBubble::PULSATE_ANIMATION_TIME)
                                     .SetEase(Ease::InOutSine));
     }

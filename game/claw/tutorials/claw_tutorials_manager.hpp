@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/time.hpp"
 #include "game/foundation/tutorials/tutorials_manager_base.hpp"
 
 namespace lumbrook::claw {
@@ -11,10 +10,8 @@ class UIManager;
 class ClawTutorialBase : public TutorialBase<ClawTutorials> {};
 
 /// The claw game's one lesson: a player who has never grabbed is shown the grab button.
-class ClawTutorialsManager final : public TutorialsManagerBase<ClawTutorials> {
+class ClawTutorialsManager final : public TutorialsManagerBase<ClawTutorials, ClawTutorialBase> {
 public:
-    static constexpr engine::Seconds HINT_WAIT_TIME = 20;
-
     explicit ClawTutorialsManager(UIManager& uiManager);
 };
 
