@@ -145,7 +145,8 @@ private:
     void WireButtons();
     void ToggleInventory();
     void BuildPanelGraphics();
-    void AnimatePanelGradient(engine::ui::Image& panelImage, const PanelSkinData::Colors& gradientColors);
+    void AnimatePanelGradient(engine::ui::Image& panelImage, const PanelSkinData::Colors& gradientColors,
+                              bool isMaskUpdated);
     void UpdatePanelPosition();
     void UpdatePomblePosition(float clawPositionX);
     void UpdateHideableComponents(float clawPositionX);
@@ -170,10 +171,9 @@ private:
     std::optional<ButtonType> _buttonWithHint;
     engine::OrderedMap<HubAreaType, PanelGraphicsData> _panelGraphics;
     /// The target of the gradients' tweens.
-    engine::Lifetime _panelGradientTweens;
+    std::vector<engine::Tween> panelGradientTweens;
     engine::Lifetime _buttonWiring;
     /// The x of the machine's walls.
-    engine::Vec2 _panelWalls{0};
 };
 
 } // namespace lumbrook::claw
