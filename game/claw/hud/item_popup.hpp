@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/ordered_map.hpp"
 #include "game/claw/items/collected_item_data.hpp"
+#include "game/foundation/shared/enums.hpp"
 #include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <span>
@@ -65,12 +67,14 @@ public:
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// Of a catch it shows no small items, and nothing that comes after the first big one.
     void Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
+    static ClawUISound GetItemCollectSound(ItemType type);
 
 private:
-    void ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, engine::Vec2 size, bool isObtainedAsReward,
-                      SlotHideAction hideAction);
+    void ShowItemSlot(ItemGraphic& slot, const ItemGraphicData& graphicData, engine::Vec2 size, float scaleTo,
+                      engine::Seconds delay, bool isObtainedAsReward, SlotHideAction hideAction);
     void ScaleDownItemSlot(ItemGraphic& slot, bool isObtainedAsReward);
-    void MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction, bool isObtainedAsReward);
+    void MoveItemSlotToTarget(ItemGraphic& slot, engine::Vec3 target, SlotHideAction hideAction,
+                              bool isObtainedAsReward);
     engine::Vec3 GetItemSlotTarget(SlotHideAction hideAction) const;
     void ShowBackdrop();
     void ShowSunEffect();
@@ -79,8 +83,18 @@ private:
     void HideFade();
 
     Definition _parts;
-    std::vector<engine::Vec2> _initialSlotPositions;
+    /// Where each slot sat when the popup was set up.
+    std::vector<engine::Vec2> initialSlotPositions;
+    /// How far above a claw's position its head is, where a power-up flies to.
+    const engine::OrderedMap<ClawType, float> clawTargetYOffsets{{ClawType::BasicClaw, 0},
+                                                                 {ClawType::RainbowVacuum, 4.3f},
+                                                                 {ClawType::BalloonShooter, 3.9f},
+                                                                 {ClawType::Magnet, 3.2f},
+                                                                 {ClawType::BigClaws, 3.5f}};
     const IClawProperties* _claw = nullptr;
+    bool isObtainedAsReward = false;
+    /// Stands for a catch of many small things.
+    ItemGraphicData coinsGraphic;
     std::vector<const engine::ui::RectTransform*> _persistentUITargets;
     int _maxCollectedItems = 0;
     const ClawUISoundsPackData* _soundsPack = &ClawUISoundsPackData::Get();
