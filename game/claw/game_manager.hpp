@@ -128,6 +128,7 @@ private:
     void EnableItemsCollectionForClaw(bool isClawAnimated, engine::Vec3 position);
     GrabSequenceEndAction GetGrabSequenceEndAction();
     void ProcessGrabSequenceEndAction();
+    static ClawGameSound GetItemGrabSound(ItemType type);
 
     const GameConfig _config;
     CameraController& _camera;

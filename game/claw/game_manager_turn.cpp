@@ -18,7 +18,9 @@ constexpr Seconds GRAB_SOUND_COOLDOWN = 0.1f;
 /// Makes a flying prize about as large as it was in the machine.
 constexpr float TRAIL_ART_SCALE = 3.2f;
 
-ClawGameSound GetItemGrabSound(ItemType type) {
+} // namespace
+
+ClawGameSound GameManager::GetItemGrabSound(ItemType type) {
     switch (type) {
     case ItemType::BonusEnergy:
     case ItemType::PowerUp:
@@ -30,8 +32,6 @@ ClawGameSound GetItemGrabSound(ItemType type) {
     default: return ClawGameSound::GrabMaterial;
     }
 }
-
-} // namespace
 
 void GameManager::GrabItems() {
     const ClawType type = _currentClaw->Type();

@@ -2,8 +2,6 @@
 
 #include "game/claw/config/spawnables_data.hpp"
 #include "game/foundation/files/binary_file_manager.hpp"
-#include "game/foundation/saved_data/char_data_validator.hpp"
-#include "game/foundation/saved_data/saved_data_manager.hpp"
 
 #include <algorithm>
 
@@ -29,19 +27,6 @@ bool ClawSaveableItemsData::HasAnyCapsules(std::span<const std::string> eggNames
     return std::ranges::any_of(savedItems, [&](const SaveableItemData& record) {
         return !record.SpawnedInBubble() && std::ranges::count(eggNames, record.key) > 0;
     });
-}
-
-void ValidateLevelData(HubAreaType area, ClawSaveableItemsData* saved) {
-    if (area != HubAreaType::Beach || PlayerData().IsClawGameDataValidated()) {
-        return;
-    }
-    if (saved) {
-        for (SaveableItemData& record : saved->savedItems) {
-            record.SetNewKey(CharDataValidator::GetFixedType(record.key));
-        }
-        saved->Save(area);
-    }
-    PlayerData().SetClawGameDataValidated(true);
 }
 
 } // namespace lumbrook::claw

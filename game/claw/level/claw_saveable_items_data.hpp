@@ -56,7 +56,4 @@ struct ClawSaveableItemsData {
     ENGINE_RECORD(savedItems, initialItemsCount)
 };
 
-/// Once for each install: renames the Beach's kinds in a level that an earlier version saved, if there is one.
-void ValidateLevelData(HubAreaType area, ClawSaveableItemsData* saved);
-
 } // namespace lumbrook::claw

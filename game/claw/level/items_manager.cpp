@@ -10,6 +10,8 @@
 #include "game/claw/level/level_generator.hpp"
 #include "game/claw/machine/background_manager.hpp"
 #include "game/foundation/effects/effects_manager.hpp"
+#include "game/foundation/saved_data/char_data_validator.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
 #include <algorithm>
@@ -42,6 +44,22 @@ void ItemsManager::Init(const Services& services) {
                                      {walls.RightCollider().Position().x, walls.CeilingCollider().Position().y});
     _timeToUpdatePhysics = -services.config->PhysicsModeUpdateTime();
     AdoptTrackedInventory();
+    isInitialized = true;
+    isDataValidated = PlayerData().IsClawGameDataValidated();
+}
+
+void ItemsManager::ValidateLevelData(ClawSaveableItemsData* saved) {
+    if (_services.area != HubAreaType::Beach || isDataValidated) {
+        return;
+    }
+    if (saved) {
+        for (SaveableItemData& record : saved->savedItems) {
+            record.SetNewKey(CharDataValidator::GetFixedType(record.key));
+        }
+        saved->Save(_services.area);
+    }
+    isDataValidated = true;
+    PlayerData().SetClawGameDataValidated(true);
 }
 
 const SpawnableItemData& ItemsManager::GetRandomItemData(std::span<const SpawnableItemData> entries,
@@ -76,7 +94,7 @@ void ItemsManager::CreateNewLevel(const LevelData& level, const SpawnablesData& 
     // seed gives the level that it always gave.
     BuildLaidItems();
     _initialItemsCount = static_cast<int>(_items.size());
-    ValidateLevelData(_services.area, nullptr);
+    ValidateLevelData(nullptr);
 }
 
 void ItemsManager::SpawnItems(std::span<const ItemsSpawnData> groups,
@@ -100,7 +118,7 @@ bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
     if (!saved) {
         return false;
     }
-    ValidateLevelData(_services.area, &*saved);
+    ValidateLevelData(&*saved);
     for (SaveableItemData& record : saved->savedItems) {
         if (record.SpawnedInBubble()) {
             record.position.y = RESTORED_BUBBLE_HEIGHT;
@@ -380,7 +398,7 @@ bool ItemsManager::IsItemPhysicsUpdatable(Vec2 position) const {
 }
 
 bool ItemsManager::IsItemIgnoredByInventory(ItemType type) {
-    return IsItemPowerUp(type);
+    return std::ranges::count(ignoredTypesByInventory, type) > 0;
 }
 
 void ItemsManager::UpdateFillPercentage() {

@@ -7,6 +7,7 @@
 #include "game/claw/level/level_generator.hpp"
 #include "game/foundation/sound/sounds_pack_data.hpp"
 
+#include <array>
 #include <span>
 
 namespace lumbrook {
@@ -94,6 +95,7 @@ public:
     bool IsItemCollisionIgnored(const engine::RigidBody& collider) const;
     bool IsItemPhysicsUpdatable(engine::Vec2 position) const;
     /// What acts at once, and never goes into the inventory.
+    static constexpr std::array ignoredTypesByInventory{ItemType::PowerUp, ItemType::BonusEnergy};
     static bool IsItemIgnoredByInventory(ItemType type);
     void UpdateFillPercentage();
     static bool IsItemUnique(ItemSize size) { return claw::IsItemUnique(size); }
@@ -112,6 +114,8 @@ public:
 
 private:
     bool TryLoadSavedLevel(const SpawnablesData& spawnables);
+    /// Renames the old kinds of a saved beach level once, and writes it back.
+    void ValidateLevelData(ClawSaveableItemsData* saved);
     void CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables);
     /// Lays the groups from left to right, as loose items or as bubbles. They are built by `BuildLaidItems`, once the
     /// whole level is drawn.
@@ -151,6 +155,8 @@ private:
     engine::Lifetime _bubbleTaps;
     /// Between a level's creation, or `Reinitialize`, and `ClearState`.
     bool isInitialized = false;
+    /// The old beach kinds have been renamed.
+    bool isDataValidated = false;
     std::vector<InventoryItemData> _inventoryItemsData;
     bool _hasVisitEnded = false;
 };
