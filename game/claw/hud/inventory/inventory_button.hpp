@@ -3,6 +3,7 @@
 #include "game/claw/hud/ui_button.hpp"
 #include "game/claw/items/collected_item_data.hpp"
 
+#include <algorithm>
 #include <span>
 
 namespace lumbrook::claw {
@@ -18,6 +19,9 @@ public:
     InventoryButton(std::vector<ItemGraphic*> itemSlots, engine::Node& notificationIcon);
 
     /// The items take the first slots; each later slot takes over the icon of the one before it.
+    /// Takes the places of the slots, once the button is first loaded.
+    void OnCreate() override;
+
     void UpdateItemSlotsDisplay(std::span<const CollectedItemData> items);
     void ToggleNotificationIcon(bool isEnabled);
     bool IsNotificationShown() const { return _notificationIcon.IsActiveSelf(); }
@@ -26,7 +30,8 @@ private:
     void DropIn(std::size_t slot);
 
     std::vector<ItemGraphic*> _itemSlots;
-    std::vector<engine::Vec3> _targetSlotPositions;
+    /// Where each slot's icon drops to.
+    std::vector<engine::Vec3> targetSlotPositions;
     engine::Node& _notificationIcon;
 };
 
