@@ -27,8 +27,7 @@ constexpr Seconds MOVE_SOUND_FADE_OUT_TIME = 1;
 
 } // namespace
 
-ClawControllerBase::ClawControllerBase(const Definition& definition)
-    : _parts(definition), _movement(*this, GetNode(), *definition.animator, definition.moveEase) {
+ClawControllerBase::ClawControllerBase(const Definition& definition) : _parts(definition) {
     GetNode().SetActive(false);
     _parts.itemsDetector->Toggle(false);
 }
@@ -43,7 +42,8 @@ void ClawControllerBase::OnDeactivate() {
 
 void ClawControllerBase::Init(const Services& services) {
     _services = services;
-    _movement.Init(*services.camera, services.positionBounds);
+    _gameCamera = services.camera;
+    _positionBounds = services.positionBounds;
     const ClawData& data = Config().GetClawData(Type());
     _physicsUpdateBoundsSize = data.PhysicsUpdateBoundsSize();
     SetInitialTurnsCount(data.TurnsAmount());
@@ -54,7 +54,7 @@ void ClawControllerBase::Init(const Services& services) {
 }
 
 void ClawControllerBase::UpdateManually() {
-    _movement.UpdateManually();
+    UpdateMovement();
     ProcessIgnoredColliders();
     SetLocalHeight(*_parts.touchCollider, Animator().Pivot().Position().y + _parts.touchColliderHeightOffset);
 }
@@ -87,7 +87,7 @@ void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) 
 
 void ClawControllerBase::OnTransitionStart() {
     ToggleColliders(false);
-    _movement.SetTransitioning(true);
+    SetTransitioning(true);
 }
 
 void ClawControllerBase::OnTransitionComplete(bool isShown) {
@@ -99,7 +99,7 @@ void ClawControllerBase::OnTransitionComplete(bool isShown) {
     } else {
         GetNode().SetActive(false);
     }
-    _movement.SetTransitioning(false);
+    SetTransitioning(false);
 }
 
 void ClawControllerBase::PlayFlashColorAnimation() {
@@ -107,36 +107,65 @@ void ClawControllerBase::PlayFlashColorAnimation() {
 }
 
 void ClawControllerBase::Move(Directions direction) {
-    if (!_isCollectingItems) {
-        _movement.Move(direction);
+    if (!IsMovingOrPlayingSequence()) {
+        SetOff(direction, States::Moving);
     }
 }
 
 void ClawControllerBase::Stop() {
-    _movement.Stop();
+    if (IsMoving()) {
+        Animator().PlayStopAnimation();
+        StopClawMoveSound();
+        _currentState = States::Stopping;
+    }
 }
 
 void ClawControllerBase::MoveToPosition(Vec3 position) {
-    if (!_isCollectingItems) {
-        _movement.MoveToPosition(position.x);
+    if (!IsMovingOrPlayingSequence()) {
+        _targetPosition = {Clamp(position.x, _positionBounds.x, _positionBounds.y), position.y};
+        SetOff(_targetPosition.x < X() ? Directions::Left : Directions::Right, States::MovingToPosition);
     }
 }
 
 void ClawControllerBase::OnBeginDrag(const ui::PointerEvent& event) {
-    if (!_isCollectingItems) {
-        _movement.BeginDrag(event.position);
+    if (_currentState == States::MovingToPosition) {
+        _currentState = States::Stopped;
+    }
+    if (!IsMovingOrPlayingSequence()) {
+        _currentState = States::BeginDragging;
+        _inputPosition = event.position;
+        _targetPosition.x = WorldXOf(event.position);
     }
 }
 
 void ClawControllerBase::OnDrag(const ui::PointerEvent& event) {
     // A busy claw does not follow the finger, though letting go still brings it to rest.
-    if (!IsTransitioning() && !_isCollectingItems) {
-        _movement.Drag(event.position);
+    if (IsTransitioning() || _isCollectingItems) {
+        return;
     }
+    const Directions direction = _targetPosition.x < X() ? Directions::Left : Directions::Right;
+    const float distance = std::abs(event.position.x - _inputPosition.x);
+    if (_currentState == States::Dragging && direction != _direction) {
+        _easeTime = 0;
+        _direction = direction;
+        Animator().PlayMoveAnimation(direction);
+    } else if (_currentState == States::BeginDragging && distance > DRAG_DISTANCE_THRESHOLD) {
+        _easeTime = 0;
+        _direction = direction;
+        if (distance > MOVE_ANIM_DISTANCE_THRESHOLD) {
+            Animator().PlayMoveAnimation(direction);
+            PlayClawMoveSound();
+        }
+        _targetPosition.x = WorldXOf(_inputPosition);
+        _currentState = States::Dragging;
+    }
+    _inputPosition = event.position;
 }
 
 void ClawControllerBase::OnEndDrag(const ui::PointerEvent&) {
-    _movement.EndDrag();
+    if (IsMoving()) {
+        Settle();
+    }
 }
 
 void ClawControllerBase::OnPointerClick(const ui::PointerEvent&) {
@@ -160,7 +189,7 @@ bool ClawControllerBase::TryGrab(ICollideable& target) {
             CollectDetectedItems();
         }
     });
-    _movement.Halt();
+    Halt();
     --_remainingTurns;
     return true;
 }

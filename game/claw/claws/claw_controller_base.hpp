@@ -1,12 +1,23 @@
 #pragma once
 
+#include "engine/core/math.hpp"
+#include "engine/tween/curve.hpp"
 #include "engine/ui/events/pointer_event.hpp"
-#include "game/claw/claws/claw_movement.hpp"
 #include "game/claw/claws/detected_items_filter.hpp"
 #include "game/claw/claws/i_claw_controller.hpp"
 #include "game/claw/items/i_collideable.hpp"
 #include "game/claw/items/items_detector.hpp"
 #include "game/foundation/sound/customizable_sound.hpp"
+
+#include <optional>
+
+namespace engine {
+class Camera;
+}
+
+namespace lumbrook {
+class ClawAnimator;
+}
 
 namespace lumbrook::claw {
 
@@ -17,6 +28,8 @@ class ClawControllerBase : public engine::Component,
                            public engine::ui::DragHandler,
                            public engine::ui::ClickHandler {
 public:
+    enum class States { Moving, MovingToPosition, BeginDragging, Dragging, Stopping, Stopped, Transitioning };
+
     /// World units a frame.
     static constexpr float MOVE_SPEED = 0.4f;
     static constexpr float EASE_SPEED = 0.2f;
@@ -56,7 +69,7 @@ public:
 
     ClawType Type() const final { return _parts.type; }
     bool IsCollectingItems() const final { return _isCollectingItems; }
-    bool IsTransitioning() const final { return _movement.IsTransitioning(); }
+    bool IsTransitioning() const final { return _currentState == States::Transitioning; }
     engine::Vec3 Position() const final { return GetNode().Position(); }
     std::span<ItemBase* const> CollectedItems() const final { return _collectedItems; }
     bool IsCollisionIgnored(const engine::RigidBody& collider) const final;
@@ -93,7 +106,7 @@ protected:
     engine::Node& ItemsContainer() const { return *_services.itemsContainer; }
     const ClawSoundsPackData& SoundsPack() const { return *_services.soundsPack; }
     ClawAnimator& Animator() const { return *_parts.animator; }
-    Directions Direction() const { return _movement.Direction(); }
+    Directions Direction() const { return _direction; }
     bool IsProperlyGrabbed(const ItemBase& item) const;
     void OnTransitionStart();
 
@@ -107,8 +120,6 @@ protected:
     virtual void CollectDetectedItems();
 
 private:
-    friend class ClawMovement;
-
     // The hum of the motor, which gets higher and louder with the speed.
     void PlayClawMoveSound();
     /// `speed` is in world units a frame.
@@ -116,7 +127,29 @@ private:
     void StopClawMoveSound();
 
     void SetInitialTurnsCount(int turns);
-    bool IsMovingOrPlayingSequence() const { return _movement.IsMoving() || IsTransitioning() || _isCollectingItems; }
+    bool IsMovingOrPlayingSequence() const { return IsMoving() || IsTransitioning() || _isCollectingItems; }
+
+    // Along the rail: by a held button, to a pressed place, or after a dragging finger.
+    bool IsMoving() const { return _currentState <= States::Dragging; }
+    bool IsAtRest() const { return _currentState == States::Stopping || _currentState == States::Stopped; }
+    void UpdateMovement();
+    void UpdateDragging();
+    float X() const;
+    void SetX(float x);
+    /// Of a screen point, in pixels.
+    float WorldXOf(engine::Vec2 pointer) const;
+    bool HasArrived() const;
+    void SetOff(Directions direction, States state);
+    void Settle();
+    /// Stands still at once, without coasting.
+    void Halt();
+    /// While the claw shows up or leaves, it takes no commands.
+    void SetTransitioning(bool isTransitioning);
+    // The ease of this frame; none once the ease time has run out at the top (full speed) or at the bottom (rest).
+    std::optional<float> TryIncreaseMovementEase(float multiplier);
+    std::optional<float> TryDecreaseMovementEase(float multiplier);
+    void Step(float ease);
+    void Follow();
     void ToggleColliders(bool isEnabled);
     void SetCollisionIgnored(engine::RigidBody& collider, bool isIgnored);
     static void OptimizeItemsHideAnimation(std::vector<ItemBase*> items);
@@ -129,7 +162,17 @@ private:
 
     Definition _parts;
     Services _services;
-    ClawMovement _movement;
+    const engine::Camera* _gameCamera = nullptr;
+    /// The least and the greatest x.
+    engine::Vec2 _positionBounds{0};
+    States _currentState = States::Stopped;
+    Directions _direction = Directions::Left;
+    /// The place on the ease curve, from 0 to 1.
+    float _easeTime = 0;
+    /// In screen pixels.
+    engine::Vec2 _inputPosition{0};
+    engine::Vec2 _targetPosition{0};
+    engine::Vec3 _velocity{0};
     /// It keeps what it last looked at.
     mutable std::optional<DetectedItemsFilter> _detectedItemsFilter;
     int _remainingTurns = 0;
