@@ -17,11 +17,16 @@ void BuildClawScene(engine::Node& root) {
     engine::Node& items = root.AddChild("Items");
     // Nearer than the claws, so that a finger reaches a bubble first.
     engine::Node& bubbles = root.AddChild("Bubbles", {0, 0, -2});
+    const Claws claws = BuildClaws(root.AddChild("Claws"));
     root.Add<GameManager>(
         GameManager::Definition{.configData = ClawResourcesLoader::LoadGameConfig(),
                                 .cameraController = &camera,
                                 .uiManager = &BuildHud(root, camera.GameCamera()),
-                                .claws = BuildClaws(root.AddChild("Claws")),
+                                .basicClaw = claws.basicClaw,
+                                .shooter = claws.shooter,
+                                .vacuum = claws.vacuum,
+                                .magnet = claws.magnet,
+                                .bigClaws = claws.bigClaws,
                                 .itemsManager = &items.Add<ItemsManager>(items, bubbles),
                                 .backgroundController = &background,
                                 .fxManager = &root.AddChild("Effects").Add<EffectsManager>(EffectsManager::Definition{

@@ -5,6 +5,10 @@
 #include "engine/ui/events/event_system.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/claws/types/basic_claw_controller.hpp"
+#include "game/claw/claws/types/big_claws_controller.hpp"
+#include "game/claw/claws/types/magnet_controller.hpp"
+#include "game/claw/claws/types/shooter_controller.hpp"
+#include "game/claw/claws/types/vacuum_controller.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
 #include "game/claw/hud/ui_manager.hpp"
 #include "game/claw/level/items_manager.hpp"
@@ -30,8 +34,9 @@ using namespace engine;
 
 GameManager::GameManager(Definition definition)
     : _config(std::move(definition.configData)), _camera(*definition.cameraController), _ui(*definition.uiManager),
-      _basicClaw(*definition.claws.basic), _claws(definition.claws.all.begin(), definition.claws.all.end()),
-      _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager),
+      _basicClaw(*definition.basicClaw), _shooter(*definition.shooter), _vacuum(*definition.vacuum),
+      _magnet(*definition.magnet), _bigClaws(*definition.bigClaws), _items(*definition.itemsManager),
+      _background(*definition.backgroundController), _effects(*definition.fxManager),
       _soundsPack(*definition.soundsPack), _clawSoundsPack(*definition.clawSoundsPack) {}
 
 void GameManager::OnCreate() {
@@ -40,7 +45,7 @@ void GameManager::OnCreate() {
     if (IsDebug()) {
         HubData().SetEnergy(static_cast<float>(_config.DebugInitialEnergy()));
     }
-    InitClaws(groundWidth);
+    InitClaws(Vec2(BOUNDS_PADDING - groundWidth / 2, groundWidth / 2 - BOUNDS_PADDING));
     _ui.Init(_config, _camera, *_currentClaw, CurrentArea());
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
@@ -56,17 +61,15 @@ void GameManager::OnFirstRun() {
     _ui.SetPanelSkin(_uiSkinData);
     _ui.SetPanelWidth(_background.LeftCollider().Position(), _background.RightCollider().Position());
     _background.Init(_loadableBackgroundObjects, _camera.GetNode());
-    _items.Init({.config = &_config,
-                 .area = area,
-                 .background = &_background,
-                 .currentClaw = _currentClaw,
-                 .effects = &_effects,
-                 .soundsPack = &_soundsPack});
+    const Rect itemsBounds =
+        Rect::FromCorners({_background.LeftCollider().Position().x, _background.GroundCollider().Position().y},
+                          {_background.RightCollider().Position().x, _background.CeilingCollider().Position().y});
+    _items.Init(_config, area, _background, *_currentClaw, _effects, _soundsPack, itemsBounds);
     _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.IsItemsRefillForced());
     _isLevelInPlay = true;
     if (const auto carried = _items.InventoryItemsData(); !carried.empty()) {
         _ui.UpdateInventoryButton(std::vector<CollectedItemData>(carried.begin(), carried.end()));
-        _ui.UpdateInventory(carried);
+        _ui.UpdateInventory(std::vector<InventoryItemData>(carried.begin(), carried.end()));
     }
 
     // The pile settles behind the loading screen.
@@ -209,14 +212,11 @@ Vec2 GameManager::GetClawScreenPosition() const {
     return _camera.GameCamera().WorldToScreen(_currentClaw->Position());
 }
 
-void GameManager::InitClaws(float groundWidth) {
+void GameManager::InitClaws(Vec2 bounds) {
+    _claws = {&_basicClaw, &_shooter, &_vacuum, &_magnet, &_bigClaws};
     _basicClaw.ToggleTrail(CurrentArea() == HubAreaType::Beach);
     for (IClawController* claw : _claws) {
-        claw->Init({.config = &_config,
-                    .camera = &_camera.GameCamera(),
-                    .itemsContainer = &_items.ItemsContainer(),
-                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - GameManager::BOUNDS_PADDING),
-                    .soundsPack = &_clawSoundsPack});
+        claw->Init(_config, _camera.GameCamera(), _items.ItemsContainer(), bounds, _clawSoundsPack);
     }
     IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
     if (&first != &_basicClaw) {

@@ -48,7 +48,11 @@ public:
         GameConfig configData{};
         CameraController* cameraController = nullptr;
         UIManager* uiManager = nullptr;
-        Claws claws{};
+        BasicClawController* basicClaw = nullptr;
+        ShooterController* shooter = nullptr;
+        VacuumController* vacuum = nullptr;
+        MagnetController* magnet = nullptr;
+        BigClawsController* bigClaws = nullptr;
         ItemsManager* itemsManager = nullptr;
         BackgroundManager* backgroundController = nullptr;
         EffectsManager* fxManager = nullptr;
@@ -87,7 +91,8 @@ private:
     void ExecuteClawBeginDragEvent(const engine::ui::PointerEvent& event);
 
     // Claws.
-    void InitClaws(float groundWidth);
+    /// `bounds` holds the lowest and the highest x of the rail.
+    void InitClaws(engine::Vec2 bounds);
     IClawController& ClawOfType(ClawType type) const;
     /// A claw without turns is refused; the current one has left all the same.
     bool TrySetClaw(IClawController& claw, bool supressErrorOnFail = false);
@@ -134,7 +139,12 @@ private:
     CameraController& _camera;
     UIManager& _ui;
     BasicClawController& _basicClaw;
-    const std::vector<IClawController*> _claws;
+    ShooterController& _shooter;
+    VacuumController& _vacuum;
+    MagnetController& _magnet;
+    BigClawsController& _bigClaws;
+    /// All five, in the order above, once they are set up.
+    std::vector<IClawController*> _claws;
     ItemsManager& _items;
     BackgroundManager& _background;
     EffectsManager& _effects;

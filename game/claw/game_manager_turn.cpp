@@ -78,7 +78,8 @@ void GameManager::ObtainItems(std::span<const CollectedItemData> items) {
         }
     }
     _ui.ShowItemsPopup(items, false);
-    _ui.UpdateInventory(_items.InventoryItemsData());
+    const auto inventory = std::as_const(_items).InventoryItemsData();
+    _ui.UpdateInventory(std::vector<InventoryItemData>(inventory.begin(), inventory.end()));
     ProcessGrabSequenceEndAction();
 }
 

@@ -40,12 +40,15 @@ void ClawControllerBase::OnDeactivate() {
     _detection.Renew();
 }
 
-void ClawControllerBase::Init(const Services& services) {
-    _services = services;
-    _gameCamera = services.camera;
-    _positionBounds = services.positionBounds;
+void ClawControllerBase::Init(const GameConfig& config, const Camera& camera, Node& itemsContainer, Vec2 positionBounds,
+                              const ClawSoundsPackData& soundsPack) {
+    _configData = &config;
+    _gameCamera = &camera;
+    _itemsContainer = &itemsContainer;
+    _soundsPack = &soundsPack;
+    _positionBounds = positionBounds;
     const ClawData& data = Config().GetClawData(Type());
-    _physicsUpdateBoundsSize = data.PhysicsUpdateBoundsSize();
+    _boundsForPhysicsUpdate = Bounds::Around(Position(), Vec3(data.PhysicsUpdateBoundsSize(), 0));
     SetInitialTurnsCount(data.TurnsAmount());
     _physicsModeUpdateDelay = data.PhysicsModeUpdateDelay();
     _obtainableItemsDistance = data.ObtainableItemsDistance();
@@ -64,8 +67,10 @@ void ClawControllerBase::SetInitialTurnsCount(int turns) {
     _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : turns;
 }
 
-bool ClawControllerBase::IsInsidePhysicsBounds(Vec2 position) const {
-    return glm::all(glm::lessThanEqual(glm::abs(position - Vec2(Position())), _physicsUpdateBoundsSize / 2.0f));
+bool ClawControllerBase::IsInsidePhysicsBounds(Vec3 position) const {
+    _boundsForPhysicsUpdate = Bounds::Around(Position(), _boundsForPhysicsUpdate.Size());
+    return glm::all(glm::greaterThanEqual(position, _boundsForPhysicsUpdate.min)) &&
+           glm::all(glm::lessThanEqual(position, _boundsForPhysicsUpdate.max));
 }
 
 void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) {

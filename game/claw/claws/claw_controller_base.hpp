@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.hpp"
+#include "engine/render/bounds.hpp"
 #include "engine/tween/curve.hpp"
 #include "engine/ui/events/pointer_event.hpp"
 #include "game/claw/claws/detected_items_filter.hpp"
@@ -62,7 +63,8 @@ public:
     explicit ClawControllerBase(const Definition& definition);
     ~ClawControllerBase() override { _clawMoveSound.Stop(); }
 
-    void Init(const Services& services) override;
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
     void OnActivate() override;
     void OnDeactivate() override;
     void UpdateManually() override;
@@ -73,7 +75,7 @@ public:
     engine::Vec3 Position() const final { return GetNode().Position(); }
     std::span<ItemBase* const> CollectedItems() const final { return _collectedItems; }
     bool IsCollisionIgnored(const engine::RigidBody& collider) const final;
-    bool IsInsidePhysicsBounds(engine::Vec2 position) const final;
+    bool IsInsidePhysicsBounds(engine::Vec3 position) const final;
     int RemainingTurns() const final { return _remainingTurns; }
     engine::Seconds PhysicsModeUpdateDelay() const final { return _physicsModeUpdateDelay; }
     void SetRemainingTurnsCount(int turns) final { _remainingTurns = turns; }
@@ -102,9 +104,9 @@ public:
     void OnPointerClick(const engine::ui::PointerEvent& event) final;
 
 protected:
-    const GameConfig& Config() const { return *_services.config; }
-    engine::Node& ItemsContainer() const { return *_services.itemsContainer; }
-    const ClawSoundsPackData& SoundsPack() const { return *_services.soundsPack; }
+    const GameConfig& Config() const { return *_configData; }
+    engine::Node& ItemsContainer() const { return *_itemsContainer; }
+    const ClawSoundsPackData& SoundsPack() const { return *_soundsPack; }
     ClawAnimator& Animator() const { return *_parts.animator; }
     Directions Direction() const { return _direction; }
     bool IsProperlyGrabbed(const ItemBase& item) const;
@@ -161,8 +163,10 @@ private:
     void PutBack(ItemBase& item) const;
 
     Definition _parts;
-    Services _services;
+    const GameConfig* _configData = nullptr;
     const engine::Camera* _gameCamera = nullptr;
+    engine::Node* _itemsContainer = nullptr;
+    const ClawSoundsPackData* _soundsPack = &ClawSoundsPackData::Get();
     /// The least and the greatest x.
     engine::Vec2 _positionBounds{0};
     States _currentState = States::Stopped;
@@ -178,7 +182,8 @@ private:
     int _remainingTurns = 0;
     engine::Seconds _physicsModeUpdateDelay = 0;
     float _obtainableItemsDistance = 0;
-    engine::Vec2 _physicsUpdateBoundsSize{0};
+    /// Flat: only what lies at the claw's own depth is inside.
+    mutable engine::Bounds _boundsForPhysicsUpdate{};
     bool _isCollectingItems = false;
     bool _enableItemsCollectingOnTransitionEnd = true;
     /// What a grab wins; anything else it only touches.

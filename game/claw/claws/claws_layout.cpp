@@ -173,7 +173,7 @@ BigClawsController& BuildBigClaws(Node& parent) {
     return frame.claw.Add<BigClawsController>(parts);
 }
 
-ClawControllerBase& BuildMagnet(Node& parent) {
+MagnetController& BuildMagnet(Node& parent) {
     Frame frame(parent, ClawType::Magnet, 0.5f);
     frame.AddPart(frame.pivot, "magnet", BODY);
     Node& rider = frame.pivot.AddChild("Rider", {0, 0.62f, 0});
@@ -193,7 +193,7 @@ ClawControllerBase& BuildMagnet(Node& parent) {
 }
 
 /// A cloud with a nozzle.
-ClawControllerBase& BuildVacuum(Node& parent) {
+VacuumController& BuildVacuum(Node& parent) {
     Frame frame(parent, ClawType::RainbowVacuum, 0.4f);
     frame.AddPart(frame.pivot, "vacuum", BODY);
     Node& face = frame.pivot.AddChild("Face");
@@ -224,7 +224,7 @@ ClawControllerBase& BuildVacuum(Node& parent) {
 }
 
 /// A glass tank of balloons with a cannon beneath.
-ClawControllerBase& BuildShooter(Node& parent) {
+ShooterController& BuildShooter(Node& parent) {
     Frame frame(parent, ClawType::BalloonShooter, 0.6f);
     frame.AddPart(frame.pivot, "shooter_tank", FIELD);
     frame.AddPart(frame.pivot, "shooter", BODY);
@@ -248,9 +248,11 @@ ClawControllerBase& BuildShooter(Node& parent) {
 } // namespace
 
 Claws BuildClaws(Node& parent) {
-    BasicClawController& basic = BuildBasic(parent);
-    return {&basic,
-            {&basic, &BuildShooter(parent), &BuildVacuum(parent), &BuildMagnet(parent), &BuildBigClaws(parent)}};
+    return {.basicClaw = &BuildBasic(parent),
+            .shooter = &BuildShooter(parent),
+            .vacuum = &BuildVacuum(parent),
+            .magnet = &BuildMagnet(parent),
+            .bigClaws = &BuildBigClaws(parent)};
 }
 
 } // namespace lumbrook::claw

@@ -34,29 +34,32 @@ SerializableVector2 PlaceOf(const Component& object) {
 ItemsManager::ItemsManager(Node& itemsContainer, Node& itemBubblesContainer)
     : _itemsContainer(itemsContainer), _itemBubblesContainer(itemBubblesContainer) {}
 
-void ItemsManager::Init(const Services& services) {
-    _services = services;
-    if (services.currentClaw) {
-        _claw = services.currentClaw;
-    }
-    const BackgroundManager& walls = *services.background;
-    _itemsBounds = Rect::FromCorners({walls.LeftCollider().Position().x, walls.GroundCollider().Position().y},
-                                     {walls.RightCollider().Position().x, walls.CeilingCollider().Position().y});
-    _timeToUpdatePhysics = -services.config->PhysicsModeUpdateTime();
+void ItemsManager::Init(const GameConfig& configData, HubAreaType area, const BackgroundManager& background,
+                        const IClawProperties& claw, IEffectsManager& fxManager,
+                        const ClawGameSoundsPackData& soundsPack, Rect itemsBounds) {
+    _configData = &configData;
+    _currentArea = area;
+    _groundCollider = &background.GroundCollider();
+    _ceilingCollider = &background.CeilingCollider();
+    _claw = &claw;
+    _fxManager = &fxManager;
+    _soundsPack = &soundsPack;
+    _itemsBounds = itemsBounds;
+    _timeToUpdatePhysics = -configData.PhysicsModeUpdateTime();
     AdoptTrackedInventory();
     isInitialized = true;
     isDataValidated = PlayerData().IsClawGameDataValidated();
 }
 
 void ItemsManager::ValidateLevelData(ClawSaveableItemsData* saved) {
-    if (_services.area != HubAreaType::Beach || isDataValidated) {
+    if (_currentArea != HubAreaType::Beach || isDataValidated) {
         return;
     }
     if (saved) {
         for (SaveableItemData& record : saved->savedItems) {
             record.SetNewKey(CharDataValidator::GetFixedType(record.key));
         }
-        saved->Save(_services.area);
+        saved->Save(_currentArea);
     }
     isDataValidated = true;
     PlayerData().SetClawGameDataValidated(true);
@@ -100,7 +103,7 @@ void ItemsManager::CreateNewLevel(const LevelData& level, const SpawnablesData& 
 void ItemsManager::SpawnItems(std::span<const ItemsSpawnData> groups,
                               const OrderedMap<std::string, ItemTemplate>& fallbacks, std::string_view bubbleSprite,
                               bool isBubble) {
-    const float groundWidth = _services.background->GroundCollider().Size().x;
+    const float groundWidth = _groundCollider->Size().x;
     for (LaidItem& laid : LaySpawnGroups(groups, *_spawnables, fallbacks, groundWidth, isBubble)) {
         laid.bubbleSprite = bubbleSprite;
         _laidItems.push_back(std::move(laid));
@@ -114,7 +117,7 @@ void ItemsManager::BuildLaidItems() {
 }
 
 bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
-    std::optional<ClawSaveableItemsData> saved = ClawSaveableItemsData::Load(_services.area, spawnables);
+    std::optional<ClawSaveableItemsData> saved = ClawSaveableItemsData::Load(_currentArea, spawnables);
     if (!saved) {
         return false;
     }
@@ -152,7 +155,7 @@ void ItemsManager::SpawnLaidItem(const ItemTemplate& item, const SaveableItemDat
 }
 
 ItemBase& ItemsManager::SpawnItem(const ItemTemplate& item, Vec3 position, Node& parent) const {
-    return BuildItem(parent, item, position, _services.config->ItemPhysics(), _services.area);
+    return BuildItem(parent, item, position, _configData->ItemPhysics(), _currentArea);
 }
 
 ItemBubble& ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, Vec3 position, float delay,
@@ -161,30 +164,30 @@ ItemBubble& ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view
     ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ItemsManager::ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
     inside.Collider().SetEnabled(false);
     inside.SetPhysicsType(BodyType::Kinematic);
-    bubble.Init(inside, delay, _itemsBounds.Max().y, threshold);
+    bubble.Init(inside, delay, _ceilingCollider->Position().y, threshold);
     bubble.SetBubbleSprite(sprite);
     return bubble;
 }
 
-void ItemsManager::SaveLevelItems() const {
-    ClawSaveableItemsData level{.initialItemsCount = _initialItemsCount};
+void ItemsManager::SaveLevelItems() {
+    _savedItems.clear();
     for (const ItemBase* item : _items) {
         if (!item->IsStatic()) {
-            level.savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
+            _savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
         }
     }
     for (const ItemBubble* bubble : _itemBubbles) {
         if (const ItemBase* item = bubble->Item()) {
-            level.savedItems.push_back(
+            _savedItems.push_back(
                 {item->Key(), bubble->Delay(), PlaceOf(*bubble), bubble->BubbleSpawnItemsThreshold()});
         }
     }
     InventoryItemsTracker::Items = _inventoryItemsData;
-    level.Save(_services.area);
+    ClawSaveableItemsData{.savedItems = _savedItems, .initialItemsCount = _initialItemsCount}.Save(_currentArea);
 }
 
 void ItemsManager::UpdateManually(bool isGameLoaded) {
-    const GameConfig& config = *_services.config;
+    const GameConfig& config = *_configData;
     for (std::size_t index = 0; index < _items.size();) {
         ItemBase& item = *_items[index];
         if (IsItemDeactivated(item)) {
@@ -258,10 +261,10 @@ void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
     }
     const bool isFieldClaw = _claw->Type() == ClawType::RainbowVacuum || _claw->Type() == ClawType::Magnet;
     for (ItemBase* item : ActiveItems()) {
-        if (IsItemPhysicsUpdatable(item->Position())) {
+        if (IsItemPhysicsUpdatable(item->GetNode().Position())) {
             item->SetPhysicsType(BodyType::Dynamic);
             if (isFieldClaw) {
-                item->Collider().SetGravityScale(_services.config->MaxGravityScale());
+                item->Collider().SetGravityScale(_configData->MaxGravityScale());
             }
         }
     }
@@ -292,7 +295,7 @@ void ItemsManager::TogglePhysicsAtPosition(bool isEnabled, Vec2 position, float 
 }
 
 void ItemsManager::AddExplosionForceAtPosition(Vec2 position, Seconds timer) {
-    const GameConfig& config = *_services.config;
+    const GameConfig& config = *_configData;
     _timeToUpdatePhysics = timer;
     for (ItemBase* item : ActiveItems()) {
         if (std::ranges::count(_claw->CollectedItems(), item) > 0 ||
@@ -314,14 +317,14 @@ void ItemsManager::TryFixItemPosition(ItemBase& item) {
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
     const Vec2 place = target.Position() + Vec2(0, target.Radius() + item.Radius());
     TogglePhysicsAtPosition(true, place, ItemsManager::CLAMPED_ITEMS_PHYSICS_RADIUS,
-                            _services.config->PhysicsModeUpdateTime() / 1.5f);
+                            _configData->PhysicsModeUpdateTime() / 1.5f);
     item.SetPosition(place);
     item.SetPhysicsType(BodyType::Dynamic);
-    item.Collider().SetGravityScale(_services.config->MaxGravityScale());
+    item.Collider().SetGravityScale(_configData->MaxGravityScale());
 }
 
 void ItemsManager::PopItemBubble(ItemBase& item) {
-    const GameConfig& config = *_services.config;
+    const GameConfig& config = *_configData;
     const Vec3 position{item.Position(), 0};
     _timeToUpdatePhysics = 0;
     item.GetNode().SetParent(_itemsContainer, Keep::Local);
@@ -331,14 +334,14 @@ void ItemsManager::PopItemBubble(ItemBase& item) {
     item.SetPhysicsType(BodyType::Dynamic);
     item.AddExplosionForce(config.ExplosionForce() / 2, config.ExplosionRadius() / 3, Vec2(position) + 1.0f);
     OnItemCollisionIgnore.Raise(item.Collider(), config.IgnoredColliderDelay());
-    _services.effects->PlayEffect(EffectType::BubbleExplode, position);
-    PlaySound(ClawGameSound::PopBubble, *_services.soundsPack, position);
+    _fxManager->PlayEffect(EffectType::BubbleExplode, position);
+    PlaySound(ClawGameSound::PopBubble, *_soundsPack, position);
     _items.push_back(&item);
     UpdateFillPercentage();
 }
 
 ICollideable& ItemsManager::GetTargetAtPosition(float x) const {
-    ICollideable* target = &_services.background->GroundCollider();
+    ICollideable* target = &*_groundCollider;
     for (ItemBase* item : _items) {
         if (IsTargetable(*item) && item->Position().y > target->Position().y &&
             std::abs(item->Position().x - x) < TARGET_REACH) {
@@ -355,7 +358,7 @@ ICollideable& ItemsManager::GetRandomTargetInRange(float range) const {
             targets.push_back(item);
         }
     }
-    return targets.empty() ? _services.background->GroundCollider() : *Random::Pick(targets);
+    return targets.empty() ? *_groundCollider : *Random::Pick(targets);
 }
 
 bool ItemsManager::IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const {
@@ -393,7 +396,7 @@ bool ItemsManager::IsItemCollisionIgnored(const RigidBody& collider) const {
     return _claw->IsCollisionIgnored(collider);
 }
 
-bool ItemsManager::IsItemPhysicsUpdatable(Vec2 position) const {
+bool ItemsManager::IsItemPhysicsUpdatable(Vec3 position) const {
     return _claw->IsInsidePhysicsBounds(position);
 }
 

@@ -8,6 +8,7 @@
 #include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <array>
+#include <ranges>
 #include <span>
 
 namespace lumbrook {
@@ -16,6 +17,7 @@ class IEffectsManager;
 
 namespace lumbrook::claw {
 
+class BackgroundCollider;
 class BackgroundManager;
 class IClawProperties;
 class ItemBubble;
@@ -32,29 +34,23 @@ public:
     static constexpr float ITEM_IN_BUBBLE_Z_OFFSET = 0.05f;
     static constexpr float CLAMPED_ITEMS_PHYSICS_RADIUS = 2;
 
-    struct Services {
-        const GameConfig* config = nullptr;
-        HubAreaType area = HubAreaType::Home;
-        const BackgroundManager* background = nullptr;
-        /// Kept up to date by `SetCurrentClaw` from then on.
-        const IClawProperties* currentClaw = nullptr;
-        IEffectsManager* effects = nullptr;
-        const ClawGameSoundsPackData* soundsPack = &ClawGameSoundsPackData::Get();
-    };
-
     /// Asks the current claw to pass through an item for so many seconds.
     engine::Event<engine::RigidBody&, engine::Seconds> OnItemCollisionIgnore;
 
     ItemsManager(engine::Node& itemsContainer, engine::Node& itemBubblesContainer);
 
-    void Init(const Services& services);
+    /// The claw is kept up to date by `SetCurrentClaw` from then on. `itemsBounds` runs from the left wall to the right
+    /// one, and from the ground to the ceiling.
+    void Init(const GameConfig& configData, HubAreaType area, const BackgroundManager& background,
+              const IClawProperties& claw, IEffectsManager& fxManager, const ClawGameSoundsPackData& soundsPack,
+              engine::Rect itemsBounds);
     /// An entry chosen by its weight; the total weight must be positive.
     static const SpawnableItemData& GetRandomItemData(std::span<const SpawnableItemData> entries, float totalWeight);
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// The area's saved level, or a new one when that is finished or a refill is forced.
     void CreateLevel(const LevelData& level, const SpawnablesData& spawnables, bool forceRefill);
     /// Also hands the prizes to the next scene, in case it is this one again.
-    void SaveLevelItems() const;
+    void SaveLevelItems();
     /// Bubbles wait until the game is loaded.
     void UpdateManually(bool isGameLoaded);
     /// Before a change of scene: nothing is woken any more, and bubbles take no taps.
@@ -93,7 +89,7 @@ public:
     /// Within that distance of the claw.
     bool IsItemInRange(const ItemBase& item, float range) const;
     bool IsItemCollisionIgnored(const engine::RigidBody& collider) const;
-    bool IsItemPhysicsUpdatable(engine::Vec2 position) const;
+    bool IsItemPhysicsUpdatable(engine::Vec3 position) const;
     /// What acts at once, and never goes into the inventory.
     static constexpr std::array ignoredTypesByInventory{ItemType::PowerUp, ItemType::BonusEnergy};
     static bool IsItemIgnoredByInventory(ItemType type);
@@ -104,8 +100,9 @@ public:
     // The prizes of this visit, by name, in the order in which each was first won.
     /// False for what acts at once instead of being kept.
     bool TryUpdateInventoryData(const CollectedItemData& item);
-    std::span<const InventoryItemData> InventoryItemsData() const { return _inventoryItemsData; }
-    std::span<InventoryItemData> InventoryItemsData() { return _inventoryItemsData; }
+    auto InventoryItemsData() const { return std::views::values(_inventoryItemsData); }
+    /// Reading an entry's news clears it.
+    auto InventoryItemsData() { return std::views::values(_inventoryItemsData); }
     /// Pays what has not been paid yet into the current area's rewards box, for an app that may never come back. The
     /// visit goes on, and the entries stay as they are.
     void SaveCollectedItemsSoFar() const;
@@ -137,8 +134,13 @@ private:
 
     engine::Node& _itemsContainer;
     engine::Node& _itemBubblesContainer;
-    Services _services;
     const IClawProperties* _claw = nullptr;
+    HubAreaType _currentArea = HubAreaType::Home;
+    const GameConfig* _configData = nullptr;
+    IEffectsManager* _fxManager = nullptr;
+    const ClawGameSoundsPackData* _soundsPack = &ClawGameSoundsPackData::Get();
+    BackgroundCollider* _groundCollider = nullptr;
+    BackgroundCollider* _ceilingCollider = nullptr;
     engine::Rect _itemsBounds;
     // Their nodes are only ever deactivated, so they last as long as the scene.
     std::vector<ItemBase*> _items;
@@ -157,7 +159,9 @@ private:
     bool isInitialized = false;
     /// The old beach kinds have been renamed.
     bool isDataValidated = false;
-    std::vector<InventoryItemData> _inventoryItemsData;
+    /// What the level was last written as.
+    std::vector<SaveableItemData> _savedItems;
+    engine::OrderedMap<std::string, InventoryItemData> _inventoryItemsData;
     bool _hasVisitEnded = false;
 };
 

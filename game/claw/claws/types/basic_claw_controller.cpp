@@ -23,11 +23,12 @@ BasicClawController::BasicClawController(const Definition& definition, BasicClaw
     ToggleTrail(false);
 }
 
-void BasicClawController::Init(const Services& services) {
+void BasicClawController::Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+                               engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) {
     defaultLayerID = SortingLayerHelper::GetLayerID(SortingLayers::Claw);
     grabStateLayerID = SortingLayerHelper::GetLayerID(SortingLayers::Collectable);
     _animator.SetSortingLayer(defaultLayerID);
-    ClawControllerBase::Init(services);
+    ClawControllerBase::Init(config, camera, itemsContainer, positionBounds, soundsPack);
 }
 
 void BasicClawController::UpdateManually() {

@@ -25,7 +25,8 @@ public:
                         engine::ParticleSystem& trailParticles);
 
     /// Looks up its sorting layers first.
-    void Init(const Services& services) override;
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
     void UpdateManually() override;
     bool TryGrab(ICollideable& target) override;
 

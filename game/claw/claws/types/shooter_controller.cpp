@@ -15,8 +15,9 @@ using namespace engine;
 ShooterController::ShooterController(const Definition& definition, Parts parts)
     : ClawControllerBase(definition), _shooter(std::move(parts)) {}
 
-void ShooterController::Init(const Services& services) {
-    ClawControllerBase::Init(services);
+void ShooterController::Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+                             engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) {
+    ClawControllerBase::Init(config, camera, itemsContainer, positionBounds, soundsPack);
     _shootForce = Config().ShootForce();
     _balloonsConfig = BalloonsConfig(Config());
 }

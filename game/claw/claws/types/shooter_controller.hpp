@@ -44,7 +44,8 @@ public:
 
     ShooterController(const Definition& definition, Parts parts);
 
-    void Init(const Services& services) override;
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
     bool TryGrab(ICollideable& target) override;
     bool IsShooting() const { return static_cast<bool>(_shootRoutine); }
 

@@ -21,8 +21,9 @@ VacuumController::VacuumController(const Definition& definition, Parts parts)
     _vacuum.trailRenderer->GetNode().SetActive(false);
 }
 
-void VacuumController::Init(const Services& services) {
-    ClawControllerBase::Init(services);
+void VacuumController::Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+                            engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) {
+    ClawControllerBase::Init(config, camera, itemsContainer, positionBounds, soundsPack);
     _suctionForce = Config().SuctionForce();
 }
 

@@ -31,7 +31,8 @@ public:
 
     VacuumController(const Definition& definition, Parts parts);
 
-    void Init(const Services& services) override;
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
     void UpdateManually() override;
     bool TryGrab(ICollideable& target) override;
 
