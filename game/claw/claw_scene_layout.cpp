@@ -10,6 +10,22 @@
 #include "game/foundation/utils/sorting_layers.hpp"
 
 namespace lumbrook::claw {
+namespace {
+
+/// The settings of the scene itself, which share the configuration's file.
+struct SceneSettings {
+    /// `Debug` tries one claw or one area.
+    GameManager::GameMode gameMode = GameManager::GameMode::Normal;
+
+    ENGINE_RECORD(gameMode)
+};
+
+GameManager::GameMode LoadGameMode() {
+    return engine::LoadContent<SceneSettings>(fmt::format("{}GameConfig.json", ClawResourcesLoader::CLAW_RESOURCES))
+        .gameMode;
+}
+
+} // namespace
 
 void BuildClawScene(engine::Node& root) {
     CameraController& camera = BuildCamera(root);
@@ -22,6 +38,7 @@ void BuildClawScene(engine::Node& root) {
         GameManager::Definition{.configData = ClawResourcesLoader::LoadGameConfig(),
                                 .cameraController = &camera,
                                 .uiManager = &BuildHud(root, camera.GameCamera()),
+                                .gameMode = LoadGameMode(),
                                 .basicClaw = claws.basicClaw,
                                 .shooter = claws.shooter,
                                 .vacuum = claws.vacuum,

@@ -34,19 +34,20 @@ using namespace engine;
 
 GameManager::GameManager(Definition definition)
     : _config(std::move(definition.configData)), _camera(*definition.cameraController), _ui(*definition.uiManager),
-      _basicClaw(*definition.basicClaw), _shooter(*definition.shooter), _vacuum(*definition.vacuum),
-      _magnet(*definition.magnet), _bigClaws(*definition.bigClaws), _items(*definition.itemsManager),
-      _background(*definition.backgroundController), _effects(*definition.fxManager),
+      _gameMode(definition.gameMode), _basicClaw(*definition.basicClaw), _shooter(*definition.shooter),
+      _vacuum(*definition.vacuum), _magnet(*definition.magnet), _bigClaws(*definition.bigClaws),
+      _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager),
       _soundsPack(*definition.soundsPack), _clawSoundsPack(*definition.clawSoundsPack) {}
 
 void GameManager::OnCreate() {
     const float groundWidth = _background.GroundCollider().Size().x;
+    _initialFixedTimeStep = Time::FixedDelta();
     Time::SetFixedDelta(_config.FixedTimeStep());
     if (IsDebug()) {
         HubData().SetEnergy(static_cast<float>(_config.DebugInitialEnergy()));
     }
     InitClaws(Vec2(BOUNDS_PADDING - groundWidth / 2, groundWidth / 2 - BOUNDS_PADDING));
-    _ui.Init(_config, _camera, *_currentClaw, CurrentArea());
+    _ui.Init(_config, _camera, *_currentClaw);
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
     _tutorials.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
@@ -57,7 +58,8 @@ void GameManager::OnFirstRun() {
     LoadResources();
     const HubAreaType area = CurrentArea();
     _basicClaw.SetSkin(_basicClawSkinData);
-    _ui.LateInit(_config, _spawnablesData, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
+    _ui.LateInit(_config, _spawnablesData.SpawnableItems(),
+                 SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
     _ui.SetPanelSkin(_uiSkinData);
     _ui.SetPanelWidth(_background.LeftCollider().Position(), _background.RightCollider().Position());
     _background.Init(_loadableBackgroundObjects, _camera.GetNode());

@@ -44,10 +44,14 @@ public:
     static constexpr float RANDOM_TARGET_RANGE = 5.5f;
     static constexpr engine::Seconds BASIC_CLAW_DELAY_ON_EXIT = 3;
 
+    /// In `Debug` the configuration says where and with what to play, and the machine never refills.
+    ENGINE_NESTED_ENUM(GameMode, Debug, Tutorial, Normal);
+
     struct Definition {
         GameConfig configData{};
         CameraController* cameraController = nullptr;
         UIManager* uiManager = nullptr;
+        GameMode gameMode = GameMode::Normal;
         BasicClawController* basicClaw = nullptr;
         ShooterController* shooter = nullptr;
         VacuumController* vacuum = nullptr;
@@ -78,7 +82,7 @@ public:
 private:
     enum class GrabSequenceEndAction { Exit, ExitWithDelay, Reload, Continue };
 
-    bool IsDebug() const { return _config.gameMode == GameMode::Debug; }
+    bool IsDebug() const { return _gameMode == GameMode::Debug; }
     bool IsCurrentClawBasic() const;
     bool HasBasicClawEnergyDrainedOut() const;
     bool HasCurrentClawEnergyDrainedOut() const;
@@ -128,7 +132,8 @@ private:
     void ObtainItems(std::span<const CollectedItemData> items);
     void ProcessUniqueItemAction(const CollectedItemData& item);
     void PlayTrailSequence(int index, const CollectedItemData& item);
-    void OnTrailSequenceComplete(int index);
+    /// Where the trail arrived is of no account.
+    void OnTrailSequenceComplete(int index, engine::Vec3 targetPosition);
     void AddIgnoredColliderToClaw(engine::RigidBody& collider, engine::Seconds delay);
     void EnableItemsCollectionForClaw(bool isClawAnimated, engine::Vec3 position);
     GrabSequenceEndAction GetGrabSequenceEndAction();
@@ -138,6 +143,7 @@ private:
     const GameConfig _config;
     CameraController& _camera;
     UIManager& _ui;
+    const GameMode _gameMode;
     BasicClawController& _basicClaw;
     ShooterController& _shooter;
     VacuumController& _vacuum;
@@ -167,7 +173,8 @@ private:
     /// Owns the subscriptions that last while this is active.
     engine::Lifetime _wiring;
     engine::Lifetime _sceneLoading;
-    engine::Seconds _initialFixedTimeStep = engine::Time::FixedDelta();
+    /// What the physics ran at before this scene, and runs at again after it.
+    engine::Seconds _initialFixedTimeStep = 0;
     bool _isGameLoaded = false;
     /// Claws under which a touched balloon bursts without scattering the pile.
     const std::set<ClawType> _ignoredTypesByExplosionForce{ClawType::RainbowVacuum, ClawType::Magnet,

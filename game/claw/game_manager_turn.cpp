@@ -103,13 +103,13 @@ void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
     _effects.SpawnTrail(index, scale, {item.position, 0},
                         Vec3(button.x, button.y + GameManager::TRAIL_HEIGHT_OFFSET, 0),
                         EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,
-                        [this](int arrived, Vec3) { OnTrailSequenceComplete(arrived); });
+                        [this](int arrived, Vec3 target) { OnTrailSequenceComplete(arrived, target); });
     _effects.Trails().All().at(index)->SetCustomSprite(item.type == ItemType::Egg
                                                            ? Sprite(fmt::format("portraits/{}_capsule", item.name))
                                                            : item.graphicData.Sprite());
 }
 
-void GameManager::OnTrailSequenceComplete(int index) {
+void GameManager::OnTrailSequenceComplete(int index, Vec3) {
     // The first to arrive announces the whole catch.
     if (index != 0) {
         return;

@@ -9,6 +9,10 @@
 #include "game/claw/hud/rewarded_items_data_handler.hpp"
 #include "game/foundation/ui/ui_manager_base.hpp"
 
+namespace engine {
+class SkeletonRenderer;
+}
+
 namespace lumbrook {
 class BaseUIButton;
 class HideableComponent;
@@ -19,9 +23,9 @@ namespace lumbrook::claw {
 class ICameraController;
 class Inventory;
 class InventoryButton;
-class PopUpPomble;
 class PowerUpPanel;
 struct GameConfig;
+struct ItemTemplate;
 struct SpawnablesData;
 
 /// The claw game's interface. It reports the player's wishes through events, and keeps the battery, and so the area's
@@ -84,7 +88,11 @@ public:
         std::vector<PanelImagePair> panelBorderImages{};
         /// At most one for each area.
         std::vector<PanelGraphicsData> panelGraphicsData{};
-        PopUpPomble* pomble = nullptr;
+        /// The Pomble that pops up beside the claw to cheer a big catch; inactive while it is hidden.
+        engine::ui::RectTransform* pombleParent = nullptr;
+        engine::SkeletonRenderer* pombleGraphic = nullptr;
+        std::string danceAnimation = "Dance1";
+        std::string idleAnimation = "Idle";
         /// They fade when the claw comes to their side of the screen.
         std::vector<HideableComponent*> hideableComponents{};
         const ClawUISoundsPackData* clawSoundsPack = &ClawUISoundsPackData::Get();
@@ -103,9 +111,9 @@ public:
 
     UIManager(const Definition& definition, Parts parts);
 
-    void Init(const GameConfig& config, ICameraController& camera, const IClawProperties& clawProperties,
-              HubAreaType area);
-    void LateInit(const GameConfig& config, const SpawnablesData& spawnables,
+    void Init(const GameConfig& configData, ICameraController& camera, const IClawProperties& clawProperties);
+    /// `spawnableItems` must hold the bonus energy and each power-up claw, under their names.
+    void LateInit(const GameConfig& configData, const engine::OrderedMap<std::string, ItemTemplate>& spawnableItems,
                   const engine::OrderedMap<ClawType, int>& powerUpClawData);
     /// With the claw's x on the screen.
     void UpdateManually(float clawPositionX);
@@ -149,6 +157,9 @@ private:
                               bool isMaskUpdated);
     void UpdatePanelPosition();
     void UpdatePomblePosition(float clawPositionX);
+    /// It stands to the right of the claw only near the screen's left side.
+    static bool IsClawNearLeftSide(float clawPositionX);
+    void HidePomble();
     void UpdateHideableComponents(float clawPositionX);
     void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition,
                                            bool isObtainedAsReward);
@@ -168,6 +179,8 @@ private:
     /// Promised by flights that have not yet landed.
     int _pendingEnergy = 0;
     bool _isInventoryVisible = false;
+    /// Its scale is being tweened, and is left alone each frame.
+    bool _isPombleAnimating = false;
     std::optional<ButtonType> _buttonWithHint;
     engine::OrderedMap<HubAreaType, PanelGraphicsData> _panelGraphics;
     /// The target of the gradients' tweens.
