@@ -8,6 +8,7 @@
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
 #include "game/claw/hud/power_ups/power_up_panel.hpp"
+#include "game/claw/hud/ui_manager.hpp"
 #include "game/claw/items/item_bubble.hpp"
 #include "game/claw/machine/camera_controller.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
@@ -211,6 +212,29 @@ TEST_F(ClawGame, TheItemsOfOneGrabShrinkTogetherAndThenHide) {
     _app.Wait(1);
     EXPECT_FALSE(coins[0]->IsActiveSelf());
     EXPECT_FALSE(coins[1]->IsActiveSelf());
+}
+
+TEST_F(ClawGame, ThePombleCheersABigCatchFacingTheClawAndSkipsASmallOne) {
+    Lay({{"Coin", 0}, {"PinkyHeart", 4}, SPARE_EGG});
+    Enter(3);
+    ASSERT_TRUE(BecomesReady());
+    _app.Tap("Grab");
+    _app.Step(2);
+    EXPECT_TRUE(FindNode("PopUpPomble")) << "It waits at zero scale";
+    _app.Wait(2.1f);
+    EXPECT_FALSE(FindNode("PopUpPomble")) << "A coin is not cheered";
+
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(4);
+    _app.Tap("Grab");
+    // Grown, and not yet shrinking.
+    _app.Wait(3);
+    const Node* pomble = FindNode("PopUpPomble");
+    ASSERT_TRUE(pomble);
+    const float clawX = Camera::Main()->WorldToScreen(Claw().Position()).x;
+    EXPECT_NEAR(ui::ScreenPointOf(*pomble).x, clawX - UIManager::POMBLE_POSITION_OFFSET, 1)
+        << "Away from the left side it stands to the claw's left";
+    EXPECT_EQ(pomble->LocalScale(), UIManager::FLIPPED_X_SCALE);
 }
 
 TEST_F(ClawGame, AClawPassesThroughAnItemUntilTheNextGrabHasBegunOnceTheDelayIsOver) {
