@@ -46,10 +46,6 @@ struct ClawSaveableItemsData {
     /// The loose items that the level started with.
     int initialItemsCount = 0;
 
-    /// None without a readable file, or if no loose egg is left in it: then the level is finished.
-    static std::optional<ClawSaveableItemsData> Load(HubAreaType area, const SpawnablesData& spawnables);
-    void Save(HubAreaType area) const;
-
     /// Whether a loose item, not one in a bubble, has one of these keys.
     bool HasAnyCapsules(std::span<const std::string> eggNames) const;
 

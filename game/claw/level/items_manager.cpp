@@ -51,6 +51,10 @@ void ItemsManager::Init(const GameConfig& configData, HubAreaType area, const Ba
     isDataValidated = PlayerData().IsClawGameDataValidated();
 }
 
+std::string ItemsManager::SaveFileName() const {
+    return fmt::format("{}_{}", ClawSaveableItemsData::TYPE_NAME, _currentArea);
+}
+
 void ItemsManager::ValidateLevelData(ClawSaveableItemsData* saved) {
     if (_currentArea != HubAreaType::Beach || isDataValidated) {
         return;
@@ -59,7 +63,7 @@ void ItemsManager::ValidateLevelData(ClawSaveableItemsData* saved) {
         for (SaveableItemData& record : saved->savedItems) {
             record.SetNewKey(CharDataValidator::GetFixedType(record.key));
         }
-        saved->Save(_currentArea);
+        _fileManager.WriteData(*saved, SaveFileName());
     }
     isDataValidated = true;
     PlayerData().SetClawGameDataValidated(true);
@@ -117,8 +121,9 @@ void ItemsManager::BuildLaidItems() {
 }
 
 bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
-    std::optional<ClawSaveableItemsData> saved = ClawSaveableItemsData::Load(_currentArea, spawnables);
-    if (!saved) {
+    std::optional<ClawSaveableItemsData> saved = _fileManager.TryReadData<ClawSaveableItemsData>(SaveFileName());
+    // A level without a loose egg is finished.
+    if (!saved || !saved->HasAnyCapsules(spawnables.GetSpawnableItemNames(ItemType::Egg))) {
         return false;
     }
     ValidateLevelData(&*saved);
@@ -183,7 +188,8 @@ void ItemsManager::SaveLevelItems() {
         }
     }
     InventoryItemsTracker::Items = _inventoryItemsData;
-    ClawSaveableItemsData{.savedItems = _savedItems, .initialItemsCount = _initialItemsCount}.Save(_currentArea);
+    _fileManager.WriteData(ClawSaveableItemsData{.savedItems = _savedItems, .initialItemsCount = _initialItemsCount},
+                           SaveFileName());
 }
 
 void ItemsManager::UpdateManually(bool isGameLoaded) {

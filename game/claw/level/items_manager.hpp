@@ -5,6 +5,7 @@
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
 #include "game/claw/level/level_generator.hpp"
+#include "game/foundation/files/binary_file_manager.hpp"
 #include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <array>
@@ -59,6 +60,8 @@ public:
     void Reinitialize();
 
     engine::Node& ItemsContainer() const { return _itemsContainer; }
+    /// Of the current area's level file, to which the file manager adds its own ending.
+    std::string SaveFileName() const;
     std::span<ItemBase* const> Items() const { return _items; }
 
     // `timer` is how much of the time until rest counts as gone already; below 0 it gives extra time.
@@ -135,6 +138,7 @@ private:
     engine::Node& _itemsContainer;
     engine::Node& _itemBubblesContainer;
     const IClawProperties* _claw = nullptr;
+    BinaryFileManager _fileManager;
     HubAreaType _currentArea = HubAreaType::Home;
     const GameConfig* _configData = nullptr;
     IEffectsManager* _fxManager = nullptr;

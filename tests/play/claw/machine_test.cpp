@@ -316,7 +316,7 @@ TEST_F(ClawGame, TheShooterScattersAFullPile) {
     _app.Tap("HomeButton");
     ASSERT_TRUE(Reaches("Home"));
     pile.push_back({.key = SPARE_EGG.first, .position = {SPARE_EGG.second, -3.5f}});
-    ClawSaveableItemsData{pile, count}.Save(HubAreaType::Home);
+    WriteLevel({pile, count}, HubAreaType::Home);
     Enter(5);
     MoveTo(top.position.x);
     Grab();
