@@ -47,6 +47,17 @@ void GameManager::OnCreate() {
         HubData().SetEnergy(static_cast<float>(_config.DebugInitialEnergy()));
     }
     InitClaws(Vec2(BOUNDS_PADDING - groundWidth / 2, groundWidth / 2 - BOUNDS_PADDING));
+    // A debug claw has its turns before it is asked in, since a claw without turns is refused. Without energy the basic
+    // claw is current all the same, and busy, so that the game can lead out again.
+    IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
+    if (&first != &_basicClaw) {
+        first.SetRemainingTurnsCount(_config.DebugInitialClawTurnsAmount());
+    }
+    if (!TrySetClaw(first, true)) {
+        _currentClaw = &first;
+        UpdateClawReferences(first);
+        first.ToggleItemsCollection(false);
+    }
     _ui.Init(_config, _camera, *_currentClaw);
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
@@ -220,14 +231,6 @@ void GameManager::InitClaws(Vec2 bounds) {
     for (IClawController* claw : _claws) {
         claw->Init(_config, _camera.GameCamera(), _items.ItemsContainer(), bounds, _clawSoundsPack);
     }
-    IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
-    if (&first != &_basicClaw) {
-        first.SetRemainingTurnsCount(_config.DebugInitialClawTurnsAmount());
-    }
-    if (!TrySetClaw(first, true)) {
-        UpdateClawReferences(first);
-        first.ToggleItemsCollection(false);
-    }
 }
 
 IClawController& GameManager::ClawOfType(ClawType type) const {
@@ -251,13 +254,13 @@ bool GameManager::TrySetClaw(IClawController& claw, bool supressErrorOnFail) {
         }
         return false;
     }
+    _currentClaw = &claw;
     UpdateClawReferences(claw);
     claw.Activate(true, _previousClaw ? std::optional(_previousClaw->Position()) : std::nullopt);
     return true;
 }
 
-void GameManager::UpdateClawReferences(IClawController& claw) {
-    _currentClaw = &claw;
+void GameManager::UpdateClawReferences(const IClawProperties& claw) {
     _ui.SetCurrentClaw(claw);
     _items.SetCurrentClaw(claw);
     _ui.SelectPowerUpButton(claw.Type());
@@ -292,6 +295,7 @@ void GameManager::RechargeBasicClaw(int energyAmount) {
     _basicClaw.SetRemainingTurnsCount(energyAmount);
     _basicClaw.PlayFlashColorAnimation();
     if (!TrySetClaw(_basicClaw)) {
+        _currentClaw = &_basicClaw;
         UpdateClawReferences(_basicClaw);
     }
     _basicClaw.ToggleItemsCollection(false);

@@ -100,7 +100,8 @@ private:
     IClawController& ClawOfType(ClawType type) const;
     /// A claw without turns is refused; the current one has left all the same.
     bool TrySetClaw(IClawController& claw, bool supressErrorOnFail = false);
-    void UpdateClawReferences(IClawController& claw);
+    /// Tells the HUD, the items and the power-up panel.
+    void UpdateClawReferences(const IClawProperties& claw);
     void UpdateClaws();
     void SetPowerUpClawOrResetClaw(ClawType type);
     /// It stays busy until the energy has flown into the battery.
