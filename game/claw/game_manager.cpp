@@ -5,6 +5,10 @@
 #include "engine/ui/events/event_system.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/claws/types/basic_claw_controller.hpp"
+#include "game/claw/claws/types/big_claws_controller.hpp"
+#include "game/claw/claws/types/magnet_controller.hpp"
+#include "game/claw/claws/types/shooter_controller.hpp"
+#include "game/claw/claws/types/vacuum_controller.hpp"
 #include "game/claw/config/claw_resources_loader.hpp"
 #include "game/claw/hud/ui_manager.hpp"
 #include "game/claw/level/items_manager.hpp"
@@ -26,31 +30,35 @@ namespace {
 
 using namespace engine;
 
-/// From each end of the ground to the end of the rail.
-constexpr float BOUNDS_PADDING = 1.75f;
-constexpr Seconds INITIAL_DELAY_ON_EXIT = 0.45f;
-
 } // namespace
 
 GameManager::GameManager(Definition definition)
     : _config(std::move(definition.configData)), _camera(*definition.cameraController), _ui(*definition.uiManager),
-      _basicClaw(*definition.claws.basic), _claws(definition.claws.all.begin(), definition.claws.all.end()),
+      _gameMode(definition.gameMode), _basicClaw(*definition.basicClaw), _shooter(*definition.shooter),
+      _vacuum(*definition.vacuum), _magnet(*definition.magnet), _bigClaws(*definition.bigClaws),
       _items(*definition.itemsManager), _background(*definition.backgroundController), _effects(*definition.fxManager),
-      _soundsPack(*definition.soundsPack), _clawSoundsPack(*definition.clawSoundsPack) {
-    // These outlast the deactivation, which the second of them brings about.
-    _sceneLoader.LoadingScreenActivated.Subscribe(this, &GameManager::PrepareForSceneLoad);
-    _sceneLoader.LoadingScreenShown.Subscribe(this, &GameManager::UnloadDataAndSaveLevel);
-    _sceneLoader.SceneTracked.Subscribe(this, &GameManager::SaveCollectedItems);
-}
+      _soundsPack(*definition.soundsPack), _clawSoundsPack(*definition.clawSoundsPack) {}
 
 void GameManager::OnCreate() {
     const float groundWidth = _background.GroundCollider().Size().x;
+    _initialFixedTimeStep = Time::FixedDelta();
     Time::SetFixedDelta(_config.FixedTimeStep());
     if (IsDebug()) {
         HubData().SetEnergy(static_cast<float>(_config.DebugInitialEnergy()));
     }
-    InitClaws(groundWidth);
-    _ui.Init(_config, _camera, *_currentClaw, CurrentArea());
+    InitClaws(Vec2(BOUNDS_PADDING - groundWidth / 2, groundWidth / 2 - BOUNDS_PADDING));
+    // A debug claw has its turns before it is asked in, since a claw without turns is refused. Without energy the basic
+    // claw is current all the same, and busy, so that the game can lead out again.
+    IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
+    if (&first != &_basicClaw) {
+        first.SetRemainingTurnsCount(_config.DebugInitialClawTurnsAmount());
+    }
+    if (!TrySetClaw(first, true)) {
+        _currentClaw = &first;
+        UpdateClawReferences(first);
+        first.ToggleItemsCollection(false);
+    }
+    _ui.Init(_config, _camera, *_currentClaw);
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
     _tutorials.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
@@ -61,21 +69,20 @@ void GameManager::OnFirstRun() {
     LoadResources();
     const HubAreaType area = CurrentArea();
     _basicClaw.SetSkin(_basicClawSkinData);
-    _ui.LateInit(_config, _spawnablesData, SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
+    _ui.LateInit(_config, _spawnablesData.SpawnableItems(),
+                 SavedDataManager::Instance().IAPDataManager().GetClawPowerUpData());
     _ui.SetPanelSkin(_uiSkinData);
     _ui.SetPanelWidth(_background.LeftCollider().Position(), _background.RightCollider().Position());
     _background.Init(_loadableBackgroundObjects, _camera.GetNode());
-    _items.Init({.config = &_config,
-                 .area = area,
-                 .background = &_background,
-                 .currentClaw = _currentClaw,
-                 .effects = &_effects,
-                 .soundsPack = &_soundsPack});
+    const Rect itemsBounds =
+        Rect::FromCorners({_background.LeftCollider().Position().x, _background.GroundCollider().Position().y},
+                          {_background.RightCollider().Position().x, _background.CeilingCollider().Position().y});
+    _items.Init(_config, area, _background, *_currentClaw, _effects, _soundsPack, itemsBounds);
     _items.CreateLevel(_levelData, _spawnablesData, IsDebug() && _config.IsItemsRefillForced());
     _isLevelInPlay = true;
     if (const auto carried = _items.InventoryItemsData(); !carried.empty()) {
         _ui.UpdateInventoryButton(std::vector<CollectedItemData>(carried.begin(), carried.end()));
-        _ui.UpdateInventory(carried);
+        _ui.UpdateInventory(std::vector<InventoryItemData>(carried.begin(), carried.end()));
     }
 
     // The pile settles behind the loading screen.
@@ -118,6 +125,11 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::OnActivate() {
+    // These outlast the deactivation, which the second of them brings about, and end with the root.
+    _sceneLoading.Renew();
+    _sceneLoader.LoadingScreenActivated.Subscribe(_sceneLoading, [this] { PrepareForSceneLoad(); });
+    _sceneLoader.LoadingScreenShown.Subscribe(_sceneLoading, [this] { UnloadDataAndSaveLevel(); });
+    _sceneLoader.SceneTracked.Subscribe(_sceneLoading, [this] { SaveCollectedItems(); });
     for (IClawController* claw : _claws) {
         WireClaw(*claw);
     }
@@ -213,22 +225,11 @@ Vec2 GameManager::GetClawScreenPosition() const {
     return _camera.GameCamera().WorldToScreen(_currentClaw->Position());
 }
 
-void GameManager::InitClaws(float groundWidth) {
+void GameManager::InitClaws(Vec2 bounds) {
+    _claws = {&_basicClaw, &_shooter, &_vacuum, &_magnet, &_bigClaws};
     _basicClaw.ToggleTrail(CurrentArea() == HubAreaType::Beach);
     for (IClawController* claw : _claws) {
-        claw->Init({.config = &_config,
-                    .camera = &_camera.GameCamera(),
-                    .itemsContainer = &_items.ItemsContainer(),
-                    .positionBounds = Vec2(-1, 1) * (groundWidth / 2 - BOUNDS_PADDING),
-                    .soundsPack = &_clawSoundsPack});
-    }
-    IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
-    if (&first != &_basicClaw) {
-        first.SetRemainingTurnsCount(_config.DebugInitialClawTurnsAmount());
-    }
-    if (!TrySetClaw(first, true)) {
-        UpdateClawReferences(first);
-        first.ToggleItemsCollection(false);
+        claw->Init(_config, _camera.GameCamera(), _items.ItemsContainer(), bounds, _clawSoundsPack);
     }
 }
 
@@ -253,13 +254,13 @@ bool GameManager::TrySetClaw(IClawController& claw, bool supressErrorOnFail) {
         }
         return false;
     }
+    _currentClaw = &claw;
     UpdateClawReferences(claw);
     claw.Activate(true, _previousClaw ? std::optional(_previousClaw->Position()) : std::nullopt);
     return true;
 }
 
-void GameManager::UpdateClawReferences(IClawController& claw) {
-    _currentClaw = &claw;
+void GameManager::UpdateClawReferences(const IClawProperties& claw) {
     _ui.SetCurrentClaw(claw);
     _items.SetCurrentClaw(claw);
     _ui.SelectPowerUpButton(claw.Type());
@@ -294,6 +295,7 @@ void GameManager::RechargeBasicClaw(int energyAmount) {
     _basicClaw.SetRemainingTurnsCount(energyAmount);
     _basicClaw.PlayFlashColorAnimation();
     if (!TrySetClaw(_basicClaw)) {
+        _currentClaw = &_basicClaw;
         UpdateClawReferences(_basicClaw);
     }
     _basicClaw.ToggleItemsCollection(false);
@@ -324,7 +326,7 @@ void GameManager::ExitGame(Scene scene, Seconds exitDelay, bool isEnergyPopupSho
 }
 
 Routine GameManager::ExitAfter(Scene scene, Seconds exitDelay, bool isEnergyPopupShown) {
-    co_await WaitSeconds(exitDelay + INITIAL_DELAY_ON_EXIT);
+    co_await WaitSeconds(exitDelay + GameManager::INITIAL_DELAY_ON_EXIT);
     // The loader would not hear the request while the screen that brought this scene in is still fading.
     while (TransitionController::Instance().ScreenVisible()) {
         co_await NextFrame();

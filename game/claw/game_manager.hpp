@@ -36,11 +36,27 @@ class ItemsManager;
 /// and makes every change of scene: back to the hub, or a reload that refills the machine.
 class GameManager final : public engine::Component {
 public:
+    /// From each end of the ground to the end of the rail.
+    static constexpr float BOUNDS_PADDING = 1.75f;
+    static constexpr engine::Seconds INITIAL_DELAY_ON_EXIT = 0.45f;
+
+    static constexpr float TRAIL_HEIGHT_OFFSET = 0.5f;
+    static constexpr float RANDOM_TARGET_RANGE = 5.5f;
+    static constexpr engine::Seconds BASIC_CLAW_DELAY_ON_EXIT = 3;
+
+    /// In `Debug` the configuration says where and with what to play, and the machine never refills.
+    ENGINE_NESTED_ENUM(GameMode, Debug, Tutorial, Normal);
+
     struct Definition {
         GameConfig configData{};
         CameraController* cameraController = nullptr;
         UIManager* uiManager = nullptr;
-        Claws claws{};
+        GameMode gameMode = GameMode::Normal;
+        BasicClawController* basicClaw = nullptr;
+        ShooterController* shooter = nullptr;
+        VacuumController* vacuum = nullptr;
+        MagnetController* magnet = nullptr;
+        BigClawsController* bigClaws = nullptr;
         ItemsManager* itemsManager = nullptr;
         BackgroundManager* backgroundController = nullptr;
         EffectsManager* fxManager = nullptr;
@@ -66,7 +82,7 @@ public:
 private:
     enum class GrabSequenceEndAction { Exit, ExitWithDelay, Reload, Continue };
 
-    bool IsDebug() const { return _config.gameMode == GameMode::Debug; }
+    bool IsDebug() const { return _gameMode == GameMode::Debug; }
     bool IsCurrentClawBasic() const;
     bool HasBasicClawEnergyDrainedOut() const;
     bool HasCurrentClawEnergyDrainedOut() const;
@@ -79,11 +95,13 @@ private:
     void ExecuteClawBeginDragEvent(const engine::ui::PointerEvent& event);
 
     // Claws.
-    void InitClaws(float groundWidth);
+    /// `bounds` holds the lowest and the highest x of the rail.
+    void InitClaws(engine::Vec2 bounds);
     IClawController& ClawOfType(ClawType type) const;
     /// A claw without turns is refused; the current one has left all the same.
     bool TrySetClaw(IClawController& claw, bool supressErrorOnFail = false);
-    void UpdateClawReferences(IClawController& claw);
+    /// Tells the HUD, the items and the power-up panel.
+    void UpdateClawReferences(const IClawProperties& claw);
     void UpdateClaws();
     void SetPowerUpClawOrResetClaw(ClawType type);
     /// It stays busy until the energy has flown into the battery.
@@ -115,17 +133,25 @@ private:
     void ObtainItems(std::span<const CollectedItemData> items);
     void ProcessUniqueItemAction(const CollectedItemData& item);
     void PlayTrailSequence(int index, const CollectedItemData& item);
-    void OnTrailSequenceComplete(int index);
+    /// Where the trail arrived is of no account.
+    void OnTrailSequenceComplete(int index, engine::Vec3 targetPosition);
     void AddIgnoredColliderToClaw(engine::RigidBody& collider, engine::Seconds delay);
     void EnableItemsCollectionForClaw(bool isClawAnimated, engine::Vec3 position);
     GrabSequenceEndAction GetGrabSequenceEndAction();
     void ProcessGrabSequenceEndAction();
+    static ClawGameSound GetItemGrabSound(ItemType type);
 
     const GameConfig _config;
     CameraController& _camera;
     UIManager& _ui;
+    const GameMode _gameMode;
     BasicClawController& _basicClaw;
-    const std::vector<IClawController*> _claws;
+    ShooterController& _shooter;
+    VacuumController& _vacuum;
+    MagnetController& _magnet;
+    BigClawsController& _bigClaws;
+    /// All five, in the order above, once they are set up.
+    std::vector<IClawController*> _claws;
     ItemsManager& _items;
     BackgroundManager& _background;
     EffectsManager& _effects;
@@ -147,7 +173,9 @@ private:
     engine::RoutineHandle _sceneLoadRoutine;
     /// Owns the subscriptions that last while this is active.
     engine::Lifetime _wiring;
-    engine::Seconds _initialFixedTimeStep = engine::Time::FixedDelta();
+    engine::Lifetime _sceneLoading;
+    /// What the physics ran at before this scene, and runs at again after it.
+    engine::Seconds _initialFixedTimeStep = 0;
     bool _isGameLoaded = false;
     /// Claws under which a touched balloon bursts without scattering the pile.
     const std::set<ClawType> _ignoredTypesByExplosionForce{ClawType::RainbowVacuum, ClawType::Magnet,

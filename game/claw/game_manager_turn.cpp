@@ -14,14 +14,13 @@ namespace {
 
 using namespace engine;
 
-constexpr float TRAIL_HEIGHT_OFFSET = 0.5f;
-constexpr float RANDOM_TARGET_RANGE = 5.5f;
-constexpr Seconds BASIC_CLAW_DELAY_ON_EXIT = 3;
 constexpr Seconds GRAB_SOUND_COOLDOWN = 0.1f;
 /// Makes a flying prize about as large as it was in the machine.
 constexpr float TRAIL_ART_SCALE = 3.2f;
 
-ClawGameSound GetItemGrabSound(ItemType type) {
+} // namespace
+
+ClawGameSound GameManager::GetItemGrabSound(ItemType type) {
     switch (type) {
     case ItemType::BonusEnergy:
     case ItemType::PowerUp:
@@ -34,12 +33,11 @@ ClawGameSound GetItemGrabSound(ItemType type) {
     }
 }
 
-} // namespace
-
 void GameManager::GrabItems() {
     const ClawType type = _currentClaw->Type();
-    ICollideable& target = type == ClawType::BalloonShooter ? _items.GetRandomTargetInRange(RANDOM_TARGET_RANGE)
-                                                            : _items.GetTargetAtPosition(_currentClaw->Position().x);
+    ICollideable& target = type == ClawType::BalloonShooter
+                               ? _items.GetRandomTargetInRange(GameManager::RANDOM_TARGET_RANGE)
+                               : _items.GetTargetAtPosition(_currentClaw->Position().x);
     // A grab begun during an exit would be cut short after it has been paid for.
     if (_sceneLoadRoutine || !_currentClaw->TryGrab(target)) {
         return;
@@ -80,7 +78,8 @@ void GameManager::ObtainItems(std::span<const CollectedItemData> items) {
         }
     }
     _ui.ShowItemsPopup(items, false);
-    _ui.UpdateInventory(_items.InventoryItemsData());
+    const auto inventory = std::as_const(_items).InventoryItemsData();
+    _ui.UpdateInventory(std::vector<InventoryItemData>(inventory.begin(), inventory.end()));
     ProcessGrabSequenceEndAction();
 }
 
@@ -101,15 +100,16 @@ void GameManager::ProcessUniqueItemAction(const CollectedItemData& item) {
 void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
     const Vec2 button = _ui.GetButtonPosition(ButtonType::Inventory);
     const float scale = _trailScaleBySize.at(item.size) * TRAIL_ART_SCALE;
-    _effects.SpawnTrail(index, scale, {item.position, 0}, Vec3(button.x, button.y + TRAIL_HEIGHT_OFFSET, 0),
+    _effects.SpawnTrail(index, scale, {item.position, 0},
+                        Vec3(button.x, button.y + GameManager::TRAIL_HEIGHT_OFFSET, 0),
                         EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,
-                        [this](int arrived, Vec3) { OnTrailSequenceComplete(arrived); });
+                        [this](int arrived, Vec3 target) { OnTrailSequenceComplete(arrived, target); });
     _effects.Trails().All().at(index)->SetCustomSprite(item.type == ItemType::Egg
                                                            ? Sprite(fmt::format("portraits/{}_capsule", item.name))
                                                            : item.graphicData.Sprite());
 }
 
-void GameManager::OnTrailSequenceComplete(int index) {
+void GameManager::OnTrailSequenceComplete(int index, Vec3) {
     // The first to arrive announces the whole catch.
     if (index != 0) {
         return;
@@ -168,7 +168,7 @@ void GameManager::ProcessGrabSequenceEndAction() {
     case GrabSequenceEndAction::Exit: ExitGame(HubScene(), 0, IsEnergyAdPopupEnabled()); break;
     case GrabSequenceEndAction::ExitWithDelay:
         _basicClaw.PlayExhaustedAnimation();
-        ExitGame(HubScene(), BASIC_CLAW_DELAY_ON_EXIT, IsEnergyAdPopupEnabled());
+        ExitGame(HubScene(), GameManager::BASIC_CLAW_DELAY_ON_EXIT, IsEnergyAdPopupEnabled());
         break;
     case GrabSequenceEndAction::Reload:
         HubData().SetClawMinigameRefills(HubData().ClawMinigameRefills() + 1);

@@ -13,15 +13,10 @@ namespace {
 
 using namespace engine;
 
-constexpr float MIN_ITEM_VELOCITY_MULTIPLIER = 0.1f;
-constexpr Vec2 IGNORED_ITEM_VELOCITY{0, -5};
 constexpr Seconds MAGNET_SOUND_FADE_TIME = 0.45f;
 /// By `ClawType`.
 constexpr std::array GRAB_SOUNDS{ClawSound::UseBasicClaw, ClawSound::UseBigClaw, ClawSound::UserMagnet,
                                  ClawSound::UseVacuum, ClawSound::UseBalloonShooter};
-
-constexpr std::array OBTAINABLE_ITEM_TYPES{ItemType::Egg,         ItemType::Food, ItemType::Material, ItemType::PowerUp,
-                                           ItemType::BonusEnergy, ItemType::Coin, ItemType::Diamond};
 
 void SetLocalHeight(Node& node, float height) {
     node.SetLocalPosition({node.LocalPosition().x, height, node.LocalPosition().z});
@@ -32,8 +27,7 @@ constexpr Seconds MOVE_SOUND_FADE_OUT_TIME = 1;
 
 } // namespace
 
-ClawControllerBase::ClawControllerBase(const Definition& definition)
-    : _parts(definition), _movement(*this, GetNode(), *definition.animator, definition.moveEase) {
+ClawControllerBase::ClawControllerBase(const Definition& definition) : _parts(definition) {
     GetNode().SetActive(false);
     _parts.itemsDetector->Toggle(false);
 }
@@ -46,11 +40,15 @@ void ClawControllerBase::OnDeactivate() {
     _detection.Renew();
 }
 
-void ClawControllerBase::Init(const Services& services) {
-    _services = services;
-    _movement.Init(*services.camera, services.positionBounds);
+void ClawControllerBase::Init(const GameConfig& config, const Camera& camera, Node& itemsContainer, Vec2 positionBounds,
+                              const ClawSoundsPackData& soundsPack) {
+    _configData = &config;
+    _gameCamera = &camera;
+    _itemsContainer = &itemsContainer;
+    _soundsPack = &soundsPack;
+    _positionBounds = positionBounds;
     const ClawData& data = Config().GetClawData(Type());
-    _physicsUpdateBoundsSize = data.PhysicsUpdateBoundsSize();
+    _boundsForPhysicsUpdate = Bounds::Around(Position(), Vec3(data.PhysicsUpdateBoundsSize(), 0));
     SetInitialTurnsCount(data.TurnsAmount());
     _physicsModeUpdateDelay = data.PhysicsModeUpdateDelay();
     _obtainableItemsDistance = data.ObtainableItemsDistance();
@@ -59,7 +57,7 @@ void ClawControllerBase::Init(const Services& services) {
 }
 
 void ClawControllerBase::UpdateManually() {
-    _movement.UpdateManually();
+    UpdateMovement();
     ProcessIgnoredColliders();
     SetLocalHeight(*_parts.touchCollider, Animator().Pivot().Position().y + _parts.touchColliderHeightOffset);
 }
@@ -69,8 +67,10 @@ void ClawControllerBase::SetInitialTurnsCount(int turns) {
     _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : turns;
 }
 
-bool ClawControllerBase::IsInsidePhysicsBounds(Vec2 position) const {
-    return glm::all(glm::lessThanEqual(glm::abs(position - Vec2(Position())), _physicsUpdateBoundsSize / 2.0f));
+bool ClawControllerBase::IsInsidePhysicsBounds(Vec3 position) const {
+    _boundsForPhysicsUpdate = Bounds::Around(Position(), _boundsForPhysicsUpdate.Size());
+    return glm::all(glm::greaterThanEqual(position, _boundsForPhysicsUpdate.min)) &&
+           glm::all(glm::lessThanEqual(position, _boundsForPhysicsUpdate.max));
 }
 
 void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) {
@@ -92,7 +92,7 @@ void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) 
 
 void ClawControllerBase::OnTransitionStart() {
     ToggleColliders(false);
-    _movement.SetTransitioning(true);
+    SetTransitioning(true);
 }
 
 void ClawControllerBase::OnTransitionComplete(bool isShown) {
@@ -104,7 +104,7 @@ void ClawControllerBase::OnTransitionComplete(bool isShown) {
     } else {
         GetNode().SetActive(false);
     }
-    _movement.SetTransitioning(false);
+    SetTransitioning(false);
 }
 
 void ClawControllerBase::PlayFlashColorAnimation() {
@@ -112,36 +112,65 @@ void ClawControllerBase::PlayFlashColorAnimation() {
 }
 
 void ClawControllerBase::Move(Directions direction) {
-    if (!_isCollectingItems) {
-        _movement.Move(direction);
+    if (!IsMovingOrPlayingSequence()) {
+        SetOff(direction, States::Moving);
     }
 }
 
 void ClawControllerBase::Stop() {
-    _movement.Stop();
+    if (IsMoving()) {
+        Animator().PlayStopAnimation();
+        StopClawMoveSound();
+        _currentState = States::Stopping;
+    }
 }
 
 void ClawControllerBase::MoveToPosition(Vec3 position) {
-    if (!_isCollectingItems) {
-        _movement.MoveToPosition(position.x);
+    if (!IsMovingOrPlayingSequence()) {
+        _targetPosition = {Clamp(position.x, _positionBounds.x, _positionBounds.y), position.y};
+        SetOff(_targetPosition.x < X() ? Directions::Left : Directions::Right, States::MovingToPosition);
     }
 }
 
 void ClawControllerBase::OnBeginDrag(const ui::PointerEvent& event) {
-    if (!_isCollectingItems) {
-        _movement.BeginDrag(event.position);
+    if (_currentState == States::MovingToPosition) {
+        _currentState = States::Stopped;
+    }
+    if (!IsMovingOrPlayingSequence()) {
+        _currentState = States::BeginDragging;
+        _inputPosition = event.position;
+        _targetPosition.x = WorldXOf(event.position);
     }
 }
 
 void ClawControllerBase::OnDrag(const ui::PointerEvent& event) {
     // A busy claw does not follow the finger, though letting go still brings it to rest.
-    if (!IsTransitioning() && !_isCollectingItems) {
-        _movement.Drag(event.position);
+    if (IsTransitioning() || _isCollectingItems) {
+        return;
     }
+    const Directions direction = _targetPosition.x < X() ? Directions::Left : Directions::Right;
+    const float distance = std::abs(event.position.x - _inputPosition.x);
+    if (_currentState == States::Dragging && direction != _direction) {
+        _easeTime = 0;
+        _direction = direction;
+        Animator().PlayMoveAnimation(direction);
+    } else if (_currentState == States::BeginDragging && distance > DRAG_DISTANCE_THRESHOLD) {
+        _easeTime = 0;
+        _direction = direction;
+        if (distance > MOVE_ANIM_DISTANCE_THRESHOLD) {
+            Animator().PlayMoveAnimation(direction);
+            PlayClawMoveSound();
+        }
+        _targetPosition.x = WorldXOf(_inputPosition);
+        _currentState = States::Dragging;
+    }
+    _inputPosition = event.position;
 }
 
 void ClawControllerBase::OnEndDrag(const ui::PointerEvent&) {
-    _movement.EndDrag();
+    if (IsMoving()) {
+        Settle();
+    }
 }
 
 void ClawControllerBase::OnPointerClick(const ui::PointerEvent&) {
@@ -151,7 +180,7 @@ void ClawControllerBase::OnPointerClick(const ui::PointerEvent&) {
 }
 
 bool ClawControllerBase::TryGrab(ICollideable& target) {
-    if (IsMovingOrPlayingSequence() || !GetNode().IsActiveSelf()) {
+    if (IsMovingOrPlayingSequence()) {
         return false;
     }
     PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())), SoundsPack())
@@ -165,13 +194,13 @@ bool ClawControllerBase::TryGrab(ICollideable& target) {
             CollectDetectedItems();
         }
     });
-    _movement.Halt();
+    Halt();
     --_remainingTurns;
     return true;
 }
 
 bool ClawControllerBase::TryDetectItem(ItemBase& item) {
-    if (!_isCollectingItems || IsTransitioning() || item.IsStatic() || IsCollisionIgnored(item.Collider())) {
+    if (!_isCollectingItems || item.IsStatic() || IsCollisionIgnored(item.Collider())) {
         return false;
     }
     if (IsItemObtainable(item.Type()) && !TryHold(item)) {
@@ -252,8 +281,8 @@ bool ClawControllerBase::IsItemPotentiallyCollected(ItemType type, ItemSize size
     return _detectedItemsFilter->IsItemEligibleForCollection(type, size, _collectedItems);
 }
 
-bool ClawControllerBase::IsItemObtainable(ItemType type) {
-    return std::ranges::count(OBTAINABLE_ITEM_TYPES, type) > 0;
+bool ClawControllerBase::IsItemObtainable(ItemType type) const {
+    return std::ranges::count(obtainableItemTypes, type) > 0;
 }
 
 bool ClawControllerBase::IsItemCollected(const ItemBase& item) const {
@@ -261,7 +290,7 @@ bool ClawControllerBase::IsItemCollected(const ItemBase& item) const {
 }
 
 bool ClawControllerBase::IsProperlyGrabbed(const ItemBase& item) const {
-    // What has vanished into the claw already cannot fall back.
+    // What has vanished into the claw already cannot fall back, so it is won wherever it ends the grab.
     return item.IsStatic() ||
            glm::distance(item.Position(), Vec2(_parts.itemsDetector->GetNode().Position())) <= _obtainableItemsDistance;
 }

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "engine/core/math.hpp"
+#include "engine/render/bounds.hpp"
+#include "engine/tween/curve.hpp"
 #include "engine/ui/events/pointer_event.hpp"
-#include "game/claw/claws/claw_movement.hpp"
 #include "game/claw/claws/detected_items_filter.hpp"
 #include "game/claw/claws/i_claw_controller.hpp"
 #include "game/claw/items/i_collideable.hpp"
 #include "game/claw/items/items_detector.hpp"
 #include "game/foundation/sound/customizable_sound.hpp"
+
+#include <optional>
+
+namespace engine {
+class Camera;
+}
+
+namespace lumbrook {
+class ClawAnimator;
+}
 
 namespace lumbrook::claw {
 
@@ -17,6 +29,17 @@ class ClawControllerBase : public engine::Component,
                            public engine::ui::DragHandler,
                            public engine::ui::ClickHandler {
 public:
+    enum class States { Moving, MovingToPosition, BeginDragging, Dragging, Stopping, Stopped, Transitioning };
+
+    /// World units a frame.
+    static constexpr float MOVE_SPEED = 0.4f;
+    static constexpr float EASE_SPEED = 0.2f;
+    // Screen pixels.
+    static constexpr float DRAG_DISTANCE_THRESHOLD = 0.01f;
+    static constexpr float MOVE_ANIM_DISTANCE_THRESHOLD = 4.5f;
+    static constexpr float IDLE_ANIM_DISTANCE_THRESHOLD = 0.5f;
+    static constexpr float EASE_TIME_DRAG_THRESHOLD = 0.015f;
+
     struct Definition {
         ClawType type = ClawType::BasicClaw;
         ClawAnimator* animator = nullptr;
@@ -34,21 +57,25 @@ public:
         std::vector<engine::RigidBody*> colliders{};
     };
 
+    static constexpr float MIN_ITEM_VELOCITY_MULTIPLIER = 0.1f;
+    static constexpr engine::Vec2 IGNORED_ITEM_VELOCITY{0, -5};
+
     explicit ClawControllerBase(const Definition& definition);
     ~ClawControllerBase() override { _clawMoveSound.Stop(); }
 
-    void Init(const Services& services) override;
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
     void OnActivate() override;
     void OnDeactivate() override;
     void UpdateManually() override;
 
     ClawType Type() const final { return _parts.type; }
     bool IsCollectingItems() const final { return _isCollectingItems; }
-    bool IsTransitioning() const final { return _movement.IsTransitioning(); }
+    bool IsTransitioning() const final { return _currentState == States::Transitioning; }
     engine::Vec3 Position() const final { return GetNode().Position(); }
     std::span<ItemBase* const> CollectedItems() const final { return _collectedItems; }
     bool IsCollisionIgnored(const engine::RigidBody& collider) const final;
-    bool IsInsidePhysicsBounds(engine::Vec2 position) const final;
+    bool IsInsidePhysicsBounds(engine::Vec3 position) const final;
     int RemainingTurns() const final { return _remainingTurns; }
     engine::Seconds PhysicsModeUpdateDelay() const final { return _physicsModeUpdateDelay; }
     void SetRemainingTurnsCount(int turns) final { _remainingTurns = turns; }
@@ -68,7 +95,7 @@ public:
 
     // What a grab would make of an item.
     bool IsItemPotentiallyCollected(ItemType type, ItemSize size) const;
-    static bool IsItemObtainable(ItemType type);
+    bool IsItemObtainable(ItemType type) const;
     bool IsItemCollected(const ItemBase& item) const;
 
     void OnBeginDrag(const engine::ui::PointerEvent& event) final;
@@ -77,11 +104,11 @@ public:
     void OnPointerClick(const engine::ui::PointerEvent& event) final;
 
 protected:
-    const GameConfig& Config() const { return *_services.config; }
-    engine::Node& ItemsContainer() const { return *_services.itemsContainer; }
-    const ClawSoundsPackData& SoundsPack() const { return *_services.soundsPack; }
+    const GameConfig& Config() const { return *_configData; }
+    engine::Node& ItemsContainer() const { return *_itemsContainer; }
+    const ClawSoundsPackData& SoundsPack() const { return *_soundsPack; }
     ClawAnimator& Animator() const { return *_parts.animator; }
-    Directions Direction() const { return _movement.Direction(); }
+    Directions Direction() const { return _direction; }
     bool IsProperlyGrabbed(const ItemBase& item) const;
     void OnTransitionStart();
 
@@ -95,8 +122,6 @@ protected:
     virtual void CollectDetectedItems();
 
 private:
-    friend class ClawMovement;
-
     // The hum of the motor, which gets higher and louder with the speed.
     void PlayClawMoveSound();
     /// `speed` is in world units a frame.
@@ -104,7 +129,29 @@ private:
     void StopClawMoveSound();
 
     void SetInitialTurnsCount(int turns);
-    bool IsMovingOrPlayingSequence() const { return _movement.IsMoving() || IsTransitioning() || _isCollectingItems; }
+    bool IsMovingOrPlayingSequence() const { return IsMoving() || IsTransitioning() || _isCollectingItems; }
+
+    // Along the rail: by a held button, to a pressed place, or after a dragging finger.
+    bool IsMoving() const { return _currentState <= States::Dragging; }
+    bool IsAtRest() const { return _currentState == States::Stopping || _currentState == States::Stopped; }
+    void UpdateMovement();
+    void UpdateDragging();
+    float X() const;
+    void SetX(float x);
+    /// Of a screen point, in pixels.
+    float WorldXOf(engine::Vec2 pointer) const;
+    bool HasArrived() const;
+    void SetOff(Directions direction, States state);
+    void Settle();
+    /// Stands still at once, without coasting.
+    void Halt();
+    /// While the claw shows up or leaves, it takes no commands.
+    void SetTransitioning(bool isTransitioning);
+    // The ease of this frame; none once the ease time has run out at the top (full speed) or at the bottom (rest).
+    std::optional<float> TryIncreaseMovementEase(float multiplier);
+    std::optional<float> TryDecreaseMovementEase(float multiplier);
+    void Step(float ease);
+    void Follow();
     void ToggleColliders(bool isEnabled);
     void SetCollisionIgnored(engine::RigidBody& collider, bool isIgnored);
     static void OptimizeItemsHideAnimation(std::vector<ItemBase*> items);
@@ -116,16 +163,33 @@ private:
     void PutBack(ItemBase& item) const;
 
     Definition _parts;
-    Services _services;
-    ClawMovement _movement;
+    const GameConfig* _configData = nullptr;
+    const engine::Camera* _gameCamera = nullptr;
+    engine::Node* _itemsContainer = nullptr;
+    const ClawSoundsPackData* _soundsPack = &ClawSoundsPackData::Get();
+    /// The least and the greatest x.
+    engine::Vec2 _positionBounds{0};
+    States _currentState = States::Stopped;
+    Directions _direction = Directions::Left;
+    /// The place on the ease curve, from 0 to 1.
+    float _easeTime = 0;
+    /// In screen pixels.
+    engine::Vec2 _inputPosition{0};
+    engine::Vec2 _targetPosition{0};
+    engine::Vec3 _velocity{0};
     /// It keeps what it last looked at.
     mutable std::optional<DetectedItemsFilter> _detectedItemsFilter;
     int _remainingTurns = 0;
     engine::Seconds _physicsModeUpdateDelay = 0;
     float _obtainableItemsDistance = 0;
-    engine::Vec2 _physicsUpdateBoundsSize{0};
+    /// Flat: only what lies at the claw's own depth is inside.
+    mutable engine::Bounds _boundsForPhysicsUpdate{};
     bool _isCollectingItems = false;
     bool _enableItemsCollectingOnTransitionEnd = true;
+    /// What a grab wins; anything else it only touches.
+    const std::vector<ItemType> obtainableItemTypes{ItemType::Egg,     ItemType::Food,        ItemType::Material,
+                                                    ItemType::PowerUp, ItemType::BonusEnergy, ItemType::Coin,
+                                                    ItemType::Diamond};
     std::vector<ItemBase*> _collectedItems;
     std::vector<IgnoredCollider> _ignoredColliders;
     CustomizableSound _clawMoveSound;

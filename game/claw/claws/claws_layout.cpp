@@ -79,10 +79,15 @@ struct Frame {
     }
 
     template <class T>
-    T& Tinted(T& renderer, int order) {
+    T& Layered(T& renderer, int order) const {
         renderer.SetSortingLayer(ITEMS_LAYER);
         renderer.SetSortingOrder(order);
-        renderers.push_back(&renderer);
+        return renderer;
+    }
+
+    template <class T>
+    T& Tinted(T& renderer, int order) {
+        renderers.push_back(&Layered(renderer, order));
         return renderer;
     }
 
@@ -147,7 +152,8 @@ BasicClawController& BuildBasic(Node& parent) {
 BigClawsController& BuildBigClaws(Node& parent) {
     Frame frame(parent, ClawType::BigClaws, BIG_CLAWS_RIG_HEIGHT);
     Node& body = frame.pivot.AddChild("Crab", {0, BIG_CLAWS_RIG_HEIGHT, 0});
-    auto& rig = frame.Tinted(body.Add<SkeletonRenderer>("claw/big_claws"), BODY);
+    // Its animator tints the rig itself.
+    auto& rig = frame.Layered(body.Add<SkeletonRenderer>("claw/big_claws"), BODY);
     auto& animator = frame.AddAnimator<BigClawsAnimator, BigClawsAnimationData>("animations/big_claws.json", rig);
 
     auto parts = Outfit(frame.claw, ClawType::BigClaws, animator, {-2, BIG_CLAWS_RIG_HEIGHT - 3, 4, 4.2f});
@@ -167,11 +173,11 @@ BigClawsController& BuildBigClaws(Node& parent) {
     return frame.claw.Add<BigClawsController>(parts);
 }
 
-ClawControllerBase& BuildMagnet(Node& parent) {
+MagnetController& BuildMagnet(Node& parent) {
     Frame frame(parent, ClawType::Magnet, 0.5f);
     frame.AddPart(frame.pivot, "magnet", BODY);
     Node& rider = frame.pivot.AddChild("Rider", {0, 0.62f, 0});
-    auto& blob = frame.Tinted(
+    auto& blob = frame.Layered(
         rider.Add<SkeletonRenderer>(SkeletonRenderer::Definition{.rig = "cast/blob", .skin = "Home/Spark"}), TRIM);
     blob.SetSlotVisible("shadow", false);
     Node& field = frame.pivot.AddChild("Field", {0, -1.3f, 0});
@@ -187,14 +193,15 @@ ClawControllerBase& BuildMagnet(Node& parent) {
 }
 
 /// A cloud with a nozzle.
-ClawControllerBase& BuildVacuum(Node& parent) {
+VacuumController& BuildVacuum(Node& parent) {
     Frame frame(parent, ClawType::RainbowVacuum, 0.4f);
     frame.AddPart(frame.pivot, "vacuum", BODY);
     Node& face = frame.pivot.AddChild("Face");
     SpriteRenderer& smile = frame.AddPart(face, "vacuum_smile", TRIM);
     SpriteRenderer& happy = frame.AddPart(face, "vacuum_happy", TRIM);
     happy.SetAlpha(0);
-    auto& animator = frame.AddAnimator<VacuumAnimator, VacuumAnimationData>("animations/vacuum.json", smile, happy);
+    auto& animator =
+        frame.AddAnimator<VacuumAnimator, VacuumAnimationData>("animations/vacuum.json", face, smile, happy);
     auto& beam = frame.claw.AddChild("Beam").Add<TrailRenderer>(
         RibbonStyle{.sprite = "claw/claws/rainbow", .order = FIELD}, 3.0f, 0.2f);
     beam.SetSortingLayer(ITEMS_LAYER);
@@ -210,14 +217,14 @@ ClawControllerBase& BuildVacuum(Node& parent) {
                                        .trailRenderer = &beam,
                                        .trailOffset = {0, 2.3f, 0},
                                        .trailWidth = 1.5f,
-                                       .particles = {&frame.AddEffect(frame.claw, "suction", {0, -3},
-                                                                      {.order = FIELD, .playOnActivate = false}),
-                                                     &frame.AddEffect(frame.pivot, "vacuum_stars", {0, 0},
-                                                                      {.order = HOSE, .playOnActivate = false})}});
+                                       .trailParticles = {&frame.AddEffect(frame.claw, "suction", {0, -3},
+                                                                           {.order = FIELD, .playOnActivate = false})},
+                                       .starsParticles = &frame.AddEffect(frame.pivot, "vacuum_stars", {0, 0},
+                                                                          {.order = HOSE, .playOnActivate = false})});
 }
 
 /// A glass tank of balloons with a cannon beneath.
-ClawControllerBase& BuildShooter(Node& parent) {
+ShooterController& BuildShooter(Node& parent) {
     Frame frame(parent, ClawType::BalloonShooter, 0.6f);
     frame.AddPart(frame.pivot, "shooter_tank", FIELD);
     frame.AddPart(frame.pivot, "shooter", BODY);
@@ -241,9 +248,11 @@ ClawControllerBase& BuildShooter(Node& parent) {
 } // namespace
 
 Claws BuildClaws(Node& parent) {
-    BasicClawController& basic = BuildBasic(parent);
-    return {&basic,
-            {&basic, &BuildShooter(parent), &BuildVacuum(parent), &BuildMagnet(parent), &BuildBigClaws(parent)}};
+    return {.basicClaw = &BuildBasic(parent),
+            .shooter = &BuildShooter(parent),
+            .vacuum = &BuildVacuum(parent),
+            .magnet = &BuildMagnet(parent),
+            .bigClaws = &BuildBigClaws(parent)};
 }
 
 } // namespace lumbrook::claw

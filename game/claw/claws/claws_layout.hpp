@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 namespace engine {
 class Node;
 }
@@ -10,11 +8,18 @@ namespace lumbrook::claw {
 
 class BasicClawController;
 class ClawControllerBase;
+class BigClawsController;
+class MagnetController;
+class ShooterController;
+class VacuumController;
 
+/// The five claws of the machine.
 struct Claws {
-    BasicClawController* basic = nullptr;
-    /// All five, the basic one first.
-    std::vector<ClawControllerBase*> all{};
+    BasicClawController* basicClaw = nullptr;
+    ShooterController* shooter = nullptr;
+    VacuumController* vacuum = nullptr;
+    MagnetController* magnet = nullptr;
+    BigClawsController* bigClaws = nullptr;
 };
 
 /// Each is an inactive node named after its type.

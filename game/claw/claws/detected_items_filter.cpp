@@ -33,7 +33,9 @@ DetectedItemsFilter::DetectedItemsFilter(ClawType clawType, DifficultyTypes diff
 bool DetectedItemsFilter::IsItemEligibleForCollection(ItemType type, ItemSize size,
                                                       std::span<ItemBase* const> collectedItems) {
     _collectedItems = collectedItems;
-    _difficulty = DynamicDifficultyManager::TryGetDifficulty().value_or(_difficulty);
+    if (DifficultyTypes dynamic{}; DynamicDifficultyManager::TryGetDifficulty(dynamic)) {
+        _difficulty = dynamic;
+    }
     const auto heldOfSize = [this](ItemSize wanted) {
         return std::ranges::count(_collectedItems, wanted, &ItemBase::Size);
     };

@@ -3,22 +3,19 @@
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 
 namespace lumbrook::claw {
-namespace {
 
-constexpr int HARD_MODE_ENERGY_THRESHOLD = 4;
-constexpr int NORMAL_MODE_ENERGY_THRESHOLD = 3;
-
-} // namespace
-
-std::optional<DifficultyTypes> DynamicDifficultyManager::TryGetDifficulty() {
+bool DynamicDifficultyManager::TryGetDifficulty(DifficultyTypes& difficulty) {
+    difficulty = DifficultyTypes::Easy;
     if (!IsEnabled) {
-        return std::nullopt;
+        return false;
     }
     const int energy = HubData().AccumulatedEnergy();
     if (energy >= HARD_MODE_ENERGY_THRESHOLD) {
-        return DifficultyTypes::Hard;
+        difficulty = DifficultyTypes::Hard;
+    } else if (energy == NORMAL_MODE_ENERGY_THRESHOLD) {
+        difficulty = DifficultyTypes::Normal;
     }
-    return energy >= NORMAL_MODE_ENERGY_THRESHOLD ? DifficultyTypes::Normal : DifficultyTypes::Easy;
+    return true;
 }
 
 } // namespace lumbrook::claw

@@ -30,16 +30,6 @@ struct IgnoredCollider {
 /// What the root of the claw game may do with a claw. The claws differ only behind it.
 class IClawController : public IClawProperties {
 public:
-    /// What a claw is given when the scene is set up.
-    struct Services {
-        const GameConfig* config = nullptr;
-        const engine::Camera* camera = nullptr;
-        engine::Node* itemsContainer = nullptr;
-        /// The ends of the rail.
-        engine::Vec2 positionBounds{0};
-        const ClawSoundsPackData* soundsPack = &ClawSoundsPackData::Get();
-    };
-
     /// The player tapped it.
     engine::Event<> OnGrabState;
     /// It took hold of an item, or burst a balloon.
@@ -53,7 +43,9 @@ public:
     /// A drag that begins on the background is handed to it.
     virtual engine::Node& ClawObject() const = 0;
 
-    virtual void Init(const Services& services) = 0;
+    /// Once, when the scene is set up. `positionBounds` holds the ends of the rail.
+    virtual void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+                      engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) = 0;
     /// Comes in at that place on the rail (the origin without one), or leaves and drops whatever it holds.
     virtual void Activate(bool isEnabled, std::optional<engine::Vec3> position = std::nullopt) = 0;
     /// True makes it ready for the player, and false busy.

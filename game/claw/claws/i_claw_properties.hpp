@@ -32,7 +32,7 @@ public:
     virtual std::span<ItemBase* const> CollectedItems() const = 0;
     virtual bool IsCollisionIgnored(const engine::RigidBody& collider) const = 0;
     /// Whether a grab wakes an item that lies there.
-    virtual bool IsInsidePhysicsBounds(engine::Vec2 position) const = 0;
+    virtual bool IsInsidePhysicsBounds(engine::Vec3 position) const = 0;
 
 protected:
     ~IClawProperties() = default;

@@ -5,21 +5,10 @@
 #include <algorithm>
 
 namespace lumbrook::claw::ClawResourcesLoader {
-namespace {
 
 using engine::LoadContent;
 
-constexpr std::string_view CLAW_RESOURCES = "ClawMinigame/";
-constexpr std::string_view CLAW_SPAWNABLES_LOAD_PATH = "ClawMinigame/Spawnables/";
-constexpr std::string_view CLAW_BACKGROUND_LOAD_PATH = "ClawMinigame/Backgrounds/";
-constexpr std::string_view CLAW_UI_LOAD_PATH = "ClawMinigame/UI/";
-constexpr std::string_view CLAW_SOUNDTRACKS_LOAD_PATH = "ClawMinigame/Soundtracks/";
-
-template <class Asset>
-Asset LoadClawLevelAsset(HubAreaType area, std::string_view typeName, std::string_view variation = "") {
-    return LoadContent<Asset>(
-        fmt::format("{0}{1}/{1}{2}{3}.json", CLAW_SPAWNABLES_LOAD_PATH, area, typeName, variation));
-}
+namespace {
 
 /// Items that differ only in their key, which replaces "{}" in the sprite's name.
 struct ItemFamily {

@@ -9,8 +9,6 @@
 
 namespace lumbrook::claw {
 
-/// In `Debug` the configuration says where and with what to play, and the machine never refills.
-ENGINE_ENUM(GameMode, Debug, Tutorial, Normal);
 ENGINE_ENUM(DifficultyTypes, Easy, Normal, Hard);
 ENGINE_ENUM(LevelVariation, Normal, Completed);
 
@@ -80,8 +78,7 @@ struct GameConfig {
     int bonusEnergyAmount = 0;
     std::vector<ClawData> clawsData;
 
-    claw::GameMode gameMode = claw::GameMode::Normal;
-    // Only for `GameMode::Debug`.
+    // Only for a root in its debug mode.
     int debugInitialEnergy = 10;
     int debugInitialClawTurnsAmount = 10;
     ClawType debugInitialClawType = ClawType::BasicClaw;
@@ -124,8 +121,8 @@ struct GameConfig {
     ENGINE_RECORD(fixedTimeStep, maxGravityScale, gravityUpdateSpeed, gravityUpdateDelay, shootForce, magnetForce,
                   suctionForce, explosionForce, explosionRadius, physicsModeUpdateTime, ignoredColliderDelay,
                   maxVelocity, defaultPhysicsState, enableDynamicDifficulty, difficulty, bonusEnergyAmount, clawsData,
-                  gameMode, debugInitialEnergy, debugInitialClawTurnsAmount, debugInitialClawType, debugArea,
-                  levelVariation, debugForceItemsRefill)
+                  debugInitialEnergy, debugInitialClawTurnsAmount, debugInitialClawType, debugArea, levelVariation,
+                  debugForceItemsRefill)
 };
 
 } // namespace lumbrook::claw

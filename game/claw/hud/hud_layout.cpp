@@ -8,7 +8,6 @@
 #include "game/claw/hud/inventory/inventory_button.hpp"
 #include "game/claw/hud/inventory/inventory_layout.hpp"
 #include "game/claw/hud/panel/panel_layout.hpp"
-#include "game/claw/hud/pop_up_pomble.hpp"
 #include "game/claw/hud/power_ups/power_up_panel.hpp"
 #include "game/claw/hud/ui_manager.hpp"
 #include "game/foundation/ui/bars/bars_layout.hpp"
@@ -51,12 +50,15 @@ UIButton& AddGrabButton(ui::Parent parent) {
 }
 
 /// It rides on a cloud.
-PopUpPomble& BuildPomble(ui::Parent canvas) {
-    Node& node = ui::AddRect(canvas, {.name = "PopUpPomble", .position = {0, 130}}).GetNode();
+void BuildPomble(ui::Parent canvas, UIManager::Parts& parts) {
+    ui::RectTransform& holder = ui::AddRect(canvas, {.name = "PopUpPomble", .position = {0, 130}});
+    Node& node = holder.GetNode();
     kit::AddPicture(node, "claw/hud/cloud", {70, -22}, 290);
     SkeletonRenderer& figure = kit::AddFigure(node, {.rig = "cast/adult", .position = {70, 0}, .scale = 1.35f});
     figure.SetSlotVisible("shadow", false);
-    return node.Add<PopUpPomble>(figure);
+    node.SetActive(false);
+    parts.pombleParent = &holder;
+    parts.pombleGraphic = &figure;
 }
 
 ItemPopup& BuildItemPopup(ui::Parent hud) {
@@ -92,7 +94,7 @@ UIManager& BuildHud(Node& parent, Camera& camera) {
     Node& node = hud.canvas.GetNode();
     UIManager::Parts parts;
     BuildMachinePanel(node, parts);
-    parts.pomble = &BuildPomble(node);
+    BuildPomble(node, parts);
     hud.safeArea.GetNode().SetAsLastSibling();
 
     auto& home = kit::AddRoundButton<UIButton>(hud.safeArea,

@@ -8,7 +8,6 @@
 #include "game/claw/claws/i_claw_properties.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
-#include <array>
 #include <memory>
 
 namespace lumbrook::claw {
@@ -16,38 +15,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int DEFAULT_CANVAS_ORDER = 1;
-/// Beneath the interface, so that the power-up's button can be seen to light up.
-constexpr int POWER_UP_CANVAS_ORDER = -1;
-/// A squared distance.
-constexpr float ITEM_TARGET_MAGNITUDE = 2.5f;
-constexpr Seconds ITEM_SHOW_TIME = 0.75f;
-constexpr Seconds ITEM_SHOW_DELAY = 0.075f;
-constexpr Seconds ITEM_HIDE_TIME = 0.45f;
-constexpr Seconds ITEM_HIDE_DELAY = 0.5f;
-constexpr float ITEM_MOVE_TIME_MODIFIER = 1.8f;
 constexpr float LATER_SLOT_SCALE = 0.85f;
-constexpr float HIDDEN_ITEM_SCALE = 0.8f;
-constexpr float FADE_ALPHA = 0.35f;
-constexpr Seconds FADE_TIME = 0.5f;
 constexpr Seconds SOUND_COOLDOWN = 0.1f;
-constexpr Vec2 BIG_ITEM_SIZE{315, 315};
-constexpr Vec2 MEDIUM_ITEM_SIZE{215, 215};
-constexpr Vec2 SMALL_ITEM_SIZE{490, 260};
-/// The height of each claw's head, by `ClawType`.
-constexpr std::array CLAW_TARGET_Y_OFFSETS{0.0f, 3.5f, 3.2f, 4.3f, 3.9f};
-
-ClawUISound GetItemCollectSound(ItemType type) {
-    switch (type) {
-    case ItemType::BonusEnergy:
-    case ItemType::Egg:
-    case ItemType::Diamond: return ClawUISound::CollectSpecial;
-    case ItemType::PowerUp: return ClawUISound::CollectPowerUp;
-    case ItemType::Food: return ClawUISound::CollectFood;
-    case ItemType::Coin: return ClawUISound::CollectCoins;
-    default: return ClawUISound::CollectMaterial;
-    }
-}
 
 SlotHideAction HideActionOf(ItemType type) {
     if (type == ItemType::BonusEnergy) {
@@ -59,19 +28,30 @@ SlotHideAction HideActionOf(ItemType type) {
 void FadeIn(ui::Image& image, float alpha) {
     tween::Kill(image);
     image.GetNode().SetActive(true);
-    tween::Fade(image, alpha, FADE_TIME);
+    tween::Fade(image, alpha, ItemPopup::FADE_TIME);
 }
 
 void FadeOut(ui::Image& image) {
     tween::Kill(image);
-    tween::Fade(image, 0, FADE_TIME).OnComplete([&image] { image.GetNode().SetActive(false); });
+    tween::Fade(image, 0, ItemPopup::FADE_TIME).OnComplete([&image] { image.GetNode().SetActive(false); });
 }
 
 } // namespace
 
+ClawUISound ItemPopup::GetItemCollectSound(ItemType type) {
+    switch (type) {
+    case ItemType::BonusEnergy:
+    case ItemType::Egg:
+    case ItemType::Diamond: return ClawUISound::CollectSpecial;
+    case ItemType::PowerUp: return ClawUISound::CollectPowerUp;
+    case ItemType::Food: return ClawUISound::CollectFood;
+    case ItemType::Coin: return ClawUISound::CollectCoins;
+    default: return ClawUISound::CollectMaterial;
+    }
+}
+
 ItemPopup::ItemPopup(Definition definition) : _parts(std::move(definition)) {
     for (const ItemGraphic* slot : _parts.itemSlots) {
-        _initialSlotPositions.push_back(slot->GetRect().AnchoredPosition());
         slot->GetNode().SetActive(false);
     }
     _parts.sunEffect->SetAlpha(0);
@@ -87,23 +67,36 @@ void ItemPopup::Init(int maxCollectedItems, std::vector<const ui::RectTransform*
     if (_persistentUITargets.empty()) {
         Log::Error("[ItemPopup]: No targets to fly to");
     }
+    for (const ItemGraphic* slot : _parts.itemSlots) {
+        initialSlotPositions.push_back(slot->GetRect().AnchoredPosition());
+    }
+    coinsGraphic = ItemGraphicData(_parts.coinsSprite);
 }
 
 void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAsReward) {
-    int order = DEFAULT_CANVAS_ORDER;
+    this->isObtainedAsReward = isObtainedAsReward;
+    int order = ItemPopup::DEFAULT_CANVAS_ORDER;
     std::size_t shown = 0;
     for (const CollectedItemData& item : items) {
+        if (shown >= _parts.itemSlots.size()) {
+            break;
+        }
+        ItemGraphic& slot = *_parts.itemSlots[shown];
+        slot.GetRect().SetAnchoredPosition(initialSlotPositions.at(shown));
+        const SlotHideAction hideAction = HideActionOf(item.type);
         if (item.type == ItemType::PowerUp) {
-            order = POWER_UP_CANVAS_ORDER;
+            order = ItemPopup::POWER_UP_CANVAS_ORDER;
         }
         if (item.size == ItemSize::Small) {
             continue;
         }
         const bool isBig = IsItemUnique(item.size);
-        ShowItemSlot(shown++, item.graphicData, isBig ? BIG_ITEM_SIZE : MEDIUM_ITEM_SIZE, isObtainedAsReward,
-                     HideActionOf(item.type));
+        ShowItemSlot(slot, item.graphicData, isBig ? ItemPopup::BIG_ITEM_SIZE : ItemPopup::MEDIUM_ITEM_SIZE,
+                     shown == 0 ? 1 : LATER_SLOT_SCALE, static_cast<float>(shown) * ItemPopup::ITEM_SHOW_DELAY,
+                     isObtainedAsReward, hideAction);
         PlayLimitedSound(GetItemCollectSound(item.type), *_soundsPack, SOUND_COOLDOWN);
-        if (shown == _parts.itemSlots.size() || (isBig && !isObtainedAsReward)) {
+        ++shown;
+        if (isBig && !isObtainedAsReward) {
             break;
         }
     }
@@ -111,7 +104,7 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
         if (2 * std::ssize(items) < _maxCollectedItems) {
             return;
         }
-        ShowItemSlot(0, ItemGraphicData(_parts.coinsSprite), SMALL_ITEM_SIZE, isObtainedAsReward,
+        ShowItemSlot(*_parts.itemSlots.front(), coinsGraphic, ItemPopup::SMALL_ITEM_SIZE, 1, 0, isObtainedAsReward,
                      SlotHideAction::ScaleDown);
     }
     _parts.canvas->SetSortingOrder(order);
@@ -119,6 +112,7 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
 }
 
 void ItemPopup::ShowBackdrop() {
+    _parts.particles->GetNode().SetActive(true);
     _parts.particles->Play();
     ShowSunEffect();
     ShowFade();
@@ -139,38 +133,41 @@ void ItemPopup::HideSunEffect() {
 }
 
 void ItemPopup::ShowFade() {
-    FadeIn(*_parts.fade, FADE_ALPHA);
+    FadeIn(*_parts.fade, ItemPopup::FADE_ALPHA);
 }
 
 void ItemPopup::HideFade() {
     FadeOut(*_parts.fade);
 }
 
-void ItemPopup::ShowItemSlot(std::size_t index, const ItemGraphicData& graphic, Vec2 size, bool isObtainedAsReward,
-                             SlotHideAction hideAction) {
-    ItemGraphic& slot = *_parts.itemSlots.at(index);
+void ItemPopup::ShowItemSlot(ItemGraphic& slot, const ItemGraphicData& graphicData, Vec2 size, float scaleTo,
+                             Seconds delay, bool isObtainedAsReward, SlotHideAction hideAction) {
     Node& node = slot.GetNode();
+    slot.SetGraphic(graphicData);
     tween::Kill(node);
     tween::Kill(slot);
-    slot.SetGraphic(graphic);
     slot.Graphic().SetColor(colors::WHITE);
-    slot.GetRect().SetSize(size);
-    slot.GetRect().SetAnchoredPosition(_initialSlotPositions.at(index));
     node.SetLocalScale(0);
+    slot.GetRect().SetSize(size);
     node.SetActive(true);
-    tween::Scale(node, index == 0 ? 1 : LATER_SLOT_SCALE, ITEM_SHOW_TIME)
+    tween::Scale(node, scaleTo, ItemPopup::ITEM_SHOW_TIME)
         .SetEase(Ease::OutBack)
-        .SetDelay(static_cast<float>(index) * ITEM_SHOW_DELAY)
+        .SetDelay(delay)
         .OnComplete([this, &slot, hideAction, isObtainedAsReward] {
-            hideAction == SlotHideAction::ScaleDown ? ScaleDownItemSlot(slot, isObtainedAsReward)
-                                                    : MoveItemSlotToTarget(slot, hideAction, isObtainedAsReward);
+            if (hideAction == SlotHideAction::ScaleDown) {
+                ScaleDownItemSlot(slot, isObtainedAsReward);
+                return;
+            }
+            _parts.trailRenderer->Clear();
+            _parts.trailRenderer->GetNode().SetActive(hideAction == SlotHideAction::MoveToRegularBattery);
+            MoveItemSlotToTarget(slot, GetItemSlotTarget(hideAction), hideAction, isObtainedAsReward);
         });
 }
 
 void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot, bool isObtainedAsReward) {
-    tween::Scale(slot.GetNode(), 0, ITEM_HIDE_TIME)
+    tween::Scale(slot.GetNode(), 0, ItemPopup::ITEM_HIDE_TIME)
         .SetEase(Ease::InBack)
-        .SetDelay(ITEM_HIDE_DELAY)
+        .SetDelay(ItemPopup::ITEM_HIDE_DELAY)
         .OnStart([this] { HideSunEffect(); })
         .OnComplete([this, &slot, isObtainedAsReward] {
             HideFade();
@@ -179,29 +176,28 @@ void ItemPopup::ScaleDownItemSlot(ItemGraphic& slot, bool isObtainedAsReward) {
         });
 }
 
-void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, SlotHideAction hideAction, bool isObtainedAsReward) {
+void ItemPopup::MoveItemSlotToTarget(ItemGraphic& slot, Vec3 target, SlotHideAction hideAction,
+                                     bool isObtainedAsReward) {
     Node& node = slot.GetNode();
-    const Vec3 target = GetItemSlotTarget(hideAction);
-    _parts.trailRenderer->Clear();
-    _parts.trailRenderer->GetNode().SetActive(hideAction == SlotHideAction::MoveToRegularBattery);
 
     const auto arrive = [this, hideAction, target, isObtainedAsReward, hasArrived = std::make_shared<bool>(false)] {
         if (!std::exchange(*hasArrived, true)) {
             ItemSlotSequenceCompleted.Raise(hideAction, target, isObtainedAsReward);
         }
     };
-    tween::Move(node, target, ITEM_HIDE_TIME * ITEM_MOVE_TIME_MODIFIER)
+    tween::Move(node, target, ItemPopup::ITEM_HIDE_TIME * ItemPopup::ITEM_MOVE_TIME_MODIFIER)
         .SetEase(Ease::InOutCubic)
-        .SetDelay(ITEM_HIDE_DELAY)
+        .SetDelay(ItemPopup::ITEM_HIDE_DELAY)
         .OnStart([this, &slot, &node] {
             HideSunEffect();
-            tween::Scale(node, HIDDEN_ITEM_SCALE, 2 * ITEM_HIDE_TIME).SetDelay(0.25f);
-            tween::Value(slot, 1, 0, 2 * ITEM_HIDE_TIME, [&slot](float alpha) { slot.Graphic().SetAlpha(alpha); })
+            tween::Scale(node, ItemPopup::HIDDEN_ITEM_SCALE, 2 * ItemPopup::ITEM_HIDE_TIME).SetDelay(0.25f);
+            tween::Value(slot, 1, 0, 2 * ItemPopup::ITEM_HIDE_TIME,
+                         [&slot](float alpha) { slot.Graphic().SetAlpha(alpha); })
                 .SetDelay(0.4f)
                 .OnComplete([&node] { node.SetActive(false); });
         })
         .OnUpdate([this, &node, target, arrive] {
-            if (const Vec3 left = target - node.Position(); glm::dot(left, left) <= ITEM_TARGET_MAGNITUDE) {
+            if (const Vec3 left = target - node.Position(); glm::dot(left, left) <= ItemPopup::ITEM_TARGET_MAGNITUDE) {
                 arrive();
             }
             _parts.sunEffect->GetNode().Parent()->SetPosition(node.Position());
@@ -218,8 +214,12 @@ Vec3 ItemPopup::GetItemSlotTarget(SlotHideAction hideAction) const {
     if (hideAction == SlotHideAction::MoveToRegularBattery) {
         return battery;
     }
+    if (hideAction != SlotHideAction::MoveToClaw) {
+        return Vec3(0);
+    }
     const Vec3 claw = _claw->Position();
-    return {claw.x, claw.y + CLAW_TARGET_Y_OFFSETS.at(static_cast<std::size_t>(_claw->Type())), battery.z};
+    const float* offset = clawTargetYOffsets.Find(_claw->Type());
+    return {claw.x, claw.y + (offset ? *offset : 0), battery.z};
 }
 
 } // namespace lumbrook::claw

@@ -3,15 +3,18 @@
 #include "engine/core/screen.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/storage/record.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/i_claw_properties.hpp"
 #include "game/claw/config/game_config.hpp"
 #include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/hud/inventory/inventory.hpp"
 #include "game/claw/hud/inventory/inventory_button.hpp"
-#include "game/claw/hud/pop_up_pomble.hpp"
 #include "game/claw/hud/power_ups/power_up_panel.hpp"
+#include "game/claw/items/item_base.hpp"
+#include "game/claw/level/items_manager.hpp"
 #include "game/claw/machine/i_camera_controller.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
@@ -27,13 +30,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds BUTTON_HINT_PULSATE_TIME = 0.417f;
-constexpr Vec2 BUTTON_HINT_OFFSET{0, 50};
-// The screen's width over these is where a side's parts have faded out.
-constexpr float LEFT_SCREEN_SIDE_OFFSET = 5.5f;
-constexpr float RIGHT_SCREEN_SIDE_OFFSET = 1.25f;
 constexpr float HIDEABLE_FADE_PIXELS = 100;
-constexpr float HIDEABLE_COMPONENT_ALPHA_THRESHOLD = 0.5f;
 
 /// The part of an area's energy tuning that the machine shows: how many bars the area's battery holds.
 struct AreaBatteryCapacity : AbTestDataObject {
@@ -61,55 +58,73 @@ void SetSfxVolume(float volume) {
 } // namespace
 
 UIManager::UIManager(const Definition& definition, Parts parts)
-    : UIManagerBase(definition, *parts.popups, *parts.buttons, *parts.bars), _hud(std::move(parts)) {
+    : UIManagerBase(definition, *parts.popups, *parts.buttons, *parts.bars), _hud(std::move(parts)) {}
+
+void UIManager::OnActivate() {
+    UIManagerBase::OnActivate();
     WireButtons();
-    _hud.inventoryWindow->CloseButtonClicked.Subscribe(this, &UIManager::ToggleInventory);
-    _hud.itemPopup->ItemSlotSequenceCompleted.Subscribe(this, &UIManager::OnItemsPopupSlotSequenceCompleted);
+}
+
+void UIManager::OnDeactivate() {
+    _buttonWiring.Renew();
+    UIManagerBase::OnDeactivate();
 }
 
 void UIManager::WireButtons() {
     for (const Directions direction : ValuesOf<Directions>()) {
         BaseUIButton& button = Button(direction == Directions::Left ? ButtonType::MoveLeft : ButtonType::MoveRight);
-        button.PressedDown.Subscribe(this, [this, direction] {
+        button.PressedDown.Subscribe(_buttonWiring, [this, direction] {
             MoveButtonPressed.Raise(direction);
             PlaySound(UISounds::Click, SoundsPack());
         });
-        button.PressedUp.Subscribe(this, [this] { MoveButtonReleased.Raise(); });
+        button.PressedUp.Subscribe(_buttonWiring, [this] { MoveButtonReleased.Raise(); });
     }
-    Button(ButtonType::Grab).Clicked.Subscribe(this, [this] {
+    Button(ButtonType::Grab).Clicked.Subscribe(_buttonWiring, [this] {
         GrabButtonClicked.Raise();
         PlaySound(UISounds::Click, SoundsPack());
     });
-    Button(ButtonType::Home).Clicked.Subscribe(this, [this] {
+    Button(ButtonType::Home).Clicked.Subscribe(_buttonWiring, [this] {
         PlaySound(UISounds::Click, SoundsPack());
         HomeButtonClicked.Raise();
     });
-    Button(ButtonType::Inventory).Clicked.Subscribe(this, &UIManager::ToggleInventory);
-    _hud.powerUpPanel->PowerUpSelected.Subscribe(this, [this](ClawType type) {
+    Button(ButtonType::Inventory).Clicked.Subscribe(_buttonWiring, [this] { ToggleInventory(); });
+    _hud.inventoryWindow->CloseButtonClicked.Subscribe(_buttonWiring, [this] { ToggleInventory(); });
+    _hud.itemPopup->ItemSlotSequenceCompleted.Subscribe(_buttonWiring,
+                                                        [this](SlotHideAction action, Vec3 target, bool isReward) {
+                                                            OnItemsPopupSlotSequenceCompleted(action, target, isReward);
+                                                        });
+    _hud.powerUpPanel->PowerUpSelected.Subscribe(_buttonWiring, [this](ClawType type) {
         PowerUpButtonClicked.Raise(type);
         PlaySound(UISounds::Click, SoundsPack());
     });
 }
 
-void UIManager::Init(const GameConfig& config, ICameraController& camera, const IClawProperties& clawProperties,
-                     HubAreaType area) {
+void UIManager::Init(const GameConfig& configData, ICameraController& camera, const IClawProperties& clawProperties) {
+    // The area whose energy the battery shows.
+    const HubAreaType area = HubData().HubType();
     UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY, AreaBatteryPlaces(area));
     BarsManager().Init(SoundsPack());
     _cameraController = &camera;
-    _bonusCollectedEnergyAmount = config.BonusEnergyAmount();
+    _bonusCollectedEnergyAmount = configData.BonusEnergyAmount();
     SetCurrentClaw(clawProperties);
-    _hud.pomble->SetSkin(CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area));
+    _hud.pombleGraphic->SetSkin(
+        CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area));
     BuildPanelGraphics();
 }
 
-void UIManager::LateInit(const GameConfig& config, const SpawnablesData& spawnables,
+void UIManager::LateInit(const GameConfig& configData, const OrderedMap<std::string, ItemTemplate>& spawnableItems,
                          const OrderedMap<ClawType, int>& powerUpClawData) {
-    _hud.powerUpPanel->Init(powerUpClawData, spawnables);
-    _rewardedItemsDataHandler.emplace(spawnables.SpriteOf(NameOf(ItemType::BonusEnergy)));
+    const ClawData& basicClawData = configData.GetClawData(ClawType::BasicClaw);
+    const std::string& bonusEnergySprite = spawnableItems.at(std::string(NameOf(ItemType::BonusEnergy))).sprite;
+    OrderedMap<ClawType, Sprite> icons;
+    for (const auto& [type, count] : powerUpClawData) {
+        icons[type] = Sprite(spawnableItems.at(std::string(NameOf(type))).sprite);
+    }
+    _hud.powerUpPanel->Init(powerUpClawData, icons);
+    _rewardedItemsDataHandler.emplace(bonusEnergySprite);
     std::vector<const ui::RectTransform*> targets{&GetButtonRectTransform(ButtonType::Home)};
     std::ranges::copy(_hud.powerUpPanel->ButtonRectTransforms(), std::back_inserter(targets));
-    _hud.itemPopup->Init(config.GetClawData(ClawType::BasicClaw).GetMaxItemsCapacity(ItemSize::Small),
-                         std::move(targets), *_hud.clawSoundsPack);
+    _hud.itemPopup->Init(basicClawData.GetMaxItemsCapacity(ItemSize::Small), std::move(targets), *_hud.clawSoundsPack);
 }
 
 void UIManager::UpdateManually(float clawPositionX) {
@@ -118,19 +133,35 @@ void UIManager::UpdateManually(float clawPositionX) {
     UpdateHideableComponents(clawPositionX);
 }
 
+bool UIManager::IsClawNearLeftSide(float clawPositionX) {
+    const float width = Screen::Size().x;
+    return clawPositionX - width / 1.5f <= -width / 2;
+}
+
 void UIManager::UpdatePomblePosition(float clawPositionX) {
-    _hud.pomble->UpdatePosition(clawPositionX);
+    Node& pomble = _hud.pombleParent->GetNode();
+    if (!pomble.IsActiveSelf()) {
+        return;
+    }
+    const bool isNearLeftSide = IsClawNearLeftSide(clawPositionX);
+    const float offset = isNearLeftSide ? UIManager::POMBLE_POSITION_OFFSET : -UIManager::POMBLE_POSITION_OFFSET;
+    if (const auto place = ui::ScreenToLocal(*pomble.Parent(), {clawPositionX + offset, 0})) {
+        pomble.SetLocalPosition({place->x, pomble.LocalPosition().y, 0});
+    }
+    if (!_isPombleAnimating) {
+        pomble.SetLocalScale(isNearLeftSide ? Vec3(1) : UIManager::FLIPPED_X_SCALE);
+    }
 }
 
 void UIManager::UpdateHideableComponents(float clawPositionX) {
     const float width = Screen::Size().x;
     for (HideableComponent* part : _hud.hideableComponents) {
         const float clearance = part->PlacementOnScreen() == Directions::Right
-                                    ? width / RIGHT_SCREEN_SIDE_OFFSET - clawPositionX
-                                    : clawPositionX - width / LEFT_SCREEN_SIDE_OFFSET;
+                                    ? width / UIManager::RIGHT_SCREEN_SIDE_OFFSET - clawPositionX
+                                    : clawPositionX - width / UIManager::LEFT_SCREEN_SIDE_OFFSET;
         const float alpha = Clamp01(clearance / HIDEABLE_FADE_PIXELS);
         part->SetAlpha(alpha);
-        part->ToggleRaycast(alpha >= HIDEABLE_COMPONENT_ALPHA_THRESHOLD);
+        part->ToggleRaycast(alpha >= UIManager::HIDEABLE_COMPONENT_ALPHA_THRESHOLD);
     }
 }
 
@@ -169,8 +200,8 @@ void UIManager::PlayButtonPulsate(ButtonType type) {
 
 void UIManager::ShowHintOverButton(ButtonType type) {
     _buttonWithHint = type;
-    ShowHint(Button(type).Rect(), BUTTON_HINT_OFFSET);
-    Button(type).PlayPulsateAnimation(BUTTON_HINT_PULSATE_TIME, BUTTON_HINT_PULSATE_TIME, true);
+    ShowHint(Button(type).Rect(), UIManager::BUTTON_HINT_OFFSET);
+    Button(type).PlayPulsateAnimation(UIManager::BUTTON_HINT_PULSATE_TIME, UIManager::BUTTON_HINT_PULSATE_TIME, true);
 }
 
 void UIManager::HideHint() {
@@ -233,11 +264,46 @@ void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec
 }
 
 void UIManager::TryShowPomble(float clawPositionX, std::function<void()> onShown) {
-    _hud.pomble->TryShow(*_claw, clawPositionX, std::move(onShown));
+    Node& pomble = _hud.pombleParent->GetNode();
+    tween::Kill(pomble);
+    pomble.SetActive(true);
+    pomble.SetLocalScale(0);
+    _isPombleAnimating = true;
+    tween::Scale(pomble, IsClawNearLeftSide(clawPositionX) ? Vec3(1) : UIManager::FLIPPED_X_SCALE,
+                 UIManager::POMBLE_APPEAR_TIME)
+        .SetEase(Ease::OutBack)
+        .SetDelay(UIManager::POMBLE_APPEAR_DELAY)
+        .OnStart([this, &pomble, onShown = std::move(onShown)] {
+            onShown();
+            if (std::ranges::any_of(_claw->CollectedItems(), ItemsManager::IsItemUnique, &ItemBase::Size)) {
+                _hud.pombleGraphic->Tracks().Play(0, _hud.idleAnimation, true);
+            } else {
+                // No Pomble for a small catch.
+                tween::Kill(pomble);
+                pomble.SetActive(false);
+            }
+        })
+        .OnComplete([this] { HidePomble(); });
+}
+
+void UIManager::HidePomble() {
+    _isPombleAnimating = false;
+    Node& pomble = _hud.pombleParent->GetNode();
+    tween::Scale(pomble, 0, UIManager::POMBLE_DISAPPEAR_TIME)
+        .SetEase(Ease::InBack)
+        .SetDelay(UIManager::POMBLE_DISAPPEAR_DELAY)
+        .OnStart([this] { _isPombleAnimating = true; })
+        .OnComplete([this, &pomble] {
+            _isPombleAnimating = false;
+            pomble.SetActive(false);
+        });
 }
 
 void UIManager::PlayPombleHappyAnimation() {
-    _hud.pomble->PlayHappyAnimation();
+    if (_hud.pombleParent->GetNode().IsActiveSelf() &&
+        !_hud.pombleGraphic->Tracks().IsPlaying(0, _hud.danceAnimation)) {
+        _hud.pombleGraphic->Tracks().Play(0, _hud.danceAnimation, true);
+    }
 }
 
 ui::RectTransform* UIManager::GetUIElementTransform(UIElement element) {

@@ -9,6 +9,10 @@
 #include "game/claw/hud/rewarded_items_data_handler.hpp"
 #include "game/foundation/ui/ui_manager_base.hpp"
 
+namespace engine {
+class SkeletonRenderer;
+}
+
 namespace lumbrook {
 class BaseUIButton;
 class HideableComponent;
@@ -19,15 +23,35 @@ namespace lumbrook::claw {
 class ICameraController;
 class Inventory;
 class InventoryButton;
-class PopUpPomble;
 class PowerUpPanel;
 struct GameConfig;
+struct ItemTemplate;
 struct SpawnablesData;
 
 /// The claw game's interface. It reports the player's wishes through events, and keeps the battery, and so the area's
 /// saved energy, up to date.
 class UIManager final : public UIManagerBase<PopupsManager, ButtonsManager, BarsManager> {
 public:
+    /// Sizes the borders and tiles of the cabinet's sprites.
+    static constexpr float PANEL_PIXELS_PER_UNIT_MULTIPLIER = 1;
+    static constexpr float PANEL_WIDTH_PADDING = 0.26f;
+    static constexpr engine::Seconds PANEL_GRADIENT_ANIM_TIME = 3.5f;
+
+    static constexpr engine::Seconds POMBLE_APPEAR_TIME = 0.75f;
+    static constexpr engine::Seconds POMBLE_APPEAR_DELAY = 2;
+    static constexpr engine::Seconds POMBLE_DISAPPEAR_TIME = 0.45f;
+    static constexpr engine::Seconds POMBLE_DISAPPEAR_DELAY = 0.5f;
+    static constexpr float POMBLE_POSITION_OFFSET = 150;
+    /// It faces the claw from the claw's left.
+    static constexpr engine::Vec3 FLIPPED_X_SCALE{-1, 1, 1};
+
+    static constexpr engine::Seconds BUTTON_HINT_PULSATE_TIME = 0.417f;
+    static constexpr engine::Vec2 BUTTON_HINT_OFFSET{0, 50};
+    // The screen's width over these is where a side's parts have faded out.
+    static constexpr float LEFT_SCREEN_SIDE_OFFSET = 5.5f;
+    static constexpr float RIGHT_SCREEN_SIDE_OFFSET = 1.25f;
+    static constexpr float HIDEABLE_COMPONENT_ALPHA_THRESHOLD = 0.5f;
+
     /// A skin's sprite over a slowly changing gradient.
     struct PanelImagePair {
         engine::ui::Image* graphic = nullptr;
@@ -64,7 +88,11 @@ public:
         std::vector<PanelImagePair> panelBorderImages{};
         /// At most one for each area.
         std::vector<PanelGraphicsData> panelGraphicsData{};
-        PopUpPomble* pomble = nullptr;
+        /// The Pomble that pops up beside the claw to cheer a big catch; inactive while it is hidden.
+        engine::ui::RectTransform* pombleParent = nullptr;
+        engine::SkeletonRenderer* pombleGraphic = nullptr;
+        std::string danceAnimation = "Dance1";
+        std::string idleAnimation = "Idle";
         /// They fade when the claw comes to their side of the screen.
         std::vector<HideableComponent*> hideableComponents{};
         const ClawUISoundsPackData* clawSoundsPack = &ClawUISoundsPackData::Get();
@@ -83,9 +111,9 @@ public:
 
     UIManager(const Definition& definition, Parts parts);
 
-    void Init(const GameConfig& config, ICameraController& camera, const IClawProperties& clawProperties,
-              HubAreaType area);
-    void LateInit(const GameConfig& config, const SpawnablesData& spawnables,
+    void Init(const GameConfig& configData, ICameraController& camera, const IClawProperties& clawProperties);
+    /// `spawnableItems` must hold the bonus energy and each power-up claw, under their names.
+    void LateInit(const GameConfig& configData, const engine::OrderedMap<std::string, ItemTemplate>& spawnableItems,
                   const engine::OrderedMap<ClawType, int>& powerUpClawData);
     /// With the claw's x on the screen.
     void UpdateManually(float clawPositionX);
@@ -115,15 +143,23 @@ public:
     void TryShowPomble(float clawPositionX, std::function<void()> onShown);
     void PlayPombleHappyAnimation();
 
+    /// The HUD's buttons are heard while it is active.
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
     UIButton& Button(ButtonType type) const { return ButtonsManager().GetButtonOfType(type); }
     InventoryButton& TheInventoryButton() const;
     void WireButtons();
     void ToggleInventory();
     void BuildPanelGraphics();
-    void AnimatePanelGradient(engine::ui::Image& panelImage, const PanelSkinData::Colors& gradientColors);
+    void AnimatePanelGradient(engine::ui::Image& panelImage, const PanelSkinData::Colors& gradientColors,
+                              bool isMaskUpdated);
     void UpdatePanelPosition();
     void UpdatePomblePosition(float clawPositionX);
+    /// It stands to the right of the claw only near the screen's left side.
+    static bool IsClawNearLeftSide(float clawPositionX);
+    void HidePomble();
     void UpdateHideableComponents(float clawPositionX);
     void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition,
                                            bool isObtainedAsReward);
@@ -143,12 +179,14 @@ private:
     /// Promised by flights that have not yet landed.
     int _pendingEnergy = 0;
     bool _isInventoryVisible = false;
+    /// Its scale is being tweened, and is left alone each frame.
+    bool _isPombleAnimating = false;
     std::optional<ButtonType> _buttonWithHint;
     engine::OrderedMap<HubAreaType, PanelGraphicsData> _panelGraphics;
     /// The target of the gradients' tweens.
-    engine::Lifetime _panelGradientTweens;
+    std::vector<engine::Tween> panelGradientTweens;
+    engine::Lifetime _buttonWiring;
     /// The x of the machine's walls.
-    engine::Vec2 _panelWalls{0};
 };
 
 } // namespace lumbrook::claw

@@ -13,14 +13,9 @@ namespace {
 
 using namespace engine;
 
-/// Sizes the borders and tiles of the cabinet's sprites.
-constexpr float PANEL_PIXELS_PER_UNIT_MULTIPLIER = 1;
-constexpr float PANEL_WIDTH_PADDING = 0.26f;
-constexpr Seconds PANEL_GRADIENT_ANIM_TIME = 3.5f;
-
 void ShowSprite(ui::Image& image, const std::string& sprite, SpriteMode mode) {
     image.SetSprite(sprite);
-    image.SetMode(mode, PANEL_PIXELS_PER_UNIT_MULTIPLIER);
+    image.SetMode(mode, UIManager::PANEL_PIXELS_PER_UNIT_MULTIPLIER);
 }
 
 } // namespace
@@ -39,12 +34,13 @@ void UIManager::BuildPanelGraphics() {
 
 void UIManager::SetPanelSkin(const PanelSkinData& data) {
     ShowSprite(_hud.panelImage.Graphic(), data.Panel(), SpriteMode::Tiled);
-    AnimatePanelGradient(_hud.panelImage.Gradient(), data.GradientColors());
+    AnimatePanelGradient(_hud.panelImage.Gradient(), data.GradientColors(), false);
     for (const PanelImagePair& border : _hud.panelBorderImages) {
         ShowSprite(border.Graphic(), data.PanelBorder(), SpriteMode::Sliced);
-        AnimatePanelGradient(border.Gradient(), &border == &_hud.panelBorderImages.front()
-                                                    ? data.GradientColorsOverrideLB()
-                                                    : data.GradientColorsOverrideRB());
+        AnimatePanelGradient(border.Gradient(),
+                             &border == &_hud.panelBorderImages.front() ? data.GradientColorsOverrideLB()
+                                                                        : data.GradientColorsOverrideRB(),
+                             true);
     }
     // An area with no places for extras shows none.
     if (const PanelGraphicsData* graphics = _panelGraphics.Find(data.Type())) {
@@ -57,26 +53,35 @@ void UIManager::SetPanelSkin(const PanelSkinData& data) {
     }
 }
 
-void UIManager::AnimatePanelGradient(ui::Image& panelImage, const PanelSkinData::Colors& gradientColors) {
+void UIManager::AnimatePanelGradient(ui::Image& panelImage, const PanelSkinData::Colors& gradientColors,
+                                     bool isMaskUpdated) {
     if (gradientColors.size() < 2) {
         Log::Error("Gradient colors list must contain at least 2 items!");
         return;
     }
+    // Masks cut what they cover as the canvas draws it, so a border's new colours need no refresh of its mask.
+    static_cast<void>(isMaskUpdated);
     const auto blend = [&panelImage, from = gradientColors[0], to = gradientColors[1]](float t) {
         panelImage.SetVerticalGradient(Lerp(from.Item1(), to.Item1(), t), Lerp(from.Item2(), to.Item2(), t));
     };
     blend(0);
-    tween::Value(_panelGradientTweens, 0, 1, PANEL_GRADIENT_ANIM_TIME, blend)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::FOREVER, LoopType::Yoyo);
+    panelGradientTweens.push_back(tween::Value(panelImage.GetNode(), 0, 1, UIManager::PANEL_GRADIENT_ANIM_TIME, blend)
+                                      .SetEase(Ease::InOutSine)
+                                      .SetLoops(Tween::FOREVER, LoopType::Yoyo));
 }
 
 void UIManager::SetPanelWidth(Vec2 leftBoundPosition, Vec2 rightBoundPosition) {
-    _panelWalls = {leftBoundPosition.x, rightBoundPosition.x};
+    const Camera& camera = MainCamera();
+    const Vec2 left(camera.WorldToScreen({leftBoundPosition.x + PANEL_WIDTH_PADDING, leftBoundPosition.y, 0}));
+    const Vec2 right(camera.WorldToScreen({rightBoundPosition.x - PANEL_WIDTH_PADDING, rightBoundPosition.y, 0}));
+    const ui::Canvas* canvas = _hud.panel->GetNode().GetInParents<ui::Canvas>();
+    _hud.panel->SetWidth(glm::distance(left, right) / (canvas ? canvas->ScaleFactor() : 1));
 }
 
 void UIManager::UnloadPanelSkin() {
-    tween::Kill(_panelGradientTweens);
+    for (const Tween& gradient : std::exchange(panelGradientTweens, {})) {
+        gradient.Kill();
+    }
     _hud.panelImage.Graphic().SetSprite({});
     for (const PanelImagePair& border : _hud.panelBorderImages) {
         border.Graphic().SetSprite({});
@@ -94,10 +99,7 @@ void UIManager::UnloadPanelSkin() {
 
 void UIManager::UpdatePanelPosition() {
     ui::RectTransform& panel = *_hud.panel;
-    // The width is worked out anew each frame, as the window may change its shape.
     const float rootWidth = panel.ParentRect()->Width();
-    const float unitsPerWorldUnit = rootWidth / _cameraController->GameCamera().ViewSizeAt(0).x;
-    panel.SetWidth((_panelWalls.y - _panelWalls.x - 2 * PANEL_WIDTH_PADDING) * unitsPerWorldUnit);
 
     const float half = (panel.Width() - rootWidth) / 2;
     const Vec2 bounds = _cameraController->Bounds();

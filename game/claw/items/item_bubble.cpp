@@ -3,22 +3,11 @@
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
 
-#include <array>
+#include <algorithm>
 
 namespace lumbrook::claw {
-namespace {
 
 using namespace engine;
-
-constexpr float INITIAL_ITEM_SCALE_OFFSET = 1.1f;
-constexpr float TARGET_POSITION_Y_OFFSET = 0.025f;
-constexpr Seconds PULSATE_ANIMATION_TIME = 0.45f;
-constexpr Seconds HIDE_ANIMATION_TIME = 0.15f;
-constexpr Vec2 MOVE_SPEED_RANGE{0.045f, 0.115f};
-constexpr std::array PULSATE_SCALES{Vec3(0.96f, 1.04f, 1), Vec3(1.03f, 0.97f, 1)};
-constexpr std::array SCALE_BY_ITEM_SIZE{1.0f, 0.55f, 0.25f};
-
-} // namespace
 
 void ItemBubble::SetBubbleSprite(std::string_view sprite) {
     _film.SetSprite(Sprite(sprite));
@@ -28,11 +17,11 @@ void ItemBubble::Init(ItemBase& item, Seconds showDelay, float targetHeight, flo
     _item = item;
     _showDelay = showDelay;
     _threshold = threshold;
-    _moveSpeed = Random::Range(MOVE_SPEED_RANGE.x, MOVE_SPEED_RANGE.y);
+    _moveSpeed = Random::Range(ItemBubble::MOVE_SPEED_RANGE.x, ItemBubble::MOVE_SPEED_RANGE.y);
     _initialPosition = GetNode().Position();
     _targetPosition = {_initialPosition.x, targetHeight, _initialPosition.z};
-    _initialScale = SCALE_BY_ITEM_SIZE.at(static_cast<std::size_t>(item.Size()));
-    item.GetNode().SetLocalScale(item.GetNode().LocalScale() + (INITIAL_ITEM_SCALE_OFFSET - _initialScale));
+    _initialScale = std::ranges::find(scaleByItemSize, item.Size(), &std::pair<ItemSize, float>::first)->second;
+    item.GetNode().SetLocalScale(item.GetNode().LocalScale() + (ItemBubble::INITIAL_ITEM_SCALE_OFFSET - _initialScale));
     GetNode().SetActive(false);
 }
 
@@ -72,7 +61,7 @@ void ItemBubble::ShowUp() {
     node.SetLocalScale(0);
     node.SetPosition(_initialPosition);
     node.SetActive(true);
-    tween::Scale(node, _initialScale, PULSATE_ANIMATION_TIME).SetEase(Ease::OutBack);
+    tween::Scale(node, _initialScale, ItemBubble::PULSATE_ANIMATION_TIME).SetEase(Ease::OutBack);
     SetState(States::Showing);
     _hasAppeared = true;
 }
@@ -89,29 +78,29 @@ void ItemBubble::Rise() {
 }
 
 bool ItemBubble::IsAbleToPulsate() const {
-    return !_pulsateSequence && _stateDuration >= PULSATE_ANIMATION_TIME;
+    return !_pulsateSequence && _stateDuration >= ItemBubble::PULSATE_ANIMATION_TIME;
 }
 
 bool ItemBubble::IsReadyToDeactivate() const {
-    return !HasItem() && _stateDuration >= HIDE_ANIMATION_TIME;
+    return !HasItem() && _stateDuration >= ItemBubble::HIDE_ANIMATION_TIME;
 }
 
 bool ItemBubble::HasReachedTarget() const {
-    return GetNode().Position().y >= _targetPosition.y - TARGET_POSITION_Y_OFFSET;
+    return GetNode().Position().y >= _targetPosition.y - ItemBubble::TARGET_POSITION_Y_OFFSET;
 }
 
 void ItemBubble::Pulsate() {
     _pulsateSequence = tween::Sequence(GetNode());
-    for (const Vec3 scale : PULSATE_SCALES) {
-        _pulsateSequence.Append(
-            tween::Scale(GetNode(), scale * _initialScale, PULSATE_ANIMATION_TIME).SetEase(Ease::InOutSine));
+    for (const Vec3 scale : pulsateAnimationScale) {
+        _pulsateSequence.Append(tween::Scale(GetNode(), scale * _initialScale, ItemBubble::PULSATE_ANIMATION_TIME)
+                                    .SetEase(Ease::InOutSine));
     }
     _pulsateSequence.SetLoops(Tween::FOREVER, LoopType::Yoyo);
 }
 
 void ItemBubble::Hide() {
     tween::Kill(GetNode());
-    tween::Scale(GetNode(), 0, HIDE_ANIMATION_TIME).SetEase(Ease::InBack);
+    tween::Scale(GetNode(), 0, ItemBubble::HIDE_ANIMATION_TIME).SetEase(Ease::InBack);
     SetState(States::Hiding);
 }
 

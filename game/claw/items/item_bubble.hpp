@@ -5,11 +5,19 @@
 #include "engine/ui/events/pointer_event.hpp"
 #include "game/claw/items/item_base.hpp"
 
+#include <array>
+
 namespace lumbrook::claw {
 
 /// Floats an item up through the machine, again and again, until a tap frees it.
 class ItemBubble final : public engine::Component, public engine::ui::ClickHandler {
 public:
+    static constexpr float INITIAL_ITEM_SCALE_OFFSET = 1.1f;
+    static constexpr float TARGET_POSITION_Y_OFFSET = 0.025f;
+    static constexpr engine::Seconds PULSATE_ANIMATION_TIME = 0.45f;
+    static constexpr engine::Seconds HIDE_ANIMATION_TIME = 0.15f;
+    static constexpr engine::Vec2 MOVE_SPEED_RANGE{0.045f, 0.115f};
+
     /// The listener takes the item over. With no listener, taps are ignored.
     engine::Event<ItemBase&> BubbleClicked;
 
@@ -37,15 +45,17 @@ public:
         return !IsHiding() && !IsDeactivated() && HasItem() && BubbleClicked.HasSubscribers();
     }
 
+    /// No pulsation runs, and it has been a while in this state.
+    bool IsAbleToPulsate() const;
+    bool IsReadyToShowUp() const { return _stateDuration >= _showDelay; }
+    /// Empty, and its hiding is over.
+    bool IsReadyToDeactivate() const;
+    bool HasReachedTarget() const;
+
     void OnPointerClick(const engine::ui::PointerEvent& event) override;
 
 private:
     enum class States { Waiting, Showing, Hiding, Deactivated };
-
-    bool IsAbleToPulsate() const;
-    bool IsReadyToShowUp() const { return _stateDuration >= _showDelay; }
-    bool IsReadyToDeactivate() const;
-    bool HasReachedTarget() const;
 
     void SetState(States state);
     void ShowUp();
@@ -66,6 +76,11 @@ private:
     engine::Seconds _stateDuration = 0;
     bool _hasAppeared = false;
     engine::Tween _pulsateSequence;
+    const std::array<engine::Vec3, 2> pulsateAnimationScale{engine::Vec3(0.96f, 1.04f, 1),
+                                                            engine::Vec3(1.03f, 0.97f, 1)};
+    /// Its full scale, by the size of its item.
+    const std::array<std::pair<ItemSize, float>, 3> scaleByItemSize{
+        {{ItemSize::Big, 1.0f}, {ItemSize::Medium, 0.55f}, {ItemSize::Small, 0.25f}}};
 };
 
 } // namespace lumbrook::claw

@@ -46,17 +46,10 @@ struct ClawSaveableItemsData {
     /// The loose items that the level started with.
     int initialItemsCount = 0;
 
-    /// None without a readable file, or if no loose egg is left in it: then the level is finished.
-    static std::optional<ClawSaveableItemsData> Load(HubAreaType area, const SpawnablesData& spawnables);
-    void Save(HubAreaType area) const;
-
     /// Whether a loose item, not one in a bubble, has one of these keys.
     bool HasAnyCapsules(std::span<const std::string> eggNames) const;
 
     ENGINE_RECORD(savedItems, initialItemsCount)
 };
-
-/// Once for each install: renames the Beach's kinds in a level that an earlier version saved, if there is one.
-void ValidateLevelData(HubAreaType area, ClawSaveableItemsData* saved);
 
 } // namespace lumbrook::claw

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/ordered_map.hpp"
 #include "game/claw/items/collected_item_data.hpp"
 
 #include <optional>
-#include <vector>
+#include <string>
 
 namespace lumbrook::claw {
 
@@ -11,7 +12,7 @@ namespace lumbrook::claw {
 /// the order in which each was first won.
 class InventoryItemsTracker {
 public:
-    static inline std::optional<std::vector<InventoryItemData>> Items;
+    static inline std::optional<engine::OrderedMap<std::string, InventoryItemData>> Items;
 
     static void Clear() { Items.reset(); }
 };

@@ -10,6 +10,8 @@
 #include "game/claw/level/level_generator.hpp"
 #include "game/claw/machine/background_manager.hpp"
 #include "game/foundation/effects/effects_manager.hpp"
+#include "game/foundation/saved_data/char_data_validator.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
 #include <algorithm>
@@ -19,9 +21,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float ITEM_IN_BUBBLE_Z_OFFSET = 0.05f;
 constexpr float RESTORED_BUBBLE_HEIGHT = -1;
-constexpr float CLAMPED_ITEMS_PHYSICS_RADIUS = 2;
 constexpr float TARGET_REACH = 1;
 
 SerializableVector2 PlaceOf(const Component& object) {
@@ -34,16 +34,39 @@ SerializableVector2 PlaceOf(const Component& object) {
 ItemsManager::ItemsManager(Node& itemsContainer, Node& itemBubblesContainer)
     : _itemsContainer(itemsContainer), _itemBubblesContainer(itemBubblesContainer) {}
 
-void ItemsManager::Init(const Services& services) {
-    _services = services;
-    if (services.currentClaw) {
-        _claw = services.currentClaw;
-    }
-    const BackgroundManager& walls = *services.background;
-    _itemsBounds = Rect::FromCorners({walls.LeftCollider().Position().x, walls.GroundCollider().Position().y},
-                                     {walls.RightCollider().Position().x, walls.CeilingCollider().Position().y});
-    _timeToUpdatePhysics = -services.config->PhysicsModeUpdateTime();
+void ItemsManager::Init(const GameConfig& configData, HubAreaType area, const BackgroundManager& background,
+                        const IClawProperties& claw, IEffectsManager& fxManager,
+                        const ClawGameSoundsPackData& soundsPack, Rect itemsBounds) {
+    _configData = &configData;
+    _currentArea = area;
+    _groundCollider = &background.GroundCollider();
+    _ceilingCollider = &background.CeilingCollider();
+    _claw = &claw;
+    _fxManager = &fxManager;
+    _soundsPack = &soundsPack;
+    _itemsBounds = itemsBounds;
+    _timeToUpdatePhysics = -configData.PhysicsModeUpdateTime();
     AdoptTrackedInventory();
+    isInitialized = true;
+    isDataValidated = PlayerData().IsClawGameDataValidated();
+}
+
+std::string ItemsManager::SaveFileName() const {
+    return fmt::format("{}_{}", ClawSaveableItemsData::TYPE_NAME, _currentArea);
+}
+
+void ItemsManager::ValidateLevelData(ClawSaveableItemsData* saved) {
+    if (_currentArea != HubAreaType::Beach || isDataValidated) {
+        return;
+    }
+    if (saved) {
+        for (SaveableItemData& record : saved->savedItems) {
+            record.SetNewKey(CharDataValidator::GetFixedType(record.key));
+        }
+        _fileManager.WriteData(*saved, SaveFileName());
+    }
+    isDataValidated = true;
+    PlayerData().SetClawGameDataValidated(true);
 }
 
 const SpawnableItemData& ItemsManager::GetRandomItemData(std::span<const SpawnableItemData> entries,
@@ -78,13 +101,13 @@ void ItemsManager::CreateNewLevel(const LevelData& level, const SpawnablesData& 
     // seed gives the level that it always gave.
     BuildLaidItems();
     _initialItemsCount = static_cast<int>(_items.size());
-    ValidateLevelData(_services.area, nullptr);
+    ValidateLevelData(nullptr);
 }
 
 void ItemsManager::SpawnItems(std::span<const ItemsSpawnData> groups,
                               const OrderedMap<std::string, ItemTemplate>& fallbacks, std::string_view bubbleSprite,
                               bool isBubble) {
-    const float groundWidth = _services.background->GroundCollider().Size().x;
+    const float groundWidth = _groundCollider->Size().x;
     for (LaidItem& laid : LaySpawnGroups(groups, *_spawnables, fallbacks, groundWidth, isBubble)) {
         laid.bubbleSprite = bubbleSprite;
         _laidItems.push_back(std::move(laid));
@@ -98,11 +121,13 @@ void ItemsManager::BuildLaidItems() {
 }
 
 bool ItemsManager::TryLoadSavedLevel(const SpawnablesData& spawnables) {
-    std::optional<ClawSaveableItemsData> saved = ClawSaveableItemsData::Load(_services.area, spawnables);
-    if (!saved) {
+    std::optional<ClawSaveableItemsData> saved;
+    // A level without a loose egg is finished.
+    if (!_fileManager.TryReadData(saved, SaveFileName()) ||
+        !saved->HasAnyCapsules(spawnables.GetSpawnableItemNames(ItemType::Egg))) {
         return false;
     }
-    ValidateLevelData(_services.area, &*saved);
+    ValidateLevelData(&*saved);
     for (SaveableItemData& record : saved->savedItems) {
         if (record.SpawnedInBubble()) {
             record.position.y = RESTORED_BUBBLE_HEIGHT;
@@ -136,59 +161,69 @@ void ItemsManager::SpawnLaidItem(const ItemTemplate& item, const SaveableItemDat
 }
 
 ItemBase& ItemsManager::SpawnItem(const ItemTemplate& item, Vec3 position, Node& parent) const {
-    return BuildItem(parent, item, position, _services.config->ItemPhysics(), _services.area);
+    return BuildItem(parent, item, position, _configData->ItemPhysics(), _currentArea);
 }
 
 ItemBubble& ItemsManager::SpawnBubble(const ItemTemplate& item, std::string_view sprite, Vec3 position, float delay,
                                       float threshold) {
     ItemBubble& bubble = BuildItemBubble(_itemBubblesContainer, position);
-    ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
+    ItemBase& inside = SpawnItem(item, position + Vec3(0, 0, ItemsManager::ITEM_IN_BUBBLE_Z_OFFSET), bubble.GetNode());
     inside.Collider().SetEnabled(false);
     inside.SetPhysicsType(BodyType::Kinematic);
-    bubble.Init(inside, delay, _itemsBounds.Max().y, threshold);
+    bubble.Init(inside, delay, _ceilingCollider->Position().y, threshold);
     bubble.SetBubbleSprite(sprite);
     return bubble;
 }
 
-void ItemsManager::SaveLevelItems() const {
-    ClawSaveableItemsData level{.initialItemsCount = _initialItemsCount};
+void ItemsManager::SaveLevelItems() {
+    _savedItems.clear();
     for (const ItemBase* item : _items) {
         if (!item->IsStatic()) {
-            level.savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
+            _savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
         }
     }
     for (const ItemBubble* bubble : _itemBubbles) {
         if (const ItemBase* item = bubble->Item()) {
-            level.savedItems.push_back(
+            _savedItems.push_back(
                 {item->Key(), bubble->Delay(), PlaceOf(*bubble), bubble->BubbleSpawnItemsThreshold()});
         }
     }
     InventoryItemsTracker::Items = _inventoryItemsData;
-    level.Save(_services.area);
+    _fileManager.WriteData(ClawSaveableItemsData{.savedItems = _savedItems, .initialItemsCount = _initialItemsCount},
+                           SaveFileName());
 }
 
 void ItemsManager::UpdateManually(bool isGameLoaded) {
-    if (std::erase_if(_items, [](const ItemBase* item) { return IsItemDeactivated(*item); }) > 0) {
-        UpdateFillPercentage();
-    }
-    if (_timeToUpdatePhysics >= _services.config->PhysicsModeUpdateTime() && !_claw->IsCollectingItems()) {
-        for (ItemBase* item : _items) {
-            item->SetPhysicsType(_services.config->DefaultPhysicsState());
+    const GameConfig& config = *_configData;
+    for (std::size_t index = 0; index < _items.size();) {
+        ItemBase& item = *_items[index];
+        if (IsItemDeactivated(item)) {
+            _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(index));
+            UpdateFillPercentage();
+            continue;
         }
-        for (ItemBase* item : _items) {
-            TryFixItemPosition(*item);
+        // A repaired item wakes its neighbours and restarts the timer, so those after it stay awake.
+        if (_timeToUpdatePhysics >= config.PhysicsModeUpdateTime() && !_claw->IsCollectingItems()) {
+            item.SetPhysicsType(config.DefaultPhysicsState());
+            TryFixItemPosition(item);
         }
-    }
-    for (ItemBase* item : _items) {
-        item->UpdateManually();
+        item.UpdateManually();
+        ++index;
     }
     _timeToUpdatePhysics += Time::Delta();
 
-    if (isGameLoaded) {
-        std::erase_if(_itemBubbles, std::mem_fn(&ItemBubble::IsDeactivated));
-        for (ItemBubble* bubble : _itemBubbles) {
-            bubble->UpdateManually(_fillPercentage);
+    if (!isGameLoaded) {
+        return;
+    }
+    for (std::size_t index = 0; index < _itemBubbles.size();) {
+        ItemBubble& bubble = *_itemBubbles[index];
+        if (bubble.IsDeactivated()) {
+            bubble.BubbleClicked.Unsubscribe(_bubbleTaps);
+            _itemBubbles.erase(_itemBubbles.begin() + static_cast<std::ptrdiff_t>(index));
+            continue;
         }
+        bubble.UpdateManually(_fillPercentage);
+        ++index;
     }
 }
 
@@ -196,10 +231,18 @@ void ItemsManager::ClearState() {
     StopPhysicsModeUpdateRoutine();
     TogglePhysics(false, 0);
     ClearItemBubblesEvents();
+    isInitialized = false;
 }
 
 void ItemsManager::Reinitialize() {
     AddItemBubblesEvents();
+    isInitialized = true;
+}
+
+void ItemsManager::OnDestroy() {
+    if (isInitialized) {
+        ClearState();
+    }
 }
 
 void ItemsManager::AddItemBubblesEvents() {
@@ -210,6 +253,7 @@ void ItemsManager::AddItemBubblesEvents() {
 }
 
 void ItemsManager::ClearItemBubblesEvents() {
+    // Ends the taps of every bubble at once, including those of bubbles the scene has already destroyed.
     _bubbleTaps.Renew();
 }
 
@@ -224,10 +268,10 @@ void ItemsManager::TogglePhysics(bool isEnabled, Seconds timer) {
     }
     const bool isFieldClaw = _claw->Type() == ClawType::RainbowVacuum || _claw->Type() == ClawType::Magnet;
     for (ItemBase* item : ActiveItems()) {
-        if (IsItemPhysicsUpdatable(item->Position())) {
+        if (IsItemPhysicsUpdatable(item->GetNode().Position())) {
             item->SetPhysicsType(BodyType::Dynamic);
             if (isFieldClaw) {
-                item->Collider().SetGravityScale(_services.config->MaxGravityScale());
+                item->Collider().SetGravityScale(_configData->MaxGravityScale());
             }
         }
     }
@@ -245,8 +289,11 @@ Routine ItemsManager::TogglePhysicsLater(bool isEnabled, Seconds timer, Seconds 
     TogglePhysics(isEnabled, timer);
 }
 
-void ItemsManager::TogglePhysicsAtPosition(Vec2 position, float radius, Seconds timer) {
+void ItemsManager::TogglePhysicsAtPosition(bool isEnabled, Vec2 position, float radius, Seconds timer) {
     _timeToUpdatePhysics = timer;
+    if (!isEnabled) {
+        return;
+    }
     for (ItemBase* item : ActiveItems()) {
         if (glm::distance(item->Position(), position) < radius) {
             item->SetPhysicsType(BodyType::Dynamic);
@@ -255,7 +302,7 @@ void ItemsManager::TogglePhysicsAtPosition(Vec2 position, float radius, Seconds 
 }
 
 void ItemsManager::AddExplosionForceAtPosition(Vec2 position, Seconds timer) {
-    const GameConfig& config = *_services.config;
+    const GameConfig& config = *_configData;
     _timeToUpdatePhysics = timer;
     for (ItemBase* item : ActiveItems()) {
         if (std::ranges::count(_claw->CollectedItems(), item) > 0 ||
@@ -276,14 +323,15 @@ void ItemsManager::TryFixItemPosition(ItemBase& item) {
     }
     const ICollideable& target = GetTargetAtPosition(item.Position().x);
     const Vec2 place = target.Position() + Vec2(0, target.Radius() + item.Radius());
-    TogglePhysicsAtPosition(place, CLAMPED_ITEMS_PHYSICS_RADIUS, _services.config->PhysicsModeUpdateTime() / 1.5f);
+    TogglePhysicsAtPosition(true, place, ItemsManager::CLAMPED_ITEMS_PHYSICS_RADIUS,
+                            _configData->PhysicsModeUpdateTime() / 1.5f);
     item.SetPosition(place);
     item.SetPhysicsType(BodyType::Dynamic);
-    item.Collider().SetGravityScale(_services.config->MaxGravityScale());
+    item.Collider().SetGravityScale(_configData->MaxGravityScale());
 }
 
 void ItemsManager::PopItemBubble(ItemBase& item) {
-    const GameConfig& config = *_services.config;
+    const GameConfig& config = *_configData;
     const Vec3 position{item.Position(), 0};
     _timeToUpdatePhysics = 0;
     item.GetNode().SetParent(_itemsContainer, Keep::Local);
@@ -293,14 +341,14 @@ void ItemsManager::PopItemBubble(ItemBase& item) {
     item.SetPhysicsType(BodyType::Dynamic);
     item.AddExplosionForce(config.ExplosionForce() / 2, config.ExplosionRadius() / 3, Vec2(position) + 1.0f);
     OnItemCollisionIgnore.Raise(item.Collider(), config.IgnoredColliderDelay());
-    _services.effects->PlayEffect(EffectType::BubbleExplode, position);
-    PlaySound(ClawGameSound::PopBubble, *_services.soundsPack, position);
+    _fxManager->PlayEffect(EffectType::BubbleExplode, position);
+    PlaySound(ClawGameSound::PopBubble, *_soundsPack, position);
     _items.push_back(&item);
     UpdateFillPercentage();
 }
 
 ICollideable& ItemsManager::GetTargetAtPosition(float x) const {
-    ICollideable* target = &_services.background->GroundCollider();
+    ICollideable* target = &*_groundCollider;
     for (ItemBase* item : _items) {
         if (IsTargetable(*item) && item->Position().y > target->Position().y &&
             std::abs(item->Position().x - x) < TARGET_REACH) {
@@ -317,7 +365,7 @@ ICollideable& ItemsManager::GetRandomTargetInRange(float range) const {
             targets.push_back(item);
         }
     }
-    return targets.empty() ? _services.background->GroundCollider() : *Random::Pick(targets);
+    return targets.empty() ? *_groundCollider : *Random::Pick(targets);
 }
 
 bool ItemsManager::IsAnyItemOfTypeExists(ItemType type, bool checkBubbles) const {
@@ -355,12 +403,12 @@ bool ItemsManager::IsItemCollisionIgnored(const RigidBody& collider) const {
     return _claw->IsCollisionIgnored(collider);
 }
 
-bool ItemsManager::IsItemPhysicsUpdatable(Vec2 position) const {
+bool ItemsManager::IsItemPhysicsUpdatable(Vec3 position) const {
     return _claw->IsInsidePhysicsBounds(position);
 }
 
 bool ItemsManager::IsItemIgnoredByInventory(ItemType type) {
-    return IsItemPowerUp(type);
+    return std::ranges::count(ignoredTypesByInventory, type) > 0;
 }
 
 void ItemsManager::UpdateFillPercentage() {

@@ -42,11 +42,10 @@ bool ItemsManager::TryUpdateInventoryData(const CollectedItemData& item) {
     if (IsItemIgnoredByInventory(item.type)) {
         return false;
     }
-    const auto entry = std::ranges::find(_inventoryItemsData, item.name, &InventoryItemData::name);
-    if (entry == _inventoryItemsData.end()) {
-        _inventoryItemsData.push_back({item});
-    } else {
+    if (InventoryItemData* entry = _inventoryItemsData.Find(item.name)) {
         entry->IncreaseTotalAmount();
+    } else {
+        _inventoryItemsData[item.name] = InventoryItemData{item};
     }
     return true;
 }
@@ -58,7 +57,7 @@ void ItemsManager::SaveCollectedItemsSoFar() const {
     RewardsSavedDataManagerBase& box = RewardsData();
     std::vector<PombleType> capsules;
     std::vector<FoodTypes> food;
-    for (const InventoryItemData& entry : _inventoryItemsData) {
+    for (const InventoryItemData& entry : InventoryItemsData()) {
         int& paid = PaidAmounts()[entry.name];
         const int amount = entry.totalAmount - std::exchange(paid, entry.totalAmount);
         if (amount <= 0) {

@@ -12,8 +12,6 @@ namespace {
 using namespace engine;
 using Groups = std::vector<ItemsSpawnData>;
 
-constexpr float ITEMS_SPAWN_PADDING = 1;
-
 float TotalWeight(const ItemsSpawnData& group) {
     float total = 0;
     for (const SpawnableItemData& entry : group.ItemsData()) {
@@ -27,7 +25,7 @@ class RowCursor {
 public:
     RowCursor(const SpawnablesData& spawnables, const engine::OrderedMap<std::string, ItemTemplate>& fallbacks,
               float groundWidth, bool isBubble)
-        : _spawnables(spawnables), _fallbacks(fallbacks), _reach(groundWidth / 2 - ITEMS_SPAWN_PADDING),
+        : _spawnables(spawnables), _fallbacks(fallbacks), _reach(groundWidth / 2 - ItemsManager::ITEMS_SPAWN_PADDING),
           _isBubble(isBubble) {}
 
     void Lay(const ItemsSpawnData& group, std::vector<LaidItem>& laid) {

@@ -8,12 +8,6 @@ namespace {
 
 using namespace engine;
 
-/// A squared distance.
-constexpr float MAGNITUDE_THRESHOLD = 0.01f;
-constexpr float SWING_LENGTH = 0.05f;
-constexpr float SWING_MULTIPLIER = 100;
-constexpr float SWING_ROTATION_OFFSET = -2.5f;
-
 } // namespace
 
 BackgroundAnimation::BackgroundAnimation(Node& picture, const PropPath& path)
@@ -21,13 +15,15 @@ BackgroundAnimation::BackgroundAnimation(Node& picture, const PropPath& path)
 
 void BackgroundAnimation::UpdateManually() {
     const Vec2 left = (_hasChangedDirection ? _initialPosition : _path.targetPoint) - Vec2(_picture->LocalPosition());
-    if (glm::dot(left, left) <= MAGNITUDE_THRESHOLD) {
+    if (glm::dot(left, left) <= BackgroundAnimation::MAGNITUDE_THRESHOLD) {
         TurnOrRestart();
         return;
     }
     _picture->SetLocalPosition({Lerp(_initialPosition, _path.targetPoint, PingPong(_progress, 1)), 0});
     if (_path.swing) {
-        _picture->SetLocalAngle(PingPong(_progress, SWING_LENGTH) * SWING_MULTIPLIER + SWING_ROTATION_OFFSET);
+        _picture->SetLocalAngle(PingPong(_progress, BackgroundAnimation::SWING_LENGTH) *
+                                    BackgroundAnimation::SWING_MULTIPLIER +
+                                BackgroundAnimation::SWING_ROTATION_OFFSET);
     }
     _progress += _path.speed * Time::Delta();
 }

@@ -10,8 +10,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds FADE_DURATION = 0.5f;
-
 } // namespace
 
 void BackgroundManager::Init(const LoadableBackgroundObjects& objects, const Node& targetForParallax) {
@@ -42,9 +40,8 @@ void BackgroundManager::ToggleFade(bool isEnabled, FadeColor color) {
     tween::Kill(fade);
     fade.SetEnabled(true);
     fade.SetColor(isEnabled ? _parts.fadeOutColor : dimmed);
-    tween::Tint(fade, isEnabled ? dimmed : _parts.fadeOutColor, FADE_DURATION).OnComplete([&fade, isEnabled] {
-        fade.SetEnabled(isEnabled);
-    });
+    tween::Tint(fade, isEnabled ? dimmed : _parts.fadeOutColor, BackgroundManager::FADE_DURATION)
+        .OnComplete([&fade, isEnabled] { fade.SetEnabled(isEnabled); });
 }
 
 } // namespace lumbrook::claw

@@ -18,6 +18,8 @@ enum class FadeColor { Purple, Blue };
 /// The inside of the machine: its walls, its scenery, the veil that dims the scenery, and its touch area.
 class BackgroundManager final : public engine::Component {
 public:
+    static constexpr engine::Seconds FADE_DURATION = 0.5f;
+
     struct Definition {
         engine::Renderer* fadeRenderer = nullptr;
         engine::Color fadeInPurple{};

@@ -10,9 +10,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float MAX_MOVEMENT_SPEED = 15;
-constexpr float MOVEMENT_SPEED_MODIFIER = 20;
-
 } // namespace
 
 float CameraController::ScreenWidthOffset() {
@@ -52,7 +49,8 @@ void CameraController::UpdatePositionX(float inputPositionX) {
         depth = (inputPositionX - offset) / offset;
     }
     if (depth != 0) {
-        MoveBy(Clamp(depth * Time::SmoothDelta() * MOVEMENT_SPEED_MODIFIER, -MAX_MOVEMENT_SPEED, MAX_MOVEMENT_SPEED));
+        MoveBy(Clamp(depth * Time::SmoothDelta() * CameraController::MOVEMENT_SPEED_MODIFIER,
+                     -CameraController::MAX_MOVEMENT_SPEED, CameraController::MAX_MOVEMENT_SPEED));
     }
     _lastInputPosition = inputPositionX;
 }

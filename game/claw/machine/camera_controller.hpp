@@ -10,6 +10,9 @@ namespace lumbrook::claw {
 /// Pans the camera on its node while the claw is in an outer quarter of the screen, never beyond the machine.
 class CameraController final : public engine::Component, public ICameraController {
 public:
+    static constexpr float MAX_MOVEMENT_SPEED = 15;
+    static constexpr float MOVEMENT_SPEED_MODIFIER = 20;
+
     explicit CameraController(engine::Camera& gameCamera) : _gameCamera(gameCamera) {}
 
     engine::Camera& GameCamera() const override { return _gameCamera; }

@@ -7,37 +7,46 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds HINT_WAIT_TIME = 20;
-
 /// Never finishes by itself: the first grab completes it.
 class GrabButtonTutorial final : public ClawTutorialBase {
 public:
-    explicit GrabButtonTutorial(UIManager& uiManager) : _uiManager(uiManager) {}
+    static constexpr Seconds HINT_WAIT_TIME = 20;
+
+    explicit GrabButtonTutorial(UIManager& uiManager) : uiManager(uiManager) {}
 
     ClawTutorials Tutorial() const override { return ClawTutorials::GrabButtonTutorial; }
     bool CanExecute() override { return true; }
-    void Clear() override { _waitForHintRoutine.Stop(); }
+
+    void Clear() override {
+        ClawTutorialBase::Clear();
+        StopWaiting();
+    }
 
     bool TryExecute(bool canActivate) override {
-        Clear();
+        StopWaiting();
         if (!canActivate) {
             return false;
         }
-        _waitForHintRoutine = StartAsync(this, WaitForHint());
+        // The HUD runs the wait, which ends with it.
+        waitForHintRoutine = uiManager.StartRoutine(WaitForHint());
         return isActive;
     }
 
 private:
+    void StopWaiting() { std::exchange(waitForHintRoutine, {}).Stop(); }
+
     Routine WaitForHint() {
-        co_await WaitSeconds(HINT_WAIT_TIME);
-        _uiManager.ShowHintOverButton(ButtonType::Grab);
+        co_await WaitSeconds(waitForHintTime);
+        uiManager.ShowHintOverButton(ButtonType::Grab);
+        waitForHintRoutine = {};
         isActive = true;
     }
 
-    UIManager& _uiManager;
-    RoutineHandle _waitForHintRoutine;
+    UIManager& uiManager;
     /// The hint has shown.
     bool isActive = false;
+    RoutineHandle waitForHintRoutine;
+    const Seconds waitForHintTime = HINT_WAIT_TIME;
 };
 
 } // namespace

@@ -10,7 +10,7 @@ class UIManager;
 class ClawTutorialBase : public TutorialBase<ClawTutorials> {};
 
 /// The claw game's one lesson: a player who has never grabbed is shown the grab button.
-class ClawTutorialsManager final : public TutorialsManagerBase<ClawTutorials> {
+class ClawTutorialsManager final : public TutorialsManagerBase<ClawTutorials, ClawTutorialBase> {
 public:
     explicit ClawTutorialsManager(UIManager& uiManager);
 };

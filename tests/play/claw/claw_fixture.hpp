@@ -5,6 +5,7 @@
 #include "game/claw/claws/claw_controller_base.hpp"
 #include "game/claw/game_manager.hpp"
 #include "game/claw/level/items_manager.hpp"
+#include "game/foundation/files/binary_file_manager.hpp"
 #include "tests/play/navigation.hpp"
 #include "tests/play/setup.hpp"
 #include "tools/drive/driver.hpp"
@@ -25,7 +26,12 @@ public:
         for (const auto& [key, x] : things) {
             others.push_back({.key = key, .position = {x, -3.5f}});
         }
-        ClawSaveableItemsData{others, static_cast<int>(things.size())}.Save(PlayerData().CurrentArea());
+        WriteLevel({others, static_cast<int>(things.size())}, PlayerData().CurrentArea());
+    }
+
+    /// As the machine leaves it.
+    static void WriteLevel(const ClawSaveableItemsData& level, HubAreaType area) {
+        BinaryFileManager().WriteData(level, fmt::format("{}_{}", ClawSaveableItemsData::TYPE_NAME, area));
     }
 
     void Enter(float energy, HubAreaType area = HubAreaType::Home) {

@@ -7,6 +7,9 @@
 #include "engine/ui/screen_space.hpp"
 #include "game/claw/claws/dynamic_difficulty_manager.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
+#include "game/claw/hud/power_ups/power_up_panel.hpp"
+#include "game/claw/hud/ui_manager.hpp"
+#include "game/claw/items/item_bubble.hpp"
 #include "game/claw/machine/camera_controller.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/sound/sound_manager.hpp"
@@ -119,18 +122,17 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
         SCOPED_TRACE(NameOf(type));
         Lay({{ToString(type), 0}, {"Apple", 5}, SPARE_EGG});
         Enter(5);
-        // None is in store: its socket shows a faded icon, lit only while its claw is in play.
-        const auto iconAlpha = [type] {
-            return FindNode(ToString(type) + "Button/Picture")->Get<ui::Image>()->GetColor().a;
-        };
-        EXPECT_LT(iconAlpha(), 0.5f);
+        // None is in store: its socket shows no count and cannot be pressed, though it lights up for its claw.
+        PowerUpButton* const* found = Scenes::Root().GetInChildren<PowerUpPanel>()->PowerUpButtons().Find(type);
+        ASSERT_TRUE(found);
+        const PowerUpButton& button = **found;
+        EXPECT_FALSE(button.BorderRect().IsActiveSelf());
+        EXPECT_FALSE(button.Interactable());
         EXPECT_EQ(Grab(), Names{ToString(type)});
         ASSERT_TRUE(BecomesReady());
         ASSERT_EQ(Claw().Type(), type);
-        const auto& button = *FindNode(ToString(type) + "Button")->Get<PowerUpButton>();
         EXPECT_TRUE(button.IsSelected());
         EXPECT_FALSE(button.Interactable());
-        EXPECT_EQ(iconAlpha(), 1);
 
         MoveTo(5);
         // The magnet pulls and the vacuum sucks only while they grab, and then fall back to their resting force.
@@ -160,7 +162,7 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
         }
         EXPECT_EQ(Claw().Type(), ClawType::BasicClaw);
         EXPECT_FALSE(button.IsSelected());
-        EXPECT_LT(iconAlpha(), 0.5f);
+        EXPECT_FALSE(button.BorderRect().IsActiveSelf());
         EXPECT_FLOAT_EQ(Energy(), 4);
     }
 }
@@ -168,10 +170,14 @@ TEST_F(ClawGame, APowerUpBringsItsClawForFreeGrabsAndThenTheBasicOneReturns) {
 TEST_F(ClawGame, ATappedBubbleDropsItsItem) {
     Lay({SPARE_EGG}, {{.key = "Donut", .spawnDelay = 0, .position = {5, 3}, .bubbleSpawnItemsThreshold = 1}});
     Enter(2);
+    const engine::Ref<ItemBubble> bubble = FindNode("Bubble")->Get<ItemBubble>();
     _app.Tap("Bubble");
     _app.Wait(2);
     EXPECT_FALSE(FindNode("Bubble"));
     EXPECT_NEAR(FindNode("Items/Donut")->Position().y, -3.75f, 0.1f);
+    // Once out of play it takes no more taps.
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->BubbleClicked.HasSubscribers());
 }
 
 TEST_F(ClawGame, BubblesCountOnlyWhenAskedForAndAnEmptyOneIsABalloon) {
@@ -206,6 +212,29 @@ TEST_F(ClawGame, TheItemsOfOneGrabShrinkTogetherAndThenHide) {
     _app.Wait(1);
     EXPECT_FALSE(coins[0]->IsActiveSelf());
     EXPECT_FALSE(coins[1]->IsActiveSelf());
+}
+
+TEST_F(ClawGame, ThePombleCheersABigCatchFacingTheClawAndSkipsASmallOne) {
+    Lay({{"Coin", 0}, {"PinkyHeart", 4}, SPARE_EGG});
+    Enter(3);
+    ASSERT_TRUE(BecomesReady());
+    _app.Tap("Grab");
+    _app.Step(2);
+    EXPECT_TRUE(FindNode("PopUpPomble")) << "It waits at zero scale";
+    _app.Wait(2.1f);
+    EXPECT_FALSE(FindNode("PopUpPomble")) << "A coin is not cheered";
+
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(4);
+    _app.Tap("Grab");
+    // Grown, and not yet shrinking.
+    _app.Wait(3);
+    const Node* pomble = FindNode("PopUpPomble");
+    ASSERT_TRUE(pomble);
+    const float clawX = Camera::Main()->WorldToScreen(Claw().Position()).x;
+    EXPECT_NEAR(ui::ScreenPointOf(*pomble).x, clawX - UIManager::POMBLE_POSITION_OFFSET, 1)
+        << "Away from the left side it stands to the claw's left";
+    EXPECT_EQ(pomble->LocalScale(), UIManager::FLIPPED_X_SCALE);
 }
 
 TEST_F(ClawGame, AClawPassesThroughAnItemUntilTheNextGrabHasBegunOnceTheDelayIsOver) {
@@ -287,7 +316,7 @@ TEST_F(ClawGame, TheShooterScattersAFullPile) {
     _app.Tap("HomeButton");
     ASSERT_TRUE(Reaches("Home"));
     pile.push_back({.key = SPARE_EGG.first, .position = {SPARE_EGG.second, -3.5f}});
-    ClawSaveableItemsData{pile, count}.Save(HubAreaType::Home);
+    WriteLevel({pile, count}, HubAreaType::Home);
     Enter(5);
     MoveTo(top.position.x);
     Grab();
@@ -340,14 +369,42 @@ TEST_F(ClawGame, LeavingInTheMiddleOfAVacuumGrabKeepsWhatItHasSwallowed) {
     EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 1);
 }
 
+TEST_F(ClawGame, WhatTheVacuumHasSwallowedIsWonWhereverItEndsTheGrab) {
+    Lay({{"RainbowVacuum", 0}, {"Spark", 5}, SPARE_EGG});
+    Enter(3);
+    Grab();
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(5);
+    std::optional<Names> names;
+    const engine::Lifetime listening;
+    Claw().OnItemsRelease.Subscribe(listening, [&](std::span<const CollectedItemData> prizes) {
+        names.emplace();
+        std::ranges::transform(prizes, std::back_inserter(*names), &CollectedItemData::name);
+    });
+    _app.Tap("Grab");
+    ASSERT_TRUE(_app.WaitUntil([] { return !Claw().CollectedItems().empty(); }, 3));
+    // It has vanished already: out of the detector's reach it would be lost, neither won nor back in the machine.
+    ItemBase& swallowed = *Claw().CollectedItems().front();
+    ASSERT_TRUE(swallowed.IsStatic());
+    swallowed.GetNode().SetPosition(swallowed.GetNode().Position() + Vec3(0, 6, 0));
+    ASSERT_TRUE(_app.WaitUntil([&] { return names.has_value(); }, 5));
+    EXPECT_EQ(*names, Names{"Spark"});
+}
+
 TEST_F(ClawGame, TheGameGetsEasierAsTheEnergyRunsOut) {
     Lay({SPARE_EGG});
     Enter(3);
     using enum DifficultyTypes;
     for (const auto& [energy, difficulty] : {std::pair(4.0f, Hard), std::pair(3.9f, Normal), std::pair(2.99f, Easy)}) {
         HubData().SetEnergy(energy);
-        EXPECT_EQ(DynamicDifficultyManager::TryGetDifficulty(), difficulty) << energy;
+        DifficultyTypes chosen{};
+        EXPECT_TRUE(DynamicDifficultyManager::TryGetDifficulty(chosen));
+        EXPECT_EQ(chosen, difficulty) << energy;
     }
+    DynamicDifficultyManager::IsEnabled = false;
+    DifficultyTypes chosen = Hard;
+    EXPECT_FALSE(DynamicDifficultyManager::TryGetDifficulty(chosen));
+    EXPECT_EQ(chosen, Easy);
 }
 
 TEST_F(ClawGame, AnOldBeachLevelHasItsKindsRenamedOnlyOnce) {

@@ -3,14 +3,8 @@
 #include "game/claw/claws/animators/keyframe_tweens.hpp"
 
 namespace lumbrook::claw {
-namespace {
 
 using namespace engine;
-
-constexpr float GRAB_ANIM_HEIGHT_OFFSET = -3.5f;
-constexpr float MIN_CLAW_HEIGHT = -5.7f;
-
-} // namespace
 
 void BigClawsAnimator::PlayIdleAnimation() {
     if (CurrentAnimation() == ClawAnimationType::Grab) {
@@ -27,6 +21,19 @@ Tween BigClawsAnimator::PlayTweenSequence(ClawAnimationType, const BigClawsAnima
     tweens.With(tween::MoveY(Pivot(), height, keyframe.time));
     PlayOnStart(tweens, keyframe.ClawsAnimation(), keyframe.IsClawsAnimationLooped());
     return tweens.Sequence();
+}
+
+std::optional<std::string_view> BigClawsAnimator::GetAnimationReferenceAsset(BigClawsAnimationTypes type) const {
+    switch (type) {
+    case BigClawsAnimationTypes::Idle: return idleAnimation;
+    case BigClawsAnimationTypes::Grab: return grabAnimation;
+    case BigClawsAnimationTypes::Release: return releaseAnimation;
+    case BigClawsAnimationTypes::MoveLeftStart: return moveLeftStart;
+    case BigClawsAnimationTypes::MoveLeftLoop: return moveLeftLoop;
+    case BigClawsAnimationTypes::MoveRightStart: return moveRightStart;
+    case BigClawsAnimationTypes::MoveRightLoop: return moveRightLoop;
+    }
+    return std::nullopt;
 }
 
 } // namespace lumbrook::claw

@@ -29,6 +29,9 @@ struct BigClawsAnimationData : ClawAnimationDataBase {
 /// Raises and lowers the big claws, whose rig does the rest. The rig hangs well above the pivot.
 class BigClawsAnimator final : public ClawSpineAnimatorBase<BigClawsAnimationTypes, BigClawsAnimationData> {
 public:
+    static constexpr float GRAB_ANIM_HEIGHT_OFFSET = -3.5f;
+    static constexpr float MIN_CLAW_HEIGHT = -5.7f;
+
     BigClawsAnimator(ClawAnimatorParts parts, ClawKeyframes<BigClawsAnimationData> keyframes,
                      engine::SkeletonRenderer& rig)
         : ClawSpineAnimatorBase(std::move(parts), std::move(keyframes), rig) {}
@@ -38,9 +41,16 @@ public:
 
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType type, const BigClawsAnimationData& keyframe) override;
-    std::optional<std::string_view> GetAnimationReferenceAsset(BigClawsAnimationTypes type) const override {
-        return engine::NameOf(type);
-    }
+    std::optional<std::string_view> GetAnimationReferenceAsset(BigClawsAnimationTypes type) const override;
+
+    // The rig's animations, one for each type.
+    std::string idleAnimation = "Idle";
+    std::string grabAnimation = "Grab";
+    std::string releaseAnimation = "Release";
+    std::string moveLeftStart = "MoveLeftStart";
+    std::string moveLeftLoop = "MoveLeftLoop";
+    std::string moveRightStart = "MoveRightStart";
+    std::string moveRightLoop = "MoveRightLoop";
 };
 
 } // namespace lumbrook::claw

@@ -8,18 +8,23 @@
 namespace lumbrook::claw {
 
 /// A claw animator whose claw is partly a rig: a keyframe may start one of the rig's animations. The flash and the
-/// exhausted colour reach the rig as they reach every other tinted part of the claw.
+/// exhausted colour reach the rig along with the claw's other tinted parts.
 template <class TAnimationTypes, class TAnimationData>
 class ClawSpineAnimatorBase : public ClawAnimatorBase<TAnimationData> {
 protected:
     ClawSpineAnimatorBase(ClawAnimatorParts parts, ClawKeyframes<TAnimationData> keyframes,
                           engine::SkeletonRenderer& skeleton)
-        : ClawAnimatorBase<TAnimationData>(std::move(parts), std::move(keyframes)), _skeleton(skeleton) {}
+        : ClawAnimatorBase<TAnimationData>(std::move(parts), std::move(keyframes)), skeletonAnimation(skeleton) {}
+
+    void OnColorOverlayUpdate(engine::Color color) override {
+        ClawAnimatorBase<TAnimationData>::OnColorOverlayUpdate(color);
+        skeletonAnimation.SetOverlayColor(color);
+    }
 
     /// The rig's animation of that type, if it has one.
     virtual std::optional<std::string_view> GetAnimationReferenceAsset(TAnimationTypes type) const = 0;
 
-    engine::AnimationState& SkeletonAnimationState() const { return _skeleton.Tracks(); }
+    engine::AnimationState& SkeletonAnimationState() const { return skeletonAnimation.Tracks(); }
     /// On the rig's first track.
     bool IsSkeletonPlayingAnimation(TAnimationTypes type) const {
         const std::optional<std::string_view> animation = GetAnimationReferenceAsset(type);
@@ -36,8 +41,8 @@ protected:
         });
     }
 
-private:
-    engine::SkeletonRenderer& _skeleton;
+    /// The rig; tinted here, not among the claw's other renderers.
+    engine::SkeletonRenderer& skeletonAnimation;
 };
 
 } // namespace lumbrook::claw

@@ -23,23 +23,32 @@ class MagnetAnimator final : public ClawSpineAnimatorBase<BlobAnimationTypes, Ma
 public:
     MagnetAnimator(ClawAnimatorParts parts, ClawKeyframes<MagnetAnimationData> keyframes,
                    engine::SkeletonRenderer& blob, engine::Node& magnetFX)
-        : ClawSpineAnimatorBase(std::move(parts), std::move(keyframes), blob), _magnetFX(magnetFX) {}
+        : ClawSpineAnimatorBase(std::move(parts), std::move(keyframes), blob), magnetFX(magnetFX) {}
 
 private:
     std::optional<std::string_view> GetAnimationReferenceAsset(BlobAnimationTypes type) const override {
-        return type == BlobAnimationTypes::InAir ? "InAir01" : engine::NameOf(type);
+        switch (type) {
+        case BlobAnimationTypes::Idle: return idleBlobAnimation;
+        case BlobAnimationTypes::Jump: return jumpBlobAnimation;
+        case BlobAnimationTypes::InAir: return inAirBlobAnimation;
+        }
+        return std::nullopt;
     }
 
     engine::Tween PlayTweenSequence(ClawAnimationType, const MagnetAnimationData& keyframe) override {
         const KeyframeTweens tweens(ResetSequence(), keyframe);
         tweens.Turning(Pivot(), keyframe.rotation)
             .Placing(Pivot())
-            .With(engine::tween::Scale(_magnetFX, keyframe.MagnetFXScale(), keyframe.time));
+            .With(engine::tween::Scale(magnetFX, keyframe.MagnetFXScale(), keyframe.time));
         PlayOnStart(tweens, keyframe.BlobAnimation(), keyframe.IsBlobAnimationLooped());
         return tweens.Sequence();
     }
 
-    engine::Node& _magnetFX;
+    std::string idleBlobAnimation = "Idle";
+    std::string jumpBlobAnimation = "Jump";
+    std::string inAirBlobAnimation = "InAir01";
+    /// The visible field.
+    engine::Node& magnetFX;
 };
 
 } // namespace lumbrook::claw

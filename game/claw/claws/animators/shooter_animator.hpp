@@ -23,7 +23,7 @@ struct ShooterAnimationData : ClawAnimationDataBase {
 class ShooterAnimator final : public ClawAnimatorBase<ShooterAnimationData> {
 public:
     ShooterAnimator(ClawAnimatorParts parts, ClawKeyframes<ShooterAnimationData> keyframes, engine::Node& container)
-        : ClawAnimatorBase(std::move(parts), std::move(keyframes)), _container(container) {}
+        : ClawAnimatorBase(std::move(parts), std::move(keyframes)), container(container) {}
 
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType, const ShooterAnimationData& keyframe) override {
@@ -33,7 +33,7 @@ private:
             tweens.Turning(Pivot(), angle);
         }
         return tweens.Placing(Pivot())
-            .With(engine::tween::LocalMoveY(_container, keyframe.ContainerHeight(), keyframe.time))
+            .With(engine::tween::LocalMoveY(container, keyframe.ContainerHeight(), keyframe.time))
             .Sequence();
     }
 
@@ -44,7 +44,8 @@ private:
         return _rotationOverride;
     }
 
-    engine::Node& _container;
+    /// The shooter's balloons.
+    engine::Node& container;
 };
 
 } // namespace lumbrook::claw

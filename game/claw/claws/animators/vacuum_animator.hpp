@@ -16,26 +16,28 @@ struct VacuumAnimationData : ClawAnimationDataBase {
     ENGINE_RECORD(rotation, height, scale, easeType, time, smileEmoteAlpha, happyEmoteAlpha, emoteScale)
 };
 
-/// Moves the rainbow vacuum and changes its face. Both faces have one parent.
+/// Moves the rainbow vacuum and changes its face.
 class VacuumAnimator final : public ClawAnimatorBase<VacuumAnimationData> {
 public:
-    VacuumAnimator(ClawAnimatorParts parts, ClawKeyframes<VacuumAnimationData> keyframes, engine::Renderer& smileEmote,
-                   engine::Renderer& happyEmote)
-        : ClawAnimatorBase(std::move(parts), std::move(keyframes)), _smileEmote(smileEmote), _happyEmote(happyEmote) {}
+    VacuumAnimator(ClawAnimatorParts parts, ClawKeyframes<VacuumAnimationData> keyframes, engine::Node& emotesParent,
+                   engine::Renderer& smileEmote, engine::Renderer& happyEmote)
+        : ClawAnimatorBase(std::move(parts), std::move(keyframes)), emotesParent(emotesParent),
+          smileEmoteRenderer(smileEmote), happyEmoteRenderer(happyEmote) {}
 
 private:
     engine::Tween PlayTweenSequence(ClawAnimationType, const VacuumAnimationData& keyframe) override {
         return KeyframeTweens(ResetSequence(), keyframe)
-            .With(engine::tween::Fade(_smileEmote, keyframe.SmileEmoteAlpha(), keyframe.time))
-            .With(engine::tween::Fade(_happyEmote, keyframe.HappyEmoteAlpha(), keyframe.time))
-            .With(engine::tween::Scale(*_smileEmote.GetNode().Parent(), keyframe.EmoteScale(), keyframe.time))
+            .With(engine::tween::Fade(smileEmoteRenderer, keyframe.SmileEmoteAlpha(), keyframe.time))
+            .With(engine::tween::Fade(happyEmoteRenderer, keyframe.HappyEmoteAlpha(), keyframe.time))
+            .With(engine::tween::Scale(emotesParent, keyframe.EmoteScale(), keyframe.time))
             .Turning(Pivot(), keyframe.rotation)
             .Placing(Pivot())
             .Sequence();
     }
 
-    engine::Renderer& _smileEmote;
-    engine::Renderer& _happyEmote;
+    engine::Node& emotesParent;
+    engine::Renderer& smileEmoteRenderer;
+    engine::Renderer& happyEmoteRenderer;
 };
 
 } // namespace lumbrook::claw

@@ -14,45 +14,46 @@ namespace {
 
 using namespace engine;
 
-constexpr int DEFAULT_LAYER = SortingLayerHelper::GetLayerID(SortingLayers::Claw);
-constexpr int GRAB_STATE_LAYER = SortingLayerHelper::GetLayerID(SortingLayers::Collectable);
-constexpr float TRAIL_THRESHOLD_VELOCITY = 0.1f;
-constexpr Seconds TRAIL_TIME_REDUCTION = 0.05f;
-constexpr Seconds TRAIL_MAX_TIME = 0.3f;
-
 } // namespace
 
 BasicClawController::BasicClawController(const Definition& definition, BasicClawAnimator& animator,
                                          TrailRenderer& rainbowTrail, ParticleSystem& trailParticles)
     : ClawControllerBase(definition), _animator(animator), _rainbowTrail(rainbowTrail),
       _trailParticles(trailParticles) {
-    _animator.SetSortingLayer(DEFAULT_LAYER);
     ToggleTrail(false);
+}
+
+void BasicClawController::Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+                               engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) {
+    defaultLayerID = SortingLayerHelper::GetLayerID(SortingLayers::Claw);
+    grabStateLayerID = SortingLayerHelper::GetLayerID(SortingLayers::Collectable);
+    _animator.SetSortingLayer(defaultLayerID);
+    ClawControllerBase::Init(config, camera, itemsContainer, positionBounds, soundsPack);
 }
 
 void BasicClawController::UpdateManually() {
     ClawControllerBase::UpdateManually();
     _animator.UpdatePipePosition();
-    if (_rainbowTrail.GetNode().IsActiveSelf()) {
-        UpdateTrail(IsTransitioning() || IsCollectingItems(), std::abs(_cachedX - Position().x));
-    }
+    UpdateTrail(IsTransitioning() || IsCollectingItems(), std::abs(_cachedPosition.x - Position().x));
     _cachedDirection = Direction();
-    _cachedX = Position().x;
+    _cachedPosition = Position();
 }
 
 bool BasicClawController::TryGrab(ICollideable& target) {
     if (!ClawControllerBase::TryGrab(target)) {
         return false;
     }
-    _animator.SetSortingLayer(GRAB_STATE_LAYER);
+    _animator.SetSortingLayer(grabStateLayerID);
     PlayFlashColorAnimation();
     return true;
 }
 
 void BasicClawController::CollectDetectedItems() {
-    _animator.SetSortingLayer(DEFAULT_LAYER);
+    _animator.SetSortingLayer(defaultLayerID);
     for (ItemBase* item : CollectedItems()) {
-        item->SetSortingOrder(IsProperlyGrabbed(*item) ? DEFAULT_LAYER : GRAB_STATE_LAYER);
+        if (IsProperlyGrabbed(*item)) {
+            item->SetSortingOrder(defaultLayerID);
+        }
     }
     ClawControllerBase::CollectDetectedItems();
 }
@@ -76,23 +77,31 @@ void BasicClawController::PlayExhaustedAnimation() {
 }
 
 void BasicClawController::UpdateTrail(bool isHidden, float speed) {
-    if (isHidden || Direction() != _cachedDirection) {
+    if (!_rainbowTrail.GetNode().IsActiveSelf()) {
+        return;
+    }
+    if ((isHidden || Direction() != _cachedDirection) && !_rainbowTrail.Points().empty()) {
         _rainbowTrail.Clear();
     }
     if (isHidden) {
-        _trailParticles.StopEmitting();
+        if (_trailParticles.IsEmitting()) {
+            _trailParticles.StopEmitting();
+        }
         return;
     }
     Seconds time = _rainbowTrail.Lifetime();
     if (speed > TRAIL_THRESHOLD_VELOCITY && time < TRAIL_MAX_TIME) {
         time += (1 - speed) * Time::Delta();
-    } else if (speed <= TRAIL_THRESHOLD_VELOCITY) {
-        time = std::max(0.0f, time - TRAIL_TIME_REDUCTION);
+    } else if (speed <= TRAIL_THRESHOLD_VELOCITY && time > 0) {
+        // It may end a little below nothing, which draws no trail all the same.
+        time -= TRAIL_TIME_REDUCTION;
     }
     _rainbowTrail.SetLifetime(time);
     TrailRendererExtensions::SetAlphaKey(_rainbowTrail, 1,
                                          Clamp01(TrailRendererExtensions::GetTrailLength(_rainbowTrail) * time));
-    _trailParticles.Play();
+    if (!_trailParticles.IsEmitting()) {
+        _trailParticles.Play();
+    }
 }
 
 } // namespace lumbrook::claw

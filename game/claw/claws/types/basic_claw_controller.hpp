@@ -17,9 +17,16 @@ namespace lumbrook::claw {
 /// The claw that is paid with the area's energy.
 class BasicClawController final : public ClawControllerBase {
 public:
+    static constexpr float TRAIL_THRESHOLD_VELOCITY = 0.1f;
+    static constexpr engine::Seconds TRAIL_TIME_REDUCTION = 0.05f;
+    static constexpr engine::Seconds TRAIL_MAX_TIME = 0.3f;
+
     BasicClawController(const Definition& definition, BasicClawAnimator& animator, engine::TrailRenderer& rainbowTrail,
                         engine::ParticleSystem& trailParticles);
 
+    /// Looks up its sorting layers first.
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
     void UpdateManually() override;
     bool TryGrab(ICollideable& target) override;
 
@@ -38,8 +45,10 @@ private:
     BasicClawAnimator& _animator;
     engine::TrailRenderer& _rainbowTrail;
     engine::ParticleSystem& _trailParticles;
+    int defaultLayerID = 0;
+    int grabStateLayerID = 0;
     Directions _cachedDirection = Directions::Left;
-    float _cachedX = 0;
+    engine::Vec3 _cachedPosition{0};
 };
 
 } // namespace lumbrook::claw

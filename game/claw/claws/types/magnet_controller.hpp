@@ -11,8 +11,9 @@ public:
     MagnetController(const Definition& definition, engine::PointEffector& magnetPhysics)
         : ClawControllerBase(definition), _magnetPhysics(magnetPhysics) {}
 
-    void Init(const Services& services) override {
-        ClawControllerBase::Init(services);
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override {
+        ClawControllerBase::Init(config, camera, itemsContainer, positionBounds, soundsPack);
         _magnetForce = Config().MagnetForce();
     }
 

@@ -10,18 +10,14 @@ namespace {
 
 using namespace engine;
 
-constexpr float BALLOON_GRAVITY = 1.15f;
-constexpr Seconds BALLOON_SHOOT_DELAY = 0.25f;
-/// Before a shot balloon reports its contacts, so that it clears the claw.
-constexpr Seconds BALLOON_CALLBACK_DELAY = 0.05f;
-
 } // namespace
 
 ShooterController::ShooterController(const Definition& definition, Parts parts)
     : ClawControllerBase(definition), _shooter(std::move(parts)) {}
 
-void ShooterController::Init(const Services& services) {
-    ClawControllerBase::Init(services);
+void ShooterController::Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+                             engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) {
+    ClawControllerBase::Init(config, camera, itemsContainer, positionBounds, soundsPack);
     _shootForce = Config().ShootForce();
     _balloonsConfig = BalloonsConfig(Config());
 }
@@ -62,7 +58,8 @@ void ShooterController::LoadBalloons(int count) {
         const ItemTemplate& kind = Random::Pick(_shooter.balloonTemplates);
         const Vec3 place = container.LocalToWorld({Random::InsideUnitCircle(), 0});
         auto& balloon = dynamic_cast<Balloon&>(BuildItem(container, kind, place, _balloonsConfig.Physics()));
-        // Out of the simulation until it is fired, so that it rides along in the tank.
+        balloon.SetGravityScale(0);
+        // The tank lies on the claw's own detector: a live balloon would burst there as soon as a grab begins.
         balloon.Collider().SetEnabled(false);
         balloon.GetNode().SetLocalScale(0);
         balloon.AnimateScale(1);
@@ -71,7 +68,7 @@ void ShooterController::LoadBalloons(int count) {
 }
 
 Routine ShooterController::Shoot(float targetHeight) {
-    co_await WaitSeconds(BALLOON_SHOOT_DELAY);
+    co_await WaitSeconds(balloonShootDelay);
     if (_spawnedBalloons.empty()) {
         // The claw left during the wait and took its balloons with it.
         co_return;
@@ -79,15 +76,16 @@ Routine ShooterController::Shoot(float targetHeight) {
     Balloon& balloon = *_spawnedBalloons.front();
     _spawnedBalloons.pop_front();
     tween::Kill(balloon.GetNode());
-    balloon.GetNode().SetParent(ItemsContainer());
-    balloon.GetNode().SetPosition(_shooter.shootPoint->Position());
+    balloon.GetNode().SetParent(ItemsContainer(), Keep::World);
+    balloon.GetNode().SetLocalPosition(_shooter.shootPoint->Position());
     balloon.Collider().SetEnabled(true);
     balloon.SetVelocity(-_shooter.shootPoint->Up() * (_shootForce + std::abs(targetHeight)));
     balloon.SetGravityScale(BALLOON_GRAVITY);
     balloon.AnimateScale(1);
     _shooter.shootParticles->Play();
-    co_await WaitSeconds(BALLOON_CALLBACK_DELAY);
+    co_await WaitSeconds(balloonCallbackDelay);
     balloon.OnCollisionEntered.Subscribe(this, [this](ItemBase& item) { TryDetectItem(item); });
+    _shootRoutine = {};
 }
 
 } // namespace lumbrook::claw

@@ -31,6 +31,8 @@ private:
 /// Fires a balloon into the pile to stir it up. Its grab ends when the balloon bursts.
 class ShooterController final : public ClawControllerBase {
 public:
+    static constexpr float BALLOON_GRAVITY = 1.15f;
+
     struct Parts {
         engine::ParticleSystem* shootParticles = nullptr;
         /// Holds the loaded balloons, at its own scale.
@@ -42,7 +44,8 @@ public:
 
     ShooterController(const Definition& definition, Parts parts);
 
-    void Init(const Services& services) override;
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
     bool TryGrab(ICollideable& target) override;
     bool IsShooting() const { return static_cast<bool>(_shootRoutine); }
 
@@ -59,6 +62,10 @@ private:
     BalloonsConfig _balloonsConfig;
     std::deque<Balloon*> _spawnedBalloons;
     engine::RoutineHandle _shootRoutine;
+    /// Before a balloon leaves.
+    const engine::Seconds balloonShootDelay = 0.25f;
+    /// Before a shot balloon reports its contacts, so that it clears the claw.
+    const engine::Seconds balloonCallbackDelay = 0.05f;
 };
 
 } // namespace lumbrook::claw

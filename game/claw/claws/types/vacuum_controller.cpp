@@ -12,12 +12,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float FORCE_MAGNITUDE_OFFSET = 3.85f;
-constexpr float TRAIL_POSITION_Y_OFFSET = -4;
-constexpr Seconds TRAIL_SPEED = 0.5f;
-constexpr Seconds TRAIL_COLOR_UPDATE_DELAY = 0.3f;
 constexpr Seconds TRAIL_COLOR_UPDATE_TIME = 1;
-constexpr Color TRANSPARENT_GREY_COLOR{0.5f, 0.5f, 0.5f, 0};
 
 } // namespace
 
@@ -26,15 +21,19 @@ VacuumController::VacuumController(const Definition& definition, Parts parts)
     _vacuum.trailRenderer->GetNode().SetActive(false);
 }
 
-void VacuumController::Init(const Services& services) {
-    ClawControllerBase::Init(services);
+void VacuumController::Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+                            engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) {
+    ClawControllerBase::Init(config, camera, itemsContainer, positionBounds, soundsPack);
     _suctionForce = Config().SuctionForce();
 }
 
 void VacuumController::UpdateManually() {
     ClawControllerBase::UpdateManually();
-    const float width = _vacuum.trailWidth * Animator().Pivot().LocalScale().x;
-    _vacuum.trailRenderer->SetWidth(2 * width, width);
+    // A trail is drawn in world space, so the pivot's breadth reaches the beam as its width.
+    if (_vacuum.trailRenderer->GetNode().IsActiveSelf()) {
+        const float width = _vacuum.trailWidth * Animator().Pivot().LocalScale().x;
+        _vacuum.trailRenderer->SetWidth(2 * width, width);
+    }
 }
 
 bool VacuumController::TryGrab(ICollideable& target) {
@@ -69,9 +68,11 @@ void VacuumController::SpawnTrail(float targetHeight) {
     tween::MoveY(tip, targetHeight + TRAIL_POSITION_Y_OFFSET, TRAIL_SPEED).SetEase(Ease::InQuart);
     trail.SetColor(colors::WHITE);
     tween::Tint(trail, TRANSPARENT_GREY_COLOR, TRAIL_COLOR_UPDATE_TIME).SetDelay(TRAIL_COLOR_UPDATE_DELAY);
-    for (ParticleSystem* particles : _vacuum.particles) {
+    for (ParticleSystem* particles : _vacuum.trailParticles) {
         particles->Play();
     }
+    _vacuum.starsParticles->GetNode().SetActive(true);
+    _vacuum.starsParticles->Play();
 }
 
 } // namespace lumbrook::claw

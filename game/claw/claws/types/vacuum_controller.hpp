@@ -19,12 +19,20 @@ public:
         engine::TrailRenderer* trailRenderer = nullptr;
         engine::Vec3 trailOffset{0};
         float trailWidth = 1;
-        std::vector<engine::ParticleSystem*> particles{};
+        std::vector<engine::ParticleSystem*> trailParticles{};
+        engine::ParticleSystem* starsParticles = nullptr;
     };
+
+    static constexpr float FORCE_MAGNITUDE_OFFSET = 3.85f;
+    static constexpr engine::Seconds TRAIL_COLOR_UPDATE_DELAY = 0.3f;
+    static constexpr float TRAIL_POSITION_Y_OFFSET = -4;
+    static constexpr engine::Seconds TRAIL_SPEED = 0.5f;
+    static constexpr engine::Color TRANSPARENT_GREY_COLOR{0.5f, 0.5f, 0.5f, 0};
 
     VacuumController(const Definition& definition, Parts parts);
 
-    void Init(const Services& services) override;
+    void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
+              engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
     void UpdateManually() override;
     bool TryGrab(ICollideable& target) override;
 

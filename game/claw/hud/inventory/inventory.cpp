@@ -13,8 +13,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Seconds FADE_TIME = badge::SHOW_TIME / 2;
-constexpr Color WHITE_CLEAR{1, 1, 1, 0};
+constexpr Seconds FADE_TIME = Inventory::SHOW_ANIMATION_TIME / 2;
 
 bool IsActive(const InventoryItem* cell) {
     return cell->GetNode().IsActiveSelf();
@@ -23,13 +22,20 @@ bool IsActive(const InventoryItem* cell) {
 } // namespace
 
 Inventory::Inventory(Definition definition) : _parts(std::move(definition)) {
-    _parts.window->SetActive(false);
+    _parts.baseTransform->SetActive(false);
     _parts.fade->GetNode().SetActive(false);
-    _parts.closeButton->Clicked.Subscribe(this, [this] { CloseButtonClicked.Raise(); });
+}
+
+void Inventory::OnActivate() {
+    _parts.closeButton->Clicked.Subscribe(_closing, [this] { CloseButtonClicked.Raise(); });
+}
+
+void Inventory::OnDeactivate() {
+    _closing.Renew();
 }
 
 bool Inventory::TryToggle(bool isShown) {
-    if (tween::IsTweening(*_parts.window)) {
+    if (tween::IsTweening(*_parts.baseTransform)) {
         return false;
     }
     isShown ? Show() : Hide();
@@ -53,7 +59,7 @@ void Inventory::UpdateItemsData(std::span<const InventoryItemData> entries) {
 }
 
 void Inventory::Show() {
-    badge::Show(*_parts.window);
+    badge::Show(*_parts.baseTransform, SHOW_ANIMATION_TIME);
     _parts.content->SetAnchoredY(-_parts.content->Height());
     _parts.fade->GetNode().SetActive(true);
     _parts.fade->SetColor(WHITE_CLEAR);
@@ -64,7 +70,7 @@ void Inventory::Show() {
 }
 
 void Inventory::Hide() {
-    badge::Hide(*_parts.window, badge::SHOW_TIME);
+    badge::Hide(*_parts.baseTransform, SHOW_ANIMATION_TIME);
     tween::Tint(*_parts.fade, WHITE_CLEAR, FADE_TIME).OnComplete([this] { _parts.fade->GetNode().SetActive(false); });
     for (InventoryItem* cell : _parts.items | std::views::take_while(IsActive)) {
         cell->HideIcons();

@@ -16,7 +16,8 @@ class InventoryItem;
 class Inventory final : public engine::Component {
 public:
     struct Definition {
-        engine::Node* window = nullptr;
+        /// The window itself, inactive while closed.
+        engine::Node* baseTransform = nullptr;
         BaseUIButton* closeButton = nullptr;
         /// What scrolls, hanging from its top.
         engine::ui::RectTransform* content = nullptr;
@@ -25,10 +26,16 @@ public:
         engine::Color fadeColor{};
     };
 
+    static constexpr engine::Seconds SHOW_ANIMATION_TIME = 0.45f;
+    static constexpr engine::Color WHITE_CLEAR{1, 1, 1, 0};
+
     engine::Event<> CloseButtonClicked;
 
     /// It starts closed.
     explicit Inventory(Definition definition);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     /// Refused while it is opening or closing.
     bool TryToggle(bool isShown);
@@ -39,6 +46,8 @@ private:
     void Hide();
 
     Definition _parts;
+    /// The close button, heard while active.
+    engine::Lifetime _closing;
 };
 
 } // namespace lumbrook::claw

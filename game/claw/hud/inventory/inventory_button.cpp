@@ -7,25 +7,30 @@ namespace {
 
 using namespace engine;
 
-constexpr float ITEM_ANIM_INIT_HEIGHT = 200;
-constexpr Seconds ITEM_ANIM_TIME = 0.85f;
 constexpr Seconds ITEM_ANIM_DELAY = 0.05f;
-constexpr Seconds NOTIFICATION_ICON_ANIM_TIME = 0.45f;
 
 } // namespace
 
 InventoryButton::InventoryButton(std::vector<ItemGraphic*> itemSlots, Node& notificationIcon)
     : UIButton(ButtonType::Inventory), _itemSlots(std::move(itemSlots)), _notificationIcon(notificationIcon) {
     for (const ItemGraphic* slot : _itemSlots) {
-        _targetSlotPositions.push_back(slot->GetNode().LocalPosition());
         slot->GetNode().SetActive(false);
     }
     _notificationIcon.SetActive(false);
 }
 
+void InventoryButton::OnCreate() {
+    UIButton::OnCreate();
+    for (const ItemGraphic* slot : _itemSlots) {
+        targetSlotPositions.push_back(slot->GetNode().LocalPosition());
+    }
+}
+
 void InventoryButton::UpdateItemSlotsDisplay(std::span<const CollectedItemData> items) {
     std::optional<ItemGraphicData> displaced;
-    for (std::size_t index = 0; index < _itemSlots.size() && (index < items.size() || displaced); ++index) {
+    // Only slots whose places are known yet take icons.
+    const std::size_t slots = std::min(_itemSlots.size(), targetSlotPositions.size());
+    for (std::size_t index = 0; index < slots && (index < items.size() || displaced); ++index) {
         ItemGraphic& slot = *_itemSlots[index];
         const ItemGraphicData next = index < items.size() ? items[index].graphicData : *displaced;
         displaced = slot.GetNode().IsActiveSelf() ? std::optional(slot.Data()) : std::nullopt;
@@ -36,22 +41,22 @@ void InventoryButton::UpdateItemSlotsDisplay(std::span<const CollectedItemData> 
 
 void InventoryButton::DropIn(std::size_t slot) {
     Node& node = _itemSlots[slot]->GetNode();
-    const Vec3 target = _targetSlotPositions[slot];
+    const Vec3 target = targetSlotPositions[slot];
     const Seconds delay = static_cast<float>(slot) * ITEM_ANIM_DELAY;
     tween::Kill(node);
-    node.SetLocalPosition({target.x, ITEM_ANIM_INIT_HEIGHT, target.z});
+    node.SetLocalPosition({target.x, InventoryButton::ITEM_ANIM_INIT_HEIGHT, target.z});
     node.SetLocalScale(0);
     node.SetActive(true);
-    tween::LocalMoveY(node, target.y, ITEM_ANIM_TIME).SetEase(Ease::OutBounce).SetDelay(delay);
-    tween::Scale(node, 1, ITEM_ANIM_TIME / 1.5f).SetEase(Ease::OutBack).SetDelay(delay);
+    tween::LocalMoveY(node, target.y, InventoryButton::ITEM_ANIM_TIME).SetEase(Ease::OutBounce).SetDelay(delay);
+    tween::Scale(node, 1, InventoryButton::ITEM_ANIM_TIME / 1.5f).SetEase(Ease::OutBack).SetDelay(delay);
 }
 
 void InventoryButton::ToggleNotificationIcon(bool isEnabled) {
     if (isEnabled && !IsNotificationShown()) {
-        badge::Show(_notificationIcon, NOTIFICATION_ICON_ANIM_TIME);
+        badge::Show(_notificationIcon, InventoryButton::NOTIFICATION_ICON_ANIM_TIME);
     } else if (!isEnabled && IsNotificationShown()) {
         _notificationIcon.SetLocalScale(1);
-        badge::Hide(_notificationIcon, NOTIFICATION_ICON_ANIM_TIME / 2);
+        badge::Hide(_notificationIcon, InventoryButton::NOTIFICATION_ICON_ANIM_TIME / 2);
     }
 }
 

@@ -3,19 +3,10 @@
 #include "engine/ui/graphics/text.hpp"
 #include "game/claw/hud/badge.hpp"
 
-#include <array>
-
 namespace lumbrook::claw {
 namespace {
 
 using namespace engine;
-
-constexpr int ITEMS_LIMIT = 99;
-constexpr Seconds ICON_SHOW_ANIMATION_TIME = 0.45f;
-constexpr Seconds ICON_SHOW_DELAY_TIME = 0.25f;
-constexpr Seconds NOTIFICATION_ICON_HIDE_DELAY = 0.95f;
-/// Angles, and the time to reach each.
-constexpr std::array<std::pair<float, Seconds>, 3> SHAKE_STEPS{{{-20, 0.3f}, {10, 0.2f}, {0, 0.15f}}};
 
 } // namespace
 
@@ -46,9 +37,9 @@ void InventoryItem::PlayShakeAnimation() {
     Node& picture = _graphic.GetNode();
     tween::Kill(picture);
     picture.SetLocalAngle(0);
-    const Tween shake = tween::Sequence(picture);
-    for (const auto& [angle, time] : SHAKE_STEPS) {
-        shake.Append(tween::LocalRotate(picture, {0, 0, angle}, time).SetEase(Ease::InOutSine));
+    shakeSequence = tween::Sequence(picture);
+    for (const auto& [angles, duration] : shakeAnimationData) {
+        shakeSequence.Append(tween::LocalRotate(picture, angles, duration).SetEase(Ease::InOutSine));
     }
     _isNotificationEnabled ? ToggleNotificationIcon(true, ICON_SHOW_DELAY_TIME)
                            : ToggleAmountIcon(true, ICON_SHOW_DELAY_TIME);

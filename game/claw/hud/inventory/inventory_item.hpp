@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/time.hpp"
+#include "engine/tween/tweens.hpp"
 #include "game/claw/config/item_template.hpp"
 #include "game/foundation/ui/item_graphic.hpp"
 
@@ -14,6 +15,17 @@ namespace lumbrook::claw {
 /// gives way to the count.
 class InventoryItem final : public engine::Component {
 public:
+    static constexpr int ITEMS_LIMIT = 99;
+    static constexpr engine::Seconds ICON_SHOW_ANIMATION_TIME = 0.45f;
+    static constexpr engine::Seconds ICON_SHOW_DELAY_TIME = 0.25f;
+    static constexpr engine::Seconds NOTIFICATION_ICON_HIDE_DELAY = 0.95f;
+
+    /// One step of the shake: the angles to turn to, and the time to get there.
+    struct ShakeStep {
+        engine::Vec3 angles{0};
+        engine::Seconds duration = 0;
+    };
+
     /// The text's parent is the amount badge.
     InventoryItem(ItemGraphic& graphic, engine::Node& notification, engine::ui::Text& amountDisplay);
 
@@ -37,6 +49,8 @@ private:
     engine::Node& _notification;
     engine::ui::Text& _amountDisplay;
     engine::Node& _amountIcon;
+    std::vector<ShakeStep> shakeAnimationData{{{0, 0, -20}, 0.3f}, {{0, 0, 10}, 0.2f}, {{0, 0, 0}, 0.15f}};
+    engine::Tween shakeSequence;
     ItemType _type = ItemType::Coin;
     int _amount = 0;
     bool _isInitialized = false;

@@ -54,11 +54,11 @@ InventoryButton& BuildInventoryButton(ui::Parent parent) {
 Inventory& BuildInventory(ui::Parent parent) {
     Node& node = ui::AddRect(parent, {.name = "Inventory", .anchor = ui::Fill}).GetNode();
     Inventory::Definition parts{.fade = &kit::AddTransparentFade(node), .fadeColor = kit::DUSK.WithAlpha(0.5f)};
-    parts.window =
+    parts.baseTransform =
         &ui::AddImage(node, {.name = "Window", .sprite = "ui/panel", .position = {0, -40}, .size = {1560, 1060}})
              .GetNode();
     ui::Image& inset = ui::AddImage(
-        *parts.window, {.name = "Inset", .sprite = "ui/inset", .anchor = ui::Fill, .margin = {70, 120, 70, 86}});
+        *parts.baseTransform, {.name = "Inset", .sprite = "ui/inset", .anchor = ui::Fill, .margin = {70, 120, 70, 86}});
     ui::ScrollView& view = ui::AddScrollView(inset, {.anchor = ui::Fill, .margin = 12, .padding = 22});
     parts.content = &view.Content();
     ui::GridLayout& grid =
@@ -66,18 +66,18 @@ Inventory& BuildInventory(ui::Parent parent) {
     for (int index = 0; index < CELL_COUNT; ++index) {
         parts.items.push_back(&BuildCell(grid));
     }
-    ui::Image& banner = ui::AddImage(*parts.window, {.name = "Banner",
-                                                     .sprite = "ui/banner",
-                                                     .anchor = ui::Top.Centered(),
-                                                     .position = {0, -10},
-                                                     .size = {620, 210}});
+    ui::Image& banner = ui::AddImage(*parts.baseTransform, {.name = "Banner",
+                                                            .sprite = "ui/banner",
+                                                            .anchor = ui::Top.Centered(),
+                                                            .position = {0, -10},
+                                                            .size = {620, 210}});
     kit::AddPicture(banner, "claw/hud/basket_full", {0, 44}, 260);
-    parts.closeButton = &kit::AddRoundButton(*parts.window, {.name = "Close",
-                                                             .hue = kit::Hue::Red,
-                                                             .icon = "ui/icon_close",
-                                                             .anchor = ui::TopRight,
-                                                             .position = {-36, -40},
-                                                             .size = Vec2(176)});
+    parts.closeButton = &kit::AddRoundButton(*parts.baseTransform, {.name = "Close",
+                                                                    .hue = kit::Hue::Red,
+                                                                    .icon = "ui/icon_close",
+                                                                    .anchor = ui::TopRight,
+                                                                    .position = {-36, -40},
+                                                                    .size = Vec2(176)});
     return node.Add<Inventory>(parts);
 }
 

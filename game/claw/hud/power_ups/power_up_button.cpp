@@ -9,10 +9,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int MAX_AMOUNT = 99;
 constexpr Seconds DESELECT_TIME = 0.25f;
-/// An empty socket's icon is faded, unless its claw is in play.
-constexpr Color EMPTY_ICON{0.75f, 0.75f, 0.8f, 0.45f};
 
 } // namespace
 
@@ -21,7 +18,16 @@ PowerUpButton::PowerUpButton(ui::Image& icon, ui::Text& amountText, std::vector<
     for (Node* piece : _selectionIcons) {
         piece->SetActive(false);
     }
-    Clicked.Subscribe(this, [this] { PowerUpSelected.Raise(_isSelected ? ClawType::BasicClaw : _type); });
+}
+
+void PowerUpButton::OnActivate() {
+    BaseUIButton::OnActivate();
+    Clicked.Subscribe(_clicks, [this] { PowerUpSelected.Raise(_isSelected ? ClawType::BasicClaw : _type); });
+}
+
+void PowerUpButton::OnDeactivate() {
+    _clicks.Renew();
+    BaseUIButton::OnDeactivate();
 }
 
 void PowerUpButton::Init(ClawType type, int amount, Sprite sprite) {
@@ -59,8 +65,7 @@ void PowerUpButton::UpdateState(bool isSelected) {
     _isSelected = isSelected;
     const ui::ButtonColors& colors = EngineButton().Colors();
     Image().SetColor(_isSelected ? colors.disabled : colors.normal);
-    _icon.SetColor(_isSelected || _amount > 0 ? colors::WHITE : EMPTY_ICON);
-    ToggleInteraction(true);
+    SetInteractable(_amount > 0);
 }
 
 } // namespace lumbrook::claw

@@ -2,32 +2,37 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/node.hpp"
-#include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/hud/power_ups/power_up_button.hpp"
 
 #include <ranges>
 
 namespace lumbrook::claw {
 
-PowerUpPanel::PowerUpPanel(std::vector<PowerUpButton*> buttons) : _buttons(std::move(buttons)) {
-    for (PowerUpButton* button : _buttons) {
-        button->PowerUpSelected.Subscribe(this, [this](ClawType type) { PowerUpSelected.Raise(type); });
+PowerUpPanel::PowerUpPanel(std::vector<PowerUpButton*> buttons) : powerUpButtons(std::move(buttons)) {}
+
+void PowerUpPanel::OnActivate() {
+    for (PowerUpButton* button : powerUpButtons) {
+        button->PowerUpSelected.Subscribe(_selections, [this](ClawType type) { PowerUpSelected.Raise(type); });
     }
 }
 
-void PowerUpPanel::Init(const engine::OrderedMap<ClawType, int>& amounts, const SpawnablesData& spawnables) {
+void PowerUpPanel::OnDeactivate() {
+    _selections.Renew();
+}
+
+void PowerUpPanel::Init(const engine::OrderedMap<ClawType, int>& powerUpsData,
+                        const engine::OrderedMap<ClawType, engine::Sprite>& sprites) {
     _isEnabled = true;
-    for (std::size_t index = 0; const auto& [type, amount] : amounts) {
-        if (index >= _buttons.size()) {
+    for (std::size_t index = 0; const auto& [type, amount] : powerUpsData) {
+        if (index >= powerUpButtons.size()) {
             engine::Log::Error("Index is out of power up buttons list count!");
             return;
         }
-        PowerUpButton& button = *_buttons[index++];
-        button.Init(type, amount, spawnables.SpriteOf(engine::NameOf(type)));
-        button.GetNode().SetName(engine::ToString(type) + "Button");
+        PowerUpButton& button = *powerUpButtons[index++];
+        const engine::Sprite* sprite = sprites.Find(type);
+        button.Init(type, amount, sprite ? *sprite : engine::Sprite());
+        button.SetInteractable(amount > 0);
         button.SetAmount(amount);
-        // Interactable with some in store, and dressed to say so.
-        button.UpdateState(button.IsSelected());
     }
 }
 
@@ -46,7 +51,7 @@ void PowerUpPanel::SelectButton(ClawType type) {
 
 const std::vector<engine::ui::RectTransform*>& PowerUpPanel::ButtonRectTransforms() const {
     if (_cachedButtonRectTransforms.empty()) {
-        for (const PowerUpButton* button : _buttons) {
+        for (const PowerUpButton* button : powerUpButtons) {
             _cachedButtonRectTransforms.push_back(&button->Image().GetRect());
         }
     }
@@ -57,7 +62,7 @@ const engine::OrderedMap<ClawType, PowerUpButton*>& PowerUpPanel::PowerUpButtons
     if (!_cachedButtonsMap) {
         _cachedButtonsMap.emplace();
         // A button that was given no type stands for no claw.
-        for (PowerUpButton* button : _buttons | std::views::filter([](const PowerUpButton* each) {
+        for (PowerUpButton* button : powerUpButtons | std::views::filter([](const PowerUpButton* each) {
                                          return each->Type() != ClawType::BasicClaw;
                                      })) {
             (*_cachedButtonsMap)[button->Type()] = button;
@@ -67,8 +72,8 @@ const engine::OrderedMap<ClawType, PowerUpButton*>& PowerUpPanel::PowerUpButtons
 }
 
 void PowerUpPanel::ToggleAllButtonsInteraction(bool isEnabled) {
-    for (PowerUpButton* button : _buttons) {
-        button->ToggleInteraction(isEnabled);
+    for (PowerUpButton* button : powerUpButtons) {
+        button->SetInteractable(isEnabled && button->Amount() > 0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/ordered_map.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/builders.hpp"
 #include "game/foundation/shared/enums.hpp"
@@ -12,7 +13,6 @@
 namespace lumbrook::claw {
 
 class PowerUpButton;
-struct SpawnablesData;
 
 /// The row of power-up buttons.
 class PowerUpPanel final : public engine::Component {
@@ -21,8 +21,12 @@ public:
 
     explicit PowerUpPanel(std::vector<PowerUpButton*> buttons);
 
-    /// Gives the buttons their types in that order. The icons are those of the items named after the types.
-    void Init(const engine::OrderedMap<ClawType, int>& amounts, const SpawnablesData& spawnables);
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    /// Gives the buttons their types, amounts and icons, in the order of the amounts.
+    void Init(const engine::OrderedMap<ClawType, int>& powerUpsData,
+              const engine::OrderedMap<ClawType, engine::Sprite>& sprites);
     /// The basic claw has no button, so it only clears the highlight.
     void SelectButton(ClawType type);
     void ToggleAllButtonsInteraction(bool isEnabled);
@@ -32,7 +36,9 @@ public:
     const engine::OrderedMap<ClawType, PowerUpButton*>& PowerUpButtons() const;
 
 private:
-    std::vector<PowerUpButton*> _buttons;
+    std::vector<PowerUpButton*> powerUpButtons;
+    /// The buttons' presses, heard while active.
+    engine::Lifetime _selections;
     bool _isEnabled = false;
     ClawType _selectedType = ClawType::BasicClaw;
     mutable std::vector<engine::ui::RectTransform*> _cachedButtonRectTransforms;
