@@ -8,6 +8,7 @@
 #include "maker/base/frame_rate/scene_fps_tracker.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/support/maker_app.hpp"
+#include "tests/support/reports.hpp"
 
 namespace quillora {
 namespace {
@@ -22,7 +23,7 @@ Texts EventNames() {
     return names;
 }
 
-struct FrameRates : IQuillPulseBaseListener, IFPSTrackerListener {
+struct FrameRates : test::SilentReports, IFPSTrackerListener {
     Texts reports;
 
     bool CanSendEvent() const override { return true; }

@@ -11,6 +11,7 @@
 #include "maker/base/saved_data/saved_data.hpp"
 #include "standins/phone/tools_plugin.hpp"
 #include "tests/support/maker_app.hpp"
+#include "tests/support/reports.hpp"
 
 #include <filesystem>
 
@@ -108,7 +109,7 @@ TEST(QuillTools, TheReferrerIsAskedForUntilOneCouldBeRead) {
 }
 
 TEST(QuillTools, AFirstRunReportsTheFirstFreshTrackerAimedAtIt) {
-    struct Installs : IQuillPulseBaseListener {
+    struct Installs : test::SilentReports {
         Texts keywords;
         void TrackInstall(const InstallTrackerData& data) override { keywords.push_back(data.keyword); }
     } installs;
