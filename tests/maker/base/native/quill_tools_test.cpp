@@ -162,7 +162,8 @@ TEST(QuillTools, BridgesWithoutAPluginAnswerAsAnUnreachableOne) {
     standins::ToolsPlugin plugin;
     plugin.hasActivity = false;
     QuillToolsAndroid withoutActivity(plugin);
-    withoutActivity.Init("QuillTools");
+    EXPECT_THROW(withoutActivity.Init("QuillTools"), std::runtime_error);
+    EXPECT_FALSE(plugin.started);
     withoutActivity.SetValue("key", "value");
     EXPECT_EQ(withoutActivity.GetValue("key", "fallback"), "fallback");
     EXPECT_EQ(withoutActivity.GetTotalAvailableMemory(), -1);
