@@ -74,7 +74,8 @@ void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std:
         const std::string count = std::to_string(SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY));
         const std::string title(ad_network_title);
         const std::string type(ad_type);
-        TrackAdImpressionEvent(title, type, count, ad_location->keyword, trackers, impression_data);
+        TrackAdImpressionEvent(title, type, count, std::string(ad_location->keyword.getKeyword()), trackers,
+                               impression_data);
         TrackAdDayImpressionEvents(title, type, count, trackers);
     } catch (const std::exception&) {
         // Analytics must never get in the way of the ad that is showing.

@@ -364,5 +364,14 @@ TEST_F(Mediation, ATestLoadThatEndsAfterTheNetworksAreBackMarksNoneOfTheirUnits)
     EXPECT_FALSE(AdServices::CanShowAd(REWARDED, true));
 }
 
+TEST(AdLocation, AConfiguredKeywordKeepsItsTextAfterTheConfigurationGoes) {
+    auto text = std::make_unique<std::string>("watch_ad_button");
+    const AdLocation location{.keyword = *text};
+    text.reset();
+    EXPECT_EQ(location.keyword, AdLocation::KEYWORD_WATCH_AD_BUTTON);
+    EXPECT_NE(location.keyword, AdLocation::KEYWORD_START);
+    EXPECT_EQ(location.keyword.getKeyword(), "watch_ad_button");
+}
+
 } // namespace
 } // namespace quillora
