@@ -54,6 +54,24 @@ TEST(FirebaseWrapper, EarlyEventsWaitForTheCollectionSwitch) {
     }
 }
 
+TEST(FirebaseWrapper, KeepsTheDefaultAppOnlyWhenTheDependenciesAreAvailable) {
+    for (const DependencyStatus status : {DependencyStatus::Available, DependencyStatus::UnavailableDisabled}) {
+        test::InEarlierRun([status] {
+            test::StandIns().analyticsSdk.dependencies = status;
+            const bool available = status == DependencyStatus::Available;
+            if (!available) {
+                test::ExpectError("Could not resolve all Firebase dependencies: UnavailableDisabled");
+            }
+            test::StartBasePackage();
+            test::StepSeconds(2.5F);
+            auto& wrapper = *engine::Scenes::PersistentRoot().FindDeep("FirebaseWrapper")->Get<FirebaseWrapper>();
+            EXPECT_EQ(wrapper.dependencyStatus, status);
+            EXPECT_EQ(wrapper.defaultApp, available ? &test::StandIns().analyticsSdk.defaultApp : nullptr);
+            EXPECT_EQ(FirebaseWrapper::is_initialized(), available);
+        });
+    }
+}
+
 TEST(AdsPerMinuteTracker, SendsEachMilestoneOnceWithTheAdsOfAllRuns) {
     test::InEarlierRun([] {
         test::StartBasePackage();
