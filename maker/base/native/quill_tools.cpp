@@ -119,6 +119,7 @@ engine::Routine QuillTools::Read(std::string key, std::function<void(Text)> call
         value = co_await decryption;
         co_await engine::NextFrame();
     }
+    // A key that cannot be encrypted still gets its answer, the default, so that the caller is not left waiting.
     callback(value.value_or(default_value));
 }
 
@@ -134,6 +135,7 @@ engine::Routine QuillTools::Write(std::string key, std::string value, std::funct
         co_await answer;
         co_await engine::NextFrame();
     }
+    // A pair that cannot be encrypted is not stored, and the caller hears so rather than a success.
     engine::CallOnce(callback, encrypted);
 }
 
