@@ -39,7 +39,7 @@ void SubscriptionQuillPulseAnalytics::ClickedDownload(int app_id, const std::str
     TrackPanelEvent(DefaultEvents::TrackQuillClubEvent, GAMES_PANEL, EVENT_CLICKED_DOWNLOAD, std::to_string(app_id));
     if (QuillTools* tools = QuillTools::Instance()) {
         const engine::Json referrer = engine::Json::Object({{"t", "games_tab"}, {"s", lastClickTabName}});
-        tools->SaveInstallTracker(InstallTrackerData::Make("qcl_panel", bundle_id, referrer.Dump()));
+        tools->SaveInstallTracker(InstallTrackerData("qcl_panel", bundle_id, referrer.Dump()));
     }
 }
 

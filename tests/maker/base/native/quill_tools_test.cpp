@@ -2,6 +2,7 @@
 
 #include "engine/storage/crypto.hpp"
 #include "maker/base/native/quill_tools_android.hpp"
+#include "maker/base/native/quill_tools_dummy.hpp"
 #include "maker/base/native/quill_tools_ios.hpp"
 
 #include "engine/core/paths.hpp"
@@ -118,14 +119,14 @@ TEST(QuillTools, AFirstRunReportsTheFirstFreshTrackerAimedAtIt) {
     const std::tuple<const char*, std::string, int> trackers[] = {
         {"stale", us, 73}, {"fresh", us, 71}, {"newer", us, 1}, {"elsewhere", "other", 1}};
     for (const auto& [keyword, target, hoursOld] : trackers) {
-        InstallTrackerData tracker = InstallTrackerData::Make(keyword, target, "");
+        InstallTrackerData tracker(keyword, target, "");
         tracker.timestamp -= hoursOld * 3600;
         test::StandIns().toolsPlugin.saveInstallTrackerData(engine::ToJson(tracker).Dump());
     }
     test::StartBasePackage();
     EXPECT_EQ(installs.keywords, Texts{"fresh"});
-    EXPECT_TRUE(Tools().GetInstallTrackerByTarget(us).empty());
-    EXPECT_EQ(Tools().GetInstallTrackerByTarget("other").size(), 1U);
+    EXPECT_EQ(Tools().GetInstallTrackerByTarget(us).value().size(), 0U);
+    EXPECT_EQ(Tools().GetInstallTrackerByTarget("other").value().size(), 1U);
 }
 
 TEST(MainThreadExecutor, KeepsEarlyActionsAndGoesOnAfterOneThatThrows) {
@@ -167,6 +168,9 @@ TEST(QuillTools, BridgesWithoutAPluginAnswerAsAnUnreachableOne) {
     withoutActivity.SetValue("key", "value");
     EXPECT_EQ(withoutActivity.GetValue("key", "fallback"), "fallback");
     EXPECT_EQ(withoutActivity.GetTotalAvailableMemory(), -1);
+    // A bridge without an answer gives no list, not an empty one.
+    QuillTools::quillTools = std::make_unique<QuillToolsDummy>();
+    EXPECT_FALSE(Tools().GetInstallTrackerByTarget(BaseSettings().bundle_id));
     EXPECT_EQ(plugin.getValue("key", ""), "");
 }
 
