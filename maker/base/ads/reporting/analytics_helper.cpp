@@ -45,11 +45,14 @@ void AnalyticsHelper::TrackAdDayImpressionEvents(const std::string& ad_network, 
 }
 
 std::string_view AnalyticsHelper::GetStartOfQueryParameter(std::string_view url) {
-    const std::size_t query = url.find('?');
-    if (query == std::string_view::npos) {
+    // A text that is no absolute URL has its query from its first "?" on.
+    const std::optional<engine::Url> parsed = engine::Url::Parse(url);
+    const std::string_view query =
+        parsed ? std::string_view(parsed->query) : url.substr(std::min(url.find('?'), url.size()));
+    if (query.empty()) {
         return "?";
     }
-    return query + 1 == url.size() ? "" : "&";
+    return query == "?" ? "" : "&";
 }
 
 void AnalyticsHelper::IncreaseAdImpressionCounter() {

@@ -373,5 +373,14 @@ TEST(AdLocation, AConfiguredKeywordKeepsItsTextAfterTheConfigurationGoes) {
     EXPECT_EQ(location.keyword.getKeyword(), "watch_ad_button");
 }
 
+TEST(AnalyticsHelper, TheAdSourceJoinsTheQueryThatTheURLHas) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"https://stats.test/c", "?"},      {"https://stats.test/c?", ""},   {"https://stats.test/c?a=1", "&"},
+        {"https://stats.test/c#at?b", "?"}, {"https://stats.test/c?#b", ""}, {"/c?", ""}};
+    for (const auto& [url, start] : cases) {
+        EXPECT_EQ(AnalyticsHelper::GetStartOfQueryParameter(url), start) << url;
+    }
+}
+
 } // namespace
 } // namespace quillora
