@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <stdexcept>
 
 namespace standins {
 namespace {
@@ -60,6 +61,17 @@ void ToolsPlugin::Send(std::string_view key, Text value) {
         const std::string data = engine::ToJson(QuillToolsEventData{std::string(key), value}).Dump();
         _thread.Run([listener = _listener, data] { listener.sendToEngine(data); });
     }
+}
+
+quillora::AndroidObject ToolsPlugin::currentActivity() const {
+    return hasActivity ? quillora::AndroidObject{"com.quillora.pombles.GameActivity"} : quillora::AndroidObject{};
+}
+
+quillora::AndroidObject ToolsPlugin::getApplicationContext(const quillora::AndroidObject& activity) const {
+    if (!activity) {
+        throw std::runtime_error("No activity to read the application context from");
+    }
+    return {"com.quillora.pombles.GameApplication"};
 }
 
 void ToolsPlugin::setEventDispatcherListener(quillora::IEngineListener listener) {

@@ -34,10 +34,17 @@ public:
     /// Sends any event, such as the watchdog's report.
     void Send(std::string_view key, Text value);
 
-    bool currentActivity() const override { return hasActivity; }
+    /// Whether `init` has been called.
+    bool started = false;
+
+    quillora::AndroidObject currentActivity() const override;
+    quillora::AndroidObject getApplicationContext(const quillora::AndroidObject& activity) const override;
+    IToolsPlugin* getInstance(const quillora::AndroidObject& /*activity*/) override { return this; }
     void setEventObjectName(Text /*name*/) override {}
     void setEventDispatcherListener(quillora::IEngineListener listener) override;
-    void init() override {}
+    void init(const quillora::AndroidObject& /*activity*/, const quillora::AndroidObject& /*context*/) override {
+        started = true;
+    }
     /// From now on, a frame that has run this long is reported once as not responding, as a phone does. Calling it
     /// again replaces the limit.
     void initAnrWatchdog(int milliseconds) override;

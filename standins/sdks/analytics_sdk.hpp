@@ -13,8 +13,12 @@ public:
     /// None until the app has decided.
     std::optional<bool> collectionEnabled;
     std::vector<quillora::AnalyticsEvent> events;
+    quillora::AnalyticsApp defaultApp{"default"};
 
     void CheckAndFixDependencies(std::function<void(quillora::DependencyStatus)> onDone) override;
+    quillora::AnalyticsApp* DefaultInstance() override {
+        return dependencies == quillora::DependencyStatus::Available ? &defaultApp : nullptr;
+    }
     void SetCollectionEnabled(bool enabled) override { collectionEnabled = enabled; }
     void LogEvent(const quillora::AnalyticsEvent& event) override { events.push_back(event); }
 };

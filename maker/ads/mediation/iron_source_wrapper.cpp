@@ -264,7 +264,7 @@ bool IronSourceWrapper::ShowFullScreen(AdData& ad, MediationFormat format) {
     _impressionSuccessEventCalled = false;
     _completed = false;
     DebugLog(REQUEST_LINES[static_cast<std::size_t>(format)].second);
-    _sdk.Show(format, ad.ad_location->keyword);
+    _sdk.Show(format, std::string(ad.ad_location->keyword.getKeyword()));
     state = STATE_SHOWING_AD;
     return true;
 }

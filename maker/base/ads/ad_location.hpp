@@ -9,11 +9,19 @@ namespace quillora {
 
 class AdData;
 
-/// Names a place in a game where an ad may appear.
+/// Names a place in a game where an ad may appear. Keywords are compared by their exact text.
 struct AdLocationKeyword {
     std::string_view keyword;
 
+    constexpr AdLocationKeyword() = default;
+    /// One of the keywords that the code names.
+    consteval AdLocationKeyword(const char* text) : keyword(text) {}
+    /// A keyword read from the configuration. Its text is kept for the rest of the run, so that the record can be
+    /// copied and kept as freely as a named one.
+    AdLocationKeyword(const std::string& text);
+
     constexpr std::string_view getKeyword() const { return keyword; }
+    constexpr bool operator==(const AdLocationKeyword& other) const { return keyword == other.keyword; }
 };
 
 /// One configured ad of one place, and the table of all places that the maker's games know.
@@ -83,7 +91,7 @@ struct AdLocation {
         return std::ranges::count(forced_locations, keyword, &AdLocationKeyword::keyword) > 0;
     }
 
-    std::string keyword;
+    AdLocationKeyword keyword;
     int location_id = 0;
     int campaign_id = 0;
     int ad_id = 0;

@@ -138,7 +138,7 @@ void AdService::TrackEvent(std::string_view event_type, const AdLocation* locati
     }
     StatsTracker::CallUrl(TrackerUrl(event_type, location, ad_type, impression_data));
     const std::string source = impression_data ? impression_data->ad_source : "";
-    const std::string keyword = location ? location->keyword : "";
+    const std::string keyword = location ? std::string(location->keyword.getKeyword()) : "";
     if (event_type == EVENT_CLICK) {
         QuillPulseListener::TrackAdClick(title, source, std::string(ad_type), keyword);
     } else if (event_type == EVENT_FINISHED) {
@@ -158,7 +158,7 @@ std::string AdService::TrackerUrl(std::string_view event_type, const AdLocation*
     }
     if (location) {
         url += fmt::format("&ad_id={}&ad_key={}&ad_location={}&ad_campaign_id={}", location->ad_id, location->ad->key,
-                           location->keyword, location->campaign_id);
+                           location->keyword.getKeyword(), location->campaign_id);
     }
     return url;
 }

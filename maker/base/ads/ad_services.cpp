@@ -80,7 +80,7 @@ void BeginShow(const AdLocation& location, OnAdFinished callback) {
     Log::Info("AdServices.ShowAd, service: {}, no_comp: {}, data: {}", AdServices::active_service->service_id,
               TrueOrFalse(PrivacySettings::age_over_kids_protection_limit),
               TrueOrFalse(PrivacySettings::consent_to_collect_data));
-    if (location.keyword == AdLocation::KEYWORD_BRANCH_END.keyword) {
+    if (location.keyword == AdLocation::KEYWORD_BRANCH_END) {
         AdServices::ResetForcedLocationBranchEndTimeout();
     }
     AdServices::m_onAdFinishedCallback = std::move(callback);
@@ -349,7 +349,7 @@ std::string AdServices::GetAdsLog() {
 std::string AdServices::GetAdsLogForLocation(std::string_view keyword) {
     std::string log;
     for (const AdLocation* location : ad_locations) {
-        if (location->keyword == keyword) {
+        if (location->keyword.getKeyword() == keyword) {
             const AdData& unit = *location->ad;
             log += fmt::format("{}: {} {} (<b>{}</b>)\n", keyword, unit.ad_service->title, unit.type, LoadMark(unit));
         }

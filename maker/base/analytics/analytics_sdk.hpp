@@ -26,6 +26,11 @@ struct AnalyticsEvent {
     bool operator==(const AnalyticsEvent&) const = default;
 };
 
+/// The SDK's app object, which owns its settings and the events logged through it.
+struct AnalyticsApp {
+    std::string name;
+};
+
 /// The outside analytics SDK.
 class IAnalyticsSdk {
 public:
@@ -36,6 +41,8 @@ public:
 
     /// Answers later, on the main thread.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) = 0;
+    /// None before the dependencies are in place.
+    virtual AnalyticsApp* DefaultInstance() = 0;
     virtual void SetCollectionEnabled(bool enabled) = 0;
     virtual void LogEvent(const AnalyticsEvent& event) = 0;
 };

@@ -41,12 +41,18 @@ void FirebaseWrapper::OnFirstRun() {
         return;
     }
     Log::Info("Initializing Firebase Analytics");
-    sdk->CheckAndFixDependencies([sdk](DependencyStatus status) {
-        if (status == DependencyStatus::Available) {
-            engine::StartAsync(InitializeWhenConfigIsReady(sdk));
-        } else {
-            Log::Error("Could not resolve all Firebase dependencies: {}", status);
+    sdk->CheckAndFixDependencies([self = engine::Ref(this), sdk](DependencyStatus status) {
+        if (self) {
+            self->dependencyStatus = status;
         }
+        if (status != DependencyStatus::Available) {
+            Log::Error("Could not resolve all Firebase dependencies: {}", status);
+            return;
+        }
+        if (self) {
+            self->defaultApp = sdk->DefaultInstance();
+        }
+        engine::StartAsync(InitializeWhenConfigIsReady(sdk));
     });
 }
 

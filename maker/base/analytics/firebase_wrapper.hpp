@@ -36,6 +36,11 @@ public:
 
     void OnFirstRun() override;
 
+    /// The SDK's answer to its dependency check; not available until it comes.
+    DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
+    /// The SDK's default app, kept once the dependencies are available.
+    AnalyticsApp* defaultApp = nullptr;
+
 private:
     static engine::Routine InitializeWhenConfigIsReady(IAnalyticsSdk* sdk);
     static engine::Routine LogWhenInitialized(AnalyticsEvent event);

@@ -10,33 +10,32 @@ namespace quillora {
 struct AppConfigAd;
 struct InstallTrackerData;
 
-/// The receiver of all analytics reports. A report that is not overridden is dropped. Times are in milliseconds.
+/// The receiver of all analytics reports. Times are in milliseconds.
 class IQuillPulseBaseListener {
 public:
     virtual ~IQuillPulseBaseListener() = default;
 
-    virtual void TrackConfigLoaded(const std::string& /*source*/, int /*loadTime*/) {}
-    virtual void TrackFPS(int /*seconds*/, int /*fps_total*/, int /*fps_minute*/) {}
-    virtual void TrackLocationFPS(const std::string& /*source*/, int /*fps*/) {}
-    virtual void TrackException(const std::string& /*exception*/, const std::string& /*scene*/) {}
-    virtual void TrackANR() {}
-    virtual void TrackCustomEvent(const std::string& /*eventName*/, const std::string& /*category*/,
-                                  const std::string& /*action*/, const std::string& /*label*/,
-                                  std::optional<double> /*value*/, std::function<void(int)> /*actionOnSent*/) {}
-    virtual void TrackPageView(const std::string& /*label*/, std::optional<int> /*timeSpent*/) {}
+    virtual void TrackConfigLoaded(const std::string& source, int loadTime) = 0;
+    virtual void TrackFPS(int seconds, int fps_total, int fps_minute) = 0;
+    virtual void TrackLocationFPS(const std::string& source, int fps) = 0;
+    virtual void TrackException(const std::string& exception, const std::string& scene) = 0;
+    virtual void TrackANR() = 0;
+    virtual void TrackCustomEvent(const std::string& eventName, const std::string& category, const std::string& action,
+                                  const std::string& label, std::optional<double> value,
+                                  std::function<void(int)> actionOnSent) = 0;
+    virtual void TrackPageView(const std::string& label, std::optional<int> timeSpent) = 0;
     /// `loadFailReason` is empty on success.
-    virtual void TrackAdLoaded(int /*adLoadTime*/, bool /*adLoadSuccess*/, const std::string& /*loadFailReason*/,
-                               int /*loadAttempt*/, const std::string& /*adNetworkName*/,
-                               const std::string& /*adFormat*/) {}
-    virtual void TrackQuillclubConfigLoaded(const std::string& /*url*/, int /*time*/) {}
-    virtual void TrackInstall(const InstallTrackerData& /*data*/) {}
+    virtual void TrackAdLoaded(int adLoadTime, bool adLoadSuccess, const std::string& loadFailReason, int loadAttempt,
+                               const std::string& adNetworkName, const std::string& adFormat) = 0;
+    virtual void TrackQuillclubConfigLoaded(const std::string& url, int time) = 0;
+    virtual void TrackInstall(const InstallTrackerData& data) = 0;
     // What is not known is empty.
-    virtual void TrackAdFinished(const std::string& /*network*/, const std::string& /*source*/,
-                                 const std::string& /*format*/, const std::string& /*location*/) {}
-    virtual void TrackAdClick(const std::string& /*network*/, const std::string& /*source*/,
-                              const std::string& /*format*/, const std::string& /*location*/) {}
-    virtual void TrackAdMisconfiguration(const std::string& /*location*/,
-                                         const std::vector<std::optional<AppConfigAd>>& /*locationAds*/) {}
+    virtual void TrackAdFinished(const std::string& network, const std::string& source, const std::string& format,
+                                 const std::string& location) = 0;
+    virtual void TrackAdClick(const std::string& network, const std::string& source, const std::string& format,
+                              const std::string& location) = 0;
+    virtual void TrackAdMisconfiguration(const std::string& location,
+                                         const std::vector<std::optional<AppConfigAd>>& locationAds) = 0;
 };
 
 /// Holds the receiver that the analytics client installs, so that the base package can report without knowing it.

@@ -50,6 +50,7 @@ void ABTesting::AssignTest() {
     if (!test) {
         return DisableTest();
     }
+    // A test configured without variants gets the default one instead of a pick from an empty list.
     const bool has_variants = test->variants && !test->variants->empty();
     const AppConfigABTestVariant variant =
         has_variants ? engine::Random::Pick(*test->variants) : AppConfigABTestVariant();

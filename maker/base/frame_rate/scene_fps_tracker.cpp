@@ -73,6 +73,7 @@ engine::Routine SceneFPSTracker::BeginAfter(engine::Seconds delay) {
 }
 
 void SceneFPSTracker::StopMeasuring(bool shouldTrack) {
+    // Nothing is reported for a measure that no time has passed in: its average would divide by zero.
     if (std::exchange(measuringInProgress, false) && shouldTrack && measureTime > 0) {
         TryTrackEvent();
     }

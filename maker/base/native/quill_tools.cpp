@@ -119,6 +119,7 @@ engine::Routine QuillTools::Read(std::string key, std::function<void(Text)> call
         value = co_await decryption;
         co_await engine::NextFrame();
     }
+    // A key that cannot be encrypted still gets its answer, the default, so that the caller is not left waiting.
     callback(value.value_or(default_value));
 }
 
@@ -134,6 +135,7 @@ engine::Routine QuillTools::Write(std::string key, std::string value, std::funct
         co_await answer;
         co_await engine::NextFrame();
     }
+    // A pair that cannot be encrypted is not stored, and the caller hears so rather than a success.
     engine::CallOnce(callback, encrypted);
 }
 
@@ -178,9 +180,12 @@ void QuillTools::TrackSubscriptionClick(Text ad_bundle_id, Text referrer) {
     quillTools->TrackSubscriptionClick(ad_bundle_id, referrer);
 }
 
-std::vector<InstallTrackerData> QuillTools::GetInstallTrackerByTarget(Text target) {
-    using Trackers = std::vector<InstallTrackerData>;
-    return engine::ParseRecord<Trackers>(quillTools->GetInstallTrackerByTarget(target)).value_or(Trackers());
+std::optional<std::vector<InstallTrackerData>> QuillTools::GetInstallTrackerByTarget(Text target) {
+    const std::string answer = quillTools->GetInstallTrackerByTarget(target);
+    if (answer.empty()) {
+        return std::nullopt;
+    }
+    return engine::ParseRecord<std::vector<InstallTrackerData>>(answer);
 }
 
 void QuillTools::SendEvent(const InstallTrackerData& data) {
@@ -193,8 +198,8 @@ void QuillTools::InitInstallTracker() {
     }
     RemoveInstallTackerOlderThan((engine::DateTime::UtcNow() - INSTALL_TRACKER_LIFE).UnixSeconds());
     const std::string bundle_id = SystemUtils::GetBundleID();
-    if (const auto trackers = GetInstallTrackerByTarget(bundle_id); !trackers.empty()) {
-        SendEvent(trackers.front());
+    if (const auto trackers = GetInstallTrackerByTarget(bundle_id); trackers && !trackers->empty()) {
+        SendEvent(trackers->front());
     }
     RemoveInstallTackerByTarget(bundle_id);
 }

@@ -78,7 +78,8 @@ public:
     void TrackSubscriptionInstall(Text tracking_url) { quillTools->TrackSubscriptionInstall(tracking_url); }
     void TrackSubscriptionClick(Text ad_bundle_id, Text referrer);
     void SaveInstallTracker(const InstallTrackerData& data) { quillTools->SaveInstallTracker(data); }
-    std::vector<InstallTrackerData> GetInstallTrackerByTarget(Text target);
+    /// None when the bridge has no answer.
+    std::optional<std::vector<InstallTrackerData>> GetInstallTrackerByTarget(Text target);
     void RemoveInstallTackerByTarget(Text target) { quillTools->RemoveInstallTackerByTarget(target); }
     void RemoveInstallTackerBySource(Text source) { quillTools->RemoveInstallTackerBySource(source); }
     /// Unix seconds.

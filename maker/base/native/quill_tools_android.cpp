@@ -15,12 +15,11 @@ void IEngineListener::sendToEngine(std::string data) const {
 
 void QuillToolsAndroid::InitNativeBridge(Text event_object_name) {
     activity = _plugin.currentActivity();
-    context = activity && _plugin.getApplicationContext();
-    if (!context) {
-        // Without them the plugin cannot start; every call answers as if it were away.
+    context = _plugin.getApplicationContext(activity);
+    nativeBridge = _plugin.getInstance(activity);
+    if (!nativeBridge) {
         return;
     }
-    nativeBridge = &_plugin;
     nativeBridge->setEventObjectName(event_object_name);
     nativeBridge->setEventDispatcherListener({.listener = [](const std::string& data) {
         if (QuillTools* tools = QuillTools::Instance()) {
@@ -36,12 +35,12 @@ void QuillToolsAndroid::Init(Text event_object_name) {
     if (!nativeBridge) {
         return;
     }
-    nativeBridge->init();
+    nativeBridge->init(activity, context);
     nativeBridge->initAnrWatchdog(WATCHDOG_TIMEOUT);
 }
 
 std::string QuillToolsAndroid::GetValue(Text key, Text default_value) {
-    const std::string value = nativeBridge ? nativeBridge->getValue(key, default_value) : "";
+    const std::string value = IsReachable() ? nativeBridge->getValue(key, default_value) : "";
     return value.empty() ? default_value : value;
 }
 

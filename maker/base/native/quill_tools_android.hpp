@@ -14,7 +14,8 @@ public:
 
     explicit QuillToolsAndroid(IToolsPlugin& plugin) : _plugin(plugin) {}
 
-    /// Sets the plugin up the first time, then starts it and its not-responding watchdog.
+    /// Sets the plugin up the first time, then starts it and its not-responding watchdog. A failed set-up throws, and
+    /// every call then answers as if the plugin were away.
     void Init(Text event_object_name) override;
     void SetDebugMode(bool enabled) override { Call(&IToolsPlugin::setDebugMode, enabled); }
     void SetProductionAppId(Text production_app_id) override {
@@ -32,22 +33,29 @@ public:
     void RemoveValueAsync(Text key) override { Call(&IToolsPlugin::removeValueAsync, key); }
     /// None while the plugin cannot be reached.
     std::string GetSharedPrefsValue(Text /*key*/) override {
-        return nativeBridge ? nativeBridge->getSharedPrefsValue() : "";
+        return IsReachable() ? nativeBridge->getSharedPrefsValue() : "";
     }
+    /// The plugin has no shared folder to name.
+    std::string GetSharedStoragePath() override { return {}; }
 
-    bool ContainsDataInPackage(Text data) override { return nativeBridge && nativeBridge->containsDataInPackage(data); }
+    bool ContainsDataInPackage(Text data) override {
+        return IsReachable() && nativeBridge->containsDataInPackage(data);
+    }
     void RequestDeviceId() override { Call(&IToolsPlugin::requestDeviceId); }
     void RequestInstallReferer() override { Call(&IToolsPlugin::requestInstallReferer); }
     void TrackSubscriptionInstall(Text tracking_url) override {
         Call(&IToolsPlugin::trackSubscriptionInstall, tracking_url);
     }
     void TrackSubscriptionClick(Text ad_bundle_id, Text referrer) override;
+    // The plugin keeps no cipher of its own.
+    std::string encryptAES256(Text /*data*/) override { return {}; }
+    std::string decryptAES256(Text /*data*/) override { return {}; }
     /// Megabytes; -1 while the plugin cannot be reached.
-    int GetCurrentlyUsedMemory() override { return nativeBridge ? nativeBridge->getCurrentlyUsedMemory() : -1; }
-    int GetTotalAvailableMemory() override { return nativeBridge ? nativeBridge->getTotalAvailableMemory() : -1; }
+    int GetCurrentlyUsedMemory() override { return IsReachable() ? nativeBridge->getCurrentlyUsedMemory() : -1; }
+    int GetTotalAvailableMemory() override { return IsReachable() ? nativeBridge->getTotalAvailableMemory() : -1; }
 
     std::string GetInstallTrackerByTarget(Text target) override {
-        return nativeBridge ? nativeBridge->getInstallTrackerByTarget(target) : "";
+        return IsReachable() ? nativeBridge->getInstallTrackerByTarget(target) : "";
     }
     void SaveInstallTracker(const InstallTrackerData& data) override;
     void RemoveInstallTackerByTarget(Text target) override {
@@ -61,19 +69,22 @@ public:
     }
 
     /// The engine's current activity and its application context, once `InitNativeBridge` has found them.
-    bool activity = false;
-    bool context = false;
+    AndroidObject activity;
+    AndroidObject context;
     /// The plugin's bridge once `InitNativeBridge` has set it up; until then every call answers as if it were away.
     IToolsPlugin* nativeBridge = nullptr;
 
 private:
-    /// Tells the plugin which object carries the facade, and where its events go.
+    /// Finds the activity and its context, and tells the plugin which object carries the facade and where its events
+    /// go. A failure to read the activity or its context leaves by its exception, before the plugin is touched.
     void InitNativeBridge(Text event_object_name);
+
+    bool IsReachable() const { return nativeBridge && activity; }
 
     /// Forwards a call that answers nothing, if the plugin can be reached.
     template <class... Parameters, class... Arguments>
     void Call(void (IToolsPlugin::*method)(Parameters...), Arguments&&... arguments) {
-        if (nativeBridge && activity) {
+        if (IsReachable()) {
             (nativeBridge->*method)(std::forward<Arguments>(arguments)...);
         }
     }

@@ -56,6 +56,13 @@ struct IEngineListener {
     void sendToEngine(std::string data) const;
 };
 
+/// An object of the phone's runtime as the binding hands it over, such as the engine's activity. Empty is none.
+struct AndroidObject {
+    std::string className;
+
+    explicit operator bool() const { return !className.empty(); }
+};
+
 /// The maker's phone plugin, method for method as its class `Utils::ANDROID_NATIVE_BRIDGE_CLASS` has them.
 class IToolsPlugin {
 public:
@@ -64,13 +71,16 @@ public:
 
     virtual ~IToolsPlugin() = default;
 
-    // The engine's current activity and its application context, as the binding finds them; false where it has none.
-    virtual bool currentActivity() const { return true; }
-    virtual bool getApplicationContext() const { return true; }
+    /// The engine player's current activity; none while it has none.
+    virtual AndroidObject currentActivity() const = 0;
+    /// Throws `std::runtime_error` if the context cannot be read, as for no activity.
+    virtual AndroidObject getApplicationContext(const AndroidObject& activity) const = 0;
 
+    /// The plugin's bridge instance for that activity.
+    virtual IToolsPlugin* getInstance(const AndroidObject& activity) = 0;
     virtual void setEventObjectName(const std::string& name) = 0;
     virtual void setEventDispatcherListener(IEngineListener listener) = 0;
-    virtual void init() = 0;
+    virtual void init(const AndroidObject& activity, const AndroidObject& context) = 0;
     virtual void initAnrWatchdog(int milliseconds) = 0;
     virtual void setDebugMode(bool enabled) = 0;
     virtual void setProductionAppId(const std::string& id) = 0;

@@ -260,6 +260,7 @@ void SavedData::SetDouble(std::string_view key, double value) {
 }
 
 void SavedData::SetJSON(std::string_view key, std::string_view json) {
+    // Plain JSON in the pairs and the mirror: escaping its quotes would garble a value with escaped quotes of its own.
     SetString(key, json);
 }
 

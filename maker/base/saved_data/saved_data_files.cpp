@@ -57,6 +57,7 @@ std::optional<SavedDataParserPairs> ReadFile(const std::string& path, std::strin
 std::string FileText(const SavedPairs& pairs) {
     std::string text = "{\n\t\"pairs\":[";
     std::string_view separator;
+    // Fully escaped JSON strings: a raw quote, backslash or line break would corrupt the file. Older files still read.
     for (const auto& [key, value] : pairs) {
         text += fmt::format("{}\n\t\t{{\n\t\t\t\"k\":{},\n\t\t\t\"v\":{}\n\t\t}}", std::exchange(separator, ","),
                             engine::Json(key).Dump(), engine::Json(value).Dump());

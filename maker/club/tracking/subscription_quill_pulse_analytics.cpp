@@ -36,7 +36,7 @@ void SubscriptionQuillPulseAnalytics::ClickedDownload(const GamesTabGame& game) 
     if (QuillTools* tools = QuillTools::Instance()) {
         // The name goes in as it is: the event that reports the install escapes the whole text once.
         const std::string referrer = R"({"t":"games_tab","s":")" + lastClickTabName.value_or("") + R"("})";
-        tools->SaveInstallTracker(InstallTrackerData::Make("qcl_panel", game.bundle_id, referrer));
+        tools->SaveInstallTracker(InstallTrackerData("qcl_panel", game.bundle_id, referrer));
     }
 }
 

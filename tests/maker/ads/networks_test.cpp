@@ -11,6 +11,7 @@
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/club/tracking/subscription_firebase_analytics.hpp"
 #include "tests/support/maker_app.hpp"
+#include "tests/support/reports.hpp"
 
 namespace quillora::ads {
 namespace {
@@ -23,7 +24,7 @@ constexpr AdLocationKeyword PLACE = AdLocation::KEYWORD_WATCH_AD_BUTTON;
 constexpr int HOUSE = AdService::SERVICE_QUILLADS;
 constexpr int SUPER_AWESOME = AdService::SERVICE_SUPER_AWESOME;
 
-class AdNetworks : public testing::Test, public IQuillPulseBaseListener {
+class AdNetworks : public testing::Test, public test::SilentReports {
 protected:
     struct Unit {
         std::string type;

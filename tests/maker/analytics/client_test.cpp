@@ -130,7 +130,10 @@ TEST_F(AnalyticsClient, AnEarlyCrashAndAQuotedReferrerArriveIntact) {
     test::ExpectError("no crash");
     engine::Guarded([] { throw std::runtime_error("\"lost\""); });
     engine::Log::Error("no crash");
-    DefaultEvents::TrackInstall({.timestamp = 5, .referrer = R"({"s":"a\b"})"});
+    InstallTrackerData withReferrer;
+    withReferrer.timestamp = 5;
+    withReferrer.referrer = R"({"s":"a\b"})";
+    DefaultEvents::TrackInstall(withReferrer);
     AwaitInitialized();
     // The message, then the trace of the place that caught it.
     ASSERT_EQ(Received("crash").size(), 1U);
@@ -140,7 +143,10 @@ TEST_F(AnalyticsClient, AnEarlyCrashAndAQuotedReferrerArriveIntact) {
         << text;
     EXPECT_EQ(crash["s"], Json("First"));
     EXPECT_EQ(Json::Parse(Received("crosspromo_install").at(0)).value()["r"], Json(R"({"s":"a\b"})"));
-    DefaultEvents::TrackInstall({.timestamp = 6, .keyword = "k"});
+    InstallTrackerData install;
+    install.timestamp = 6;
+    install.keyword = "k";
+    DefaultEvents::TrackInstall(install);
     EXPECT_FALSE(Json::Parse(Received("crosspromo_install").at(1)).value().Has("r"));
 
     DefaultEvents::TrackException(std::string(500, 'x'), "");

@@ -88,7 +88,7 @@ TEST(Analytics, ADownloadFromTheClubIsTaggedAndLeavesANote) {
     driver.Step(2);
     EXPECT_EQ(Events("qcl").at(1)["ep"].Dump(),
               R"({"p":"intro","sp":"Intro","pl":"Games","a":"clicked_download","c":"7"})");
-    EXPECT_EQ(QuillTools::Instance()->GetInstallTrackerByTarget("com.quillora.other").at(0).referrer,
+    EXPECT_EQ(QuillTools::Instance()->GetInstallTrackerByTarget("com.quillora.other").value().at(0).referrer,
               R"({"t":"games_tab","s":"The "best""})")
         << "the name goes in as it is; the install's event escapes the whole text";
 }

@@ -33,7 +33,7 @@ bool IsTypeAllowed(std::string_view type) {
 std::vector<AdLocation*> ShowableAt(std::string_view keyword) {
     std::vector<AdLocation*> found;
     std::ranges::copy_if(AdServices::ad_locations, std::back_inserter(found), [keyword](const AdLocation* location) {
-        return location->keyword == keyword && location->ad->IsShowable();
+        return location->keyword.getKeyword() == keyword && location->ad->IsShowable();
     });
     return found;
 }

@@ -14,7 +14,8 @@ NoFillWrapper::NoFillWrapper() : AdService(SERVICE_NO_FILL) {
 bool NoFillWrapper::ShowAd(AdData& ad) {
     const auto now = static_cast<float>(engine::Time::UnscaledNow());
     if (now > nextEventAvailableAt && eventsPerSession < MAX_EVENTS_PER_SESSION) {
-        engine::Log::Info("NoFillWrapper::ShowAd Tracking event No Fill for '{}' location", ad.ad_location->keyword);
+        engine::Log::Info("NoFillWrapper::ShowAd Tracking event No Fill for '{}' location",
+                          ad.ad_location->keyword.getKeyword());
         nextEventAvailableAt = now + EVENT_TIMEOUT;
         ++eventsPerSession;
     }

@@ -45,11 +45,14 @@ void AnalyticsHelper::TrackAdDayImpressionEvents(const std::string& ad_network, 
 }
 
 std::string_view AnalyticsHelper::GetStartOfQueryParameter(std::string_view url) {
-    const std::size_t query = url.find('?');
-    if (query == std::string_view::npos) {
+    // A text that is no absolute URL has its query from its first "?" on.
+    const std::optional<engine::Url> parsed = engine::Url::Parse(url);
+    const std::string_view query =
+        parsed ? std::string_view(parsed->query) : url.substr(std::min(url.find('?'), url.size()));
+    if (query.empty()) {
         return "?";
     }
-    return query + 1 == url.size() ? "" : "&";
+    return query == "?" ? "" : "&";
 }
 
 void AnalyticsHelper::IncreaseAdImpressionCounter() {
@@ -74,7 +77,8 @@ void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std:
         const std::string count = std::to_string(SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY));
         const std::string title(ad_network_title);
         const std::string type(ad_type);
-        TrackAdImpressionEvent(title, type, count, ad_location->keyword, trackers, impression_data);
+        TrackAdImpressionEvent(title, type, count, std::string(ad_location->keyword.getKeyword()), trackers,
+                               impression_data);
         TrackAdDayImpressionEvents(title, type, count, trackers);
     } catch (const std::exception&) {
         // Analytics must never get in the way of the ad that is showing.

@@ -91,7 +91,7 @@ void TestAdsWrapper::Update() {
 void TestAdsWrapper::TryShowAd() {
     if (location_showing) {
         try_show_ad = false;
-        _controller->ShowAd(location_showing->ad->type, location_showing->keyword);
+        _controller->ShowAd(location_showing->ad->type, location_showing->keyword.getKeyword());
     } else if (++tries_counter >= MAX_TRIES) {
         try_show_ad = false;
         _controller->ShowAd("undefined", "undefined");

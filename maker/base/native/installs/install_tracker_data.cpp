@@ -4,12 +4,8 @@
 
 namespace quillora {
 
-InstallTrackerData InstallTrackerData::Make(std::string keyword, std::string target, std::string referrer) {
-    return {.timestamp = engine::DateTime::UtcNow().UnixSeconds(),
-            .keyword = std::move(keyword),
-            .source = SystemUtils::GetBundleID(),
-            .target = std::move(target),
-            .referrer = std::move(referrer)};
-}
+InstallTrackerData::InstallTrackerData(std::string keyword, std::string target, std::string referrer)
+    : timestamp(engine::DateTime::UtcNow().UnixSeconds()), keyword(std::move(keyword)),
+      source(SystemUtils::GetBundleID()), target(std::move(target)), referrer(std::move(referrer)) {}
 
 } // namespace quillora

@@ -20,8 +20,9 @@ struct InstallTrackerData {
 
     ENGINE_RECORD(timestamp, keyword, source, target, referrer)
 
+    InstallTrackerData() = default;
     /// Stamped with the present time and this app as the source.
-    static InstallTrackerData Make(std::string keyword, std::string target, std::string referrer);
+    InstallTrackerData(std::string keyword, std::string target, std::string referrer);
 };
 
 } // namespace quillora

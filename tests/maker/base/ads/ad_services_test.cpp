@@ -364,5 +364,23 @@ TEST_F(Mediation, ATestLoadThatEndsAfterTheNetworksAreBackMarksNoneOfTheirUnits)
     EXPECT_FALSE(AdServices::CanShowAd(REWARDED, true));
 }
 
+TEST(AdLocation, AConfiguredKeywordKeepsItsTextAfterTheConfigurationGoes) {
+    auto text = std::make_unique<std::string>("watch_ad_button");
+    const AdLocation location{.keyword = *text};
+    text.reset();
+    EXPECT_EQ(location.keyword, AdLocation::KEYWORD_WATCH_AD_BUTTON);
+    EXPECT_NE(location.keyword, AdLocation::KEYWORD_START);
+    EXPECT_EQ(location.keyword.getKeyword(), "watch_ad_button");
+}
+
+TEST(AnalyticsHelper, TheAdSourceJoinsTheQueryThatTheURLHas) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"https://stats.test/c", "?"},      {"https://stats.test/c?", ""},   {"https://stats.test/c?a=1", "&"},
+        {"https://stats.test/c#at?b", "?"}, {"https://stats.test/c?#b", ""}, {"/c?", ""}};
+    for (const auto& [url, start] : cases) {
+        EXPECT_EQ(AnalyticsHelper::GetStartOfQueryParameter(url), start) << url;
+    }
+}
+
 } // namespace
 } // namespace quillora

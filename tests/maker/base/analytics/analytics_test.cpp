@@ -8,6 +8,7 @@
 #include "maker/base/frame_rate/scene_fps_tracker.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/support/maker_app.hpp"
+#include "tests/support/reports.hpp"
 
 namespace quillora {
 namespace {
@@ -22,7 +23,7 @@ Texts EventNames() {
     return names;
 }
 
-struct FrameRates : IQuillPulseBaseListener, IFPSTrackerListener {
+struct FrameRates : test::SilentReports, IFPSTrackerListener {
     Texts reports;
 
     bool CanSendEvent() const override { return true; }
@@ -50,6 +51,24 @@ TEST(FirebaseWrapper, EarlyEventsWaitForTheCollectionSwitch) {
     for (const char* disabled : {"de;us", ""}) {
         AppConfig::settings->ga_disabled_countries = disabled;
         EXPECT_FALSE(GoogleAnalytics::CanSendEvent()) << disabled;
+    }
+}
+
+TEST(FirebaseWrapper, KeepsTheDefaultAppOnlyWhenTheDependenciesAreAvailable) {
+    for (const DependencyStatus status : {DependencyStatus::Available, DependencyStatus::UnavailableDisabled}) {
+        test::InEarlierRun([status] {
+            test::StandIns().analyticsSdk.dependencies = status;
+            const bool available = status == DependencyStatus::Available;
+            if (!available) {
+                test::ExpectError("Could not resolve all Firebase dependencies: UnavailableDisabled");
+            }
+            test::StartBasePackage();
+            test::StepSeconds(2.5F);
+            auto& wrapper = *engine::Scenes::PersistentRoot().FindDeep("FirebaseWrapper")->Get<FirebaseWrapper>();
+            EXPECT_EQ(wrapper.dependencyStatus, status);
+            EXPECT_EQ(wrapper.defaultApp, available ? &test::StandIns().analyticsSdk.defaultApp : nullptr);
+            EXPECT_EQ(FirebaseWrapper::is_initialized(), available);
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/crypto.hpp"
 #include "maker/base/native/quill_tools_android.hpp"
+#include "maker/base/native/quill_tools_dummy.hpp"
 #include "maker/base/native/quill_tools_ios.hpp"
 
 #include "engine/core/paths.hpp"
@@ -11,6 +12,7 @@
 #include "maker/base/saved_data/saved_data.hpp"
 #include "standins/phone/tools_plugin.hpp"
 #include "tests/support/maker_app.hpp"
+#include "tests/support/reports.hpp"
 
 #include <filesystem>
 
@@ -108,7 +110,7 @@ TEST(QuillTools, TheReferrerIsAskedForUntilOneCouldBeRead) {
 }
 
 TEST(QuillTools, AFirstRunReportsTheFirstFreshTrackerAimedAtIt) {
-    struct Installs : IQuillPulseBaseListener {
+    struct Installs : test::SilentReports {
         Texts keywords;
         void TrackInstall(const InstallTrackerData& data) override { keywords.push_back(data.keyword); }
     } installs;
@@ -117,14 +119,14 @@ TEST(QuillTools, AFirstRunReportsTheFirstFreshTrackerAimedAtIt) {
     const std::tuple<const char*, std::string, int> trackers[] = {
         {"stale", us, 73}, {"fresh", us, 71}, {"newer", us, 1}, {"elsewhere", "other", 1}};
     for (const auto& [keyword, target, hoursOld] : trackers) {
-        InstallTrackerData tracker = InstallTrackerData::Make(keyword, target, "");
+        InstallTrackerData tracker(keyword, target, "");
         tracker.timestamp -= hoursOld * 3600;
         test::StandIns().toolsPlugin.saveInstallTrackerData(engine::ToJson(tracker).Dump());
     }
     test::StartBasePackage();
     EXPECT_EQ(installs.keywords, Texts{"fresh"});
-    EXPECT_TRUE(Tools().GetInstallTrackerByTarget(us).empty());
-    EXPECT_EQ(Tools().GetInstallTrackerByTarget("other").size(), 1U);
+    EXPECT_EQ(Tools().GetInstallTrackerByTarget(us).value().size(), 0U);
+    EXPECT_EQ(Tools().GetInstallTrackerByTarget("other").value().size(), 1U);
 }
 
 TEST(MainThreadExecutor, KeepsEarlyActionsAndGoesOnAfterOneThatThrows) {
@@ -161,10 +163,14 @@ TEST(QuillTools, BridgesWithoutAPluginAnswerAsAnUnreachableOne) {
     standins::ToolsPlugin plugin;
     plugin.hasActivity = false;
     QuillToolsAndroid withoutActivity(plugin);
-    withoutActivity.Init("QuillTools");
+    EXPECT_THROW(withoutActivity.Init("QuillTools"), std::runtime_error);
+    EXPECT_FALSE(plugin.started);
     withoutActivity.SetValue("key", "value");
     EXPECT_EQ(withoutActivity.GetValue("key", "fallback"), "fallback");
     EXPECT_EQ(withoutActivity.GetTotalAvailableMemory(), -1);
+    // A bridge without an answer gives no list, not an empty one.
+    QuillTools::quillTools = std::make_unique<QuillToolsDummy>();
+    EXPECT_FALSE(Tools().GetInstallTrackerByTarget(BaseSettings().bundle_id));
     EXPECT_EQ(plugin.getValue("key", ""), "");
 }
 
