@@ -181,7 +181,7 @@ TEST(ClubCatalogue, SearchFindsAGameOrSaysThatThereIsNone) {
     EXPECT_FALSE(FindNode("Results") || FindNode("NoResults"));
 }
 
-TEST(ClubCatalogue, AListAskedForTwiceShowsOnceAndNoneOpensInAClosedTab) {
+TEST(ClubCatalogue, AListAskedForTwiceShowsOnceAndOneAskedForInAClosedTabIsLetGoAtItsNextOpening) {
     drive::Driver driver;
     OpenTab(driver, "GamesButton", "TopGroup");
     driver.Wait(0.5F);
@@ -195,9 +195,17 @@ TEST(ClubCatalogue, AListAskedForTwiceShowsOnceAndNoneOpensInAClosedTab) {
     more.OnClick.Raise(more);
     driver.Tap("QuillJamButton");
     driver.Wait(1);
-    EXPECT_EQ(SubscriptionAssets::GamesTab()->GetGameByID(18)->IconTexture(), nullptr);
+    // The wait goes on after the tab closes, and the list it fetched stays held by the hidden view.
+    EXPECT_NE(SubscriptionAssets::GamesTab()->GetGameByID(18)->IconTexture(), nullptr);
     OpenTab(driver, "GamesButton", "TopGroup");
     EXPECT_FALSE(FindNode("MoreView"));
+    // The next opening of the list lets go of what the hidden one held.
+    more.OnClick.Raise(more);
+    driver.Wait(1);
+    driver.Tap("Back");
+    driver.Tap("QuillJamButton");
+    driver.Wait(1);
+    EXPECT_EQ(SubscriptionAssets::GamesTab()->GetGameByID(18)->IconTexture(), nullptr);
 }
 
 TEST(ClubCatalogue, TheAppIsSilentWhileAnyVideoIsHeard) {

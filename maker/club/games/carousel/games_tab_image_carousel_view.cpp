@@ -23,6 +23,7 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
     float x = 0;
     for (const SharedTexture& screenshot : screenshots) {
         ImageCarouselChildView& view = ViewPool<ImageCarouselChildView>::GetView();
+        view.GetNode().SetAsLastSibling();
         view.Setup(screenshot, contentHolder.Height(), maxWidth);
         const float reach = (view.GetRect().Width() + spacing) / 2;
         x += views.size() > 1 ? reach : 0;

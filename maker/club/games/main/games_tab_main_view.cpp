@@ -50,11 +50,9 @@ void GamesTabMainView::Setup(const GamesTabAssets& assets) {
     using enum GamesTabGroupType;
     constexpr auto SHORT = GamesTabAssets::ListLength::Short;
     for (BaseGamesGroup* group : groups) {
-        group->Setup(assets.GetGamesFromIDs(assets.GetGameIDsForGroupType(group->Type(), SHORT)),
-                     HeaderOfGroup(group->Type()));
+        GameList games = assets.GetGamesFromIDs(assets.GetGameIDsForGroupType(group->Type(), SHORT));
+        group->Setup(games, HeaderOfGroup(group->Type()));
     }
-    // A group must stand in its place before it asks whether it is in sight.
-    GamesTabView::rootScrollRect.Content().GetNode().Get<SimpleVerticalLayout>()->Arrange();
 }
 
 void GamesTabMainView::Dispose() {
@@ -62,6 +60,7 @@ void GamesTabMainView::Dispose() {
         group->Dispose();
         group->GetNode().SetActive(false);
     }
+    // A scroll still running would move the page away from the top again once the tab reopens.
     TryCancelScrollToAnimation();
     ScrollToTop();
 }
