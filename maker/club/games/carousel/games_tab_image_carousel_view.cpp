@@ -63,6 +63,9 @@ void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
 }
 
 void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
+    if (!scrollToPosAnimID) {
+        return;
+    }
     scrollToPosAnimID.Kill();
     for (int index = 0; index < std::ssize(views); ++index) {
         SetFocus(index, index == focusedViewID ? 1 : 0);
@@ -70,7 +73,7 @@ void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
 }
 
 void GamesTabImageCarouselView::Dispose() {
-    scrollToPosAnimID.Kill();
+    TryCancelScrollToAnimation();
     ViewPool<ImageCarouselChildView>::ReleaseAll();
 }
 
