@@ -24,7 +24,7 @@ GamesTabMainView::GamesTabMainView(const Definition& definition)
     : GamesTabView(definition.rootScrollRect),
       GamesTabMainViewParts(definition), groups{&allGamesGroup, &newContentGameGroup, &newGamesGroup, &topGamesGroup,
                                                 &recommendedGamesGroup},
-      scrollableContentParent(GamesTabView::rootScrollRect.Viewport()) {
+      scrollableContentParent(rootScrollRect.Viewport()) {
     searchButton.OnClick.Subscribe(this, &GamesTabMainView::SearchButtonClick);
     shortcutsGroup.ShortcutClicked.Subscribe(this, &GamesTabMainView::ShortcutClicked);
     // The new content group has no more button of its own.
@@ -92,7 +92,7 @@ void GamesTabMainView::ShortcutClicked(GamesTabGroupType type) {
 }
 
 void GamesTabMainView::TryInitiateScrollToPosAnimation(float elementPos) {
-    engine::ui::RectTransform& content = GamesTabView::rootScrollRect.Content();
+    engine::ui::RectTransform& content = rootScrollRect.Content();
     const float limit = std::abs(content.Height() - scrollableContentParent.Height());
     const float target = std::min(std::abs(elementPos) - LANDING_GAP, limit);
     const float start = std::abs(content.AnchoredPosition().y);
