@@ -6,34 +6,30 @@
 
 namespace quillora::subscription {
 
-/// Makes the graphics on its node a button that clicks, then opens the Games tab. It shrinks while held.
-class QuillJamCheckAllGamesButton final : public engine::ui::WithRect<>,
-                                          public engine::ui::PressHandler,
-                                          public engine::ui::ClickHandler {
+/// Makes the graphics on its node a button that shrinks while held, and clicks before it leads on.
+class GamesTabLinkButton : public engine::ui::WithRect<>,
+                           public engine::ui::PressHandler,
+                           public engine::ui::ClickHandler {
 public:
-    QuillJamCheckAllGamesButton() : clickScaleAnimation(GetNode().Add<ClickScaleAnimation>(GetNode())) {}
-
     void OnPointerDown(const engine::ui::PointerEvent&) override { clickScaleAnimation.SetClicked(true); }
     void OnPointerUp(const engine::ui::PointerEvent&) override { clickScaleAnimation.SetClicked(false); }
-    void OnPointerClick(const engine::ui::PointerEvent&) override;
 
-private:
+protected:
+    GamesTabLinkButton() : clickScaleAnimation(GetNode().Add<ClickScaleAnimation>(GetNode())) {}
+
     ClickScaleAnimation& clickScaleAnimation;
 };
 
-/// The same, unless the configuration gives the club tab's button a web page to open.
-class CheckAllGamesButton final : public engine::ui::WithRect<>,
-                                  public engine::ui::PressHandler,
-                                  public engine::ui::ClickHandler {
+/// Opens the Games tab.
+class QuillJamCheckAllGamesButton final : public GamesTabLinkButton {
 public:
-    CheckAllGamesButton() : clickScaleAnimation(GetNode().Add<ClickScaleAnimation>(GetNode())) {}
-
-    void OnPointerDown(const engine::ui::PointerEvent&) override { clickScaleAnimation.SetClicked(true); }
-    void OnPointerUp(const engine::ui::PointerEvent&) override { clickScaleAnimation.SetClicked(false); }
     void OnPointerClick(const engine::ui::PointerEvent&) override;
+};
 
-private:
-    ClickScaleAnimation& clickScaleAnimation;
+/// The same, unless the configuration gives the club tab's button a web page to open.
+class CheckAllGamesButton final : public GamesTabLinkButton {
+public:
+    void OnPointerClick(const engine::ui::PointerEvent&) override;
 };
 
 } // namespace quillora::subscription
