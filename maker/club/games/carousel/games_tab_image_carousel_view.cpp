@@ -19,6 +19,7 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
     if (screenshots.empty()) {
         return;
     }
+    focusedViewID = initialIndex;
     const float maxWidth = dynamicContainer.Width() - 2 * horizontalPadding;
     float x = 0;
     for (const SharedTexture& screenshot : screenshots) {
@@ -28,10 +29,10 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
         const float reach = (view.GetRect().Width() + spacing) / 2;
         x += views.size() > 1 ? reach : 0;
         view.GetNode().SetLocalPosition({x, 0, 0});
+        const int index = static_cast<int>(views.size()) - 1;
+        SetFocus(index, index == focusedViewID ? 1 : 0);
         x += reach;
     }
-    focusedViewID = initialIndex;
-    TryCancelScrollToAnimation();
     contentHolder.SetWidth(x);
     contentHolder.SetAnchoredX(-Picture(focusedViewID).LocalPosition().x);
 }
