@@ -82,7 +82,6 @@ void Authentication::SignOut(bool called_from_init) {
     if (!called_from_init) {
         UnsetSingularCustomUserId();
         Account().Clear();
-        access_token.clear();
         authentication_provider = NONE;
     }
     GoogleSignInWrapper::SignOut();

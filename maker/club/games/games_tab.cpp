@@ -55,9 +55,6 @@ void GamesTab::Dispose() {
     for (engine::Node* view : OtherViews()) {
         view->SetActive(false);
     }
-    for (const std::function<void()>& unload : std::exchange(_requested, {})) {
-        unload();
-    }
     assets->UnloadMainPageAssets();
     assets = nullptr;
 }
@@ -68,32 +65,32 @@ void GamesTab::OnActivate() {
         view->SetActive(false);
     }
     assets = SubscriptionAssets::GamesTab();
-    StartRoutine(OpenMainView());
+    engine::StartAsync(engine::Owner::Process(), OpenMainView(this, assets));
 }
 
 void GamesTab::OnDeactivate() {
-    // The loads that are still awaited end with the tab's routines; their pages are let go with the main page's.
-    StopAllRoutines();
     Dispose();
 }
 
-engine::Routine GamesTab::OpenMainView() {
-    engine::Routine load = assets->LoadMainPageAssets();
+engine::Routine GamesTab::OpenMainView(engine::Ref<GamesTab> tab, std::shared_ptr<GamesTabAssets> kept) {
+    engine::Routine load = kept->LoadMainPageAssets();
     co_await load;
-    Setup();
+    if (StillShown(tab)) {
+        tab->Setup();
+    }
 }
 
 void GamesTab::MoreGamesButtonClicked(BaseGamesGroup& group) {
-    StartRoutine(OpenMoreView(group.Type(), &group));
+    engine::StartAsync(engine::Owner::Process(), OpenMoreView(this, assets, group.Type(), &group));
 }
 
-engine::Routine GamesTab::OpenMoreView(GamesTabGroupType type, engine::Ref<const BaseGamesGroup> group) {
-    const std::shared_ptr<GamesTabAssets> kept = assets;
-    const auto request = Request([kept, type] { kept->UnloadMoreGamesViewAssets(type); });
+engine::Routine GamesTab::OpenMoreView(engine::Ref<GamesTab> tab, std::shared_ptr<GamesTabAssets> kept,
+                                       GamesTabGroupType type, engine::Ref<const BaseGamesGroup> group) {
     engine::Routine load = kept->LoadMoreGamesViewAssets(type);
     co_await load;
-    _requested.erase(request);
-    if (!StillShown() || !group) {
+    if (!StillShown(tab) || !group) {
+        // Nothing will hold these pictures any more: a view that does not open lets go of them, or they would stay
+        // counted for good.
         co_return kept->UnloadMoreGamesViewAssets(type);
     }
     GameList games = kept->GetGamesFromIDs(kept->GetGameIDsForGroupType(type, GamesTabAssets::ListLength::Full));
@@ -102,47 +99,45 @@ engine::Routine GamesTab::OpenMoreView(GamesTabGroupType type, engine::Ref<const
             games.erase(std::next(game).base());
         }
     }
-    _views.moreView.Setup(games, group->GameViewPrefab(), group->IconViewPrefab(), group->HeaderText(), type);
-    _views.moreView.OnDispose.Subscribe(engine::Owner::Process(),
-                                        [kept, type] { kept->UnloadMoreGamesViewAssets(type); });
+    tab->_views.moreView.Setup(games, group->GameViewPrefab(), group->IconViewPrefab(), group->HeaderText(), type);
+    tab->_views.moreView.OnDispose.Subscribe(engine::Owner::Process(),
+                                             [kept, type] { kept->UnloadMoreGamesViewAssets(type); });
 }
 
 void GamesTab::GameClicked(SharedGame game) {
-    StartRoutine(OpenDetailsView(std::move(game)));
+    engine::StartAsync(engine::Owner::Process(), OpenDetailsView(this, assets, std::move(game)));
 }
 
-engine::Routine GamesTab::OpenDetailsView(SharedGame game) {
-    const std::shared_ptr<GamesTabAssets> kept = assets;
-    const auto request = Request([kept, game] { kept->UnloadGameDetailsViewAssets(game); });
+engine::Routine GamesTab::OpenDetailsView(engine::Ref<GamesTab> tab, std::shared_ptr<GamesTabAssets> kept,
+                                          SharedGame game) {
     engine::Routine load = kept->LoadGameDetailsViewAssets(game);
     co_await load;
-    _requested.erase(request);
-    if (!StillShown()) {
+    if (!StillShown(tab)) {
+        // As for the more view: pictures loaded for a view that never opens are let go here.
         co_return kept->UnloadGameDetailsViewAssets(game);
     }
-    _views.detailsView.Setup(*kept, game);
-    _views.detailsView.OnDispose.Subscribe(engine::Owner::Process(),
-                                           [kept, game] { kept->UnloadGameDetailsViewAssets(game); });
+    tab->_views.detailsView.Setup(*kept, game);
+    tab->_views.detailsView.OnDispose.Subscribe(engine::Owner::Process(),
+                                                [kept, game] { kept->UnloadGameDetailsViewAssets(game); });
 }
 
 void GamesTab::TryOpenSearchView() {
     if (!assets->IsLoading() && !_views.searchView.GetNode().IsActiveSelf() &&
         _views.mainView.GetNode().IsActiveSelf()) {
-        StartRoutine(OpenSearchView());
+        engine::StartAsync(engine::Owner::Process(), OpenSearchView(this, assets));
     }
 }
 
-engine::Routine GamesTab::OpenSearchView() {
-    const std::shared_ptr<GamesTabAssets> kept = assets;
-    const auto request = Request([kept] { kept->UnloadSearchViewGameAssets(); });
+engine::Routine GamesTab::OpenSearchView(engine::Ref<GamesTab> tab, std::shared_ptr<GamesTabAssets> kept) {
     engine::Routine load = kept->LoadSearchViewGameAssets();
     co_await load;
-    _requested.erase(request);
-    if (!StillShown()) {
+    if (!StillShown(tab)) {
+        // As for the more view: pictures loaded for a view that never opens are let go here.
         co_return kept->UnloadSearchViewGameAssets();
     }
-    _views.searchView.Setup(kept);
-    _views.searchView.OnDispose.Subscribe(engine::Owner::Process(), [kept] { kept->UnloadSearchViewGameAssets(); });
+    tab->_views.searchView.Setup(kept);
+    tab->_views.searchView.OnDispose.Subscribe(engine::Owner::Process(),
+                                               [kept] { kept->UnloadSearchViewGameAssets(); });
 }
 
 void GamesTab::ScreenshotClicked(const ScreenshotClickEventArgs& args) {
@@ -150,12 +145,8 @@ void GamesTab::ScreenshotClicked(const ScreenshotClickEventArgs& args) {
     _views.imageCarouselView.Setup(args.AllScreenshots, static_cast<int>(index));
 }
 
-bool GamesTab::StillShown() const {
-    return !destroyed && !engine::Application::IsQuitting();
-}
-
-std::list<std::function<void()>>::iterator GamesTab::Request(std::function<void()> unload) {
-    return _requested.insert(_requested.end(), std::move(unload));
+bool GamesTab::StillShown(const engine::Ref<GamesTab>& tab) {
+    return tab && !tab->destroyed && !engine::Application::IsQuitting();
 }
 
 std::array<engine::Node*, 4> GamesTab::OtherViews() const {

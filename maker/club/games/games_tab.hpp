@@ -1,7 +1,5 @@
 #pragma once
 
-#include <list>
-
 #include "engine/scene/component.hpp"
 #include "maker/club/media/games_tab_assets.hpp"
 
@@ -50,22 +48,22 @@ public:
     void OnDestroy() override { destroyed = true; }
 
 private:
-    engine::Routine OpenMainView();
-    engine::Routine OpenMoreView(GamesTabGroupType type, engine::Ref<const BaseGamesGroup> group);
-    engine::Routine OpenDetailsView(SharedGame game);
-    engine::Routine OpenSearchView();
+    // The waits go on through the tab's closing, until it is destroyed or the app quits; each holds the tab by a
+    // handle, since it may end after the tab is gone.
+    static engine::Routine OpenMainView(engine::Ref<GamesTab> tab, std::shared_ptr<GamesTabAssets> kept);
+    static engine::Routine OpenMoreView(engine::Ref<GamesTab> tab, std::shared_ptr<GamesTabAssets> kept,
+                                        GamesTabGroupType type, engine::Ref<const BaseGamesGroup> group);
+    static engine::Routine OpenDetailsView(engine::Ref<GamesTab> tab, std::shared_ptr<GamesTabAssets> kept,
+                                           SharedGame game);
+    static engine::Routine OpenSearchView(engine::Ref<GamesTab> tab, std::shared_ptr<GamesTabAssets> kept);
     /// Whether a view whose pictures have just loaded may open.
-    bool StillShown() const;
-    /// Keeps `unload` for as long as the view that it belongs to has not opened.
-    std::list<std::function<void()>>::iterator Request(std::function<void()> unload);
+    static bool StillShown(const engine::Ref<GamesTab>& tab);
     std::array<engine::Node*, 4> OtherViews() const;
 
     Views _views;
     /// None while the tab is closed.
     std::shared_ptr<GamesTabAssets> assets;
     bool destroyed = false;
-    /// The releases of the pages whose views have not opened yet.
-    std::list<std::function<void()>> _requested;
 };
 
 } // namespace quillora::subscription

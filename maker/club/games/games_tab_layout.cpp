@@ -82,17 +82,17 @@ GamesTabMainView& BuildMainView(Node& tab) {
     NewContentGameGroup& news = AddGamesGroup<NewContentGameGroup>(page);
     RecommendedGamesGroup& recommended = AddGamesGroup<RecommendedGamesGroup>(page, MoreButton::With);
     AllGamesGroup& all = AddGamesGroup<AllGamesGroup>(page, MoreButton::With);
-    const GamesTabMainView::Definition definition{.rootScrollRect = scroll,
-                                                  .shortcutsGroup = shortcuts,
-                                                  .topGamesGroup = top,
-                                                  .newGamesGroup = fresh,
-                                                  .recommendedGamesGroup = recommended,
-                                                  .newContentGameGroup = news,
-                                                  .allGamesGroup = all,
-                                                  .searchButtonGroup = search.GetRect(),
-                                                  .searchButton = search,
-                                                  .wideSearchGroup = 1000,
-                                                  .narrowSearchGroup = 315};
+    const GamesTabMainView::Definition definition{{.shortcutsGroup = shortcuts,
+                                                   .topGamesGroup = top,
+                                                   .newGamesGroup = fresh,
+                                                   .recommendedGamesGroup = recommended,
+                                                   .newContentGameGroup = news,
+                                                   .allGamesGroup = all,
+                                                   .searchButtonGroup = search.GetRect(),
+                                                   .searchButton = search,
+                                                   .wideSearchGroup = 1000,
+                                                   .narrowSearchGroup = 315},
+                                                  scroll};
     page.GetNode().Add<SimpleVerticalLayout>(
         SimpleVerticalLayout::Options{.spacing = 20, .topPadding = 36, .botPadding = 90, .updateHeight = {page}});
     return view.Add<GamesTabMainView>(definition);

@@ -19,12 +19,12 @@ public:
     /// Hidden, kept for reuse.
     std::vector<View*> pooled;
 
-    /// Shows one more view, after the others.
+    /// A pooled view, activated, or a new one; it is shown after the others. The list places it among its
+    /// siblings.
     View& GetView() {
         View& view = pooled.empty() ? _make() : *pooled.front();
         std::erase(pooled, &view);
         view.GetNode().SetActive(true);
-        view.GetNode().SetAsLastSibling();
         views.push_back(&view);
         return view;
     }

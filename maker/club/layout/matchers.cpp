@@ -15,6 +15,7 @@ void SizeMatcher::Execute() {
 void SizeMatcher::OnActivate() {
     SafeAreaHelper::OnSafeAreaChanged.Subscribe(this, [this] {
         updateNextFrame = true;
+        updatedNextFrame = false;
         Execute();
     });
     Execute();
@@ -23,6 +24,7 @@ void SizeMatcher::OnActivate() {
 void SizeMatcher::OnUpdate() {
     if (updateNextFrame) {
         Execute();
+        updatedNextFrame = true;
     }
 }
 
@@ -43,20 +45,21 @@ void MatchWidth::Match(const ui::RectTransform& reference) {
 }
 
 void MatchSizeDelta::Execute() {
-    if (reference) {
-        GetRect().SetSize(reference->Size());
+    if (target && reference) {
+        target->SetWidth(reference->Width());
+        target->SetHeight(reference->Height());
     }
 }
 
 void MatchLocalScale::OnUpdate() {
-    if (reference) {
-        GetNode().SetLocalScale(reference->LocalScale());
+    if (target && reference) {
+        target->SetLocalScale(reference->LocalScale());
     }
 }
 
 void MatchPosition::OnUpdate() {
-    if (reference) {
-        GetNode().SetPosition(reference->Position());
+    if (target && reference) {
+        target->SetPosition(reference->Position());
     }
 }
 

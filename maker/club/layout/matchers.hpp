@@ -30,6 +30,8 @@ protected:
 private:
     /// Set by the first change of the safe area; from then on it matches every frame.
     bool updateNextFrame = false;
+    /// Whether the frame's match has run since the safe area last changed.
+    bool updatedNextFrame = true;
 };
 
 class MatchHeight final : public SizeMatcher {
@@ -48,34 +50,43 @@ private:
     void Match(const engine::ui::RectTransform& reference) override;
 };
 
-/// Gives its rectangle another's size when told to.
+/// Gives a rectangle, by default its own, another's size when told to.
 class MatchSizeDelta final : public engine::ui::WithRect<> {
 public:
-    explicit MatchSizeDelta(engine::Ref<engine::ui::RectTransform> reference) : reference(reference) {}
+    explicit MatchSizeDelta(engine::Ref<engine::ui::RectTransform> reference,
+                            engine::Ref<engine::ui::RectTransform> target = nullptr)
+        : target(target ? target : engine::Ref<engine::ui::RectTransform>(GetRect())), reference(reference) {}
 
     void Execute();
 
 private:
+    engine::Ref<engine::ui::RectTransform> target;
     engine::Ref<engine::ui::RectTransform> reference;
 };
 
+/// Gives a node, by default its own, another's scale every frame.
 class MatchLocalScale final : public engine::Component {
 public:
-    explicit MatchLocalScale(engine::Ref<engine::Node> reference) : reference(reference) {}
+    explicit MatchLocalScale(engine::Ref<engine::Node> reference, engine::Ref<engine::Node> target = nullptr)
+        : target(target ? target : engine::Ref<engine::Node>(GetNode())), reference(reference) {}
 
     void OnUpdate() override;
 
 private:
+    engine::Ref<engine::Node> target;
     engine::Ref<engine::Node> reference;
 };
 
+/// Puts a node, by default its own, where another stands, every frame.
 class MatchPosition final : public engine::Component {
 public:
-    explicit MatchPosition(engine::Ref<engine::Node> reference) : reference(reference) {}
+    explicit MatchPosition(engine::Ref<engine::Node> reference, engine::Ref<engine::Node> target = nullptr)
+        : target(target ? target : engine::Ref<engine::Node>(GetNode())), reference(reference) {}
 
     void OnUpdate() override;
 
 private:
+    engine::Ref<engine::Node> target;
     engine::Ref<engine::Node> reference;
 };
 

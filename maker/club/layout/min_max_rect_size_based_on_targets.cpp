@@ -19,6 +19,12 @@ void MinMaxRectSizeBasedOnTargets::AddTargetRectTransform(ui::RectTransform& rec
 }
 
 void MinMaxRectSizeBasedOnTargets::OnUpdate() {
+    if (isLayoutElement && !layoutElement) {
+        layoutElement = GetNode().Get<ui::LayoutElement>();
+        if (!layoutElement) {
+            return;
+        }
+    }
     cachedFinalSize = FinalSize();
     const glm::bvec2 affects(width, height);
     if (!isLayoutElement) {
@@ -33,9 +39,6 @@ void MinMaxRectSizeBasedOnTargets::OnUpdate() {
             ui::Layout::MarkDirty(local);
         }
         return;
-    }
-    if (!layoutElement) {
-        layoutElement = &GetNode().GetOrAdd<ui::LayoutElement>();
     }
     for (const ui::Axis axis : {ui::Horizontal, ui::Vertical}) {
         if (affects[axis] && layoutElement->Preferred(axis) != cachedFinalSize[axis]) {

@@ -40,7 +40,7 @@ public:
 private:
     engine::Vec2 FinalSize() const;
 
-    /// What it sizes: its own rectangle, or the layout element on its node, found on first use.
+    /// What it sizes: its own rectangle, or the layout element on its node, found on first use; none sizes nothing.
     engine::ui::RectTransform& local{GetRect()};
     engine::ui::LayoutElement* layoutElement = nullptr;
     engine::Vec2 cachedLocalRectSize{0};

@@ -24,6 +24,7 @@ void ToggleHeight::Expand(bool expanded) {
 }
 
 void ToggleHeight::SetExpanded(bool expanded) {
+    // A move still running would overwrite the height set here, and end later in the state left behind.
     animationID.Kill();
     SetTargetHeight(GetHeight(expanded));
     this->expanded = expanded;

@@ -206,6 +206,7 @@ void GamesTabAssets::TryLoadAsset(const SharedGame& game, GamesTabAssetType type
     // Every path that leaves the folder becomes the empty one, which fails to load.
     std::string path = media_paths::PathInside(_dataRootPath, relative);
     if (const auto held = references.find(path); held != references.end()) {
+        // A game whose picture has the path of one already held gets that texture too, or its card would show none.
         ++refCounts[path];
         if (loading.contains(path)) {
             _waiting[path].push_back(picture);

@@ -37,6 +37,8 @@ std::string FaqText() {
 } // namespace
 
 void FAQGroup::UpdateUI() {
+    // Entries are filled in the order of the well-formed sections alone. Counting the passed-over ones too would, on
+    // the next opening, show an entry's question twice once a section before it is malformed.
     std::size_t count = 0;
     for (const std::string& section : FilledPieces(FaqText(), SECTION_SEPARATOR)) {
         const std::vector<std::string> parts = FilledPieces(section, QUESTION_SEPARATOR);

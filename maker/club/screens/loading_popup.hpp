@@ -17,7 +17,8 @@ public:
     static void Open(std::function<bool()> isLoaded = {},
                      engine::Seconds maxLoadTime = std::numeric_limits<float>::max());
     /// Opens it, and returns a callback for a request. That hides it again, and then hands the answer to `onAnswer`
-    /// if `screen` is still there.
+    /// if `screen` is still there: the popup goes on any answer, or a screen closed while it waited would leave it up
+    /// over the whole panel.
     template <class Callback>
     static auto OpenUntil(engine::Owner screen, Callback onAnswer) {
         Open();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphics/text.hpp"
 #include "maker/club/screens/subscription_popup.hpp"
 
 namespace quillora::subscription {
@@ -14,10 +15,14 @@ public:
 
     explicit WarningHeaderPopup(std::string_view message);
 
+    /// Shows the message, then slides in.
     void Show() override;
     void Close() override;
 
+    engine::ui::Text& text;
+
 private:
+    std::string _message;
     /// How long the banner stays before it leaves.
     engine::Seconds closeAfter = 3;
 };

@@ -7,10 +7,9 @@ namespace quillora::subscription {
 
 class BaseCondition : public engine::Component {
 public:
-    bool Met() const { return ConditionMet(); }
-
-protected:
-    virtual bool ConditionMet() const { return true; }
+    /// What this condition's `ConditionMet` answers.
+    virtual bool Met() const { return ConditionMet(); }
+    bool ConditionMet() const { return true; }
 };
 
 /// A fact about the build.
@@ -18,9 +17,9 @@ template <bool VALUE>
 class BuildCondition : public BaseCondition {
 public:
     static constexpr bool GetValue() { return VALUE; }
+    static constexpr bool ConditionMet() { return VALUE; }
 
-protected:
-    bool ConditionMet() const override { return VALUE; }
+    bool Met() const override { return ConditionMet(); }
 };
 
 class IsAndroidCondition final : public BuildCondition<true> {};

@@ -42,8 +42,9 @@ std::optional<std::string> RadioButtonController::CurrentlySelectedValue() const
 }
 
 void RadioButtonController::OnFirstRun() {
-    for (int index = 0; RadioButtonSelection * button : buttons) {
-        button->SetOnClickListener(index++,
+    index = initialSelection;
+    for (int position = 0; RadioButtonSelection * button : buttons) {
+        button->SetOnClickListener(position++,
                                    engine::WhileAlive(this, [this](int chosen) { OnSelectionChange(chosen); }));
     }
     OnSelectionChange(index);

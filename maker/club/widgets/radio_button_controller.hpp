@@ -32,7 +32,7 @@ private:
 class RadioButtonController final : public engine::Component {
 public:
     RadioButtonController(std::vector<RadioButtonSelection*> buttons, engine::Node& marker, int initialSelection = -1)
-        : buttons(std::move(buttons)), currentlySelected(marker), index(initialSelection) {}
+        : buttons(std::move(buttons)), currentlySelected(marker), initialSelection(initialSelection) {}
 
     /// Choices beyond the texts are hidden.
     void SetValues(std::span<const std::string> texts);
@@ -46,7 +46,9 @@ public:
 private:
     std::vector<RadioButtonSelection*> buttons;
     engine::Node& currentlySelected;
-    int index;
+    /// The choice selected at start; below 0 for none.
+    int initialSelection;
+    int index = -1;
 };
 
 } // namespace quillora::subscription

@@ -4,8 +4,13 @@
 
 namespace quillora::subscription {
 
+const engine::Rect& RendererExtensions::ScreenBounds() {
+    static const engine::Rect screen = engine::Rect::FromCorners({0, 0}, engine::Screen::Size());
+    return screen;
+}
+
 int RendererExtensions::CountCornersVisibleFrom(const engine::ui::RectTransform& frame) {
-    const auto screen = engine::Rect::FromCorners({0, 0}, engine::Screen::Size());
+    const engine::Rect& screen = ScreenBounds();
     return static_cast<int>(std::ranges::count_if(
         frame.WorldCorners(), [&](engine::Vec3 corner) { return screen.Contains(engine::Vec2(corner)); }));
 }

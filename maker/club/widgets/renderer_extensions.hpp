@@ -12,6 +12,10 @@ public:
     static int CountCornersVisibleFrom(const engine::ui::RectTransform& frame);
     static bool IsPartiallyVisible(const engine::ui::RectTransform& frame);
     static bool IsFullyVisible(const engine::ui::RectTransform& frame);
+
+private:
+    /// The screen in pixels, taken when first asked for: later changes of its size are not seen.
+    static const engine::Rect& ScreenBounds();
 };
 
 class RenderTextureExtensions {

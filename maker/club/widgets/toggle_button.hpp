@@ -28,7 +28,8 @@ public:
     explicit ToggleButton(const Definition& definition) : ToggleButtonParts(definition) {}
 
     bool Value() const { return value; }
-    /// With no event and no animation.
+    /// With no event and no animation. It also shows the state at once: a switch is enabled before whoever writes its
+    /// state on enabling, and would otherwise show the state it had before.
     void SetValue(bool value);
     void OnValueChange(bool value);
     void SwitchValue() { OnValueChange(!value); }

@@ -8,8 +8,8 @@ namespace quillora::subscription {
 class ToggleSprite final : public engine::Component {
 public:
     ToggleSprite(engine::ui::Image& image, engine::Sprite offSprite, engine::Sprite onSprite, bool defaultState = false)
-        : image(image), offSprite(std::move(offSprite)), onSprite(std::move(onSprite)) {
-        SetState(defaultState);
+        : image(image), offSprite(std::move(offSprite)), onSprite(std::move(onSprite)), defaultState(defaultState) {
+        SetState(this->defaultState);
     }
 
     bool On() const { return _on; }
@@ -27,6 +27,9 @@ private:
     engine::ui::Image& image;
     engine::Sprite offSprite;
     engine::Sprite onSprite;
+    /// The state it takes when it is made.
+    bool defaultState;
+    /// Whether it last put the on sprite; the image's own sprite may have been changed since.
     bool _on = false;
 };
 

@@ -186,6 +186,14 @@ TEST(ClubLayout, AHeightThatIsToggledHalfwayTurnsBack) {
     test::StepSeconds(0.5F);
     EXPECT_EQ(toggle.GetRect().Height(), 100);
     EXPECT_EQ(ends, std::vector{false});
+
+    // A height set at once during a move stays, and the move does not end afterwards.
+    toggle.Expand(true);
+    test::StepSeconds(0.1F);
+    toggle.SetExpanded(false);
+    test::StepSeconds(0.5F);
+    EXPECT_EQ(toggle.GetRect().Height(), 100);
+    EXPECT_EQ(ends, (std::vector{false, false}));
 }
 
 TEST(ClubLayout, ATextBoxIsOneLineHighUntilItWrapsAndRefitsOnTheNextFrame) {

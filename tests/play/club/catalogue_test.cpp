@@ -98,7 +98,19 @@ TEST(ClubCatalogue, AGamesPageFetchesItsScreenshotsAndLeadsToTheStore) {
     EXPECT_EQ(media_paths::FoldersIn(folder), Names{"12_3"});
 
     const auto centred = [](std::string_view slide) { return FindNode(slide)->Position().x; };
+    const auto scales = [] {
+        std::vector<float> all;
+        for (int slide = 1; slide <= 4; ++slide) {
+            all.push_back(FindNode(fmt::format("Slide#{}", slide))->LocalScale().x);
+        }
+        return all;
+    };
+    // The picture tapped is in focus at once and its neighbours smaller, with pooled pictures on a second opening.
+    driver.Tap("Screenshot#2");
+    EXPECT_EQ(scales(), (std::vector{0.8F, 1.0F, 0.8F, 0.8F}));
+    driver.Tap("Carousel/Close");
     driver.Tap("Screenshot#3");
+    EXPECT_EQ(scales(), (std::vector{0.8F, 0.8F, 1.0F, 0.8F}));
     const float middle = FindNode("SwipeArea")->Position().x;
     EXPECT_NEAR(centred("Slide#3"), middle, 0.1F);
     driver.Drag(Vec2(1200, 500), Vec2(1000, 500), 0.05F);
@@ -181,7 +193,7 @@ TEST(ClubCatalogue, SearchFindsAGameOrSaysThatThereIsNone) {
     EXPECT_FALSE(FindNode("Results") || FindNode("NoResults"));
 }
 
-TEST(ClubCatalogue, AListAskedForTwiceShowsOnceAndNoneOpensInAClosedTab) {
+TEST(ClubCatalogue, AListAskedForTwiceShowsOnceAndOneAskedForInAClosedTabIsLetGoAtItsNextOpening) {
     drive::Driver driver;
     OpenTab(driver, "GamesButton", "TopGroup");
     driver.Wait(0.5F);
@@ -195,9 +207,17 @@ TEST(ClubCatalogue, AListAskedForTwiceShowsOnceAndNoneOpensInAClosedTab) {
     more.OnClick.Raise(more);
     driver.Tap("QuillJamButton");
     driver.Wait(1);
-    EXPECT_EQ(SubscriptionAssets::GamesTab()->GetGameByID(18)->IconTexture(), nullptr);
+    // The wait goes on after the tab closes, and the list it fetched stays held by the hidden view.
+    EXPECT_NE(SubscriptionAssets::GamesTab()->GetGameByID(18)->IconTexture(), nullptr);
     OpenTab(driver, "GamesButton", "TopGroup");
     EXPECT_FALSE(FindNode("MoreView"));
+    // The next opening of the list lets go of what the hidden one held.
+    more.OnClick.Raise(more);
+    driver.Wait(1);
+    driver.Tap("Back");
+    driver.Tap("QuillJamButton");
+    driver.Wait(1);
+    EXPECT_EQ(SubscriptionAssets::GamesTab()->GetGameByID(18)->IconTexture(), nullptr);
 }
 
 TEST(ClubCatalogue, TheAppIsSilentWhileAnyVideoIsHeard) {

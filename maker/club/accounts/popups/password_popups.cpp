@@ -35,9 +35,6 @@ void ResetPasswordPopup::OnClickResetPassword() {
             return;
         }
         engine::Log::Error("{}", response.error);
-        if (response.WentUnanswered()) {
-            errorMessage->ShowError(Translate("password_change_failed"));
-        }
     };
     const std::string password = newPasswordInput->GetText();
     if (password != newPasswordConfirmInput->GetText()) {

@@ -11,9 +11,14 @@ namespace quillora::subscription {
 
 RegistrationPopup::RegistrationPopup(std::string_view keyPrefix, std::string_view picture) {
     BuildLayout(keyPrefix, picture);
-    // The view's own error is hidden behind the popup.
-    Authentication::UserSignedInFailed.Subscribe(this, [this](const std::string& message) {
-        if (!IsClosing() && AWSCognitoWrapper::IsOutage(message)) {
+}
+
+SuccessfulRegistrationPopup::SuccessfulRegistrationPopup() : RegistrationPopup("welcome_popup", "club/spot_letter") {
+    // A sign-in that fails because the server is out of reach would otherwise only lead to the popup that says the
+    // address is not confirmed, which is untrue; the view's own error is hidden behind the popups.
+    // The failure is told after the answer has already begun to close this popup.
+    Authentication::UserSignedInFailed.Subscribe(this, [](const std::string& message) {
+        if (AWSCognitoWrapper::IsOutage(message)) {
             WarningHeaderPopup::Open(Translate("could_not_sign_in_warning_v2"));
         }
     });
@@ -36,11 +41,7 @@ void RegistrationPopup::OnClickContinue() {
 
 void RegistrationPopup::OnClickResendCode() {
     cognito::CognitoManager::ResendConfirmationCode(
-        email, LoadingPopup::OpenUntil(this, [](const cognito::Response<bool>& response) {
-            if (response.WentUnanswered()) {
-                WarningHeaderPopup::Open(Translate("loading_panel_retry_description"));
-            }
-        }));
+        email, LoadingPopup::OpenUntil(this, [](const cognito::Response<bool>&) {}));
 }
 
 void SuccessfulRegistrationPopup::OnSignInFailed() {

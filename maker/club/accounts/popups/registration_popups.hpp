@@ -31,7 +31,7 @@ public:
         return Create<SuccessfulRegistrationPopup>("SuccessfulRegistrationPopup");
     }
 
-    SuccessfulRegistrationPopup() : RegistrationPopup("welcome_popup", "club/spot_letter") {}
+    SuccessfulRegistrationPopup();
 
 private:
     void OnSignInFailed() override;

@@ -67,6 +67,7 @@ void SignInQuillclubView::OnSignInFailed(const std::string& message) {
     } else if (message == cognito::ErrorCodes::UserNotConfirmedException) {
         FailedRegistrationPopup::Open().SetEmailPassword(email, password);
     } else {
+        // A server out of reach is no wrong password: saying so would send the parent to reset a sound one.
         errorMessage->ShowError(Translate(AWSCognitoWrapper::IsOutage(message) ? "could_not_sign_in_warning_v2"
                                                                                : "incorrect_email_or_password"));
     }

@@ -19,18 +19,20 @@ void GamesTabImageCarouselView::Setup(const std::vector<SharedTexture>& screensh
     if (screenshots.empty()) {
         return;
     }
+    focusedViewID = initialIndex;
     const float maxWidth = dynamicContainer.Width() - 2 * horizontalPadding;
     float x = 0;
     for (const SharedTexture& screenshot : screenshots) {
         ImageCarouselChildView& view = ViewPool<ImageCarouselChildView>::GetView();
+        view.GetNode().SetAsLastSibling();
         view.Setup(screenshot, contentHolder.Height(), maxWidth);
         const float reach = (view.GetRect().Width() + spacing) / 2;
         x += views.size() > 1 ? reach : 0;
         view.GetNode().SetLocalPosition({x, 0, 0});
+        const int index = static_cast<int>(views.size()) - 1;
+        SetFocus(index, index == focusedViewID ? 1 : 0);
         x += reach;
     }
-    focusedViewID = initialIndex;
-    TryCancelScrollToAnimation();
     contentHolder.SetWidth(x);
     contentHolder.SetAnchoredX(-Picture(focusedViewID).LocalPosition().x);
 }
@@ -62,6 +64,9 @@ void GamesTabImageCarouselView::OnSwiped(SwipeDirection direction) {
 }
 
 void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
+    if (!scrollToPosAnimID) {
+        return;
+    }
     scrollToPosAnimID.Kill();
     for (int index = 0; index < std::ssize(views); ++index) {
         SetFocus(index, index == focusedViewID ? 1 : 0);
@@ -69,7 +74,7 @@ void GamesTabImageCarouselView::TryCancelScrollToAnimation() {
 }
 
 void GamesTabImageCarouselView::Dispose() {
-    scrollToPosAnimID.Kill();
+    TryCancelScrollToAnimation();
     ViewPool<ImageCarouselChildView>::ReleaseAll();
 }
 

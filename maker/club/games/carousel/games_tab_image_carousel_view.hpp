@@ -36,15 +36,16 @@ public:
     void Setup(const std::vector<SharedTexture>& screenshots, int initialIndex);
     void TryScrollTo(int newIndex);
 
-    void OnDeactivate() override { Dispose(); }
-
-private:
     void OnSwiped(SwipeDirection direction);
     /// Closes the carousel.
     void CloseButtonClick(BasicButton& button);
-    /// Leaves the pictures where they are, at their final scales.
+    /// Stops a running move, and leaves the pictures where they are, at their final scales.
     void TryCancelScrollToAnimation();
     void Dispose();
+
+    void OnDeactivate() override { Dispose(); }
+
+private:
     engine::Node& Picture(int index) const { return views.at(static_cast<std::size_t>(index))->GetNode(); }
     void SetFocus(int index, float share) const;
 

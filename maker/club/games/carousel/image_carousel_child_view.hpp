@@ -15,7 +15,12 @@ public:
         root.SetSize({width, width / AspectOf(*texture)});
         ShowTexture(image, texture);
     }
-    void Dispose() { ShowTexture(image, nullptr); }
+    void Dispose() {
+        ShowTexture(image, nullptr);
+        root.GetNode().SetLocalScale({1, 1, 1});
+    }
+
+    engine::ui::RectTransform& Root() const { return root; }
 
     /// Its own rectangle.
     engine::ui::RectTransform& root{GetRect()};

@@ -112,12 +112,12 @@ GamesTabDetailsView& BuildDetailsView(Node& tab) {
     const Bar bar = AddBar(view);
     kit::AddLabel(bar.row, "games_upper_text", {.fontSize = 56, .color = kit::INK});
     return view.Add<GamesTabDetailsView>(GamesTabDetailsView::Definition{
-        .rootScrollRect = scroll,
-        .backButton = bar.backButton,
-        .downloadGroup = AddDownloadGroup(scroll.Content()),
-        .screenshotGroup = AddScreenshotGroup(scroll.Content()),
-        .newContentGroup = AddNewContentGroup(scroll.Content()),
-        .recommendedGamesGroup = AddGamesGroup(scroll.Content(), GamesTabGroupType::Recommended)});
+        {.backButton = bar.backButton,
+         .downloadGroup = AddDownloadGroup(scroll.Content()),
+         .screenshotGroup = AddScreenshotGroup(scroll.Content()),
+         .newContentGroup = AddNewContentGroup(scroll.Content()),
+         .recommendedGamesGroup = AddGamesGroup(scroll.Content(), GamesTabGroupType::Recommended)},
+        scroll});
 }
 
 } // namespace quillora::subscription

@@ -8,9 +8,7 @@
 namespace quillora::subscription {
 
 DetailsViewNewContentGroup::DetailsViewNewContentGroup(const Definition& definition)
-    : DetailsViewNewContentGroupParts(definition) {
-    tryNowButton.OnClick.Subscribe(this, &DetailsViewNewContentGroup::OpenStoreLink);
-}
+    : DetailsViewNewContentGroupParts(definition) {}
 
 void DetailsViewNewContentGroup::Setup(const SharedGame& shown, const std::string& headerText) {
     const bool hasNews = shown->NewContentTexture() && !IsBlank(shown->new_content_title) &&
@@ -22,15 +20,17 @@ void DetailsViewNewContentGroup::Setup(const SharedGame& shown, const std::strin
         ShowTexture(image, shown->NewContentTexture());
         eventHeader.SetText(shown->new_content_title);
         eventBody.SetText(shown->new_content_description_long);
+        tryNowButton.OnClick.Subscribe(this, &DetailsViewNewContentGroup::OpenStoreLink);
     }
 }
 
 void DetailsViewNewContentGroup::Dispose() {
     game = nullptr;
     ShowTexture(image, nullptr);
+    tryNowButton.OnClick.Unsubscribe(this);
 }
 
-void DetailsViewNewContentGroup::OpenStoreLink() const {
+void DetailsViewNewContentGroup::OpenStoreLink(BasicButton& /*button*/) const {
     if (game) {
         LinkOpener::TryOpen(game->store_url, IsIOSCondition::GetValue());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "maker/club/games/groups/base_game_view.hpp"
 
 namespace quillora::subscription {
@@ -15,7 +16,7 @@ struct DetailsViewNewContentGroupParts {
 };
 
 /// Tells what is new in a game. It hides for a game without a picture, a title and a long description of that.
-class DetailsViewNewContentGroup final : public engine::Component, public DetailsViewNewContentGroupParts {
+class DetailsViewNewContentGroup final : public engine::ui::WithRect<>, public DetailsViewNewContentGroupParts {
 public:
     using Definition = DetailsViewNewContentGroupParts;
 
@@ -24,10 +25,13 @@ public:
     void Setup(const SharedGame& shown, const std::string& headerText);
     void Dispose();
     const SharedGame& Game() const { return game; }
+    /// Opens the game's store page, on a phone that has one outside the app, else inside it.
+    void OpenStoreLink(BasicButton& button) const;
+
+    /// Its own rectangle.
+    engine::ui::RectTransform& root{GetRect()};
 
 private:
-    void OpenStoreLink() const;
-
     SharedGame game;
 };
 

@@ -93,7 +93,9 @@ void DetailsViewScreenshotGroup::SetupView(const std::string& screenshotPath) {
 }
 
 GameScreenshotView& DetailsViewScreenshotGroup::GetView() {
-    return ViewPool<GameScreenshotView>::GetView();
+    GameScreenshotView& view = ViewPool<GameScreenshotView>::GetView();
+    view.GetNode().SetAsLastSibling();
+    return view;
 }
 
 void DetailsViewScreenshotGroup::ScreenshotClick(GameScreenshotView& view) {

@@ -44,7 +44,7 @@ void GamesTabDetailsView::Setup(const GamesTabAssets& assets, const SharedGame& 
     std::erase(similar, game);
     recommendedGamesGroup.Setup(similar, HeaderOfGroup(GamesTabGroupType::Recommended));
     screenshotGroup.Setup(game, assets.shared_from_this());
-    engine::ui::Layout::Rebuild(GamesTabView::rootScrollRect.Content());
+    engine::ui::Layout::Rebuild(rootScrollRect.Content());
 }
 
 void GamesTabDetailsView::DisposeContent() {

@@ -23,7 +23,6 @@ struct ScreenshotClickEventArgs {
 
 /// What the layout sets on a `GamesTabDetailsView`.
 struct GamesTabDetailsViewParts {
-    engine::ui::ScrollView& rootScrollRect;
     BasicButton& backButton;
     DetailsViewDownloadGroup& downloadGroup;
     DetailsViewScreenshotGroup& screenshotGroup;
@@ -31,10 +30,15 @@ struct GamesTabDetailsViewParts {
     BaseGamesGroup& recommendedGamesGroup;
 };
 
+/// The same, with the page that the view shares with the other pages.
+struct GamesTabDetailsViewDefinition : GamesTabDetailsViewParts {
+    engine::ui::ScrollView& rootScrollRect;
+};
+
 /// The page of one game.
 class GamesTabDetailsView final : public GamesTabSubview, public GamesTabDetailsViewParts {
 public:
-    using Definition = GamesTabDetailsViewParts;
+    using Definition = GamesTabDetailsViewDefinition;
 
     engine::Event<const ScreenshotClickEventArgs&> ScreenshotClicked;
 

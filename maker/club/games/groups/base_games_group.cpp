@@ -31,7 +31,7 @@ engine::Node& IconViewPrefab::Instantiate(engine::Node& parent) const {
 BaseGamesGroup::BaseGamesGroup(const Definition& definition)
     : BaseGamesGroupParts(definition), ViewPool<BaseGameView>([this]() -> BaseGameView& { return MakeView(); }) {}
 
-void BaseGamesGroup::Setup(GameList games, const std::string& headerText) {
+void BaseGamesGroup::Setup(GameList& games, const std::string& headerText) {
     Dispose();
     for (auto game = games.rbegin(); game != games.rend(); ++game) {
         if (!GameAssetsValid(**game)) {
@@ -43,13 +43,21 @@ void BaseGamesGroup::Setup(GameList games, const std::string& headerText) {
         return;
     }
     GetNode().SetActive(true);
-    header.SetText(headerText);
+    if (header) {
+        header->SetText(headerText);
+    }
     for (const SharedGame& game : games) {
         BaseGameView& view = GetView();
         view.Setup(game);
         view.Clicked.Subscribe(this, &BaseGamesGroup::GameButtonClicked);
+        view.GetNode().SetSiblingIndex(static_cast<int>(views.size()) - 1);
     }
     ui::Layout::Rebuild(ScrollRect().Content());
+}
+
+const std::string& BaseGamesGroup::HeaderText() const {
+    static const std::string none;
+    return header ? header->GetText() : none;
 }
 
 void BaseGamesGroup::Dispose() {
@@ -113,9 +121,7 @@ void BaseGamesGroup::OnUpdate() {
 }
 
 void BaseGamesGroup::FitContentToCards() {
-    const ui::LayoutGroup* layout = ScrollRect().Content().GetNode().Get<ui::LayoutGroup>();
-    const float room = layout ? layout->Padding().Total().y : 0;
-    ScrollRect().Content().SetSize(ui::Vertical, gameViewPrefab.size.y + room);
+    ScrollRect().Content().SetSize(ui::Vertical, gameViewPrefab.size.y);
 }
 
 BaseGameView& BaseGamesGroup::MakeView() {
@@ -128,8 +134,8 @@ void BaseGamesGroup::Rewind() {
     ScrollRect().Content().SetAnchoredPosition({0, 0});
 }
 
-void TopGamesGroup::Setup(GameList games, const std::string& headerText) {
-    BaseGamesGroup::Setup(std::move(games), headerText);
+void TopGamesGroup::Setup(GameList& games, const std::string& headerText) {
+    BaseGamesGroup::Setup(games, headerText);
     FitContentToCards();
 }
 
@@ -137,8 +143,8 @@ bool TopGamesGroup::GameAssetsValid(const GamesTabGame& game) const {
     return HasTitleAndIcon(game) && !IsBlank(game.top_games_image);
 }
 
-void NewGamesGroup::Setup(GameList games, const std::string& headerText) {
-    BaseGamesGroup::Setup(std::move(games), headerText);
+void NewGamesGroup::Setup(GameList& games, const std::string& headerText) {
+    BaseGamesGroup::Setup(games, headerText);
     FitContentToCards();
 }
 
@@ -146,8 +152,8 @@ bool NewGamesGroup::GameAssetsValid(const GamesTabGame& game) const {
     return HasTitleAndIcon(game) && !IsBlank(game.new_games_image);
 }
 
-void RecommendedGamesGroup::Setup(GameList games, const std::string& headerText) {
-    BaseGamesGroup::Setup(std::move(games), headerText);
+void RecommendedGamesGroup::Setup(GameList& games, const std::string& headerText) {
+    BaseGamesGroup::Setup(games, headerText);
     FitContentToCards();
 }
 
@@ -155,8 +161,8 @@ bool RecommendedGamesGroup::GameAssetsValid(const GamesTabGame& game) const {
     return HasTitleAndIcon(game);
 }
 
-void NewContentGameGroup::Setup(GameList games, const std::string& headerText) {
-    BaseGamesGroup::Setup(std::move(games), headerText);
+void NewContentGameGroup::Setup(GameList& games, const std::string& headerText) {
+    BaseGamesGroup::Setup(games, headerText);
     FitContentToCards();
 }
 
@@ -165,12 +171,10 @@ bool NewContentGameGroup::GameAssetsValid(const GamesTabGame& game) const {
            !IsBlank(game.new_content_image);
 }
 
-void AllGamesGroup::Setup(GameList games, const std::string& headerText) {
-    BaseGamesGroup::Setup(std::move(games), headerText);
+void AllGamesGroup::Setup(GameList& games, const std::string& headerText) {
+    BaseGamesGroup::Setup(games, headerText);
     layoutGroup.SetConstraintCount(Views().size() > 1 ? 2 : 1);
     layoutGroup.SetCellSize(GameViewPrefab().size);
-    const float missing = layoutGroup.PreferredSize(ui::Vertical) - ScrollRect().GetRect().Height();
-    GetRect().SetHeight(GetRect().Height() + missing);
 }
 
 bool AllGamesGroup::GameAssetsValid(const GamesTabGame& game) const {

@@ -20,8 +20,8 @@ struct IconViewPrefab {
 struct BaseGamesGroupParts {
     GamesTabGroupType type;
     engine::ui::ScrollView& scrollRect;
-    engine::ui::Text& header;
-    /// May be none.
+    /// Each may be none.
+    engine::ui::Text* header;
     BasicButton* moreGamesButton;
     subscription::GameViewPrefab gameViewPrefab;
     subscription::IconViewPrefab iconViewPrefab;
@@ -45,10 +45,10 @@ public:
     GamesTabGroupType Type() const { return type; }
     const subscription::GameViewPrefab& GameViewPrefab() const { return gameViewPrefab; }
     const subscription::IconViewPrefab& IconViewPrefab() const { return iconViewPrefab; }
-    const std::string& HeaderText() const { return header.GetText(); }
+    const std::string& HeaderText() const;
 
     /// Drops the games that lack what the cards show; with none left the group hides.
-    virtual void Setup(GameList games, const std::string& headerText);
+    virtual void Setup(GameList& games, const std::string& headerText);
     virtual bool GameAssetsValid(const GamesTabGame& /*game*/) const { return true; }
     void Dispose();
     /// A pooled card, or a new one.
@@ -68,7 +68,7 @@ public:
     void OnUpdate() override;
 
 protected:
-    /// The row's content is as high as a card, with the row's room above and below.
+    /// The row's content is as high as a card.
     void FitContentToCards();
     const std::vector<BaseGameView*>& Views() const { return views; }
 
@@ -89,7 +89,7 @@ public:
 
     using BaseGamesGroup::BaseGamesGroup;
 
-    void Setup(GameList games, const std::string& headerText) override;
+    void Setup(GameList& games, const std::string& headerText) override;
     bool GameAssetsValid(const GamesTabGame& game) const override;
 };
 
@@ -99,7 +99,7 @@ public:
 
     using BaseGamesGroup::BaseGamesGroup;
 
-    void Setup(GameList games, const std::string& headerText) override;
+    void Setup(GameList& games, const std::string& headerText) override;
     bool GameAssetsValid(const GamesTabGame& game) const override;
 };
 
@@ -109,7 +109,7 @@ public:
 
     using BaseGamesGroup::BaseGamesGroup;
 
-    void Setup(GameList games, const std::string& headerText) override;
+    void Setup(GameList& games, const std::string& headerText) override;
     bool GameAssetsValid(const GamesTabGame& game) const override;
 };
 
@@ -119,7 +119,7 @@ public:
 
     using BaseGamesGroup::BaseGamesGroup;
 
-    void Setup(GameList games, const std::string& headerText) override;
+    void Setup(GameList& games, const std::string& headerText) override;
     bool GameAssetsValid(const GamesTabGame& game) const override;
 };
 
@@ -131,7 +131,7 @@ public:
     AllGamesGroup(const Definition& definition, engine::ui::GridLayout& layoutGroup)
         : BaseGamesGroup(definition), layoutGroup(layoutGroup) {}
 
-    void Setup(GameList games, const std::string& headerText) override;
+    void Setup(GameList& games, const std::string& headerText) override;
     bool GameAssetsValid(const GamesTabGame& game) const override;
 
 private:

@@ -49,6 +49,8 @@ void NewContentGameView::Setup(const SharedGame& game) {
     iconSubtitle.SetText(game->subtitle);
     imageTitle.SetText(game->new_content_title);
     imageDescription.SetText(game->new_content_description_short);
+    // A colour that does not parse falls back to the template's: the card may be a pooled one still wearing another
+    // game's colour.
     bottomGroupBackground.SetColor(engine::Color::Parse(game->new_content_accent_color).value_or(_plainColor));
 }
 

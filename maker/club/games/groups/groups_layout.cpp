@@ -159,7 +159,7 @@ BaseGamesGroup& AddGamesGroup(ui::Parent parent, GamesTabGroupType type, MoreBut
                                          .stretches = false});
     const BaseGamesGroup::Definition definition{.type = type,
                                                 .scrollRect = row,
-                                                .header = AddHeading(head),
+                                                .header = &AddHeading(head),
                                                 .moreGamesButton =
                                                     more == MoreButton::With ? &AddMoreButton(head) : nullptr,
                                                 .gameViewPrefab = prefab,

@@ -24,7 +24,7 @@ GamesTabMainView::GamesTabMainView(const Definition& definition)
     : GamesTabView(definition.rootScrollRect),
       GamesTabMainViewParts(definition), groups{&allGamesGroup, &newContentGameGroup, &newGamesGroup, &topGamesGroup,
                                                 &recommendedGamesGroup},
-      scrollableContentParent(GamesTabView::rootScrollRect.Viewport()) {
+      scrollableContentParent(rootScrollRect.Viewport()) {
     searchButton.OnClick.Subscribe(this, &GamesTabMainView::SearchButtonClick);
     shortcutsGroup.ShortcutClicked.Subscribe(this, &GamesTabMainView::ShortcutClicked);
     // The new content group has no more button of its own.
@@ -50,11 +50,9 @@ void GamesTabMainView::Setup(const GamesTabAssets& assets) {
     using enum GamesTabGroupType;
     constexpr auto SHORT = GamesTabAssets::ListLength::Short;
     for (BaseGamesGroup* group : groups) {
-        group->Setup(assets.GetGamesFromIDs(assets.GetGameIDsForGroupType(group->Type(), SHORT)),
-                     HeaderOfGroup(group->Type()));
+        GameList games = assets.GetGamesFromIDs(assets.GetGameIDsForGroupType(group->Type(), SHORT));
+        group->Setup(games, HeaderOfGroup(group->Type()));
     }
-    // A group must stand in its place before it asks whether it is in sight.
-    GamesTabView::rootScrollRect.Content().GetNode().Get<SimpleVerticalLayout>()->Arrange();
 }
 
 void GamesTabMainView::Dispose() {
@@ -62,6 +60,7 @@ void GamesTabMainView::Dispose() {
         group->Dispose();
         group->GetNode().SetActive(false);
     }
+    // A scroll still running would move the page away from the top again once the tab reopens.
     TryCancelScrollToAnimation();
     ScrollToTop();
 }
@@ -93,7 +92,7 @@ void GamesTabMainView::ShortcutClicked(GamesTabGroupType type) {
 }
 
 void GamesTabMainView::TryInitiateScrollToPosAnimation(float elementPos) {
-    engine::ui::RectTransform& content = GamesTabView::rootScrollRect.Content();
+    engine::ui::RectTransform& content = rootScrollRect.Content();
     const float limit = std::abs(content.Height() - scrollableContentParent.Height());
     const float target = std::min(std::abs(elementPos) - LANDING_GAP, limit);
     const float start = std::abs(content.AnchoredPosition().y);

@@ -18,7 +18,6 @@ class TopGamesGroup;
 
 /// What the layout sets on a `GamesTabMainView`.
 struct GamesTabMainViewParts {
-    engine::ui::ScrollView& rootScrollRect;
     GameShortcutsGroup& shortcutsGroup;
     TopGamesGroup& topGamesGroup;
     NewGamesGroup& newGamesGroup;
@@ -32,10 +31,15 @@ struct GamesTabMainViewParts {
     float narrowSearchGroup = 0;
 };
 
+/// The same, with the page that the view shares with the other pages.
+struct GamesTabMainViewDefinition : GamesTabMainViewParts {
+    engine::ui::ScrollView& rootScrollRect;
+};
+
 /// The Games tab's first page: shortcuts, a search button and the groups.
 class GamesTabMainView final : public GamesTabView, public GamesTabMainViewParts {
 public:
-    using Definition = GamesTabMainViewParts;
+    using Definition = GamesTabMainViewDefinition;
 
     engine::Event<BaseGamesGroup&> MoreGamesButtonClicked;
     engine::Event<> SearchButtonClicked;

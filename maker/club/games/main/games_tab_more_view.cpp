@@ -33,6 +33,11 @@ void GamesTabMoreView::GameClick(BaseGameView& view) {
     GameClicked.Raise(view.Game());
 }
 
+void GamesTabMoreView::OnDeactivate() {
+    Dispose();
+    EnabledStateChaged.Raise();
+}
+
 void GamesTabMoreView::DisposeContent() {
     for (BaseGameView* view : std::exchange(views, {})) {
         view->Clicked.Unsubscribe(this);

@@ -28,6 +28,9 @@ public:
                const std::string& headerText, GamesTabGroupType type);
     void GameClick(BaseGameView& view);
 
+    /// This page lets go of its cards before it says that it has closed.
+    void OnDeactivate() override;
+
 private:
     void DisposeContent() override;
 

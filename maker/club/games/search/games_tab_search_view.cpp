@@ -34,9 +34,9 @@ void GamesTabSearchView::SetupScrollRects() {
 void GamesTabSearchView::Setup(std::shared_ptr<const GamesTabAssets> assets) {
     this->assets = std::move(assets);
     GetNode().SetActive(true);
-    recommendedGamesGroup.Setup(this->assets->GetGamesFromIDs(this->assets->GetGameIDsForGroupType(
-                                    GamesTabGroupType::Recommended, GamesTabAssets::ListLength::Short)),
-                                HeaderOfGroup(GamesTabGroupType::Recommended));
+    GameList recommended = this->assets->GetGamesFromIDs(
+        this->assets->GetGameIDsForGroupType(GamesTabGroupType::Recommended, GamesTabAssets::ListLength::Short));
+    recommendedGamesGroup.Setup(recommended, HeaderOfGroup(GamesTabGroupType::Recommended));
     searchField.Focus();
     UpdateSearchGroups();
 }

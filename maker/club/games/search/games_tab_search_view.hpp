@@ -14,7 +14,6 @@ class SimpleVerticalLayout;
 
 /// What the layout sets on a `GamesTabSearchView`.
 struct GamesTabSearchViewParts {
-    engine::ui::ScrollView& rootScrollRect;
     SimpleVerticalLayout& scrollVerticalLayout;
     BasicButton& backButton;
     engine::ui::TextField& searchField;
@@ -28,10 +27,15 @@ struct GamesTabSearchViewParts {
     float recommendedGamesValidStringTopPadding = 40;
 };
 
+/// The same, with the page that the view shares with the other pages.
+struct GamesTabSearchViewDefinition : GamesTabSearchViewParts {
+    engine::ui::ScrollView& rootScrollRect;
+};
+
 /// Searches the catalogue at every keystroke, with recommended games below the results.
 class GamesTabSearchView final : public GamesTabSubview, public GamesTabSearchViewParts {
 public:
-    using Definition = GamesTabSearchViewParts;
+    using Definition = GamesTabSearchViewDefinition;
 
     explicit GamesTabSearchView(const Definition& definition);
 

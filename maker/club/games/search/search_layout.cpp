@@ -82,15 +82,15 @@ GamesTabSearchView& BuildSearchView(Node& tab) {
                                            .margin = Margins(),
                                            .color = kit::INK.WithAlpha(0.14F)});
     return view.Add<GamesTabSearchView>(
-        GamesTabSearchView::Definition{.rootScrollRect = scroll,
-                                       .scrollVerticalLayout = Stack(scroll.Content(), 90),
-                                       .backButton = bar.backButton,
-                                       .searchField = AddSearchField(bar.row),
-                                       .searchedGamesGroup = results,
-                                       .noSearchResultsGroup = noResults,
-                                       .recommendedGamesGroup = group,
-                                       .recommendedGamesVerticalLayout = Stack(recommended, 0),
-                                       .recommendedGamesSeparator = separator.GetNode()});
+        GamesTabSearchView::Definition{{.scrollVerticalLayout = Stack(scroll.Content(), 90),
+                                        .backButton = bar.backButton,
+                                        .searchField = AddSearchField(bar.row),
+                                        .searchedGamesGroup = results,
+                                        .noSearchResultsGroup = noResults,
+                                        .recommendedGamesGroup = group,
+                                        .recommendedGamesVerticalLayout = Stack(recommended, 0),
+                                        .recommendedGamesSeparator = separator.GetNode()},
+                                       scroll});
 }
 
 } // namespace quillora::subscription

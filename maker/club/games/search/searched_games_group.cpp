@@ -16,6 +16,7 @@ void SearchedGamesGroup::Setup(const GameList& games) {
         BaseGameView& view = GetView();
         view.Setup(game);
         view.Clicked.Subscribe(this, &SearchedGamesGroup::GameButtonClicked);
+        view.GetNode().SetSiblingIndex(static_cast<int>(views.size()) - 1);
     }
     gridLayoutGroup.SetCellSize(views.at(0)->PreferredSize());
     engine::ui::Layout::Rebuild(contentHolder);
