@@ -93,7 +93,8 @@ void UIManager::WireButtons() {
 
 void UIManager::Init(const GameConfig& config, ICameraController& camera, const IClawProperties& clawProperties,
                      HubAreaType area) {
-    UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY, AreaBatteryPlaces(area));
+    SetBatteryPlacesCount(AreaBatteryPlaces(area));
+    UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY);
     BarsManager().Init(SoundsPack());
     _cameraController = &camera;
     _bonusCollectedEnergyAmount = config.BonusEnergyAmount();

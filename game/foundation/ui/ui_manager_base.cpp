@@ -23,22 +23,21 @@ void UIManagerCore::OnActivate() {
     _popups.PopupClosed.Subscribe(_popupSubscriptions, [this](UIElement type, bool byButton, bool hasFallback) {
         ProcessActionsOnPopupClosed(type, byButton, hasFallback);
     });
-    _popups.AddEventToAdPopups(_popupSubscriptions, [this](UIElement type) { HandleAdPopupReward(type); });
+    _popups.AddEventToAdPopups(this, &UIManagerCore::HandleAdPopupReward);
 }
 
 void UIManagerCore::OnDeactivate() {
     AspectRatioManager::OnDeactivate();
-    _popups.RemoveEventFromAdPopups(_popupSubscriptions);
+    _popups.RemoveEventFromAdPopups(this, &UIManagerCore::HandleAdPopupReward);
     _popupSubscriptions.Renew();
 }
 
-void UIManagerCore::Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity,
-                         std::optional<int> batteryPlaces) {
+void UIManagerCore::Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity) {
     _fadeHolds = 0;
     _popups.Init(productChecker);
     _popups.SetUIState(_uiState);
-    _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(), maxBatteryEnergyCapacity,
-                         batteryPlaces);
+    _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(),
+                         maxBatteryEnergyCapacity);
 }
 
 void UIManagerCore::UpdateAssets() {

@@ -35,8 +35,7 @@ BatteryBar& Battery::SpawnBar(ui::LinearLayout& parent, Sprite icon) {
     return ui::AddRect(parent, {.name = "BatteryBar", .size = BAR_SIZE}).GetNode().Add<BatteryBar>(std::move(icon));
 }
 
-void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate,
-                   std::optional<int> places) {
+void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate) {
     for (const BatteryType type : ValuesOf<BatteryType>()) {
         if (std::ranges::count(_parts.batteryTypeData, type, &BatteryTypeData::batteryType) != 1) {
             throw std::logic_error(fmt::format("The battery needs one look for the type {}", type));
@@ -46,7 +45,7 @@ void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float
         active->Deactivate();
     }
     _regularBattery.emplace(_parts.module, accumulatedEnergy, accumulatedEnergyProgress, maxAccumulatedEnergyOnUpdate,
-                            places);
+                            _placesCount);
     _batteryType.reset();
     SetBatteryType(BatteryType::Regular);
 }
