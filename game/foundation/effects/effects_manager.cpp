@@ -112,14 +112,15 @@ void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, bool checkVi
                                Arrival(std::move(onComplete)));
 }
 
-TrailCustomization EffectsManager::SpawnCustomTrail(int index, Vec3 start, bool checkViewportBounds, Seconds duration) {
+std::shared_ptr<const ITrailCustomization>
+EffectsManager::SpawnCustomTrail(int index, Vec3 start, bool checkViewportBounds, Seconds duration) {
     PlaySound(EffectSound::XpFly);
     return WithArrival(
         _trailsSpawner.CreateCustomTrail(index, start, duration, checkViewportBounds, DEFAULT_TRAIL_DELAY));
 }
 
-TrailCustomization EffectsManager::SpawnCustomTrail(int index, const ui::RectTransform& spawnPoint, Vec3 target,
-                                                    Seconds duration) {
+std::shared_ptr<const INonTargetTrailCustomization>
+EffectsManager::SpawnCustomTrail(int index, const ui::RectTransform& spawnPoint, Vec3 target, Seconds duration) {
     PlaySound(EffectSound::XpFly);
     return WithArrival(_trailsSpawner.CreateCustomTrail(index, spawnPoint, target, duration, DEFAULT_TRAIL_DELAY));
 }
@@ -138,8 +139,9 @@ TrailCallback EffectsManager::Arrival(TrailCallback onComplete) {
     };
 }
 
-TrailCustomization EffectsManager::WithArrival(TrailCustomization customization) {
-    customization.OnComplete(this, [this](int arrived, Vec3 position, const INonTargetTrailCustomization& trail) {
+template <class Customization>
+std::shared_ptr<const Customization> EffectsManager::WithArrival(std::shared_ptr<const Customization> customization) {
+    customization->OnComplete(this, [this](int arrived, Vec3 position, const INonTargetTrailCustomization& trail) {
         if (TrailCompleteSound sound; trail.TryGetCustomCompleteSound(sound)) {
             CompleteTrail(arrived, position, sound);
         } else {
