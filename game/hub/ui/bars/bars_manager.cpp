@@ -92,8 +92,8 @@ Routine BarsManager::SpendMaterials(int price, Vec3 target) {
 Routine BarsManager::FlyAndCount(Flight flight) {
     const int count = std::min(std::abs(flight.change), _fxManager->AvailableTrailsCount());
     std::vector<std::shared_ptr<const INonTargetTrailCustomization>> trails;
-    for (int i = 0; i < count; ++i) {
-        trails.push_back(Launch(*_fxManager->TryGetAvailableTrail(), flight));
+    for (int i = 0, trail = -1; i < count && _fxManager->TryGetAvailableTrail(trail); ++i) {
+        trails.push_back(Launch(trail, flight));
     }
     // Icons landing in one frame land in the trails' order, not in launch order: it is the last to arrive, not the
     // last launched, that makes up the remainder, so the bar never shows more than the total.

@@ -68,7 +68,11 @@ TEST_F(Effects, ADelayedEffectOutlivesItsTargetAndObeysItsPredicate) {
 }
 
 TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
-    const auto take = [&] { return effects.TryGetAvailableTrail().value(); };
+    const auto take = [&] {
+        int index = -1;
+        EXPECT_TRUE(effects.TryGetAvailableTrail(index));
+        return index;
+    };
     effects.SpawnTrail(take(), 1, {500, 0, 0}, true);
     EXPECT_TRUE(effects.IsAllTrailsAvailable());
 
@@ -78,9 +82,12 @@ TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
     Vec3 arrival{0};
     const auto custom = effects.SpawnCustomTrail(take(), Vec3(0));
     custom->OnComplete(root, [&](int, Vec3 at, const auto&) { arrival = at; });
-    while (const std::optional<int> index = effects.TryGetAvailableTrail()) {
-        effects.SpawnTrail(*index, 1, {0, 0, 0}, Vec3(1, 1, 0));
+    for (int index = -1; effects.TryGetAvailableTrail(index);) {
+        effects.SpawnTrail(index, 1, {0, 0, 0}, Vec3(1, 1, 0));
     }
+    int none = 0;
+    EXPECT_FALSE(effects.TryGetAvailableTrail(none));
+    EXPECT_EQ(none, -1);
     EXPECT_FALSE(custom->IsCompleted());
     Run(90);
     EXPECT_TRUE(effects.IsAllTrailsAvailable());
