@@ -33,7 +33,7 @@ void UIManagerCore::OnDeactivate() {
 }
 
 void UIManagerCore::Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity) {
-    _fadeHolds = 0;
+    _activatedTransparentFadeID = 0;
     _popups.Init(productChecker);
     _popups.SetUIState(_uiState);
     _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(),
@@ -161,7 +161,7 @@ void UIManagerCore::ShowTransparentFade(ui::RectTransform& rectInFront, float al
     UpdateTransparentFadeOrder(rectInFront);
     _parts.transparentFade->GetNode().SetActive(true);
     _fadeTween = tween::Fade(*_parts.transparentFade, alpha, TRANSPARENT_FADE_ANIM_TIME);
-    ++_fadeHolds;
+    ++_activatedTransparentFadeID;
 }
 
 void UIManagerCore::UpdateTransparentFadeOrder(UIElement elementInFront) {
@@ -181,7 +181,7 @@ void UIManagerCore::UpdateTransparentFadeOrder(ui::RectTransform& rectInFront) {
 
 void UIManagerCore::HideTransparentFade() {
     Node& fade = _parts.transparentFade->GetNode();
-    if (_fadeHolds > 1 || !fade.IsActiveSelf()) {
+    if (_activatedTransparentFadeID > 1 || !fade.IsActiveSelf()) {
         ReleaseFade();
         return;
     }
@@ -192,7 +192,7 @@ void UIManagerCore::HideTransparentFade() {
 }
 
 void UIManagerCore::ReleaseFade() {
-    _fadeHolds = std::max(0, _fadeHolds - 1);
+    _activatedTransparentFadeID = std::max(0, _activatedTransparentFadeID - 1);
 }
 
 } // namespace lumbrook

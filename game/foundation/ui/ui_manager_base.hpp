@@ -124,7 +124,7 @@ private:
     PopupsManagerBase& _popups;
     engine::Lifetime _popupSubscriptions;
     engine::Tween _fadeTween;
-    int _fadeHolds = 0;
+    int _activatedTransparentFadeID = 0;
     lumbrook::UIState _uiState = lumbrook::UIState::Visible;
 };
 
