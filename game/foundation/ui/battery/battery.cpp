@@ -41,6 +41,10 @@ void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float
             throw std::logic_error(fmt::format("The battery needs one look for the type {}", type));
         }
     }
+    _batteryDataMap = {};
+    for (const BatteryTypeData& data : _parts.batteryTypeData) {
+        _batteryDataMap[data.batteryType] = data;
+    }
     if (IBatteryModule* active = ActiveModule()) {
         active->Deactivate();
     }
@@ -68,7 +72,7 @@ void Battery::SetBatteryType(BatteryType type) {
         active->Deactivate();
     }
     _batteryType = type;
-    ActiveModule()->Activate(*std::ranges::find(_parts.batteryTypeData, type, &BatteryTypeData::batteryType));
+    ActiveModule()->Activate(*_batteryDataMap.Find(type));
 }
 
 void Battery::OnActivate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.hpp"
+#include "engine/core/ordered_map.hpp"
 #include "game/foundation/ui/battery/regular_battery_module.hpp"
 #include "game/foundation/ui/hideable.hpp"
 
@@ -79,6 +80,8 @@ private:
     Definition _parts;
     std::optional<RegularBatteryModule> _regularBattery;
     std::optional<BatteryType> _batteryType;
+    /// Built by `Init`, one look for each type.
+    engine::OrderedMap<BatteryType, BatteryTypeData> _batteryDataMap;
     std::optional<int> _placesCount;
 };
 
