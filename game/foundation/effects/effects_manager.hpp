@@ -43,6 +43,8 @@ public:
         int sortingOrder = 10;
         /// One row for each type the scene plays.
         std::vector<FXEntryData> entries = SharedEffectEntries();
+        /// The trails' fly and arrival sounds.
+        const EffectSoundsPackData* effectSoundsPack = &EffectSoundsPackData::Get();
     };
 
     static constexpr engine::Seconds DEFAULT_TRAIL_SEQUENCE_DURATION = 0.4f;
