@@ -178,8 +178,13 @@ TEST(RewardedAds, OnlyAnAdThatIsWatchedOutRewardsAndClosesItsPopup) {
     auto& popups = root.Add<PopupsManagerBase>(
         std::vector<PopupBase*>{&BuildEnergyAdPopup(kit::AddInterfaceCanvas(root, *Camera::Main()).canvas)});
     popups.Init(ProductChecker());
-    int rewards = 0;
-    popups.AddEventToAdPopups(root, [&](UIElement) { ++rewards; });
+    struct RewardCounter : Component {
+        int rewards = 0;
+        void Count(UIElement) { ++rewards; }
+    };
+    auto& counter = root.Add<RewardCounter>();
+    const int& rewards = counter.rewards;
+    popups.AddEventToAdPopups(&counter, &RewardCounter::Count);
     ASSERT_TRUE(popups.TryOpenPopup(UIElement::EnergyAdPopup));
 
     for (const bool watchesOut : {false, true}) {

@@ -102,7 +102,8 @@ void UIManager::WireButtons() {
 void UIManager::Init(const GameConfig& configData, ICameraController& camera, const IClawProperties& clawProperties) {
     // The area whose energy the battery shows.
     const HubAreaType area = HubData().HubType();
-    UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY, AreaBatteryPlaces(area));
+    SetBatteryPlacesCount(AreaBatteryPlaces(area));
+    UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY);
     BarsManager().Init(SoundsPack());
     _cameraController = &camera;
     _bonusCollectedEnergyAmount = configData.BonusEnergyAmount();

@@ -11,6 +11,10 @@ using namespace engine;
 void ManualBasicObjectAnimator::OnCreate() {
     for (BasicAnimationEntry& entry : _definition.animations) {
         entry.startValue = Read(entry.Action());
+        entry.valueDiff = entry.endValue - entry.startValue;
+        entry.easeFunction = [ease = entry.ease](float time, float duration) {
+            return Evaluate(ease, InverseLerp(0, duration, time), 0);
+        };
     }
 }
 
@@ -31,8 +35,7 @@ void ManualBasicObjectAnimator::UpdateManual() {
         if (entry.time == (entry.isForward ? entry.duration : 0)) {
             entry.isForward = !entry.isForward;
         }
-        const float progress = Evaluate(entry.ease, InverseLerp(0, entry.duration, entry.time), 0);
-        Apply(entry.Action(), LerpUnclamped(entry.StartValue(), entry.endValue, progress));
+        Apply(entry.Action(), entry.StartValue() + entry.valueDiff * entry.easeFunction(entry.time, entry.duration));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/component.hpp"
 #include "engine/tween/ease.hpp"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,8 +26,13 @@ public:
         /// One way.
         engine::Seconds duration = 1;
         engine::Ease ease = engine::Ease::Linear;
-        /// Where the swing began and stands: taken when the animator is made, then advanced by its steps.
+        /// A label for whoever reads the layout.
+        std::string name;
+        /// Where the swing begins: taken when the animator is made.
         engine::Vec3 startValue{0};
+        /// The ease as a function of the time and the duration, and the way from start to end.
+        std::function<float(float time, float duration)> easeFunction;
+        engine::Vec3 valueDiff{0};
         engine::Seconds time = 0;
         bool isForward = true;
 

@@ -23,7 +23,8 @@ public:
     virtual ~ISpineAnimator() = default;
 
     virtual TSpineRenderer& SpineRenderer() const = 0;
-    virtual engine::TrackEntry TryGetCurrentTrack(int track) const = 0;
+    /// True when the track has an entry, which may be the empty animation.
+    virtual bool TryGetCurrentTrack(int track, engine::TrackEntry& trackEntry) const = 0;
     virtual bool IsAnimationPlayedOnTrack(TAnimationTypes type, int track) const = 0;
     /// -1 for a missing animation, which callers take as a wait of no time.
     virtual engine::Seconds GetAnimationDuration(TAnimationTypes type) const = 0;
@@ -151,11 +152,15 @@ public:
     TSpineRenderer& SpineRenderer() const override { return _skeleton; }
     const TAnimationDataHolder& AnimationsData() const { return _animationsData; }
 
-    engine::TrackEntry TryGetCurrentTrack(int track) const override { return Tracks().Current(track); }
+    bool TryGetCurrentTrack(int track, engine::TrackEntry& trackEntry) const override {
+        trackEntry = Tracks().Current(track);
+        return static_cast<bool>(trackEntry);
+    }
 
     bool IsAnimationPlayedOnTrack(TAnimationTypes type, int track) const override {
         const engine::Animation* animation = GetAnimation(type);
-        return animation && TryGetCurrentTrack(track).GetAnimation() == animation;
+        engine::TrackEntry entry;
+        return animation && TryGetCurrentTrack(track, entry) && entry.GetAnimation() == animation;
     }
 
     engine::Seconds GetAnimationDuration(TAnimationTypes type) const override {

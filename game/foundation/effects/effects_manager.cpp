@@ -101,26 +101,27 @@ void EffectsManager::PlayDelayedEffect(EffectType effect, float delay, EffectOri
 
 void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, Vec3 target, Seconds duration, Seconds delay,
                                 TrailCallback onComplete) {
-    PlaySound(EffectSound::XpFly);
+    PlaySound(EffectSound::XpFly, *_definition.effectSoundsPack);
     _trailsSpawner.CreateTrail(index, scale, start, target, duration, delay, Arrival(std::move(onComplete)));
 }
 
 void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, bool checkViewportBounds, Seconds duration,
                                 Seconds delay, TrailCallback onComplete) {
-    PlaySound(EffectSound::XpFly);
+    PlaySound(EffectSound::XpFly, *_definition.effectSoundsPack);
     _trailsSpawner.CreateTrail(index, scale, start, duration, checkViewportBounds, delay,
                                Arrival(std::move(onComplete)));
 }
 
-TrailCustomization EffectsManager::SpawnCustomTrail(int index, Vec3 start, bool checkViewportBounds, Seconds duration) {
-    PlaySound(EffectSound::XpFly);
+std::shared_ptr<const ITrailCustomization>
+EffectsManager::SpawnCustomTrail(int index, Vec3 start, bool checkViewportBounds, Seconds duration) {
+    PlaySound(EffectSound::XpFly, *_definition.effectSoundsPack);
     return WithArrival(
         _trailsSpawner.CreateCustomTrail(index, start, duration, checkViewportBounds, DEFAULT_TRAIL_DELAY));
 }
 
-TrailCustomization EffectsManager::SpawnCustomTrail(int index, const ui::RectTransform& spawnPoint, Vec3 target,
-                                                    Seconds duration) {
-    PlaySound(EffectSound::XpFly);
+std::shared_ptr<const INonTargetTrailCustomization>
+EffectsManager::SpawnCustomTrail(int index, const ui::RectTransform& spawnPoint, Vec3 target, Seconds duration) {
+    PlaySound(EffectSound::XpFly, *_definition.effectSoundsPack);
     return WithArrival(_trailsSpawner.CreateCustomTrail(index, spawnPoint, target, duration, DEFAULT_TRAIL_DELAY));
 }
 
@@ -138,8 +139,9 @@ TrailCallback EffectsManager::Arrival(TrailCallback onComplete) {
     };
 }
 
-TrailCustomization EffectsManager::WithArrival(TrailCustomization customization) {
-    customization.OnComplete(this, [this](int arrived, Vec3 position, const INonTargetTrailCustomization& trail) {
+template <class Customization>
+std::shared_ptr<const Customization> EffectsManager::WithArrival(std::shared_ptr<const Customization> customization) {
+    customization->OnComplete(this, [this](int arrived, Vec3 position, const INonTargetTrailCustomization& trail) {
         if (TrailCompleteSound sound; trail.TryGetCustomCompleteSound(sound)) {
             CompleteTrail(arrived, position, sound);
         } else {
@@ -150,7 +152,7 @@ TrailCustomization EffectsManager::WithArrival(TrailCustomization customization)
 }
 
 void EffectsManager::CompleteTrail(int index, Vec3 position) {
-    PlayLimitedSound(EffectSound::XpCollect, TRAIL_END_SOUND_COOLDOWN);
+    PlayLimitedSound(EffectSound::XpCollect, *_definition.effectSoundsPack, TRAIL_END_SOUND_COOLDOWN);
     OnTrailSequenceComplete(index, position);
 }
 

@@ -43,6 +43,8 @@ public:
         int sortingOrder = 10;
         /// One row for each type the scene plays.
         std::vector<FXEntryData> entries = SharedEffectEntries();
+        /// The trails' fly and arrival sounds.
+        const EffectSoundsPackData* effectSoundsPack = &EffectSoundsPackData::Get();
     };
 
     static constexpr engine::Seconds DEFAULT_TRAIL_SEQUENCE_DURATION = 0.4f;
@@ -70,11 +72,13 @@ public:
                     engine::Seconds delay = DEFAULT_TRAIL_DELAY, TrailCallback onComplete = {});
     /// To the persistent target, unless the caller sets another. With the check on, a start out of view completes at
     /// once, before anyone can have asked to hear of it.
-    TrailCustomization SpawnCustomTrail(int index, engine::Vec3 start, bool checkViewportBounds = false,
-                                        engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION);
+    std::shared_ptr<const ITrailCustomization>
+    SpawnCustomTrail(int index, engine::Vec3 start, bool checkViewportBounds = false,
+                     engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION);
     /// From an element of the interface into the world.
-    TrailCustomization SpawnCustomTrail(int index, const engine::ui::RectTransform& spawnPoint, engine::Vec3 target,
-                                        engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION);
+    std::shared_ptr<const INonTargetTrailCustomization>
+    SpawnCustomTrail(int index, const engine::ui::RectTransform& spawnPoint, engine::Vec3 target,
+                     engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION);
     /// To the persistent target, after a delay like that of `PlayDelayedEffect`. An invisible one completes unflown.
     void SpawnDelayedTrail(int index, float scale, float delay, EffectOrigin origin,
                            VisibilityPredicate visibilityPredicate = {});
@@ -96,7 +100,9 @@ private:
     /// The caller's completion, then the manager's own.
     TrailCallback Arrival(TrailCallback onComplete);
     /// Hears of the arrival before anyone else.
-    TrailCustomization WithArrival(TrailCustomization customization);
+    /// Its own handler comes first, before the caller can add one.
+    template <class Customization>
+    std::shared_ptr<const Customization> WithArrival(std::shared_ptr<const Customization> customization);
     /// The arrival sound, then the scene's own completion.
     void CompleteTrail(int index, engine::Vec3 position);
     void CompleteTrail(int index, engine::Vec3 position, TrailCompleteSound sound);

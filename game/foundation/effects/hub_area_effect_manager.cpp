@@ -10,13 +10,14 @@ void HubAreaEffectManager::Init(engine::Camera& camera, engine::ui::RectTransfor
     std::iota(_availableTrailIndexes.begin(), _availableTrailIndexes.end(), 0);
 }
 
-std::optional<int> HubAreaEffectManager::TryGetAvailableTrail() {
+bool HubAreaEffectManager::TryGetAvailableTrail(int& index) {
     if (_availableTrailIndexes.empty()) {
-        return std::nullopt;
+        index = -1;
+        return false;
     }
-    const int index = _availableTrailIndexes.front();
+    index = _availableTrailIndexes.front();
     _availableTrailIndexes.pop_front();
-    return index;
+    return true;
 }
 
 void HubAreaEffectManager::OnTrailSequenceComplete(int index, engine::Vec3) {

@@ -2,6 +2,8 @@
 
 #include "game/foundation/files/file_manager_base.hpp"
 
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 
 namespace lumbrook {
@@ -14,12 +16,12 @@ class BinaryFileManager final : public FileManagerBase {
         return std::string(baseName) + FILE_NAME_SUFFIX;
     }
 
-    std::string OnWrite(std::string_view typeName, const engine::Json& data) const override {
-        return engine::Json::Object({{"type", typeName}, {"data", data}}).DumpCbor();
+    void OnWrite(std::ostream& stream, std::string_view typeName, const engine::Json& data) const override {
+        stream << engine::Json::Object({{"type", typeName}, {"data", data}}).DumpCbor();
     }
 
-    std::optional<engine::Json> OnRead(std::string_view typeName, const std::string& path) const override {
-        const std::optional<engine::Json> file = engine::Json::ParseCbor(ReadAll(path));
+    std::optional<engine::Json> OnRead(std::istream& stream, std::string_view typeName) const override {
+        const std::optional<engine::Json> file = engine::Json::ParseCbor(ReadAll(stream));
         if (!file || !file->Has("type")) {
             throw std::runtime_error("the file does not decode");
         }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/record.hpp"
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,16 +38,25 @@ public:
         return data.has_value();
     }
 
+    /// The saved-files folder, fixed on first use.
+    static const std::string& DataPath();
+    /// Tests give every test a folder of its own: the next use fixes the path again.
+    static void ResetDataPath() { dataPath.clear(); }
+
 protected:
+    /// What is written to the stream replaces the file whole once it is complete.
+    virtual void OnWrite(std::ostream& stream, std::string_view typeName, const engine::Json& data) const = 0;
     virtual std::string GetFileName(std::string_view baseName) const = 0;
-    virtual std::string OnWrite(std::string_view typeName, const engine::Json& data) const = 0;
     /// None for another type; throws if the file cannot be read or does not decode.
-    virtual std::optional<engine::Json> OnRead(std::string_view typeName, const std::string& path) const = 0;
-    /// The whole file; throws if it cannot be read.
-    static std::string ReadAll(const std::string& path);
+    virtual std::optional<engine::Json> OnRead(std::istream& stream, std::string_view typeName) const = 0;
+    /// The rest of the stream; throws if it cannot be read.
+    static std::string ReadAll(std::istream& stream);
 
 private:
+    static inline std::string dataPath;
+
     static std::string_view BaseName(std::string_view fileName, std::string_view typeName);
+    std::string PathOf(std::string_view baseName) const;
     static void LogReadError(std::string_view baseName, std::string_view reason);
     void Write(std::string_view baseName, std::string_view typeName, const engine::Json& data) const;
     std::optional<engine::Json> Read(std::string_view baseName, std::string_view typeName) const;

@@ -2,16 +2,19 @@
 
 #include "engine/core/log.hpp"
 
-#include <fstream>
+#include <algorithm>
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 
 namespace lumbrook {
 
-std::optional<engine::Json> JsonFileManager::OnRead(std::string_view, const std::string& path) const {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        throw std::runtime_error("the file cannot be opened");
-    }
+void JsonFileManager::OnWrite(std::ostream& stream, std::string_view, const engine::Json& data) const {
+    stream << data.Dump();
+}
+
+std::optional<engine::Json> JsonFileManager::OnRead(std::istream& file, std::string_view) const {
+    file.seekg(0, std::ios::end);
     const std::streamsize length = file.tellg();
     file.seekg(0);
     std::string buffer(static_cast<std::size_t>(std::max<std::streamsize>(length, 0)), '\0');

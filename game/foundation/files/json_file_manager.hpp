@@ -8,10 +8,11 @@ namespace lumbrook {
 class JsonFileManager final : public FileManagerBase {
     std::string GetFileName(std::string_view baseName) const override { return std::string(baseName) + ".json"; }
 
-    std::string OnWrite(std::string_view, const engine::Json& data) const override { return data.Dump(); }
+    /// UTF-8 without a byte-order mark.
+    void OnWrite(std::ostream& stream, std::string_view, const engine::Json& data) const override;
 
     /// A file that gives fewer bytes than its length is logged, and what it gave is parsed.
-    std::optional<engine::Json> OnRead(std::string_view, const std::string& path) const override;
+    std::optional<engine::Json> OnRead(std::istream& stream, std::string_view) const override;
 };
 
 } // namespace lumbrook

@@ -23,22 +23,21 @@ void UIManagerCore::OnActivate() {
     _popups.PopupClosed.Subscribe(_popupSubscriptions, [this](UIElement type, bool byButton, bool hasFallback) {
         ProcessActionsOnPopupClosed(type, byButton, hasFallback);
     });
-    _popups.AddEventToAdPopups(_popupSubscriptions, [this](UIElement type) { HandleAdPopupReward(type); });
+    _popups.AddEventToAdPopups(this, &UIManagerCore::HandleAdPopupReward);
 }
 
 void UIManagerCore::OnDeactivate() {
     AspectRatioManager::OnDeactivate();
-    _popups.RemoveEventFromAdPopups(_popupSubscriptions);
+    _popups.RemoveEventFromAdPopups(this, &UIManagerCore::HandleAdPopupReward);
     _popupSubscriptions.Renew();
 }
 
-void UIManagerCore::Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity,
-                         std::optional<int> batteryPlaces) {
-    _fadeHolds = 0;
+void UIManagerCore::Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity) {
+    _activatedTransparentFadeID = 0;
     _popups.Init(productChecker);
     _popups.SetUIState(_uiState);
-    _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(), maxBatteryEnergyCapacity,
-                         batteryPlaces);
+    _parts.battery->Init(HubData().AccumulatedEnergy(), HubData().AccumulatedEnergyProgress(),
+                         maxBatteryEnergyCapacity);
 }
 
 void UIManagerCore::UpdateAssets() {
@@ -162,7 +161,7 @@ void UIManagerCore::ShowTransparentFade(ui::RectTransform& rectInFront, float al
     UpdateTransparentFadeOrder(rectInFront);
     _parts.transparentFade->GetNode().SetActive(true);
     _fadeTween = tween::Fade(*_parts.transparentFade, alpha, TRANSPARENT_FADE_ANIM_TIME);
-    ++_fadeHolds;
+    ++_activatedTransparentFadeID;
 }
 
 void UIManagerCore::UpdateTransparentFadeOrder(UIElement elementInFront) {
@@ -182,7 +181,7 @@ void UIManagerCore::UpdateTransparentFadeOrder(ui::RectTransform& rectInFront) {
 
 void UIManagerCore::HideTransparentFade() {
     Node& fade = _parts.transparentFade->GetNode();
-    if (_fadeHolds > 1 || !fade.IsActiveSelf()) {
+    if (_activatedTransparentFadeID > 1 || !fade.IsActiveSelf()) {
         ReleaseFade();
         return;
     }
@@ -193,7 +192,7 @@ void UIManagerCore::HideTransparentFade() {
 }
 
 void UIManagerCore::ReleaseFade() {
-    _fadeHolds = std::max(0, _fadeHolds - 1);
+    _activatedTransparentFadeID = std::max(0, _activatedTransparentFadeID - 1);
 }
 
 } // namespace lumbrook

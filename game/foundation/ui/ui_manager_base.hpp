@@ -55,10 +55,8 @@ public:
 
     engine::Event<UIElement> PopupClosedByUser;
 
-    /// Once, when the scene is set up and the current area is right. `batteryPlaces` is how many bars the battery
-    /// holds when that is not its capacity.
-    void Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity,
-              std::optional<int> batteryPlaces = {});
+    /// Once, when the scene is set up and the current area is right.
+    void Init(const IProductChecker& productChecker, float maxBatteryEnergyCapacity);
 
     virtual void ShowUI();
     /// Closes all popups, and hides the veil, the hint and, unless it is listed, the battery.
@@ -77,6 +75,8 @@ public:
 
     bool IsBatteryVisible() const;
     engine::ui::RectTransform& GetBatteryRect() const { return _parts.battery->GetRect(); }
+    /// For a scene whose battery row is not as long as its cap: set before `Init`.
+    void SetBatteryPlacesCount(std::optional<int> places) { _parts.battery->SetPlacesCount(places); }
     void ToggleBattery(bool isOn) final;
     void SetBatteryType(BatteryType type) final;
     void SetBatteryEnergyAmount(int energyAmount) final;
@@ -124,7 +124,7 @@ private:
     PopupsManagerBase& _popups;
     engine::Lifetime _popupSubscriptions;
     engine::Tween _fadeTween;
-    int _fadeHolds = 0;
+    int _activatedTransparentFadeID = 0;
     lumbrook::UIState _uiState = lumbrook::UIState::Visible;
 };
 

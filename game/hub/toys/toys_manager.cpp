@@ -133,11 +133,10 @@ void ToysManager::ChargeBattery() {
 
 void ToysManager::SpawnEnergyTrail(ToyBase& toy) {
     Node* character = toy.TryGetTransformOfChar();
-    const std::optional<int> index = character ? _services->fxManager.TryGetAvailableTrail() : std::nullopt;
-    if (index) {
+    if (int index = -1; character && _services->fxManager.TryGetAvailableTrail(index)) {
         const float scale = Clamp(ENERGY_TRAIL_SCALE_MULTIPLIER * toy.RemappedAcceleratedEnergyWithoutMultiplier(),
                                   MIN_ENERGY_TRAIL_SCALE, MAX_ENERGY_TRAIL_SCALE);
-        _services->fxManager.SpawnDelayedTrail(*index, scale, EFFECTS_DELAY, *character, WhileOccupied(toy));
+        _services->fxManager.SpawnDelayedTrail(index, scale, EFFECTS_DELAY, *character, WhileOccupied(toy));
     }
 }
 

@@ -33,6 +33,7 @@ void WinTwoPrizes(drive::Driver& app) {
 /// What the next start finds: the two prizes in the box, the energy that the grabs left, and a pile without them.
 /// The hub then hands the prizes out.
 void ExpectPrizesOnNextStart() {
+    FileManagerBase::ResetDataPath();
     drive::Driver app;
     EXPECT_EQ(RewardsData().ClawRewardsBoxCoins(), 1);
     EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 1);

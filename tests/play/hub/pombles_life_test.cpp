@@ -57,7 +57,9 @@ protected:
                     EXPECT_NEAR(one->Position().y, 0, 0.01);
                 }
                 for (int track = 0; track <= static_cast<int>(CharAnimationTracks::Emotion); ++track) {
-                    if (const Animation* animation = one->Animator().TryGetCurrentTrack(track).GetAnimation()) {
+                    TrackEntry entry;
+                    one->Animator().TryGetCurrentTrack(track, entry);
+                    if (const Animation* animation = entry.GetAnimation()) {
                         played.insert(animation->name);
                     }
                 }
@@ -141,9 +143,11 @@ void ExpectGridMatchesCharacters(const IGridSystem& grid, const PombleList& char
 bool IsDoingNothing(const CharControllerBase& one) {
     const CharSpineAnimator& animator = const_cast<CharControllerBase&>(one).Animator();
     const int body = static_cast<int>(CharAnimationTracks::Full);
+    TrackEntry entry;
+    animator.TryGetCurrentTrack(body, entry);
     return one.IsWalking() || (one.IsIdle() && (animator.IsAnimationPlayedOnTrack(CharAnimations::Idle, body) ||
                                                 animator.IsAnimationPlayedOnTrack(CharAnimations::IdleMerge, body) ||
-                                                !animator.TryGetCurrentTrack(body).GetAnimation()));
+                                                !entry.GetAnimation()));
 }
 
 /// The partner of a meeting that it is in, if any.
@@ -365,7 +369,9 @@ TEST_F(PomblesLife, AWalkCutShortLeavesItHoldingTheCellWhereItStands) {
     EXPECT_EQ(walker.TargetGridPos(), here);
     EXPECT_TRUE(grid.TryGetCell(here)->isOccupied);
     EXPECT_FALSE(grid.TryGetCell(destination)->isOccupied);
-    EXPECT_EQ(walker.Animator().TryGetCurrentTrack(CharAnimationTracks::Movement).GetAnimation(), nullptr);
+    TrackEntry walk;
+    walker.Animator().TryGetCurrentTrack(CharAnimationTracks::Movement, walk);
+    EXPECT_EQ(walk.GetAnimation(), nullptr);
 
     // Another sent onto its cell stops beside it.
     CharControllerBase& visitor = *pair[1];

@@ -214,8 +214,8 @@ TEST_F(HubPopupsPlay, ASpendThatFindsNoFreeTrailStillEndsOnTheSavedAmount) {
     PlayerData().SetMaterials(2);
     Play();
     auto& effects = The<HubAreaEffectManager>();
-    while (const std::optional<int> trail = effects.TryGetAvailableTrail()) {
-        effects.SpawnCustomTrail(*trail, Vec3(0, 0, 11), false, 0.3F);
+    for (int trail = -1; effects.TryGetAvailableTrail(trail);) {
+        effects.SpawnCustomTrail(trail, Vec3(0, 0, 11), false, 0.3F);
     }
     The<UIManager>().BarsManager().PlayCurrencySpendSequence(2, {0, 0, 11});
     PlayerData().SetMaterials(0);

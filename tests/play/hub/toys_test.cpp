@@ -193,7 +193,9 @@ TEST_F(Toys, TheTreadmillKeepsOneRunGoingForAnAdultAndABlob) {
         Play(3);
         // A run started anew at every step would never be older than one step.
         const int track = character->IsAdult() ? 1 : 0;
-        EXPECT_GT(character->Animator().TryGetCurrentTrack(track).TrackTime(), 1.5F) << character->IsAdult();
+        TrackEntry run;
+        character->Animator().TryGetCurrentTrack(track, run);
+        EXPECT_GT(run.TrackTime(), 1.5F) << character->IsAdult();
         Leave(*character);
         Play(1);
     }
@@ -262,7 +264,8 @@ TEST_F(Toys, OfTwoUnderTheTreeTheLeaverWakesAndTheOtherSleepsOn) {
     CharControllerBase& leaver = *Live()[0];
     CharControllerBase& sleeper = *Live()[1];
     const auto isResting = [](CharControllerBase& character) {
-        const TrackEntry entry = character.Animator().TryGetCurrentTrack(0);
+        TrackEntry entry;
+        character.Animator().TryGetCurrentTrack(0, entry);
         const std::string name = entry.GetAnimation() ? entry.GetAnimation()->name : "";
         return (name.find("Sleep") != std::string::npos || name.starts_with("Drink")) &&
                entry.TrackTime() < entry.Duration() + 0.1F;

@@ -11,8 +11,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Color EXHAUSTED_COLOR = Color::Hex(0x6b6e99, 0.55f);
-
 /// The node's world angles with another turn about z.
 Vec3 WithRoll(const Node& node, float degrees) {
     return {Vec2(node.Euler()), degrees};
@@ -44,7 +42,8 @@ BasicClawAnimator::BasicClawAnimator(const Definition& definition)
     : ClawAnimatorBase({.pivot = definition.pivot, .renderers = {definition.sprites.begin(), definition.sprites.end()}},
                        definition.keyframes),
       _leftClaw(definition.leftClaw), _rightClaw(definition.rightClaw), _sprites(definition.sprites),
-      _pipeRenderer(*definition.pipeRenderer), _pipePoints(definition.pipePoints), _electricFX(definition.electricFX) {
+      _pipeRenderer(*definition.pipeRenderer), _pipePoints(definition.pipePoints), _electricFX(definition.electricFX),
+      _exhaustedColor(definition.exhaustedColor) {
     PoseArm(_leftClaw, ArmAngles(BasePoseData(), Directions::Left) + BasePoseData().Rotation());
     PoseArm(_rightClaw, ArmAngles(BasePoseData(), Directions::Right) + BasePoseData().Rotation());
     UpdatePipePosition();
@@ -63,13 +62,14 @@ void BasicClawAnimator::UnloadSkin() {
 }
 
 void BasicClawAnimator::SetSortingLayer(int layerId) {
-    for (Sortable* sortable : GetNode().GetAllInChildren<Sortable>()) {
-        sortable->SetSortingLayer(layerId);
+    for (SpriteRenderer* sprite : _sprites) {
+        sprite->SetSortingLayer(layerId);
     }
+    _pipeRenderer.SetSortingLayer(layerId);
 }
 
 void BasicClawAnimator::UpdatePipePosition() {
-    for (std::size_t index = 0; index < _pipePoints.size(); ++index) {
+    for (std::size_t index = 0; index < std::min(_pipePoints.size(), _pipeRenderer.Points().size()); ++index) {
         _pipeRenderer.SetPoint(index, _pipePoints[index]->Position());
     }
 }
@@ -87,7 +87,7 @@ void BasicClawAnimator::PlayBasicClawExhaustedAnimation(Callback onStart, ShownC
                 spark->PlaySequence();
             }
         })
-        .OnComplete([this] { AnimateColorOverlayEffect(EXHAUSTED_COLOR, COLOR_OVERLAY_FADE_TIME); });
+        .OnComplete([this] { AnimateColorOverlayEffect(_exhaustedColor, COLOR_OVERLAY_FADE_TIME); });
 }
 
 BasicClawAnimator::RotationData BasicClawAnimator::GetRotationData(const ClawAnimationData& keyframe) const {

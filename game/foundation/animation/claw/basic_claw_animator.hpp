@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/time/time.hpp"
 #include "game/foundation/animation/claw/claw_animator_base.hpp"
@@ -63,21 +64,28 @@ public:
     /// The world angles that one keyframe turns the head and the arms' parts to.
     class RotationData {
     public:
+        /// The arms' angles from the top down.
         RotationData(engine::Vec3 pivotRotation, std::array<engine::Vec3, 3> left, std::array<engine::Vec3, 3> right)
-            : _pivotRotation(pivotRotation), _left(left), _right(right) {}
+            : _pivotRotation(pivotRotation), _upperLeftClawRotation(left[0]), _middleLeftClawRotation(left[1]),
+              _lowerLeftClawRotation(left[2]), _upperRightClawRotation(right[0]), _middleRightClawRotation(right[1]),
+              _lowerRightClawRotation(right[2]) {}
 
         engine::Vec3 PivotRotation() const { return _pivotRotation; }
-        engine::Vec3 UpperLeftClawRotation() const { return _left[0]; }
-        engine::Vec3 MiddleLeftClawRotation() const { return _left[1]; }
-        engine::Vec3 LowerLeftClawRotation() const { return _left[2]; }
-        engine::Vec3 UpperRightClawRotation() const { return _right[0]; }
-        engine::Vec3 MiddleRightClawRotation() const { return _right[1]; }
-        engine::Vec3 LowerRightClawRotation() const { return _right[2]; }
+        engine::Vec3 UpperLeftClawRotation() const { return _upperLeftClawRotation; }
+        engine::Vec3 MiddleLeftClawRotation() const { return _middleLeftClawRotation; }
+        engine::Vec3 LowerLeftClawRotation() const { return _lowerLeftClawRotation; }
+        engine::Vec3 UpperRightClawRotation() const { return _upperRightClawRotation; }
+        engine::Vec3 MiddleRightClawRotation() const { return _middleRightClawRotation; }
+        engine::Vec3 LowerRightClawRotation() const { return _lowerRightClawRotation; }
 
     private:
         engine::Vec3 _pivotRotation;
-        std::array<engine::Vec3, 3> _left;
-        std::array<engine::Vec3, 3> _right;
+        engine::Vec3 _upperLeftClawRotation;
+        engine::Vec3 _middleLeftClawRotation;
+        engine::Vec3 _lowerLeftClawRotation;
+        engine::Vec3 _upperRightClawRotation;
+        engine::Vec3 _middleRightClawRotation;
+        engine::Vec3 _lowerRightClawRotation;
     };
 
     struct Definition {
@@ -89,6 +97,8 @@ public:
         engine::LineRenderer* pipeRenderer = nullptr;
         std::vector<engine::Node*> pipePoints{};
         std::vector<SpriteSheetAnimation*> electricFX{};
+        /// The overlay of a claw that has run out of energy.
+        engine::Color exhaustedColor = engine::Color::Hex(0x6b6e99, 0.55f);
         ClawKeyframes<ClawAnimationData> keyframes{};
     };
 
@@ -120,6 +130,7 @@ private:
     engine::Sprite _loadedPipeSprite;
     std::vector<engine::Node*> _pipePoints;
     std::vector<SpriteSheetAnimation*> _electricFX;
+    engine::Color _exhaustedColor;
 };
 
 } // namespace lumbrook

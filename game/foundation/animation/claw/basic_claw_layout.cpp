@@ -59,6 +59,7 @@ BasicClawAnimator& BuildBasicClaw(Node& parent, std::string_view keyframes, int 
     parts.pipeRenderer = &claw.AddChild("Pipe").Add<LineRenderer>(
         RibbonStyle{.startWidth = PIPE_WIDTH, .endWidth = PIPE_WIDTH, .tileLength = 2 * PIPE_WIDTH, .order = PIPE});
     parts.pipePoints = {&pivot.AddChild("PipeEnd", {0, 0.6f, 0}), &claw.AddChild("PipeTop", {0, PIPE_TOP, 0})};
+    parts.pipeRenderer->SetPoints(std::vector<Vec3>(parts.pipePoints.size()));
     parts.electricFX = {&BuildSpark(pivot, {0, 0.2f, 0}, 9), &BuildSpark(pivot, {-0.7f, -0.7f, 0}, 12),
                         &BuildSpark(pivot, {0.7f, -0.9f, 0}, 10)};
     parts.keyframes = LoadContent<ClawKeyframes<ClawAnimationData>>(keyframes);

@@ -10,19 +10,19 @@ constexpr int SORTING_ORDER = 10;
 
 } // namespace
 
-GiftBoxOpenParticles::GiftBoxOpenParticles(engine::Node& giftBox, bool destroyParentOnFinish, bool disableOnly)
-    : _giftBox(giftBox), _destroyParentOnFinish(destroyParentOnFinish), _disableOnly(disableOnly) {
+GiftBoxOpenParticles::GiftBoxOpenParticles(engine::Node& giftBoxVisual, bool destroyParentOnFinish, bool disableOnly)
+    : _giftBoxVisual(giftBoxVisual), _destroyParentOnFinish(destroyParentOnFinish), _disableOnly(disableOnly) {
     AddParticles(GetNode(), "Confetti", "shared/gift_box_open", {.order = SORTING_ORDER})
         .Stopped.Subscribe(this, &GiftBoxOpenParticles::RemoveBox);
 }
 
 void GiftBoxOpenParticles::RemoveBox() const {
     if (_disableOnly) {
-        _giftBox.SetActive(false);
+        _giftBoxVisual.SetActive(false);
     } else if (_destroyParentOnFinish) {
-        _giftBox.Parent()->Parent()->Destroy();
+        _giftBoxVisual.Parent()->Parent()->Destroy();
     } else {
-        _giftBox.Destroy();
+        _giftBoxVisual.Destroy();
     }
 }
 

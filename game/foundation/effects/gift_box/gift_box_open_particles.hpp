@@ -8,12 +8,12 @@ namespace lumbrook {
 class GiftBoxOpenParticles final : public engine::Component {
 public:
     /// With `destroyParentOnFinish`, the node two levels above the box is destroyed in its place.
-    GiftBoxOpenParticles(engine::Node& giftBox, bool destroyParentOnFinish, bool disableOnly);
+    GiftBoxOpenParticles(engine::Node& giftBoxVisual, bool destroyParentOnFinish, bool disableOnly);
 
 private:
     void RemoveBox() const;
 
-    engine::Node& _giftBox;
+    engine::Node& _giftBoxVisual;
     bool _destroyParentOnFinish;
     bool _disableOnly;
 };

@@ -42,16 +42,18 @@ float DrawArcHeight(int index, Vec2 randomHeightOffset) {
 } // namespace
 
 Trail::Trail()
-    : _streak(GetNode().Add<TrailRenderer>(StreakStyle(), DEFAULT_TRAIL_TIME)),
-      _glow(AddSprite(GetNode(), "Glow", {.sprite = "particles/glow", .color = Color::Hex(0xfff08a)})),
-      _main(AddSprite(GetNode(), "Picture", {})) {
+    : _trailRenderer(GetNode().Add<TrailRenderer>(StreakStyle(), DEFAULT_TRAIL_TIME)),
+      _glowSpriteRenderer(AddSprite(GetNode(), "Glow", {.sprite = "particles/glow", .color = Color::Hex(0xfff08a)})),
+      _mainSpriteRenderer(AddSprite(GetNode(), "Picture", {})) {
     int order = TRAILS_SORTING_ORDER;
-    for (Renderer* renderer : std::initializer_list<Renderer*>{&_streak, &_glow, &_main}) {
+    for (Renderer* renderer :
+         std::initializer_list<Renderer*>{&_trailRenderer, &_glowSpriteRenderer, &_mainSpriteRenderer}) {
         renderer->SetSortingLayer(INTERFACE_SORTING_LAYER);
         renderer->SetSortingOrder(order++);
     }
-    _glow.SetBillboard(true);
-    _main.SetBillboard(true);
+    _glowSpriteRenderer.SetBillboard(true);
+    _mainSpriteRenderer.SetBillboard(true);
+    ShowSprite(DEFAULT_SPRITE, DEFAULT_SPRITE_SIZE);
     GetNode().SetActive(false);
 }
 
@@ -78,7 +80,9 @@ void Trail::Fly(int index, const TrailFlight& flight, const Camera* camera, Trai
     SetTrailLength(DEFAULT_TRAIL_TIME);
     SetScale(flight.scale);
     ToggleGlow(true);
-    ShowSprite(DEFAULT_SPRITE, DEFAULT_SPRITE_SIZE);
+    if (_defaultObjectSprite) {
+        ShowSprite(*std::exchange(_defaultObjectSprite, std::nullopt), DEFAULT_SPRITE_SIZE);
+    }
 
     const auto fly = [=, this, height = DrawArcHeight(index, randomHeightOffset)](float t) {
         GetNode().SetPosition(MathHelper::Parabola(flight.start, EndPoint(flight, camera), height, t));
@@ -114,14 +118,17 @@ void Trail::SetTarget(ui::RectTransform* target) {
 }
 
 void Trail::SetCustomSprite(Sprite sprite) {
+    if (!_defaultObjectSprite) {
+        _defaultObjectSprite = _mainSpriteRenderer.GetSprite();
+    }
     ShowSprite(std::move(sprite), CUSTOM_SPRITE_SIZE);
 }
 
 void Trail::ShowSprite(Sprite sprite, float size) {
     const Vec2 natural = sprite.Size();
-    _main.SetSize(natural * (size / std::max({natural.x, natural.y, 1.0f})));
-    _main.SetSprite(std::move(sprite));
-    _glow.SetSize(Vec2(size * GLOW_PER_SPRITE_SIZE));
+    _mainSpriteRenderer.SetSize(natural * (size / std::max({natural.x, natural.y, 1.0f})));
+    _mainSpriteRenderer.SetSprite(std::move(sprite));
+    _glowSpriteRenderer.SetSize(Vec2(size * GLOW_PER_SPRITE_SIZE));
 }
 
 void Trail::SetScale(float scale) {
@@ -129,17 +136,17 @@ void Trail::SetScale(float scale) {
 }
 
 void Trail::SetTrailLength(Seconds length) {
-    _streak.SetLifetime(length);
+    _trailRenderer.SetLifetime(length);
 }
 
 void Trail::ToggleGlow(bool on) {
-    _glow.GetNode().SetActive(on);
+    _glowSpriteRenderer.GetNode().SetActive(on);
 }
 
 void Trail::SetAlpha(float alpha) {
-    _streak.SetAlpha(alpha);
-    _glow.SetAlpha(alpha);
-    _main.SetAlpha(alpha);
+    _trailRenderer.SetAlpha(alpha);
+    _glowSpriteRenderer.SetAlpha(alpha);
+    _mainSpriteRenderer.SetAlpha(alpha);
 }
 
 } // namespace lumbrook

@@ -67,10 +67,12 @@ private:
     engine::Vec3 EndPoint(const TrailFlight& flight, const engine::Camera* camera) const;
     void ShowSprite(engine::Sprite sprite, float size);
 
-    engine::TrailRenderer& _streak;
-    engine::SpriteRenderer& _glow;
-    engine::SpriteRenderer& _main;
+    engine::TrailRenderer& _trailRenderer;
+    engine::SpriteRenderer& _glowSpriteRenderer;
+    engine::SpriteRenderer& _mainSpriteRenderer;
     engine::Ref<engine::ui::RectTransform> _target;
+    /// Kept while a custom sprite stands in for it, until the next flight puts it back.
+    std::optional<engine::Sprite> _defaultObjectSprite;
 };
 
 } // namespace lumbrook

@@ -53,7 +53,7 @@ const TrailCustomization& TrailCustomization::SetCustomCompleteSound(TrailComple
     return With([&](Trail&) { _flight->completeSound = sound; });
 }
 
-const TrailCustomization& TrailCustomization::SetCustomCompleteSound(PackSound sound) const {
+const INonTargetTrailCustomization& INonTargetTrailCustomization::SetCustomCompleteSound(PackSound sound) const {
     const ClipList clips = sound.Clips();
     return SetCustomCompleteSound({clips.empty() ? nullptr : engine::Random::Pick(clips), sound.pack->MixerGroup()});
 }

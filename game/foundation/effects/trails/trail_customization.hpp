@@ -26,6 +26,8 @@ public:
                                                            OnCustomTrailSequenceComplete callback) const = 0;
     virtual const INonTargetTrailCustomization& SetCustomSprite(engine::Sprite sprite) const = 0;
     virtual const INonTargetTrailCustomization& SetCustomCompleteSound(TrailCompleteSound sound) const = 0;
+    /// One of the sound's clips, at random, in its pack's group.
+    const INonTargetTrailCustomization& SetCustomCompleteSound(PackSound sound) const;
     virtual const INonTargetTrailCustomization& SetScale(float scale) const = 0;
     virtual const INonTargetTrailCustomization& SetTrailLength(engine::Seconds length) const = 0;
     /// The stored sound; true only for one other than the default.
@@ -56,9 +58,8 @@ public:
     const TrailCustomization& SetScale(float scale) const override;
     const TrailCustomization& SetTrailLength(engine::Seconds length) const override;
     const TrailCustomization& ToggleGlow(bool on) const override;
+    using INonTargetTrailCustomization::SetCustomCompleteSound;
     const TrailCustomization& SetCustomCompleteSound(TrailCompleteSound sound) const override;
-    /// One of the sound's clips, at random, in its pack's group.
-    const TrailCustomization& SetCustomCompleteSound(PackSound sound) const;
     const TrailCustomization& OnComplete(engine::Owner owner, OnCustomTrailSequenceComplete callback) const override;
 
     bool TryGetCustomCompleteSound(TrailCompleteSound& sound) const override;

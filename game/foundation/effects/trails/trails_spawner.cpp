@@ -52,19 +52,21 @@ void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Vec3
     }
 }
 
-TrailCustomization TrailsSpawner::CreateCustomTrail(int index, Vec3 startPosition, Seconds duration,
-                                                    bool checkViewportBounds, Seconds delay) {
-    TrailCustomization customization(Find(index));
+std::shared_ptr<const ITrailCustomization> TrailsSpawner::CreateCustomTrail(int index, Vec3 startPosition,
+                                                                            Seconds duration, bool checkViewportBounds,
+                                                                            Seconds delay) {
+    auto customization = std::make_shared<const TrailCustomization>(Find(index));
     CreateTrail(index, 1, startPosition, duration, checkViewportBounds, delay,
-                [customization](int arrived, Vec3 position) { customization.CompleteAndClear(arrived, position); });
+                [flight = *customization](int arrived, Vec3 position) { flight.CompleteAndClear(arrived, position); });
     return customization;
 }
 
-TrailCustomization TrailsSpawner::CreateCustomTrail(int index, const ui::RectTransform& startPoint, Vec3 endPosition,
-                                                    Seconds duration, Seconds delay) {
-    TrailCustomization customization(Find(index));
+std::shared_ptr<const INonTargetTrailCustomization>
+TrailsSpawner::CreateCustomTrail(int index, const ui::RectTransform& startPoint, Vec3 endPosition, Seconds duration,
+                                 Seconds delay) {
+    auto customization = std::make_shared<const TrailCustomization>(Find(index));
     CreateTrail(index, 1, WorldPositionOf(startPoint), endPosition, duration, delay,
-                [customization](int arrived, Vec3 position) { customization.CompleteAndClear(arrived, position); });
+                [flight = *customization](int arrived, Vec3 position) { flight.CompleteAndClear(arrived, position); });
     return customization;
 }
 

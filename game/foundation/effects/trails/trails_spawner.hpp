@@ -31,13 +31,14 @@ public:
                      engine::Seconds duration, engine::Seconds delay = Trail::DEFAULT_DELAY,
                      TrailCallback onComplete = {});
     /// At scale 1 to the persistent target, unless the caller sets another before it leaves.
-    TrailCustomization CreateCustomTrail(int index, engine::Vec3 startPosition, engine::Seconds duration,
-                                         bool checkViewportBounds = false,
-                                         engine::Seconds delay = Trail::DEFAULT_DELAY);
+    std::shared_ptr<const ITrailCustomization> CreateCustomTrail(int index, engine::Vec3 startPosition,
+                                                                 engine::Seconds duration,
+                                                                 bool checkViewportBounds = false,
+                                                                 engine::Seconds delay = Trail::DEFAULT_DELAY);
     /// At scale 1 from an element of the interface to a point of the world.
-    TrailCustomization CreateCustomTrail(int index, const engine::ui::RectTransform& startPoint,
-                                         engine::Vec3 endPosition, engine::Seconds duration,
-                                         engine::Seconds delay = Trail::DEFAULT_DELAY);
+    std::shared_ptr<const INonTargetTrailCustomization>
+    CreateCustomTrail(int index, const engine::ui::RectTransform& startPoint, engine::Vec3 endPosition,
+                      engine::Seconds duration, engine::Seconds delay = Trail::DEFAULT_DELAY);
 
 private:
     /// The trail, or none with the error logged.

@@ -14,15 +14,15 @@ constexpr float LOOK_AHEAD = 0.01f;
 } // namespace
 
 void ButterflyAnimator::OnFirstRun() {
-    PathDef loop{.points = {}, .type = _definition.pathType};
     const std::vector<PathExtension>& points = _definition.pathPoints;
+    _pathPointPositions.clear();
     for (std::size_t index = 0; index <= points.size(); ++index) {
         const auto& [point, startHandle, endHandle] = points[index % points.size()];
-        loop.points.insert(loop.points.end(), {point, startHandle, endHandle});
+        _pathPointPositions.insert(_pathPointPositions.end(), {point, startHandle, endHandle});
     }
     GetNode().SetPosition(points.front().point);
     GetNode().SetLocalScale(0);
-    Animate(Path(points.front().point, loop));
+    Animate(Path(points.front().point, PathDef{.points = _pathPointPositions, .type = _definition.pathType}));
 }
 
 void ButterflyAnimator::Animate(const Path& path) {

@@ -36,6 +36,8 @@ private:
     void Animate(const engine::Path& path);
 
     Definition _definition;
+    /// Each point with its handles, in order, and the first again to close the loop.
+    std::vector<engine::Vec3> _pathPointPositions;
 };
 
 } // namespace lumbrook::map

@@ -107,7 +107,11 @@ void BarsManagerBase::HidePermanentlyShownBar() {
 }
 
 void BarsManagerBase::UpdatePermanentBarVisibility() {
-    if (!_permanentBar || !PermanentBarVisibilityChanging || !PermanentBarVisibilityChanging()) {
+    bool isPermitted = false;
+    if (_permanentBar && PermanentBarVisibilityChanging.HasSubscribers()) {
+        PermanentBarVisibilityChanging.Raise(isPermitted);
+    }
+    if (!isPermitted) {
         HidePermanentlyShownBar();
     } else if (!_activeBar) {
         ShowBarPermanently(*_permanentBar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.hpp"
 #include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/ui/bars/currency_bar.hpp"
 
@@ -35,8 +36,9 @@ public:
         float showPosY = 0;
     };
 
-    /// Asked whether the permanent bar may stay. With none set, or on a no, that choice is forgotten.
-    std::function<bool()> PermanentBarVisibilityChanging;
+    /// Asked whether the permanent bar may stay: each listener writes its answer and the last one counts. With no
+    /// listener, or on a no, that choice is forgotten.
+    engine::Event<bool&> PermanentBarVisibilityChanging;
 
     /// Hides both bars.
     explicit BarsManagerBase(const Definition& definition);

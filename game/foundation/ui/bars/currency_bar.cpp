@@ -17,7 +17,7 @@ constexpr float FLASH_ICON_GROWTH = 0.1f;
 } // namespace
 
 CurrencyBar::CurrencyBar(BarTypes type, ui::Text& amountDisplay, ui::Image& icon, ui::Image& bar)
-    : _type(type), _amountDisplay(amountDisplay), _icon(icon), _bar(bar), _barTextColor(amountDisplay.GetColor()) {}
+    : _barType(type), _amountDisplay(amountDisplay), _icon(icon), _bar(bar), _barTextColor(amountDisplay.GetColor()) {}
 
 void CurrencyBar::SetAmount(int amount) {
     _amountDisplay.SetText(amount > MAX_VALUE ? fmt::format("+{}", MAX_VALUE) : std::to_string(amount));

@@ -20,7 +20,7 @@ public:
 
     CurrencyBar(BarTypes type, engine::ui::Text& amountDisplay, engine::ui::Image& icon, engine::ui::Image& bar);
 
-    BarTypes Type() const { return _type; }
+    BarTypes Type() const { return _barType; }
     engine::ui::Image& Icon() const { return _icon; }
 
     /// Above the maximum it shows "+999".
@@ -32,7 +32,7 @@ public:
 private:
     void ShowWarning(float strength);
 
-    BarTypes _type;
+    BarTypes _barType;
     engine::ui::Text& _amountDisplay;
     engine::ui::Image& _icon;
     engine::ui::Image& _bar;

@@ -35,18 +35,21 @@ BatteryBar& Battery::SpawnBar(ui::LinearLayout& parent, Sprite icon) {
     return ui::AddRect(parent, {.name = "BatteryBar", .size = BAR_SIZE}).GetNode().Add<BatteryBar>(std::move(icon));
 }
 
-void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate,
-                   std::optional<int> places) {
+void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate) {
     for (const BatteryType type : ValuesOf<BatteryType>()) {
         if (std::ranges::count(_parts.batteryTypeData, type, &BatteryTypeData::batteryType) != 1) {
             throw std::logic_error(fmt::format("The battery needs one look for the type {}", type));
         }
     }
+    _batteryDataMap = {};
+    for (const BatteryTypeData& data : _parts.batteryTypeData) {
+        _batteryDataMap[data.batteryType] = data;
+    }
     if (IBatteryModule* active = ActiveModule()) {
         active->Deactivate();
     }
     _regularBattery.emplace(_parts.module, accumulatedEnergy, accumulatedEnergyProgress, maxAccumulatedEnergyOnUpdate,
-                            places);
+                            _placesCount);
     _batteryType.reset();
     SetBatteryType(BatteryType::Regular);
 }
@@ -69,7 +72,7 @@ void Battery::SetBatteryType(BatteryType type) {
         active->Deactivate();
     }
     _batteryType = type;
-    ActiveModule()->Activate(*std::ranges::find(_parts.batteryTypeData, type, &BatteryTypeData::batteryType));
+    ActiveModule()->Activate(*_batteryDataMap.Find(type));
 }
 
 void Battery::OnActivate() {

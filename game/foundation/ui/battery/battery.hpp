@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.hpp"
+#include "engine/core/ordered_map.hpp"
 #include "game/foundation/ui/battery/regular_battery_module.hpp"
 #include "game/foundation/ui/hideable.hpp"
 
@@ -53,10 +54,11 @@ public:
     int ActiveBarsCount() const { return _regularBattery ? _regularBattery->ActiveBarsCount() : 0; }
     float FillAmount() const;
 
+    /// How many places the row shows, in place of the whole units of the cap; read by the next `Init`.
+    void SetPlacesCount(std::optional<int> places) { _placesCount = places; }
     /// Must come before any of the energy operations. Shows the regular battery, with a place for each bar that it
-    /// holds: `places`, or else the whole units of the cap.
-    void Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate,
-              std::optional<int> places = {});
+    /// holds: the places count set, or else the whole units of the cap.
+    void Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate);
     /// Does nothing for the type already shown.
     void SetBatteryType(BatteryType type);
     void UpdateEnergyProgress(float progress);
@@ -78,6 +80,9 @@ private:
     Definition _parts;
     std::optional<RegularBatteryModule> _regularBattery;
     std::optional<BatteryType> _batteryType;
+    /// Built by `Init`, one look for each type.
+    engine::OrderedMap<BatteryType, BatteryTypeData> _batteryDataMap;
+    std::optional<int> _placesCount;
 };
 
 } // namespace lumbrook

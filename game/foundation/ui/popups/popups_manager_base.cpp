@@ -52,16 +52,28 @@ void PopupsManagerBase::Init(const IProductChecker& productChecker) {
     }
 }
 
-void PopupsManagerBase::AddEventToAdPopups(engine::Owner owner, const std::function<void(UIElement)>& handler) {
+void PopupsManagerBase::AddRewardListener(engine::Owner owner, const void* target, std::type_index handlerType,
+                                          std::function<bool(const void*)> isHandler,
+                                          const std::function<void(UIElement)>& call) {
+    RewardListener listener{.target = target, .handlerType = handlerType, .isHandler = std::move(isHandler)};
     for (AdPopupBase* adPopup : _adPopups) {
-        adPopup->AdRewardObtained.Subscribe(owner, handler);
+        listener.subscriptions.emplace_back(adPopup, adPopup->AdRewardObtained.Subscribe(owner, call));
     }
+    _rewardListeners.push_back(std::move(listener));
 }
 
-void PopupsManagerBase::RemoveEventFromAdPopups(engine::Owner owner) {
-    for (AdPopupBase* adPopup : _adPopups) {
-        adPopup->AdRewardObtained.Unsubscribe(owner);
+void PopupsManagerBase::RemoveRewardListener(const void* target, std::type_index handlerType, const void* handler) {
+    // A handler added twice is removed one subscription at a time, the latest first.
+    const auto found = std::find_if(_rewardListeners.rbegin(), _rewardListeners.rend(), [&](const RewardListener& one) {
+        return one.target == target && one.handlerType == handlerType && one.isHandler(handler);
+    });
+    if (found == _rewardListeners.rend()) {
+        return;
     }
+    for (const auto& [adPopup, id] : found->subscriptions) {
+        adPopup->AdRewardObtained.Unsubscribe(id);
+    }
+    _rewardListeners.erase(std::next(found).base());
 }
 
 bool PopupsManagerBase::TryOpenPopup(UIElement type, bool showMessageOnFailed) {

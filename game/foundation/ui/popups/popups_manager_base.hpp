@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <optional>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace lumbrook {
 
@@ -39,9 +42,20 @@ public:
     engine::ui::RectTransform* GetPopupRect(UIElement type) const;
     void UpdatePopupsScaleOnAspect(float cameraAspect);
 
-    /// Told the type of every ad popup whose reward was earned, until the owner ends or is removed.
-    void AddEventToAdPopups(engine::Owner owner, const std::function<void(UIElement)>& handler);
-    void RemoveEventFromAdPopups(engine::Owner owner);
+    /// `handler` of `target` is told the type of every ad popup whose reward was earned, until `target` ends or the
+    /// same handler of the same object is removed.
+    template <class T>
+    void AddEventToAdPopups(T* target, void (T::*handler)(UIElement)) {
+        AddRewardListener(
+            engine::Owner(target), target, typeid(handler),
+            [handler](const void* other) { return *static_cast<const decltype(handler)*>(other) == handler; },
+            [target, handler](UIElement type) { (target->*handler)(type); });
+    }
+    /// Removes the latest subscription of that handler of that object; nothing if it has none.
+    template <class T>
+    void RemoveEventFromAdPopups(T* target, void (T::*handler)(UIElement)) {
+        RemoveRewardListener(target, typeid(handler), &handler);
+    }
 
     /// False, with 0, for a type without an entry.
     bool TryGetAdPopupReward(UIElement type, int& currencyAmount) const;
@@ -65,12 +79,24 @@ protected:
     }
 
 private:
+    /// A handler of the ad rewards, known by its object and by its member, which `isHandler` compares.
+    struct RewardListener {
+        const void* target = nullptr;
+        std::type_index handlerType;
+        std::function<bool(const void* handler)> isHandler;
+        std::vector<std::pair<AdPopupBase*, engine::SubscriptionId>> subscriptions;
+    };
+
+    void AddRewardListener(engine::Owner owner, const void* target, std::type_index handlerType,
+                           std::function<bool(const void*)> isHandler, const std::function<void(UIElement)>& call);
+    void RemoveRewardListener(const void* target, std::type_index handlerType, const void* handler);
     PopupBase* FindPopup(UIElement type) const;
     void ClosePopup(UIElement type, bool hasPressedCloseButton);
 
     engine::OrderedMap<UIElement, PopupBase*> _popups;
     /// Those of `_popups` that offer a reward for an ad, in the same order.
     std::vector<AdPopupBase*> _adPopups;
+    std::vector<RewardListener> _rewardListeners;
     BalanceVariants<AdPopupDataHolder> _rewardsData;
     UIState _uiState = UIState::Visible;
 };

@@ -66,8 +66,8 @@ public:
     }
     void ClearTrack(CharAnimationTracks track) { ClearTrack(TrackNumber(track)); }
     void ClearTrackAndResetPose(CharAnimationTracks track) { ClearTrackAndResetPose(TrackNumber(track)); }
-    engine::TrackEntry TryGetCurrentTrack(CharAnimationTracks track) const {
-        return TryGetCurrentTrack(TrackNumber(track));
+    bool TryGetCurrentTrack(CharAnimationTracks track, engine::TrackEntry& trackEntry) const {
+        return TryGetCurrentTrack(TrackNumber(track), trackEntry);
     }
     void FadeOut(CharAnimationTracks track) { SetEmptyAnimation(track, DEFAULT_MIX); }
     /// Fades out both the pose and the walk.

@@ -96,9 +96,9 @@ void PombleSpawner::SpawnEnergyTrail(PombleType type, Vec3 start) {
     if (_energyUpdateHandler.HasReachedMaxEnergy()) {
         return;
     }
-    if (const std::optional<int> trail = _services.fxManager.TryGetAvailableTrail()) {
+    if (int trail = -1; _services.fxManager.TryGetAvailableTrail(trail)) {
         _services.fxManager.SpawnTrail(
-            *trail, PomblesManager::ENERGY_TRAIL_SCALE, start, false, EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION,
+            trail, PomblesManager::ENERGY_TRAIL_SCALE, start, false, EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION,
             EffectsManager::DEFAULT_TRAIL_DELAY, WhileAlive(this, [this, type](auto&&...) { AccumulateEnergy(type); }));
     } else {
         AccumulateEnergy(type);

@@ -114,7 +114,9 @@ void Cactus::PlayDance() {
     if (!Animator().IsAnimationPlayedOnTrack(CactusAnimations::Dance, Intensity)) {
         Animator().PlayAnimation(CactusAnimations::Dance, Intensity, true).SetMixDuration(DANCE_MIX_DURATION);
     }
-    Animator().TryGetCurrentTrack(Intensity).SetAlpha(ScaledBySpeed(0.5F, 1.3F));
+    engine::TrackEntry dance;
+    Animator().TryGetCurrentTrack(Intensity, dance);
+    dance.SetAlpha(ScaledBySpeed(0.5F, 1.3F));
 }
 
 void Cactus::SplashCactus() {

@@ -39,7 +39,9 @@ void Spinner::OnTouchEnd() {
 }
 
 void Spinner::OnLateUpdate() {
-    if (Animator().TryGetCurrentTrack(0).TimeScale() <= 0) {
+    engine::TrackEntry spin;
+    Animator().TryGetCurrentTrack(0, spin);
+    if (spin.TimeScale() <= 0) {
         return;
     }
     SetCharPosToEntryTarget(Entry::Main, 1, SPIN_OFFSET_1);
@@ -73,7 +75,9 @@ void Spinner::OnInteractionEnded(CharControllerBase&) {
 }
 
 void Spinner::OnInteractionInterrupted() {
-    Animator().TryGetCurrentTrack(0).SetTimeScale(0);
+    engine::TrackEntry spin;
+    Animator().TryGetCurrentTrack(0, spin);
+    spin.SetTimeScale(0);
     for (const Slot& seat : Entries()) {
         if (seat.IsOccupied() && seat.pomble->CurrentIntention() != IntentionType::Merge) {
             ClearAnimationTracks(*seat.pomble);
@@ -83,7 +87,9 @@ void Spinner::OnInteractionInterrupted() {
 }
 
 void Spinner::OnInteractionResumed() {
-    Animator().TryGetCurrentTrack(0).SetTimeScale(1);
+    engine::TrackEntry spin;
+    Animator().TryGetCurrentTrack(0, spin);
+    spin.SetTimeScale(1);
 }
 
 TrackEntry Spinner::PlayRiderAnimation(Entry entry, CharAnimations animation, bool loop) {

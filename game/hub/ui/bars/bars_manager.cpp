@@ -89,9 +89,9 @@ Routine BarsManager::SpendMaterials(int price, Vec3 target) {
 
 Routine BarsManager::FlyAndCount(Flight flight) {
     const int count = std::min(std::abs(flight.change), _fxManager->AvailableTrailsCount());
-    std::vector<TrailCustomization> trails;
-    for (int i = 0; i < count; ++i) {
-        trails.push_back(Launch(*_fxManager->TryGetAvailableTrail(), flight));
+    std::vector<std::shared_ptr<const INonTargetTrailCustomization>> trails;
+    for (int i = 0, trail = -1; i < count && _fxManager->TryGetAvailableTrail(trail); ++i) {
+        trails.push_back(Launch(trail, flight));
     }
     // Icons landing in one frame land in the trails' order, not in launch order: it is the last to arrive, not the
     // last launched, that makes up the remainder, so the bar never shows more than the total.
@@ -102,31 +102,38 @@ Routine BarsManager::FlyAndCount(Flight flight) {
         bar.SetAmountWithAnimation(flight.startAmount + counted);
     };
     // One arrival handler a frame.
-    for (const TrailCustomization& trail : trails) {
-        if (trail.IsCompleted()) {
+    for (const auto& trail : trails) {
+        if (trail->IsCompleted()) {
             // On slow frames an icon can land before its turn; it still counts.
             countArrival();
         } else {
-            trail.OnComplete(this, [countArrival](int, Vec3, const INonTargetTrailCustomization&) { countArrival(); });
+            trail->OnComplete(this, [countArrival](int, Vec3, const INonTargetTrailCustomization&) { countArrival(); });
         }
         co_await NextFrame();
     }
-    while (!std::ranges::all_of(trails, &TrailCustomization::IsCompleted)) {
+    while (!std::ranges::all_of(
+        trails, &INonTargetTrailCustomization::IsCompleted, [](const auto& trail) -> const auto& { return *trail; })) {
         co_await NextFrame();
     }
 }
 
-TrailCustomization BarsManager::Launch(int trailIndex, const Flight& flight) const {
+std::shared_ptr<const INonTargetTrailCustomization> BarsManager::Launch(int trailIndex, const Flight& flight) const {
     ui::RectTransform& bar = GetCurrencyBar(flight.currency)->Icon().GetRect();
     const Vec3 scattered = flight.place + Vec3(Random::Range(-SPAWN_SCATTER, SPAWN_SCATTER), 0, 0);
-    const TrailCustomization trail =
-        flight.change > 0 ? _fxManager->SpawnCustomTrail(trailIndex, scattered, false, flight.duration).SetTarget(bar)
-                          : _fxManager->SpawnCustomTrail(trailIndex, bar, flight.place, flight.duration);
-    return trail.SetCustomSprite(GetCurrencySprite(flight.currency))
+    std::shared_ptr<const INonTargetTrailCustomization> trail;
+    if (flight.change > 0) {
+        const auto toBar = _fxManager->SpawnCustomTrail(trailIndex, scattered, false, flight.duration);
+        toBar->SetTarget(bar);
+        trail = toBar;
+    } else {
+        trail = _fxManager->SpawnCustomTrail(trailIndex, bar, flight.place, flight.duration);
+    }
+    trail->SetCustomSprite(GetCurrencySprite(flight.currency))
         .ToggleGlow(false)
         .SetCustomCompleteSound(GetCompleteSound(flight.currency))
         .SetScale(COLLECTABLES_TRAIL_SCALE)
         .SetTrailLength(COLLECTABLES_TRAIL_LENGTH);
+    return trail;
 }
 
 } // namespace lumbrook::hub

@@ -4,9 +4,11 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/ui/bars/i_hub_bars_manager.hpp"
 
+#include <memory>
+
 namespace lumbrook {
 class HubAreaEffectManager;
-class TrailCustomization;
+class INonTargetTrailCustomization;
 } // namespace lumbrook
 
 namespace lumbrook::hub {
@@ -48,7 +50,7 @@ private:
     engine::Routine GetCollectablesSpendSubroutine(Flight flight);
     engine::Routine SpendMaterials(int price, engine::Vec3 target);
     engine::Routine FlyAndCount(Flight flight);
-    TrailCustomization Launch(int trailIndex, const Flight& flight) const;
+    std::shared_ptr<const INonTargetTrailCustomization> Launch(int trailIndex, const Flight& flight) const;
 
     engine::Sprite _materialSprite = "icons/material";
     engine::Sprite _coinSprite = "icons/coin";

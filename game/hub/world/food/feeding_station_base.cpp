@@ -207,8 +207,8 @@ void FeedingStationBase::SpawnEnergyTrail(FoodTypes food, Vec3 start) {
     }
     const float energy = _energyUpdateHandler->EnergyAccumulationData().ChargeRatesByFood().at(food);
     const auto charge = [this, energy](auto...) { _energyUpdateHandler->UpdateBatteryStatus(energy); };
-    if (const std::optional<int> trail = _fxManager->TryGetAvailableTrail()) {
-        _fxManager->SpawnTrail(*trail, ENERGY_TRAIL_SCALE, start, false, ENERGY_TRAIL_TIME, 0, charge);
+    if (int trail = -1; _fxManager->TryGetAvailableTrail(trail)) {
+        _fxManager->SpawnTrail(trail, ENERGY_TRAIL_SCALE, start, false, ENERGY_TRAIL_TIME, 0, charge);
     } else {
         charge();
     }

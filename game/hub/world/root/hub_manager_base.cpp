@@ -194,7 +194,8 @@ void HubManagerBase::WireInterface() {
             TryShowToyUseHint();
         }
     });
-    ui.BarsManager().PermanentBarVisibilityChanging = [this] { return IsAnythingAffordable(); };
+    ui.BarsManager().PermanentBarVisibilityChanging.Subscribe(
+        _wiring, [this](bool& isPermitted) { isPermitted = IsAnythingAffordable(); });
 }
 
 void HubManagerBase::WireWorld() {
@@ -230,7 +231,6 @@ void HubManagerBase::OnDeactivate() {
     _scene.toysManager.OnDisableManual(_scene.inputManager);
     _scene.hubObjectsManager.OnDisableManual(_scene.inputManager);
     _scene.inputManager.OnDisableManual();
-    _scene.uiManager.BarsManager().PermanentBarVisibilityChanging = nullptr;
     _wiring.Renew();
 }
 

@@ -73,8 +73,8 @@ TEST_F(Animator, ClearingLeavesEmptyEntriesAndResettingPutsTheFigureInItsSetupPo
 
     animator.ClearTrackAndResetPose(0);
     EXPECT_EQ(HandX(), 0);
-    const TrackEntry cleared = animator.TryGetCurrentTrack(0);
-    ASSERT_TRUE(cleared);
+    TrackEntry cleared;
+    ASSERT_TRUE(animator.TryGetCurrentTrack(0, cleared));
     EXPECT_EQ(cleared.GetAnimation(), nullptr);
 
     animator.PlayAnimation(PointingAnimations::Swipe, 0, true);
@@ -83,8 +83,8 @@ TEST_F(Animator, ClearingLeavesEmptyEntriesAndResettingPutsTheFigureInItsSetupPo
     animator.ResetAll();
     EXPECT_EQ(HandX(), 0);
     for (int track = 0; track < AnimationState::TRACK_COUNT; ++track) {
-        const TrackEntry entry = animator.TryGetCurrentTrack(track);
-        ASSERT_TRUE(entry) << track;
+        TrackEntry entry;
+        ASSERT_TRUE(animator.TryGetCurrentTrack(track, entry)) << track;
         EXPECT_EQ(entry.GetAnimation(), nullptr) << track;
     }
 }

@@ -68,7 +68,11 @@ TEST_F(Effects, ADelayedEffectOutlivesItsTargetAndObeysItsPredicate) {
 }
 
 TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
-    const auto take = [&] { return effects.TryGetAvailableTrail().value(); };
+    const auto take = [&] {
+        int index = -1;
+        EXPECT_TRUE(effects.TryGetAvailableTrail(index));
+        return index;
+    };
     effects.SpawnTrail(take(), 1, {500, 0, 0}, true);
     EXPECT_TRUE(effects.IsAllTrailsAvailable());
 
@@ -76,15 +80,18 @@ TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
     effects.SpawnDelayedTrail(take(), 1, 0.05f, Vec3(0));
     effects.SpawnCustomTrail(take(), target, {0, 0, 0});
     Vec3 arrival{0};
-    const TrailCustomization custom =
-        effects.SpawnCustomTrail(take(), Vec3(0)).OnComplete(root, [&](int, Vec3 at, const auto&) { arrival = at; });
-    while (const std::optional<int> index = effects.TryGetAvailableTrail()) {
-        effects.SpawnTrail(*index, 1, {0, 0, 0}, Vec3(1, 1, 0));
+    const auto custom = effects.SpawnCustomTrail(take(), Vec3(0));
+    custom->OnComplete(root, [&](int, Vec3 at, const auto&) { arrival = at; });
+    for (int index = -1; effects.TryGetAvailableTrail(index);) {
+        effects.SpawnTrail(index, 1, {0, 0, 0}, Vec3(1, 1, 0));
     }
-    EXPECT_FALSE(custom.IsCompleted());
+    int none = 0;
+    EXPECT_FALSE(effects.TryGetAvailableTrail(none));
+    EXPECT_EQ(none, -1);
+    EXPECT_FALSE(custom->IsCompleted());
     Run(90);
     EXPECT_TRUE(effects.IsAllTrailsAvailable());
-    EXPECT_TRUE(custom.IsCompleted());
+    EXPECT_TRUE(custom->IsCompleted());
     EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(arrival)), ui::ScreenPointOf(target.GetNode())), 1);
 
     test::ExpectError("Failed to spawn trail with 99 index");
@@ -92,19 +99,19 @@ TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
 }
 
 TEST_F(Effects, ACustomTrailKeepsOnlyASoundOtherThanTheDefault) {
-    const TrailCustomization custom = effects.SpawnCustomTrail(0, Vec3(0));
+    const auto custom = effects.SpawnCustomTrail(0, Vec3(0));
     TrailCompleteSound sound{};
     EXPECT_FALSE(
-        custom.SetCustomCompleteSound(TrailCustomization::DEFAULT_SOUND_VALUE).TryGetCustomCompleteSound(sound));
-    EXPECT_TRUE(custom.SetCustomCompleteSound({nullptr, MixerGroup::UI}).TryGetCustomCompleteSound(sound));
+        custom->SetCustomCompleteSound(TrailCustomization::DEFAULT_SOUND_VALUE).TryGetCustomCompleteSound(sound));
+    EXPECT_TRUE(custom->SetCustomCompleteSound({nullptr, MixerGroup::UI}).TryGetCustomCompleteSound(sound));
     EXPECT_EQ(sound.second, MixerGroup::UI);
     Run(60);
-    EXPECT_TRUE(custom.IsCompleted());
-    EXPECT_FALSE(custom.TryGetCustomCompleteSound(sound));
+    EXPECT_TRUE(custom->IsCompleted());
+    EXPECT_FALSE(custom->TryGetCustomCompleteSound(sound));
 
     // Out of view with the check on, it lands inside the call, before anyone listens.
-    const TrailCustomization unseen = effects.SpawnCustomTrail(1, {500, 0, 0}, true);
-    EXPECT_TRUE(unseen.IsCompleted());
+    const auto unseen = effects.SpawnCustomTrail(1, {500, 0, 0}, true);
+    EXPECT_TRUE(unseen->IsCompleted());
 }
 
 TEST_F(Effects, AGiftBoxsColliderFollowsItsSizeAndTheBoxGoesAfterUnboxing) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/paths.hpp"
@@ -31,7 +33,23 @@ std::optional<T> ReadBack(const FileManagerBase& files, std::string_view fileNam
     return data;
 }
 
-TEST(FileManagers, AShorterRecordReplacesALongerOneWhole) {
+/// Each test has a data folder of its own, which the managers take up afresh.
+struct FileManagers : testing::Test {
+    FileManagers() { FileManagerBase::ResetDataPath(); }
+};
+
+TEST_F(FileManagers, TheFolderStaysTheOneOfTheFirstUse) {
+    const JsonFileManager files;
+    const std::string first = paths::Files("Pile.json");
+    files.WriteData(Pile{{1}});
+    const std::string elsewhere = paths::Data("elsewhere");
+    setenv("XDG_DATA_HOME", elsewhere.c_str(), 1);
+    files.WriteData(Pile{{2}});
+    EXPECT_EQ(Files::Read(first), R"({"items":[2]})");
+    EXPECT_FALSE(Files::Exists(paths::Files("Pile.json")));
+}
+
+TEST_F(FileManagers, AShorterRecordReplacesALongerOneWhole) {
     const JsonFileManager files;
     EXPECT_FALSE(ReadBack<Pile>(files));
     files.WriteData(Pile{{1, 2, 3, 4}});
@@ -39,7 +57,7 @@ TEST(FileManagers, AShorterRecordReplacesALongerOneWhole) {
     EXPECT_EQ(Files::Read(paths::Files("Pile.json")), R"({"items":[5]})");
 }
 
-TEST(FileManagers, ABinaryFileReadsOnlyAsItsOwnTypeAndOnlyWhenWhole) {
+TEST_F(FileManagers, ABinaryFileReadsOnlyAsItsOwnTypeAndOnlyWhenWhole) {
     const BinaryFileManager files;
     files.WriteData(Pile{{1, 2}}, "Level");
     EXPECT_EQ(ReadBack<Pile>(files, "Level").value().items, (std::vector{1, 2}));

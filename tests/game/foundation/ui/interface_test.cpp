@@ -42,6 +42,12 @@ struct TestUI : UIManagerBase<PopupsManagerBase, ButtonsManagerBase, BarsManager
     }
 };
 
+struct RewardLog : Component {
+    std::vector<std::string> heard;
+    void Heard(UIElement) { heard.emplace_back("heard"); }
+    void Counted(UIElement) { heard.emplace_back("counted"); }
+};
+
 /// A whole interface from the kit, with ads off.
 struct Interface : testing::Test {
     Interface() {
@@ -65,7 +71,8 @@ struct Interface : testing::Test {
 
     void Start(float energy, float capacity = 10, std::optional<int> batteryPlaces = {}) const {
         HubData().SetEnergy(energy);
-        manager->Init(noAds, capacity, batteryPlaces);
+        manager->SetBatteryPlacesCount(batteryPlaces);
+        manager->Init(noAds, capacity);
         StepSeconds(1);
     }
 
@@ -193,7 +200,9 @@ TEST_F(Interface, AButtonClicksOnlyForAPressThatEndsOnItOrIsHeld) {
 
 TEST_F(Interface, ThePermanentBarComesBackWhileItIsPermitted) {
     bool isPermitted = true;
-    bars->PermanentBarVisibilityChanging = [&] { return isPermitted; };
+    // The last listener's answer counts, whatever the earlier ones said.
+    bars->PermanentBarVisibilityChanging.Subscribe(root, [](bool& answer) { answer = false; });
+    bars->PermanentBarVisibilityChanging.Subscribe(root, [&](bool& answer) { answer = isPermitted; });
     const auto shown = [&] {
         StepSeconds(1);
         return std::pair(Shows("CoinsBar"), Shows("MaterialsBar"));
@@ -232,6 +241,11 @@ TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("WatchAd"));
 
+    // A handler goes by naming it again; another member of the same object keeps listening.
+    auto& log = root.Add<RewardLog>();
+    popups->AddEventToAdPopups(&log, &RewardLog::Heard);
+    popups->AddEventToAdPopups(&log, &RewardLog::Counted);
+    popups->RemoveEventFromAdPopups(&log, &RewardLog::Heard);
     const Vec2 pay = PointOf("Pay");
     test::Tap(pay);
     test::Tap(pay);
@@ -242,6 +256,7 @@ TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
     int reward = 0;
     ASSERT_TRUE(popups->TryGetAdPopupReward(UIElement::EnergyAdPopup, reward));
     EXPECT_EQ(SavedEnergy(), reward);
+    EXPECT_EQ(log.heard, std::vector<std::string>{"counted"});
 }
 
 TEST(AdPopupData, EachPopupGivesWhatItsFirstRowSays) {
