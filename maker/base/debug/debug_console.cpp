@@ -202,7 +202,6 @@ void DebugConsole::ShowUnlockField() {
 
 void DebugConsole::ShowFieldMode() {
     input_field.SetContent(console_open ? FieldContent::Any : FieldContent::Password);
-    input_field.Placeholder().SetText(console_open ? "Command, or 'help'" : "Code");
 }
 
 void DebugConsole::onInputFieldChange(const std::string& entered_text) {

@@ -127,7 +127,7 @@ private:
     static void HandleLogs(engine::LogLevel type, std::string_view message, std::string_view stackTrace);
 
     void UpdateGameInfo();
-    /// The code is hidden as it is typed; commands are not.
+    /// The access code is masked as it is typed, so that it is never shown in the clear; commands are not.
     void ShowFieldMode();
 };
 

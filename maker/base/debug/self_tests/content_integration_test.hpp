@@ -23,19 +23,26 @@ public:
     /// The first line is the header.
     void UpdateTestResult(const std::vector<IntegrationTestResult>& results);
 
-    void OnActivate() override { _scrollsDown = true; }
-    void OnUpdate() override;
+    /// Shows the newest entries from the bottom left.
+    void OnActivate() override;
+
+    /// The time until the next run, or that all passed.
+    engine::ui::Text& status;
+    engine::ui::ScrollView& scrollRect;
+    /// Holds the entries.
+    engine::ui::RectTransform& transform_content_list;
+    /// The scrolled content, laid out again as entries come.
+    engine::ui::RectTransform& rt;
+    std::vector<engine::Ref<IntegrationTestEntry>> integration_test_entries;
 
 private:
+    ContentIntegrationTest(engine::ui::LinearLayout& page, engine::Ref<ConsoleButton> tabButton);
+
     void MarkButton(IntegrationTestResult::Result headerResult);
     IntegrationTestEntry& EntryFor(std::string_view header);
+    void MoveToBottom();
 
     engine::Ref<ConsoleButton> _tabButton;
-    engine::Ref<engine::ui::Text> status;
-    engine::Ref<engine::ui::ScrollView> scrollRect;
-    std::vector<engine::Ref<IntegrationTestEntry>> integration_test_entries;
-    float _timer = 0;
-    bool _scrollsDown = false;
 };
 
 } // namespace quillora::debug
