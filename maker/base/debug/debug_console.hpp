@@ -27,12 +27,23 @@ struct PackageVersion;
 namespace debug {
 class Console;
 class Input;
+class ContentAds;
+class ContentText;
+class ContentStats;
+class ContentSDKDebugging;
+class ContentIntegrationTest;
+class ContentSavedData;
+class ContentGeneral;
+class ContentAB;
 } // namespace debug
 
 /// Gets the whole text that the tester typed.
 using CommandCallback = std::function<void(const std::string&)>;
 /// Fills the empty node of a new tab.
 using TabTemplate = std::function<void(engine::Node& tab)>;
+/// Fills the empty node of a default tab, and gives the tab's component.
+template <class Content>
+using DefaultTabTemplate = std::function<Content&(engine::Node& tab)>;
 
 struct DebugConsoleCommand {
     std::string command;
@@ -52,6 +63,16 @@ public:
         engine::ui::TextField& input_field;
         engine::Node& consoleContainer;
         engine::ui::Text& txtGameInfo;
+        DefaultTabTemplate<debug::ContentAds> adsTab;
+        DefaultTabTemplate<debug::ContentText> versionsTab;
+        DefaultTabTemplate<debug::ContentText> logsTab;
+        DefaultTabTemplate<debug::ContentStats> statsTab;
+        DefaultTabTemplate<debug::ContentSDKDebugging> sdkDebuggingTab;
+        DefaultTabTemplate<debug::ContentText> sdkDebuggingLogsTab;
+        DefaultTabTemplate<debug::ContentIntegrationTest> integrationTestsTab;
+        DefaultTabTemplate<debug::ContentSavedData> savedDataTab;
+        DefaultTabTemplate<debug::ContentGeneral> generalTab;
+        DefaultTabTemplate<debug::ContentAB> abTab;
     };
 
     /// Saved-data key of the open state.
@@ -78,6 +99,18 @@ public:
     engine::ui::TextField& input_field;
     engine::Node& consoleContainer;
     engine::ui::Text& txtGameInfo;
+
+    // The templates of the ten default tabs, which the first console adds when it is created.
+    DefaultTabTemplate<debug::ContentAds> adsTab;
+    DefaultTabTemplate<debug::ContentText> versionsTab;
+    DefaultTabTemplate<debug::ContentText> logsTab;
+    DefaultTabTemplate<debug::ContentStats> statsTab;
+    DefaultTabTemplate<debug::ContentSDKDebugging> sdkDebuggingTab;
+    DefaultTabTemplate<debug::ContentText> sdkDebuggingLogsTab;
+    DefaultTabTemplate<debug::ContentIntegrationTest> integrationTestsTab;
+    DefaultTabTemplate<debug::ContentSavedData> savedDataTab;
+    DefaultTabTemplate<debug::ContentGeneral> generalTab;
+    DefaultTabTemplate<debug::ContentAB> abTab;
 
     /// In the order of first registration.
     std::vector<DebugConsoleCommand> command_list;
@@ -126,6 +159,10 @@ public:
 private:
     static void HandleLogs(engine::LogLevel type, std::string_view message, std::string_view stackTrace);
 
+    /// Adds the tab and gives its component.
+    template <class Content>
+    Content& AddDefaultTab(const std::string& name, const DefaultTabTemplate<Content>& tabTemplate);
+    void AddDefaultTabs();
     void UpdateGameInfo();
     /// The access code is masked as it is typed, so that it is never shown in the clear; commands are not.
     void ShowFieldMode();

@@ -25,14 +25,7 @@ const std::string& HexOf(Result result) {
     return hex.at(static_cast<std::size_t>(result));
 }
 
-engine::ui::LinearLayout& AddPage(engine::Component& tab) {
-    return tab::AddPage(tab.GetNode(), "IntegrationTests");
-}
-
 } // namespace
-
-ContentIntegrationTest::ContentIntegrationTest(engine::Ref<ConsoleButton> tabButton)
-    : ContentIntegrationTest(AddPage(*this), tabButton) {}
 
 ContentIntegrationTest::ContentIntegrationTest(engine::ui::LinearLayout& page, engine::Ref<ConsoleButton> tabButton)
     : status(tab::AddLabel(page, "TestStatus")), scrollRect(tab::AddList(page, "Results")),

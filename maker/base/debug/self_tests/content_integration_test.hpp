@@ -16,8 +16,8 @@ public:
     static constexpr engine::Color COLOR_SUCCESS{0, 1, 0, 1};
     static constexpr engine::Color COLOR_WARNING{1, 0.92F, 0.016F, 1};
 
-    /// The button may be removed with the tab before the runner stops.
-    explicit ContentIntegrationTest(engine::Ref<ConsoleButton> tabButton);
+    /// The tab's content goes on `page`. The button may be removed with the tab before the runner stops.
+    ContentIntegrationTest(engine::ui::LinearLayout& page, engine::Ref<ConsoleButton> tabButton);
 
     void UpdateTimer(float seconds);
     /// The first line is the header.
@@ -36,8 +36,6 @@ public:
     std::vector<engine::Ref<IntegrationTestEntry>> integration_test_entries;
 
 private:
-    ContentIntegrationTest(engine::ui::LinearLayout& page, engine::Ref<ConsoleButton> tabButton);
-
     void MarkButton(IntegrationTestResult::Result headerResult);
     IntegrationTestEntry& EntryFor(std::string_view header);
     void MoveToBottom();
