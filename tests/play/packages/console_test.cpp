@@ -450,7 +450,8 @@ TEST(Console, ALocalSnapshotBringsTheOldCoinsBackAfterARestart) {
         CreateSnapshot(driver, " .. ");
         EXPECT_TRUE(FindNode("CreateSnapshotPopup"));
         driver.Tap("Cancel");
-        CreateSnapshot(driver, " a ");
+        // The field keeps what was typed into it last.
+        CreateSnapshot(driver, "\b\b\b\b a ");
         EXPECT_NE(test::ReadSavedFile("game_snapshots/a/saved_data.json"), "");
         EXPECT_EQ(test::ReadSavedFile("game_snapshots/a/app_config.json"), "");
         Enter(driver, "add_coins");

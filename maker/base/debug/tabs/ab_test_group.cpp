@@ -1,6 +1,8 @@
 #include "maker/base/debug/tabs/ab_test_group.hpp"
 
 #include "engine/core/strings.hpp"
+#include "engine/ui/layout/layout.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "maker/base/debug/tab_widgets.hpp"
 
 namespace quillora::debug {
@@ -31,7 +33,6 @@ ABTestGroup* ABTestGroup::Init(const AppConfigABTest& test) {
     label = engine::ReplaceAll(label, TEMPLATE_TEST_VARIANT_COUNT, std::to_string(variants));
     _parts.text_label.SetText(label);
     if (!test.variants) {
-        _parts.expand_button.GetNode().SetActive(false);
         return nullptr;
     }
     for (const AppConfigABTestVariant& variant : *test.variants) {
@@ -53,6 +54,11 @@ void ABTestGroup::ToggleExpanded() {
     _parts.expanded_group_object.SetActive(entry_expanded);
     _parts.expand_button_text.SetText(entry_expanded ? "-" : "+");
     _parts.expand_button.GetImage()->SetColor(entry_expanded ? EXPANDED : engine::colors::WHITE);
+    if (engine::Node* parent = GetNode().Parent()) {
+        if (auto* rect = parent->Get<engine::ui::RectTransform>()) {
+            engine::ui::Layout::Rebuild(*rect);
+        }
+    }
 }
 
 } // namespace quillora::debug

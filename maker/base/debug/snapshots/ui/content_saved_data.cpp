@@ -90,20 +90,28 @@ SavedDataSnapshotEntry& ContentSavedData::AddEntry(const GameSnapshot& snapshot)
 }
 
 void ContentSavedData::Sort() {
-    const auto snapshotOf = [](const SavedDataSnapshotEntry* entry) -> const GameSnapshot& {
-        return *entry->GetSnapshot();
-    };
-    if (_parts.sort_parameter_dropdown.Value() == static_cast<int>(SortByParameter::Name)) {
-        std::ranges::stable_sort(entries, {},
-                                 [&](const auto* entry) { return engine::ToLower(snapshotOf(entry).name); });
-    } else {
-        std::ranges::stable_sort(entries, {}, [&](const auto* entry) { return snapshotOf(entry).creation_date; });
+    using Compare = bool (*)(const GameSnapshot&, const GameSnapshot&);
+    Compare less = nullptr;
+    const int parameter = _parts.sort_parameter_dropdown.Value();
+    if (parameter == static_cast<int>(SortByParameter::Name)) {
+        // The way people read names: letter case second.
+        less = [](const GameSnapshot& a, const GameSnapshot& b) {
+            const std::string left = engine::ToLower(a.name);
+            const std::string right = engine::ToLower(b.name);
+            return left == right ? a.name > b.name : left < right;
+        };
+    } else if (parameter == static_cast<int>(SortByParameter::Date)) {
+        less = [](const GameSnapshot& a, const GameSnapshot& b) { return a.creation_date < b.creation_date; };
     }
-    if (_parts.sort_order_dropdown.Value() == static_cast<int>(SortByOrder::DSC)) {
-        std::ranges::reverse(entries);
+    if (!less) {
+        return;
     }
-    for (SavedDataSnapshotEntry* entry : entries) {
-        entry->GetNode().SetAsLastSibling();
+    const bool descending = _parts.sort_order_dropdown.Value() == static_cast<int>(SortByOrder::DSC);
+    std::ranges::sort(entries, [less, descending](const SavedDataSnapshotEntry* a, const SavedDataSnapshotEntry* b) {
+        return descending ? less(*b->GetSnapshot(), *a->GetSnapshot()) : less(*a->GetSnapshot(), *b->GetSnapshot());
+    });
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        entries[index]->GetNode().SetSiblingIndex(static_cast<int>(index));
     }
 }
 

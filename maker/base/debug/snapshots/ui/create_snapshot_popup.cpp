@@ -16,16 +16,13 @@ bool CreateSnapshotPopup::ValidateInput(std::string_view text) {
 
 void CreateSnapshotPopup::OnActivate() {
     _parts.input_field.ValueChanged.Subscribe(this, &CreateSnapshotPopup::OnInputChanged);
-    _parts.input_field.Submitted.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
     _parts.confirm_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
     _parts.cancel_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnCanceled);
-    _parts.input_field.SetTextSilently("");
-    OnInputChanged("");
+    OnInputChanged(_parts.input_field.GetText());
 }
 
 void CreateSnapshotPopup::OnDeactivate() {
     _parts.input_field.ValueChanged.Unsubscribe(this);
-    _parts.input_field.Submitted.Unsubscribe(this);
     _parts.confirm_button.Clicked.Unsubscribe(this);
     _parts.cancel_button.Clicked.Unsubscribe(this);
 }

@@ -14,9 +14,7 @@ constexpr engine::Seconds HIDE_DELAY = 0.5F;
 } // namespace
 
 LoginForm::LoginForm(const Definition& parts) : _parts(parts) {
-    const auto submit = [this] { engine::StartAsync(this, OnSubmitForm()); };
-    parts.login_button.Clicked.Subscribe(this, submit);
-    parts.password_input.Submitted.Subscribe(this, submit);
+    parts.login_button.Clicked.Subscribe(this, [this] { engine::StartAsync(this, OnSubmitForm()); });
 }
 
 void LoginForm::Show(const std::optional<SnapshotMessage>& message) {
@@ -39,6 +37,7 @@ void LoginForm::OnActivate() {
 void LoginForm::OnDeactivate() {
     GameSnapshotController::NotAuthenticatedActionEvent.Unsubscribe(this);
     ResetInputFields();
+    ResetInfoText();
 }
 
 engine::Routine LoginForm::OnSubmitForm() {
