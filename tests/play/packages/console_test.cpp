@@ -383,7 +383,7 @@ TEST(Console, APortraitScreenGetsSmallerButtonsAndNarrowerRows) {
 TEST(Console, TheTabsFollowTheConfiguration) {
     test::WriteSettings(R"({"stand_ins": {"app_config": {"settings": {"ads_enabled": false, "ab_tests": {"tests": [
         {"test_id": 5, "variants": [{"variant_id": 1}, {"variant_id": 2, "parameters": "fast"}]},
-        {"test_id": 6, "variants": []}]}}}}})");
+        {"test_id": 6, "variants": []}, {"test_id": 8}]}}}}})");
     test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
@@ -402,8 +402,12 @@ TEST(Console, TheTabsFollowTheConfiguration) {
     TypeInto(driver, "CustomVariant", "\b3");
     driver.Tap("AssignCustom");
     EXPECT_EQ(SavedData::GetInt("ab_test_id"), 7);
-    // A test with an empty variant list is assigned as a whole.
+    // A test with an empty variant list is assigned as a whole; one without a list keeps its expand button but
+    // cannot be assigned.
     EXPECT_TRUE(Contains(TextOf("ABTestGroup#2"), "Test 6, countries: , share: 0.00 %, variants: 0"));
+    EXPECT_TRUE(Contains(TextOf("ABTestGroup#3"), "Test 8"));
+    EXPECT_EQ(FindNodes("ExpandTest").size(), 2U);
+    EXPECT_EQ(FindNodes("AssignTest").size(), 1U);
     driver.Tap("AssignTest");
     driver.Step();
     EXPECT_EQ(TextOf("CurrentTest") + TextOf("CurrentVariant") + ABTesting::variant_parameters, "60");
