@@ -17,7 +17,11 @@ constexpr engine::Seconds UPLOAD_TIME = 1;
 
 } // namespace
 
-ContentSavedData::ContentSavedData(const Definition& parts) : _parts(parts) {
+ContentSavedData::ContentSavedData(const Definition& parts)
+    : storage_type(parts.storage_type), info_text(parts.info_text), snapshots_group(parts.snapshots_group),
+      sort_parameter_dropdown(parts.sort_parameter_dropdown), sort_order_dropdown(parts.sort_order_dropdown),
+      refresh_entries_button(parts.refresh_entries_button), popup(parts.popup),
+      create_snapshot_popup(parts.create_snapshot_popup), login_screen(parts.login_screen) {
     parts.sort_parameter_dropdown.SetValueSilently(static_cast<int>(SortByParameter::Date));
     parts.sort_order_dropdown.SetValueSilently(static_cast<int>(SortByOrder::DSC));
     parts.refresh_entries_button.Clicked.Subscribe(this, &ContentSavedData::OnRefreshEntriesClicked);
@@ -39,22 +43,22 @@ void ContentSavedData::OnRefreshEntriesClicked() {
 }
 
 void ContentSavedData::OnActivate() {
-    _parts.sort_parameter_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
-    _parts.sort_order_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
-    _parts.create_snapshot_popup.ConfirmedEvent.Subscribe(
+    sort_parameter_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
+    sort_order_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
+    create_snapshot_popup.ConfirmedEvent.Subscribe(
         this, [this](const std::string& name) { StartRoutine(OnSaveSnapshot(name)); });
     Controller::MessageEvent.Subscribe(this, &ContentSavedData::OnReceivedMessage);
     Controller::OnSnapshotDeletedEvent.Subscribe(this, &ContentSavedData::OnSnapshotDeleted);
-    if (_parts.storage_type == SnapshotStorageType::Local || GameSnapshotController::HasSessionToken()) {
+    if (storage_type == SnapshotStorageType::Local || GameSnapshotController::HasSessionToken()) {
         Refresh();
     }
 }
 
 void ContentSavedData::OnDeactivate() {
     DestroySnapshotEntries();
-    _parts.sort_parameter_dropdown.ValueChanged.Unsubscribe(this);
-    _parts.sort_order_dropdown.ValueChanged.Unsubscribe(this);
-    _parts.create_snapshot_popup.ConfirmedEvent.Unsubscribe(this);
+    sort_parameter_dropdown.ValueChanged.Unsubscribe(this);
+    sort_order_dropdown.ValueChanged.Unsubscribe(this);
+    create_snapshot_popup.ConfirmedEvent.Unsubscribe(this);
     Controller::MessageEvent.Unsubscribe(this);
     Controller::OnSnapshotDeletedEvent.Unsubscribe(this);
 }
@@ -66,7 +70,7 @@ void ContentSavedData::Refresh() {
 }
 
 engine::Routine ContentSavedData::CreateSnapshotEntries() {
-    auto listing = Controller::GetSnapshots(_parts.storage_type);
+    auto listing = Controller::GetSnapshots(storage_type);
     const std::vector<GameSnapshot> snapshots = co_await listing;
     DestroySnapshotEntries();
     for (const GameSnapshot& snapshot : snapshots) {
@@ -77,11 +81,11 @@ engine::Routine ContentSavedData::CreateSnapshotEntries() {
 
 void ContentSavedData::DestroySnapshotEntries() {
     entries.clear();
-    _parts.snapshots_group.DestroyChildren();
+    snapshots_group.DestroyChildren();
 }
 
 SavedDataSnapshotEntry& ContentSavedData::AddEntry(const GameSnapshot& snapshot) {
-    auto& row = tab::AddListRow(_parts.snapshots_group, "SavedDataSnapshotEntry");
+    auto& row = tab::AddListRow(snapshots_group, "SavedDataSnapshotEntry");
     auto& label = tab::AddRowLabel(row);
     auto& load = tab::AddButton(row, "LoadSnapshot", "Load");
     auto& remove = tab::AddButton(row, "DeleteSnapshot", "Delete");
@@ -92,7 +96,7 @@ SavedDataSnapshotEntry& ContentSavedData::AddEntry(const GameSnapshot& snapshot)
 void ContentSavedData::Sort() {
     using Compare = bool (*)(const GameSnapshot&, const GameSnapshot&);
     Compare less = nullptr;
-    const int parameter = _parts.sort_parameter_dropdown.Value();
+    const int parameter = sort_parameter_dropdown.Value();
     if (parameter == static_cast<int>(SortByParameter::Name)) {
         // The way people read names: letter case second.
         less = [](const GameSnapshot& a, const GameSnapshot& b) {
@@ -106,7 +110,7 @@ void ContentSavedData::Sort() {
     if (!less) {
         return;
     }
-    const bool descending = _parts.sort_order_dropdown.Value() == static_cast<int>(SortByOrder::DSC);
+    const bool descending = sort_order_dropdown.Value() == static_cast<int>(SortByOrder::DSC);
     std::ranges::sort(entries, [less, descending](const SavedDataSnapshotEntry* a, const SavedDataSnapshotEntry* b) {
         return descending ? less(*b->GetSnapshot(), *a->GetSnapshot()) : less(*a->GetSnapshot(), *b->GetSnapshot());
     });
@@ -117,15 +121,15 @@ void ContentSavedData::Sort() {
 
 engine::Routine ContentSavedData::OnSaveSnapshot(std::string name) {
     ResetInfoText();
-    Controller::CreateSnapshot(std::string(engine::Trim(name)), _parts.storage_type);
-    if (_parts.storage_type == SnapshotStorageType::Online) {
+    Controller::CreateSnapshot(std::string(engine::Trim(name)), storage_type);
+    if (storage_type == SnapshotStorageType::Online) {
         co_await engine::WaitRealSeconds(UPLOAD_TIME);
     }
     Refresh();
 }
 
 void ContentSavedData::OnSnapshotDeleted(const GameSnapshot& snapshot) {
-    if (snapshot.storage_type == _parts.storage_type) {
+    if (snapshot.storage_type == storage_type) {
         SetInfoText(fmt::format("Deleted '{}' snapshot", snapshot.name), tab::GREEN);
         Refresh();
     }
@@ -136,8 +140,8 @@ void ContentSavedData::OnReceivedMessage(const SnapshotMessage& message) {
 }
 
 void ContentSavedData::SetInfoText(std::string_view text, engine::Color color) {
-    _parts.info_text.SetText(text);
-    _parts.info_text.SetColor(color);
+    info_text.SetText(text);
+    info_text.SetColor(color);
 }
 
 void ContentSavedData::ResetInfoText() {
