@@ -30,16 +30,25 @@ public:
 
     explicit ABTestGroup(Definition parts);
 
+    /// Holds the placeholders.
+    engine::ui::Text& text_label;
+    engine::ui::Button& expand_button;
+    /// The expand button's caption.
+    engine::ui::Text& expand_button_text;
+    engine::ui::Button& assign_test_button;
+    /// Holds the variants' rows.
+    engine::Node& expanded_group_object;
+    std::function<ABTestVariantGroup&(engine::Node& parent)> variant_template;
+    std::vector<ABTestVariantGroup*> ab_test_variant_groups;
+    AppConfigABTest ab_test;
+    bool entry_expanded = false;
+
     /// None for a test without a variant list, which can then not be assigned. Only the first call counts.
     ABTestGroup* Init(const AppConfigABTest& test);
 
 private:
     void ToggleExpanded();
 
-    Definition _parts;
-    AppConfigABTest ab_test;
-    std::vector<ABTestVariantGroup*> ab_test_variant_groups;
-    bool entry_expanded = false;
     bool _initialized = false;
 };
 
