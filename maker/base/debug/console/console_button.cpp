@@ -14,7 +14,8 @@ ConsoleButton::ConsoleButton(engine::ui::Button& button, engine::ui::Image& warn
     : button(button), warningImage(warningImage), text(*button.Label()),
       rt(*button.GetNode().Get<engine::ui::RectTransform>()) {
     button.Clicked.Subscribe(this, [this] { OnClick.Raise(); });
-    button.GetImage()->SetColor(tab::ACCENT.WithAlpha(0.14F));
+    // Opaque, as the column behind the buttons has no face.
+    button.GetImage()->SetColor(engine::Color::Hex(0x38324d));
     text.SetColor(colors::WHITE);
     HideMark();
 }

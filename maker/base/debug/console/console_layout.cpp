@@ -86,6 +86,12 @@ Console& BuildTabHost(Node& container, ui::Button& menu) {
                         navigation, {.name = "Buttons", .anchor = ui::Fill, .margin = NAVIGATION_PADDING, .spacing = 7})
                         .Content()
                         .GetNode();
+    // The column stays while the menu hides its buttons: only these show and take touches, so that the game's own
+    // buttons beneath work then.
+    navigation.SetColor(tab::BACKGROUND.WithAlpha(0));
+    for (ui::Graphic* graphic : navigation.GetNode().GetAllInChildren<ui::Graphic>()) {
+        graphic->SetBlocksTouches(false);
+    }
     Node& tabs = ui::AddRect(container, {.name = "Tabs",
                                          .anchor = ui::Fill,
                                          .margin = {NavigationWidth() + SIDE_MARGIN + 8, 0, SIDE_MARGIN, 0}})
