@@ -10,6 +10,8 @@
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/ab_testing.hpp"
+#include "maker/base/debug/console/console.hpp"
+#include "maker/base/debug/console/console_layout.hpp"
 #include "maker/base/debug/console/debug_error_text.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
@@ -293,6 +295,29 @@ TEST(Console, APackageThatComesLateStillGetsItsVersionRowAndItsTab) {
     EXPECT_FALSE(FindNode("Button-Later") || FindNode("Button-Late"));
     driver.Tap("ConsoleMenu");
     EXPECT_TRUE(FindNode("Button-Later") && FindNode("Button-Late"));
+}
+
+TEST(Console, TheFirstConsoleAddsTheDefaultTabsInOrderAndASecondAddsNone) {
+    Driver driver;
+    driver.Until("Intro");
+    const debug::Console& first = DebugConsole::instance->console;
+    std::vector<std::string> names;
+    for (std::size_t tab = 0; tab < 10; ++tab) {
+        names.push_back(first.custom_tabs_buttons.at(tab)->buttonName);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Ads", "Versions", "Logs", "Stats", "SDK Debugging", "SDK Debugging Logs",
+                                        "Integration tests", "Saved Data", "General", "A/B"}));
+    EXPECT_TRUE(first.content_ads && first.content_versions && first.content_logs && first.content_stats &&
+                first.content_sdk_debugging && first.content_sdk_debugging_logs && first.content_integration_tests &&
+                first.content_saved_data && first.content_general && first.content_ab);
+
+    const DebugConsole* kept = DebugConsole::instance.Get();
+    const std::size_t tabs = first.custom_tabs.size();
+    debug::BuildDebugConsole(test::AddNode("Second"));
+    driver.Step();
+    EXPECT_EQ(DebugConsole::instance.Get(), kept);
+    EXPECT_EQ(first.custom_tabs.size(), tabs);
 }
 
 TEST(Console, GoesOnWhenAPackageRemovesTheLogsOrTheSelfTestsTab) {
