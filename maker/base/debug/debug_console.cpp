@@ -53,12 +53,8 @@ bool TryRun(const std::vector<DebugConsoleCommand>& commands, std::string_view w
 } // namespace
 
 DebugConsole::DebugConsole(const Definition& parts)
-    : input(parts.input), console(parts.console), input_field(parts.input_field),
-      consoleContainer(parts.consoleContainer), txtGameInfo(parts.txtGameInfo), adsTab(parts.adsTab),
-      versionsTab(parts.versionsTab), logsTab(parts.logsTab), statsTab(parts.statsTab),
-      sdkDebuggingTab(parts.sdkDebuggingTab), sdkDebuggingLogsTab(parts.sdkDebuggingLogsTab),
-      integrationTestsTab(parts.integrationTestsTab), savedDataTab(parts.savedDataTab), generalTab(parts.generalTab),
-      abTab(parts.abTab) {}
+    : DefaultTabTemplates(parts.tabTemplates), input(parts.input), console(parts.console),
+      input_field(parts.input_field), consoleContainer(parts.consoleContainer), txtGameInfo(parts.txtGameInfo) {}
 
 void DebugConsole::RegisterLogs() {
     engine::Log::Received().Subscribe(engine::Owner::Process(), HandleLogs);

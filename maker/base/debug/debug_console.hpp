@@ -51,9 +51,23 @@ struct DebugConsoleCommand {
     CommandCallback commandCallback;
 };
 
+/// The templates of the console's ten default tabs, which the first console adds when it is created.
+struct DefaultTabTemplates {
+    DefaultTabTemplate<debug::ContentAds> adsTab;
+    DefaultTabTemplate<debug::ContentText> versionsTab;
+    DefaultTabTemplate<debug::ContentText> logsTab;
+    DefaultTabTemplate<debug::ContentStats> statsTab;
+    DefaultTabTemplate<debug::ContentSDKDebugging> sdkDebuggingTab;
+    DefaultTabTemplate<debug::ContentText> sdkDebuggingLogsTab;
+    DefaultTabTemplate<debug::ContentIntegrationTest> integrationTestsTab;
+    DefaultTabTemplate<debug::ContentSavedData> savedDataTab;
+    DefaultTabTemplate<debug::ContentGeneral> generalTab;
+    DefaultTabTemplate<debug::ContentAB> abTab;
+};
+
 /// The QA console: the unlock gesture and its code, the command line, the log capture and the info line, and what the
 /// packages register with it. Closed, it compares one counter a frame and queues the log.
-class DebugConsole final : public engine::Component {
+class DebugConsole final : public engine::Component, public DefaultTabTemplates {
 public:
     struct Definition {
         /// The unlock field, on the node of `input_field`.
@@ -63,16 +77,7 @@ public:
         engine::ui::TextField& input_field;
         engine::Node& consoleContainer;
         engine::ui::Text& txtGameInfo;
-        DefaultTabTemplate<debug::ContentAds> adsTab;
-        DefaultTabTemplate<debug::ContentText> versionsTab;
-        DefaultTabTemplate<debug::ContentText> logsTab;
-        DefaultTabTemplate<debug::ContentStats> statsTab;
-        DefaultTabTemplate<debug::ContentSDKDebugging> sdkDebuggingTab;
-        DefaultTabTemplate<debug::ContentText> sdkDebuggingLogsTab;
-        DefaultTabTemplate<debug::ContentIntegrationTest> integrationTestsTab;
-        DefaultTabTemplate<debug::ContentSavedData> savedDataTab;
-        DefaultTabTemplate<debug::ContentGeneral> generalTab;
-        DefaultTabTemplate<debug::ContentAB> abTab;
+        DefaultTabTemplates tabTemplates;
     };
 
     /// Saved-data key of the open state.
@@ -99,18 +104,6 @@ public:
     engine::ui::TextField& input_field;
     engine::Node& consoleContainer;
     engine::ui::Text& txtGameInfo;
-
-    // The templates of the ten default tabs, which the first console adds when it is created.
-    DefaultTabTemplate<debug::ContentAds> adsTab;
-    DefaultTabTemplate<debug::ContentText> versionsTab;
-    DefaultTabTemplate<debug::ContentText> logsTab;
-    DefaultTabTemplate<debug::ContentStats> statsTab;
-    DefaultTabTemplate<debug::ContentSDKDebugging> sdkDebuggingTab;
-    DefaultTabTemplate<debug::ContentText> sdkDebuggingLogsTab;
-    DefaultTabTemplate<debug::ContentIntegrationTest> integrationTestsTab;
-    DefaultTabTemplate<debug::ContentSavedData> savedDataTab;
-    DefaultTabTemplate<debug::ContentGeneral> generalTab;
-    DefaultTabTemplate<debug::ContentAB> abTab;
 
     /// In the order of first registration.
     std::vector<DebugConsoleCommand> command_list;

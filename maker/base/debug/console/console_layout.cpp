@@ -194,20 +194,21 @@ void BuildDebugConsole(Node& root) {
         .input_field = field,
         .consoleContainer = container,
         .txtGameInfo = info,
-        .adsTab = [](Node& tab) -> ContentAds& { return tab.Add<ContentAds>(); },
-        .versionsTab = [&console](Node& tab) -> ContentText& {
-            return AddTextList(tab::AddPage(tab, "Versions"), console, PLAIN_COLORS);
-        },
-        .logsTab = [&console](Node& tab) -> ContentText& { return AddLogsTab(tab, console); },
-        .statsTab = [](Node& tab) -> ContentStats& { return tab.Add<ContentStats>(); },
-        .sdkDebuggingTab = [](Node& tab) -> ContentSDKDebugging& { return tab.Add<ContentSDKDebugging>(); },
-        .sdkDebuggingLogsTab = [&console](Node& tab) -> ContentText& { return AddSdkLogsTab(tab, console); },
-        .integrationTestsTab = [&console, &canvas](Node& tab) -> ContentIntegrationTest& {
-            return AddIntegrationTestsTab(tab, console, canvas);
-        },
-        .savedDataTab = [](Node& tab) -> ContentSavedData& { return BuildSavedDataTab(tab); },
-        .generalTab = [&canvas](Node& tab) -> ContentGeneral& { return tab.Add<ContentGeneral>(canvas); },
-        .abTab = [](Node& tab) -> ContentAB& { return tab.Add<ContentAB>(); }});
+        .tabTemplates = {
+            .adsTab = [](Node& tab) -> ContentAds& { return tab.Add<ContentAds>(); },
+            .versionsTab = [&console](Node& tab) -> ContentText& {
+                return AddTextList(tab::AddPage(tab, "Versions"), console, PLAIN_COLORS);
+            },
+            .logsTab = [&console](Node& tab) -> ContentText& { return AddLogsTab(tab, console); },
+            .statsTab = [](Node& tab) -> ContentStats& { return tab.Add<ContentStats>(); },
+            .sdkDebuggingTab = [](Node& tab) -> ContentSDKDebugging& { return tab.Add<ContentSDKDebugging>(); },
+            .sdkDebuggingLogsTab = [&console](Node& tab) -> ContentText& { return AddSdkLogsTab(tab, console); },
+            .integrationTestsTab = [&console, &canvas](Node& tab) -> ContentIntegrationTest& {
+                return AddIntegrationTestsTab(tab, console, canvas);
+            },
+            .savedDataTab = [](Node& tab) -> ContentSavedData& { return BuildSavedDataTab(tab); },
+            .generalTab = [&canvas](Node& tab) -> ContentGeneral& { return tab.Add<ContentGeneral>(canvas); },
+            .abTab = [](Node& tab) -> ContentAB& { return tab.Add<ContentAB>(); }}});
 }
 
 } // namespace quillora::debug
