@@ -12,10 +12,7 @@ constexpr engine::Color EXPANDED = engine::Color::Hex(0xb4b4b4);
 
 } // namespace
 
-ABTestGroup::ABTestGroup(Definition parts)
-    : text_label(parts.text_label), expand_button(parts.expand_button), expand_button_text(parts.expand_button_text),
-      assign_test_button(parts.assign_test_button), expanded_group_object(parts.expanded_group_object),
-      variant_template(std::move(parts.variant_template)) {
+ABTestGroup::ABTestGroup(Definition parts) : ABTestGroupParts(std::move(parts)) {
     expanded_group_object.DestroyChildren();
     expanded_group_object.SetActive(false);
     assign_test_button.GetNode().SetActive(false);

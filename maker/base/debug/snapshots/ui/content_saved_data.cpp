@@ -17,11 +17,7 @@ constexpr engine::Seconds UPLOAD_TIME = 1;
 
 } // namespace
 
-ContentSavedData::ContentSavedData(const Definition& parts)
-    : storage_type(parts.storage_type), info_text(parts.info_text), snapshots_group(parts.snapshots_group),
-      sort_parameter_dropdown(parts.sort_parameter_dropdown), sort_order_dropdown(parts.sort_order_dropdown),
-      refresh_entries_button(parts.refresh_entries_button), popup(parts.popup),
-      create_snapshot_popup(parts.create_snapshot_popup), login_screen(parts.login_screen) {
+ContentSavedData::ContentSavedData(const Definition& parts) : ContentSavedDataParts(parts) {
     parts.sort_parameter_dropdown.SetValueSilently(static_cast<int>(SortByParameter::Date));
     parts.sort_order_dropdown.SetValueSilently(static_cast<int>(SortByOrder::DSC));
     parts.refresh_entries_button.Clicked.Subscribe(this, &ContentSavedData::OnRefreshEntriesClicked);

@@ -10,28 +10,8 @@ class CreateSnapshotPopup;
 class LoginForm;
 class SavedDataSnapshotEntry;
 
-/// The snapshots of one storage as a sorted list, with the controller's latest message. Its rows exist while it shows.
-class ContentSavedData final : public engine::Component {
-public:
-    // The options of the two drop-down lists, in their order.
-    ENGINE_NESTED_ENUM(SortByParameter, Name, Date);
-    ENGINE_NESTED_ENUM(SortByOrder, ASC, DSC);
-
-    struct Definition {
-        SnapshotStorageType storage_type;
-        engine::ui::Text& info_text;
-        engine::Node& snapshots_group;
-        engine::ui::DropDown& sort_parameter_dropdown;
-        engine::ui::DropDown& sort_order_dropdown;
-        engine::ui::Button& refresh_entries_button;
-        ConfirmationDialogPopup& popup;
-        CreateSnapshotPopup& create_snapshot_popup;
-        /// Of the online storage only.
-        LoginForm* login_screen = nullptr;
-    };
-
-    explicit ContentSavedData(const Definition& parts);
-
+/// What the layout gives the saved-data tab.
+struct ContentSavedDataParts {
     SnapshotStorageType storage_type;
     engine::ui::Text& info_text;
     engine::Node& snapshots_group;
@@ -41,7 +21,19 @@ public:
     ConfirmationDialogPopup& popup;
     CreateSnapshotPopup& create_snapshot_popup;
     /// Of the online storage only.
-    LoginForm* login_screen;
+    LoginForm* login_screen = nullptr;
+};
+
+/// The snapshots of one storage as a sorted list, with the controller's latest message. Its rows exist while it shows.
+class ContentSavedData final : public engine::Component, public ContentSavedDataParts {
+public:
+    // The options of the two drop-down lists, in their order.
+    ENGINE_NESTED_ENUM(SortByParameter, Name, Date);
+    ENGINE_NESTED_ENUM(SortByOrder, ASC, DSC);
+
+    using Definition = ContentSavedDataParts;
+
+    explicit ContentSavedData(const Definition& parts);
 
     /// The question that the rows ask before a deletion.
     ConfirmationDialogPopup& GetPopup() { return popup; }
