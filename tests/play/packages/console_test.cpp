@@ -239,6 +239,11 @@ TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
     EXPECT_TRUE(Contains(TextOf(slow), "\nstd::runtime_error: broken\n") &&
                 Contains(TextOf(slow), "IntegrationTestController::OnUpdate() +0x"))
         << TextOf(slow);
+    while (runs.size() < 2) {
+        driver.Step();
+    }
+    // The frame of a run shows the time that ran out, whatever the run gave.
+    EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: -")) << TextOf("TestStatus");
     driver.Wait(14);
     EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
     const std::size_t entries = FindNodes("TestEntry").size();
