@@ -35,11 +35,10 @@ private:
 
 class ISAdsQualitySdkPackageVersions final : public PackageVersionsOf<ISAdsQualitySdkPackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora Ironsource Ad Quality", "2.0.3", ReleaseDate{2024, 4, 15}},
-                {"com.ironsource:adqualitysdk", "7.19.0"},
-                {"Ad Quality engine plugin", "7.19.0"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora Ironsource Ad Quality", "2.0.3", ReleaseDate{2024, 4, 15}},
+        {"com.ironsource:adqualitysdk", "7.19.0"},
+        {"Ad Quality engine plugin", "7.19.0"}};
 };
 
 /// Only a configuration that is still loading is released: the later of the SDK's answer and the time-out finds it

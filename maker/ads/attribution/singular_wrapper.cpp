@@ -32,11 +32,10 @@ void OnConversionValueUpdated(int value) {
 
 class SingularPackageVersions final : public PackageVersionsOf<SingularPackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora SingularKids", "2.0.13", ReleaseDate{2024, 5, 24}},
-                {"Singular engine plugin", "4.4.1-KIDS"},
-                {"Singular SDK", "12.5.5"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora SingularKids", "2.0.13", ReleaseDate{2024, 5, 24}},
+        {"Singular engine plugin", "4.4.1-KIDS"},
+        {"Singular SDK", "12.5.5"}};
 };
 
 } // namespace

@@ -29,21 +29,19 @@ private:
 
 class FirebaseAnalyticsPackageVersions final : public PackageVersionsOf<FirebaseAnalyticsPackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora FirebaseAnalytics", "2.0.9", ReleaseDate{2024, 5, 17}},
-                {"Firebase Analytics engine plugin", "12.0.0"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora FirebaseAnalytics", "2.0.9", ReleaseDate{2024, 5, 17}},
+        {"Firebase Analytics engine plugin", "12.0.0"}};
 };
 
 class FirebaseCorePackageVersions final : public PackageVersionsOf<FirebaseCorePackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora Firebase", "2.0.8", ReleaseDate{2024, 5, 17}},
-                {"Firebase engine plugin", "12.0.0"},
-                {"com.google.firebase:firebase-analytics", "22.0.0"},
-                {"com.google.firebase:firebase-common", "21.0.0"},
-                {"com.google.android.gms:play-services-base", "18.4.0"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora Firebase", "2.0.8", ReleaseDate{2024, 5, 17}},
+        {"Firebase engine plugin", "12.0.0"},
+        {"com.google.firebase:firebase-analytics", "22.0.0"},
+        {"com.google.firebase:firebase-common", "21.0.0"},
+        {"com.google.android.gms:play-services-base", "18.4.0"}};
 };
 
 } // namespace

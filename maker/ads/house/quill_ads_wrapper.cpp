@@ -130,11 +130,10 @@ constexpr engine::Seconds TAB_ATTEMPT_INTERVAL = 1;
 
 class QuillAdsPackageVersions final : public PackageVersionsOf<QuillAdsPackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora QuillAds", "2.0.18", ReleaseDate{2024, 4, 22}},
-                {"Google Exoplayer SDK", "2.12.1"},
-                {"Android GIF Drawable", "1.2.24"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora QuillAds", "2.0.18", ReleaseDate{2024, 4, 22}},
+        {"Google Exoplayer SDK", "2.12.1"},
+        {"Android GIF Drawable", "1.2.24"}};
 };
 
 } // namespace

@@ -33,11 +33,10 @@ std::optional<KidozFormat> FormatOf(const AdData& ad) {
 
 class KidozPackageVersions final : public PackageVersionsOf<KidozPackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora Kidoz", "2.0.4", ReleaseDate{2024, 4, 16}},
-                {"Kidoz SDK", "9.1.2"},
-                {"Green Robot Event Bus", "3.3.1"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora Kidoz", "2.0.4", ReleaseDate{2024, 4, 16}},
+        {"Kidoz SDK", "9.1.2"},
+        {"Green Robot Event Bus", "3.3.1"}};
 };
 
 } // namespace

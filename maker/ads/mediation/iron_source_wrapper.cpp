@@ -79,16 +79,15 @@ namespace {
 
 class IronSourceMediationPackageVersions final : public PackageVersionsOf<IronSourceMediationPackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora IronSourceMediation", "2.0.30", ReleaseDate{2024, 6, 3}},
-                {"IronSource SDK", "8.1.0"},
-                {"AdMob SDK", "23.0.0"},
-                {"IS AdMob Adapter", "4.3.43"},
-                {"Video Network SDK", "4.12.0"},
-                {"IS Video Network Adapter", "4.3.40"},
-                {"Vungle SDK", "7.3.2"},
-                {"IS Vungle Adapter", "4.3.24"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora IronSourceMediation", "2.0.30", ReleaseDate{2024, 6, 3}},
+        {"IronSource SDK", "8.1.0"},
+        {"AdMob SDK", "23.0.0"},
+        {"IS AdMob Adapter", "4.3.43"},
+        {"Video Network SDK", "4.12.0"},
+        {"IS Video Network Adapter", "4.3.40"},
+        {"Vungle SDK", "7.3.2"},
+        {"IS Vungle Adapter", "4.3.24"}};
 };
 
 } // namespace

@@ -81,11 +81,10 @@ std::vector<int> PlacementsOf(const AdData& ad) {
 
 class SuperAwesomePackageVersions final : public PackageVersionsOf<SuperAwesomePackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora SuperAwesome", "2.0.6", ReleaseDate{2024, 5, 2}},
-                {"SuperAwesome engine plugin", "9.3.4"},
-                {"SuperAwesome (Android) SDK", "9.3.2"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora SuperAwesome", "2.0.6", ReleaseDate{2024, 5, 2}},
+        {"SuperAwesome engine plugin", "9.3.4"},
+        {"SuperAwesome (Android) SDK", "9.3.2"}};
 };
 
 } // namespace

@@ -9,7 +9,7 @@ namespace quillora::pulse {
 class QuillPulsePackageVersions final : public PackageVersionsOf<QuillPulsePackageVersions> {
 public:
     static PackageVersion Version() { return {"Quillora QuillPulse", "2.0.30", ReleaseDate{2024, 6, 10}}; }
-    static std::vector<PackageVersion> packageVersions() { return {Version()}; }
+    static inline const std::vector<PackageVersion> packageVersions{Version()};
     static int GetMajorVersion() { return Number(0); }
     static int GetMinorVersion() { return Number(1); }
 

@@ -8,9 +8,13 @@
 #include "maker/base/debug/console/input.hpp"
 #include "maker/base/debug/package_versions.hpp"
 #include "maker/base/debug/performance/performance_pop_up.hpp"
+#include "maker/base/debug/self_tests/content_integration_test.hpp"
+#include "maker/base/debug/snapshots/ui/content_saved_data.hpp"
+#include "maker/base/debug/tabs/content_ab.hpp"
 #include "maker/base/debug/tabs/content_ads.hpp"
 #include "maker/base/debug/tabs/content_general.hpp"
 #include "maker/base/debug/tabs/content_sdk_debugging.hpp"
+#include "maker/base/debug/tabs/content_stats.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/base/startup/sole_instance.hpp"
 #include "maker/base/system/system_utils.hpp"
@@ -49,8 +53,8 @@ bool TryRun(const std::vector<DebugConsoleCommand>& commands, std::string_view w
 } // namespace
 
 DebugConsole::DebugConsole(const Definition& parts)
-    : input(parts.input), console(parts.console), input_field(parts.input_field),
-      consoleContainer(parts.consoleContainer), txtGameInfo(parts.txtGameInfo) {}
+    : DefaultTabTemplates(parts.tabTemplates), input(parts.input), console(parts.console),
+      input_field(parts.input_field), consoleContainer(parts.consoleContainer), txtGameInfo(parts.txtGameInfo) {}
 
 void DebugConsole::RegisterLogs() {
     engine::Log::Received().Subscribe(engine::Owner::Process(), HandleLogs);
@@ -122,9 +126,28 @@ void DebugConsole::OnCreate() {
     if (!BecomeSoleInstance(instance, *this)) {
         return;
     }
+    AddDefaultTabs();
     console.content_general->Init();
     console.content_sdk_debugging->Init();
     PackageVersions::Init();
+}
+
+template <class Content>
+Content& DebugConsole::AddDefaultTab(const std::string& name, const DefaultTabTemplate<Content>& tabTemplate) {
+    return tabTemplate(console.PageOf(console.AddTab(name)));
+}
+
+void DebugConsole::AddDefaultTabs() {
+    console.content_ads = AddDefaultTab("Ads", adsTab);
+    console.content_versions = AddDefaultTab("Versions", versionsTab);
+    console.content_logs = AddDefaultTab(std::string(debug::Console::LOGS_TAB), logsTab);
+    console.content_stats = AddDefaultTab("Stats", statsTab);
+    console.content_sdk_debugging = AddDefaultTab("SDK Debugging", sdkDebuggingTab);
+    console.content_sdk_debugging_logs = AddDefaultTab("SDK Debugging Logs", sdkDebuggingLogsTab);
+    console.content_integration_tests = AddDefaultTab("Integration tests", integrationTestsTab);
+    console.content_saved_data = AddDefaultTab("Saved Data", savedDataTab);
+    console.content_general = AddDefaultTab("General", generalTab);
+    console.content_ab = AddDefaultTab("A/B", abTab);
 }
 
 void DebugConsole::OnFirstRun() {
@@ -202,7 +225,6 @@ void DebugConsole::ShowUnlockField() {
 
 void DebugConsole::ShowFieldMode() {
     input_field.SetContent(console_open ? FieldContent::Any : FieldContent::Password);
-    input_field.Placeholder().SetText(console_open ? "Command, or 'help'" : "Code");
 }
 
 void DebugConsole::onInputFieldChange(const std::string& entered_text) {

@@ -27,12 +27,23 @@ struct PackageVersion;
 namespace debug {
 class Console;
 class Input;
+class ContentAds;
+class ContentText;
+class ContentStats;
+class ContentSDKDebugging;
+class ContentIntegrationTest;
+class ContentSavedData;
+class ContentGeneral;
+class ContentAB;
 } // namespace debug
 
 /// Gets the whole text that the tester typed.
 using CommandCallback = std::function<void(const std::string&)>;
 /// Fills the empty node of a new tab.
 using TabTemplate = std::function<void(engine::Node& tab)>;
+/// Fills the empty node of a default tab, and gives the tab's component.
+template <class Content>
+using DefaultTabTemplate = std::function<Content&(engine::Node& tab)>;
 
 struct DebugConsoleCommand {
     std::string command;
@@ -40,9 +51,23 @@ struct DebugConsoleCommand {
     CommandCallback commandCallback;
 };
 
+/// The templates of the console's ten default tabs, which the first console adds when it is created.
+struct DefaultTabTemplates {
+    DefaultTabTemplate<debug::ContentAds> adsTab;
+    DefaultTabTemplate<debug::ContentText> versionsTab;
+    DefaultTabTemplate<debug::ContentText> logsTab;
+    DefaultTabTemplate<debug::ContentStats> statsTab;
+    DefaultTabTemplate<debug::ContentSDKDebugging> sdkDebuggingTab;
+    DefaultTabTemplate<debug::ContentText> sdkDebuggingLogsTab;
+    DefaultTabTemplate<debug::ContentIntegrationTest> integrationTestsTab;
+    DefaultTabTemplate<debug::ContentSavedData> savedDataTab;
+    DefaultTabTemplate<debug::ContentGeneral> generalTab;
+    DefaultTabTemplate<debug::ContentAB> abTab;
+};
+
 /// The QA console: the unlock gesture and its code, the command line, the log capture and the info line, and what the
 /// packages register with it. Closed, it compares one counter a frame and queues the log.
-class DebugConsole final : public engine::Component {
+class DebugConsole final : public engine::Component, public DefaultTabTemplates {
 public:
     struct Definition {
         /// The unlock field, on the node of `input_field`.
@@ -52,6 +77,7 @@ public:
         engine::ui::TextField& input_field;
         engine::Node& consoleContainer;
         engine::ui::Text& txtGameInfo;
+        DefaultTabTemplates tabTemplates;
     };
 
     /// Saved-data key of the open state.
@@ -126,8 +152,12 @@ public:
 private:
     static void HandleLogs(engine::LogLevel type, std::string_view message, std::string_view stackTrace);
 
+    /// Adds the tab and gives its component.
+    template <class Content>
+    Content& AddDefaultTab(const std::string& name, const DefaultTabTemplate<Content>& tabTemplate);
+    void AddDefaultTabs();
     void UpdateGameInfo();
-    /// The code is hidden as it is typed; commands are not.
+    /// The access code is masked as it is typed, so that it is never shown in the clear; commands are not.
     void ShowFieldMode();
 };
 

@@ -20,9 +20,8 @@ void AddVersionsToConsole(std::span<const PackageVersion> packageVersions) {
     DebugConsole::AddSDKVersion(packageVersions);
 }
 
-std::vector<PackageVersion> QuilloraBasePackageVersions::packageVersions() {
-    return {{"Quillora Base", "2.0.160", ReleaseDate{2024, 6, 21}}};
-}
+const std::vector<PackageVersion> QuilloraBasePackageVersions::packageVersions{
+    {"Quillora Base", "2.0.160", ReleaseDate{2024, 6, 21}}};
 
 void PackageVersions::Register(std::unique_ptr<IOnPackageVersionAdd> provider) {
     registered.push_back(std::move(provider));

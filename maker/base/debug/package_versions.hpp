@@ -34,17 +34,17 @@ public:
 /// Adds one row of these versions to the console's Versions tab.
 void AddVersionsToConsole(std::span<const PackageVersion> packageVersions);
 
-/// A provider whose list is the static `packageVersions()` of `Package`.
+/// A provider whose list is the static `packageVersions` of `Package`.
 template <class Package>
 class PackageVersionsOf : public IOnPackageVersionAdd {
 public:
-    void OnPackageVersionAdd() override { AddVersionsToConsole(Package::packageVersions()); }
+    void OnPackageVersionAdd() override { AddVersionsToConsole(Package::packageVersions); }
 };
 
 /// The base package's own versions.
 class QuilloraBasePackageVersions final : public PackageVersionsOf<QuilloraBasePackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions();
+    static const std::vector<PackageVersion> packageVersions;
 };
 
 /// Collects each package's version provider for the debug console's Versions tab.

@@ -36,9 +36,8 @@ private:
 
 class QuilloraSubscriptionPackageVersions final : public PackageVersionsOf<QuilloraSubscriptionPackageVersions> {
 public:
-    static std::vector<PackageVersion> packageVersions() {
-        return {{"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
-    }
+    static inline const std::vector<PackageVersion> packageVersions{
+        {"Quillora Subscription", "3.0.230", ReleaseDate{2024, 7, 1}}, {"Google Play Services", "18.0.0"}};
 };
 
 /// What a start scene shows of the club: its button in the top left corner, hidden until the scene asks for it. It

@@ -12,7 +12,8 @@ inline void LeaveConsoleOpen() {
 }
 
 inline void OpenTab(drive::Driver& driver, const std::string& name) {
-    if (!drive::FindNode("ConsolePanel/Navigation")) {
+    // The menu button shows and hides the navigation buttons.
+    if (!drive::FindNode("Button-" + name)) {
         driver.Tap("ConsoleMenu");
     }
     driver.Tap("Button-" + name);

@@ -10,6 +10,8 @@
 #include "maker/base/ads/ad_service.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/config/ab_testing.hpp"
+#include "maker/base/debug/console/console.hpp"
+#include "maker/base/debug/console/console_layout.hpp"
 #include "maker/base/debug/console/debug_error_text.hpp"
 #include "maker/base/debug/debug_console.hpp"
 #include "maker/base/debug/integration_test.hpp"
@@ -238,6 +240,11 @@ TEST(Console, SelfTestsRerunAtDoublingIntervalsUntilTheDefaultBuildPasses) {
     EXPECT_TRUE(Contains(TextOf(slow), "\nstd::runtime_error: broken\n") &&
                 Contains(TextOf(slow), "IntegrationTestController::OnUpdate() +0x"))
         << TextOf(slow);
+    while (runs.size() < 2) {
+        driver.Step();
+    }
+    // The frame of a run shows the time that ran out, whatever the run gave.
+    EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: -")) << TextOf("TestStatus");
     driver.Wait(14);
     EXPECT_TRUE(TextOf("TestStatus").starts_with("Time till next attempt: "));
     const std::size_t entries = FindNodes("TestEntry").size();
@@ -294,6 +301,29 @@ TEST(Console, APackageThatComesLateStillGetsItsVersionRowAndItsTab) {
     EXPECT_FALSE(FindNode("Button-Later") || FindNode("Button-Late"));
     driver.Tap("ConsoleMenu");
     EXPECT_TRUE(FindNode("Button-Later") && FindNode("Button-Late"));
+}
+
+TEST(Console, TheFirstConsoleAddsTheDefaultTabsInOrderAndASecondAddsNone) {
+    Driver driver;
+    driver.Until("Intro");
+    const debug::Console& first = DebugConsole::instance->console;
+    std::vector<std::string> names;
+    for (std::size_t tab = 0; tab < 10; ++tab) {
+        names.push_back(first.custom_tabs_buttons.at(tab)->buttonName);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Ads", "Versions", "Logs", "Stats", "SDK Debugging", "SDK Debugging Logs",
+                                        "Integration tests", "Saved Data", "General", "A/B"}));
+    EXPECT_TRUE(first.content_ads && first.content_versions && first.content_logs && first.content_stats &&
+                first.content_sdk_debugging && first.content_sdk_debugging_logs && first.content_integration_tests &&
+                first.content_saved_data && first.content_general && first.content_ab);
+
+    const DebugConsole* kept = DebugConsole::instance.Get();
+    const std::size_t tabs = first.custom_tabs.size();
+    debug::BuildDebugConsole(test::AddNode("Second"));
+    driver.Step();
+    EXPECT_EQ(DebugConsole::instance.Get(), kept);
+    EXPECT_EQ(first.custom_tabs.size(), tabs);
 }
 
 TEST(Console, GoesOnWhenAPackageRemovesTheLogsOrTheSelfTestsTab) {
@@ -384,7 +414,7 @@ TEST(Console, APortraitScreenGetsSmallerButtonsAndNarrowerRows) {
 TEST(Console, TheTabsFollowTheConfiguration) {
     test::WriteSettings(R"({"stand_ins": {"app_config": {"settings": {"ads_enabled": false, "ab_tests": {"tests": [
         {"test_id": 5, "variants": [{"variant_id": 1}, {"variant_id": 2, "parameters": "fast"}]},
-        {"test_id": 6, "variants": []}]}}}}})");
+        {"test_id": 6, "variants": []}, {"test_id": 8}]}}}}})");
     test::LeaveConsoleOpen();
     Driver driver;
     driver.Until("Intro");
@@ -403,8 +433,12 @@ TEST(Console, TheTabsFollowTheConfiguration) {
     TypeInto(driver, "CustomVariant", "\b3");
     driver.Tap("AssignCustom");
     EXPECT_EQ(SavedData::GetInt("ab_test_id"), 7);
-    // A test with an empty variant list is assigned as a whole.
+    // A test with an empty variant list is assigned as a whole; one without a list keeps its expand button but
+    // cannot be assigned.
     EXPECT_TRUE(Contains(TextOf("ABTestGroup#2"), "Test 6, countries: , share: 0.00 %, variants: 0"));
+    EXPECT_TRUE(Contains(TextOf("ABTestGroup#3"), "Test 8"));
+    EXPECT_EQ(FindNodes("ExpandTest").size(), 2U);
+    EXPECT_EQ(FindNodes("AssignTest").size(), 1U);
     driver.Tap("AssignTest");
     driver.Step();
     EXPECT_EQ(TextOf("CurrentTest") + TextOf("CurrentVariant") + ABTesting::variant_parameters, "60");
@@ -453,7 +487,8 @@ TEST(Console, ALocalSnapshotBringsTheOldCoinsBackAfterARestart) {
         CreateSnapshot(driver, " .. ");
         EXPECT_TRUE(FindNode("CreateSnapshotPopup"));
         driver.Tap("Cancel");
-        CreateSnapshot(driver, " a ");
+        // The field keeps what was typed into it last.
+        CreateSnapshot(driver, "\b\b\b\b a ");
         EXPECT_NE(test::ReadSavedFile("game_snapshots/a/saved_data.json"), "");
         EXPECT_EQ(test::ReadSavedFile("game_snapshots/a/app_config.json"), "");
         Enter(driver, "add_coins");

@@ -17,7 +17,6 @@ constexpr std::string_view TAB_PREFIX = "Tab-";
 } // namespace
 
 Console::Console(Definition parts) : _parts(std::move(parts)) {
-    _parts.navigation_menu.SetActive(buttons_enabled);
     UpdateWarningImage();
 }
 
@@ -28,7 +27,7 @@ Node& Console::AddTab(const std::string& name) {
     made.tab.SetActive(false);
     made.button.GetNode().SetActive(buttons_enabled);
     made.button.OnWarningImageUpdate.Subscribe(this, &Console::UpdateWarningImage);
-    made.button.OnClick.Subscribe(this, [this, tab = &made.tab] { ShowCustomTab(tab); });
+    made.button.OnClick.Subscribe(this, [this, tab = &made.tab] { ShowCustomTab(*tab); });
     made.button.ButtonText(name);
     custom_tabs.push_back(&made.tab);
     _pages.push_back(&made.page);
@@ -65,7 +64,6 @@ ConsoleButton* Console::GetButtonForTab(std::string_view name) const {
 
 void Console::ShowHideButtons() {
     buttons_enabled = !buttons_enabled;
-    _parts.navigation_menu.SetActive(buttons_enabled);
     for (ConsoleButton* button : custom_tabs_buttons) {
         button->GetNode().SetActive(buttons_enabled);
     }
@@ -123,14 +121,18 @@ void Console::OnFirstRun() {
     UpdateWarningImage();
 }
 
-void Console::ShowCustomTab(const Node* shown) {
-    // Copies, as a tab's hooks may add or remove tabs.
-    const std::string shownName = shown ? shown->Name().substr(TAB_PREFIX.size()) : std::string();
-    for (ConsoleButton* button : std::vector(custom_tabs_buttons)) {
-        button->SetSelected(shown && button->buttonName() == shownName);
+void Console::ShowCustomTab(const Node& tab) {
+    HideAllTabs();
+    // Found again, as a tab's hooks may have removed it.
+    if (const auto shown = std::ranges::find(custom_tabs, &tab); shown != custom_tabs.end()) {
+        (*shown)->SetActive(true);
     }
+}
+
+void Console::HideAllTabs() {
+    // A copy, as a tab's hooks may add or remove tabs.
     for (Node* tab : std::vector(custom_tabs)) {
-        tab->SetActive(tab == shown);
+        tab->SetActive(false);
     }
 }
 

@@ -84,6 +84,11 @@ public:
     void ClearIndicator();
     /// Gives every tab its margins again.
     void UpdateSizes();
+    /// Hides every tab but `tab`, and shows that one.
+    void ShowCustomTab(const engine::Node& tab);
+    void HideAllTabs();
+    /// The summary mark takes the colour of the first button with an error, or else of the last with a warning.
+    void UpdateWarningImage();
 
     void OnFirstRun() override;
 
@@ -91,11 +96,6 @@ public:
     bool has_errors = false;
 
 private:
-    /// None hides them all.
-    void ShowCustomTab(const engine::Node* shown);
-    void HideAllTabs() { ShowCustomTab(nullptr); }
-    void UpdateWarningImage();
-
     Definition _parts;
     /// The content node of each of `custom_tabs`.
     std::vector<engine::Node*> _pages;

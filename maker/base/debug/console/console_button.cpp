@@ -11,35 +11,33 @@ namespace quillora::debug {
 namespace colors = engine::colors;
 
 ConsoleButton::ConsoleButton(engine::ui::Button& button, engine::ui::Image& warningImage)
-    : _button(button), _warningImage(warningImage) {
+    : button(button), warningImage(warningImage), text(*button.Label()),
+      rt(*button.GetNode().Get<engine::ui::RectTransform>()) {
     button.Clicked.Subscribe(this, [this] { OnClick.Raise(); });
+    // Opaque, as the column behind the buttons has no face.
+    button.GetImage()->SetColor(engine::Color::Hex(0x38324d));
+    text.SetColor(colors::WHITE);
     HideMark();
-    SetSelected(false);
 }
 
 void ConsoleButton::OnActivate() {
     if (engine::Screen::IsPortrait()) {
-        GetNode().Get<engine::ui::RectTransform>()->SetSize(PORTRAIT_SIZE);
+        rt.SetSize(PORTRAIT_SIZE);
     }
 }
 
-void ConsoleButton::SetSelected(bool selected) {
-    _button.GetImage()->SetColor(tab::ACCENT.WithAlpha(selected ? 1 : 0.14F));
-    _button.Label()->SetColor(selected ? tab::BACKGROUND : colors::WHITE);
-}
-
 void ConsoleButton::ButtonText(std::string name) {
-    _button.Label()->SetText(name);
-    _buttonName = std::move(name);
+    text.SetText(name);
+    buttonName = std::move(name);
 }
 
 void ConsoleButton::WarningEnabled(bool enabled) {
-    _warningImage.SetEnabled(enabled);
+    warningImage.SetEnabled(enabled);
     OnWarningImageUpdate.Raise();
 }
 
 void ConsoleButton::WarningColor(engine::Color color) {
-    _warningImage.SetColor(color);
+    warningImage.SetColor(color);
     OnWarningImageUpdate.Raise();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/graphics/image.hpp"
+#include "engine/ui/graphics/text.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/widgets/button.hpp"
 
 namespace quillora::debug {
@@ -11,18 +13,25 @@ public:
     /// The size that a portrait screen gives every button.
     static constexpr engine::Vec2 PORTRAIT_SIZE{125, 40};
 
+    engine::ui::Button& button;
+    engine::ui::Image& warningImage;
+    /// The caption.
+    engine::ui::Text& text;
+    engine::ui::RectTransform& rt;
+    /// The name of the tab that the button is known by.
+    std::string buttonName;
+
     engine::Event<> OnClick;
     engine::Event<> OnWarningImageUpdate;
 
     ConsoleButton(engine::ui::Button& button, engine::ui::Image& warningImage);
 
-    /// The caption, and the name of the tab that the button is known by.
+    /// The caption, and `buttonName`.
     void ButtonText(std::string name);
-    const std::string& buttonName() const { return _buttonName; }
 
-    bool WarningEnabled() const { return _warningImage.IsEnabled(); }
+    bool WarningEnabled() const { return warningImage.IsEnabled(); }
     void WarningEnabled(bool enabled);
-    engine::Color WarningColor() const { return _warningImage.GetColor(); }
+    engine::Color WarningColor() const { return warningImage.GetColor(); }
     void WarningColor(engine::Color color);
     /// The mark means an error, not a warning.
     bool HasError() const { return _hasError; }
@@ -31,7 +40,6 @@ public:
     void ShowWarning() { SetMark(true, false); }
     void ShowError() { SetMark(true, true); }
     void HideMark() { SetMark(false, false); }
-    void SetSelected(bool selected);
 
     /// A portrait screen has room for smaller buttons only.
     void OnActivate() override;
@@ -39,9 +47,6 @@ public:
 private:
     void SetMark(bool shown, bool isError);
 
-    engine::ui::Button& _button;
-    engine::ui::Image& _warningImage;
-    std::string _buttonName;
     bool _hasError = false;
 };
 

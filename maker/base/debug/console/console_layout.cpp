@@ -86,6 +86,12 @@ Console& BuildTabHost(Node& container, ui::Button& menu) {
                         navigation, {.name = "Buttons", .anchor = ui::Fill, .margin = NAVIGATION_PADDING, .spacing = 7})
                         .Content()
                         .GetNode();
+    // The column stays while the menu hides its buttons: only these show and take touches, so that the game's own
+    // buttons beneath work then.
+    navigation.SetColor(tab::BACKGROUND.WithAlpha(0));
+    for (ui::Graphic* graphic : navigation.GetNode().GetAllInChildren<ui::Graphic>()) {
+        graphic->SetBlocksTouches(false);
+    }
     Node& tabs = ui::AddRect(container, {.name = "Tabs",
                                          .anchor = ui::Fill,
                                          .margin = {NavigationWidth() + SIDE_MARGIN + 8, 0, SIDE_MARGIN, 0}})
@@ -123,50 +129,31 @@ ui::LinearLayout& AddExportButtons(ui::Parent page, ContentText& content, bool d
     return row;
 }
 
-Node& AddTabPage(Console& console, const std::string& name) {
-    return console.PageOf(console.AddTab(name));
-}
-
-void AddLogsTab(Console& console) {
-    auto& page = tab::AddPage(AddTabPage(console, std::string(Console::LOGS_TAB)), "Logs");
+ContentText& AddLogsTab(Node& tab, Console& console) {
+    auto& page = tab::AddPage(tab, "Logs");
     ContentText& logs = AddTextList(page, console, LOG_COLORS);
-    console.content_logs = logs;
     auto& row = AddExportButtons(page, logs, false);
     auto& pause = tab::AddButton(row, "PauseLogs", "Pause Logs", 260);
     logs.stop_button_text = pause.Label();
     pause.Clicked.Subscribe(&logs, &ContentText::ChangePauseState);
     tab::AddButton(row, "ClearIndicator", "Clear Indicator", 260)
         .Clicked.Subscribe(&logs, &ContentText::ClearWarningIndicator);
+    return logs;
 }
 
-void AddSdkLogsTab(Console& console) {
-    auto& page = tab::AddPage(AddTabPage(console, "SDK Debugging Logs"), "SdkLogs");
+ContentText& AddSdkLogsTab(Node& tab, Console& console) {
+    auto& page = tab::AddPage(tab, "SdkLogs");
     ContentText& logs = AddTextList(page, console, PLAIN_COLORS, true);
-    console.content_sdk_debugging_logs = logs;
     tab::AddRowLabel(AddExportButtons(page, logs, true), "Shows the services that are enabled under SDK Debugging.")
         .SetColor(tab::ACCENT);
+    return logs;
 }
 
-void AddIntegrationTestsTab(Console& console, Node& owner) {
-    const std::string name = "Integration tests";
-    Node& page = AddTabPage(console, name);
-    console.content_integration_tests = page.Add<ContentIntegrationTest>(console.GetButtonForTab(name));
-    owner.Add<IntegrationTestController>(*console.content_integration_tests);
-}
-
-void AddDefaultTabs(Console& console, Node& canvas) {
-    console.content_ads = AddTabPage(console, "Ads").Add<ContentAds>();
-    console.content_versions =
-        AddTextList(tab::AddPage(AddTabPage(console, "Versions"), "Versions"), console, PLAIN_COLORS);
-    AddLogsTab(console);
-    console.content_stats = AddTabPage(console, "Stats").Add<ContentStats>();
-    console.content_sdk_debugging = AddTabPage(console, "SDK Debugging").Add<ContentSDKDebugging>();
-    AddSdkLogsTab(console);
-    AddIntegrationTestsTab(console, canvas);
-    console.content_saved_data = BuildSavedDataTab(AddTabPage(console, "Saved Data"));
-    auto& general = AddTabPage(console, "General").Add<ContentGeneral>(canvas);
-    console.content_general = general;
-    console.content_ab = AddTabPage(console, "A/B").Add<ContentAB>();
+ContentIntegrationTest& AddIntegrationTestsTab(Node& tab, Console& console, Node& owner) {
+    auto& content = tab.Add<ContentIntegrationTest>(tab::AddPage(tab, "IntegrationTests"),
+                                                    console.GetButtonForTab("Integration tests"));
+    owner.Add<IntegrationTestController>(content);
+    return content;
 }
 
 } // namespace
@@ -190,7 +177,6 @@ void BuildDebugConsole(Node& root) {
                                    .wraps = false,
                                    .isRich = false});
     Console& console = BuildTabHost(container, menu);
-    AddDefaultTabs(console, canvas);
 
     auto& field = ui::AddTextField(canvas, {.name = "ConsoleInput",
                                             .anchor = ui::Top,
@@ -202,7 +188,27 @@ void BuildDebugConsole(Node& root) {
     auto& helper = canvas.Add<CanvasHelper>();
     helper.safeAreaRect = engine::Screen::SafeArea();
     helper.orientation = engine::Screen::GetOrientation();
-    canvas.Add<DebugConsole>(DebugConsole::Definition{input, console, field, container, info});
+    canvas.Add<DebugConsole>(DebugConsole::Definition{
+        .input = input,
+        .console = console,
+        .input_field = field,
+        .consoleContainer = container,
+        .txtGameInfo = info,
+        .tabTemplates = {
+            .adsTab = [](Node& tab) -> ContentAds& { return tab.Add<ContentAds>(); },
+            .versionsTab = [&console](Node& tab) -> ContentText& {
+                return AddTextList(tab::AddPage(tab, "Versions"), console, PLAIN_COLORS);
+            },
+            .logsTab = [&console](Node& tab) -> ContentText& { return AddLogsTab(tab, console); },
+            .statsTab = [](Node& tab) -> ContentStats& { return tab.Add<ContentStats>(); },
+            .sdkDebuggingTab = [](Node& tab) -> ContentSDKDebugging& { return tab.Add<ContentSDKDebugging>(); },
+            .sdkDebuggingLogsTab = [&console](Node& tab) -> ContentText& { return AddSdkLogsTab(tab, console); },
+            .integrationTestsTab = [&console, &canvas](Node& tab) -> ContentIntegrationTest& {
+                return AddIntegrationTestsTab(tab, console, canvas);
+            },
+            .savedDataTab = [](Node& tab) -> ContentSavedData& { return BuildSavedDataTab(tab); },
+            .generalTab = [&canvas](Node& tab) -> ContentGeneral& { return tab.Add<ContentGeneral>(canvas); },
+            .abTab = [](Node& tab) -> ContentAB& { return tab.Add<ContentAB>(); }}});
 }
 
 } // namespace quillora::debug

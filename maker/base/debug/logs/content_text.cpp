@@ -34,7 +34,7 @@ int ColorSlotOf(LogLevel level) {
 }
 
 LogEntry& ContentText::AddLog(std::string text, int color, std::optional<ServiceName> filter) {
-    const bool atBottom = tab::IsAtBottom(_parts.scrollRect);
+    const bool atBottom = tab::IsAtBottom(scrollRect);
     LogEntry& entry = AddLogEntry(transform_content_list, "LogEntry", {});
     if (filter) {
         entry.GetNode().Add<SDKDebuggingLogEntry>().Init(*filter);
@@ -42,7 +42,8 @@ LogEntry& ContentText::AddLog(std::string text, int color, std::optional<Service
     }
     entry.Init(std::move(text), log_colors.at(static_cast<std::size_t>(color)));
     _rows.emplace_back(entry);
-    // On the next frame: laying the list out for each line froze the app for minutes under a burst of thousands.
+    // Scrolled on the next frame in which the tab is visible, not here: laying the list out again for each row froze
+    // the app for minutes under a burst of thousands of lines.
     if (atBottom) {
         shouldScrollDown = SCROLL_DOWN_FRAMES;
     }
@@ -67,7 +68,7 @@ std::string ContentText::GetContentText(bool debug) {
     std::string content;
     for (const engine::Ref<LogEntry>& row : LogEntry::instances) {
         if (row && row->is_debug_log == debug) {
-            content += row->FullText() + "\n";
+            content += row->full_text + "\n";
         }
     }
     return content;
@@ -87,7 +88,7 @@ std::string ContentText::GetLogsText() {
 }
 
 void ContentText::PrintLog(const std::string& text) {
-    _parts.console.HandleLog(DebugLog::Capture(LogLevel::Info, text));
+    _console.HandleLog(DebugLog::Capture(LogLevel::Info, text));
 }
 
 std::string ContentText::TextOf(bool debug_logs) {
@@ -114,7 +115,7 @@ void ContentText::SaveLogs(bool debug_logs) {
 }
 
 void ContentText::ChangePauseState() {
-    Console& console = _parts.console;
+    Console& console = _console;
     console.logsActive = !console.logsActive;
     if (stop_button_text) {
         stop_button_text->SetText(console.logsActive ? "Pause Logs" : "Continue Logs");
@@ -122,31 +123,31 @@ void ContentText::ChangePauseState() {
 }
 
 void ContentText::ClearWarningIndicator() {
-    _parts.console.ClearIndicator();
+    _console.ClearIndicator();
 }
 
 void ContentText::OnActivate() {
-    if (_parts.isSDKLogs) {
+    if (isSDKLogs) {
         FillLogs();
     }
     MoveToBottom();
-    _parts.scrollRect.SetNormalizedPosition(engine::ui::Horizontal, 0);
+    scrollRect.SetNormalizedPosition(engine::ui::Horizontal, 0);
 }
 
 void ContentText::OnUpdate() {
     // Only a tab that is looked at trims its rows.
     std::erase_if(_rows, [](const engine::Ref<LogEntry>& row) { return !row; });
-    while (_rows.size() > _parts.rows_limit) {
+    while (_rows.size() > rows_limit) {
         _rows.front()->GetNode().Destroy();
         _rows.pop_front();
     }
-    if (_parts.isSDKLogs) {
+    if (isSDKLogs) {
         FillLogs();
     }
     if (shouldScrollDown > 0) {
         --shouldScrollDown;
         engine::ui::Layout::Rebuild(rt);
-        tab::ScrollToBottom(_parts.scrollRect);
+        tab::ScrollToBottom(scrollRect);
     }
 }
 
@@ -158,7 +159,7 @@ void ContentText::FillLogs() {
 
 void ContentText::MoveToBottom() {
     engine::ui::Layout::Rebuild(rt);
-    tab::ScrollToBottom(_parts.scrollRect);
+    tab::ScrollToBottom(scrollRect);
     shouldScrollDown = SCROLL_DOWN_FRAMES;
 }
 

@@ -34,16 +34,22 @@ public:
     };
 
     explicit ContentText(const Definition& parts)
-        : transform_content_list(parts.scrollRect.Content()), rt(parts.scrollRect.Content()),
-          log_colors(parts.log_colors), _parts(parts) {}
+        : transform_content_list(parts.scrollRect.Content()), scrollRect(parts.scrollRect),
+          rt(parts.scrollRect.Content()), log_colors(parts.log_colors), rows_limit(parts.rows_limit),
+          isSDKLogs(parts.isSDKLogs), _console(parts.console) {}
 
     /// Holds the rows.
     engine::ui::RectTransform& transform_content_list;
+    engine::ui::ScrollView& scrollRect;
     /// The scrolled content, laid out again as rows come.
     engine::ui::RectTransform& rt;
 
     /// The rows' colours by slot.
     LogColors log_colors;
+    /// The most rows that the tab keeps while it is looked at.
+    std::size_t rows_limit;
+    /// The tab drains the queue of `SDKDebug`.
+    bool isSDKLogs;
 
     /// The caption of the pause switch, where the tab has one.
     engine::Ref<engine::ui::Text> stop_button_text;
@@ -76,7 +82,7 @@ private:
     void MoveToBottom();
     std::string TextOf(bool debug_logs);
 
-    Definition _parts;
+    Console& _console;
     /// In the order they were added, for the row limit.
     std::deque<engine::Ref<LogEntry>> _rows;
     std::optional<DebugLog> lastDebugLog;

@@ -1,10 +1,9 @@
 #include "maker/base/debug/logs/expandable_row.hpp"
 
-#include "engine/core/strings.hpp"
-
 namespace quillora::debug {
 
-ExpandableRow::ExpandableRow(engine::ui::Button& button, engine::ui::Text& text) : _text(text) {
+ExpandableRow::ExpandableRow(engine::ui::Button& button, engine::ui::Text& text, std::string& fullText, bool& showFull)
+    : _text(text), _fullText(fullText), _showFull(showFull) {
     button.Clicked.Subscribe(this, &ExpandableRow::Toggle);
 }
 
@@ -19,7 +18,7 @@ void ExpandableRow::Toggle() {
 }
 
 void ExpandableRow::ShowText() {
-    _text.SetText(_showFull ? std::string(engine::Trim(_fullText)) : FoldedText());
+    _text.SetText(_showFull ? _fullText : FoldedText());
 }
 
 } // namespace quillora::debug

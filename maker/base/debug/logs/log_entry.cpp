@@ -19,7 +19,9 @@ constexpr engine::Vec2 COPY_SIZE{136, 38};
 } // namespace
 
 LogEntry::LogEntry(const Definition& parts)
-    : ExpandableRow(parts.button, parts.text), copy_button_text(*parts.copy_button.Label()), _parts(parts) {
+    : ExpandableRow(parts.button, parts.text, full_text, show_full), button(parts.button),
+      copy_button_text(*parts.copy_button.Label()), counter_text(parts.counter_text),
+      rt(*parts.button.GetNode().Get<engine::ui::RectTransform>()), text(parts.text) {
     parts.copy_button.Clicked.Subscribe(this, &LogEntry::CopyToClipboard);
 }
 
@@ -29,26 +31,22 @@ std::string LogEntry::ShortTextOf(std::string_view text, bool marksCut) {
     if (engine::DecodeUtf8(start).size() < SHORT_LENGTH) {
         return start;
     }
-    // Half a closing tag would show as text.
-    if (const std::size_t tag = start.rfind("</"); tag != start.npos && start.find('>', tag) == start.npos) {
-        start.erase(tag);
-    }
     return marksCut ? start + "..." : start;
 }
 
 void LogEntry::FitPortrait() {
-    _parts.text.SetFontSize(PORTRAIT_FONT_SIZE);
+    text.SetFontSize(PORTRAIT_FONT_SIZE);
 }
 
 void LogEntry::Init(std::string text, engine::Color color) {
     instances.emplace_back(this);
-    _parts.text.SetColor(color);
+    this->text.SetColor(color);
     short_text = ShortTextOf(text);
     UpdateText(std::move(text));
 }
 
 void LogEntry::IncreaseCounter() {
-    _parts.counter_text.SetText(std::to_string(++counter));
+    counter_text.SetText(std::to_string(++counter));
 }
 
 void LogEntry::OnDestroy() {
@@ -56,7 +54,7 @@ void LogEntry::OnDestroy() {
 }
 
 void LogEntry::CopyToClipboard() {
-    engine::Device::SetClipboardText(FullText());
+    engine::Device::SetClipboardText(full_text);
     tab::Confirm(copy_button_text, "Coppied!", "Copy");
 }
 

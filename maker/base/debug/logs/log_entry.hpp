@@ -21,12 +21,24 @@ public:
     /// Every live row of every text tab, in the order they were made.
     static inline std::vector<engine::Ref<LogEntry>> instances;
 
-    /// A row of the SDKs' log, which is copied apart from the others.
-    bool is_debug_log = false;
-    /// What the row shows while folded: the first line of its first text, cut.
-    std::string short_text;
+    /// Expands and folds the row.
+    engine::ui::Button& button;
     /// The copy button's caption.
     engine::ui::Text& copy_button_text;
+    /// How often the line came in a row.
+    engine::ui::Text& counter_text;
+    engine::ui::RectTransform& rt;
+    /// What the row shows.
+    engine::ui::Text& text;
+
+    /// The whole text, shown while the row is expanded and copied.
+    std::string full_text;
+    /// What the row shows while folded: the first line of its first text, cut.
+    std::string short_text;
+    /// A row of the SDKs' log, which is copied apart from the others.
+    bool is_debug_log = false;
+    bool show_full = false;
+    int counter = 1;
 
     explicit LogEntry(const Definition& parts);
 
@@ -34,7 +46,7 @@ public:
     /// Lists the row among `instances`.
     void Init(std::string text, engine::Color color);
 
-    /// The first line, cut to 100 characters, with "..." where it was cut unless `marksCut` is off.
+    /// The first line, its first 100 characters, with "..." after a line of 100 or more unless `marksCut` is off.
     static std::string ShortTextOf(std::string_view text, bool marksCut = true);
 
     /// Smaller text, for a portrait screen.
@@ -47,9 +59,6 @@ public:
 
 private:
     std::string FoldedText() const override { return short_text; }
-
-    Definition _parts;
-    int counter = 1;
 };
 
 /// With `fitsPortrait` the row's text is smaller on a portrait screen.

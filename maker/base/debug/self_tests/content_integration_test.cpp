@@ -27,18 +27,21 @@ const std::string& HexOf(Result result) {
 
 } // namespace
 
-ContentIntegrationTest::ContentIntegrationTest(engine::Ref<ConsoleButton> tabButton) : _tabButton(tabButton) {
-    auto& page = tab::AddPage(GetNode(), "IntegrationTests");
-    status = tab::AddLabel(page, "TestStatus");
-    status->SetColor(tab::ACCENT);
-    scrollRect = tab::AddList(page, "Results");
+ContentIntegrationTest::ContentIntegrationTest(engine::ui::LinearLayout& page, engine::Ref<ConsoleButton> tabButton)
+    : status(tab::AddLabel(page, "TestStatus")), scrollRect(tab::AddList(page, "Results")),
+      transform_content_list(scrollRect.Content()), rt(scrollRect.Content()), _tabButton(tabButton) {
+    status.SetColor(tab::ACCENT);
 }
 
 void ContentIntegrationTest::UpdateTimer(float seconds) {
-    _timer = seconds;
-    if (seconds <= FINISHED && _tabButton) {
-        _tabButton->HideMark();
+    if (seconds <= FINISHED) {
+        status.SetText("All integration tests passed");
+        if (_tabButton) {
+            _tabButton->HideMark();
+        }
+        return;
     }
+    status.SetText(fmt::format("Time till next attempt: {:.2f}", seconds));
 }
 
 void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestResult>& results) {
@@ -50,17 +53,21 @@ void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestR
     for (const IntegrationTestResult& line : results) {
         text += fmt::format("<color=#{}>{}</color>\n", HexOf(line.result), line.text);
     }
-    _scrollsDown = _scrollsDown || tab::IsAtBottom(*scrollRect);
+    const bool atBottom = tab::IsAtBottom(scrollRect);
     EntryFor(header.text).UpdateText(std::move(text));
+    if (atBottom) {
+        MoveToBottom();
+    }
 }
 
-void ContentIntegrationTest::OnUpdate() {
-    status->SetText(_timer <= FINISHED ? "All integration tests passed"
-                                       : fmt::format("Time till next attempt: {:.2f}", _timer));
-    if (std::exchange(_scrollsDown, false)) {
-        engine::ui::Layout::Rebuild(*GetNode().Get<engine::ui::RectTransform>());
-        tab::ScrollToBottom(*scrollRect);
-    }
+void ContentIntegrationTest::OnActivate() {
+    MoveToBottom();
+    scrollRect.SetNormalizedPosition(engine::ui::Horizontal, 0);
+}
+
+void ContentIntegrationTest::MoveToBottom() {
+    engine::ui::Layout::Rebuild(rt);
+    tab::ScrollToBottom(scrollRect);
 }
 
 void ContentIntegrationTest::MarkButton(Result headerResult) {
@@ -79,7 +86,7 @@ IntegrationTestEntry& ContentIntegrationTest::EntryFor(std::string_view header) 
     if (known != integration_test_entries.end()) {
         return **known;
     }
-    return *integration_test_entries.emplace_back(AddIntegrationTestEntry(scrollRect->Content()));
+    return *integration_test_entries.emplace_back(AddIntegrationTestEntry(transform_content_list));
 }
 
 } // namespace quillora::debug

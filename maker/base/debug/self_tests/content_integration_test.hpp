@@ -16,26 +16,31 @@ public:
     static constexpr engine::Color COLOR_SUCCESS{0, 1, 0, 1};
     static constexpr engine::Color COLOR_WARNING{1, 0.92F, 0.016F, 1};
 
-    /// The button may be removed with the tab before the runner stops.
-    explicit ContentIntegrationTest(engine::Ref<ConsoleButton> tabButton);
+    /// The tab's content goes on `page`. The button may be removed with the tab before the runner stops.
+    ContentIntegrationTest(engine::ui::LinearLayout& page, engine::Ref<ConsoleButton> tabButton);
 
     void UpdateTimer(float seconds);
     /// The first line is the header.
     void UpdateTestResult(const std::vector<IntegrationTestResult>& results);
 
-    void OnActivate() override { _scrollsDown = true; }
-    void OnUpdate() override;
+    /// Shows the newest entries from the bottom left.
+    void OnActivate() override;
+
+    /// The time until the next run, or that all passed.
+    engine::ui::Text& status;
+    engine::ui::ScrollView& scrollRect;
+    /// Holds the entries.
+    engine::ui::RectTransform& transform_content_list;
+    /// The scrolled content, laid out again as entries come.
+    engine::ui::RectTransform& rt;
+    std::vector<engine::Ref<IntegrationTestEntry>> integration_test_entries;
 
 private:
     void MarkButton(IntegrationTestResult::Result headerResult);
     IntegrationTestEntry& EntryFor(std::string_view header);
+    void MoveToBottom();
 
     engine::Ref<ConsoleButton> _tabButton;
-    engine::Ref<engine::ui::Text> status;
-    engine::Ref<engine::ui::ScrollView> scrollRect;
-    std::vector<engine::Ref<IntegrationTestEntry>> integration_test_entries;
-    float _timer = 0;
-    bool _scrollsDown = false;
 };
 
 } // namespace quillora::debug

@@ -57,16 +57,21 @@ void IntegrationTestController::OnFirstRun() {
 
 void IntegrationTestController::OnUpdate() {
     timer -= TimeUtils::capped_unscaled_delta_time();
-    if (timer < 0) {
-        timer = std::exchange(next_timer, 2 * next_timer);
-        all_tests_passed = RunTests();
-        if (all_tests_passed) {
-            timer = ContentIntegrationTest::FINISHED;
-            SetEnabled(false);
-        }
-    }
+    // A run's frame shows the time that ran out; the next frame counts down from the new interval.
     if (_tab) {
         _tab->UpdateTimer(timer);
+    }
+    if (timer >= 0) {
+        return;
+    }
+    timer = std::exchange(next_timer, 2 * next_timer);
+    all_tests_passed = RunTests();
+    if (all_tests_passed) {
+        timer = ContentIntegrationTest::FINISHED;
+        if (_tab) {
+            _tab->UpdateTimer(timer);
+        }
+        SetEnabled(false);
     }
 }
 

@@ -13,12 +13,23 @@ public:
         engine::ui::Text& text;
     };
 
-    explicit IntegrationTestEntry(const Definition& parts) : ExpandableRow(parts.button, parts.text) {}
+    explicit IntegrationTestEntry(const Definition& parts)
+        : ExpandableRow(parts.button, parts.text, fullText, showFull), button(parts.button), text(parts.text),
+          rt(*parts.button.GetNode().Get<engine::ui::RectTransform>()) {}
+
+    /// Expands and folds the entry.
+    engine::ui::Button& button;
+    /// What the entry shows.
+    engine::ui::Text& text;
+    engine::ui::RectTransform& rt;
+    /// Every line of the test's last run.
+    std::string fullText;
+    bool showFull = false;
 
     /// The first line, cut to 100 characters with no mark: how an entry is known and shown while folded.
     static std::string TestNameOf(std::string_view fullText);
 
-    std::string TestName() const { return TestNameOf(FullText()); }
+    std::string TestName() const { return TestNameOf(fullText); }
 
 private:
     std::string FoldedText() const override { return TestName(); }

@@ -27,68 +27,17 @@ fs::path SnapshotFolder(const std::string& name) {
     return Controller::snapshots_folder_path() / name;
 }
 
-/// Matched against the path below the saved files' folder, which itself may lie anywhere, in a cache too.
+/// Matched against the path below the saved files' folder only: that folder itself may lie anywhere, inside a folder
+/// called "cache" too, and would then exclude every file.
 bool IsExcluded(const std::string& relativePath) {
     return std::ranges::any_of(Controller::GetFilesExcludePaths(),
                                [&relativePath](std::string_view item) { return engine::Contains(relativePath, item); });
 }
 
-/// The files and folders below the saved files' folder that count as saved data, parents before their contents.
-std::vector<fs::path> GetCachedFiles() {
-    const fs::path folder = engine::paths::Files();
-    std::vector<fs::path> entries;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (!IsExcluded(entry.path().lexically_relative(folder))) {
-            entries.push_back(entry.path());
-        }
-    }
-    return entries;
-}
-
-/// Deletes the saved files; their folders stay.
-void ClearCachedFiles() {
-    for (const fs::path& entry : GetCachedFiles()) {
-        if (fs::is_regular_file(entry)) {
-            fs::remove(entry);
-        }
-    }
-}
-
-fs::path GetFileSnapshotLocation(const std::string& name, const fs::path& source) {
-    return SnapshotFolder(name) / source.lexically_relative(engine::paths::Files());
-}
-
-fs::path GetFileOriginalLocation(const fs::path& snapshotFolder, const fs::path& copy) {
-    return engine::paths::Files() / copy.lexically_relative(snapshotFolder);
-}
-
-/// Depth first, so that a folder that held only empty folders goes too. The root stays.
-void RemoveEmptyDirectories(const fs::path& root) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
-        if (entry.is_directory() && !entry.is_symlink()) {
-            RemoveEmptyDirectories(entry.path());
-            if (fs::is_empty(entry.path())) {
-                fs::remove(entry.path());
-            }
-        }
-    }
-}
-
-void CreateLocalSnapshotFiles(const std::string& name) {
-    for (const fs::path& entry : GetCachedFiles()) {
-        if (fs::is_directory(entry)) {
-            fs::create_directories(GetFileSnapshotLocation(name, entry));
-        } else if (fs::is_regular_file(entry)) {
-            fs::copy_file(entry, GetFileSnapshotLocation(name, entry));
-        }
-    }
-    RemoveEmptyDirectories(SnapshotFolder(name));
-}
-
-/// Every file of a snapshot, or of a folder laid out like one.
-std::vector<fs::path> GetSnapshotFiles(const fs::path& snapshotFolder) {
+/// Every file below the folder.
+std::vector<fs::path> FilesBelow(const fs::path& folder) {
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(snapshotFolder)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) {
             files.push_back(entry.path());
         }
@@ -96,11 +45,28 @@ std::vector<fs::path> GetSnapshotFiles(const fs::path& snapshotFolder) {
     return files;
 }
 
+fs::path OriginalLocationOf(const fs::path& snapshotFolder, const fs::path& copy) {
+    return engine::paths::Files() / copy.lexically_relative(snapshotFolder);
+}
+
+/// Loading and deleting go by the record's folder. Only a folder directly inside the snapshots folder, under a plain
+/// name, is one: any other path would restore from, or delete, files outside it.
+bool IsSnapshotFolder(const GameSnapshot& snapshot) {
+    std::error_code error;
+    const fs::path folder = fs::path(snapshot.path).lexically_normal();
+    const fs::path named = folder.has_filename() ? folder : folder.parent_path();
+    return engine::IsPlainFileName(snapshot.name) && engine::IsPlainFileName(named.filename().string()) &&
+           named.parent_path() == Controller::snapshots_folder_path().lexically_normal() &&
+           fs::is_directory(named, error);
+}
+
 /// A write that is still queued would be missed by a copy, or land on top of what was restored.
 void FinishQueuedWrites() {
     engine::Workers::WaitUntilIdle();
 }
 
+/// A snapshot's name is one folder directly inside the snapshots folder. A name that is no plain file name ("..", or
+/// one with a separator) is refused, as it would copy into, or replace, folders outside it.
 bool CheckName(const std::string& name) {
     if (name.empty()) {
         Log::Warning("GameSnapshotController::CreateSnapshotLocal Empty game snapshot name provided");
@@ -108,33 +74,6 @@ bool CheckName(const std::string& name) {
         Log::Warning("GameSnapshotController::CreateSnapshot Invalid game snapshot name provided");
     }
     return engine::IsPlainFileName(name);
-}
-
-void LoadLocal(const GameSnapshot& snapshot) {
-    const std::optional<GameSnapshot> found = Controller::GetLocalSnapshot(snapshot.name);
-    if (!found) {
-        const std::string text = fmt::format("Failed loading '{}' snapshot. Path doesn't exist.", snapshot.name);
-        Log::Warning("{}", text);
-        Controller::MessageEvent.Raise({text, Warning});
-        return;
-    }
-    Controller::RestoreFrom(found->path);
-    Controller::MessageEvent.Raise({fmt::format("Loaded '{}'", snapshot.name), Success});
-}
-
-void RemoveSnapshotLocal(const GameSnapshot& snapshot) {
-    std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
-    if (const std::optional<GameSnapshot> found = Controller::GetLocalSnapshot(snapshot.name)) {
-        fs::remove_all(found->path, error);
-    }
-    if (error) {
-        Log::Info("GameSnapshotController:RemoveSnapshot, Failed removing snapshot directory. Reason: {}",
-                  error.message());
-        Controller::MessageEvent.Raise({"Failed removing snapshot directory. Check console for details.", Error});
-    } else {
-        // A copy, as a listener may destroy the row that holds the record.
-        Controller::OnSnapshotDeletedEvent.Raise(GameSnapshot(snapshot));
-    }
 }
 
 } // namespace
@@ -231,12 +170,99 @@ std::vector<GameSnapshot> GameSnapshotController::GetLocalSnapshots() {
 
 void GameSnapshotController::RestoreFrom(const std::string& folder) {
     ResetSavedData();
-    for (const fs::path& file : GetSnapshotFiles(folder)) {
-        const fs::path original = GetFileOriginalLocation(folder, file);
+    for (const fs::path& file : FilesBelow(folder)) {
+        const fs::path original = OriginalLocationOf(folder, file);
         fs::create_directories(original.parent_path());
         fs::copy_file(file, original, fs::copy_options::overwrite_existing);
     }
     SavedData::Init();
+}
+
+std::vector<fs::path> GameSnapshotController::GetCachedFiles() {
+    const fs::path folder = engine::paths::Files();
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!IsExcluded(entry.path().lexically_relative(folder))) {
+            entries.push_back(entry.path());
+        }
+    }
+    return entries;
+}
+
+void GameSnapshotController::ClearCachedFiles() {
+    for (const fs::path& entry : GetCachedFiles()) {
+        if (fs::is_regular_file(entry)) {
+            fs::remove(entry);
+        }
+    }
+}
+
+void GameSnapshotController::CreateLocalSnapshotFiles(const std::string& name) {
+    for (const fs::path& entry : GetCachedFiles()) {
+        if (fs::is_directory(entry)) {
+            fs::create_directories(GetFileSnapshotLocation(name, entry));
+        } else if (fs::is_regular_file(entry)) {
+            fs::copy_file(entry, GetFileSnapshotLocation(name, entry));
+        }
+    }
+    RemoveEmptyDirectories(SnapshotFolder(name));
+}
+
+fs::path GameSnapshotController::GetFileSnapshotLocation(const std::string& name, const fs::path& source) {
+    return SnapshotFolder(name) / source.lexically_relative(engine::paths::Files());
+}
+
+fs::path GameSnapshotController::GetFileOriginalLocation(const std::string& name, const fs::path& copy) {
+    return OriginalLocationOf(SnapshotFolder(name), copy);
+}
+
+void GameSnapshotController::RemoveEmptyDirectories(const fs::path& root) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+        if (entry.is_directory() && !entry.is_symlink()) {
+            RemoveEmptyDirectories(entry.path());
+            if (fs::is_empty(entry.path())) {
+                fs::remove(entry.path());
+            }
+        }
+    }
+}
+
+std::vector<fs::path> GameSnapshotController::GetSnapshotFiles(const std::string& name) {
+    return FilesBelow(SnapshotFolder(name));
+}
+
+void GameSnapshotController::LoadLocal(const GameSnapshot& snapshot) {
+    if (!IsSnapshotFolder(snapshot)) {
+        const std::string text = fmt::format("Failed loading '{}' snapshot. Path doesn't exist.", snapshot.name);
+        Log::Warning("{}", text);
+        MessageEvent.Raise({text, Warning});
+        return;
+    }
+    ResetSavedData();
+    for (const fs::path& file : GetSnapshotFiles(snapshot.name)) {
+        const fs::path original = GetFileOriginalLocation(snapshot.name, file);
+        fs::create_directories(original.parent_path());
+        fs::copy_file(file, original, fs::copy_options::overwrite_existing);
+    }
+    SavedData::Init();
+    MessageEvent.Raise({fmt::format("Loaded '{}'", snapshot.name), Success});
+}
+
+void GameSnapshotController::RemoveSnapshotLocal(const GameSnapshot& snapshot) {
+    // A folder that is already gone is a failure to remove it, as the tab's row is stale then.
+    std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (IsSnapshotFolder(snapshot)) {
+        error.clear();
+        fs::remove_all(snapshot.path, error);
+    }
+    if (error) {
+        Log::Info("GameSnapshotController:RemoveSnapshot, Failed removing snapshot directory. Reason: {}",
+                  error.message());
+        MessageEvent.Raise({"Failed removing snapshot directory. Check console for details.", Error});
+    } else {
+        // A copy, as a listener may destroy the row that holds the record.
+        OnSnapshotDeletedEvent.Raise(GameSnapshot(snapshot));
+    }
 }
 
 engine::Color GameSnapshotController::Message::GetTextColor() const {

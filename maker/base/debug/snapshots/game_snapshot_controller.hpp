@@ -63,8 +63,25 @@ public:
     static void CreateSnapshotLocal(const std::string& name);
     static std::optional<GameSnapshot> GetLocalSnapshot(const std::string& name);
     static std::vector<GameSnapshot> GetLocalSnapshots();
-    /// Makes that folder's files the saved files.
+    /// Makes the files of that folder, laid out like a snapshot, the saved files.
     static void RestoreFrom(const std::string& folder);
+
+    /// The files and folders below the saved files' folder that count as saved data, parents before their contents.
+    static std::vector<std::filesystem::path> GetCachedFiles();
+    /// Deletes the saved files; their folders stay.
+    static void ClearCachedFiles();
+    /// Copies the saved files into the snapshot's folder, which exists.
+    static void CreateLocalSnapshotFiles(const std::string& name);
+    /// Where the snapshot keeps its copy of that saved file.
+    static std::filesystem::path GetFileSnapshotLocation(const std::string& name, const std::filesystem::path& source);
+    /// Where the snapshot's copy goes back to.
+    static std::filesystem::path GetFileOriginalLocation(const std::string& name, const std::filesystem::path& copy);
+    /// Depth first, so that a folder that held only empty folders goes too. The root stays.
+    static void RemoveEmptyDirectories(const std::filesystem::path& root);
+    /// Every file of the snapshot.
+    static std::vector<std::filesystem::path> GetSnapshotFiles(const std::string& name);
+    static void LoadLocal(const GameSnapshot& snapshot);
+    static void RemoveSnapshotLocal(const GameSnapshot& snapshot);
 };
 
 } // namespace quillora::debug

@@ -4,7 +4,8 @@
 
 namespace quillora::debug {
 
-ABTestVariantGroup::ABTestVariantGroup(const Definition& parts) : _parts(parts) {
+ABTestVariantGroup::ABTestVariantGroup(const Definition& parts)
+    : label_text(parts.label_text), assign_button(parts.assign_button) {
     parts.assign_button.Clicked.Subscribe(this, [this] { ABTestVariantAssignedEvent.Raise(ab_test_variant); });
 }
 
@@ -13,8 +14,8 @@ void ABTestVariantGroup::Init(const AppConfigABTestVariant& variant) {
         return;
     }
     ab_test_variant = variant;
-    _parts.label_text.SetText(
-        engine::ReplaceAll(_parts.label_text.GetText(), TEMPLATE_TEST_VARIANT_ID, std::to_string(variant.variant_id)));
+    label_text.SetText(
+        engine::ReplaceAll(label_text.GetText(), TEMPLATE_TEST_VARIANT_ID, std::to_string(variant.variant_id)));
 }
 
 } // namespace quillora::debug

@@ -20,12 +20,15 @@ public:
 
     explicit ABTestVariantGroup(const Definition& parts);
 
+    /// Holds the placeholder.
+    engine::ui::Text& label_text;
+    engine::ui::Button& assign_button;
+    AppConfigABTestVariant ab_test_variant;
+
     /// Only the first call counts.
     void Init(const AppConfigABTestVariant& variant);
 
 private:
-    Definition _parts;
-    AppConfigABTestVariant ab_test_variant;
     bool _initialized = false;
 };
 

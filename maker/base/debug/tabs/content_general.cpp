@@ -63,6 +63,7 @@ void ContentGeneral::Init() {
     if (PopUpEnabled()) {
         EnablePopUp();
     }
+    ShowCaption();
     DebugConsole::AddCommand("performance", "Enables performance graph",
                              engine::WhileAlive(this, [this](const std::string& text) { EnablePopUp(text); }), true);
 }

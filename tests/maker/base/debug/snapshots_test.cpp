@@ -2,10 +2,15 @@
 #include "engine/core/runtime_folder.hpp"
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/ui/widgets/drop_down.hpp"
 #include "maker/base/debug/snapshots/game_snapshot_controller.hpp"
 #include "maker/base/debug/snapshots/snapshot_client.hpp"
+#include "maker/base/debug/snapshots/ui/content_saved_data.hpp"
+#include "maker/base/debug/snapshots/ui/saved_data_layout.hpp"
+#include "maker/base/debug/snapshots/ui/saved_data_snapshot_entry.hpp"
 #include "maker/base/files/file_wrapper.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
+#include "tests/support/frames.hpp"
 #include "tests/support/maker_app.hpp"
 #include "tests/support/saved_files.hpp"
 
@@ -84,6 +89,30 @@ TEST_F(Snapshots, NamesThatLeaveTheFolderTouchNothing) {
         EXPECT_EQ(Saved("keep.txt") + Saved("game_snapshots/a/keep.txt"), "keptkept") << name;
     }
     EXPECT_EQ(Controller::GetLocalSnapshots().size(), 1U);
+}
+
+TEST_F(Snapshots, TheTabSortsNamesAsTheyAreReadEitherWay) {
+    for (const char* name : {"b", "A", "a", "B"}) {
+        Controller::CreateSnapshot(name, Local);
+    }
+    engine::Node& tab = test::AddNode();
+    BuildSavedDataTab(tab);
+    test::StepFrames(2);
+    const auto shown = [&tab] {
+        std::string names;
+        for (const SavedDataSnapshotEntry* row :
+             tab.FindDeep("LocalSnapshots")->GetAllInChildren<SavedDataSnapshotEntry>()) {
+            names += row->GetSnapshot()->name;
+        }
+        return names;
+    };
+    auto& parameter = *tab.FindDeep("LocalSnapshots")->FindDeep("SortParameter")->Get<engine::ui::DropDown>();
+    auto& order = *tab.FindDeep("LocalSnapshots")->FindDeep("SortOrder")->Get<engine::ui::DropDown>();
+    parameter.SetValue(static_cast<int>(ContentSavedData::SortByParameter::Name));
+    order.SetValue(static_cast<int>(ContentSavedData::SortByOrder::ASC));
+    EXPECT_EQ(shown(), "aAbB");
+    order.SetValue(static_cast<int>(ContentSavedData::SortByOrder::DSC));
+    EXPECT_EQ(shown(), "BbAa");
 }
 
 TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {

@@ -15,6 +15,15 @@ public:
 
     explicit ConfirmationDialogPopup(const Definition& parts);
 
+    /// The question.
+    engine::ui::Text& label;
+    /// The captions of the two buttons.
+    engine::ui::Text& cancel_label;
+    engine::ui::Text& confirm_label;
+    /// Either may be empty.
+    std::function<void()> on_cancel;
+    std::function<void()> on_confirm;
+
     void Present(std::string_view label, std::string_view cancel_label, std::string_view confirm_label,
                  std::function<void()> on_cancel, std::function<void()> on_confirm);
     void Cancel() { Answer(on_cancel); }
@@ -22,10 +31,6 @@ public:
 
 private:
     void Answer(std::function<void()>& callback);
-
-    Definition _parts;
-    std::function<void()> on_cancel;
-    std::function<void()> on_confirm;
 };
 
 } // namespace quillora::debug

@@ -17,7 +17,7 @@ constexpr engine::Seconds UPLOAD_TIME = 1;
 
 } // namespace
 
-ContentSavedData::ContentSavedData(const Definition& parts) : _parts(parts) {
+ContentSavedData::ContentSavedData(const Definition& parts) : ContentSavedDataParts(parts) {
     parts.sort_parameter_dropdown.SetValueSilently(static_cast<int>(SortByParameter::Date));
     parts.sort_order_dropdown.SetValueSilently(static_cast<int>(SortByOrder::DSC));
     parts.refresh_entries_button.Clicked.Subscribe(this, &ContentSavedData::OnRefreshEntriesClicked);
@@ -39,22 +39,22 @@ void ContentSavedData::OnRefreshEntriesClicked() {
 }
 
 void ContentSavedData::OnActivate() {
-    _parts.sort_parameter_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
-    _parts.sort_order_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
-    _parts.create_snapshot_popup.ConfirmedEvent.Subscribe(
+    sort_parameter_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
+    sort_order_dropdown.ValueChanged.Subscribe(this, &ContentSavedData::OnSortByChanged);
+    create_snapshot_popup.ConfirmedEvent.Subscribe(
         this, [this](const std::string& name) { StartRoutine(OnSaveSnapshot(name)); });
     Controller::MessageEvent.Subscribe(this, &ContentSavedData::OnReceivedMessage);
     Controller::OnSnapshotDeletedEvent.Subscribe(this, &ContentSavedData::OnSnapshotDeleted);
-    if (_parts.storage_type == SnapshotStorageType::Local || GameSnapshotController::HasSessionToken()) {
+    if (storage_type == SnapshotStorageType::Local || GameSnapshotController::HasSessionToken()) {
         Refresh();
     }
 }
 
 void ContentSavedData::OnDeactivate() {
     DestroySnapshotEntries();
-    _parts.sort_parameter_dropdown.ValueChanged.Unsubscribe(this);
-    _parts.sort_order_dropdown.ValueChanged.Unsubscribe(this);
-    _parts.create_snapshot_popup.ConfirmedEvent.Unsubscribe(this);
+    sort_parameter_dropdown.ValueChanged.Unsubscribe(this);
+    sort_order_dropdown.ValueChanged.Unsubscribe(this);
+    create_snapshot_popup.ConfirmedEvent.Unsubscribe(this);
     Controller::MessageEvent.Unsubscribe(this);
     Controller::OnSnapshotDeletedEvent.Unsubscribe(this);
 }
@@ -66,7 +66,7 @@ void ContentSavedData::Refresh() {
 }
 
 engine::Routine ContentSavedData::CreateSnapshotEntries() {
-    auto listing = Controller::GetSnapshots(_parts.storage_type);
+    auto listing = Controller::GetSnapshots(storage_type);
     const std::vector<GameSnapshot> snapshots = co_await listing;
     DestroySnapshotEntries();
     for (const GameSnapshot& snapshot : snapshots) {
@@ -77,11 +77,11 @@ engine::Routine ContentSavedData::CreateSnapshotEntries() {
 
 void ContentSavedData::DestroySnapshotEntries() {
     entries.clear();
-    _parts.snapshots_group.DestroyChildren();
+    snapshots_group.DestroyChildren();
 }
 
 SavedDataSnapshotEntry& ContentSavedData::AddEntry(const GameSnapshot& snapshot) {
-    auto& row = tab::AddListRow(_parts.snapshots_group, "SavedDataSnapshotEntry");
+    auto& row = tab::AddListRow(snapshots_group, "SavedDataSnapshotEntry");
     auto& label = tab::AddRowLabel(row);
     auto& load = tab::AddButton(row, "LoadSnapshot", "Load");
     auto& remove = tab::AddButton(row, "DeleteSnapshot", "Delete");
@@ -90,34 +90,42 @@ SavedDataSnapshotEntry& ContentSavedData::AddEntry(const GameSnapshot& snapshot)
 }
 
 void ContentSavedData::Sort() {
-    const auto snapshotOf = [](const SavedDataSnapshotEntry* entry) -> const GameSnapshot& {
-        return *entry->GetSnapshot();
-    };
-    if (_parts.sort_parameter_dropdown.Value() == static_cast<int>(SortByParameter::Name)) {
-        std::ranges::stable_sort(entries, {},
-                                 [&](const auto* entry) { return engine::ToLower(snapshotOf(entry).name); });
-    } else {
-        std::ranges::stable_sort(entries, {}, [&](const auto* entry) { return snapshotOf(entry).creation_date; });
+    using Compare = bool (*)(const GameSnapshot&, const GameSnapshot&);
+    Compare less = nullptr;
+    const int parameter = sort_parameter_dropdown.Value();
+    if (parameter == static_cast<int>(SortByParameter::Name)) {
+        // The way people read names: letter case second.
+        less = [](const GameSnapshot& a, const GameSnapshot& b) {
+            const std::string left = engine::ToLower(a.name);
+            const std::string right = engine::ToLower(b.name);
+            return left == right ? a.name > b.name : left < right;
+        };
+    } else if (parameter == static_cast<int>(SortByParameter::Date)) {
+        less = [](const GameSnapshot& a, const GameSnapshot& b) { return a.creation_date < b.creation_date; };
     }
-    if (_parts.sort_order_dropdown.Value() == static_cast<int>(SortByOrder::DSC)) {
-        std::ranges::reverse(entries);
+    if (!less) {
+        return;
     }
-    for (SavedDataSnapshotEntry* entry : entries) {
-        entry->GetNode().SetAsLastSibling();
+    const bool descending = sort_order_dropdown.Value() == static_cast<int>(SortByOrder::DSC);
+    std::ranges::sort(entries, [less, descending](const SavedDataSnapshotEntry* a, const SavedDataSnapshotEntry* b) {
+        return descending ? less(*b->GetSnapshot(), *a->GetSnapshot()) : less(*a->GetSnapshot(), *b->GetSnapshot());
+    });
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        entries[index]->GetNode().SetSiblingIndex(static_cast<int>(index));
     }
 }
 
 engine::Routine ContentSavedData::OnSaveSnapshot(std::string name) {
     ResetInfoText();
-    Controller::CreateSnapshot(std::string(engine::Trim(name)), _parts.storage_type);
-    if (_parts.storage_type == SnapshotStorageType::Online) {
+    Controller::CreateSnapshot(std::string(engine::Trim(name)), storage_type);
+    if (storage_type == SnapshotStorageType::Online) {
         co_await engine::WaitRealSeconds(UPLOAD_TIME);
     }
     Refresh();
 }
 
 void ContentSavedData::OnSnapshotDeleted(const GameSnapshot& snapshot) {
-    if (snapshot.storage_type == _parts.storage_type) {
+    if (snapshot.storage_type == storage_type) {
         SetInfoText(fmt::format("Deleted '{}' snapshot", snapshot.name), tab::GREEN);
         Refresh();
     }
@@ -128,8 +136,8 @@ void ContentSavedData::OnReceivedMessage(const SnapshotMessage& message) {
 }
 
 void ContentSavedData::SetInfoText(std::string_view text, engine::Color color) {
-    _parts.info_text.SetText(text);
-    _parts.info_text.SetColor(color);
+    info_text.SetText(text);
+    info_text.SetColor(color);
 }
 
 void ContentSavedData::ResetInfoText() {

@@ -6,7 +6,8 @@
 
 namespace quillora::debug {
 
-CreateSnapshotPopup::CreateSnapshotPopup(const Definition& parts) : _parts(parts) {}
+CreateSnapshotPopup::CreateSnapshotPopup(const Definition& parts)
+    : input_field(parts.input_field), cancel_button(parts.cancel_button), confirm_button(parts.confirm_button) {}
 
 bool CreateSnapshotPopup::ValidateInput(std::string_view text) {
     const std::string_view name = engine::Trim(text);
@@ -15,24 +16,21 @@ bool CreateSnapshotPopup::ValidateInput(std::string_view text) {
 }
 
 void CreateSnapshotPopup::OnActivate() {
-    _parts.input_field.ValueChanged.Subscribe(this, &CreateSnapshotPopup::OnInputChanged);
-    _parts.input_field.Submitted.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
-    _parts.confirm_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
-    _parts.cancel_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnCanceled);
-    _parts.input_field.SetTextSilently("");
-    OnInputChanged("");
+    input_field.ValueChanged.Subscribe(this, &CreateSnapshotPopup::OnInputChanged);
+    confirm_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnConfirmed);
+    cancel_button.Clicked.Subscribe(this, &CreateSnapshotPopup::OnCanceled);
+    OnInputChanged(input_field.GetText());
 }
 
 void CreateSnapshotPopup::OnDeactivate() {
-    _parts.input_field.ValueChanged.Unsubscribe(this);
-    _parts.input_field.Submitted.Unsubscribe(this);
-    _parts.confirm_button.Clicked.Unsubscribe(this);
-    _parts.cancel_button.Clicked.Unsubscribe(this);
+    input_field.ValueChanged.Unsubscribe(this);
+    confirm_button.Clicked.Unsubscribe(this);
+    cancel_button.Clicked.Unsubscribe(this);
 }
 
 void CreateSnapshotPopup::OnInputChanged(const std::string& text) {
     input_text = text;
-    _parts.confirm_button.SetInteractable(ValidateInput(text));
+    confirm_button.SetInteractable(ValidateInput(text));
 }
 
 void CreateSnapshotPopup::OnConfirmed() {

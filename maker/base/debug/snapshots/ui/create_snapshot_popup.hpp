@@ -23,6 +23,10 @@ public:
 
     explicit CreateSnapshotPopup(const Definition& parts);
 
+    engine::ui::TextField& input_field;
+    engine::ui::Button& cancel_button;
+    engine::ui::Button& confirm_button;
+
     static bool ValidateInput(std::string_view text);
 
     void OnActivate() override;
@@ -33,7 +37,6 @@ private:
     void OnConfirmed();
     void OnCanceled();
 
-    Definition _parts;
     /// The last text typed.
     std::string input_text;
 };

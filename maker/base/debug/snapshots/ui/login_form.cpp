@@ -13,10 +13,10 @@ constexpr engine::Seconds HIDE_DELAY = 0.5F;
 
 } // namespace
 
-LoginForm::LoginForm(const Definition& parts) : _parts(parts) {
-    const auto submit = [this] { engine::StartAsync(this, OnSubmitForm()); };
-    parts.login_button.Clicked.Subscribe(this, submit);
-    parts.password_input.Submitted.Subscribe(this, submit);
+LoginForm::LoginForm(const Definition& parts)
+    : username_input(parts.username_input), password_input(parts.password_input), login_button(parts.login_button),
+      info_message(parts.info_message) {
+    parts.login_button.Clicked.Subscribe(this, [this] { engine::StartAsync(this, OnSubmitForm()); });
 }
 
 void LoginForm::Show(const std::optional<SnapshotMessage>& message) {
@@ -27,7 +27,7 @@ void LoginForm::Show(const std::optional<SnapshotMessage>& message) {
 }
 
 void LoginForm::SetInfoText(std::string_view text, SnapshotMessage::Type type) {
-    ShowMessage(_parts.info_message, {std::string(text), type});
+    ShowMessage(info_message, {std::string(text), type});
 }
 
 void LoginForm::OnActivate() {
@@ -39,11 +39,12 @@ void LoginForm::OnActivate() {
 void LoginForm::OnDeactivate() {
     GameSnapshotController::NotAuthenticatedActionEvent.Unsubscribe(this);
     ResetInputFields();
+    ResetInfoText();
 }
 
 engine::Routine LoginForm::OnSubmitForm() {
-    const std::string username = _parts.username_input.GetText();
-    const std::string password = _parts.password_input.GetText();
+    const std::string username = username_input.GetText();
+    const std::string password = password_input.GetText();
     SetInfoText("Authenticating...", Info);
     if (!ValidateInput(username, password)) {
         SetInfoText("Username/password cannot be empty.", Error);
@@ -80,8 +81,8 @@ void LoginForm::OnNotAuthenticatedAction(const SnapshotMessage& message) {
 }
 
 void LoginForm::ResetInputFields() {
-    _parts.username_input.SetText("");
-    _parts.password_input.SetText("");
+    username_input.SetText("");
+    password_input.SetText("");
 }
 
 } // namespace quillora::debug

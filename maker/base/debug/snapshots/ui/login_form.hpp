@@ -18,6 +18,11 @@ public:
 
     explicit LoginForm(const Definition& parts);
 
+    engine::ui::TextField& username_input;
+    engine::ui::TextField& password_input;
+    engine::ui::Button& login_button;
+    engine::ui::Text& info_message;
+
     /// Shows the form, with the message if there is one.
     void Show(const std::optional<SnapshotMessage>& message = {});
     void SetInfoText(std::string_view text, SnapshotMessage::Type type);
@@ -32,8 +37,6 @@ private:
     void ResetInputFields();
     void ResetInfoText();
     void OnNotAuthenticatedAction(const SnapshotMessage& message);
-
-    Definition _parts;
 };
 
 } // namespace quillora::debug

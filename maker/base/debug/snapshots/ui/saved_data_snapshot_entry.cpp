@@ -19,7 +19,8 @@ std::string_view TrimSeparators(std::string_view name) {
 
 } // namespace
 
-SavedDataSnapshotEntry::SavedDataSnapshotEntry(const Definition& parts) : _parts(parts) {
+SavedDataSnapshotEntry::SavedDataSnapshotEntry(const Definition& parts)
+    : label(parts.label), load_button(parts.load_button), delete_button(parts.delete_button) {
     parts.load_button.Clicked.Subscribe(this, &SavedDataSnapshotEntry::OnClickLoad);
     parts.delete_button.Clicked.Subscribe(this, &SavedDataSnapshotEntry::OnClickDelete);
 }
@@ -35,10 +36,10 @@ SavedDataSnapshotEntry& SavedDataSnapshotEntry::Init(ContentSavedData& tab, cons
 
 void SavedDataSnapshotEntry::UpdateUI() {
     if (!snapshot) {
-        _parts.label.SetText("Failed loading entry. Provided snapshot data is null.");
+        label.SetText("Failed loading entry. Provided snapshot data is null.");
         return;
     }
-    _parts.label.SetText(
+    label.SetText(
         fmt::format("{} {}", snapshot->creation_date.Format("%Y-%m-%d %H:%M:%S"), TrimSeparators(snapshot->name)));
 }
 

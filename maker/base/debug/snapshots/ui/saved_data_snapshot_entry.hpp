@@ -19,6 +19,10 @@ public:
 
     explicit SavedDataSnapshotEntry(const Definition& parts);
 
+    engine::ui::Text& label;
+    engine::ui::Button& load_button;
+    engine::ui::Button& delete_button;
+
     SavedDataSnapshotEntry& Init(ContentSavedData& tab, const GameSnapshot& shown);
     void UpdateUI();
     const std::optional<GameSnapshot>& GetSnapshot() const { return snapshot; }
@@ -27,7 +31,6 @@ public:
     void OnClickDelete();
 
 private:
-    Definition _parts;
     /// The tab whose list holds the row, and outlives it.
     ContentSavedData* content = nullptr;
     std::optional<GameSnapshot> snapshot;
