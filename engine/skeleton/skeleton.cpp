@@ -71,6 +71,11 @@ void Skeleton::SetToSetupPose() {
     _isStale = true;
 }
 
+void Skeleton::SetSlotsToSetupPose() {
+    _hiddenSlots.assign(_hiddenSlots.size(), false);
+    _isStale = true;
+}
+
 void Skeleton::Advance(float seconds) {
     _tracks.Advance(seconds);
     _secondsSincePosed += seconds;

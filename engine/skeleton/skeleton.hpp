@@ -32,6 +32,8 @@ public:
     void SetSlotVisible(int slot, bool visible);
     /// Shows hidden slots again and stills the trailing bones.
     void SetToSetupPose();
+    /// Shows every slot again, leaving the bones where they are.
+    void SetSlotsToSetupPose();
 
     void Advance(float seconds);
     /// Tells it that the whole figure has moved, which the trailing bones feel.

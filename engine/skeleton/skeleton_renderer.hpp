@@ -38,6 +38,7 @@ public:
     void SetSlotVisible(std::string_view slot, bool visible);
     /// Shows hidden slots again and stills the trailing bones. What no animation keys is in its setup pose anyway.
     void SetToSetupPose() { _skeleton.SetToSetupPose(); }
+    void SetSlotsToSetupPose() { _skeleton.SetSlotsToSetupPose(); }
 
     /// The bone as it is posed now, in the node's space. An unknown name is logged and gives the root.
     Placement BonePlacement(std::string_view bone);

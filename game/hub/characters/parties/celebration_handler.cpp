@@ -72,7 +72,7 @@ CharControllerBase* CelebrationHandler::FillCustomSpot(CelebrationArea& area) co
 }
 
 void CelebrationHandler::EndCelebration(CelebrationArea& area) {
-    RoutineHandle& reset = _resetRoutines[&area];
+    RoutineHandle& reset = resetRoutine[&area];
     reset.Stop();
     if (area.IsResetDelayed()) {
         reset = area.StartRoutine(ClearSpotsLater(&area));

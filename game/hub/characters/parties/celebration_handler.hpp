@@ -28,7 +28,9 @@ private:
     IPomblesManager& _pomblesManager;
     const PombleList* _activePombles;
     PombleType _customPombleType;
-    std::map<const CelebrationArea*, engine::RoutineHandle> _resetRoutines;
+    /// The pending delayed reset of each area. With one for all, an area whose celebration ends within another's reset
+    /// delay would stop the other's reset, and the other's dancers would dance on for good with their spots taken.
+    std::map<const CelebrationArea*, engine::RoutineHandle> resetRoutine;
 };
 
 } // namespace lumbrook::hub
