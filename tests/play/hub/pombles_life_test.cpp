@@ -451,6 +451,29 @@ TEST_F(PomblesLife, ASecondMealServedWhileEatingIsTheOneThatShows) {
                   rig.FindSkin(CharacterSkinsConfig::GetFoodSkinName(FoodTypes::Strawberry))->pictures.size());
 }
 
+TEST_F(PomblesLife, TakingTheCellUnderAPositionNamesTheCellAlsoWhenThereIsNone) {
+    Enter({{.type = PinkyHeart, .adults = 1}});
+    auto& manager = The<PomblesManager>();
+    IGridSystem& grid = The<GridSystem>();
+    const Cell* free = grid.GetEmptyCell();
+    ASSERT_NE(free, nullptr);
+    Vec3 newPos{-1};
+    Vec2i cell{-1};
+    const Vec3 seat = grid.GetWorldPosition(free->position) + Vec3(0, 0.5F, 0);
+    EXPECT_TRUE(manager.TryUpdateOccupiedCell(seat, newPos, cell));
+    EXPECT_EQ(cell, free->position);
+    EXPECT_EQ(newPos, grid.GetWorldPosition(free->position, 0.5F));
+    EXPECT_TRUE(grid.TryGetCell(cell)->isOccupied);
+    manager.ClearGridPos(cell);
+
+    // Off the grid the answer is no, but the caller still learns which cell it asked about, and nothing else.
+    const Vec3 outside{1000, 0, 1000};
+    newPos = Vec3(-1);
+    EXPECT_FALSE(manager.TryUpdateOccupiedCell(outside, newPos, cell));
+    EXPECT_EQ(cell, grid.GetCellPosition(outside));
+    EXPECT_EQ(newPos, Vec3(-1));
+}
+
 TEST_F(PomblesLife, MoreSavedThanTheGridCanHoldIsWarnedOf) {
     Enter({{.type = PinkyHeart, .blobs = 300}});
     EXPECT_TRUE(test::WasLogged("Too many pombles: 300 /"));
