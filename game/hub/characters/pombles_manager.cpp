@@ -31,7 +31,8 @@ struct PomblesManager::Workers {
     Workers(PomblesManager& manager, const Definition& definition, const Services& given)
         : services(given), population(definition, services, manager), spawner(services, population),
           mergeHandler(manager, services, definition.matchScheme, population, spawner),
-          celebrationHandler(manager, population.Live(), services.mergeProgressData.TypesForProgression().back()) {
+          celebrationHandler(manager, population.Live(), services.mergeProgressData.TypesForProgression().back(),
+                             services.gridSystem) {
         population.ActivePomblesChanged.Subscribe(
             population, [this](const PombleList& live) { celebrationHandler.SetActivePombles(live); });
     }
