@@ -102,18 +102,22 @@ void CharControllerBase::RefreshChar() {
 }
 
 void CharControllerBase::Retire() {
+    // The callbacks of its walks, waits and slides would otherwise fire on the next character that the object becomes.
     _life.Renew();
-    SetCurrentIntention(IntentionType::None);
+    // A pooled object is updated no more: a state left running would keep its cell and its walk into the next life.
     _stateMachine.Stop();
     _state = State::Idle;
+    // Without this the cell it stood on or walked to stays reserved for good, and the area's grid loses a cell for
+    // every stashed or merged character.
     TryRemoveFromAreaGrid();
     _isToBeStashed = false;
 
+    // Brought back from the stash, it would otherwise come back half grown, half tinted, lifted off the ground, with an
+    // old bubble or ripple about it: a stashed character is released wherever its pop-up, tint or jump had got to.
     tween::Kill(GetNode());
     _tintTweener.Kill();
     GetNode().SetLocalScale(1);
     LowerBody();
-    HintController().ClearMergeStateEffects();
     TalkBubble().HideBubbleImmediate();
     _currentWaterBounds = {};
     StopWaterEffect();

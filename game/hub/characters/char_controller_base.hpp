@@ -88,7 +88,7 @@ public:
                       const bubbles::HubData& talkBubbleData);
     /// Makes a reused character over into its new kind.
     void RefreshChar();
-    /// Before it goes back there: it leaves its intention, its state and the grid.
+    /// Before it goes back to its pool: it leaves its state and the grid, and loses what is left of its looks.
     void Retire();
     /// Reads as none once this character is retired, even if the object serves for another.
     engine::Ref<CharControllerBase> Handle() { return {this, _life}; }

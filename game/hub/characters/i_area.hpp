@@ -32,8 +32,9 @@ class IArea {
 public:
     virtual ~IArea() = default;
 
-    /// Reserves the cell under the position; none outside the grid.
-    virtual std::optional<GridPlace> TryUpdateOccupiedCell(engine::Vec3 currentPos) = 0;
+    /// Reserves the cell under the position, which `cell` is set to in any case. False outside the grid or when the
+    /// cell cannot be reserved; `newPos` is set whenever the grid has the cell.
+    virtual bool TryUpdateOccupiedCell(engine::Vec3 currentPos, engine::Vec3& newPos, engine::Vec2i& cell) = 0;
     /// Reserves the target's cell, or a random one if that will not do, and frees `currentCell`.
     virtual GridPlace TryGetTargetPos(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
                                       engine::Vec3 targetPos, bool shouldBeEmpty) = 0;

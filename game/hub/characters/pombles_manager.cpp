@@ -30,8 +30,9 @@ bool IsRunningOutOf(const CharControllerBase& character, const Bounds& box, floa
 struct PomblesManager::Workers {
     Workers(PomblesManager& manager, const Definition& definition, const Services& given)
         : services(given), population(definition, services, manager), spawner(services, population),
-          mergeHandler(services, definition.matchScheme, population, spawner),
-          celebrationHandler(manager, population.Live(), services.mergeProgressData.TypesForProgression().back()) {
+          mergeHandler(manager, services, definition.matchScheme, population, spawner),
+          celebrationHandler(manager, population.Live(), services.mergeProgressData.TypesForProgression().back(),
+                             services.gridSystem) {
         population.ActivePomblesChanged.Subscribe(
             population, [this](const PombleList& live) { celebrationHandler.SetActivePombles(live); });
     }
@@ -52,15 +53,83 @@ void PomblesManager::Init(const Services& services) {
 }
 
 void PomblesManager::OnEnableManual(CharDragModule& dragModule) {
-    _workers->mergeHandler.Subscribe(dragModule);
+    dragModule.CharDragStarted.Subscribe(this, &PomblesManager::OnPombleDragStart);
+    dragModule.CharDragEnded.Subscribe(this, &PomblesManager::OnPombleDragStop);
+    dragModule.CharDragOverlapStarted.Subscribe(this, &PomblesManager::OnCharOverlapWithCharStart);
+    dragModule.CharDragOverlapEnded.Subscribe(this, &PomblesManager::OnCharOverlapWithCharEnd);
+    dragModule.CharDragged.Subscribe(this, &PomblesManager::OnDrag);
+    _workers->population.CreatePools();
 }
 
 void PomblesManager::OnDisableManual(CharDragModule& dragModule) {
-    _workers->mergeHandler.Unsubscribe(dragModule);
+    dragModule.CharDragStarted.Unsubscribe(this);
+    dragModule.CharDragEnded.Unsubscribe(this);
+    dragModule.CharDragOverlapStarted.Unsubscribe(this);
+    dragModule.CharDragOverlapEnded.Unsubscribe(this);
+    dragModule.CharDragged.Unsubscribe(this);
+}
+
+void PomblesManager::OnPombleDragStart(CharControllerBase& character) {
+    _workers->mergeHandler.OnPombleDragStart(character);
+}
+
+void PomblesManager::OnPombleDragStop(CharControllerBase& character) {
+    _workers->mergeHandler.OnPombleDragStop(character);
+}
+
+void PomblesManager::OnCharOverlapWithCharStart(CharControllerBase& dragged, CharControllerBase& overlapped) {
+    _workers->mergeHandler.OnCharOverlapWithCharStart(dragged, overlapped);
+}
+
+void PomblesManager::OnCharOverlapWithCharEnd(CharControllerBase& dragged, CharControllerBase& overlapped) {
+    _workers->mergeHandler.OnCharOverlapWithCharEnd(dragged, overlapped);
+}
+
+void PomblesManager::OnDrag(CharControllerBase& character, Vec2 screenPosition) {
+    _workers->mergeHandler.OnDrag(character, screenPosition);
 }
 
 void PomblesManager::SpawnPombles() {
-    _workers->population.SpawnSaved();
+    _workers->population.SpawnSaved([this] { UpdateAllCollectedFlag(); });
+}
+
+CharController& PomblesManager::SpawnAdult(PombleType type, Vec3 position) {
+    return _workers->population.SpawnAdult(type, position);
+}
+
+BlobCharController& PomblesManager::SpawnCharBlob(PombleType type, Vec3 position, bool isTinted) {
+    return _workers->population.SpawnCharBlob(type, position, isTinted);
+}
+
+BlobCharController& PomblesManager::SpawnNewCharBlob(PombleType type, Vec3 position) {
+    return _workers->spawner.SpawnNewCharBlob(type, position);
+}
+
+CharController& PomblesManager::SpawnNewAdult(PombleType type, Vec3 position) {
+    return _workers->spawner.SpawnNewAdult(type, position);
+}
+
+void PomblesManager::TryStashInvisiblePombles() {
+    _workers->population.TryStashInvisiblePombles();
+}
+
+bool PomblesManager::TryStashPomble(CharControllerBase* character) {
+    return _workers->population.TryStashPomble(character);
+}
+
+void PomblesManager::ReturnPombleFromStash() {
+    _workers->population.ReturnPombleFromStash();
+}
+
+void PomblesManager::SpawnEnergyTrail(PombleType type, Vec3 start) {
+    _workers->spawner.SpawnEnergyTrail(type, start);
+}
+
+void PomblesManager::AccumulateEnergy(PombleType type) const {
+    _workers->spawner.AccumulateEnergy(type);
+}
+
+void PomblesManager::UpdateAllCollectedFlag() {
     _workers->spawner.UpdateAllCollectedFlag();
 }
 
@@ -151,6 +220,8 @@ void PomblesManager::ClearPomblesFromOccupiableObject(const OccupiableObject& ob
         {position.x + DEFAULT_TOY_BOUNDS_X / 2, DEFAULT_TOY_BOUNDS_Y / 2, position.z + CLEARED_BEHIND_OBJECT}};
     for (CharControllerBase* character : PomblesDetector::FindPomblesInBounds(Pombles(), box)) {
         const float side = character->Position().x > position.x ? 1 : -1;
+        // One the player holds stays in the hand: set idle and sent running, it would leave the finger and its drag
+        // would end without a drop, with its cell never given back.
         if (character->GetOccupiedObjectByChar() || character->CurrentState() == CharState::Drag ||
             IsRunningOutOf(*character, box, side)) {
             continue;
@@ -164,12 +235,13 @@ void PomblesManager::ClearPomblesFromOccupiableObject(const OccupiableObject& ob
     }
 }
 
-std::optional<GridPlace> PomblesManager::TryUpdateOccupiedCell(Vec3 currentPos) {
-    const Vec2i cell = Grid().GetCellPosition(currentPos);
-    if (!Grid().TrySetCellState(cell, true)) {
-        return {};
+bool PomblesManager::TryUpdateOccupiedCell(Vec3 currentPos, Vec3& newPos, Vec2i& cell) {
+    cell = Grid().GetCellPosition(currentPos);
+    if (!Grid().TryGetCell(cell)) {
+        return false;
     }
-    return GridPlace{Grid().GetWorldPosition(cell, currentPos.y), cell};
+    newPos = Grid().GetWorldPosition(cell, currentPos.y);
+    return Grid().TrySetCellState(cell, true);
 }
 
 GridPlace PomblesManager::TryGetTargetPos(std::optional<Vec2i> currentCell, Vec3 currentPos, Vec3 targetPos,
@@ -206,7 +278,8 @@ GridPlace PomblesManager::ChooseTarget(std::optional<Vec2i> currentCell, Vec3 cu
 std::optional<GridPath> PomblesManager::TryGetTargetPath(std::optional<Vec2i> /*currentCell*/, Vec3 currentPos,
                                                          Vec3 targetPos, bool /*shouldBeEmpty*/,
                                                          const WalkRules& rules) const {
-    // The path lies on the ground, also for one that sets off from a seat.
+    // The path lies on the ground, also for one that sets off from a seat: searched at the seat's height, every point
+    // of the path would hang in the air at that height, and the character would walk off the toy through thin air.
     const auto calculate = [&] {
         return Grid().TryCalculatePath(currentPos, targetPos, 0, rules.restrictedTargetCellTypes,
                                        rules.restrictedWalkCellTypes);

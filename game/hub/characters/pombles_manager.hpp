@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/pool.hpp"
 #include "engine/scene/component.hpp"
+#include "game/foundation/sound/customizable_sound.hpp"
 #include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/characters/i_area.hpp"
 #include "game/hub/characters/i_pombles_manager.hpp"
@@ -23,6 +25,15 @@ class CelebrationArea;
 class CharController;
 class ISequenceManager;
 class OccupiableObjectsMediator;
+class Population;
+class PombleSpawner;
+class MergeHandler;
+
+/// A character that is counted and saved, but has no object for now.
+struct StashedPombleData {
+    PombleType pombleType{};
+    CharType charType{};
+};
 
 /// Owns the characters of a hub area: it brings the saved ones to life, hatches and merges them, calls them to
 /// parties, and tells them where they may walk.
@@ -83,6 +94,28 @@ public:
     void StartCelebrationInArea(CelebrationArea& area);
     void StopCelebrationInArea(CelebrationArea& area);
 
+    /// The drag module's events while the manager is enabled.
+    void OnPombleDragStart(CharControllerBase& character);
+    void OnPombleDragStop(CharControllerBase& character);
+    void OnCharOverlapWithCharStart(CharControllerBase& dragged, CharControllerBase& overlapped);
+    void OnCharOverlapWithCharEnd(CharControllerBase& dragged, CharControllerBase& overlapped);
+    void OnDrag(CharControllerBase& character, engine::Vec2 screenPosition);
+
+    CharController& SpawnAdult(PombleType type, engine::Vec3 position);
+    /// It sets off at once, and so does whoever stands in its place.
+    BlobCharController& SpawnCharBlob(PombleType type, engine::Vec3 position, bool isTinted);
+    /// With a fanfare, counted in the saved data.
+    BlobCharController& SpawnNewCharBlob(PombleType type, engine::Vec3 position);
+    CharController& SpawnNewAdult(PombleType type, engine::Vec3 position);
+    /// Chooses the surplus; each of them is stashed as soon as it is out of sight.
+    void TryStashInvisiblePombles();
+    /// False for one that is on screen.
+    bool TryStashPomble(CharControllerBase* character);
+    void ReturnPombleFromStash();
+    void SpawnEnergyTrail(PombleType type, engine::Vec3 start);
+    void AccumulateEnergy(PombleType type) const;
+    void UpdateAllCollectedFlag();
+
     /// The live and the stashed.
     int PomblesCount() const;
     /// The line to the battery for hatches and merges; there is one from `Init` on.
@@ -99,7 +132,7 @@ public:
     engine::Vec3 GetRandomNonRestrictedOffscreenGridPosition() const override;
     void ClearPomblesFromOccupiableObject(const OccupiableObject& object) override;
 
-    std::optional<GridPlace> TryUpdateOccupiedCell(engine::Vec3 currentPos) override;
+    bool TryUpdateOccupiedCell(engine::Vec3 currentPos, engine::Vec3& newPos, engine::Vec2i& cell) override;
     GridPlace TryGetTargetPos(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos, engine::Vec3 targetPos,
                               bool shouldBeEmpty) override;
     GridPlace TryGetRandomTargetPos(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos,
@@ -115,12 +148,23 @@ public:
 
 private:
     struct Workers;
+    friend class Population;
+    friend class MergeHandler;
 
     IGridSystem& Grid() const;
     GridPlace ChooseTarget(std::optional<engine::Vec2i> currentCell, engine::Vec3 currentPos, engine::Vec2i wanted,
                            bool shouldBeEmpty, bool reserve);
 
     Definition _definition;
+    /// In the order they were taken from the pools, or as stashing sorted them.
+    PombleList activePombles;
+    std::vector<StashedPombleData> stashedPombles;
+    /// Made by the pools and not live: kept for the books only.
+    PombleList pooledPombles;
+    engine::Pool<BlobCharController> blobPool;
+    engine::Pool<CharController> adultPool;
+    /// The looping sound of a possible merge, while it plays.
+    CustomizableSound mergeHintSound;
     std::unique_ptr<Workers> _workers;
 };
 

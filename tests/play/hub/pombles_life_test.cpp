@@ -2,6 +2,7 @@
 #include "game/foundation/shared/character_skins_config.hpp"
 #include "game/hub/characters/blob_char_controller.hpp"
 #include "game/hub/characters/intentions/actor_intention_base.hpp"
+#include "game/hub/characters/talk/talk_bubble.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/toys/gift_box.hpp"
 #include "game/hub/toys/toy_data.hpp"
@@ -455,6 +456,54 @@ TEST_F(PomblesLife, ASecondMealServedWhileEatingIsTheOneThatShows) {
     EXPECT_EQ(worn.pictures.size(),
               rig.FindSkin(CharacterSkinsConfig::GetSkinName(PinkyHeart))->pictures.size() +
                   rig.FindSkin(CharacterSkinsConfig::GetFoodSkinName(FoodTypes::Strawberry))->pictures.size());
+}
+
+TEST_F(PomblesLife, TakingTheCellUnderAPositionNamesTheCellAlsoWhenThereIsNone) {
+    Enter({{.type = PinkyHeart, .adults = 1}});
+    auto& manager = The<PomblesManager>();
+    IGridSystem& grid = The<GridSystem>();
+    const Cell* free = grid.GetEmptyCell();
+    ASSERT_NE(free, nullptr);
+    Vec3 newPos{-1};
+    Vec2i cell{-1};
+    const Vec3 seat = grid.GetWorldPosition(free->position) + Vec3(0, 0.5F, 0);
+    EXPECT_TRUE(manager.TryUpdateOccupiedCell(seat, newPos, cell));
+    EXPECT_EQ(cell, free->position);
+    EXPECT_EQ(newPos, grid.GetWorldPosition(free->position, 0.5F));
+    EXPECT_TRUE(grid.TryGetCell(cell)->isOccupied);
+    manager.ClearGridPos(cell);
+
+    // Off the grid the answer is no, but the caller still learns which cell it asked about, and nothing else.
+    const Vec3 outside{1000, 0, 1000};
+    newPos = Vec3(-1);
+    EXPECT_FALSE(manager.TryUpdateOccupiedCell(outside, newPos, cell));
+    EXPECT_EQ(cell, grid.GetCellPosition(outside));
+    EXPECT_EQ(newPos, Vec3(-1));
+}
+
+TEST_F(PomblesLife, ABubbleShownAgainHidesItsDurationAndDelayAfterTheNewerShow) {
+    Enter({{.type = PinkyHeart, .adults = 1}});
+    CharControllerBase& talker = *Live()[0];
+    Place(talker, 0);
+    TalkBubble& bubble = talker.TalkBubble();
+    const Node& pivot = *bubble.GetNode().Find("Bubble");
+    const auto isHidden = [&] { return !pivot.IsActiveSelf(); };
+
+    bubble.ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::Heart, 1);
+    _app.Wait(0.8F);
+    bubble.ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::EmotionHappy, 1, 0.5F);
+    _app.Wait(0.3F);
+    EXPECT_LT(pivot.LocalScale().x, 0.01F) << "still waiting out its delay";
+    // The first show's hide was due long ago; the second one's is due at 1.5 s.
+    _app.Wait(1.1F);
+    EXPECT_EQ(pivot.LocalScale().x, 1);
+    EXPECT_TRUE(_app.WaitUntil(isHidden, 1.5F));
+
+    // With no duration given, the default one holds.
+    bubble.ShowGenericPositiveBubble(BubbleBaseType::Think);
+    _app.Wait(TalkBubble::DEFAULT_BUBBLE_DURATION - 0.1F);
+    EXPECT_EQ(pivot.LocalScale().x, 1);
+    EXPECT_TRUE(_app.WaitUntil(isHidden, 1.5F));
 }
 
 TEST_F(PomblesLife, MoreSavedThanTheGridCanHoldIsWarnedOf) {

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float DISTANCE_FROM_GIFT = 1;
 constexpr Seconds SLIDE_TIME = 0.1F;
 
 } // namespace
@@ -29,7 +28,7 @@ void TryOpenGiftIdleIntention::OnStateChange(IState* /*currentState*/, IState* /
         Finish();
     } else if (!_character.IsIdle()) {
         return;
-    } else if (DistanceTo(_posAtGift) <= MIN_DISTANCE) {
+    } else if (DistanceTo(_posAtGift) <= minDistance) {
         StartAnimation();
     } else {
         GoToGift();
@@ -52,8 +51,8 @@ void TryOpenGiftIdleIntention::GoToGift() {
 }
 
 std::optional<Vec3> TryOpenGiftIdleIntention::TryGetPlace() const {
-    const float sign = _selectedDirection == Directions::Right ? 1 : -1;
-    const Vec3 place = _value->GetNode().Position() * Vec3(1, 0, 1) + DISTANCE_FROM_GIFT * Normalized(Vec3(sign, 0, 1));
+    const Vec3 direction = _selectedDirection == Directions::Right ? rightDirection : leftDirection;
+    const Vec3 place = _value->GetNode().Position() * Vec3(1, 0, 1) + distanceFromGift * direction;
     const Cell* cell = _gridSystem.TryGetCell(_gridSystem.GetCellPosition(place));
     if (!cell || cell->isOccupied) {
         return std::nullopt;

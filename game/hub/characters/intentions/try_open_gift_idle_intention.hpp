@@ -11,7 +11,10 @@ class GiftBoxBase;
 /// An adult steps up beside a closed gift box, tugs at it in vain, and gives up.
 class TryOpenGiftIdleIntention final : public IntentionBase<engine::Ref<GiftBoxBase>> {
 public:
-    static constexpr float MIN_DISTANCE = 0.3F;
+    /// Near enough to the place to tug at the box.
+    static constexpr float minDistance = 0.3F;
+    /// How far from the box it stands.
+    static constexpr float distanceFromGift = 1;
 
     using IntentionBase::IntentionBase;
 
@@ -35,6 +38,8 @@ private:
     /// Gives up once the attempt has played.
     void EndIntention(engine::Seconds seconds);
 
+    const engine::Vec3 leftDirection = engine::Normalized(engine::Vec3(-1, 0, 1));
+    const engine::Vec3 rightDirection = engine::Normalized(engine::Vec3(1, 0, 1));
     engine::Vec3 _posAtGift{0};
     /// The side of the box on which it stands.
     Directions _selectedDirection = Directions::Left;

@@ -29,22 +29,6 @@ bool SitsOnItsSeat(const CharControllerBase& character) {
 
 } // namespace
 
-void MergeHandler::Subscribe(CharDragModule& dragModule) {
-    dragModule.CharDragStarted.Subscribe(this, &MergeHandler::OnPombleDragStart);
-    dragModule.CharDragged.Subscribe(this, &MergeHandler::OnDrag);
-    dragModule.CharDragEnded.Subscribe(this, &MergeHandler::OnPombleDragStop);
-    dragModule.CharDragOverlapStarted.Subscribe(this, &MergeHandler::OnCharOverlapWithCharStart);
-    dragModule.CharDragOverlapEnded.Subscribe(this, &MergeHandler::OnCharOverlapWithCharEnd);
-}
-
-void MergeHandler::Unsubscribe(CharDragModule& dragModule) {
-    dragModule.CharDragStarted.Unsubscribe(this);
-    dragModule.CharDragged.Unsubscribe(this);
-    dragModule.CharDragEnded.Unsubscribe(this);
-    dragModule.CharDragOverlapStarted.Unsubscribe(this);
-    dragModule.CharDragOverlapEnded.Unsubscribe(this);
-}
-
 void MergeHandler::OnPombleDragStart(CharControllerBase& dragged) {
     if (_population.IsLive(dragged)) {
         ShowPartnersOf(dragged);
@@ -77,8 +61,8 @@ void MergeHandler::OnCharOverlapWithCharStart(CharControllerBase& dragged, CharC
     if (!dragged.CanMergePombles(overlapped)) {
         return;
     }
-    if (!_mergeHintSound) {
-        _mergeHintSound = PlayCustomizableSound(HubSound::MergeAvailable).SetLooping(true);
+    if (!_manager.mergeHintSound) {
+        _manager.mergeHintSound = PlayCustomizableSound(HubSound::MergeAvailable).SetLooping(true);
     }
     dragged.OnMergeOverlapStart(true);
     overlapped.OnMergeOverlapStart(false);
@@ -107,7 +91,7 @@ void MergeHandler::ShowPartnersOf(const CharControllerBase& dragged) {
 }
 
 void MergeHandler::StopMergeHintSound() {
-    std::exchange(_mergeHintSound, {}).Stop();
+    std::exchange(_manager.mergeHintSound, {}).Stop();
 }
 
 bool MergeHandler::MergePombles(CharControllerBase& dragged, CharControllerBase& overlapped,
@@ -148,12 +132,12 @@ void MergeHandler::MergeBlobs(CharControllerBase& dragged, CharControllerBase& o
     FlyInto(dragged, overlapped,
             [this, type, &overlapped, onAdultSpawned = std::move(onAdultSpawned), onComplete = std::move(onComplete)] {
                 CharsData().RemoveBlobs(std::array{type, type});
-                CharControllerBase& adult = _spawner.SpawnNewAdult(type, overlapped.Position());
+                CharControllerBase& adult = _manager.SpawnNewAdult(type, overlapped.Position());
                 onAdultSpawned(overlapped, adult);
                 _population.Release(overlapped);
                 _population.UpdateGridSize();
                 onComplete(MergeResult::AdultSpawned);
-                _population.ReturnPombleFromStash();
+                _manager.ReturnPombleFromStash();
             });
     overlapped.StopTweensAndDisableCollider();
     overlapped.PlayMergeSequence();
@@ -171,7 +155,7 @@ bool MergeHandler::TryMergeAdults(CharControllerBase& dragged, CharControllerBas
         CharsData().RemoveAdult(type);
         if (!isParty) {
             TrackingManager::TryTrackNewBlob(*result, true);
-            _spawner.SpawnNewCharBlob(*result, BirthplaceBeside(overlapped));
+            _manager.SpawnNewCharBlob(*result, BirthplaceBeside(overlapped));
         }
         onComplete(isParty ? MergeResult::ActivatedParty : MergeResult::BlobSpawned);
     });

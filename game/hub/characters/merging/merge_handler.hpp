@@ -13,21 +13,21 @@ class MergeHandler final : public engine::Tracked {
 public:
     using Completion = std::function<void(MergeResult)>;
 
-    MergeHandler(const PomblesManager::Services& services, const MatchSchemeData& matchScheme, Population& population,
-                 PombleSpawner& spawner)
-        : _services(services), _matchScheme(matchScheme), _population(population), _spawner(spawner) {}
+    MergeHandler(PomblesManager& manager, const PomblesManager::Services& services, const MatchSchemeData& matchScheme,
+                 Population& population, PombleSpawner& spawner)
+        : _manager(manager), _services(services), _matchScheme(matchScheme), _population(population),
+          _spawner(spawner) {}
 
-    void Subscribe(CharDragModule& dragModule);
-    void Unsubscribe(CharDragModule& dragModule);
     bool MergePombles(CharControllerBase& dragged, CharControllerBase& overlapped,
                       CharStageChangeCallback onAdultSpawned, Completion onComplete);
 
-private:
     void OnPombleDragStart(CharControllerBase& dragged);
     void OnDrag(CharControllerBase& dragged, engine::Vec2 screenPosition);
     void OnPombleDragStop(CharControllerBase& dragged);
     void OnCharOverlapWithCharStart(CharControllerBase& dragged, CharControllerBase& overlapped);
     void OnCharOverlapWithCharEnd(CharControllerBase& dragged, CharControllerBase& overlapped);
+
+private:
     void ShowPartnersOf(const CharControllerBase& dragged);
     void StopMergeHintSound();
 
@@ -38,11 +38,11 @@ private:
     bool TryMergeAdults(CharControllerBase& dragged, CharControllerBase& overlapped, Completion onComplete);
     engine::Vec3 BirthplaceBeside(const CharControllerBase& parent) const;
 
+    PomblesManager& _manager;
     const PomblesManager::Services& _services;
     const MatchSchemeData& _matchScheme;
     Population& _population;
     PombleSpawner& _spawner;
-    CustomizableSound _mergeHintSound;
 };
 
 } // namespace lumbrook::hub

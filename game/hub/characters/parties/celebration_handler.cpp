@@ -72,7 +72,7 @@ CharControllerBase* CelebrationHandler::FillCustomSpot(CelebrationArea& area) co
 }
 
 void CelebrationHandler::EndCelebration(CelebrationArea& area) {
-    RoutineHandle& reset = _resetRoutines[&area];
+    RoutineHandle& reset = resetRoutine[&area];
     reset.Stop();
     if (area.IsResetDelayed()) {
         reset = area.StartRoutine(ClearSpotsLater(&area));
@@ -93,8 +93,10 @@ void CelebrationHandler::ClearSpots(CelebrationArea& area) {
         }
     }
     if (CharControllerBase* star = area.CustomSpot() ? Vacate(*area.CustomSpot()) : nullptr) {
-        // It takes the cell where it lands, and leaves the one by the disco ball to the others.
-        _pomblesManager.SetPombleWalkTargetPos(*star, _pomblesManager.GetRandomNonRestrictedOffscreenGridPosition());
+        // It takes the cell where it lands, and leaves the one by the disco ball to the others; moved without the
+        // manager, it would keep that cell reserved for good.
+        const Vec3 landing = _gridSystem.GetWorldPosition(_gridSystem.GetRandomNonRestrictedOffScreenCellPosition());
+        _pomblesManager.SetPombleWalkTargetPos(*star, landing);
         star->SetCurrentIntention(IntentionType::None);
     }
 }

@@ -3,6 +3,7 @@
 #include "game/foundation/shared/enums.hpp"
 #include "game/hub/characters/i_pombles_manager.hpp"
 #include "game/hub/characters/parties/celebration_area.hpp"
+#include "game/hub/world/grid/i_grid_system.hpp"
 
 #include <map>
 
@@ -12,8 +13,10 @@ namespace lumbrook::hub {
 class CelebrationHandler {
 public:
     /// An adult of `customPombleType` gets the seat on the disco ball.
-    CelebrationHandler(IPomblesManager& pomblesManager, const PombleList& activePombles, PombleType customPombleType)
-        : _pomblesManager(pomblesManager), _activePombles(&activePombles), _customPombleType(customPombleType) {}
+    CelebrationHandler(IPomblesManager& pomblesManager, const PombleList& activePombles, PombleType customPombleType,
+                       IGridSystem& gridSystem)
+        : _pomblesManager(pomblesManager), _activePombles(&activePombles), _customPombleType(customPombleType),
+          _gridSystem(gridSystem) {}
 
     /// The live characters, handed again whenever they change.
     void SetActivePombles(const PombleList& activePombles) { _activePombles = &activePombles; }
@@ -28,7 +31,10 @@ private:
     IPomblesManager& _pomblesManager;
     const PombleList* _activePombles;
     PombleType _customPombleType;
-    std::map<const CelebrationArea*, engine::RoutineHandle> _resetRoutines;
+    IGridSystem& _gridSystem;
+    /// The pending delayed reset of each area. With one for all, an area whose celebration ends within another's reset
+    /// delay would stop the other's reset, and the other's dancers would dance on for good with their spots taken.
+    std::map<const CelebrationArea*, engine::RoutineHandle> resetRoutine;
 };
 
 } // namespace lumbrook::hub

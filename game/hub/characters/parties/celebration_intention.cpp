@@ -17,27 +17,8 @@ namespace {
 
 constexpr Seconds DISCO_BALL_DANCE_DELAY = 5;
 
-constexpr std::array GLOWSTICKS_LEFT_HAND{GlowstickGreenLeft, GlowstickPurpleLeft, GlowstickRedLeft,
-                                          GlowstickYellowLeft};
-constexpr std::array GLOWSTICKS_RIGHT_HAND{GlowstickGreenRight, GlowstickPurpleRight, GlowstickRedRight,
-                                           GlowstickYellowRight};
-constexpr std::array BALLOONS_LEFT_HAND{BalloonBlueLeft, BalloonPinkLeft, BalloonYellowLeft};
-constexpr std::array BALLOONS_RIGHT_HAND{BalloonBlueRight, BalloonPinkRight, BalloonYellowRight};
-
-struct Dance {
-    CharAnimations animation;
-    /// Which glowsticks it swings.
-    bool leftHand = false;
-    bool rightHand = false;
-};
-constexpr std::array<Dance, CelebrationIntention::TOTAL_ADULT_DANCE_ANIMS_COUNT> DANCES{{{Dance1, true, true},
-                                                                                         {Dance2, true, true},
-                                                                                         {Dance3, true, true},
-                                                                                         {Dance4},
-                                                                                         {Dance5, true, true},
-                                                                                         {Dance6, true},
-                                                                                         {Dance7},
-                                                                                         {Dance8, true}}};
+constexpr std::array<CharAnimations, CelebrationIntention::TOTAL_ADULT_DANCE_ANIMS_COUNT> DANCES{
+    Dance1, Dance2, Dance3, Dance4, Dance5, Dance6, Dance7, Dance8};
 
 } // namespace
 
@@ -119,6 +100,7 @@ void CelebrationIntention::RideDiscoBall() {
         animator.ClearTrackAndResetPose(CharAnimationTracks::Full);
         animator.PlayAnimation(DiscoBallSit01);
         animator.QueueLoop(DiscoBallSit02).SetMixDuration(DISCO_BALL_DANCE_MIX);
+        animator.SpineRenderer().SetSlotsToSetupPose();
         PlayCharacterSound(CharacterSounds::AdultShout, 1);
     }
     _character.SetPosition(_value->Position() - Vec3(0, 0, DISCO_BALL_POS_Z_OFFSET));
@@ -128,13 +110,13 @@ void CelebrationIntention::PutOnPartyItems() {
     if (!_isCustomSkinApplied) {
         return;
     }
-    _character.SetCustomPartyClothSkin(Random::Pick(ValuesOf<CharPartyCloth>()), true, false);
+    _character.SetCustomPartyClothSkin(Random::Pick(partyClothes), true, false);
     if (!_character.IsAdult() || Random::Chance(GLOWSTICKS_SKIN_APPLY_CHANCE)) {
-        _character.SetCustomItemSkin(Random::Pick(GLOWSTICKS_LEFT_HAND), true);
-        _character.SetCustomItemSkin(Random::Pick(GLOWSTICKS_RIGHT_HAND), true);
+        _character.SetCustomItemSkin(Random::Pick(glowsticksLeftHand), true);
+        _character.SetCustomItemSkin(Random::Pick(glowsticksRightHand), true);
     } else {
         _character.SetCustomItemSkin(
-            Random::Pick(_moveDirection == Directions::Right ? BALLOONS_RIGHT_HAND : BALLOONS_LEFT_HAND), true);
+            Random::Pick(_moveDirection == Directions::Right ? balloonsRightHand : balloonsLeftHand), true);
     }
 }
 
@@ -150,19 +132,25 @@ void CelebrationIntention::PlayCelebrateAnimation() {
 }
 
 void CelebrationIntention::PlayRandomDance() {
-    const Dance& dance = DANCES.at(
+    const CharAnimations dance = DANCES.at(
         Random::Range(0, _character.IsAdult() ? TOTAL_ADULT_DANCE_ANIMS_COUNT : TOTAL_BLOB_DANCE_ANIMS_COUNT));
-    _character.Animator().FadeOutBody();
-    _character.Animator().PlayLoop(dance.animation);
+    CharSpineAnimator& animator = _character.Animator();
+    animator.FadeOut(CharAnimationTracks::Full);
+    if (_character.IsAdult()) {
+        animator.PlayLoop(dance);
+        animator.SpineRenderer().SetSlotsToSetupPose();
+    } else {
+        animator.FadeOut(CharAnimationTracks::Movement);
+        animator.QueueLoop(dance);
+    }
     // Only a dressed dancer holds glowsticks.
     if (!_isCustomSkinApplied) {
         return;
     }
-    if (dance.leftHand) {
-        _character.PlayGlowsticksEffect(Directions::Left);
-    }
-    if (dance.rightHand) {
-        _character.PlayGlowsticksEffect(Directions::Right);
+    if (const auto hands = animationsWithGlowsticks.find(dance); hands != animationsWithGlowsticks.end()) {
+        for (const Directions hand : hands->second) {
+            _character.PlayGlowsticksEffect(hand);
+        }
     }
 }
 

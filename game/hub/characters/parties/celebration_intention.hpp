@@ -2,6 +2,7 @@
 
 #include "game/foundation/shared/enums.hpp"
 #include "game/foundation/sound/sound_keys.hpp"
+#include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/characters/intentions/intention_base.hpp"
 
 namespace lumbrook::hub {
@@ -57,6 +58,24 @@ private:
     bool _isDancing = false;
     /// The side of its spot from which it comes.
     Directions _moveDirection = Directions::Left;
+
+    const std::vector<CharPartyCloth> partyClothes = engine::ValuesOf<CharPartyCloth>();
+    const std::vector<ItemTypes> glowsticksLeftHand{ItemTypes::GlowstickGreenLeft, ItemTypes::GlowstickPurpleLeft,
+                                                    ItemTypes::GlowstickRedLeft, ItemTypes::GlowstickYellowLeft};
+    const std::vector<ItemTypes> glowsticksRightHand{ItemTypes::GlowstickGreenRight, ItemTypes::GlowstickPurpleRight,
+                                                     ItemTypes::GlowstickRedRight, ItemTypes::GlowstickYellowRight};
+    const std::vector<ItemTypes> balloonsLeftHand{ItemTypes::BalloonBlueLeft, ItemTypes::BalloonPinkLeft,
+                                                  ItemTypes::BalloonYellowLeft};
+    const std::vector<ItemTypes> balloonsRightHand{ItemTypes::BalloonBlueRight, ItemTypes::BalloonPinkRight,
+                                                   ItemTypes::BalloonYellowRight};
+    /// The hands whose glowsticks glow in each dance.
+    const std::map<CharAnimations, std::vector<Directions>> animationsWithGlowsticks{
+        {CharAnimations::Dance1, {Directions::Left, Directions::Right}},
+        {CharAnimations::Dance2, {Directions::Left, Directions::Right}},
+        {CharAnimations::Dance3, {Directions::Left, Directions::Right}},
+        {CharAnimations::Dance5, {Directions::Left, Directions::Right}},
+        {CharAnimations::Dance6, {Directions::Left}},
+        {CharAnimations::Dance8, {Directions::Left}}};
 };
 
 } // namespace lumbrook::hub

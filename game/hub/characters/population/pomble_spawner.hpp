@@ -24,10 +24,11 @@ public:
     void SetAllAdultsUnlocked(bool isUnlocked) { _isAllAdultsUnlocked = isUnlocked; }
     hub::EnergyUpdateHandler& EnergyUpdateHandler() { return _energyUpdateHandler; }
 
-private:
-    void PopUp(CharControllerBase& character, float startScale, engine::Seconds duration);
     void SpawnEnergyTrail(PombleType type, engine::Vec3 start);
     void AccumulateEnergy(PombleType type) const;
+
+private:
+    void PopUp(CharControllerBase& character, float startScale, engine::Seconds duration);
 
     const PomblesManager::Services& _services;
     Population& _population;

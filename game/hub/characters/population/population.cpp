@@ -6,6 +6,7 @@
 #include "game/foundation/shared/characters_data.hpp"
 #include "game/hub/characters/blob_char_controller.hpp"
 #include "game/hub/characters/char_controller.hpp"
+#include "game/hub/characters/merging/merge_hint_controller.hpp"
 #include "game/hub/characters/population/pombles_detector.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
 
@@ -24,10 +25,15 @@ constexpr std::size_t POOL_DEFAULT_CAPACITY = 10;
 } // namespace
 
 Population::Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
-                       IPomblesManager& pomblesManager)
-    : _definition(definition), _services(services), _pomblesManager(pomblesManager),
-      _blobPool(PoolOf<BlobCharController>(definition.blobTemplate, definition.charsContainer)),
-      _adultPool(PoolOf<CharController>(definition.charTemplate, definition.charsContainer)) {}
+                       PomblesManager& pomblesManager)
+    : _definition(definition), _services(services), _manager(pomblesManager) {}
+
+void Population::CreatePools() {
+    _manager.stashedPombles.clear();
+    _manager.pooledPombles.clear();
+    _manager.blobPool = PoolOf<BlobCharController>(_definition.blobTemplate, _definition.charsContainer);
+    _manager.adultPool = PoolOf<CharController>(_definition.charTemplate, _definition.charsContainer);
+}
 
 template <class T>
 Pool<T> Population::PoolOf(std::function<T&(Node&)> build, Node& container) {
@@ -43,7 +49,7 @@ template <class T>
 T& Population::OnCreatePooled(T& character) {
     character.GetNode().SetName(fmt::format("Unused pool char ({})", character.CharType()));
     FaceCamera(character);
-    _pooledPombles.push_back(&character);
+    _manager.pooledPombles.push_back(&character);
     return character;
 }
 
@@ -51,17 +57,17 @@ void Population::OnTakeFromPool(CharControllerBase& character) {
     character.GetNode().SetActive(true);
     FaceCamera(character);
     character.EnableInteractableCollider();
-    std::erase(_pooledPombles, &character);
+    std::erase(_manager.pooledPombles, &character);
 }
 
 void Population::OnReleaseToPool(CharControllerBase& character) {
     character.GetNode().SetActive(false);
-    _pooledPombles.push_back(&character);
+    _manager.pooledPombles.push_back(&character);
 }
 
 void Population::OnDestroyPooled(CharControllerBase& character) {
-    std::erase(_pooledPombles, &character);
-    std::erase(_activePombles, &character);
+    std::erase(_manager.pooledPombles, &character);
+    std::erase(_manager.activePombles, &character);
     character.GetNode().Destroy();
 }
 
@@ -74,14 +80,14 @@ CharacterThresholdInfo Population::GetSameCharacterLimit(int characterCount) {
 }
 
 bool Population::IsLive(const CharControllerBase& character) const {
-    return std::ranges::count(_activePombles, &character) > 0;
+    return std::ranges::count(_manager.activePombles, &character) > 0;
 }
 
 bool Population::IsHeld(const CharControllerBase& character) const {
     return std::ranges::count(_held, &character) > 0;
 }
 
-void Population::SpawnSaved() {
+void Population::SpawnSaved(const std::function<void()>& onAdultsSpawned) {
     const std::array saved{std::pair(CharType::Adult, &CharsData().Adults()),
                            std::pair(CharType::Blob, &CharsData().Blobs())};
     int total = 0;
@@ -98,12 +104,15 @@ void Population::SpawnSaved() {
     }
     const CharacterThresholdInfo limit = GetSameCharacterLimit(total);
     for (const auto& [charType, counts] : saved) {
+        if (charType == CharType::Blob) {
+            onAdultsSpawned();
+        }
         for (const auto& [type, count] : *counts) {
             for (int index = 0; index < count; ++index) {
                 if (index < limit.SameCharacterAmount()) {
                     Spawn({type, charType}, FindSpawnPosition(), false);
                 } else {
-                    _stashedPombles.push_back({type, charType});
+                    _manager.stashedPombles.push_back({type, charType});
                 }
             }
         }
@@ -141,18 +150,18 @@ void Population::Spawn(StashedPombleData kind, Vec3 position, bool isTinted) {
 }
 
 CharController& Population::SpawnAdult(PombleType type, Vec3 position) {
-    CharController& adult = _adultPool.Get();
+    CharController& adult = _manager.adultPool.Get();
     BringToLife(adult, type, position, fmt::format("{} ({})", type, CharType::Adult));
-    for (CharControllerBase* character : _activePombles) {
+    for (CharControllerBase* character : _manager.activePombles) {
         character->ToggleMergeHint(false);
     }
     return adult;
 }
 
 BlobCharController& Population::SpawnCharBlob(PombleType type, Vec3 position, bool isTinted) {
-    BlobCharController& blob = _blobPool.Get();
+    BlobCharController& blob = _manager.blobPool.Get();
     BringToLife(blob, type, position, fmt::format("{} ({}) ", type, CharType::Blob));
-    for (CharControllerBase* character : _activePombles) {
+    for (CharControllerBase* character : _manager.activePombles) {
         // One that waits for a partner on a seat is idle too, but must not walk off with the seat still taken.
         character->ToggleMergeHint(false);
         if (glm::distance(character->Position(), position) < _services.gridSystem.Spacing().x) {
@@ -169,29 +178,32 @@ BlobCharController& Population::SpawnCharBlob(PombleType type, Vec3 position, bo
 void Population::BringToLife(CharControllerBase& character, PombleType type, Vec3 position, std::string_view name) {
     character.GetNode().SetName(name);
     character.SetPosition(position);
-    _activePombles.push_back(&character);
-    ActivePomblesChanged.Raise(_activePombles);
+    _manager.activePombles.push_back(&character);
+    ActivePomblesChanged.Raise(_manager.activePombles);
     character.BecameInvisible.Subscribe(this, [this](CharControllerBase& hidden) {
         if (hidden.IsToBeStashed()) {
-            TryStashPomble(hidden);
+            TryStashPomble(&hidden);
         }
     });
-    character.Init(type, _services.gridSystem, _services.occupiableObjectMediator, _pomblesManager, _services.fxManager,
+    character.Init(type, _services.gridSystem, _services.occupiableObjectMediator, _manager, _services.fxManager,
                    *_definition.characterSoundsPack, _definition.talkBubbleData);
     UpdateGridSize();
 }
 
 void Population::Release(CharControllerBase& character) {
-    if (std::erase(_activePombles, &character) == 0) {
+    // Released twice, one would be put back in its pool twice and handed out to two callers at once.
+    if (std::erase(_manager.activePombles, &character) == 0) {
         return;
     }
-    ActivePomblesChanged.Raise(_activePombles);
+    ActivePomblesChanged.Raise(_manager.activePombles);
+    character.SetCurrentIntention(IntentionType::None);
+    character.HintController().ClearMergeStateEffects();
     character.BecameInvisible.Unsubscribe(this);
     character.Retire();
     if (character.IsAdult()) {
-        _adultPool.Release(static_cast<CharController&>(character));
+        _manager.adultPool.Release(static_cast<CharController&>(character));
     } else {
-        _blobPool.Release(static_cast<BlobCharController&>(character));
+        _manager.blobPool.Release(static_cast<BlobCharController&>(character));
     }
 }
 
@@ -201,13 +213,13 @@ void Population::UpdateGridSize() {
 
 void Population::TryStashInvisiblePombles() {
     const CharacterThresholdInfo limit = GetSameCharacterLimit(PomblesCount());
-    std::ranges::stable_sort(_activePombles, std::greater(),
+    std::ranges::stable_sort(_manager.activePombles, std::greater(),
                              [this](const CharControllerBase* character) { return RatingOf(character->PombleType()); });
     int excess = limit.ThresholdCharacterAmount() == 0 ? 0 : LiveCount() - limit.ThresholdCharacterAmount();
 
     const CharControllerBase* runHead = nullptr;
     int runLength = 0;
-    for (CharControllerBase* character : PombleList(_activePombles)) {
+    for (CharControllerBase* character : PombleList(_manager.activePombles)) {
         if (!runHead || runHead->PombleType() != character->PombleType() ||
             runHead->CharType() != character->CharType()) {
             runHead = character;
@@ -215,34 +227,36 @@ void Population::TryStashInvisiblePombles() {
         } else if (++runLength > limit.SameCharacterAmount() && excess > 0) {
             --excess;
             character->MarkForStashing(true);
-            TryStashPomble(*character);
+            TryStashPomble(character);
         }
     }
 }
 
-void Population::TryStashPomble(CharControllerBase& character) {
-    if (character.IsVisible() || IsHeld(character)) {
-        return;
+bool Population::TryStashPomble(CharControllerBase* character) {
+    // One in the middle of a merge is about to be released by it; stashed now, it would be counted twice.
+    if (!character || character->IsVisible() || IsHeld(*character)) {
+        return false;
     }
-    Log::Info("try stash pomble: {}", character.GetNode().Name());
-    character.SetCurrentIntention(IntentionType::None);
-    character.ForceRemoveFromOccupiableObject();
-    _stashedPombles.push_back({character.PombleType(), character.CharType()});
-    Release(character);
+    Log::Info("try stash pomble: {}", character->GetNode().Name());
+    character->SetCurrentIntention(IntentionType::None);
+    character->ForceRemoveFromOccupiableObject();
+    _manager.stashedPombles.push_back({character->PombleType(), character->CharType()});
+    Release(*character);
+    return true;
 }
 
 void Population::ReturnPombleFromStash() {
-    if (_stashedPombles.empty()) {
+    if (_manager.stashedPombles.empty()) {
         return;
     }
-    std::ranges::stable_sort(_stashedPombles, std::greater(), [this](const StashedPombleData& stashed) {
+    std::ranges::stable_sort(_manager.stashedPombles, std::greater(), [this](const StashedPombleData& stashed) {
         const bool hasPartner =
-            PomblesDetector::FindPombleOfType(_activePombles, stashed.pombleType, stashed.charType) != nullptr;
+            PomblesDetector::FindPombleOfType(_manager.activePombles, stashed.pombleType, stashed.charType) != nullptr;
         return std::pair(RatingOf(stashed.pombleType), hasPartner);
     });
-    const StashedPombleData returning = _stashedPombles.front();
-    _stashedPombles.erase(_stashedPombles.begin());
-    Spawn(returning, _pomblesManager.GetRandomNonRestrictedOffscreenGridPosition(), true);
+    const StashedPombleData returning = _manager.stashedPombles.front();
+    _manager.stashedPombles.erase(_manager.stashedPombles.begin());
+    Spawn(returning, _manager.GetRandomNonRestrictedOffscreenGridPosition(), true);
 }
 
 int Population::RatingOf(PombleType type) const {

@@ -7,29 +7,25 @@
 
 namespace lumbrook::hub {
 
-/// A character that is counted and saved, but has no object for now.
-struct StashedPombleData {
-    PombleType pombleType{};
-    CharType charType{};
-};
-
 /// The character objects of an area. It keeps as many alive as the device can afford, and the rest in the stash, from
 /// which they return out of sight when there is room. It changes nothing that is saved.
 class Population final : public engine::Tracked {
 public:
     Population(const PomblesManager::Definition& definition, const PomblesManager::Services& services,
-               IPomblesManager& pomblesManager);
+               PomblesManager& pomblesManager);
 
     /// With the live list, after a character has joined it or left it.
     engine::Event<const PombleList&> ActivePomblesChanged;
 
-    const PombleList& Live() const { return _activePombles; }
+    const PombleList& Live() const { return _manager.activePombles; }
     bool IsLive(const CharControllerBase& character) const;
-    int PomblesCount() const { return LiveCount() + static_cast<int>(_stashedPombles.size()); }
-    int LiveCount() const { return static_cast<int>(_activePombles.size()); }
+    int PomblesCount() const { return LiveCount() + static_cast<int>(_manager.stashedPombles.size()); }
+    int LiveCount() const { return static_cast<int>(_manager.activePombles.size()); }
 
-    /// Brings the saved characters to life.
-    void SpawnSaved();
+    /// An empty stash and new pools, each time the manager is enabled.
+    void CreatePools();
+    /// Brings the saved characters to life; `onAdultsSpawned` runs between the adults and the blobs.
+    void SpawnSaved(const std::function<void()>& onAdultsSpawned);
     CharController& SpawnAdult(PombleType type, engine::Vec3 position);
     /// It sets off at once, and so does whoever stands in its place.
     BlobCharController& SpawnCharBlob(PombleType type, engine::Vec3 position, bool isTinted);
@@ -49,7 +45,11 @@ private:
     void Spawn(StashedPombleData kind, engine::Vec3 position, bool isTinted);
     void BringToLife(CharControllerBase& character, PombleType type, engine::Vec3 position, std::string_view name);
     engine::Vec3 FindSpawnPosition() const;
-    void TryStashPomble(CharControllerBase& character);
+
+public:
+    bool TryStashPomble(CharControllerBase* character);
+
+private:
     int RatingOf(PombleType type) const;
     static CharacterThresholdInfo GetSameCharacterLimit(int characterCount);
 
@@ -65,13 +65,7 @@ private:
 
     const PomblesManager::Definition& _definition;
     const PomblesManager::Services& _services;
-    IPomblesManager& _pomblesManager;
-    engine::Pool<BlobCharController> _blobPool;
-    engine::Pool<CharController> _adultPool;
-    PombleList _activePombles;
-    std::vector<StashedPombleData> _stashedPombles;
-    /// Made by the pools and not live: kept for the books only.
-    PombleList _pooledPombles;
+    PomblesManager& _manager;
     std::vector<const CharControllerBase*> _held;
 };
 

@@ -22,7 +22,7 @@ void TalkBubble::Init(const bubbles::HubData& areaData) {
     HideBubbleImmediate();
 }
 
-void TalkBubble::ShowGenericBubble(BubbleBaseType baseType, BubbleTypeShared type, BubbleTiming timing) {
+void TalkBubble::ShowGenericBubble(BubbleBaseType baseType, BubbleTypeShared type, Seconds duration, Seconds delay) {
     const auto& pictures = _parts.sharedData.BubbleContentMap();
     const auto entry = pictures.find(type);
     if (entry == pictures.end()) {
@@ -30,19 +30,19 @@ void TalkBubble::ShowGenericBubble(BubbleBaseType baseType, BubbleTypeShared typ
         return;
     }
     SetContentSprite(entry->second.Sprite());
-    ShowBubble(baseType, timing);
+    ShowBubble(baseType, duration, delay);
 }
 
-void TalkBubble::ShowGenericBubble(BubbleBaseType baseType, std::span<const BubbleTypeShared> types,
-                                   BubbleTiming timing) {
-    ShowGenericBubble(baseType, Random::Pick(types), timing);
+void TalkBubble::ShowGenericBubble(BubbleBaseType baseType, Seconds duration, Seconds delay,
+                                   std::span<const BubbleTypeShared> types) {
+    ShowGenericBubble(baseType, Random::Pick(types), duration, delay);
 }
 
-void TalkBubble::ShowGenericPositiveBubble(BubbleBaseType baseType, BubbleTiming timing) {
-    ShowGenericBubble(baseType, POSITIVE_EMOTIONS, timing);
+void TalkBubble::ShowGenericPositiveBubble(BubbleBaseType baseType, Seconds duration, Seconds delay) {
+    ShowGenericBubble(baseType, duration, delay, POSITIVE_EMOTIONS);
 }
 
-void TalkBubble::ShowAreaBubble(BubbleBaseType baseType, BubbleTypeArea topic, BubbleTiming timing) {
+void TalkBubble::ShowAreaBubble(BubbleBaseType baseType, BubbleTypeArea topic, Seconds duration, Seconds delay) {
     const auto& topics = _currentAreaData->BubbleContentMap();
     const auto topicEntry = topics.find(topic);
     if (topicEntry == topics.end()) {
@@ -50,17 +50,22 @@ void TalkBubble::ShowAreaBubble(BubbleBaseType baseType, BubbleTypeArea topic, B
         return;
     }
     SetContentSprite(CollectionExtensions::GetRandomItemFromList(topicEntry->second.Sprites()));
-    ShowBubble(baseType, timing);
+    ShowBubble(baseType, duration, delay);
 }
 
-void TalkBubble::ShowRandomAreaBubble(BubbleBaseType baseType, BubbleTiming timing) {
-    ShowAreaBubble(baseType, Random::Pick(_currentAreaData->BubbleContentMap()).first, timing);
+void TalkBubble::ShowRandomAreaBubble(BubbleBaseType baseType, Seconds duration, Seconds delay) {
+    ShowAreaBubble(baseType, Random::Pick(_currentAreaData->BubbleContentMap()).first, duration, delay);
+}
+
+void TalkBubble::KillTweens() {
+    tween::Kill(_parts.pivot);
+    bubbleHideTween.Kill();
 }
 
 void TalkBubble::HideBubble() {
     Node& pivot = _parts.pivot;
     if (pivot.IsActiveSelf()) {
-        tween::Kill(pivot);
+        KillTweens();
         tween::Scale(pivot, 0, BUBBLE_ANIMATION_TIME).SetEase(Ease::OutCubic).OnComplete([&pivot] {
             pivot.SetActive(false);
         });
@@ -68,28 +73,31 @@ void TalkBubble::HideBubble() {
 }
 
 void TalkBubble::HideBubbleImmediate() {
-    tween::Kill(_parts.pivot);
+    KillTweens();
     _parts.pivot.SetLocalScale(0);
     _parts.pivot.SetActive(false);
 }
 
 void TalkBubble::SetContentSprite(const Sprite& picture) {
-    const Vec2 room = _parts.contentSize * ART_UNITS_PER_WORLD_UNIT / glm::max(picture.Size(), Vec2(1));
+    // All our pictures share one density, so a scale by density alone would draw each picture at twice its own size,
+    // and the emotions and the toys, drawn at very different sizes, could never both fit the bubble. Every picture is
+    // fitted to the bubble's room instead.
+    const Vec2 room = _parts.contentSize * DEFAULT_PIXEL_SCALE / glm::max(picture.Size(), Vec2(1));
     const float scale = std::min(room.x, room.y);
-    const Vec2 middle = (picture.Min() + picture.Max()) / (2 * ART_UNITS_PER_WORLD_UNIT);
+    const Vec2 middle = (picture.Min() + picture.Max()) / (2 * DEFAULT_PIXEL_SCALE);
     Node& content = _parts.bubbleContentRenderer.GetNode();
     content.SetLocalScale(scale);
     content.SetLocalPosition(Vec3(-middle * scale, 0));
     _parts.bubbleContentRenderer.SetSprite(picture);
 }
 
-void TalkBubble::ShowBubble(BubbleBaseType baseType, BubbleTiming timing) {
+void TalkBubble::ShowBubble(BubbleBaseType baseType, Seconds duration, Seconds delay) {
     HideBubbleImmediate();
     _parts.pivot.SetActive(true);
     _parts.bubbleBaseRenderer.SetSprite(baseType == BubbleBaseType::Think ? _parts.thinkBubbleBaseSprite
                                                                           : _parts.talkBubbleBaseSprite);
-    tween::Scale(_parts.pivot, 1, BUBBLE_ANIMATION_TIME).SetEase(Ease::OutExpo).SetDelay(timing.delay);
-    tween::Delay(_parts.pivot, timing.duration + timing.delay, [this] { HideBubble(); }).SetUnscaled();
+    tween::Scale(_parts.pivot, 1, BUBBLE_ANIMATION_TIME).SetEase(Ease::OutExpo).SetDelay(delay);
+    bubbleHideTween = tween::Delay(*this, duration + delay, [this] { HideBubble(); }).SetUnscaled();
 }
 
 } // namespace lumbrook::hub

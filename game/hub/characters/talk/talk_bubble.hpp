@@ -8,17 +8,14 @@
 
 namespace lumbrook::hub {
 
-/// How long a bubble shows, and after how long it starts to grow.
-struct BubbleTiming {
-    engine::Seconds duration = 2.5F;
-    engine::Seconds delay = 0;
-};
-
 /// The speech or thought bubble over a character's head. A new picture replaces whatever it is showing.
 class TalkBubble final : public engine::Component {
 public:
-    static constexpr engine::Seconds DEFAULT_BUBBLE_DURATION = BubbleTiming{}.duration;
+    /// How long a bubble shows, from the end of its delay.
+    static constexpr engine::Seconds DEFAULT_BUBBLE_DURATION = 2.5F;
     static constexpr engine::Seconds BUBBLE_ANIMATION_TIME = 0.5F;
+    /// The pixels of our pictures in a world unit.
+    static constexpr float DEFAULT_PIXEL_SCALE = engine::ART_UNITS_PER_WORLD_UNIT;
 
     struct Definition {
         /// What grows and shrinks; it stands at the tip of the bubble's tail.
@@ -37,21 +34,32 @@ public:
 
     void Init(const bubbles::HubData& areaData);
 
-    void ShowGenericBubble(BubbleBaseType baseType, BubbleTypeShared type, BubbleTiming timing = {});
-    /// One of the types, at random.
-    void ShowGenericBubble(BubbleBaseType baseType, std::span<const BubbleTypeShared> types, BubbleTiming timing = {});
-    void ShowGenericPositiveBubble(BubbleBaseType baseType, BubbleTiming timing = {});
-    void ShowAreaBubble(BubbleBaseType baseType, BubbleTypeArea topic, BubbleTiming timing = {});
-    void ShowRandomAreaBubble(BubbleBaseType baseType, BubbleTiming timing = {});
+    /// One of the types, at random. The bubble grows after `delay` and shrinks `duration` after that.
+    void ShowGenericBubble(BubbleBaseType baseType, engine::Seconds duration, engine::Seconds delay,
+                           std::span<const BubbleTypeShared> types);
+    void ShowGenericBubble(BubbleBaseType baseType, std::span<const BubbleTypeShared> types) {
+        ShowGenericBubble(baseType, DEFAULT_BUBBLE_DURATION, 0, types);
+    }
+    void ShowGenericBubble(BubbleBaseType baseType, BubbleTypeShared type,
+                           engine::Seconds duration = DEFAULT_BUBBLE_DURATION, engine::Seconds delay = 0);
+    void ShowGenericPositiveBubble(BubbleBaseType baseType, engine::Seconds duration = DEFAULT_BUBBLE_DURATION,
+                                   engine::Seconds delay = 0);
+    void ShowAreaBubble(BubbleBaseType baseType, BubbleTypeArea topic,
+                        engine::Seconds duration = DEFAULT_BUBBLE_DURATION, engine::Seconds delay = 0);
+    void ShowRandomAreaBubble(BubbleBaseType baseType, engine::Seconds duration = DEFAULT_BUBBLE_DURATION,
+                              engine::Seconds delay = 0);
     void HideBubble();
     void HideBubbleImmediate();
 
 private:
     void SetContentSprite(const engine::Sprite& picture);
-    void ShowBubble(BubbleBaseType baseType, BubbleTiming timing);
+    void ShowBubble(BubbleBaseType baseType, engine::Seconds duration, engine::Seconds delay);
+    void KillTweens();
 
     Definition _parts;
     const bubbles::HubData* _currentAreaData = nullptr;
+    /// The pending hide of the last show.
+    engine::Tween bubbleHideTween;
 };
 
 } // namespace lumbrook::hub

@@ -132,7 +132,7 @@ void TalkIntention::TalkSequence() {
     ShowHearts(partner);
     PlayTalkAnimationFor(_character, LongTurn());
     _character.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
-    partner.TalkBubble().ShowGenericPositiveBubble(BubbleBaseType::Talk, {.delay = 1});
+    partner.TalkBubble().ShowGenericPositiveBubble(BubbleBaseType::Talk, TalkBubble::DEFAULT_BUBBLE_DURATION, 1);
     PlayNodHeadAnimationFor(partner, LongTurn(), [this] { TalkSequenceReply(); });
 }
 
@@ -140,7 +140,8 @@ void TalkIntention::TalkSequenceReply() {
     CharControllerBase& partner = *Partner();
     PlayTalkAnimationFor(partner, LongTurn());
     partner.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
-    _character.TalkBubble().ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::EmotionConfused, {.delay = 0.5F});
+    _character.TalkBubble().ShowGenericBubble(BubbleBaseType::Talk, BubbleTypeShared::EmotionConfused,
+                                              TalkBubble::DEFAULT_BUBBLE_DURATION, 0.5F);
     PlayShakeHeadAnimationFor(_character, LongTurn(), [this] { TalkSequenceMakeUp(); });
 }
 
@@ -148,7 +149,7 @@ void TalkIntention::TalkSequenceMakeUp() {
     CharControllerBase& partner = *Partner();
     ShowHearts(partner);
     PlayNodHeadAnimationFor(partner, ShortTurn());
-    partner.TalkBubble().ShowGenericPositiveBubble(BubbleBaseType::Talk, {.delay = 0.5F});
+    partner.TalkBubble().ShowGenericPositiveBubble(BubbleBaseType::Talk, TalkBubble::DEFAULT_BUBBLE_DURATION, 0.5F);
     _character.TalkBubble().ShowRandomAreaBubble(BubbleBaseType::Talk);
     PlayTalkAnimationFor(_character, ShortTurn(), [this] { TalkSequenceFarewell(); });
 }
