@@ -52,9 +52,9 @@ void JoinMeeting(IntentionsManager& manager, IntentionType type, Vec3 ownPoint, 
 
 } // namespace
 
-template <class T>
-void IntentionsManager::Register(IntentionType type) {
-    _intentions[type] = std::make_unique<T>(*_controller, *_gridSystem);
+template <class T, class V>
+void IntentionsManager::Register(IntentionType type, V value) {
+    _intentions[type] = std::make_unique<T>(std::move(value), *_controller, *_gridSystem);
 }
 
 void IntentionsManager::Init(CharControllerBase& controller, IPomblesManager& pomblesManager,
@@ -65,16 +65,16 @@ void IntentionsManager::Init(CharControllerBase& controller, IPomblesManager& po
     _occupiableObjectsMediator = &occupiableObjectsMediator;
     _gridSystem = &gridSystem;
 
-    Register<NoneIntention>(None);
-    Register<UseItemIntention>(UseItem);
-    Register<BroomIdleIntention>(BroomIdle);
-    Register<TryOpenGiftIdleIntention>(TryOpenGiftBoxIdle);
-    Register<TalkIntention>(IntentionType::TryTalk);
-    Register<BubbleBlowIdleIntention>(BubbleBlowIdle);
-    Register<HoldPositionIntention>(HoldPosition);
-    Register<HoldCurrentPositionIntention>(HoldCurrentPosition);
-    Register<CelebrationIntention>(Celebration);
-    Register<MergeIntention>(Merge);
+    Register<NoneIntention>(None, true);
+    Register<UseItemIntention>(UseItem, Ref<OccupiableObject>());
+    Register<BroomIdleIntention>(BroomIdle, Vec3(0));
+    Register<TryOpenGiftIdleIntention>(TryOpenGiftBoxIdle, Ref<GiftBoxBase>());
+    Register<TalkIntention>(IntentionType::TryTalk, std::optional<ActorInfo>());
+    Register<BubbleBlowIdleIntention>(BubbleBlowIdle, std::optional<ActorInfo>());
+    Register<HoldPositionIntention>(HoldPosition, Vec3(0));
+    Register<HoldCurrentPositionIntention>(HoldCurrentPosition, Vec3(0));
+    Register<CelebrationIntention>(Celebration, static_cast<Spot*>(nullptr));
+    Register<MergeIntention>(Merge, Vec3(0));
 
     _charSelectableIntentions = {None, UseItem, IntentionType::TryTalk};
     if (_controller->IsAdult()) {
