@@ -103,7 +103,8 @@ void IntentionsManager::SetCurrentIntention(IntentionType intention) {
     if (IIntention* running = std::exchange(_currentIntention, nullptr)) {
         running->Cancel();
     }
-    // The cancelled one may have caused another switch, which then stands.
+    // The cancelled one may have caused another switch, which then stands: starting this one too would leave two
+    // running at once, the other never to be cancelled.
     if (_currentIntention || _currentIntentionEnum != intention) {
         return;
     }
@@ -143,7 +144,8 @@ bool IntentionsManager::TryUseItem(OccupiableObject* item, bool ignoreChecks) {
         return false;
     }
     auto& intention = *TryGetIntention<UseItemIntention>(IntentionType::UseItem);
-    // One that is seated here on its way to another object must not leave that one reserved.
+    // The running one is not restarted, and its end frees only the new object: the old one would stay reserved for
+    // good, and nobody would use it again.
     if (intention.Value() && intention.Value() != item) {
         intention.Value()->SetReserved(false);
     }
