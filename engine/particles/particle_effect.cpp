@@ -60,6 +60,7 @@ bool ReadMember(const Json::Member& member, ParticleLayer& layer) {
         {"gravity", ReadField<&L::gravity>},
         {"drag", ReadField<&L::drag>},
         {"sway", ReadField<&L::sway>},
+        {"velocityOverLife", ReadField<&L::velocityOverLife>},
         {"size", ReadField<&L::size>},
         {"rotation", ReadField<&L::rotation>},
         {"spin", ReadField<&L::spin>},

@@ -53,6 +53,8 @@ struct ParticleLayer {
     float gravity = 0;
     /// The rate at which speed decays: after 1 / drag seconds about a third is left.
     float drag = 0;
+    /// A steady velocity on top of each particle's own, which drag and gravity leave as it is.
+    Vec2 velocityOverLife{0};
     /// Sideways drift: its reach and its swings a second.
     Vec2 sway{0};
 

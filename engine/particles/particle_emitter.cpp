@@ -49,7 +49,7 @@ void ParticleEmitter::Age(float seconds) {
         particle.age += seconds;
         particle.velocity *= damping;
         particle.velocity.y -= _layer.gravity * seconds;
-        particle.position += particle.velocity * seconds;
+        particle.position += (particle.velocity + _layer.velocityOverLife) * seconds;
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }

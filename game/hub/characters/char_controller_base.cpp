@@ -33,7 +33,6 @@ constexpr Vec3 SPLASH_OFFSET{0, 0.4F, 0.05F};
 constexpr CellType WALK_TARGET_CELL_TYPES = CellType::Walkable | CellType::Restricted;
 constexpr float BUBBLE_SPEED_AT_OTHER = 10;
 constexpr float BUBBLE_SPEED_ALONE = 3;
-constexpr ValueRange BUBBLE_SPEED_SPREAD{0.7F, 1};
 /// The share of the water's half-width at which the ripple is gone.
 constexpr float RIPPLE_REACH = 0.9F;
 
@@ -167,10 +166,12 @@ void CharControllerBase::PutOnGround() const {
 }
 
 void CharControllerBase::ChangeState(State newState) {
+    // A jump cut short would leave it standing in the air.
     if (IsJump(_state) && !IsJump(newState)) {
         PutOnGround();
     }
-    if (!IsLifted(newState)) {
+    // So would a drag ended otherwise than by its fall.
+    if (IsLifted(_state) && !IsLifted(newState)) {
         LowerBody();
     }
     _oldState = std::exchange(_state, newState);
@@ -558,8 +559,13 @@ void CharControllerBase::HideGlowsticksEffect() {
 }
 
 void CharControllerBase::PlayBubbleBlowEffect(Directions direction, bool isAtOtherPomble) {
-    _bubbleBlowFx.GetNode().Parent()->SetLocalScale({direction == Directions::Right ? 1 : -1, 1, 1});
-    _bubbleBlowFx.Main().speed = BUBBLE_SPEED_SPREAD * (isAtOtherPomble ? BUBBLE_SPEED_AT_OTHER : BUBBLE_SPEED_ALONE);
+    const float side = direction == Directions::Right ? 1 : -1;
+    Node& effect = _bubbleBlowFx.GetNode();
+    effect.SetLocalScale({side, 1, 1});
+    // The wand's ring is on the side it blows toward.
+    const Vec3 ring = effect.LocalPosition();
+    effect.SetLocalPosition({side * std::abs(ring.x), ring.y, ring.z});
+    _bubbleBlowFx.Main().velocityOverLife.x = isAtOtherPomble ? BUBBLE_SPEED_AT_OTHER : BUBBLE_SPEED_ALONE;
     _bubbleBlowFx.GetNode().SetActive(true);
     _bubbleBlowFx.Play();
 }
@@ -588,17 +594,12 @@ void CharControllerBase::PlayWaterEffect() {
 void CharControllerBase::StopWaterEffect() {
     _ripple.GetNode().SetActive(false);
     _ripple.SetAlpha(0);
-    Effects().SetWadingStrength({});
 }
 
 void CharControllerBase::UpdateWaterEffectTransparency(const Bounds& waterBounds) {
     const float reach = RIPPLE_REACH * waterBounds.Extents().x;
-    if (reach <= 0) {
-        return;
-    }
-    const float strength = Clamp01(1 - glm::distance(Position(), waterBounds.Center()) / reach);
-    _ripple.SetAlpha(strength);
-    Effects().SetWadingStrength(strength);
+    // Out of the water the bounds are all zero, and there is no ripple.
+    _ripple.SetAlpha(reach > 0 ? Clamp01(1 - glm::distance(Position(), waterBounds.Center()) / reach) : 0);
 }
 
 void CharControllerBase::TryPlaySound(std::optional<CharacterSounds> sound) const {

@@ -90,7 +90,8 @@ public:
     void RefreshChar();
     /// Before it goes back to its pool: it leaves its state and the grid, and loses what is left of its looks.
     void Retire();
-    /// Reads as none once this character is retired, even if the object serves for another.
+    /// Reads as none once this character is retired, even if the object serves for another: a lesson that kept a plain
+    /// reference would go on steering whichever kind the pool made of it next.
     engine::Ref<CharControllerBase> Handle() { return {this, _life}; }
     void CharUpdate();
     void OnActivate() override;

@@ -30,7 +30,6 @@ struct Build {
     float touchHeight;
     float touchRadius;
     float shadowScale;
-    float wadingDepth;
     float heartHeight;
     Vec3 bubbleTip;
     float bubbleScale;
@@ -40,7 +39,6 @@ constexpr Build ADULT{.rig = "cast/adult",
                       .touchHeight = 1.05F,
                       .touchRadius = 0.85F,
                       .shadowScale = 1,
-                      .wadingDepth = 0.32F,
                       .heartHeight = 2.8F,
                       .bubbleTip = {0.45F, 2.05F, 0},
                       .bubbleScale = 1};
@@ -48,7 +46,6 @@ constexpr Build BLOB{.rig = "cast/blob",
                      .touchHeight = 0.45F,
                      .touchRadius = 0.65F,
                      .shadowScale = 0.85F,
-                     .wadingDepth = 0.14F,
                      .heartHeight = 1.65F,
                      .bubbleTip = {0.35F, 1.05F, 0},
                      .bubbleScale = 0.85F};
@@ -111,11 +108,9 @@ GlowstickEffect* AddGlowstick(Node& parent, SkeletonRenderer& skeleton, Directio
     return &effect;
 }
 
-CharEffects& AddEffects(Node& figure, Node& signs, SkeletonRenderer& skeleton, const Build& build) {
+CharEffects& AddEffects(Node& figure, Node& signs, SkeletonRenderer& skeleton) {
     auto& effects = figure.Add<CharEffects>(CharEffects::Definition{
-        .body = skeleton,
         .ripple = AddSprite(figure, "Ripple", {.sprite = "talk/ripple", .order = -1}),
-        .wadingDepth = build.wadingDepth,
         .glowsticksFx = {AddGlowstick(figure, skeleton, Directions::Left),
                          AddGlowstick(figure, skeleton, Directions::Right)},
         .bubbleBlowFx = AddParticles(signs.AddChild("Wand"), "SoapBubbles", "characters/soap_bubbles",
@@ -144,7 +139,7 @@ T& BuildCharacter(Node& parent, const Build& build) {
         .shadow = shadow,
         .talkBubble = AddTalkBubble(signs, build),
         .hintController = AddMergeHint(signs, build),
-        .effects = AddEffects(figure, signs, skeleton, build),
+        .effects = AddEffects(figure, signs, skeleton),
         .visibilityEventHandler = skeleton.GetNode().Add<VisibilityEventHandler>(skeleton)});
     character.SetSortingOrder(stage::STANDING_ORDER);
 

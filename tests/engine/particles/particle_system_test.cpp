@@ -70,5 +70,19 @@ TEST(ParticleSystem, OnlyWorldSpaceParticlesStayBehind) {
     }
 }
 
+TEST(ParticleSystem, ASteadyVelocityIsNeitherSlowedNorBentAndTurnsWithAMirroredNode) {
+    for (const float side : {1.0F, -1.0F}) {
+        ParticleSystem& system =
+            AddSystem({{.bursts = {{0, 1}}, .lifetime = {9, 9}, .gravity = 4, .drag = 6, .velocityOverLife = {3, 0}}});
+        system.GetNode().SetLocalScale({side, 1, 1});
+        test::StepFrames();
+        const Vec3 born = MiddleOfDrawing(system);
+        test::StepSeconds(1);
+        const Vec3 moved = MiddleOfDrawing(system) - born;
+        EXPECT_NEAR(moved.x, 3 * side, 0.1) << side;
+        EXPECT_LT(moved.y, -0.5F) << "gravity still pulls, beside the steady velocity";
+    }
+}
+
 } // namespace
 } // namespace engine

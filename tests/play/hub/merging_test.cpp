@@ -78,6 +78,26 @@ TEST_F(Merging, TheHeartOfTheOneHeldOverGlowsAndGoesBackToRestAfterwards) {
     _app.Up();
 }
 
+TEST_F(Merging, APartnerThatWasEatingWaitsInItsMealAndStandsFreeWhenTheDragEnds) {
+    Enter({{.type = PinkyHeart, .blobs = 2}});
+    const PombleList pair = Live();
+    LineUp(pair);
+    CharControllerBase& eater = *pair[1];
+    eater.EatFood(FoodTypes::Apple, false);
+    ASSERT_TRUE(eater.IsEating());
+
+    _app.Down(pair[0]->GetNode());
+    _app.Move(engine::Vec2(420, 420), 0.3F);
+    ASSERT_TRUE(eater.IsHintEnabled());
+    EXPECT_EQ(eater.CurrentIntention(), IntentionType::Merge);
+    EXPECT_TRUE(eater.IsEating()) << "the meal goes on while it waits";
+    _app.Up();
+    _app.Step(2);
+    EXPECT_FALSE(eater.IsHintEnabled());
+    EXPECT_EQ(eater.CurrentIntention(), IntentionType::None);
+    EXPECT_TRUE(eater.IsIdle() || eater.IsWalking()) << "the meal is over with the wait";
+}
+
 TEST_F(Merging, TwoAdultsGiveABlobOfTheNextKind) {
     Enter({{.type = PinkyHeart, .adults = 2}});
     const PombleList pair = Live();

@@ -1,5 +1,7 @@
 #include "engine/platform/device.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
+#include "game/hub/characters/animation/char_effects.hpp"
 #include "game/hub/characters/blob_char_controller.hpp"
 #include "game/hub/characters/intentions/actor_intention_base.hpp"
 #include "game/hub/characters/talk/talk_bubble.hpp"
@@ -504,6 +506,24 @@ TEST_F(PomblesLife, ABubbleShownAgainHidesItsDurationAndDelayAfterTheNewerShow) 
     _app.Wait(TalkBubble::DEFAULT_BUBBLE_DURATION - 0.1F);
     EXPECT_EQ(pivot.LocalScale().x, 1);
     EXPECT_TRUE(_app.WaitUntil(isHidden, 1.5F));
+}
+
+TEST_F(PomblesLife, TheRippleFadesFromTheMiddleOfThePoolToNineTenthsOfItsHalfWidth) {
+    Enter({{.type = PinkyHeart, .adults = 1}});
+    CharControllerBase& wader = *Live()[0];
+    Place(wader, 0);
+    wader.StopAndPauseMove(true);
+    const engine::SpriteRenderer& ripple = wader.Effects().Ripple();
+    const engine::Vec3 middle = wader.Position();
+    // The half-width is 2, so the ripple is gone at 1.8 from the middle.
+    for (const auto& [offset, alpha] : std::vector<std::pair<float, float>>{{0, 1}, {0.9F, 0.5F}, {1.8F, 0}, {3, 0}}) {
+        wader.OnBeachPoolEnter(engine::Bounds::Around(middle + engine::Vec3(offset, 0, 0), {4, 1, 3}));
+        _app.Step();
+        EXPECT_NEAR(ripple.Alpha(), alpha, 0.02F) << offset;
+    }
+    wader.OnBeachPoolExit();
+    _app.Step();
+    EXPECT_EQ(ripple.Alpha(), 0) << "out of the water";
 }
 
 TEST_F(PomblesLife, MoreSavedThanTheGridCanHoldIsWarnedOf) {

@@ -44,7 +44,8 @@ void ActorIntentionBase::ClearIntentions() {
     if (_character.IsTalking()) {
         _character.ChangeState(CharState::Idle);
     }
-    // A partner that has taken up something else meanwhile is left to it, body and plans.
+    // A partner that has taken up something else meanwhile is left to it, body and plans: set to none, one that waits
+    // for a merge, or has been seated, would drop that. Its own intention is already another: that is how a run ends.
     if (partner && partner->CurrentIntention() == Type()) {
         partner->Animator().FadeOut(CharAnimationTracks::Movement);
         partner->SetCurrentIntention(IntentionType::None);
@@ -57,7 +58,7 @@ void ActorIntentionBase::TryWalk() {
         return;
     }
     std::optional<engine::Vec3> target;
-    if (!_character.TryWalkTo(_targetPos, target)) {
+    if (!_targetPos || !_character.TryWalkTo(*_targetPos, target)) {
         Finish();
         return;
     }
@@ -67,7 +68,7 @@ void ActorIntentionBase::TryWalk() {
     if (CharControllerBase* partner = Partner()) {
         if (auto* partners = partner->IntentionsManager().TryGetIntention<ActorIntentionBase>(Type());
             partners && partners->Partner() == &_character) {
-            partners->_value->SetTargetPos(_targetPos);
+            partners->_value->SetTargetPos(*_targetPos);
         }
     }
 }

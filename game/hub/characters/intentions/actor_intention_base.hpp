@@ -43,24 +43,23 @@ public:
     void Update() override;
     void Cancel() override;
     void OnStateChange(IState* currentState, IState* newState) override;
+    /// The side on which the partner stands.
+    virtual Directions GetInitiatorCharacterDirection() const;
+    /// Tidies up after a run, and ends the partner's.
+    virtual void ClearIntentions();
 
 protected:
     static constexpr float MIN_DISTANCE = 0.4F;
 
     virtual IntentionType Type() const = 0;
     virtual void OnIdle() = 0;
-    /// Tidies up after a run, and ends the partner's.
-    virtual void ClearIntentions();
 
     CharControllerBase* Partner() const { return _value ? _value->Character() : nullptr; }
     /// To the meeting point. While the character's movement is paused it is put off.
     void TryWalk();
-    /// The side on which the partner stands.
-    Directions GetInitiatorCharacterDirection() const;
 
-    engine::Vec3 _targetPos{0};
-
-private:
+    /// None until the meeting is set up.
+    std::optional<engine::Vec3> _targetPos;
     bool _isWalkPutOff = false;
 };
 

@@ -55,8 +55,7 @@ void BroomIdleIntention::OnStateChange(IState* /*currentState*/, IState* /*newSt
     if (_character.IsIdle()) {
         OnIdle();
     } else if (_character.CurrentState() == CharState::Drag) {
-        StopTimers();
-        _cleaningState = CleaningState::InDragState;
+        SetCleanState(CleaningState::InDragState);
         if (!_isCleaningStarted) {
             Finish();
         }
@@ -65,7 +64,6 @@ void BroomIdleIntention::OnStateChange(IState* /*currentState*/, IState* /*newSt
 
 void BroomIdleIntention::OnIdle() {
     if (DistanceTo(_value) > MIN_DISTANCE) {
-        StopTimers();
         _character.Animator().FadeOutBody();
         _cleaningState = CleaningState::Walking;
         std::optional<Vec3> target;
@@ -91,6 +89,8 @@ void BroomIdleIntention::StartCleaning() {
     _stepTimer = After(START_POSE_TIME, [this] { SetCleanState(CleaningState::Cleaning); });
 }
 
+// One draw among the other two steps: a redraw until the step differs would take more draws from the shared
+// sequence, and the rest of the world's chances with them.
 void BroomIdleIntention::OnCleaningStepEnd() {
     std::vector steps{CleaningState::Cleaning, CleaningState::Resting, CleaningState::Walking};
     std::erase(steps, _cleaningState);
@@ -98,8 +98,11 @@ void BroomIdleIntention::OnCleaningStepEnd() {
 }
 
 void BroomIdleIntention::SetCleanState(CleaningState state) {
-    StopTimers();
     _cleaningState = state;
+    if (state == CleaningState::InDragState) {
+        return;
+    }
+    StopTimers();
     if (++_stateChange >= MAX_STATES_CHANGE) {
         Finish();
     } else if (state == CleaningState::Cleaning) {

@@ -23,10 +23,14 @@ CharAnimations BlowingAnimation(Directions direction, bool isAtOtherPomble) {
 } // namespace
 
 void BubbleBlowIdleIntention::Start() {
+    IntentionBase::Start();
+    _isWalkPutOff = false;
+    // Before the walk is stopped, which reacts at once: with the last walk's target and the last run's flags it could
+    // blow at the wrong spot, or never start the scene.
     _character.SetTargetPos(_targetPos);
     _bubbleBlowStarted = false;
     _skinEnabled = false;
-    ActorIntentionBase::Start();
+    StopWalkingAndReact();
 }
 
 void BubbleBlowIdleIntention::Update() {
@@ -70,7 +74,8 @@ void BubbleBlowIdleIntention::ClearIntentions() {
 }
 
 bool BubbleBlowIdleIntention::IsPairReady() const {
-    // A blower that was dropped here has to land first, or the landing would replace its animation.
+    // A blower that was dropped here has to land first: its landing would replace the blowing animation, whose events
+    // start the bubbles and the partner's bump, and the scene would run without either.
     return Partner() && _value->SpeakerType() == ActorRole::Responder && _character.IsIdle() &&
            !_character.IsMovementPaused() && _character.IsAtTargetPosition() && Partner()->IsIdle() &&
            Partner()->IsAtTargetPosition();

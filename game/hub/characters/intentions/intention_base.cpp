@@ -8,54 +8,49 @@ using namespace engine;
 
 namespace {
 
-Routine CallAfter(Seconds duration, std::function<void()> callback) {
+Routine WaitAndCall(Seconds duration, std::function<void()> callback) {
     co_await WaitSeconds(duration);
     callback();
 }
 
 } // namespace
 
-void IIntention::Start() {
-    IntentionStarted.Raise();
-    _character.StateMachine().StateChanged.Subscribe(
-        Run(), [this](IState* currentState, IState* newState) { OnStateChange(currentState, newState); });
+namespace intention_detail {
+
+void SubscribeToStateChanges(CharControllerBase& character, const Tracked& run, IIntention& intention) {
+    character.StateMachine().StateChanged.Subscribe(
+        run, [&intention](IState* currentState, IState* newState) { intention.OnStateChange(currentState, newState); });
 }
 
-void IIntention::End() {
-    _character.StateMachine().StateChanged.Unsubscribe(Run());
-    _run.Renew();
-    IntentionCompleted.Raise();
+void UnsubscribeFromStateChanges(CharControllerBase& character, const Tracked& run) {
+    character.StateMachine().StateChanged.Unsubscribe(run);
 }
 
-void IIntention::Cancel() {
-    IntentionCanceled.Raise();
-    End();
+IState* CurrentState(CharControllerBase& character) {
+    return character.StateMachine().GetCurrentState();
 }
 
-void IIntention::ForceUpdateStateChange() {
-    IState* state = _character.StateMachine().GetCurrentState();
-    OnStateChange(state, state);
+RoutineHandle CallAfter(const Tracked& run, Seconds duration, std::function<void()> callback) {
+    return Routines::Start(run, WaitAndCall(duration, std::move(callback)));
 }
 
-RoutineHandle IIntention::After(Seconds duration, std::function<void()> callback) {
-    return Routines::Start(Run(), CallAfter(duration, std::move(callback)));
+void SetNoIntention(CharControllerBase& character) {
+    character.SetCurrentIntention(IntentionType::None);
 }
 
-void IIntention::Finish() {
-    _character.SetCurrentIntention(IntentionType::None);
-}
-
-void IIntention::StopWalkingAndReact() {
+bool TryStopWalking(CharControllerBase& character) {
     Vec2i cell;
-    if (_character.IsWalking() && !_character.IsCurrentCellNonWalkable(cell)) {
-        _character.ChangeState(CharState::Idle);
-    } else {
-        ForceUpdateStateChange();
+    if (character.IsWalking() && !character.IsCurrentCellNonWalkable(cell)) {
+        character.ChangeState(CharState::Idle);
+        return true;
     }
+    return false;
 }
 
-float IIntention::DistanceTo(Vec3 position) const {
-    return glm::distance(_character.Position(), position);
+float Distance(const CharControllerBase& character, Vec3 position) {
+    return glm::distance(character.Position(), position);
 }
+
+} // namespace intention_detail
 
 } // namespace lumbrook::hub

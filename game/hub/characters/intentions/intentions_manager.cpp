@@ -52,9 +52,9 @@ void JoinMeeting(IntentionsManager& manager, IntentionType type, Vec3 ownPoint, 
 
 } // namespace
 
-template <class T>
-void IntentionsManager::Register(IntentionType type) {
-    _intentions[type] = std::make_unique<T>(*_controller, *_gridSystem);
+template <class T, class V>
+void IntentionsManager::Register(IntentionType type, V value) {
+    _intentions[type] = std::make_unique<T>(std::move(value), *_controller, *_gridSystem);
 }
 
 void IntentionsManager::Init(CharControllerBase& controller, IPomblesManager& pomblesManager,
@@ -65,16 +65,16 @@ void IntentionsManager::Init(CharControllerBase& controller, IPomblesManager& po
     _occupiableObjectsMediator = &occupiableObjectsMediator;
     _gridSystem = &gridSystem;
 
-    Register<NoneIntention>(None);
-    Register<UseItemIntention>(UseItem);
-    Register<BroomIdleIntention>(BroomIdle);
-    Register<TryOpenGiftIdleIntention>(TryOpenGiftBoxIdle);
-    Register<TalkIntention>(IntentionType::TryTalk);
-    Register<BubbleBlowIdleIntention>(BubbleBlowIdle);
-    Register<HoldPositionIntention>(HoldPosition);
-    Register<HoldCurrentPositionIntention>(HoldCurrentPosition);
-    Register<CelebrationIntention>(Celebration);
-    Register<MergeIntention>(Merge);
+    Register<NoneIntention>(None, true);
+    Register<UseItemIntention>(UseItem, Ref<OccupiableObject>());
+    Register<BroomIdleIntention>(BroomIdle, Vec3(0));
+    Register<TryOpenGiftIdleIntention>(TryOpenGiftBoxIdle, Ref<GiftBoxBase>());
+    Register<TalkIntention>(IntentionType::TryTalk, std::optional<ActorInfo>());
+    Register<BubbleBlowIdleIntention>(BubbleBlowIdle, std::optional<ActorInfo>());
+    Register<HoldPositionIntention>(HoldPosition, Vec3(0));
+    Register<HoldCurrentPositionIntention>(HoldCurrentPosition, Vec3(0));
+    Register<CelebrationIntention>(Celebration, static_cast<Spot*>(nullptr));
+    Register<MergeIntention>(Merge, Vec3(0));
 
     _charSelectableIntentions = {None, UseItem, IntentionType::TryTalk};
     if (_controller->IsAdult()) {
@@ -103,7 +103,8 @@ void IntentionsManager::SetCurrentIntention(IntentionType intention) {
     if (IIntention* running = std::exchange(_currentIntention, nullptr)) {
         running->Cancel();
     }
-    // The cancelled one may have caused another switch, which then stands.
+    // The cancelled one may have caused another switch, which then stands: starting this one too would leave two
+    // running at once, the other never to be cancelled.
     if (_currentIntention || _currentIntentionEnum != intention) {
         return;
     }
@@ -143,7 +144,8 @@ bool IntentionsManager::TryUseItem(OccupiableObject* item, bool ignoreChecks) {
         return false;
     }
     auto& intention = *TryGetIntention<UseItemIntention>(IntentionType::UseItem);
-    // One that is seated here on its way to another object must not leave that one reserved.
+    // The running one is not restarted, and its end frees only the new object: the old one would stay reserved for
+    // good, and nobody would use it again.
     if (intention.Value() && intention.Value() != item) {
         intention.Value()->SetReserved(false);
     }

@@ -49,8 +49,9 @@ public:
     void CelebrateAtSpot(Spot& spot, bool applyCustomSkin, bool isPlacedOnUniqueSpot);
 
 private:
-    template <class T>
-    void Register(IntentionType type);
+    /// Each behaviour is made with its value at rest.
+    template <class T, class V>
+    void Register(IntentionType type, V value);
     bool TryInteractWithOtherPombleBase(IntentionType type, CharControllerBase* responder, bool instant);
     engine::Vec3 RandomSpotNearby() const;
 

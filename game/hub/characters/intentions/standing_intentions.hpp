@@ -8,9 +8,7 @@ namespace lumbrook::hub {
 /// Having no plans. Coming to it ends a walk or a talk. Its value is always true.
 class NoneIntention final : public IntentionBase<bool> {
 public:
-    NoneIntention(CharControllerBase& character, IGridSystem& gridSystem) : IntentionBase(character, gridSystem) {
-        SetValue(true);
-    }
+    using IntentionBase::IntentionBase;
 
     void Start() override {
         IntentionBase::Start();

@@ -11,6 +11,7 @@ using namespace engine;
 
 void UseItemIntention::Start() {
     IntentionBase::Start();
+    // Ended without giving it up, the intention would stay on with nothing to do, and the character stand frozen.
     if (!_value || (_value->IsOccupied() && !_value->IsOccupiedByChar(_character))) {
         Finish();
         return;
@@ -42,7 +43,10 @@ void UseItemIntention::End() {
 }
 
 void UseItemIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
-    if (!_value || _character.CurrentState() == CharState::Drag) {
+    if (!_value) {
+        return;
+    }
+    if (_character.CurrentState() == CharState::Drag) {
         Finish();
     } else if (_character.IsPlacedInOccupiableObject()) {
         OnSeated();

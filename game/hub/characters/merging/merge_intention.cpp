@@ -27,15 +27,11 @@ void MergeIntention::Start() {
             OnOverlapEnded();
         }
     });
+    SetValue(_character.Position());
     _character.TryRemoveFromAreaGrid();
     _character.HintController().ToggleActiveMergeState(false);
-
-    const bool staysPut = _character.IsPlacedInOccupiableObject() || _character.IsEating();
-    if (!staysPut) {
+    if (_startingState != CharState::InOccupiedObject && _startingState != CharState::Eat) {
         _character.PutOnGround();
-    }
-    _value = _character.Position();
-    if (!staysPut) {
         TryWalkToOpenGround();
     }
     ForceUpdateStateChange();
@@ -43,46 +39,70 @@ void MergeIntention::Start() {
 
 void MergeIntention::End() {
     IntentionBase::End();
+    _isWalking = false;
     _character.Animator().FadeOutBody();
     _character.Animator().PlayLoop(CharAnimations::Idle);
-    if (_occupiedObject && _occupiedObject->IsOccupiedByChar(_character)) {
-        _character.ChangeState(CharState::InOccupiedObject);
-        _occupiedObject->ReinitializeState();
-        return;
-    }
-    // An object may have let go of it while it waited up there.
-    _character.PutOnGround();
-    _character.ChangeState(CharState::Idle);
-    if (_startingState == CharState::JumpOutOfObject || _startingState == CharState::Jump ||
-        _startingState == CharState::Eat) {
+    switch (_startingState) {
+    case CharState::InOccupiedObject:
+        // Put back into a seat that has let go of it meanwhile, it would sit on nothing and never get up.
+        if (_occupiedObject && _occupiedObject->IsOccupiedByChar(_character)) {
+            _character.ChangeState(CharState::InOccupiedObject);
+            _occupiedObject->ReinitializeState();
+            return;
+        }
+        // It waited at the seat's height; left there, it would stand in the air.
+        _character.PutOnGround();
+        _character.ChangeState(CharState::Idle);
+        break;
+    case CharState::JumpOutOfObject:
+    case CharState::Jump:
+    case CharState::Eat:
+        _character.ChangeState(CharState::Idle);
         _character.TryForceWalk();
+        break;
+    default: _character.ChangeState(CharState::Idle); break;
     }
 }
 
-void MergeIntention::OnStateChange(IState* /*currentState*/, IState* /*newState*/) {
+void MergeIntention::OnStateChange(IState* currentState, IState* newState) {
+    IntentionBase::OnStateChange(currentState, newState);
     _character.TalkBubble().HideBubble();
     Vec2i cell;
-    if (_character.IsIdle()) {
-        OnIdle();
-    } else if (_character.IsPlacedInOccupiableObject() && _occupiedObject) {
-        _occupiedObject->InterruptInteraction();
-        _character.ChangeState(CharState::Idle);
-    } else if (_character.IsWalking() && !_character.IsCurrentCellNonWalkable(cell)) {
-        _value = _character.Position();
-        _character.ChangeState(CharState::Idle);
-        _character.StopAndPauseMove(false);
+    switch (_character.CurrentState()) {
+    case CharState::InOccupiedObject:
+        if (_occupiedObject) {
+            _occupiedObject->InterruptInteraction();
+            _character.ChangeState(CharState::Idle);
+        }
+        break;
+    case CharState::Walk:
+        if (!_character.IsCurrentCellNonWalkable(cell)) {
+            SetValue(_character.Position());
+            _character.ChangeState(CharState::Idle);
+            _character.StopAndPauseMove(false);
+        }
+        break;
+    case CharState::Idle: OnIdle(); break;
+    default: break;
     }
 }
 
 void MergeIntention::OnIdle() {
-    if (_character.IsMovementPaused() || DistanceTo(_value) <= MIN_DISTANCE) {
-        _character.StopAndPauseMove(false);
-        PlayWaitingAnimation();
-    } else if (std::exchange(_isWalking, true)) {
-        _character.SetPosition(_value);
+    _character.Animator().FadeOutBody();
+    if (_character.IsMovementPaused()) {
+        _character.Animator().PlayLoop(CurrentIdleAnim());
+    } else if (DistanceTo(Value()) > MIN_DISTANCE) {
+        _character.ResumeMove(false);
+        if (std::exchange(_isWalking, true)) {
+            _character.SetPosition(Value());
+        } else {
+            std::optional<Vec3> target;
+            _character.TryWalkTo(Value(), target, CellType::NonWalkable, CellType::NonWalkable, false);
+        }
     } else {
-        std::optional<Vec3> target;
-        _character.TryWalkTo(_value, target);
+        _character.StopAndPauseMove(false);
+        _character.Animator().ClearTrack(CharAnimationTracks::Movement);
+        _character.Animator().PlayLoop(CurrentIdleAnim());
     }
 }
 
@@ -98,23 +118,24 @@ void MergeIntention::OnOverlapStarted() {
 void MergeIntention::OnOverlapEnded() {
     _character.HintController().ToggleActiveMergeState(false);
     _character.TryRemoveFromAreaGrid();
-    if (_startingState != CharState::InOccupiedObject && TryWalkToOpenGround()) {
+    Vec2i cell;
+    if (!_character.IsCurrentCellNonWalkable(cell) || _startingState == CharState::InOccupiedObject) {
+        _character.Animator().FadeOutBody();
+        _character.Animator().PlayLoop(CurrentIdleAnim());
+    } else if (TryWalkToOpenGround()) {
+        _character.Animator().ClearTrack(CharAnimationTracks::Full);
+        _character.Animator().FadeOut(CharAnimationTracks::Movement);
         _character.ResumeMove(false);
-    } else {
-        PlayWaitingAnimation();
     }
 }
 
 bool MergeIntention::TryWalkToOpenGround() {
     std::optional<Vec3> ground;
-    const bool isWalking = _character.TryWalkToNearestWalkableCell(ground, false);
-    _value = ground.value_or(_value);
-    return isWalking;
-}
-
-void MergeIntention::PlayWaitingAnimation() {
-    _character.Animator().FadeOutBody();
-    _character.Animator().PlayLoop(CurrentIdleAnim());
+    if (!_character.TryWalkToNearestWalkableCell(ground, false)) {
+        return false;
+    }
+    SetValue(ground.value_or(Value()));
+    return true;
 }
 
 } // namespace lumbrook::hub

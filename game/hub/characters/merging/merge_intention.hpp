@@ -24,7 +24,6 @@ private:
     void OnOverlapStarted();
     void OnOverlapEnded();
     bool TryWalkToOpenGround();
-    void PlayWaitingAnimation();
 
     bool _isWalking = false;
     CharState _startingState = CharState::Idle;

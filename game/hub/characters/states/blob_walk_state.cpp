@@ -13,7 +13,7 @@ constexpr float LAST_JUMP_DISTANCE = 1.5F * BlobWalkState::SINGLE_JUMP_DISTANCE;
 } // namespace
 
 bool BlobWalkState::IsHopping() const {
-    return _character.CurrentWalkType() == CharControllerBase::WalkType::Normal;
+    return Character().CurrentWalkType() == CharControllerBase::WalkType::Normal;
 }
 
 void BlobWalkState::OnWalkStart() {
@@ -32,7 +32,7 @@ void BlobWalkState::OnWalk() {
     }
     const Seconds length = _moveTrack.Duration();
     const float progress = length > 0 ? Evaluate(_dragReturnEase, _moveTrack.TrackTime() / length) : 1;
-    _character.SetPosition(Lerp(_currentJumpStartPos, _currentJumpEndPos, std::clamp(progress, 0.0F, 1.0F)));
+    Character().SetPosition(Lerp(_currentJumpStartPos, _currentJumpEndPos, std::clamp(progress, 0.0F, 1.0F)));
     if (_moveTrack.IsComplete() && !_endAfterNextJump) {
         JumpAndUpdateNextPosition();
     }
@@ -55,13 +55,13 @@ void BlobWalkState::OnWalkPartEnd() {
 }
 
 void BlobWalkState::JumpAndUpdateNextPosition() {
-    _currentJumpStartPos = _character.Position();
+    _currentJumpStartPos = Character().Position();
     _currentJumpEndPos = _currentJumpStartPos;
     if (!IsMovePathIncomplete()) {
         _endAfterNextJump = true;
         return;
     }
-    _defaultCurrentDirectionMove = _character.GetCurrentWalkAnim(SegmentDirection());
+    _defaultCurrentDirectionMove = Character().GetCurrentWalkAnim(SegmentDirection());
     _alternativeCurrentDirectionMove =
         SegmentDirection() == Directions::Left ? CharAnimations::RotateLeft : CharAnimations::RotateRight;
     CharAnimations animation = _defaultCurrentDirectionMove;

@@ -1,6 +1,7 @@
 #include "game/hub/characters/states/eat_state.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
 namespace lumbrook::hub {
@@ -10,11 +11,13 @@ using namespace engine;
 void EatState::Enter() {
     const bool isAdult = _character.IsAdult();
     _time = 0;
+    _character.Shadow().SetEnabled(false);
     _animator.FadeOutBody();
     _stateDuration =
         _animator.PlayAnimation(!isAdult && Random::Chance(0.5F) ? CharAnimations::Eat2 : CharAnimations::Eat)
             .Duration();
     _eatSound = PlayCustomizableSound(isAdult ? CharacterSounds::AdultEat : CharacterSounds::BlobEat, _charSoundsPack);
+    SetBodyHeight(0);
 }
 
 void EatState::Execute() {

@@ -1,13 +1,16 @@
 #include "game/hub/characters/states/in_toy_state.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
 
 namespace lumbrook::hub {
 
 using namespace engine;
 
 void InToyState::Enter() {
+    _character.Shadow().SetEnabled(false);
     _readyToLeave = false;
+    SetBodyHeight(0);
     _character.TimeInToyReset.Subscribe(this, &InToyState::ResetToyTime);
 }
 

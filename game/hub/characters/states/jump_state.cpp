@@ -26,7 +26,8 @@ void JumpState::StartJump(Vec3 endPos) {
 void JumpState::Execute() {
     if (_time < JUMP_TIME) {
         _time += Time::Delta();
-        // The last frame of the leap would otherwise end it past the landing point, and under the ground.
+        // The arc does not stop at the landing point by itself: past the end it would carry it beyond, and under the
+        // ground.
         _character.SetPosition(MathHelper::Parabola(_startPos, _endPos, HEIGHT, std::min(_time / JUMP_TIME, 1.0F)));
         return;
     }

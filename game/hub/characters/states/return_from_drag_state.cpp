@@ -1,5 +1,6 @@
 #include "game/hub/characters/states/return_from_drag_state.hpp"
 
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
 namespace lumbrook::hub {
@@ -25,6 +26,7 @@ void ReturnFromDragState::Execute() {
     const float fallen = Evaluate(_dragReturnEase, _fallCurrentTime / _fallDuration);
     SetBodyHeight(std::max(0.0F, (1 - fallen) * _dragReturnStartY));
     if (fallen >= 1) {
+        _character.Shadow().SetEnabled(false);
         _character.PutOnGround();
         PlaySound(CharacterSounds::Drop, _charSoundsPack, _character.Position());
         _character.ChangeState(CharState::Idle);

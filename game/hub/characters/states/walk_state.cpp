@@ -17,11 +17,11 @@ constexpr float EXTRA_DEPTH_COST = 2;
 void WalkState::Enter() {
     _hasEndedWalking = false;
     _gridSystem.NewGridGenerated.Subscribe(this, &WalkState::OnNewGridGenerated);
-    _character.TryRemoveFromAreaGrid();
-    // One that gives up its intention is already made idle by that.
-    const bool hadIntention = _character.HasIntention();
+    Character().TryRemoveFromAreaGrid();
+    // One that gives up its intention is already made idle by that; a second entry would draw its idle time again.
+    const bool hadIntention = Character().HasIntention();
     if (!TrySetWalkStatePath(true) && !hadIntention) {
-        _character.ChangeState(CharState::Idle);
+        Character().ChangeState(CharState::Idle);
     }
 }
 
@@ -30,7 +30,7 @@ void WalkState::Execute() {
     if (IsWalkEnded()) {
         _hasEndedWalking = true;
         _animator.FadeOut(CharAnimationTracks::Movement);
-        _character.ChangeState(CharState::Idle);
+        Character().ChangeState(CharState::Idle);
     } else if (IsWalkPartEnded()) {
         OnWalkPartEnd();
     }
@@ -42,39 +42,42 @@ void WalkState::Exit() {
         _animator.ClearTrackAndResetPose(CharAnimationTracks::Movement);
         _animator.FadeOut(CharAnimationTracks::Movement);
     }
-    _character.MarkOwnCell(false);
+    Character().MarkOwnCell(false);
     _gridSystem.NewGridGenerated.Unsubscribe(this);
 }
 
 bool WalkState::TrySetWalkStatePath(bool toEmptyPos) {
-    WalkRules rules = _character.CurrentWalkRules();
-    if (!_character.TargetPos()) {
-        _character.SetTargetPos(FindRandomTarget());
-        // A wander may start anywhere, also where it was walled in.
+    WalkRules rules = Character().CurrentWalkRules();
+    if (!Character().TargetPos()) {
+        Character().SetTargetPos(FindRandomTarget());
+        // A wander may start anywhere, also where it was walled in: without it, one boxed in by those standing beside
+        // it would wait for as long as they stand.
         rules.maySqueezePast = true;
     }
     if (std::optional<GridPath> path =
-            FindPath(_gridSystem.GetCellPosition(_character.Position()), toEmptyPos, rules)) {
+            FindPath(_gridSystem.GetCellPosition(Character().Position()), toEmptyPos, rules)) {
         StartWalk(std::move(path->points), path->targetCell);
         return true;
     }
     const auto text = [](Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); };
-    Log::Info("could not set path {}, current pos:{} target:{}", _character.GetNode().Name(),
-              text(_character.Position()), _character.TargetPos() ? text(*_character.TargetPos()) : "none");
-    _character.SetTargetPos({});
+    Log::Info("could not set path {}, current pos:{} target:{}", Character().GetNode().Name(),
+              text(Character().Position()), Character().TargetPos() ? text(*Character().TargetPos()) : "none");
+    Character().SetTargetPos({});
     _movePath.clear();
     // It stays where it stands, and holds that place like anyone who stands, so that nobody is sent onto it.
-    const Vec2i here = _gridSystem.GetCellPosition(_character.Position());
+    const Vec2i here = _gridSystem.GetCellPosition(Character().Position());
     if (const Cell* cell = _gridSystem.TryGetCell(here); cell && !cell->isOccupied) {
-        _character.SetTargetGridPos(here);
+        Character().SetTargetGridPos(here);
     }
-    _character.SetCurrentIntention(IntentionType::None);
+    // Last: giving up the intention makes it idle, which may send it off on a walk whose target and path the lines
+    // above would wipe.
+    Character().SetCurrentIntention(IntentionType::None);
     return false;
 }
 
 void WalkState::StartWalk(std::vector<Vec3> path, Vec2i targetGridPos) {
-    _character.SetTargetGridPos(targetGridPos);
-    _startWalkPos = _character.Position();
+    Character().SetTargetGridPos(targetGridPos);
+    _startWalkPos = Character().Position();
     _endWalkPos = path.empty() ? _startWalkPos : path.back();
     _movePath = std::move(path);
     _currentMoveIndex = 0;
@@ -93,21 +96,21 @@ float WalkState::UpdateMoveDistance() {
 }
 
 void WalkState::UpdateDurationAndAnimation(bool hasStartedWalking) {
-    float speed = _character.MoveSpeed();
+    float speed = Character().MoveSpeed();
     const float depth = UpdateMoveDistance();
-    if (_character.CurrentWalkType() == CharControllerBase::WalkType::Run) {
-        speed *= _character.IsAdult() ? ADULT_RUN_FACTOR : BLOB_RUN_FACTOR;
+    if (Character().CurrentWalkType() == CharControllerBase::WalkType::Run) {
+        speed *= Character().IsAdult() ? ADULT_RUN_FACTOR : BLOB_RUN_FACTOR;
     }
     _currentMoveTime = 0;
     _duration = (EXTRA_DEPTH_COST * std::abs(depth) + _distance) / speed;
     if (!IsMovePathIncomplete()) {
         return;
     }
-    const CharAnimations animation = _character.GetCurrentWalkAnim(SegmentDirection());
+    const CharAnimations animation = Character().GetCurrentWalkAnim(SegmentDirection());
     if (hasStartedWalking || animation != _currentMoveAnimation) {
         _currentMoveAnimation = animation;
         _animator.FadeOutBody();
-        _animator.PlayLoop(animation).SetTimeScale(_character.MoveSpeed());
+        _animator.PlayLoop(animation).SetTimeScale(Character().MoveSpeed());
     }
 }
 
@@ -115,7 +118,7 @@ void WalkState::UpdateCharacterPosition() {
     _currentMoveTime += Time::Delta();
     if (IsMovePathIncomplete()) {
         const float progress = _duration > 0 ? std::clamp(_currentMoveTime / _duration, 0.0F, 1.0F) : 1;
-        _character.SetPosition(Lerp(SegmentStart(), SegmentEnd(), progress));
+        Character().SetPosition(Lerp(SegmentStart(), SegmentEnd(), progress));
     }
 }
 
@@ -124,7 +127,7 @@ Directions WalkState::SegmentDirection() const {
 }
 
 std::optional<Vec3> WalkState::FindRandomTarget() const {
-    const Vec3 position = _character.Position();
+    const Vec3 position = Character().Position();
     // Finding nothing free, which happens to one that looks off the edge of the area, the grid answers its first
     // cell. All who tried would crowd there, so such a one turns back toward the middle instead.
     const Directions inward = position.x > 0 ? Directions::Left : Directions::Right;
@@ -141,13 +144,13 @@ std::optional<Vec3> WalkState::FindRandomTarget() const {
 
 std::optional<GridPath> WalkState::FindPath(std::optional<Vec2i> currentCell, bool toEmptyPos,
                                             const WalkRules& rules) const {
-    const std::optional<Vec3> target = _character.TargetPos();
-    return target ? _character.Area().TryGetTargetPath(currentCell, _character.Position(), *target, toEmptyPos, rules)
+    const std::optional<Vec3> target = Character().TargetPos();
+    return target ? Character().Area().TryGetTargetPath(currentCell, Character().Position(), *target, toEmptyPos, rules)
                   : std::nullopt;
 }
 
 void WalkState::OnNewGridGenerated() {
-    if (std::optional<GridPath> path = FindPath(_character.TargetGridPos(), true, STROLL)) {
+    if (std::optional<GridPath> path = FindPath(Character().TargetGridPos(), true, STROLL)) {
         StartWalk(std::move(path->points), path->targetCell);
     }
 }

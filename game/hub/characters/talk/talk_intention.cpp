@@ -109,9 +109,9 @@ void TalkIntention::OnStateChange(IState* currentState, IState* newState) {
 
 void TalkIntention::OnIdle() {
     CharControllerBase* partner = Partner();
-    if (!partner) {
+    if (!partner || !_targetPos) {
         Finish();
-    } else if (DistanceTo(_targetPos) > MIN_DISTANCE) {
+    } else if (DistanceTo(*_targetPos) > MIN_DISTANCE) {
         TryWalk();
     } else if (glm::distance(partner->Position(), _value->TargetPos()) <= MIN_DISTANCE) {
         _character.ChangeState(CharState::Talk);
@@ -121,9 +121,13 @@ void TalkIntention::OnIdle() {
     }
 }
 
-void TalkIntention::ClearIntentions() {
+void TalkIntention::Cancel() {
+    IntentionBase::Cancel();
     _character.TalkBubble().HideBubble();
-    ActorIntentionBase::ClearIntentions();
+    if (CharControllerBase* partner = Partner()) {
+        partner->TalkBubble().HideBubble();
+    }
+    ClearIntentions();
 }
 
 void TalkIntention::TalkSequence() {
@@ -207,7 +211,8 @@ void TalkIntention::ResetAnimsAndFaceEachOther() {
 }
 
 bool TalkIntention::FacesLeft(const CharControllerBase& actor) const {
-    return &actor == &_character ? _targetPos.x > _value->TargetPos().x : _value->TargetPos().x > _targetPos.x;
+    const float own = _targetPos.value_or(_character.Position()).x;
+    return &actor == &_character ? own > _value->TargetPos().x : _value->TargetPos().x > own;
 }
 
 } // namespace lumbrook::hub

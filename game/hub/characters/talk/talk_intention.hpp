@@ -18,12 +18,13 @@ public:
     using ActorIntentionBase::ActorIntentionBase;
 
     void End() override;
+    /// Both bubbles go with it.
+    void Cancel() override;
     void OnStateChange(IState* currentState, IState* newState) override;
 
 private:
     IntentionType Type() const override { return IntentionType::TryTalk; }
     void OnIdle() override;
-    void ClearIntentions() override;
 
     /// Loops the animation on that character for `duration`, each loop perhaps with the sound, then calls `onEnd`.
     /// The loop goes on until something replaces it. A new call for the same character cuts short its last wait.
