@@ -36,7 +36,8 @@ TEST(FileWrapper, TasksOfOnePathRunInOrderAndFailuresBecomeCodes) {
     test::StepFrames();
     FileWrapper::WriteFileAsync("", "nowhere", note);
     FileWrapper::WriteFileAsync(Data("no/folder"), "lost", note);
-    test::StepFrames();
+    // The tasks run on a worker; how many frames they take depends on the machine.
+    ASSERT_TRUE(test::StepUntil([&] { return results.size() >= 5; }));
     const decltype(results) expected = {
         {FileNotFound, ""}, {Success, ""}, {Success, "[1,2]"}, {FileNotFound, ""}, {Error, ""}};
     EXPECT_EQ(results, expected);
@@ -44,13 +45,13 @@ TEST(FileWrapper, TasksOfOnePathRunInOrderAndFailuresBecomeCodes) {
     std::optional<std::vector<int>> numbers;
     FileWrapper::Serialize(Data("note"), std::vector{3, 4});
     FileWrapper::Deserialize<std::vector<int>>(Data("note"), [&](auto read) { numbers = read; });
-    test::StepFrames(2);
+    ASSERT_TRUE(test::StepUntil([&] { return numbers.has_value(); }));
     EXPECT_EQ(numbers, (std::vector{3, 4}));
 
     // An object that converts to nothing is no reason to empty the file.
     std::optional<FileTaskCode> written;
     FileWrapper::Serialize(Data("note"), std::optional<int>(), [&](FileTaskCode code) { written = code; });
-    test::StepFrames(2);
+    ASSERT_TRUE(test::StepUntil([&] { return written.has_value(); }));
     EXPECT_EQ(written, Error);
     EXPECT_EQ(Files::Read(Data("note")), "[3,4]");
 }
@@ -69,9 +70,9 @@ TEST(FileWrapper, TheFirstComponentWaitsForTheResultsAndALaterCopyGoes) {
     FileWrapper::WriteFileAsync(Data("kept"), "text", [&](FileTaskCode code) { written = code; });
     // The results wait on the component: without it, nobody hears of them.
     first.Destroy();
+    EXPECT_TRUE(test::StepUntil([] { return Files::Read(Data("kept")) == "text"; }));
     test::StepFrames(3);
     EXPECT_FALSE(written);
-    EXPECT_EQ(Files::Read(Data("kept")), "text");
 }
 
 TEST(ZipUtils, ATreeComesBackButNeverOverItself) {
