@@ -16,8 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr float BOX_APPEAR_SCALE = 0.5F;
-constexpr Vec3 PUNCH_SCALE{-0.1F, 0.1F, 0};
-constexpr Vec3 REWARD_BOX_PUNCH_SCALE{0.16F, -0.16F, 0};
 constexpr Vec3 CURRENCY_SPAWN_OFFSET{0, 0.4F, 0};
 
 } // namespace
@@ -40,7 +38,7 @@ void ClawRewardContainerBase::Show(int sortingOrder) {
 
 void ClawRewardContainerBase::PlaceOnGround() {
     PlaySound(GiftBoxSound::Drop);
-    PlayPunchScaleAnimation(REWARD_BOX_PUNCH_SCALE, REWARD_BOX_PUNCH_TIME, 5, 0.2F);
+    PlayPunchScaleAnimation(rewardBoxPunchScale, REWARD_BOX_PUNCH_TIME, 5, 0.2F);
 }
 
 Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> onOpened) {
@@ -78,7 +76,7 @@ Routine ClawRewardContainerBase::DeliverMaterials(int materials) {
     IHubBarsManager& bars = _services->barsManager;
     co_await WaitForFreeTrails();
     PlaySound(GiftBoxSound::SpawnMaterials);
-    co_await AccompanyFlight(bars.GetMaterialsSpawnSubroutine(materials, TIME_BETWEEN_STEPS, CurrencySpawnPosition()));
+    co_await AccompanyFlight(bars.GetMaterialsSpawnSubroutine(materials, waitBetweenSteps, CurrencySpawnPosition()));
     PlayerData().SetMaterials(PlayerData().Materials() + materials);
     ClearSavedMaterialsData();
     bars.UpdateAndShowBar(BarTypes::Materials, PlayerData().Materials(), false);
@@ -88,13 +86,13 @@ Routine ClawRewardContainerBase::DeliverCoins(int coins) {
     IHubBarsManager& bars = _services->barsManager;
     co_await WaitForFreeTrails();
     PlaySound(GiftBoxSound::SpawnCoins);
-    co_await AccompanyFlight(bars.GetCoinsSpawnSubroutine(coins, TIME_BETWEEN_STEPS, CurrencySpawnPosition()));
-    co_await WaitSeconds(TIME_BETWEEN_STEPS);
+    co_await AccompanyFlight(bars.GetCoinsSpawnSubroutine(coins, waitBetweenSteps, CurrencySpawnPosition()));
+    co_await WaitSeconds(waitBetweenSteps);
     Hide();
     PlayerData().SetCoins(PlayerData().Coins() + coins);
     ClearSavedCoinsData();
     bars.UpdateAndShowBar(BarTypes::Coins, PlayerData().Coins(), false);
-    co_await WaitSeconds(TIME_BETWEEN_STEPS);
+    co_await WaitSeconds(waitBetweenSteps);
     bars.HideBar(BarTypes::Coins);
 }
 
@@ -113,7 +111,7 @@ Routine ClawRewardContainerBase::AccompanyFlight(Routine flight) {
     while (running) {
         if (!tween::IsTweening(GetNode())) {
             FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
-            PlayPunchScaleAnimation(PUNCH_SCALE, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
+            PlayPunchScaleAnimation(punchScale, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
         }
         co_await NextFrame();
     }
@@ -126,7 +124,7 @@ Vec3 ClawRewardContainerBase::CurrencySpawnPosition() const {
 void ClawRewardContainerBase::OnItemStep() {
     PlaySound(GiftBoxSound::SpawnCapsule);
     FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
-    PlayPunchScaleAnimation(PUNCH_SCALE, PUNCH_ANIMATION_CAPSULES_TIME, 5, 0.55F);
+    PlayPunchScaleAnimation(punchScale, PUNCH_ANIMATION_CAPSULES_TIME, 5, 0.55F);
 }
 
 void ClawRewardContainerBase::PlayPunchScaleAnimation(Vec3 scale, Seconds duration, int vibrato, float elasticity) {

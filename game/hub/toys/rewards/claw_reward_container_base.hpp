@@ -78,6 +78,9 @@ private:
     void DisableGiftbox();
 
     RewardContainerType _type;
+    const engine::Seconds waitBetweenSteps = TIME_BETWEEN_STEPS;
+    const engine::Vec3 punchScale{-0.1F, 0.1F, 0};
+    const engine::Vec3 rewardBoxPunchScale{0.16F, -0.16F, 0};
     engine::Vec3 _effectsPosition{0};
 };
 

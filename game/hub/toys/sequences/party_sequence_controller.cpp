@@ -36,12 +36,16 @@ void PartySequenceController::StartSequence(std::function<void()> onCompleted) {
 
 Routine PartySequenceController::PartyRoutine(std::function<void()> onCompleted) {
     SetUp();
-    co_await WaitSeconds(DISCO_BALL_APPEAR_DELAY);
+    co_await WaitSeconds(waitForDiscoBallSpawn);
     LowerBall();
-    co_await WaitSeconds(MAIN_PARTY_TIME);
+    co_await WaitSeconds(waitForMainPartyEnd);
     EndMainParty();
-    co_await WaitSeconds(DISCO_BALL_HIDE_DELAY);
-    co_await WaitSeconds(RaiseBall());
+    co_await WaitSeconds(waitForDiscoBallHide);
+    const Seconds hideLength = RaiseBall();
+    if (!waitForSequenceEnd) {
+        waitForSequenceEnd = hideLength;
+    }
+    co_await WaitSeconds(*waitForSequenceEnd);
     ClearAway();
     PlaySound(PartySound::PartyEnd, SoundPosition(), PARTY_END_VOLUME);
     _celebrationSequence = {};

@@ -2,6 +2,8 @@
 
 #include "game/hub/toys/sequences/sequence_controller_base.hpp"
 
+#include <optional>
+
 namespace lumbrook::hub {
 
 class Decoration;
@@ -43,6 +45,11 @@ private:
 
     engine::Ref<Decoration> _discoBall;
     engine::RoutineHandle _celebrationSequence;
+    /// The length of the ball's hide animation, taken on the first party of the scene and kept for every later one.
+    std::optional<engine::Seconds> waitForSequenceEnd;
+    const engine::Seconds waitForDiscoBallSpawn = DISCO_BALL_APPEAR_DELAY;
+    const engine::Seconds waitForDiscoBallHide = DISCO_BALL_HIDE_DELAY;
+    const engine::Seconds waitForMainPartyEnd = MAIN_PARTY_TIME;
 };
 
 } // namespace lumbrook::hub
