@@ -22,7 +22,7 @@ Routine ClawRewardCapsule::GetItemsSpawnSubroutine(StepNotice onStep) {
     for (int index = 0; index < count; ++index) {
         while (IsBagEmpty()) {
             onStep();
-            co_await WaitSeconds(TIME_BETWEEN_HOUSE_STEP);
+            co_await WaitSeconds(waitForHouseCapsules);
         }
         Seconds pause = 0;
         if (TrySpawnItemInHouse()) {

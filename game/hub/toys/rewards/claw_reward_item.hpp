@@ -72,6 +72,7 @@ protected:
 
     const SequenceServices* _services = nullptr;
     RewardContainerType _containerType{};
+    const engine::Seconds waitForHouseCapsules = TIME_BETWEEN_HOUSE_STEP;
 
 private:
     void SpawnItemInBox(BoxItem& item, bool active);
