@@ -12,6 +12,7 @@
 #include "game/hub/ui/popups/skip_time_popup.hpp"
 #include "game/hub/ui/shop/capsule_shop_popup.hpp"
 #include "game/hub/ui/unlock/unlocked_object_popup.hpp"
+#include "game/hub/world/house/timer.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
 
 #include <algorithm>
@@ -175,8 +176,9 @@ bool UIManager::HasReachedMaxEnergy() const {
 }
 
 void UIManager::UnlockClawButton() {
-    TryPlayFullEnergySound();
-    ButtonsManager().ClawButton().Unlock(HasReachedMaxEnergy());
+    const bool isMax = HasReachedMaxEnergy();
+    TryPlayFullEnergySound(isMax);
+    ButtonsManager().ClawButton().Unlock(isMax);
 }
 
 void UIManager::DisableClawButton() {
@@ -191,8 +193,9 @@ void UIManager::UpdateBattery(float chargeProgress) {
     if (HubData().AccumulatedEnergy() > before) {
         PlaySound(before == 0 ? PackSound(HubUISound::ClawButtonActivate) : PackSound(UISounds::GainEnergy));
     }
-    ButtonsManager().ClawButton().TryPlayHint(HasReachedMaxEnergy());
-    TryPlayFullEnergySound();
+    const bool isMax = HasReachedMaxEnergy();
+    ButtonsManager().ClawButton().TryPlayHint(isMax);
+    TryPlayFullEnergySound(isMax);
 }
 
 void UIManager::RestoreBatteryBars(int energyAmount) {
@@ -201,8 +204,8 @@ void UIManager::RestoreBatteryBars(int energyAmount) {
     ButtonsManager().ClawButton().UpdateClawButtonState();
 }
 
-void UIManager::TryPlayFullEnergySound() {
-    if (!_allAdultsUnlocked && HasReachedMaxEnergy() && !_fullEnergySound.IsPlaying()) {
+void UIManager::TryPlayFullEnergySound(bool hasFullEnergy) {
+    if (!_allAdultsUnlocked && hasFullEnergy && !_fullEnergySound.IsPlaying()) {
         _fullEnergySound = PlayCustomizableSound(HubUISound::EnergyFull);
     }
 }
@@ -299,7 +302,7 @@ void UIManager::TryShowMergeProgressBar(bool isShownTemporarily) {
 
 void UIManager::TryOpenSkipTimePopup(PombleType type, const TimerProgress& now, const TimerProgress& afterSkip) {
     if (SkipTimePopup* popup = PopupsManager().GetSkipTimePopup()) {
-        popup->SetUp(type, now, afterSkip);
+        popup->SetUp(type, now.text, now.fill, afterSkip.text, afterSkip.fill);
         PopupsManager().TryOpenPopup(UIElement::SkipTimePopup);
     }
 }

@@ -129,7 +129,7 @@ private:
     void OnUnlockedObjectPopupShown();
     void OnUnlockedObjectPopupHidden();
     bool HasReachedMaxEnergy() const;
-    void TryPlayFullEnergySound();
+    void TryPlayFullEnergySound(bool hasFullEnergy);
 
     UnlockedObjectPopup& _unlockedObjectPopup;
     MergeProgressBar& _mergeProgressBar;
