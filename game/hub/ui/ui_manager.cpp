@@ -226,7 +226,8 @@ void UIManager::ShowHintOverMap(bool isUIDisabled) {
 }
 
 void UIManager::EnableShopButtonAndShowHint() {
-    ButtonsManager().EnableShopButtonAndShowHint([this] { PointAt(ButtonsManager().ShopButton(), false); });
+    ButtonsManager().EnableShopButtonAndShowHint(
+        [this](engine::ui::RectTransform& rect, Vec2 offset) { ShowHint(rect, offset); });
 }
 
 void UIManager::PointAt(BaseUIButton& button, bool isUIDisabled) {
