@@ -68,7 +68,7 @@ void UIManager::ListenToPopups() {
     if (Event<>* failed = popups.ItemPurchaseFailed()) {
         failed->Subscribe(this, &UIManager::OpenCoinsAdPopup);
     }
-    if (Event<SortedItem>* pressed = popups.InventoryItemPressed()) {
+    if (InventoryClickHandlers* pressed = popups.InventoryItemPressed()) {
         pressed->Subscribe(this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
     }
 }
