@@ -1,5 +1,6 @@
 #include "game/hub/toys/sequences/sequence_manager.hpp"
 
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/hub/toys/sequences/claw_reward_sequence_controller.hpp"
 #include "game/hub/toys/sequences/party_sequence_controller.hpp"
 
@@ -22,7 +23,8 @@ SequenceManager::SequenceManager(ClawRewardSequenceController& clawRewardSequenc
 
 void SequenceManager::Init(const SequenceServices& services) {
     _clawRewardSequence.Init(services);
-    _partySequence.Init(services);
+    _partySequence.Init(services.charRenderers, services.decorationSpawner, services.fxManager, services.worldFade,
+                        services.soundtrackData);
 }
 
 bool SequenceManager::IsAnySequencePlaying() const {
