@@ -191,7 +191,11 @@ void UIManager::UpdateBattery(float chargeProgress) {
     const int before = HubData().AccumulatedEnergy();
     UpdateBatteryEnergyProgress(chargeProgress);
     if (HubData().AccumulatedEnergy() > before) {
-        PlaySound(before == 0 ? PackSound(HubUISound::ClawButtonActivate) : PackSound(UISounds::GainEnergy));
+        if (before == 0) {
+            PlaySound(HubUISound::ClawButtonActivate, hubSoundsPack);
+        } else {
+            PlaySound(UISounds::GainEnergy);
+        }
     }
     const bool isMax = HasReachedMaxEnergy();
     ButtonsManager().ClawButton().TryPlayHint(isMax);
@@ -200,13 +204,13 @@ void UIManager::UpdateBattery(float chargeProgress) {
 
 void UIManager::RestoreBatteryBars(int energyAmount) {
     AddBatteryEnergyAmount(energyAmount);
-    PlaySound(HubUISound::ClawButtonActivate);
+    PlaySound(HubUISound::ClawButtonActivate, hubSoundsPack);
     ButtonsManager().ClawButton().UpdateClawButtonState();
 }
 
 void UIManager::TryPlayFullEnergySound(bool hasFullEnergy) {
     if (!_allAdultsUnlocked && hasFullEnergy && !_fullEnergySound.IsPlaying()) {
-        _fullEnergySound = PlayCustomizableSound(HubUISound::EnergyFull);
+        _fullEnergySound = PlayCustomizableSound(HubUISound::EnergyFull, hubSoundsPack);
     }
 }
 
@@ -271,8 +275,8 @@ void UIManager::OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing) {
 }
 
 void UIManager::OnUnlockedObjectPopupShown() {
-    PlaySound(HubUISound::NewCharTypeUnlock);
-    PlaySound(HubUISound::NewUnlock);
+    PlaySound(HubUISound::NewCharTypeUnlock, hubSoundsPack);
+    PlaySound(HubUISound::NewUnlock, hubSoundsPack);
     if (!std::exchange(_isCardHoldingFade, true)) {
         ShowTransparentFade(UIElement::UnlockedObjectPopup, UnlockedObjectPopup::TRANSPARENT_FADE_ALPHA);
     }
@@ -348,7 +352,7 @@ bool UIManager::CheckShopAvailability() {
 }
 
 void UIManager::OnShopPurchase() {
-    PlaySound(HubUISound::Buy);
+    PlaySound(HubUISound::Buy, hubSoundsPack);
     ResetInactivityTimer();
     ShowCoins(true);
 }
@@ -364,7 +368,7 @@ void UIManager::ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlph
     switch (popupType) {
     case UIElement::ShopPopup:
         ShowCoins(false);
-        PlaySound(HubUISound::OpenShop);
+        PlaySound(HubUISound::OpenShop, hubSoundsPack);
         break;
     case UIElement::CollectionPopup:
         _unlockedObjectPopup.Hide();
@@ -408,7 +412,7 @@ void UIManager::OnShopClosedByUser() {
     ToggleBatteryIdleFX(true);
     RestoreSfxVolume();
     if (!RewardsData().ShopBagCapsules().empty()) {
-        PlaySound(HubUISound::CompletePurchase);
+        PlaySound(HubUISound::CompletePurchase, hubSoundsPack);
     }
 }
 

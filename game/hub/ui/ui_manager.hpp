@@ -140,6 +140,7 @@ private:
     engine::Seconds _clawHintShowTime = 0;
     bool _allAdultsUnlocked = false;
     bool _isCardHoldingFade = false;
+    const HubUISoundsPackData& hubSoundsPack = HubUISoundsPackData::Get();
     CustomizableSound _fullEnergySound;
 };
 

@@ -57,7 +57,7 @@ Routine PartySequenceController::PartyRoutine(std::function<void()> onCompleted)
     }
     co_await WaitSeconds(*waitForSequenceEnd);
     ClearAway();
-    PlaySound(PartySound::PartyEnd, SoundPosition(), PARTY_END_VOLUME);
+    PlaySound(PartySound::PartyEnd, partySounds, SoundPosition(), PARTY_END_VOLUME);
     _celebrationSequence = {};
     CallOnce(onCompleted);
 }
@@ -76,8 +76,8 @@ void PartySequenceController::SetUp() {
     fxManager->PlayEffect(EffectType::PartyConfetti, AboveArea(PARTY_FX_SHIFTED_POSITION));
     OnSequenceStartedEvent(true);
 
-    PlaySound(PartySound::Chimes, SoundPosition());
-    PlaySound(PartySound::Cheer, SoundPosition(), INITIAL_CHEER_VOLUME);
+    PlaySound(PartySound::Chimes, partySounds, SoundPosition());
+    PlaySound(PartySound::Cheer, partySounds, SoundPosition(), INITIAL_CHEER_VOLUME);
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->PlayMusicAndSyncToTrack(hubSoundtrackData.PartySoundtrack(), PARTY_TRACK, MAIN_TRACK);
         sounds->SetMusicVolume(MAIN_MUSIC_VOLUME, MAIN_TRACK);
@@ -88,8 +88,8 @@ void PartySequenceController::LowerBall() {
     tween::LocalMoveY(_discoBall->GetNode(), DISCO_BALL_APPEAR_Y, DISCO_BALL_DESCENT_TIME).SetEase(Ease::OutQuad);
     _discoBall->PlayAppearAnimation();
     fxManager->PlayEffect(EffectType::CloudTransition, AboveArea(PARTY_FX_SHIFTED_POSITION + CLOUD_FX_POSITION_OFFSET));
-    PlaySound(PartySound::PartyStart, SoundPosition(), PARTY_START_VOLUME);
-    PlaySound(PartySound::Cheer, SoundPosition());
+    PlaySound(PartySound::PartyStart, partySounds, SoundPosition(), PARTY_START_VOLUME);
+    PlaySound(PartySound::Cheer, partySounds, SoundPosition());
 }
 
 void PartySequenceController::EndMainParty() {
@@ -100,7 +100,7 @@ void PartySequenceController::EndMainParty() {
 
 Seconds PartySequenceController::RaiseBall() {
     tween::MoveY(_discoBall->GetNode(), DISCO_BALL_POSITION.y, DISCO_BALL_ASCENT_TIME).SetEase(Ease::OutQuad);
-    PlaySound(PartySound::DiscoBallHide, _discoBall->GetNode().Position());
+    PlaySound(PartySound::DiscoBallHide, partySounds, _discoBall->GetNode().Position());
     return _discoBall->GetAnimatorOfType<DiscoBallAnimator>()->PlayHideAnimation();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/effects/effects_manager.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/toys/sequences/sequence_controller_base.hpp"
 
 #include <optional>
@@ -50,6 +51,7 @@ private:
     engine::Vec3 AboveArea(engine::Vec3 position) const;
     engine::Vec3 SoundPosition() const;
 
+    const PartySoundsPackData& partySounds = PartySoundsPackData::Get();
     IRenderersHolder* renderersHolder = nullptr;
     IDecorationSpawner* decorationSpawner = nullptr;
     IEffectsManager* fxManager = nullptr;
