@@ -6,7 +6,6 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/toys/rewards/claw_reward_capsule.hpp"
 #include "game/hub/toys/rewards/claw_reward_food.hpp"
-#include "game/hub/toys/sequences/sequence_services.hpp"
 #include "game/hub/ui/bars/i_hub_bars_manager.hpp"
 
 namespace lumbrook::hub {
@@ -20,8 +19,12 @@ constexpr Vec3 CURRENCY_SPAWN_OFFSET{0, 0.4F, 0};
 
 } // namespace
 
-void ClawRewardContainerBase::Init(const SequenceServices& services) {
-    _services = &services;
+void ClawRewardContainerBase::Init(IHubBarsManager& barsManager, HubAreaEffectManager& fxManager,
+                                   IHouseController& house, const FoodItemsData& foodItemsData) {
+    this->barsManager = &barsManager;
+    this->fxManager = &fxManager;
+    this->house = &house;
+    this->foodItemsData = &foodItemsData;
     _parts.boxVisual.SetActive(false);
 }
 
@@ -30,9 +33,10 @@ void ClawRewardContainerBase::Show(int sortingOrder) {
     GetNode().SetLocalScale(BOX_APPEAR_SCALE);
     tween::Scale(GetNode(), 1, BOX_APPEAR_ANIM_TIME).SetDelay(BOX_APPEAR_ANIM_DELAY).SetEase(Ease::OutBack);
     _parts.boxVisual.SetActive(true);
-    _parts.clawRewardCapsule.Init(GetCapsules(), *_services, _type,
+    _parts.clawRewardCapsule.Init(GetCapsules(), *fxManager, *house, _type,
                                   [this](PombleType type) { RemoveSavedCapsule(type); });
-    _parts.clawRewardFood.Init(GetFood(), *_services, _type, [this](FoodTypes type) { RemoveSavedFood(type); });
+    _parts.clawRewardFood.Init(GetFood(), *fxManager, *house, *foodItemsData, _type,
+                               [this](FoodTypes type) { RemoveSavedFood(type); });
     ChangeSortingOrder(sortingOrder);
 }
 
@@ -60,7 +64,7 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
         co_await DeliverCoins(coins);
     } else {
         Hide();
-        _services->barsManager.HideBar(BarTypes::Materials);
+        barsManager->HideBar(BarTypes::Materials);
     }
     // Each capsule and each food leaves its saved list as it lands, so a delivery cut short loses none of them. Once
     // all are down the lists are emptied, which leaves nothing there that this delivery has handed out.
@@ -73,7 +77,7 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
 }
 
 Routine ClawRewardContainerBase::DeliverMaterials(int materials) {
-    IHubBarsManager& bars = _services->barsManager;
+    IHubBarsManager& bars = *barsManager;
     co_await WaitForFreeTrails();
     PlaySound(GiftBoxSound::SpawnMaterials);
     co_await AccompanyFlight(bars.GetMaterialsSpawnSubroutine(materials, waitBetweenSteps, CurrencySpawnPosition()));
@@ -83,7 +87,7 @@ Routine ClawRewardContainerBase::DeliverMaterials(int materials) {
 }
 
 Routine ClawRewardContainerBase::DeliverCoins(int coins) {
-    IHubBarsManager& bars = _services->barsManager;
+    IHubBarsManager& bars = *barsManager;
     co_await WaitForFreeTrails();
     PlaySound(GiftBoxSound::SpawnCoins);
     co_await AccompanyFlight(bars.GetCoinsSpawnSubroutine(coins, waitBetweenSteps, CurrencySpawnPosition()));
@@ -150,7 +154,7 @@ Node& ClawRewardContainerBase::CapsuleAppearPivot() const {
 }
 
 HubAreaEffectManager& ClawRewardContainerBase::FXManager() const {
-    return _services->fxManager;
+    return *fxManager;
 }
 
 } // namespace lumbrook::hub

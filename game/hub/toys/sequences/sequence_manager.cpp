@@ -22,7 +22,8 @@ SequenceManager::SequenceManager(ClawRewardSequenceController& clawRewardSequenc
 }
 
 void SequenceManager::Init(const SequenceServices& services) {
-    _clawRewardSequence.Init(services);
+    _clawRewardSequence.Init(services.barsManager, services.fxManager, services.house, services.camera,
+                             services.worldFade, services.foodItemsData, services.giftPositionX);
     _partySequence.Init(services.charRenderers, services.decorationSpawner, services.fxManager, services.worldFade,
                         services.soundtrackData);
 }
