@@ -21,11 +21,12 @@ SequenceManager::SequenceManager(ClawRewardSequenceController& clawRewardSequenc
     clawRewardSequence.RewardSpawnStarting.Subscribe(this, [this] { ClawRewardSpawnStarting.Raise(); });
 }
 
-void SequenceManager::Init(const SequenceServices& services) {
-    _clawRewardSequence.Init(services.barsManager, services.fxManager, services.house, services.camera,
-                             services.worldFade, services.foodItemsData, services.giftPositionX);
-    _partySequence.Init(services.charRenderers, services.decorationSpawner, services.fxManager, services.worldFade,
-                        services.soundtrackData);
+void SequenceManager::Init(IRenderersHolder& charRenderers, IDecorationSpawner& decorationSpawner,
+                           IHouseController& house, HubAreaEffectManager& fxManager, IHubBarsManager& barsManager,
+                           CameraMove& camera, WorldFade& worldFade, const FoodItemsData& foodItemsData,
+                           HubSoundtrackData soundtrackData, float giftPositionX) {
+    _clawRewardSequence.Init(barsManager, fxManager, house, camera, worldFade, foodItemsData, giftPositionX);
+    _partySequence.Init(charRenderers, decorationSpawner, fxManager, worldFade, std::move(soundtrackData));
 }
 
 bool SequenceManager::IsAnySequencePlaying() const {
