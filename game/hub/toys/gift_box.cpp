@@ -13,14 +13,7 @@ using namespace engine;
 
 namespace {
 
-struct PriceTagVisual {
-    const char* sprite;
-    TextOutline outline;
-};
-
 constexpr float SCALE_ON_TOUCH = 1.1F;
-constexpr PriceTagVisual GREEN_TAG_VISUAL{"toys/fittings/tag_green", {7, Color::Hex(0x237547)}};
-constexpr PriceTagVisual RED_TAG_VISUAL{"toys/fittings/tag_red", {7, Color::Hex(0xa3243f)}};
 
 void SwingForever(Tween tween) {
     tween.SetEase(Ease::InOutSine).SetLoops(Tween::FOREVER, LoopType::Yoyo);
@@ -42,7 +35,7 @@ void GiftBox::Init(ToyType toy, int price, GiftBoxVisualPattern pattern, bool is
 }
 
 void GiftBox::UpdatePriceTagVisuals() {
-    const PriceTagVisual& visual = PlayerData().Materials() < _price ? RED_TAG_VISUAL : GREEN_TAG_VISUAL;
+    const PriceTagVisual& visual = PlayerData().Materials() < _price ? redTagVisual : greenTagVisual;
     _parts.priceTagRend.SetSprite(visual.sprite);
     _parts.priceText.SetOutline(visual.outline);
     if (_isCustomMaterialApplied) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/text_style.hpp"
 #include "game/foundation/effects/gift_box/gift_box_visual_pattern.hpp"
 #include "game/hub/toys/gift_box_base.hpp"
 
@@ -22,6 +23,12 @@ public:
     static constexpr float IDLE_ANIMATION_SCALE = 1.025F;
     static constexpr engine::Seconds PRICE_TAG_ANIMATION_DELAY = 0.1F;
     static constexpr engine::Vec3 PRICE_TAG_ROTATION{45, 0, -20};
+
+    /// The tag's look for one colour: its sprite and the outline of the price on it.
+    struct PriceTagVisual {
+        const char* sprite;
+        engine::TextOutline outline;
+    };
 
     struct Parts {
         /// The tag's hinge; its parent holds the whole tag.
@@ -46,6 +53,9 @@ private:
     void PlayIdlePulse();
 
     Parts _parts;
+    /// When the player can pay, and when not.
+    const PriceTagVisual greenTagVisual{"toys/fittings/tag_green", {7, engine::Color::Hex(0x237547)}};
+    const PriceTagVisual redTagVisual{"toys/fittings/tag_red", {7, engine::Color::Hex(0xa3243f)}};
     /// It stands in water.
     bool _isCustomMaterialApplied = false;
 };

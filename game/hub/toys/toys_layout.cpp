@@ -80,15 +80,18 @@ OccupiableObject& BuildSakuraTree(Node& parent, Vec3 position) {
     return node.Add<SakuraTree>(definition, skeleton);
 }
 
-ToyBase& BuildToy(Node& parent, ToyType type, Vec3 position) {
+ToyBase& BuildToy(Node& parent, ToyType type, Vec3 position, Vec3 euler) {
     const HookBatch batch;
     const ToyBuilder build = std::ranges::find(TOY_BUILDERS, type, &std::pair<ToyType, ToyBuilder>::first)->second;
-    return build(stage::Stand(parent, NameOf(type), position));
+    Node& node = stage::Stand(parent, NameOf(type), position);
+    node.SetEuler(euler);
+    return build(node);
 }
 
-GiftBox& BuildGiftBox(Node& parent, const ToyData& toy) {
+GiftBox& BuildGiftBox(Node& parent, const ToyData& toy, Vec3 euler) {
     const HookBatch batch;
     Node& node = stage::Stand(parent, "Gift" + std::string(NameOf(toy.type)), toy.position);
+    node.SetEuler(euler);
     Node& visual = node.AddChild("Visual");
     const GiftBox::Parts parts = AddGiftBoxParts(visual);
     const WorldObjectDefinition object{AddWrappingTouchBox(node, parts.skeleton), visual};

@@ -21,7 +21,8 @@ ToysManager& BuildToysManager(engine::Node& parent, HubAreaType area);
 OccupiableObject& BuildSakuraTree(engine::Node& parent, engine::Vec3 position);
 
 /// The caller still has to call its `Init`.
-ToyBase& BuildToy(engine::Node& parent, ToyType type, engine::Vec3 position);
-GiftBox& BuildGiftBox(engine::Node& parent, const ToyData& toy);
+/// `euler` is the toy's rotation in degrees.
+ToyBase& BuildToy(engine::Node& parent, ToyType type, engine::Vec3 position, engine::Vec3 euler);
+GiftBox& BuildGiftBox(engine::Node& parent, const ToyData& toy, engine::Vec3 euler);
 
 } // namespace lumbrook::hub

@@ -23,9 +23,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds SHORTEST_TRAIL_INTERVAL = 1.15F;
-constexpr Seconds LONGEST_TRAIL_INTERVAL = 2.25F;
-
 /// Restarts the timer if it has run that long.
 bool TakeTick(Seconds& timer, Seconds interval) {
     const bool isDue = timer >= interval;
@@ -79,7 +76,7 @@ void ToysManager::InitializeToys() {
         if (HubData().IsToyUnlocked(data.type)) {
             SpawnToy(data.type, data.position);
         } else {
-            _giftBoxes.push_back(&BuildGiftBox(GetNode(), data));
+            _giftBoxes.push_back(&BuildGiftBox(GetNode(), data, globalObjectRotation));
         }
         UpdateRestrictedArea(data);
     }
@@ -87,7 +84,7 @@ void ToysManager::InitializeToys() {
 }
 
 void ToysManager::SpawnToy(ToyType type, Vec3 position) {
-    ToyBase& toy = BuildToy(GetNode(), type, position);
+    ToyBase& toy = BuildToy(GetNode(), type, position, globalObjectRotation);
     toy.Init(_services->energyAccumulationData);
     _occupiableObjects.push_back(&toy);
 }
@@ -96,7 +93,7 @@ void ToysManager::UpdateManually() {
     const bool isFull = HasReachedMaxEnergy();
     const bool isBatteryTick = TakeTick(_energyUpdateDelay, ENERGY_UPDATE_DELAY_THRESHOLD);
     const bool isTrailTick =
-        TakeTick(_energyTrailSpawnDelay, Random::Range(SHORTEST_TRAIL_INTERVAL, LONGEST_TRAIL_INTERVAL));
+        TakeTick(_energyTrailSpawnDelay, Random::Range(randomTrailEffectSpawnRange.x, randomTrailEffectSpawnRange.y));
     for (ToyBase* toy : _occupiableObjects) {
         if (toy->IsOccupied() && isFull) {
             toy->DisableEnergyMeter();

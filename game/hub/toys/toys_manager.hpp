@@ -5,6 +5,7 @@
 #include "game/hub/toys/i_toys_manager.hpp"
 #include "game/hub/toys/toy_data.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_manager.hpp"
+#include "game/hub/world/stage/stage.hpp"
 
 #include <span>
 
@@ -107,6 +108,10 @@ private:
     bool _useEnergyMultiplier = false;
     bool _isFadeVisible = false;
     engine::Seconds _fadeTimer = 0;
+    /// Seconds between energy trails, drawn anew each time.
+    const engine::Vec2 randomTrailEffectSpawnRange{1.15F, 2.25F};
+    /// Degrees: every toy and gift box leans back to face the camera.
+    const engine::Vec3 globalObjectRotation = stage::STANDING_EULER;
 };
 
 } // namespace lumbrook::hub

@@ -12,6 +12,7 @@
 #include "game/hub/ui/popups/skip_time_popup.hpp"
 #include "game/hub/ui/shop/capsule_shop_popup.hpp"
 #include "game/hub/ui/unlock/unlocked_object_popup.hpp"
+#include "game/hub/world/house/timer.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void UIManager::ListenToPopups() {
     if (Event<>* failed = popups.ItemPurchaseFailed()) {
         failed->Subscribe(this, &UIManager::OpenCoinsAdPopup);
     }
-    if (Event<SortedItem>* pressed = popups.InventoryItemPressed()) {
+    if (InventoryClickHandlers* pressed = popups.InventoryItemPressed()) {
         pressed->Subscribe(this, [this](SortedItem group) { InventoryItemPressed.Raise(group); });
     }
 }
@@ -175,8 +176,9 @@ bool UIManager::HasReachedMaxEnergy() const {
 }
 
 void UIManager::UnlockClawButton() {
-    TryPlayFullEnergySound();
-    ButtonsManager().ClawButton().Unlock(HasReachedMaxEnergy());
+    const bool isMax = HasReachedMaxEnergy();
+    TryPlayFullEnergySound(isMax);
+    ButtonsManager().ClawButton().Unlock(isMax);
 }
 
 void UIManager::DisableClawButton() {
@@ -189,21 +191,26 @@ void UIManager::UpdateBattery(float chargeProgress) {
     const int before = HubData().AccumulatedEnergy();
     UpdateBatteryEnergyProgress(chargeProgress);
     if (HubData().AccumulatedEnergy() > before) {
-        PlaySound(before == 0 ? PackSound(HubUISound::ClawButtonActivate) : PackSound(UISounds::GainEnergy));
+        if (before == 0) {
+            PlaySound(HubUISound::ClawButtonActivate, hubSoundsPack);
+        } else {
+            PlaySound(UISounds::GainEnergy);
+        }
     }
-    ButtonsManager().ClawButton().TryPlayHint(HasReachedMaxEnergy());
-    TryPlayFullEnergySound();
+    const bool isMax = HasReachedMaxEnergy();
+    ButtonsManager().ClawButton().TryPlayHint(isMax);
+    TryPlayFullEnergySound(isMax);
 }
 
 void UIManager::RestoreBatteryBars(int energyAmount) {
     AddBatteryEnergyAmount(energyAmount);
-    PlaySound(HubUISound::ClawButtonActivate);
+    PlaySound(HubUISound::ClawButtonActivate, hubSoundsPack);
     ButtonsManager().ClawButton().UpdateClawButtonState();
 }
 
-void UIManager::TryPlayFullEnergySound() {
-    if (!_allAdultsUnlocked && HasReachedMaxEnergy() && !_fullEnergySound.IsPlaying()) {
-        _fullEnergySound = PlayCustomizableSound(HubUISound::EnergyFull);
+void UIManager::TryPlayFullEnergySound(bool hasFullEnergy) {
+    if (!_allAdultsUnlocked && hasFullEnergy && !_fullEnergySound.IsPlaying()) {
+        _fullEnergySound = PlayCustomizableSound(HubUISound::EnergyFull, hubSoundsPack);
     }
 }
 
@@ -223,7 +230,8 @@ void UIManager::ShowHintOverMap(bool isUIDisabled) {
 }
 
 void UIManager::EnableShopButtonAndShowHint() {
-    ButtonsManager().EnableShopButtonAndShowHint([this] { PointAt(ButtonsManager().ShopButton(), false); });
+    ButtonsManager().EnableShopButtonAndShowHint(
+        [this](engine::ui::RectTransform& rect, Vec2 offset) { ShowHint(rect, offset); });
 }
 
 void UIManager::PointAt(BaseUIButton& button, bool isUIDisabled) {
@@ -267,8 +275,8 @@ void UIManager::OnUnlockedObjectPopupAccepted(const Callback& onPopupShowing) {
 }
 
 void UIManager::OnUnlockedObjectPopupShown() {
-    PlaySound(HubUISound::NewCharTypeUnlock);
-    PlaySound(HubUISound::NewUnlock);
+    PlaySound(HubUISound::NewCharTypeUnlock, hubSoundsPack);
+    PlaySound(HubUISound::NewUnlock, hubSoundsPack);
     if (!std::exchange(_isCardHoldingFade, true)) {
         ShowTransparentFade(UIElement::UnlockedObjectPopup, UnlockedObjectPopup::TRANSPARENT_FADE_ALPHA);
     }
@@ -299,7 +307,7 @@ void UIManager::TryShowMergeProgressBar(bool isShownTemporarily) {
 
 void UIManager::TryOpenSkipTimePopup(PombleType type, const TimerProgress& now, const TimerProgress& afterSkip) {
     if (SkipTimePopup* popup = PopupsManager().GetSkipTimePopup()) {
-        popup->SetUp(type, now, afterSkip);
+        popup->SetUp(type, now.text, now.fill, afterSkip.text, afterSkip.fill);
         PopupsManager().TryOpenPopup(UIElement::SkipTimePopup);
     }
 }
@@ -344,7 +352,7 @@ bool UIManager::CheckShopAvailability() {
 }
 
 void UIManager::OnShopPurchase() {
-    PlaySound(HubUISound::Buy);
+    PlaySound(HubUISound::Buy, hubSoundsPack);
     ResetInactivityTimer();
     ShowCoins(true);
 }
@@ -360,7 +368,7 @@ void UIManager::ProcessActionsOnPopupOpening(UIElement popupType, float fadeAlph
     switch (popupType) {
     case UIElement::ShopPopup:
         ShowCoins(false);
-        PlaySound(HubUISound::OpenShop);
+        PlaySound(HubUISound::OpenShop, hubSoundsPack);
         break;
     case UIElement::CollectionPopup:
         _unlockedObjectPopup.Hide();
@@ -404,7 +412,7 @@ void UIManager::OnShopClosedByUser() {
     ToggleBatteryIdleFX(true);
     RestoreSfxVolume();
     if (!RewardsData().ShopBagCapsules().empty()) {
-        PlaySound(HubUISound::CompletePurchase);
+        PlaySound(HubUISound::CompletePurchase, hubSoundsPack);
     }
 }
 

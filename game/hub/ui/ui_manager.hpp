@@ -129,7 +129,7 @@ private:
     void OnUnlockedObjectPopupShown();
     void OnUnlockedObjectPopupHidden();
     bool HasReachedMaxEnergy() const;
-    void TryPlayFullEnergySound();
+    void TryPlayFullEnergySound(bool hasFullEnergy);
 
     UnlockedObjectPopup& _unlockedObjectPopup;
     MergeProgressBar& _mergeProgressBar;
@@ -140,6 +140,7 @@ private:
     engine::Seconds _clawHintShowTime = 0;
     bool _allAdultsUnlocked = false;
     bool _isCardHoldingFade = false;
+    const HubUISoundsPackData& hubSoundsPack = HubUISoundsPackData::Get();
     CustomizableSound _fullEnergySound;
 };
 

@@ -3,6 +3,7 @@
 #include "game/claw/config/claw_resources_loader.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/hub/toys/gift_box.hpp"
+#include "game/hub/ui/inventory/inventory_popup.hpp"
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "tests/play/hub/hub_ui_fixture.hpp"
@@ -180,6 +181,31 @@ TEST_F(HubPopupsPlay, TheInventoryCountsAndItsFoodLeadsToTheStation) {
     _app.Wait(2);
     EXPECT_FALSE(IsShown("InventoryPopup"));
     EXPECT_NEAR(The<CameraMove>().GetNode().Position().x, _app.Until("FeedingStation").Position().x, 0.1F);
+}
+
+TEST_F(HubPopupsPlay, ACellPressReachesWhoeverListenedWhenTheInventoryOpened) {
+    Play();
+    HubData().AddCapsuleToInventory(Clover, 30);
+    std::vector<SortedItem> heard;
+    Lifetime listener;
+    auto openAndPress = [&] {
+        Press("House");
+        Press("Item#1");
+    };
+
+    Press("House");
+    The<InventoryPopup>().ItemClicked().Subscribe(listener, [&](SortedItem group) { heard.push_back(group); });
+    Press("Item#1");
+    EXPECT_TRUE(heard.empty());
+    Press("Close");
+
+    openAndPress();
+    EXPECT_EQ(heard, std::vector<SortedItem>{SortedItem::Capsules});
+    Press("Close");
+
+    The<InventoryPopup>().ItemClicked().Unsubscribe(listener);
+    openAndPress();
+    EXPECT_EQ(heard.size(), 1U);
 }
 
 TEST_F(HubPopupsPlay, FlyingIconsNeverCountPastTheTotal) {

@@ -14,8 +14,6 @@ namespace {
 constexpr float PULSATE_SCALE_PER_PROGRESS = 0.12F;
 constexpr float ARROW_ARC_HEIGHT = 0.15F;
 constexpr Vec3 RISE_WHEN_FULL{0, 0.15F, 0.15F};
-constexpr Color HIGHLIGHT_DEFAULT_COLOR{1, 1, 1, 0};
-constexpr Color HIGHLIGHT_ANIMATED_COLOR{1, 1, 1, 0.5F};
 
 } // namespace
 
@@ -55,8 +53,8 @@ void EnergyMeter::UpdateVisuals(float progress) {
                          Apply(value);
                      }).SetEase(Ease::OutBack);
     tween::Kill(_parts.hightlight);
-    _parts.hightlight.SetColor(HIGHLIGHT_DEFAULT_COLOR);
-    tween::Tint(_parts.hightlight, HIGHLIGHT_ANIMATED_COLOR, ANIM_HIGHLIGHT_DURATION).SetLoops(2, LoopType::Yoyo);
+    _parts.hightlight.SetColor(highlightDefaultColor);
+    tween::Tint(_parts.hightlight, highlightAnimatedColor, ANIM_HIGHLIGHT_DURATION).SetLoops(2, LoopType::Yoyo);
     _progress = progress;
 }
 

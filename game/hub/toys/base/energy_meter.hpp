@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
@@ -46,6 +47,9 @@ private:
     void Apply(float value);
 
     Definition _parts;
+    /// The flash overlay at rest and at its peak.
+    engine::Color highlightDefaultColor{1, 1, 1, 0};
+    engine::Color highlightAnimatedColor{1, 1, 1, 0.5F};
     engine::Tween _progressTween;
     engine::Vec3 _initialPosition{0};
     engine::Vec3 _initialArrowPosition{0};

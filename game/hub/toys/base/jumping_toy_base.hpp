@@ -26,13 +26,13 @@ public:
         : ToySpineAnimatorBase<TSpineAnimator, TAnimationDataHolder, TAnimationData, TAnimationTypes, TStates>(
               definition.rigged),
           _jumpTargetBlob(definition.jumpTargetBlob), _jumpTargetAdult(definition.jumpTargetAdult),
-          _jumpEase(definition.jumpEase), _shadow(definition.shadow),
+          _jumpEase(definition.jumpEase), shadowRenderer(definition.shadow),
           _initialShadowScale(definition.shadow.LocalScale()) {}
 
     void Init(const EnergyAccumulationDataHolder& data) override {
         ToySpineAnimatorBase<TSpineAnimator, TAnimationDataHolder, TAnimationData, TAnimationTypes, TStates>::Init(
             data);
-        _initialShadowScale = _shadow.LocalScale();
+        _initialShadowScale = shadowRenderer.LocalScale();
     }
 
 protected:
@@ -66,7 +66,7 @@ protected:
         return duration;
     }
 
-    void ToggleShadow(bool on) { _shadow.SetActive(on); }
+    void ToggleShadow(bool on) { shadowRenderer.SetActive(on); }
 
     /// Lets the character sink to where it rests between jumps.
     static void Settle(CharControllerBase& character, engine::Vec3 place, engine::Seconds duration) {
@@ -85,9 +85,9 @@ private:
     static constexpr float HIGHEST_LIFT = 0.25F;
 
     void PlayJumpShadowAnimation(engine::Seconds duration) {
-        engine::tween::Kill(_shadow);
-        _shadow.SetLocalScale(_initialShadowScale);
-        ThereAndBack(engine::tween::Scale(_shadow, _initialShadowScale * SHADOW_ANIM_SCALE, duration));
+        engine::tween::Kill(shadowRenderer);
+        shadowRenderer.SetLocalScale(_initialShadowScale);
+        ThereAndBack(engine::tween::Scale(shadowRenderer, _initialShadowScale * SHADOW_ANIM_SCALE, duration));
     }
 
     void ThereAndBack(engine::Tween tween) const { tween.SetEase(_jumpEase).SetLoops(2, engine::LoopType::Yoyo); }
@@ -95,7 +95,7 @@ private:
     engine::Vec3 _jumpTargetBlob;
     engine::Vec3 _jumpTargetAdult;
     engine::Curve _jumpEase;
-    engine::Node& _shadow;
+    engine::Node& shadowRenderer;
     engine::Vec3 _initialShadowScale;
 };
 

@@ -10,22 +10,14 @@ using namespace engine;
 
 namespace {
 
-struct Lean {
-    Vec3 rotation;
-    Vec3 scale;
-};
-
 constexpr float ADULT_RUN_STRETCH = 1.25F;
 constexpr float BLOB_RUN_STRETCH = 1.15F;
 constexpr float SLIDE_PACE = 1.5F;
-constexpr Vec3 TOY_SCALE_ON_SLIDE{1.07F, 0.93F, 1};
-constexpr Lean LEAN_ON_JUMP{{45, 0, 4.5F}, {0.82F, 1.18F, 1}};
-constexpr Lean LEAN_ON_SLIDE{{45, 0, -20}, {0.88F, 1.12F, 1}};
 constexpr TransformParts POSE{.position = false};
 
-void LeanAndReturn(Node& node, const Lean& lean, Seconds duration) {
-    tween::Rotate(node, lean.rotation, duration / 2).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo);
-    tween::Scale(node, lean.scale, duration / 2).SetEase(Ease::InSine).SetLoops(2, LoopType::Yoyo);
+void LeanAndReturn(Node& node, Vec3 rotation, Vec3 scale, Seconds duration) {
+    tween::Rotate(node, rotation, duration / 2).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo);
+    tween::Scale(node, scale, duration / 2).SetEase(Ease::InSine).SetLoops(2, LoopType::Yoyo);
 }
 
 } // namespace
@@ -63,7 +55,7 @@ Seconds Slide::OnRunToLadderState(CharControllerBase& character) {
     ResetCharTransform(Entry::Main, POSE);
     const Seconds duration =
         run.Duration() * AnimationDurationScale() * (isAdult ? ADULT_RUN_STRETCH : BLOB_RUN_STRETCH);
-    tween::MoveAlong(character.GetNode(), _runPath, duration).SetEase(Ease::OutSine);
+    tween::MoveAlong(character.GetNode(), runPathPositions, duration).SetEase(Ease::OutSine);
     _customState = SlideStates::ClimbUp;
     return duration;
 }
@@ -78,8 +70,8 @@ Seconds Slide::OnClimbUpState(CharControllerBase& character) {
     ResetCharTransform(Entry::Main, POSE);
     const Seconds leapTime = leap.Duration() / 2 * AnimationDurationScale();
     const Seconds duration = leapTime - IN_AIR_ANIMATION_OFFSET * SlideTime(character);
-    LeanAndReturn(character.GetNode(), LEAN_ON_JUMP, duration);
-    tween::MoveAlong(character.GetNode(), _slidePath, leapTime + SlideTime(character)).SetEase(Ease::OutQuad);
+    LeanAndReturn(character.GetNode(), charRotationOnJump, charScaleOnJump, duration);
+    tween::MoveAlong(character.GetNode(), slidePathPositions, leapTime + SlideTime(character)).SetEase(Ease::OutQuad);
     SoundHandler().PlayPitchedSound(BeachToySound::SlideJump, 1);
     _customState = SlideStates::Slide;
     return duration;
@@ -90,13 +82,11 @@ Seconds Slide::OnSlideState(CharControllerBase& character) {
     character.Animator().PlayAnimation(CharAnimations::OverlapMerge, 0, false).SetTimeScale(AnimationSpeed());
     ResetCharTransform(Entry::Main, POSE);
     const Seconds duration = SlideTime(character) * (1 + IN_AIR_ANIMATION_OFFSET);
-    LeanAndReturn(character.GetNode(), LEAN_ON_SLIDE, duration);
+    LeanAndReturn(character.GetNode(), charRotationOnSlide, charScaleOnSlide, duration);
 
     tween::Kill(ScalableTransform());
     ScalableTransform().SetLocalScale(1);
-    tween::Scale(ScalableTransform(), TOY_SCALE_ON_SLIDE, duration / 3)
-        .SetEase(Ease::OutSine)
-        .SetLoops(2, LoopType::Yoyo);
+    tween::Scale(ScalableTransform(), toyScaleOnSlide, duration / 3).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
     SoundHandler().PlayPitchedSound(BeachToySound::Slide, 1);
     _customState = SlideStates::RunToLadder;
     return duration;

@@ -15,7 +15,8 @@ public:
 
     /// `slidePath` is both the leap and the way down.
     Slide(const ToyDefinition& definition, engine::PathDef runPath, engine::PathDef slidePath)
-        : ToyStatesManagerBase(definition), _runPath(std::move(runPath)), _slidePath(std::move(slidePath)) {}
+        : ToyStatesManagerBase(definition), runPathPositions(std::move(runPath)),
+          slidePathPositions(std::move(slidePath)) {}
 
 private:
     engine::Seconds GetStateAction(SlideStates state) override;
@@ -30,8 +31,15 @@ private:
     /// The time that the path gives to the way down.
     engine::Seconds SlideTime(CharControllerBase& character) const;
 
-    engine::PathDef _runPath;
-    engine::PathDef _slidePath;
+    const engine::Vec3 toyScaleOnSlide{1.07F, 0.93F, 1};
+    const engine::Vec3 charScaleOnJump{0.82F, 1.18F, 1};
+    const engine::Vec3 charScaleOnSlide{0.88F, 1.12F, 1};
+    /// Degrees.
+    const engine::Vec3 charRotationOnJump{45, 0, 4.5F};
+    const engine::Vec3 charRotationOnSlide{45, 0, -20};
+    /// From the seat to the ladder, and from the leap to the foot of the slide.
+    engine::PathDef runPathPositions;
+    engine::PathDef slidePathPositions;
 };
 
 } // namespace lumbrook::hub

@@ -21,7 +21,7 @@ enum CactusAnimationTracks { Full, Movement, Emotion, Intensity, Sprayer };
 
 void Cactus::Init(const EnergyAccumulationDataHolder& data) {
     JumpingToyBase::Init(data);
-    _waterFXManager.Init(GetNode(), SQUIRT_COUNT);
+    waterFXManager.Init(GetNode(), SQUIRT_COUNT);
     PlayCactusIdleAnimation();
 }
 
@@ -122,7 +122,7 @@ void Cactus::PlayDance() {
 void Cactus::SplashCactus() {
     Animator().PlayAnimation(CactusAnimations::OnSplash, Emotion);
     _parts.cactusFaceSplashParticle.Play();
-    _waterFXManager.Play(WaterSquirtAnimation::Diagonal, _parts.sprayerTransform);
+    waterFXManager.Play(WaterSquirtAnimation::Diagonal, _parts.sprayerTransform);
     if (++_splashCount >= SPLASH_FOR_STAGE_COUNT && _stage != CactusStage::Dance) {
         _splashCount = 0;
         Bloom();
@@ -155,7 +155,7 @@ void Cactus::Unbloom() {
     const auto exhale = [this, strength = FIRST_EXHALE_STRENGTH](std::string_view event) mutable {
         // Its "SFX_RunningWaterStart" and "SFX_RunningWaterStop" events are left to the sound of the exhale.
         if (event == "VFX_Spray") {
-            _waterFXManager.Play(SplashOfStrength(strength), _parts.cactusUnbloomSquirtTransform);
+            waterFXManager.Play(SplashOfStrength(strength), _parts.cactusUnbloomSquirtTransform);
             strength -= EXHALE_STRENGTH_STEP;
         }
     };

@@ -71,7 +71,7 @@ private:
     void ReturnToIdle();
 
     Parts _parts;
-    WaterSplashFXManager _waterFXManager;
+    WaterSplashFXManager waterFXManager;
     CactusStage _stage = CactusStage::Dry;
     int _splashCount = 0;
     /// A tap resumes the play with a jump; after an interruption the first step is drawn again.

@@ -9,13 +9,8 @@ using namespace engine;
 
 namespace {
 
-using enum CharAnimations;
-
-constexpr Seconds IDLE_STATE_UPDATE_TIME = 5;
 constexpr Seconds MIX_DURATION = 0.25F;
 constexpr int DANCE_TRACK = 1;
-constexpr CharAnimations ADULT_DANCE_ANIMATIONS[] = {Dance2, Dance3, Dance4, Dance5, Dance6, Dance7, Dance8};
-constexpr CharAnimations BLOB_DANCE_ANIMATIONS[] = {Dance1, Dance2, Dance3};
 
 CharAnimations PickOtherThan(std::span<const CharAnimations> dances, CharAnimations current) {
     CharAnimations picked = current;
@@ -75,7 +70,7 @@ void Speaker::OnInteractionInterrupted() {
 
 void Speaker::OnInteractionResumed() {
     if (CharControllerBase* character = MainChar()) {
-        character->Animator().PlayAnimation(Idle, 0, true);
+        character->Animator().PlayAnimation(CharAnimations::Idle, 0, true);
         _customState = SpeakerStates::Music;
     }
 }
@@ -84,7 +79,7 @@ Seconds Speaker::FallSilent() {
     _customState = SpeakerStates::Idle;
     _musicIntensity = MusicIntensity::None;
     Animator().PlayAnimation(SpeakerAnimations::Idle03).SetMixDuration(MIX_DURATION);
-    return IDLE_STATE_UPDATE_TIME;
+    return waitForIdleState;
 }
 
 Seconds Speaker::PlayMusic() {
@@ -104,12 +99,12 @@ Seconds Speaker::PlayMusic() {
     for (const TrackEntry& entry : {_danceCharTrack, _speakerTrack}) {
         entry.SetMixDuration(MIX_DURATION).SetTimeScale(AnimationSpeed());
     }
-    return MUSIC_STATE_UPDATE_TIME;
+    return waitForMusicState;
 }
 
 void Speaker::ChangeDance(CharControllerBase& character) {
-    _currentDanceAnim = character.IsAdult() ? PickOtherThan(ADULT_DANCE_ANIMATIONS, _currentDanceAnim)
-                                            : PickOtherThan(BLOB_DANCE_ANIMATIONS, _currentDanceAnim);
+    _currentDanceAnim = character.IsAdult() ? PickOtherThan(adultDanceAnimations, _currentDanceAnim)
+                                            : PickOtherThan(blobDanceAnimations, _currentDanceAnim);
     _danceCharTrack = character.Animator().PlayAnimation(_currentDanceAnim, DANCE_TRACK, true);
 }
 

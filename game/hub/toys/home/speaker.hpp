@@ -3,6 +3,8 @@
 #include "game/hub/characters/char_controller_base.hpp"
 #include "game/hub/toys/base/toy_spine_animator_base.hpp"
 
+#include <vector>
+
 namespace lumbrook::hub {
 
 class SpeakerSoundHandler;
@@ -27,6 +29,7 @@ class Speaker final : public ToySpineAnimatorBase<SpeakerSpineAnimator, SpeakerA
                                                   SpeakerAnimationData, SpeakerAnimations, SpeakerStates> {
 public:
     static constexpr engine::Seconds ANIM_CHANGE_DELAY = 3;
+    static constexpr engine::Seconds IDLE_STATE_UPDATE_TIME = 5;
     static constexpr float LOW_INTENSITY_MUSIC_THRESHOLD = 1.2F;
     static constexpr float MEDIUM_INTENSITY_MUSIC_THRESHOLD = 1.5F;
     static constexpr engine::Seconds MUSIC_STATE_UPDATE_TIME = 0.5F;
@@ -52,6 +55,13 @@ private:
     SpeakerAnimations PickSpeakerAnimation() const;
 
     SpeakerSoundHandler* _speakerSound = nullptr;
+    const engine::Seconds waitForIdleState = IDLE_STATE_UPDATE_TIME;
+    const engine::Seconds waitForMusicState = MUSIC_STATE_UPDATE_TIME;
+    const std::vector<CharAnimations> adultDanceAnimations{
+        CharAnimations::Dance2, CharAnimations::Dance3, CharAnimations::Dance4, CharAnimations::Dance5,
+        CharAnimations::Dance6, CharAnimations::Dance7, CharAnimations::Dance8};
+    const std::vector<CharAnimations> blobDanceAnimations{CharAnimations::Dance1, CharAnimations::Dance2,
+                                                          CharAnimations::Dance3};
     MusicIntensity _musicIntensity = MusicIntensity::None;
     CharAnimations _currentDanceAnim = CharAnimations::Idle;
     engine::TrackEntry _danceCharTrack;

@@ -53,14 +53,14 @@ Seconds Treadmill::Run() {
     _treadmillTrackEntry.SetTimeScale(AnimationSpeed());
     _runTrackEntry.SetTimeScale(AnimationSpeed());
     SoundHandler().Update(AccumulatedEnergyRatio());
-    return ACTIVE_STATE_UPDATE_TIME;
+    return waitForActiveState;
 }
 
 Seconds Treadmill::StopTreadmillAnim() {
     _customState = TreadmillStates::Idle;
     _treadmillTrackEntry = Animator().PlayAnimation(TreadmillAnimations::Active, 0, true);
     _treadmillTrackEntry.SetMixDuration(0).SetTimeScale(0);
-    return IDLE_STATE_UPDATE_TIME;
+    return waitForIdleState;
 }
 
 void Treadmill::StartRunning(CharControllerBase& character) {

@@ -43,6 +43,8 @@ private:
     void StartRunning(CharControllerBase& character);
     static void TryResetCharacterAnimations(CharControllerBase& character) { EmptyTracks(character, {0, 1}); }
 
+    const engine::Seconds waitForActiveState = ACTIVE_STATE_UPDATE_TIME;
+    const engine::Seconds waitForIdleState = IDLE_STATE_UPDATE_TIME;
     engine::TrackEntry _treadmillTrackEntry;
     /// It dies when anything replaces the run, whichever track that is on.
     engine::TrackEntry _runTrackEntry;

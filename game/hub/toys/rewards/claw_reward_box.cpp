@@ -6,7 +6,6 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/toys/rewards/claw_reward_capsule.hpp"
 #include "game/hub/toys/rewards/claw_reward_food.hpp"
-#include "game/hub/toys/sequences/sequence_services.hpp"
 
 namespace lumbrook::hub {
 

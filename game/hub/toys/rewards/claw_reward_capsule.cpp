@@ -1,9 +1,9 @@
 #include "game/hub/toys/rewards/claw_reward_capsule.hpp"
 
+#include "game/foundation/effects/effects_manager.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/hub/toys/rewards/box_item.hpp"
-#include "game/hub/toys/sequences/sequence_services.hpp"
 #include "game/hub/world/house/i_house_controller.hpp"
 
 namespace lumbrook::hub {
@@ -22,7 +22,7 @@ Routine ClawRewardCapsule::GetItemsSpawnSubroutine(StepNotice onStep) {
     for (int index = 0; index < count; ++index) {
         while (IsBagEmpty()) {
             onStep();
-            co_await WaitSeconds(TIME_BETWEEN_HOUSE_STEP);
+            co_await WaitSeconds(waitForHouseCapsules);
         }
         Seconds pause = 0;
         if (TrySpawnItemInHouse()) {
@@ -36,7 +36,7 @@ Routine ClawRewardCapsule::GetItemsSpawnSubroutine(StepNotice onStep) {
         onStep();
         co_await WaitSeconds(pause);
     }
-    _services->house.TrySpawnCapsulesFromInventory();
+    house->TrySpawnCapsulesFromInventory();
 }
 
 void ClawRewardCapsule::GiveNextReward(BoxItem& item) {
@@ -44,7 +44,7 @@ void ClawRewardCapsule::GiveNextReward(BoxItem& item) {
 }
 
 bool ClawRewardCapsule::TrySpawnItemInHouse() {
-    const std::optional<ReservedSpot> spot = _services->house.TryReserveCapsuleSpot();
+    const std::optional<ReservedSpot> spot = house->TryReserveCapsuleSpot();
     if (!spot) {
         return false;
     }
@@ -53,11 +53,11 @@ bool ClawRewardCapsule::TrySpawnItemInHouse() {
     CharsData().AddCapsuleAndDontSave(item.Type(), spot->spotId);
     // A reserved spot loads as empty, so the capsule stays in the container's saved list until it has landed.
     MoveItem(item, position, CAPSULE_FLY_TIME_MIN, [this, &item, position, spotId = spot->spotId] {
-        if (!_services->house.TryAddLockedCapsule(item.Type(), spotId, _containerType)) {
+        if (!house->TryAddLockedCapsule(item.Type(), spotId, _containerType)) {
             SaveInInventory(item.Type());
         }
         _onDelivered(item.Type());
-        _services->fxManager.PlayEffect(EffectType::StarExplosion01, position);
+        fxManager->PlayEffect(EffectType::StarExplosion01, position);
         OnItemMoveEnd(item);
     });
     return true;
@@ -71,7 +71,7 @@ void ClawRewardCapsule::SpawnItemInInventory(Seconds flyTime) {
 }
 
 void ClawRewardCapsule::SaveInInventory(PombleType type) {
-    _services->house.SaveCapsuleInInventory(type, _containerType);
+    house->SaveCapsuleInInventory(type, _containerType);
     HubData().SaveInventoryCapsules();
 }
 

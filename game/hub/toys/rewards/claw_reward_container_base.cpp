@@ -6,7 +6,6 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/toys/rewards/claw_reward_capsule.hpp"
 #include "game/hub/toys/rewards/claw_reward_food.hpp"
-#include "game/hub/toys/sequences/sequence_services.hpp"
 #include "game/hub/ui/bars/i_hub_bars_manager.hpp"
 
 namespace lumbrook::hub {
@@ -16,14 +15,16 @@ using namespace engine;
 namespace {
 
 constexpr float BOX_APPEAR_SCALE = 0.5F;
-constexpr Vec3 PUNCH_SCALE{-0.1F, 0.1F, 0};
-constexpr Vec3 REWARD_BOX_PUNCH_SCALE{0.16F, -0.16F, 0};
 constexpr Vec3 CURRENCY_SPAWN_OFFSET{0, 0.4F, 0};
 
 } // namespace
 
-void ClawRewardContainerBase::Init(const SequenceServices& services) {
-    _services = &services;
+void ClawRewardContainerBase::Init(IHubBarsManager& barsManager, HubAreaEffectManager& fxManager,
+                                   IHouseController& house, const FoodItemsData& foodItemsData) {
+    this->barsManager = &barsManager;
+    this->fxManager = &fxManager;
+    this->house = &house;
+    this->foodItemsData = &foodItemsData;
     _parts.boxVisual.SetActive(false);
 }
 
@@ -32,15 +33,16 @@ void ClawRewardContainerBase::Show(int sortingOrder) {
     GetNode().SetLocalScale(BOX_APPEAR_SCALE);
     tween::Scale(GetNode(), 1, BOX_APPEAR_ANIM_TIME).SetDelay(BOX_APPEAR_ANIM_DELAY).SetEase(Ease::OutBack);
     _parts.boxVisual.SetActive(true);
-    _parts.clawRewardCapsule.Init(GetCapsules(), *_services, _type,
+    _parts.clawRewardCapsule.Init(GetCapsules(), *fxManager, *house, _type,
                                   [this](PombleType type) { RemoveSavedCapsule(type); });
-    _parts.clawRewardFood.Init(GetFood(), *_services, _type, [this](FoodTypes type) { RemoveSavedFood(type); });
+    _parts.clawRewardFood.Init(GetFood(), *fxManager, *house, *foodItemsData, _type,
+                               [this](FoodTypes type) { RemoveSavedFood(type); });
     ChangeSortingOrder(sortingOrder);
 }
 
 void ClawRewardContainerBase::PlaceOnGround() {
     PlaySound(GiftBoxSound::Drop);
-    PlayPunchScaleAnimation(REWARD_BOX_PUNCH_SCALE, REWARD_BOX_PUNCH_TIME, 5, 0.2F);
+    PlayPunchScaleAnimation(rewardBoxPunchScale, REWARD_BOX_PUNCH_TIME, 5, 0.2F);
 }
 
 Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> onOpened) {
@@ -62,7 +64,7 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
         co_await DeliverCoins(coins);
     } else {
         Hide();
-        _services->barsManager.HideBar(BarTypes::Materials);
+        barsManager->HideBar(BarTypes::Materials);
     }
     // Each capsule and each food leaves its saved list as it lands, so a delivery cut short loses none of them. Once
     // all are down the lists are emptied, which leaves nothing there that this delivery has handed out.
@@ -75,26 +77,26 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
 }
 
 Routine ClawRewardContainerBase::DeliverMaterials(int materials) {
-    IHubBarsManager& bars = _services->barsManager;
+    IHubBarsManager& bars = *barsManager;
     co_await WaitForFreeTrails();
     PlaySound(GiftBoxSound::SpawnMaterials);
-    co_await AccompanyFlight(bars.GetMaterialsSpawnSubroutine(materials, TIME_BETWEEN_STEPS, CurrencySpawnPosition()));
+    co_await AccompanyFlight(bars.GetMaterialsSpawnSubroutine(materials, waitBetweenSteps, CurrencySpawnPosition()));
     PlayerData().SetMaterials(PlayerData().Materials() + materials);
     ClearSavedMaterialsData();
     bars.UpdateAndShowBar(BarTypes::Materials, PlayerData().Materials(), false);
 }
 
 Routine ClawRewardContainerBase::DeliverCoins(int coins) {
-    IHubBarsManager& bars = _services->barsManager;
+    IHubBarsManager& bars = *barsManager;
     co_await WaitForFreeTrails();
     PlaySound(GiftBoxSound::SpawnCoins);
-    co_await AccompanyFlight(bars.GetCoinsSpawnSubroutine(coins, TIME_BETWEEN_STEPS, CurrencySpawnPosition()));
-    co_await WaitSeconds(TIME_BETWEEN_STEPS);
+    co_await AccompanyFlight(bars.GetCoinsSpawnSubroutine(coins, waitBetweenSteps, CurrencySpawnPosition()));
+    co_await WaitSeconds(waitBetweenSteps);
     Hide();
     PlayerData().SetCoins(PlayerData().Coins() + coins);
     ClearSavedCoinsData();
     bars.UpdateAndShowBar(BarTypes::Coins, PlayerData().Coins(), false);
-    co_await WaitSeconds(TIME_BETWEEN_STEPS);
+    co_await WaitSeconds(waitBetweenSteps);
     bars.HideBar(BarTypes::Coins);
 }
 
@@ -113,7 +115,7 @@ Routine ClawRewardContainerBase::AccompanyFlight(Routine flight) {
     while (running) {
         if (!tween::IsTweening(GetNode())) {
             FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
-            PlayPunchScaleAnimation(PUNCH_SCALE, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
+            PlayPunchScaleAnimation(punchScale, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
         }
         co_await NextFrame();
     }
@@ -126,7 +128,7 @@ Vec3 ClawRewardContainerBase::CurrencySpawnPosition() const {
 void ClawRewardContainerBase::OnItemStep() {
     PlaySound(GiftBoxSound::SpawnCapsule);
     FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
-    PlayPunchScaleAnimation(PUNCH_SCALE, PUNCH_ANIMATION_CAPSULES_TIME, 5, 0.55F);
+    PlayPunchScaleAnimation(punchScale, PUNCH_ANIMATION_CAPSULES_TIME, 5, 0.55F);
 }
 
 void ClawRewardContainerBase::PlayPunchScaleAnimation(Vec3 scale, Seconds duration, int vibrato, float elasticity) {
@@ -152,7 +154,7 @@ Node& ClawRewardContainerBase::CapsuleAppearPivot() const {
 }
 
 HubAreaEffectManager& ClawRewardContainerBase::FXManager() const {
-    return _services->fxManager;
+    return *fxManager;
 }
 
 } // namespace lumbrook::hub

@@ -12,7 +12,9 @@ namespace lumbrook::hub {
 
 class ClawRewardCapsule;
 class ClawRewardFood;
-struct SequenceServices;
+class IHouseController;
+class IHubBarsManager;
+struct FoodItemsData;
 
 struct RewardContainerDefinition {
     WorldObjectDefinition object;
@@ -39,8 +41,9 @@ public:
     ClawRewardContainerBase(const RewardContainerDefinition& definition, RewardContainerType type)
         : InteractableWorldObject(definition.object), _parts(definition), _type(type) {}
 
-    /// The services must outlive it.
-    void Init(const SequenceServices& services);
+    /// All four must outlive it.
+    void Init(IHubBarsManager& barsManager, HubAreaEffectManager& fxManager, IHouseController& house,
+              const FoodItemsData& foodItemsData);
     virtual void Show(int sortingOrder);
     void PlaceOnGround();
     void ChangeSortingOrder(int sortingOrder) { SetSortingOrder(sortingOrder); }
@@ -64,7 +67,10 @@ protected:
     HubAreaEffectManager& FXManager() const;
 
     RewardContainerDefinition _parts;
-    const SequenceServices* _services = nullptr;
+    IHubBarsManager* barsManager = nullptr;
+    HubAreaEffectManager* fxManager = nullptr;
+    IHouseController* house = nullptr;
+    const FoodItemsData* foodItemsData = nullptr;
 
 private:
     engine::Routine DeliverMaterials(int materials);
@@ -78,6 +84,9 @@ private:
     void DisableGiftbox();
 
     RewardContainerType _type;
+    const engine::Seconds waitBetweenSteps = TIME_BETWEEN_STEPS;
+    const engine::Vec3 punchScale{-0.1F, 0.1F, 0};
+    const engine::Vec3 rewardBoxPunchScale{0.16F, -0.16F, 0};
     engine::Vec3 _effectsPosition{0};
 };
 

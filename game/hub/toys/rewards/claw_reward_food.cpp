@@ -1,8 +1,9 @@
 #include "game/hub/toys/rewards/claw_reward_food.hpp"
 
+#include "game/foundation/effects/effects_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/hub/toys/rewards/box_item.hpp"
-#include "game/hub/toys/sequences/sequence_services.hpp"
+#include "game/hub/world/house/i_house_controller.hpp"
 
 namespace lumbrook::hub {
 
@@ -26,7 +27,7 @@ Routine ClawRewardFood::GetItemsSpawnSubroutine(StepNotice onStep) {
 }
 
 void ClawRewardFood::GiveNextReward(BoxItem& item) {
-    static_cast<BoxFood&>(item).Init(TakeNextReward(), _services->foodItemsData);
+    static_cast<BoxFood&>(item).Init(TakeNextReward(), *foodItemsData);
 }
 
 } // namespace lumbrook::hub

@@ -2,18 +2,20 @@
 
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/foundation/effects/effects_manager.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/utils/math_helper.hpp"
 #include "game/hub/toys/rewards/box_item.hpp"
-#include "game/hub/toys/sequences/sequence_services.hpp"
 #include "game/hub/world/house/i_house_controller.hpp"
 
 namespace lumbrook::hub {
 
 using namespace engine;
 
-void ClawRewardItemBase::InitItemsBeforeStart(const SequenceServices& services, RewardContainerType containerType) {
-    _services = &services;
+void ClawRewardItemBase::InitItemsBeforeStart(IEffectsManager& fxManager, IHouseController& house,
+                                              RewardContainerType containerType) {
+    this->fxManager = &fxManager;
+    this->house = &house;
     _containerType = containerType;
     _availableItems.clear();
     _bagItems.clear();
@@ -73,11 +75,11 @@ void ClawRewardItemBase::MoveItem(BoxItem& item, Vec3 target, Seconds flyTime, s
 
 void ClawRewardItemBase::MoveItemToInventory(BoxItem& item, Seconds flyTime) {
     const auto vanished = [this, &item] {
-        _services->fxManager.PlayEffect(EffectType::Touch, _services->house.InventoryPos());
+        fxManager->PlayEffect(EffectType::Touch, house->InventoryPos());
         OnItemMoveEnd(item);
     };
-    MoveItem(item, _services->house.InventoryPos(), flyTime, [this, &item, vanished] {
-        _services->house.TryPlayHouseAddAnimations();
+    MoveItem(item, house->InventoryPos(), flyTime, [this, &item, vanished] {
+        house->TryPlayHouseAddAnimations();
         tween::Scale(item.GetNode(), 0, INVENTORY_APPEAR_TIME).SetOwner(this).OnComplete(vanished);
     });
 }

@@ -8,10 +8,14 @@
 #include <deque>
 #include <vector>
 
+namespace lumbrook {
+class IEffectsManager;
+}
+
 namespace lumbrook::hub {
 
 class BoxItem;
-struct SequenceServices;
+class IHouseController;
 
 /// Passes any number of rewards of one kind through a fixed pool of pictures: each pops up in the container, flies out
 /// on an arc and is then used for the next reward.
@@ -53,7 +57,8 @@ public:
     const std::deque<BoxItem*>& BagItems() const { return _bagItems; }
 
 protected:
-    void InitItemsBeforeStart(const SequenceServices& services, RewardContainerType containerType);
+    /// Both must outlive the delivery.
+    void InitItemsBeforeStart(IEffectsManager& fxManager, IHouseController& house, RewardContainerType containerType);
     /// The rewards that have no picture yet.
     virtual std::size_t WaitingCount() const = 0;
     virtual void GiveNextReward(BoxItem& item) = 0;
@@ -70,8 +75,10 @@ protected:
     /// The next item leaves when the one before is this far on its way.
     static constexpr float DEPARTURE_SHARE = 0.65F;
 
-    const SequenceServices* _services = nullptr;
+    IEffectsManager* fxManager = nullptr;
+    IHouseController* house = nullptr;
     RewardContainerType _containerType{};
+    const engine::Seconds waitForHouseCapsules = TIME_BETWEEN_HOUSE_STEP;
 
 private:
     void SpawnItemInBox(BoxItem& item, bool active);
@@ -91,11 +98,11 @@ public:
 
     using ClawRewardItemBase::ClawRewardItemBase;
 
-    void Init(const std::vector<T>& rewards, const SequenceServices& services, RewardContainerType containerType,
-              DeliveryNotice onDelivered) {
+    void Init(const std::vector<T>& rewards, IEffectsManager& fxManager, IHouseController& house,
+              RewardContainerType containerType, DeliveryNotice onDelivered) {
         _itemsToSpawn.assign(rewards.begin(), rewards.end());
         _onDelivered = std::move(onDelivered);
-        InitItemsBeforeStart(services, containerType);
+        InitItemsBeforeStart(fxManager, house, containerType);
     }
 
     /// The rewards that have no picture yet.

@@ -13,6 +13,7 @@ public:
 
 private:
     static constexpr engine::Seconds START_WAIT = 0.5F;
+    const engine::Seconds startWait = START_WAIT;
 
     const std::vector<PombleType>& GetCapsules() const override { return RewardsData().ShopBagCapsules(); }
     const std::vector<FoodTypes>& GetFood() const override { return RewardsData().ShopBagFood(); }
@@ -25,7 +26,7 @@ private:
     void ClearSavedMaterialsData() override {}
 
     engine::Routine GetSpawnWaitSubroutine(std::function<void()> onOpened) override {
-        co_await engine::WaitSeconds(START_WAIT);
+        co_await engine::WaitSeconds(startWait);
         onOpened();
     }
 };

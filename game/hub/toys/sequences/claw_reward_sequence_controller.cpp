@@ -29,13 +29,19 @@ void ClawRewardSequenceController::OnDeactivate() {
     _parts.giftBox.BoxClicked.Unsubscribe(this);
 }
 
-void ClawRewardSequenceController::Init(const SequenceServices& services) {
-    SequenceControllerBase::Init(services);
+void ClawRewardSequenceController::Init(IHubBarsManager& barsManager, HubAreaEffectManager& fxManager,
+                                        IHouseController& house, CameraMove& camera, hub::WorldFade& worldFade,
+                                        const FoodItemsData& foodItemsData, float giftPositionX) {
+    InitializeArea();
+    this->camera = &camera;
+    this->fxManager = &fxManager;
+    SetWorldFade(worldFade);
     _parts.giftBox.GetNode().SetActive(false);
     _parts.shopBag.GetNode().SetActive(false);
-    _parts.giftBox.Init(*_services);
-    _parts.shopBag.Init(*_services);
+    _parts.giftBox.Init(barsManager, fxManager, house, foodItemsData);
+    _parts.shopBag.Init(barsManager, fxManager, house, foodItemsData);
     _parts.claw.Init();
+    this->giftPositionX = giftPositionX;
 }
 
 /// The type is there for the callers' sake: it is always the prize box that comes.
@@ -44,7 +50,7 @@ bool ClawRewardSequenceController::TryPlaceClawGift(RewardContainerType /*type*/
         CallOnce(onComplete, false);
         return false;
     }
-    _services->camera.Zoom(CAMERA_ZOOM, CAMERA_OFFSET_Y);
+    camera->Zoom(CAMERA_ZOOM, CAMERA_OFFSET_Y);
     WorldFade().ShowExcept({&_parts.claw, &_parts.giftBox}).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation();
     _sequenceType = RewardContainerType::ClawGift;
     return TryPlaceGift(_parts.giftBox, std::move(onComplete), true);
@@ -72,15 +78,14 @@ bool ClawRewardSequenceController::TryPlaceGift(ClawRewardContainerBase& contain
     };
     const Vec3 here = GetNode().Position();
     return _parts.claw.TryUseClawBase(ClawActionInfo(ClawActionType::Place, container.GetNode(),
-                                                     {_services->giftPositionX, here.y, here.z}, CLAW_OFFSET, started,
-                                                     {}, landed),
+                                                     {giftPositionX, here.y, here.z}, CLAW_OFFSET, started, {}, landed),
                                       FADE_SORTING_ORDER);
 }
 
 void ClawRewardSequenceController::OnContainerLanded(ClawRewardContainerBase& container, Completion onComplete,
                                                      bool enableDelay) {
     for (const EffectType effect : {EffectType::Impact, EffectType::ImpactSmoke}) {
-        _services->fxManager.PlayEffect(effect, container.GetNode().Position() + IMPACT_OFFSET);
+        fxManager->PlayEffect(effect, container.GetNode().Position() + IMPACT_OFFSET);
     }
     container.PlaceOnGround();
     PlayGiftPlaceSequence(container, std::move(onComplete), enableDelay);
@@ -114,7 +119,7 @@ Routine ClawRewardSequenceController::GiftRoutine(ClawRewardContainerBase* conta
 
 void ClawRewardSequenceController::ReturnToNormalView(ClawRewardContainerBase& container) {
     if (IsPlayingClawGiftSequence()) {
-        _services->camera.Zoom(1, 0);
+        camera->Zoom(1, 0);
         WorldFade().Hide();
         container.ChangeSortingOrder(FADE_SORTING_ORDER);
     }

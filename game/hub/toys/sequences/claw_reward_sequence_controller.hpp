@@ -3,6 +3,10 @@
 #include "game/hub/toys/rewards/reward_container_type.hpp"
 #include "game/hub/toys/sequences/sequence_controller_base.hpp"
 
+namespace lumbrook {
+class IEffectsManager;
+}
+
 namespace lumbrook::hub {
 
 class ClawController;
@@ -32,7 +36,9 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
-    void Init(const SequenceServices& services) override;
+    /// All but the place must outlive it.
+    void Init(IHubBarsManager& barsManager, HubAreaEffectManager& fxManager, IHouseController& house,
+              CameraMove& camera, hub::WorldFade& worldFade, const FoodItemsData& foodItemsData, float giftPositionX);
     bool IsSequencePlaying() const override { return _sequenceType.has_value(); }
     bool TryPlaceClawGift(RewardContainerType type, Completion onComplete);
     bool TryPlaceShopBag(Completion onComplete);
@@ -48,6 +54,10 @@ private:
     void SkipGiftPlaceSequenceDelay();
 
     Parts _parts;
+    CameraMove* camera = nullptr;
+    IEffectsManager* fxManager = nullptr;
+    /// Where containers are set down, across.
+    float giftPositionX = 0;
     /// From the landing on; only then does a tap on the box count.
     bool _isReceivingItems = false;
     engine::Seconds _giftPlaceSequenceTimer = 0;

@@ -28,6 +28,16 @@ constexpr std::string_view DISCO_BALL_NAME = "DiscoBall";
 
 } // namespace
 
+void PartySequenceController::Init(IRenderersHolder& charRenderers, IDecorationSpawner& decorationSpawner,
+                                   IEffectsManager& fxManager, hub::WorldFade& fade, HubSoundtrackData soundtrackData) {
+    InitializeArea();
+    renderersHolder = &charRenderers;
+    this->decorationSpawner = &decorationSpawner;
+    this->fxManager = &fxManager;
+    hubSoundtrackData = std::move(soundtrackData);
+    SetWorldFade(fade);
+}
+
 void PartySequenceController::StartSequence(std::function<void()> onCompleted) {
     _celebrationSequence.Stop();
     ClearAway();
@@ -36,36 +46,40 @@ void PartySequenceController::StartSequence(std::function<void()> onCompleted) {
 
 Routine PartySequenceController::PartyRoutine(std::function<void()> onCompleted) {
     SetUp();
-    co_await WaitSeconds(DISCO_BALL_APPEAR_DELAY);
+    co_await WaitSeconds(waitForDiscoBallSpawn);
     LowerBall();
-    co_await WaitSeconds(MAIN_PARTY_TIME);
+    co_await WaitSeconds(waitForMainPartyEnd);
     EndMainParty();
-    co_await WaitSeconds(DISCO_BALL_HIDE_DELAY);
-    co_await WaitSeconds(RaiseBall());
+    co_await WaitSeconds(waitForDiscoBallHide);
+    const Seconds hideLength = RaiseBall();
+    if (!waitForSequenceEnd) {
+        waitForSequenceEnd = hideLength;
+    }
+    co_await WaitSeconds(*waitForSequenceEnd);
     ClearAway();
-    PlaySound(PartySound::PartyEnd, SoundPosition(), PARTY_END_VOLUME);
+    PlaySound(PartySound::PartyEnd, partySounds, SoundPosition(), PARTY_END_VOLUME);
     _celebrationSequence = {};
     CallOnce(onCompleted);
 }
 
 void PartySequenceController::SetUp() {
-    _discoBall = _services->decorationSpawner.SpawnDecoration(DISCO_BALL_NAME, AboveArea(DISCO_BALL_POSITION), false);
+    _discoBall = decorationSpawner->SpawnDecoration(DISCO_BALL_NAME, AboveArea(DISCO_BALL_POSITION), false);
     CelebrationArea().SetCustomSpot(_discoBall->GetAnimatorOfType<DiscoBallAnimator>()->CharacterSpot());
 
-    std::vector<IRenderer*> spared = _services->charRenderers.Renderers();
+    std::vector<IRenderer*> spared = renderersHolder->Renderers();
     spared.insert(spared.begin(), _discoBall.Get());
     WorldFade()
         .ShowExcept(spared)
         .SetColoringMode(ColoringType::Gradient)
         .PlayAlphaAnimation(FADE_ANIM_ALPHA, FADE_ANIM_TIME);
-    _services->fxManager.PlayEffect(EffectType::PartyStars, AboveArea(PARTY_FX_POSITION));
-    _services->fxManager.PlayEffect(EffectType::PartyConfetti, AboveArea(PARTY_FX_SHIFTED_POSITION));
+    fxManager->PlayEffect(EffectType::PartyStars, AboveArea(PARTY_FX_POSITION));
+    fxManager->PlayEffect(EffectType::PartyConfetti, AboveArea(PARTY_FX_SHIFTED_POSITION));
     OnSequenceStartedEvent(true);
 
-    PlaySound(PartySound::Chimes, SoundPosition());
-    PlaySound(PartySound::Cheer, SoundPosition(), INITIAL_CHEER_VOLUME);
+    PlaySound(PartySound::Chimes, partySounds, SoundPosition());
+    PlaySound(PartySound::Cheer, partySounds, SoundPosition(), INITIAL_CHEER_VOLUME);
     if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlayMusicAndSyncToTrack(_services->soundtrackData.PartySoundtrack(), PARTY_TRACK, MAIN_TRACK);
+        sounds->PlayMusicAndSyncToTrack(hubSoundtrackData.PartySoundtrack(), PARTY_TRACK, MAIN_TRACK);
         sounds->SetMusicVolume(MAIN_MUSIC_VOLUME, MAIN_TRACK);
     }
 }
@@ -73,10 +87,9 @@ void PartySequenceController::SetUp() {
 void PartySequenceController::LowerBall() {
     tween::LocalMoveY(_discoBall->GetNode(), DISCO_BALL_APPEAR_Y, DISCO_BALL_DESCENT_TIME).SetEase(Ease::OutQuad);
     _discoBall->PlayAppearAnimation();
-    _services->fxManager.PlayEffect(EffectType::CloudTransition,
-                                    AboveArea(PARTY_FX_SHIFTED_POSITION + CLOUD_FX_POSITION_OFFSET));
-    PlaySound(PartySound::PartyStart, SoundPosition(), PARTY_START_VOLUME);
-    PlaySound(PartySound::Cheer, SoundPosition());
+    fxManager->PlayEffect(EffectType::CloudTransition, AboveArea(PARTY_FX_SHIFTED_POSITION + CLOUD_FX_POSITION_OFFSET));
+    PlaySound(PartySound::PartyStart, partySounds, SoundPosition(), PARTY_START_VOLUME);
+    PlaySound(PartySound::Cheer, partySounds, SoundPosition());
 }
 
 void PartySequenceController::EndMainParty() {
@@ -87,7 +100,7 @@ void PartySequenceController::EndMainParty() {
 
 Seconds PartySequenceController::RaiseBall() {
     tween::MoveY(_discoBall->GetNode(), DISCO_BALL_POSITION.y, DISCO_BALL_ASCENT_TIME).SetEase(Ease::OutQuad);
-    PlaySound(PartySound::DiscoBallHide, _discoBall->GetNode().Position());
+    PlaySound(PartySound::DiscoBallHide, partySounds, _discoBall->GetNode().Position());
     return _discoBall->GetAnimatorOfType<DiscoBallAnimator>()->PlayHideAnimation();
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "game/foundation/effects/effects_manager.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/toys/sequences/sequence_controller_base.hpp"
+
+#include <optional>
 
 namespace lumbrook::hub {
 
 class Decoration;
+class IDecorationSpawner;
+class IRenderersHolder;
 
 /// Stages the disco party: the world darkens, a second tune joins the first, and a disco ball comes and goes.
 class PartySequenceController final : public SequenceControllerBase {
@@ -24,6 +30,10 @@ public:
 
     using SequenceControllerBase::SequenceControllerBase;
 
+    /// All but the soundtrack must outlive it.
+    void Init(IRenderersHolder& charRenderers, IDecorationSpawner& decorationSpawner, IEffectsManager& fxManager,
+              hub::WorldFade& fade, HubSoundtrackData soundtrackData);
+
     /// Until the ball has left, which is long after the UI has come back.
     bool IsSequencePlaying() const override { return static_cast<bool>(_discoBall); }
     /// A party that is still going ends without its callback.
@@ -41,8 +51,18 @@ private:
     engine::Vec3 AboveArea(engine::Vec3 position) const;
     engine::Vec3 SoundPosition() const;
 
+    const PartySoundsPackData& partySounds = PartySoundsPackData::Get();
+    IRenderersHolder* renderersHolder = nullptr;
+    IDecorationSpawner* decorationSpawner = nullptr;
+    IEffectsManager* fxManager = nullptr;
+    HubSoundtrackData hubSoundtrackData;
     engine::Ref<Decoration> _discoBall;
     engine::RoutineHandle _celebrationSequence;
+    /// The length of the ball's hide animation, taken on the first party of the scene and kept for every later one.
+    std::optional<engine::Seconds> waitForSequenceEnd;
+    const engine::Seconds waitForDiscoBallSpawn = DISCO_BALL_APPEAR_DELAY;
+    const engine::Seconds waitForDiscoBallHide = DISCO_BALL_HIDE_DELAY;
+    const engine::Seconds waitForMainPartyEnd = MAIN_PARTY_TIME;
 };
 
 } // namespace lumbrook::hub

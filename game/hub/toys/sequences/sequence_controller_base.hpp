@@ -22,11 +22,6 @@ public:
     /// Where the characters dance while the sequence plays.
     hub::CelebrationArea& CelebrationArea() const { return _celebrationArea; }
 
-    virtual void Init(const SequenceServices& services) {
-        InitializeArea();
-        _services.emplace(services);
-        SetWorldFade(services.worldFade);
-    }
     virtual bool IsSequencePlaying() const = 0;
 
 protected:
@@ -37,8 +32,6 @@ protected:
     void OnSequenceEndedEvent(bool isUIShown, bool isInputEnabled) {
         SequenceEnded.Raise(CelebrationArea(), isUIShown, isInputEnabled);
     }
-
-    std::optional<SequenceServices> _services;
 
 private:
     hub::CelebrationArea& _celebrationArea;

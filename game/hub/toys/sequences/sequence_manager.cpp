@@ -1,5 +1,6 @@
 #include "game/hub/toys/sequences/sequence_manager.hpp"
 
+#include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/hub/toys/sequences/claw_reward_sequence_controller.hpp"
 #include "game/hub/toys/sequences/party_sequence_controller.hpp"
 
@@ -20,9 +21,12 @@ SequenceManager::SequenceManager(ClawRewardSequenceController& clawRewardSequenc
     clawRewardSequence.RewardSpawnStarting.Subscribe(this, [this] { ClawRewardSpawnStarting.Raise(); });
 }
 
-void SequenceManager::Init(const SequenceServices& services) {
-    _clawRewardSequence.Init(services);
-    _partySequence.Init(services);
+void SequenceManager::Init(IRenderersHolder& charRenderers, IDecorationSpawner& decorationSpawner,
+                           IHouseController& house, HubAreaEffectManager& fxManager, IHubBarsManager& barsManager,
+                           CameraMove& camera, WorldFade& worldFade, const FoodItemsData& foodItemsData,
+                           HubSoundtrackData soundtrackData, float giftPositionX) {
+    _clawRewardSequence.Init(barsManager, fxManager, house, camera, worldFade, foodItemsData, giftPositionX);
+    _partySequence.Init(charRenderers, decorationSpawner, fxManager, worldFade, std::move(soundtrackData));
 }
 
 bool SequenceManager::IsAnySequencePlaying() const {

@@ -24,7 +24,10 @@ public:
 
     SequenceManager(ClawRewardSequenceController& clawRewardSequence, PartySequenceController& partySequence);
 
-    void Init(const SequenceServices& services);
+    /// All but the soundtrack and the place must outlive it. `giftPositionX` is where the claw sets containers down.
+    void Init(IRenderersHolder& charRenderers, IDecorationSpawner& decorationSpawner, IHouseController& house,
+              HubAreaEffectManager& fxManager, IHubBarsManager& barsManager, CameraMove& camera, WorldFade& worldFade,
+              const FoodItemsData& foodItemsData, HubSoundtrackData soundtrackData, float giftPositionX);
     bool IsAnySequencePlaying() const override;
 
     /// The callback always gets false, and at once if there is nothing to deliver. The result is also false when the

@@ -8,6 +8,7 @@ class HubAreaEffectManager;
 
 namespace lumbrook::hub {
 
+// What the hub's sequences take from their scene.
 class CameraMove;
 class IDecorationSpawner;
 class IHouseController;
@@ -15,20 +16,5 @@ class IHubBarsManager;
 class IRenderersHolder;
 class WorldFade;
 struct FoodItemsData;
-
-/// What the hub's sequences need of their scene.
-struct SequenceServices {
-    IRenderersHolder& charRenderers;
-    IDecorationSpawner& decorationSpawner;
-    IHouseController& house;
-    HubAreaEffectManager& fxManager;
-    IHubBarsManager& barsManager;
-    CameraMove& camera;
-    WorldFade& worldFade;
-    const FoodItemsData& foodItemsData;
-    HubSoundtrackData soundtrackData;
-    /// Where the claw sets containers down.
-    float giftPositionX = 0;
-};
 
 } // namespace lumbrook::hub

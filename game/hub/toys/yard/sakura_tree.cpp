@@ -23,7 +23,9 @@ constexpr float SCALE_ON_TOUCH = 1.1F;
 constexpr float VOICE_VOLUME = 0.5F;
 constexpr Seconds MIX_DURATION = 0.2F;
 
-constexpr Rest ADULT_WEIGHTED_ANIMATIONS[] = {
+} // namespace
+
+const Rest SakuraTree::adultWeightedAnimations[] = {
     {CharAnimations::TreeSleep01, CharacterSounds::AdultSleep, 1},
     {CharAnimations::TreeSleep02, CharacterSounds::AdultSleep, 1},
     {CharAnimations::DrinkCoconutSitting, CharacterSounds::AdultDrinkCoconut, 2},
@@ -31,13 +33,11 @@ constexpr Rest ADULT_WEIGHTED_ANIMATIONS[] = {
     {CharAnimations::SleepSittingLeft02, CharacterSounds::AdultSleep, 5},
 };
 
-constexpr Rest BLOB_WEIGHTED_ANIMATIONS[] = {
+const Rest SakuraTree::blobWeightedAnimations[] = {
     {CharAnimations::TreeSleep01, std::nullopt, 2},
     {CharAnimations::TreeSleep02, std::nullopt, 1},
     {CharAnimations::SleepSittingLeft01, CharacterSounds::BlobSleep, 5},
 };
-
-} // namespace
 
 SakuraTree::SakuraTree(const OccupiableDefinition& definition, SkeletonRenderer& skeleton)
     : OccupiableObject(definition), _animator(skeleton.GetNode().Add<SakuraTreeSpineAnimator>(skeleton)) {}
@@ -62,13 +62,13 @@ void SakuraTree::BeginInteraction(CharControllerBase& character) {
         character.Animator().SetEmptyAnimation(track, MIX_DURATION);
     }
     OccupiableObject::BeginInteraction(character);
-    _idleRoutines[&character].Stop();
-    _idleRoutines[&character] = StartRoutine(IdleLoopRoutine(character));
+    idleRoutine[&character].Stop();
+    idleRoutine[&character] = StartRoutine(IdleLoopRoutine(character));
 }
 
 void SakuraTree::StopInteraction(CharControllerBase& character, bool immediately) {
-    _idleRoutines[&character].Stop();
-    _idleRoutines.erase(&character);
+    idleRoutine[&character].Stop();
+    idleRoutine.erase(&character);
     _animator.PlayAnimation(SakuraTreeAnimation::Idle, 0, true);
     OccupiableObject::StopInteraction(character, immediately);
 }
@@ -99,8 +99,8 @@ Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
 }
 
 const Rest& SakuraTree::PickNewAnimation(lumbrook::CharType charType) const {
-    return charType == lumbrook::CharType::Adult ? GetRandomAnimationFromWeightedList(ADULT_WEIGHTED_ANIMATIONS)
-                                                 : GetRandomAnimationFromWeightedList(BLOB_WEIGHTED_ANIMATIONS);
+    return charType == lumbrook::CharType::Adult ? GetRandomAnimationFromWeightedList(adultWeightedAnimations)
+                                                 : GetRandomAnimationFromWeightedList(blobWeightedAnimations);
 }
 
 /// Only the heaviest entry may come twice in a row.

@@ -46,9 +46,15 @@ private:
     const WeightedAnimationAndSound&
     GetRandomAnimationFromWeightedList(std::span<const WeightedAnimationAndSound> list) const;
 
+    /// The rests of each stage and their odds.
+    static const WeightedAnimationAndSound adultWeightedAnimations[];
+    static const WeightedAnimationAndSound blobWeightedAnimations[];
+
     SakuraTreeSpineAnimator& _animator;
     const WeightedAnimationAndSound* _lastPlayedAnimationAndSound = nullptr;
-    engine::OrderedMap<const CharControllerBase*, engine::RoutineHandle> _idleRoutines;
+    /// The idle loop of each seated character. One handle for the whole tree would let a character that gets up stop
+    /// the rest of another that stays, and leave its own loop running.
+    engine::OrderedMap<const CharControllerBase*, engine::RoutineHandle> idleRoutine;
 };
 
 } // namespace lumbrook::hub

@@ -35,39 +35,42 @@ void BarsManager::Init(const UISoundsPackData& soundsPack, HubAreaEffectManager&
 }
 
 Routine BarsManager::GetMaterialsSpawnSubroutine(int materialsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos) {
-    return GetCollectablesSpawnSubroutine(
-        {BarTypes::Materials, PlayerData().Materials(), materialsToAdd, timeBetweenSteps, spawnPos});
+    return GetCollectablesSpawnSubroutine(PlayerData().Materials(), materialsToAdd, timeBetweenSteps,
+                                          BarTypes::Materials, spawnPos);
 }
 
 Routine BarsManager::GetCoinsSpawnSubroutine(int coinsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos) {
-    return GetCollectablesSpawnSubroutine(
-        {BarTypes::Coins, PlayerData().Coins(), coinsToAdd, timeBetweenSteps, spawnPos});
+    return GetCollectablesSpawnSubroutine(PlayerData().Coins(), coinsToAdd, timeBetweenSteps, BarTypes::Coins,
+                                          spawnPos);
 }
 
 void BarsManager::PlayCurrencySpendSequence(int removedPrice, Vec3 fxTargetPos) {
     StartRoutine(SpendMaterials(removedPrice, fxTargetPos));
 }
 
-Routine BarsManager::GetCollectablesSpawnSubroutine(Flight flight) {
-    if (flight.change <= 0) {
+Routine BarsManager::GetCollectablesSpawnSubroutine(int startAmount, int amountToAdd, Seconds timeBetweenSteps,
+                                                    BarTypes bar, Vec3 spawnPos) {
+    if (amountToAdd <= 0) {
         co_return;
     }
-    CurrencyBar& bar = *GetCurrencyBar(flight.currency);
-    TryShowBar(bar, true);
+    const Flight flight{bar, startAmount, amountToAdd, timeBetweenSteps, spawnPos};
+    CurrencyBar& target = *GetCurrencyBar(bar);
+    TryShowBar(target, true);
     while (_fxManager->AvailableTrailsCount() == 0) {
         co_await NextFrame();
-        TryShowBar(bar, true);
+        TryShowBar(target, true);
     }
     co_await FlyAndCount(flight);
 }
 
-Routine BarsManager::GetCollectablesSpendSubroutine(Flight flight) {
-    if (flight.change >= 0) {
+Routine BarsManager::GetCollectablesSpendSubroutine(int startAmount, int amountToRemove, Seconds timeBetweenSteps,
+                                                    BarTypes bar, Vec3 targetPos) {
+    if (amountToRemove <= 0) {
         co_return;
     }
-    CurrencyBar& bar = *GetCurrencyBar(flight.currency);
+    const Flight flight{bar, startAmount, -amountToRemove, timeBetweenSteps, targetPos};
     // A bar that is only now sliding in takes what trails there are, none perhaps.
-    if (!TryShowBar(bar)) {
+    if (!TryShowBar(*GetCurrencyBar(bar))) {
         while (_fxManager->AvailableTrailsCount() == 0) {
             co_await NextFrame();
         }
@@ -77,8 +80,8 @@ Routine BarsManager::GetCollectablesSpendSubroutine(Flight flight) {
 
 Routine BarsManager::SpendMaterials(int price, Vec3 target) {
     CurrencyBar& bar = *GetCurrencyBar(BarTypes::Materials);
-    co_await GetCollectablesSpendSubroutine(
-        {BarTypes::Materials, PlayerData().Materials(), -price, SPEND_FLIGHT_TIME, target});
+    co_await GetCollectablesSpendSubroutine(PlayerData().Materials(), price, SPEND_FLIGHT_TIME, BarTypes::Materials,
+                                            target);
     while (!_fxManager->IsAllTrailsAvailable()) {
         co_await NextFrame();
     }

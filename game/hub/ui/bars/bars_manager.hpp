@@ -45,9 +45,12 @@ private:
         engine::Vec3 place;
     };
 
-    engine::Routine GetCollectablesSpawnSubroutine(Flight flight);
-    /// Lets the materials fly out of their bar, counting down.
-    engine::Routine GetCollectablesSpendSubroutine(Flight flight);
+    engine::Routine GetCollectablesSpawnSubroutine(int startAmount, int amountToAdd, engine::Seconds timeBetweenSteps,
+                                                   BarTypes bar, engine::Vec3 spawnPos);
+    /// Lets the currency fly out of its bar, counting down.
+    engine::Routine GetCollectablesSpendSubroutine(int startAmount, int amountToRemove,
+                                                   engine::Seconds timeBetweenSteps, BarTypes bar,
+                                                   engine::Vec3 targetPos);
     engine::Routine SpendMaterials(int price, engine::Vec3 target);
     engine::Routine FlyAndCount(Flight flight);
     std::shared_ptr<const INonTargetTrailCustomization> Launch(int trailIndex, const Flight& flight) const;

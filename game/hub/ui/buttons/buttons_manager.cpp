@@ -72,17 +72,18 @@ void ButtonsManager::UpdateButton(BaseUIButton& button, bool isSwitchedOn) const
     _parts.layoutGroupResizer.RecalculateWidth();
 }
 
-void ButtonsManager::EnableShopButtonAndShowHint(std::function<void()> showHint) const {
+void ButtonsManager::EnableShopButtonAndShowHint(const HintShowAction& hintShowAction) const {
     Node& node = ShopButton().GetNode();
     if (!node.IsActiveSelf()) {
         node.SetActive(true);
         node.SetLocalScale(0);
         _parts.layoutGroupResizer.RecalculateWidth();
     }
+    engine::ui::RectTransform& rect = ShopButton().Rect();
     if (HasFullSize(node)) {
-        showHint();
+        hintShowAction(rect, {0, 0});
     } else {
-        ScaleUpButton(ShopButton()).OnComplete(std::move(showHint));
+        ScaleUpButton(ShopButton()).OnComplete([hintShowAction, &rect] { hintShowAction(rect, {0, 0}); });
     }
 }
 

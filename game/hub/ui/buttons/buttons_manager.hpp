@@ -15,6 +15,9 @@ class LayoutGroupResizer;
 namespace lumbrook::hub {
 
 /// The hub's four buttons. The claw button is always there; the shop's and the map's appear once they are switched on.
+/// Shows the UI hint on a rect, with an offset.
+using HintShowAction = std::function<void(engine::ui::RectTransform&, engine::Vec2)>;
+
 class ButtonsManager final : public ButtonsManagerBase {
 public:
     struct Definition {
@@ -47,7 +50,7 @@ public:
     void UpdateMapButton() const;
 
     /// `showHint` runs once the button has its full size.
-    void EnableShopButtonAndShowHint(std::function<void()> showHint) const;
+    void EnableShopButtonAndShowHint(const HintShowAction& hintShowAction) const;
     /// Grows the button to its full size.
     static engine::Tween ScaleUpButton(BaseUIButton& button);
 

@@ -112,15 +112,23 @@ void CollectionInventoryContext::UpdateFoodItems() {
 }
 
 void CollectionInventoryContext::SubscribeToEvents() {
+    UnsubscribeFromEvents();
     for (InventoryItem* cell : Elements()) {
-        cell->Clicked.Subscribe(*_cellSubscriptions, [this](SortedItem group) { ItemClicked.Raise(group); });
+        std::vector<SubscriptionId> made;
+        ItemClicked.AddTo(cell->Clicked, made);
+        _cellSubscriptions.emplace_back(*cell, std::move(made));
     }
 }
 
-void CollectionInventoryContext::UnsubscribeFromEvents() const {
-    for (InventoryItem* cell : Elements()) {
-        cell->Clicked.Unsubscribe(*_cellSubscriptions);
+void CollectionInventoryContext::UnsubscribeFromEvents() {
+    for (const auto& [cell, made] : _cellSubscriptions) {
+        for (const SubscriptionId id : made) {
+            if (cell) {
+                cell->Clicked.Unsubscribe(id);
+            }
+        }
     }
+    _cellSubscriptions.clear();
 }
 
 void CollectionInventoryContext::FillCells() const {

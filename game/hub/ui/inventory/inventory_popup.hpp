@@ -15,7 +15,7 @@ public:
     }
 
     /// Presses on the cells while the popup is open.
-    engine::Event<SortedItem>& ItemClicked() { return _inventoryContext.ItemClicked; }
+    InventoryClickHandlers& ItemClicked() { return _inventoryContext.ItemClicked; }
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -69,7 +69,7 @@ Event<>* PopupsManager::ItemPurchaseFailed() const {
     return shop ? &shop->PurchaseFailed : nullptr;
 }
 
-Event<SortedItem>* PopupsManager::InventoryItemPressed() const {
+InventoryClickHandlers* PopupsManager::InventoryItemPressed() const {
     InventoryPopup* inventory = GetInventoryPopup();
     return inventory ? &inventory->ItemClicked() : nullptr;
 }

@@ -16,6 +16,7 @@ namespace lumbrook::hub {
 
 class CapsuleShopPopup;
 class CollectionPopup;
+class InventoryClickHandlers;
 class InventoryPopup;
 class SkipTimePopup;
 struct FoodItemsData;
@@ -40,7 +41,7 @@ public:
     engine::Event<FoodTypes>* FoodBoughtInShop() const;
     /// Too few coins.
     engine::Event<>* ItemPurchaseFailed() const;
-    engine::Event<SortedItem>* InventoryItemPressed() const;
+    InventoryClickHandlers* InventoryItemPressed() const;
     /// False without a shop.
     bool HasCapsuleToBuyInShop() const;
     bool HasUnlockedCapsuleToBuyInShop() const;

@@ -4,23 +4,18 @@
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/graphics/text.hpp"
 #include "game/foundation/shared/character_skins_config.hpp"
-#include "game/hub/world/house/timer.hpp"
 
 namespace lumbrook::hub {
 
-namespace {
-
-void Show(const SkipTimePopup::Preview& preview, PombleType pomble, const TimerProgress& timer) {
-    preview.graphic.SetSkin(CharacterSkinsConfig::GetSkinName(pomble));
-    preview.timerText.SetText(timer.text);
-    preview.timerProgress.SetFillAmount(timer.fill);
-}
-
-} // namespace
-
-void SkipTimePopup::SetUp(PombleType pomble, const TimerProgress& now, const TimerProgress& afterSkip) {
-    Show(_preSkip, pomble, now);
-    Show(_postSkip, pomble, afterSkip);
+void SkipTimePopup::SetUp(PombleType pomble, std::string_view currentTime, float progress,
+                          std::string_view timeAfterSkip, float progressAfterSkip) {
+    const std::string skin = CharacterSkinsConfig::GetSkinName(pomble);
+    preSkipGraphic.SetSkin(skin);
+    postSkipGraphic.SetSkin(skin);
+    preSkipTimerText.SetText(currentTime);
+    preSkipTimerProgress.SetFillAmount(progress);
+    postSkipTimerText.SetText(timeAfterSkip);
+    postSkipTimerProgress.SetFillAmount(progressAfterSkip);
 }
 
 void SkipTimePopup::SetTitleText(std::string_view /*text*/) {

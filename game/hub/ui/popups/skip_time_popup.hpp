@@ -13,8 +13,6 @@ class Image;
 
 namespace lumbrook::hub {
 
-struct TimerProgress;
-
 /// Offers to shorten a capsule's wait, showing its timer before and after.
 class SkipTimePopup final : public AdPopupBase {
 public:
@@ -28,9 +26,13 @@ public:
     };
 
     SkipTimePopup(const Definition& definition, const Preview& preSkip, const Preview& postSkip)
-        : AdPopupBase(definition), _preSkip(preSkip), _postSkip(postSkip) {}
+        : AdPopupBase(definition), preSkipTimerText(preSkip.timerText), postSkipTimerText(postSkip.timerText),
+          preSkipTimerProgress(preSkip.timerProgress), postSkipTimerProgress(postSkip.timerProgress),
+          preSkipGraphic(preSkip.graphic), postSkipGraphic(postSkip.graphic) {}
 
-    void SetUp(PombleType pomble, const TimerProgress& now, const TimerProgress& afterSkip);
+    /// The timer as it stands, with the share of the wait that is over, and as it would stand after the skip.
+    void SetUp(PombleType pomble, std::string_view currentTime, float progress, std::string_view timeAfterSkip,
+               float progressAfterSkip);
     /// The title stays the same whatever the reward.
     void SetTitleText(std::string_view text) override;
 
@@ -40,8 +42,12 @@ private:
     }
     RewardedAdPlacement Placement() const override { return RewardedAdPlacement::SkipTime; }
 
-    Preview _preSkip;
-    Preview _postSkip;
+    engine::ui::Text& preSkipTimerText;
+    engine::ui::Text& postSkipTimerText;
+    engine::ui::Image& preSkipTimerProgress;
+    engine::ui::Image& postSkipTimerProgress;
+    engine::SkeletonRenderer& preSkipGraphic;
+    engine::SkeletonRenderer& postSkipGraphic;
 };
 
 } // namespace lumbrook::hub

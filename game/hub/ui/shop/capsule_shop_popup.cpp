@@ -36,8 +36,8 @@ void CapsuleShopPopup::Init(const CharactersData& data, const FoodItemsData& foo
     this->availableFoods = availableFoods;
     this->barsManager = &barsManager;
     mergeProgressData = &progressData;
-    bagShowPosY = bag.GetRect().AnchoredPosition().y;
-    bag.GetRect().SetAnchoredY(bagHidePosY);
+    bagShowPosY = bag.RectTransform().AnchoredPosition().y;
+    bag.RectTransform().SetAnchoredY(bagHidePosY);
     bag.Init();
     OpenCapsulePage();
     InitCapsuleButtons();
@@ -146,7 +146,7 @@ void CapsuleShopPopup::OnDeactivate() {
 void CapsuleShopPopup::Open() {
     PopupBase::Open();
     tween::Kill(bag.GetNode());
-    tween::MoveAnchoredY(bag.GetRect(), bagShowPosY, OPEN_ANIMATION_TIME).SetEase(Ease::OutBack);
+    tween::MoveAnchoredY(bag.RectTransform(), bagShowPosY, OPEN_ANIMATION_TIME).SetEase(Ease::OutBack);
     bagButton.SetInteractable(true);
     totalCoinsSpent = 0;
     _isSelling = true;
@@ -159,7 +159,7 @@ void CapsuleShopPopup::Close() {
     TrackingManager::TryTrackCapsuleShopPurchase(totalCoinsSpent);
     PopupBase::Close();
     tween::Kill(bag.GetNode());
-    tween::MoveAnchoredY(bag.GetRect(), bagHidePosY, CLOSE_ANIMATION_TIME);
+    tween::MoveAnchoredY(bag.RectTransform(), bagHidePosY, CLOSE_ANIMATION_TIME);
 }
 
 void CapsuleShopPopup::OnCloseAnimationCompleted() {

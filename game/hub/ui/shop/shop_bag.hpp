@@ -26,6 +26,8 @@ public:
     /// Ready at once; `Init` starts it over from the slots' present places.
     explicit ShopBag(Definition definition);
 
+    /// The shop moves the bag by it.
+    engine::ui::RectTransform& RectTransform() const { return GetRect(); }
     void Init();
     void Clear();
     void UpdateManually() const;

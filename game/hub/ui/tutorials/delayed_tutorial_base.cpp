@@ -15,11 +15,11 @@ bool DelayedTutorialBase::TryExecute(bool canActivate) {
         if (!canActivate) {
             OnNotActivated();
         } else if (TryInit()) {
-            _currentTime = 0;
+            currentTime = 0;
             _isWaiting = true;
             SetActive(true);
-            _waitRoutine = RoutineHost().StartRoutine(WaitAndStart());
-            if (_isWaiting && !_waitRoutine) {
+            waitRoutine = RoutineHost().StartRoutine(WaitAndStart());
+            if (_isWaiting && !waitRoutine) {
                 // A host that is switched off runs no wait; the tutorial stays idle and is tried again later.
                 _isWaiting = false;
                 SetActive(false);
@@ -39,14 +39,14 @@ bool DelayedTutorialBase::TryExecute(bool canActivate) {
 
 void DelayedTutorialBase::Clear() {
     if (std::exchange(_isWaiting, false)) {
-        _waitRoutine.Stop();
+        waitRoutine.Stop();
         SetActive(false);
     }
 }
 
 void DelayedTutorialBase::DelayTutorial() {
     if (_isWaiting) {
-        _currentTime = std::max(_currentTime - DELAY_TIME, Seconds{0});
+        currentTime = std::max(currentTime - DELAY_TIME, Seconds{0});
     }
 }
 
@@ -54,7 +54,7 @@ void DelayedTutorialBase::IgnoreWaitAndStart() {
     if (IsActive() && _isWaiting) {
         // Still counted as waiting while it starts, so that a start that finds no target makes it idle again instead
         // of leaving an active tutorial that shows nothing and blocks the others.
-        _waitRoutine.Stop();
+        waitRoutine.Stop();
         EndWaitAndStart();
     }
 }
@@ -69,9 +69,9 @@ bool DelayedTutorialBase::CanUpdateTimer() const {
 }
 
 Routine DelayedTutorialBase::WaitAndStart() {
-    while (_currentTime < WaitTime()) {
+    while (currentTime < WaitTime()) {
         co_await NextFrame();
-        _currentTime = CanUpdateTimer() ? _currentTime + Time::Delta() : _currentTime * ResetTimeMultiplier();
+        currentTime = CanUpdateTimer() ? currentTime + Time::Delta() : currentTime * ResetTimeMultiplier();
     }
     EndWaitAndStart();
 }

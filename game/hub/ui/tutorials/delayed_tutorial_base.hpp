@@ -44,10 +44,10 @@ private:
     engine::Routine WaitAndStart();
     void EndWaitAndStart();
 
-    engine::RoutineHandle _waitRoutine;
+    engine::RoutineHandle waitRoutine;
     /// Until `StartTutorial` has returned.
     bool _isWaiting = false;
-    engine::Seconds _currentTime = 0;
+    engine::Seconds currentTime = 0;
 };
 
 } // namespace lumbrook::hub

@@ -22,7 +22,7 @@ bool TutorialsManager::CanUpdateSystem(TutorialSystemInterrupts system) const {
 }
 
 void TutorialsManager::OnStart() {
-    _waitingForGiftSequence = true;
+    waitingForGiftSequence = true;
     Check({AreaUnlock, ClawButtonTutorial});
 }
 
@@ -31,7 +31,7 @@ void TutorialsManager::OnGiftSequenceCapsulesSpawned() {
 }
 
 void TutorialsManager::OnGiftSequenceComplete() {
-    _waitingForGiftSequence = false;
+    waitingForGiftSequence = false;
     Check({HatchTutorial, MergeBlobTutorial, MergeAdultTutorial, ToyEnergyTutorial, GiftUnboxTutorial,
            RecurrentHatchTutorial, ShopUnlock, MapButtonTutorial, FoodTutorial});
     if (IsTutorialCompleted(GiftUnboxTutorial)) {
@@ -107,7 +107,7 @@ void TutorialsManager::IgnoreDelayAndStartTutorial(HubTutorials tutorial) {
 }
 
 bool TutorialsManager::CanActivate(const TutorialBase& tutorial) const {
-    return !_waitingForGiftSequence && TutorialsManagerBase::CanActivate(tutorial);
+    return !waitingForGiftSequence && TutorialsManagerBase::CanActivate(tutorial);
 }
 
 void TutorialsManager::Check(std::initializer_list<HubTutorials> tutorials) {

@@ -18,7 +18,7 @@ public:
 
     void OnStart();
     /// No tutorial starts to show from here until `OnGiftSequenceComplete`.
-    void OnBeforeSequence() { _waitingForGiftSequence = true; }
+    void OnBeforeSequence() { waitingForGiftSequence = true; }
     void OnGiftSequenceCapsulesSpawned();
     void OnGiftSequenceComplete();
     void OnPartySequenceComplete();
@@ -45,7 +45,7 @@ private:
     /// For a goal that the player has just reached, taught or not.
     void TryExecuteOrForceCompleteTutorial(HubTutorials tutorial);
 
-    bool _waitingForGiftSequence = false;
+    bool waitingForGiftSequence = false;
 };
 
 } // namespace lumbrook::hub

@@ -67,6 +67,7 @@ UnlockedObjectPopup& BuildUnlockedObjectPopup(ui::Parent parent) {
 
     return card.Add<UnlockedObjectPopup>(UnlockedObjectPopup::Definition{.labelParent = label,
                                                                          .labelText = title,
+                                                                         .labelCurve = title,
                                                                          .titleParticlesRect = titleParticles,
                                                                          .effects = {sparkles, glow},
                                                                          .blobGraphic = blob,

@@ -138,7 +138,7 @@ void UnlockedObjectPopup::AnimateLabel() {
 void UnlockedObjectPopup::FitLabel() const {
     const float width = _parts.labelText.PreferredWidth();
     const float arc = width / TITLE_WIDTH_PER_DEGREE;
-    _parts.labelText.SetArc(arc);
+    _parts.labelCurve.SetArc(arc);
     _parts.titleParticlesRect.SetWidth(width / TITLE_PARTICLES_WIDTH_MODIFIER + TITLE_PARTICLES_PADDING);
     _parts.titleParticlesRect.SetAnchoredY(TITLE_INITIAL_Y_POSITION - arc * TITLE_PARTICLES_DROP_PER_DEGREE);
 }

@@ -36,6 +36,8 @@ public:
     struct Definition {
         engine::Node& labelParent;
         engine::ui::Text& labelText;
+        /// What bends the title along an arc; here the title's own text, which curves by itself.
+        engine::ui::Text& labelCurve;
         engine::ui::RectTransform& titleParticlesRect;
         UnlockEffects effects;
         engine::SkeletonRenderer& blobGraphic;

@@ -83,10 +83,9 @@ void HubManagerBase::InitManagers() {
                                   {ActiveCharactersData(), _scene.fxManager, ActiveHatchTimeData(),
                                    [&ui] { return ui.IsSkipTimePopupAvailable(); }});
     _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager);
-    _scene.sequencesManager.Init({_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager,
-                                  ui.BarsManager(), _scene.gameCamera, _scene.worldFade, FoodCatalogue(),
-                                  HubSoundtrack(EnumConverter::SceneFromHub(_scene.areaType)),
-                                  CameraStartingPosition()});
+    _scene.sequencesManager.Init(_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager,
+                                 ui.BarsManager(), _scene.gameCamera, _scene.worldFade, FoodCatalogue(),
+                                 HubSoundtrack(EnumConverter::SceneFromHub(_scene.areaType)), CameraStartingPosition());
 }
 
 void HubManagerBase::OnFirstRun() {

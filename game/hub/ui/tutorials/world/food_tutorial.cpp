@@ -31,22 +31,27 @@ bool FoodTutorial::CanExecute() {
 void FoodTutorial::StartTutorial() {
     const bool hasFood = !HubData().GetInventoryFoods().empty();
     SeatSpot* seat = hasFood ? _scene.mediator.TryGetOccupiableObjectOfType<SeatSpot>() : nullptr;
-    CharControllerBase* character = seat ? ChooseCharacter(*seat) : nullptr;
-    if (!character) {
+    if (!seat) {
         Clear();
         return;
     }
-    _character = character->Handle();
+    seatSpot = seat;
+    CharControllerBase* chosen = ChooseCharacter(*seat);
+    if (!chosen) {
+        Clear();
+        return;
+    }
+    character = chosen->Handle();
     character->StopAndPauseMove(true);
     character->SetRestrictedActions(ActionRestriction::CanBeMerged | ActionRestriction::CanOccupyToy |
                                     ActionRestriction::CanInteractWithOtherChars);
 
     _scene.hint.Show(*seat, HintAnimations::Mash);
-    _sweep.StartToObject(*character, *seat);
+    hintRoutine.StartToObject(*chosen, *seat);
     const Vec3 seatPosition = seat->GetNode().Position();
     ZoomAndLock(ZOOM, seatPosition.z - _scene.camera.GetNode().Position().y + CAMERA_LIFT);
-    _scene.camera.MoveCameraToX(seatPosition.x, WhileAlive(this, [this, seat] { ClearTheWay(*seat); }));
-    DimAllBut({seat, character});
+    _scene.camera.MoveCameraToX(seatPosition.x, WhileAlive(this, [this] { ClearTheWay(); }));
+    DimAllBut({seat, chosen});
     _scene.uiManager.HideUI({UIElement::Battery});
 }
 
@@ -58,32 +63,33 @@ CharControllerBase* FoodTutorial::ChooseCharacter(const SeatSpot& seat) const {
     return isSeatTaken || free == pombles.end() ? nullptr : *free;
 }
 
-void FoodTutorial::ClearTheWay(const SeatSpot& seat) const {
-    if (!_character) {
+void FoodTutorial::ClearTheWay() const {
+    if (!character || !seatSpot) {
         return;
     }
+    const SeatSpot& seat = *seatSpot;
     IPomblesManager& pombles = _scene.pomblesManager;
     for (CharControllerBase* other : PombleList(pombles.Pombles())) {
         const float distance = std::abs(other->Position().x - seat.GetCenterPosition().x);
-        if (_character != other && distance <= POMBLE_REPOSITION_DISTANCE) {
+        if (character != other && distance <= POMBLE_REPOSITION_DISTANCE) {
             pombles.SetPombleWalkTargetPos(*other, pombles.GetRandomNonRestrictedOffscreenGridPosition());
         }
     }
 
     const Vec3 seatPosition = seat.GetNode().Position();
-    _character->SetPosToNearestWalkableCell(seatPosition, RIGHTWARDS);
-    const Vec3 besideSeat{_character->Position().x, 0, seatPosition.z};
-    _character->SetTargetPos(besideSeat);
-    _character->SetPos(besideSeat, 0);
-    _character->StopAndPauseMove(true);
-    _character->SetCurrentIntention(IntentionType::HoldPosition);
+    character->SetPosToNearestWalkableCell(seatPosition, RIGHTWARDS);
+    const Vec3 besideSeat{character->Position().x, 0, seatPosition.z};
+    character->SetTargetPos(besideSeat);
+    character->SetPos(besideSeat, 0);
+    character->StopAndPauseMove(true);
+    character->SetCurrentIntention(IntentionType::HoldPosition);
 }
 
 void FoodTutorial::CompleteTutorial() {
-    _sweep.Stop();
+    hintRoutine.Stop();
     _scene.hint.GetNode().SetLocalEuler({0, 0, 0});
-    if (_character) {
-        _character->ClearRestrictedActions();
+    if (character) {
+        character->ClearRestrictedActions();
     }
     ResumeCharacters();
     ReleaseScreen();
@@ -92,11 +98,12 @@ void FoodTutorial::CompleteTutorial() {
 
 void FoodTutorial::Clear() {
     DelayedTutorialBase::Clear();
-    if (_character) {
-        _character->ClearRestrictedActions();
+    if (character) {
+        character->ClearRestrictedActions();
     }
-    _character = nullptr;
-    _sweep.Stop();
+    character = nullptr;
+    seatSpot = nullptr;
+    hintRoutine.Stop();
 }
 
 } // namespace lumbrook::hub

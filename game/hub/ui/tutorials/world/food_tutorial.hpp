@@ -17,7 +17,7 @@ public:
     static constexpr float POMBLE_REPOSITION_DISTANCE = 3;
 
     explicit FoodTutorial(const TutorialServices& services)
-        : DelayedTutorialBase(services), _sweep(services.hint, HINT_MOVE_SPEED) {}
+        : DelayedTutorialBase(services), hintRoutine(services.hint, HINT_MOVE_SPEED) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::FoodTutorial; }
     bool CanExecute() override;
@@ -33,10 +33,11 @@ private:
     void CompleteTutorial() override;
 
     CharControllerBase* ChooseCharacter(const SeatSpot& seat) const;
-    void ClearTheWay(const SeatSpot& seat) const;
+    void ClearTheWay() const;
 
-    HintSweep _sweep;
-    engine::Ref<CharControllerBase> _character;
+    HintSweep hintRoutine;
+    engine::Ref<CharControllerBase> character;
+    engine::Ref<SeatSpot> seatSpot;
 };
 
 } // namespace lumbrook::hub

@@ -85,7 +85,7 @@ void MergeTutorialBase::Stage(CharControllerBase& first, CharControllerBase& sec
     DimAllBut({&first, &second});
     _scene.worldFade.SetPositionZ(_scene.pomblesManager.MaxPosZ() + FADE_MARGIN_Z);
     _scene.uiManager.HideUI({});
-    _sweep.Start(first, second);
+    hintRoutine.Start(first, second);
 }
 
 void MergeTutorialBase::Place(CharControllerBase& character, Vec2i cell) const {

@@ -22,11 +22,11 @@ public:
     static constexpr float HINT_MOVE_SPEED = 0.7F;
 
     explicit MergeTutorialBase(const TutorialServices& services)
-        : TutorialBase(services), _sweep(services.hint, HINT_MOVE_SPEED) {}
+        : TutorialBase(services), hintRoutine(services.hint, HINT_MOVE_SPEED) {}
 
     bool CanExecute() override;
     bool TryExecute(bool canActivate) override;
-    void Clear() final { _sweep.Stop(); }
+    void Clear() final { hintRoutine.Stop(); }
     bool CanUpdateSystem(TutorialSystemInterrupts system) const final {
         return system != TutorialSystemInterrupts::Toys;
     }
@@ -48,7 +48,7 @@ protected:
 private:
     void Place(CharControllerBase& character, engine::Vec2i cell) const;
 
-    HintSweep _sweep;
+    HintSweep hintRoutine;
     PombleType _pombleToMerge{};
     int _adultsAtStaging = 0;
 };
