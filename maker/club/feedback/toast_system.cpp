@@ -34,6 +34,16 @@ ToastMessageView& BuildToastMessagePrefab(engine::Node& toast) {
         .localRectTransform = view.GetRect(), .background = view, .outline = outline, .text = text});
 }
 
+/// The first canvas of the scene that is shown and stays; the scene's root when there is none.
+engine::Node& FirstCanvas() {
+    for (const ui::Canvas* canvas : engine::Scenes::Root().GetAllInChildren<ui::Canvas>()) {
+        if (engine::Node& node = canvas->GetNode(); node.IsActiveInScene() && !node.IsDestroyed()) {
+            return node;
+        }
+    }
+    return engine::Scenes::Root();
+}
+
 } // namespace
 
 void ToastMessageView::Setup(std::string_view message) {
@@ -62,9 +72,9 @@ void ToastSystem::Show(std::string_view message) {
     if (currentView) {
         currentView->GetNode().Destroy();
     }
-    // The toast is shown over the club's panel, which covers the scene's own canvases, so it keeps a canvas of its
-    // own above the panel.
-    ToastMessageView& view = BuildToastMessagePrefab(engine::Scenes::Root().AddChild(PREFAB_NAME));
+    // The toast keeps a canvas of its own, sorted above the club's panel, so it still draws over the panel under the
+    // scene's canvas.
+    ToastMessageView& view = BuildToastMessagePrefab(FirstCanvas().AddChild(PREFAB_NAME));
     currentView = view;
     view.Setup(message);
 }
