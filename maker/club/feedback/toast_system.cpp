@@ -34,16 +34,6 @@ ToastMessageView& BuildToastMessagePrefab(engine::Node& toast) {
         .localRectTransform = view.GetRect(), .background = view, .outline = outline, .text = text});
 }
 
-/// The first canvas of the scene that is shown and stays; the scene's root when there is none.
-engine::Node& FirstCanvas() {
-    for (const ui::Canvas* canvas : engine::Scenes::Root().GetAllInChildren<ui::Canvas>()) {
-        if (engine::Node& node = canvas->GetNode(); node.IsActiveInScene() && !node.IsDestroyed()) {
-            return node;
-        }
-    }
-    return engine::Scenes::Root();
-}
-
 } // namespace
 
 void ToastMessageView::Setup(std::string_view message) {
@@ -72,9 +62,10 @@ void ToastSystem::Show(std::string_view message) {
     if (currentView) {
         currentView->GetNode().Destroy();
     }
-    // The toast keeps a canvas of its own, sorted above the club's panel, so it still draws over the panel under the
-    // scene's canvas.
-    ToastMessageView& view = BuildToastMessagePrefab(FirstCanvas().AddChild(PREFAB_NAME));
+    // Not under the scene's first canvas: a canvas inside another one is not fitted to the screen, so the toast would
+    // sit at its middle and draw under the club's panel and popups. At the root its own canvas covers the screen above
+    // them.
+    ToastMessageView& view = BuildToastMessagePrefab(engine::Scenes::Root().AddChild(PREFAB_NAME));
     currentView = view;
     view.Setup(message);
 }
