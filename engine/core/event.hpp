@@ -84,6 +84,20 @@ public:
         Dispatch([](Handler& handler, void* context) { (*static_cast<decltype(call)*>(context))(handler); }, &call);
     }
 
+    /// Raises the event with `onException` in place of the log: it is called inside the catch of each handler that
+    /// throws, and the others still run.
+    template <class OnException>
+    void RaiseCatching(OnException onException, Args... args) const {
+        auto call = [&](Handler& handler) {
+            try {
+                static_cast<Typed&>(handler).Call(args...);
+            } catch (...) {
+                onException();
+            }
+        };
+        Dispatch([](Handler& handler, void* context) { (*static_cast<decltype(call)*>(context))(handler); }, &call);
+    }
+
 private:
     struct Typed : Handler {
         virtual void Call(Args... args) = 0;

@@ -55,14 +55,17 @@ bool Refuse(const QuillPulseEvent& event, SendResult result, std::string_view wh
 }
 
 void RaiseInitialized() {
-    // The event catches what its subscribers throw and hands it to the engine's log.
-    const engine::Lifetime raising;
-    engine::Log::Received().Subscribe(raising, [](LogLevel level, std::string_view text, std::string_view) {
-        if (level == LogLevel::Exception) {
-            LogApplying(Logger::LogError, fmt::format("OnLoad Exception\n{}", text));
+    QuillPulseWrapper::onInitialized.RaiseCatching([] {
+        std::string text;
+        try {
+            throw;
+        } catch (const std::exception& exception) {
+            text = exception.what();
+        } catch (...) {
+            text = "Unknown exception";
         }
+        LogApplying(Logger::LogError, fmt::format("OnLoad Exception\n{}", text));
     });
-    QuillPulseWrapper::onInitialized.Raise();
 }
 
 void SendAppStartEvents() {

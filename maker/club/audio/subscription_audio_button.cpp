@@ -15,7 +15,6 @@ SubscriptionAudioButton::SubscriptionAudioButton(Parts parts)
     : type(parts.type), holder(parts.holder), image(parts.image), enabledSprite(std::move(parts.enabledSprite)),
       disabledSprite(std::move(parts.disabledSprite)), clickScaleAnimation(parts.clickScaleAnimation) {
     IndicatorController& indicator = SwitchOf(type);
-    indicator.OnValueChanged.Subscribe(this, &SubscriptionAudioButton::ShowState);
     if (type == SubscriptionAudioType::Vibrations) {
         GetNode().SetActive(indicator.Enabled());
         indicator.OnEnabledChanged.Subscribe(&GetNode(), &engine::Node::SetActive);

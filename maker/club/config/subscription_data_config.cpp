@@ -21,6 +21,8 @@
 #include "maker/club/localization/subscription_localization_manager.hpp"
 #include "maker/club/media/subscription_assets.hpp"
 
+#include <cctype>
+
 namespace quillora::subscription {
 namespace {
 
@@ -45,12 +47,34 @@ std::string VersionOf(const Document& document) {
     return document ? document->version : "None";
 }
 
+/// Percent-escapes what may not stand in an address; the characters that delimit its parts stay as they are. The
+/// values come from the app and the device's language table, so none of them can reshape the request.
+std::string EscapeUriString(std::string_view text) {
+    constexpr std::string_view KEPT = "-._~:/?#[]@!$&'()*+,;=";
+    std::string escaped;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0 || KEPT.find(c) != std::string_view::npos) {
+            escaped += c;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return escaped;
+}
+
 std::string DownloadUrl() {
-    return ClubSettings::Current().service_url + "/api/v2/get_data?" +
-           engine::EncodeQuery({{"bundle_id", SystemUtils::GetBundleID()},
-                                {"app_version", SystemUtils::GetAppVersion()},
-                                {"platform", PlatformUtils::GetCurrentPlatformName()},
-                                {"device_language", SystemUtils::GetSystemLanguageISOCode()}});
+    return fmt::format("{}/api/v2/get_data?bundle_id={}&app_version={}&platform={}&device_language={}",
+                       ClubSettings::Current().service_url, EscapeUriString(SystemUtils::GetBundleID()),
+                       EscapeUriString(SystemUtils::GetAppVersion()),
+                       EscapeUriString(PlatformUtils::GetCurrentPlatformName()),
+                       EscapeUriString(SystemUtils::GetSystemLanguageISOCode()));
+}
+
+/// The account configuration's sign-in ids as they stand, so that adopting the endpoints leaves them alone.
+AppInfo SignInIdsOf(const AuthenticationConfig& account) {
+    return {.google_api_web_client_id = account.google_api_web_client_id,
+            .google_api_account = account.google_api_account,
+            .google_api_project_id = account.google_api_project_id};
 }
 
 } // namespace
@@ -164,9 +188,13 @@ void SubscriptionDataConfig::InitData(const Document& downloaded, const std::str
     if (downloaded) {
         SubscriptionAssets::Init(*chosen);
     }
-    AuthenticationConfig::Current().Adopt(chosen->firebase_endpoints, info);
+    AuthenticationConfig& account = AuthenticationConfig::Current();
+    account.Adopt(chosen->firebase_endpoints, SignInIdsOf(account));
     Log::Info("Subscription IDs set: {}", info.bundle);
     subscriptionEnabledOnPlatform(false);
+    account.google_api_web_client_id = info.google_api_web_client_id;
+    account.google_api_account = info.google_api_account;
+    account.google_api_project_id = info.google_api_project_id;
     if (info.active) {
         subscriptionEnabledOnPlatform(info.android);
     }

@@ -62,8 +62,9 @@ void ToastSystem::Show(std::string_view message) {
     if (currentView) {
         currentView->GetNode().Destroy();
     }
-    // The toast is shown over the club's panel, which covers the scene's own canvases, so it keeps a canvas of its
-    // own above the panel.
+    // Not under the scene's first canvas: a canvas inside another one is not fitted to the screen, so the toast would
+    // sit at its middle and draw under the club's panel and popups. At the root its own canvas covers the screen above
+    // them.
     ToastMessageView& view = BuildToastMessagePrefab(engine::Scenes::Root().AddChild(PREFAB_NAME));
     currentView = view;
     view.Setup(message);

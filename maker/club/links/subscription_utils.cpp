@@ -31,12 +31,22 @@ bool IsDotted(const std::vector<std::string>& pieces, Allowed allowed) {
                                [&](const std::string& p) { return !p.empty() && std::ranges::all_of(p, allowed); });
 }
 
+/// Control spaces, the next-line control and every space and line or paragraph separator of Unicode.
+bool IsWhiteSpace(char32_t c) {
+    constexpr std::u32string_view SPACES = U" \t\n\v\f\r\u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+    return SPACES.find(c) != std::u32string_view::npos || (c >= U'\u2000' && c <= U'\u200A');
+}
+
 bool IsLocalPart(std::string_view text) {
     if (text.size() > 2 && text.starts_with('"') && text.ends_with('"')) {
         return !engine::Contains(text, "\n");
     }
-    constexpr std::string_view BARRED = "<>()[]\\,;:@\" \t\r\n\f\v";
-    return IsDotted(engine::Split(text, "."), [BARRED](char c) { return BARRED.find(c) == std::string_view::npos; });
+    constexpr std::u32string_view BARRED = U"<>()[]\\,;:@\"";
+    return std::ranges::all_of(engine::Split(text, "."), [BARRED](const std::string& piece) {
+        return !piece.empty() && std::ranges::none_of(engine::DecodeUtf8(piece), [BARRED](char32_t c) {
+            return IsWhiteSpace(c) || BARRED.find(c) != std::u32string_view::npos;
+        });
+    });
 }
 
 bool IsDomain(std::string_view text) {

@@ -138,9 +138,9 @@ std::string Translate(std::string_view key) {
     const auto& current = SubscriptionLocalizationManager::current_translations;
     const auto member = std::ranges::find(Translations::MEMBERS, key, &Translations::Member::name);
     if (current && member != Translations::MEMBERS.end() && (*current).*(member->text)) {
-        return Unescape(*((*current).*(member->text)));
+        return *((*current).*(member->text));
     }
-    return Unescape(SubscriptionLocalizationManager::GetUIValue(key));
+    return SubscriptionLocalizationManager::GetUIValue(key);
 }
 
 } // namespace quillora::subscription

@@ -150,7 +150,7 @@ private:
 /// The text with its escapes (\n, \t, \\ and \uXXXX) resolved. A malformed escape stays as it is.
 std::string Unescape(std::string_view text);
 
-/// A text for code that builds its own: the current record's member of that name, escapes resolved. Where the record
+/// A text for code that builds its own: the current record's member of that name, as stored. Where the record
 /// lacks it (a document need not carry every text) the stored text of the key stands in, which is the built-in one, so
 /// no screen goes blank for a text the service left out. Empty for an unknown key.
 std::string Translate(std::string_view key);

@@ -21,8 +21,8 @@ std::vector<const VideoContent*> enabledViews;
 
 VideoContent::VideoContent(const Definition& definition)
     : videoRawImage(definition.videoRawImage), centerButtonToggleSprite(definition.centerButtonToggleSprite),
-      playButtonToggleSprite(definition.playButtonToggleSprite), videoControlsBar(definition.videoControlsBar),
-      loadingIndicator(definition.loadingIndicator), hideVideoControlsBarAfter(definition.hideVideoControlsBarAfter),
+      videoControlsBar(definition.videoControlsBar), loadingIndicator(definition.loadingIndicator),
+      hideVideoControlsBarAfter(definition.hideVideoControlsBarAfter),
       defaultMobileHeight(definition.defaultMobileHeight), defaultTabletHeight(definition.defaultTabletHeight) {
     videoPlayer.SetLooping(true);
 }
@@ -113,7 +113,6 @@ void VideoContent::UpdateLoadingIndicator(bool isPlaying) {
 void VideoContent::UpdateControls(bool isPlaying) {
     centerButtonToggleSprite.GetNode().SetActive(isPlaying);
     centerButtonToggleSprite.SetState(mutedManually);
-    playButtonToggleSprite.SetState(isPlaying);
 
     const bool isShown = videoControlsBar.Shown();
     if (!isPlaying && !isShown) {

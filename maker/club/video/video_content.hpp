@@ -17,8 +17,6 @@ public:
         engine::ui::Image& videoRawImage;
         /// On means muted.
         ToggleSprite& centerButtonToggleSprite;
-        /// On means playing.
-        ToggleSprite& playButtonToggleSprite;
         VideoControlsBar& videoControlsBar;
         LoadingIndicatorController& loadingIndicator;
         engine::Seconds hideVideoControlsBarAfter = 3;
@@ -50,7 +48,6 @@ public:
     engine::VideoPlayer& videoPlayer = GetNode().Add<engine::VideoPlayer>();
     engine::ui::Image& videoRawImage;
     ToggleSprite& centerButtonToggleSprite;
-    ToggleSprite& playButtonToggleSprite;
     VideoControlsBar& videoControlsBar;
     LoadingIndicatorController& loadingIndicator;
     engine::Seconds hideVideoControlsBarAfter;

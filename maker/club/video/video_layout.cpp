@@ -19,6 +19,18 @@ ToggleSprite& Toggling(ui::Button& button, const char* off, const char* on) {
     return kit::WithFeedback(button).GetNode().Add<ToggleSprite>(*button.GetImage(), off, on);
 }
 
+/// Keeps the play button's icon on the player's state: the pause icon while it plays.
+class PlayButtonIcon final : public engine::Component {
+public:
+    PlayButtonIcon(const engine::VideoPlayer& player, ToggleSprite& icon) : _player(player), _icon(icon) {}
+
+    void OnUpdate() override { _icon.SetState(_player.IsPlaying()); }
+
+private:
+    const engine::VideoPlayer& _player;
+    ToggleSprite& _icon;
+};
+
 VideoContent& AddVideo(ui::Parent slot) {
     Node& root = ui::AddRect(slot, {.name = "Video", .anchor = ui::TopEdge}).GetNode();
     ui::Image& picture = games_kit::AddPicture(root, {.name = "Picture", .anchor = ui::Fill}, CORNER);
@@ -33,12 +45,12 @@ VideoContent& AddVideo(ui::Parent slot) {
     auto& video = root.Add<VideoContent>(
         VideoContent::Definition{.videoRawImage = picture,
                                  .centerButtonToggleSprite = Toggling(mute, "club/sound_on", "club/sound_off"),
-                                 .playButtonToggleSprite = Toggling(play, "club/resume", "club/pause"),
                                  .videoControlsBar = bar.Add<VideoControlsBar>(),
                                  .loadingIndicator = indicator});
     area.Clicked.Subscribe(&video, &VideoContent::OnClickableAreaClicked);
     mute.Clicked.Subscribe(&video, &VideoContent::OnClickableAreaClicked);
     play.Clicked.Subscribe(&video, &VideoContent::TogglePlayVideo);
+    play.GetNode().Add<PlayButtonIcon>(video.videoPlayer, Toggling(play, "club/resume", "club/pause"));
     root.SetActive(false);
     return video;
 }

@@ -7,6 +7,7 @@
 #include "maker/analytics/quill_pulse_wrapper.hpp"
 #include "maker/base/analytics/quill_pulse.hpp"
 #include "maker/base/config/app_config_data.hpp"
+#include "maker/base/debug/sdk_debug.hpp"
 #include "maker/base/native/installs/install_tracker_data.hpp"
 #include "tests/support/maker_app.hpp"
 
@@ -107,6 +108,21 @@ TEST_F(AnalyticsClient, TheCacheGoesInOneBatchWhereTheNewestWinAndCallbacksMayTr
     const std::string batch = std::ranges::max(posts, {}, [](const auto& post) { return post.body.size(); }).body;
     EXPECT_TRUE(batch.starts_with(R"({"value_schema": "s","records": [{"value":{"t":"1000","it":")")) << batch;
     EXPECT_EQ(posts[0].Header("Content-Type"), "application/json");
+}
+
+TEST_F(AnalyticsClient, ASubscriberThatThrowsAtStartUpIsLoggedAsTheClientsOwnAndTheCacheStillGoes) {
+    Start();
+    const engine::Lifetime owner;
+    QuillPulseWrapper::onInitialized.Subscribe(owner, [] { throw std::runtime_error("boom"); });
+    Track("Gameplay", "early");
+    AwaitInitialized();
+    EXPECT_EQ(Received("Gameplay"), std::vector<std::string>{R"({"l":"early"})"});
+    EXPECT_TRUE(Received("crash").empty());
+    const std::vector<SDKLog> logs = SDKDebug::TakeLogs();
+    EXPECT_TRUE(std::ranges::any_of(logs, [](const SDKLog& log) {
+        return log.message == "<color=#FF0000FF>QuillPulseWrapper::OnConfigLoaded(QuillPulseConfig) - OnLoad "
+                              "Exception\nboom</color>";
+    }));
 }
 
 TEST_F(AnalyticsClient, LongFieldsAreCutBetweenCharacters) {

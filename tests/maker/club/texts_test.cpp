@@ -22,7 +22,9 @@ TEST(ClubTexts, ADocumentReplacesOnlyTheTextsThatItHas) {
         SubscriptionDataType::Downloaded);
     ASSERT_TRUE(document && document->translations);
     SubscriptionLocalizationManager::SetUIBindings(document->translations);
-    EXPECT_EQ(Translate("btn_play"), "a\nb\u00e9\\n\\q\\u12");
+    // Escapes are resolved where a text is bound to an element; code that builds texts gets them as stored.
+    EXPECT_EQ(Translate("btn_play"), R"(a\nb\u00e9\\n\q\u12)");
+    EXPECT_EQ(Unescape(Translate("btn_play")), "a\nb\u00e9\\n\\q\\u12");
     EXPECT_EQ(Translate("btn_games"), "Games");
     EXPECT_EQ(Translate("btn_profile"), "");
     EXPECT_EQ(Translate("faq_header"), SubscriptionLocalizationSettings::Instance()->default_translations.faq_header);
@@ -56,11 +58,12 @@ TEST(ClubTexts, TheBuiltInTextsGiveEveryKeyInTheRecordsOrder) {
 }
 
 TEST(ClubTexts, EmailAddressesAreCheckedWithoutRecursion) {
-    for (const char* good : {"a@b.co", "first.last+tag@mail-1.example.org", "\"odd @ name\"@b.co", "a@[10.0.0.255]"}) {
+    for (const char* good : {"a@b.co", "first.last+tag@mail-1.example.org", "\"odd @ name\"@b.co", "a@[10.0.0.255]",
+                             "\u00e9l\u00e8ve@b.co"}) {
         EXPECT_TRUE(SubscriptionUtils::IsEmailValid(good)) << good;
     }
-    for (const char* bad :
-         {"", "a@b", "a@b.c", "a@b.c0m", ".a@b.co", "a..b@b.co", "a b@b.co", "a@@b.co", "a@[1.2.3]"}) {
+    for (const char* bad : {"", "a@b", "a@b.c", "a@b.c0m", ".a@b.co", "a..b@b.co", "a b@b.co", "a@@b.co", "a@[1.2.3]",
+                            "a\u00a0b@b.co", "a\u2003b@b.co", "a\u3000b@b.co", "a\u2028b@b.co"}) {
         EXPECT_FALSE(SubscriptionUtils::IsEmailValid(bad)) << bad;
     }
     EXPECT_TRUE(SubscriptionUtils::IsEmailValid(std::string(1'000'000, 'a') + "@b.co"));

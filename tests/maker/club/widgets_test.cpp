@@ -7,6 +7,7 @@
 #include "maker/base/native/quill_tools.hpp"
 #include "maker/club/accounts/authentication_data_value.hpp"
 #include "maker/club/audio/subscription_sound_manager.hpp"
+#include "maker/club/feedback/fade_rt_effect.hpp"
 #include "maker/club/feedback/image_gradient_loading_animation.hpp"
 #include "maker/club/feedback/loading_indicator_controller.hpp"
 #include "maker/club/feedback/pulse_effect.hpp"
@@ -305,6 +306,30 @@ TEST(ClubWidgets, APulseNeverFlattensItsNodeAndComesBackAtItsOwnScale) {
     node.SetLocalScale({2, 2, 0});
     StepFrames(1);
     EXPECT_FLOAT_EQ(node.LocalScale().z, 0.01F);
+}
+
+TEST(ClubWidgets, AColourFadeStartsOverFromItsFirstColourAndStopsWhenDisabled) {
+    using engine::colors::BLACK;
+    using engine::colors::CLEAR;
+    auto& image = ui::AddImage(AddCanvas(), {.size = {10, 10}, .color = engine::colors::WHITE});
+    auto& fade = image.GetNode().Add<FadeRTEffect>(image, FadeRTEffect::Options{});
+    fade.PerformFade();
+    StepFrames(2);
+    EXPECT_EQ(image.GetColor(), CLEAR);
+    test::StepSeconds(0.8F);
+    EXPECT_EQ(image.GetColor(), BLACK);
+
+    fade.PerformInverseFade(1, 0);
+    StepFrames(2);
+    EXPECT_GT(image.GetColor().a, 0.95F) << "from black at once";
+    test::StepSeconds(0.5F);
+    image.GetNode().SetActive(false);
+    const float stopped = image.GetColor().a;
+    EXPECT_GT(stopped, 0.2F);
+    EXPECT_LT(stopped, 0.8F);
+    image.GetNode().SetActive(true);
+    test::StepSeconds(1);
+    EXPECT_EQ(image.GetColor().a, stopped);
 }
 
 TEST(ClubWidgets, AGradientSweepsOverItsLengthAcrossItsTurnAndNoFurther) {

@@ -6,6 +6,7 @@
 #include "maker/base/config/app_config.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
 #include "maker/base/startup/start_scene_controller.hpp"
+#include "maker/club/accounts/authentication_config.hpp"
 #include "maker/club/config/subscription_data_config.hpp"
 #include "maker/club/panel/subscription_root.hpp"
 #include "standins/stand_ins.hpp"
@@ -65,6 +66,18 @@ constexpr Download DOWNLOADS[] = {
     {"CutShort", R"({"version": "9.0", "app)", 200, false, "cached"},
     {"MalformedVersion", R"({"version": "9.x"})", 200, false, "cached"}};
 INSTANTIATE_TEST_SUITE_P(, ClubDownload, testing::ValuesIn(DOWNLOADS), [](const auto& row) { return row.param.name; });
+
+TEST(ClubPanel, ADocumentsSignInIdsArriveOnlyOnceTheClubHasBeenSwitchedOff) {
+    drive::Driver driver;
+    std::vector<std::pair<bool, std::string>> seen;
+    const engine::Lifetime owner;
+    Config::SubscriptionEnabledChanged.Subscribe(owner, [&seen](bool enabled) {
+        seen.emplace_back(enabled, AuthenticationConfig::Current().google_api_web_client_id);
+    });
+    driver.Step(3);
+    ASSERT_TRUE(Config::isLoadedFromServer);
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, std::string>>{{false, ""}, {true, "stand-in-client"}}));
+}
 
 TEST(ClubPanel, ItsAdSwitchesHoldWhenTheAppConfigurationComesLater) {
     test::WriteSettings(R"({"stand_ins": {"club_config": {"app_info": {"interstitial": false}},
