@@ -176,7 +176,8 @@ void GiftBoxVisual::PlayUnboxAnimation(bool disableOnly) {
     StartRoutine(FadeOut(GetAnimationDuration(EXPLODE_ANIM_NAME)));
     _boundsCollider.GetNode()
         .AddChild("OpenParticles")
-        .Add<GiftBoxOpenParticles>(GetNode(), _look.destroyParentAfterUnbox, disableOnly);
+        .Add<GiftBoxOpenParticles>()
+        .Initialize(GetNode(), _look.destroyParentAfterUnbox, disableOnly);
 }
 
 Routine GiftBoxVisual::FadeOut(Seconds duration) {
