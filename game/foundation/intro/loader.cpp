@@ -22,8 +22,8 @@ void Loader::OnCreate() {
     RefreshRateUtility::SetRefreshRate();
     _progressBar.SetFillAmount(_progressValue);
     _progressBarHolder.SetActive(false);
-    _logo.Tracks().Play(0, _startAnimation, false);
-    _logo.Tracks().Queue(0, _idleAnimation, true).OnStart(this, [this] {
+    _skeletonAnimation.Tracks().Play(0, _startAnimation, false);
+    _skeletonAnimation.Tracks().Queue(0, _idleAnimation, true).OnStart(this, [this] {
         _progressBarHolder.SetActive(true);
         StartRoutine(LoadIntro());
     });

@@ -21,14 +21,14 @@ public:
     static constexpr Scene SCENE_TO_LOAD = Scene::Intro;
 
     Loader(engine::SkeletonRenderer& logo, engine::Node& progressBarHolder, engine::ui::Image& progressBar)
-        : _logo(logo), _progressBarHolder(progressBarHolder), _progressBar(progressBar) {}
+        : _skeletonAnimation(logo), _progressBarHolder(progressBarHolder), _progressBar(progressBar) {}
 
     void OnCreate() override;
 
 private:
     engine::Routine LoadIntro();
 
-    engine::SkeletonRenderer& _logo;
+    engine::SkeletonRenderer& _skeletonAnimation;
     engine::Node& _progressBarHolder;
     engine::ui::Image& _progressBar;
     /// The logo's entrance, and the loop that follows it and starts the load.
