@@ -6,24 +6,12 @@
 #include "game/foundation/effects/effect_type.hpp"
 
 #include <functional>
+#include <utility>
 
 namespace lumbrook {
 
 /// Asked when a delayed effect is due. It must not hold plain pointers to anything that may be gone by then.
 using VisibilityPredicate = std::function<bool()>;
-
-/// A fixed point, or a node for as long as that exists and then the place where it was at first.
-class EffectOrigin {
-public:
-    EffectOrigin(engine::Vec3 fixedPosition) : _fixedPosition(fixedPosition) {}
-    EffectOrigin(engine::Node& target) : _initialTarget(target), _fixedPosition(target.Position()) {}
-
-    engine::Vec3 Position() const { return _initialTarget ? _initialTarget->Position() : _fixedPosition; }
-
-private:
-    engine::Ref<engine::Node> _initialTarget;
-    engine::Vec3 _fixedPosition;
-};
 
 /// Something that waits for its turn. Its delay counts updates, 0.01 each, and not seconds: 0.15 is about 16 frames
 /// whatever the frame rate.
@@ -31,10 +19,14 @@ class DelayedEffectDataBase {
 public:
     static constexpr float DELAY_PER_UPDATE = 0.01f;
 
-    DelayedEffectDataBase(float delay, EffectOrigin origin, VisibilityPredicate visibilityPredicate)
-        : _delay(delay), _origin(origin), _visibilityPredicate(std::move(visibilityPredicate)) {}
+    /// Follows the target for as long as it exists, and then stays where the target was at first.
+    DelayedEffectDataBase(float delay, engine::Node& initialTarget, VisibilityPredicate visibilityPredicate)
+        : _delay(delay), _initialTarget(initialTarget), _fixedPosition(initialTarget.Position()),
+          _visibilityPredicate(std::move(visibilityPredicate)) {}
+    DelayedEffectDataBase(float delay, engine::Vec3 fixedPosition, VisibilityPredicate visibilityPredicate)
+        : _delay(delay), _fixedPosition(fixedPosition), _visibilityPredicate(std::move(visibilityPredicate)) {}
 
-    engine::Vec3 Position() const { return _origin.Position(); }
+    engine::Vec3 Position() const { return _initialTarget ? _initialTarget->Position() : _fixedPosition; }
     /// Without a predicate, always.
     bool IsEffectVisible() const { return !_visibilityPredicate || _visibilityPredicate(); }
     bool IsEnabled() const { return _delay <= 0; }
@@ -52,14 +44,17 @@ public:
 
 private:
     float _delay;
-    EffectOrigin _origin;
+    engine::Ref<engine::Node> _initialTarget;
+    engine::Vec3 _fixedPosition;
     VisibilityPredicate _visibilityPredicate;
 };
 
 class DelayedEffectData final : public DelayedEffectDataBase {
 public:
-    DelayedEffectData(EffectType effect, float delay, EffectOrigin origin, VisibilityPredicate visibilityPredicate)
-        : DelayedEffectDataBase(delay, origin, std::move(visibilityPredicate)), _effect(effect) {}
+    /// From a target node or a fixed point.
+    template <class Origin>
+    DelayedEffectData(EffectType effect, float delay, Origin&& origin, VisibilityPredicate visibilityPredicate)
+        : DelayedEffectDataBase(delay, std::forward<Origin>(origin), std::move(visibilityPredicate)), _effect(effect) {}
 
     EffectType Type() const { return _effect; }
 
@@ -70,8 +65,11 @@ private:
 /// A trail to the persistent target.
 class DelayedTrailData final : public DelayedEffectDataBase {
 public:
-    DelayedTrailData(int index, float scale, float delay, EffectOrigin origin, VisibilityPredicate visibilityPredicate)
-        : DelayedEffectDataBase(delay, origin, std::move(visibilityPredicate)), _index(index), _scale(scale) {}
+    /// From a target node or a fixed point.
+    template <class Origin>
+    DelayedTrailData(int index, float scale, float delay, Origin&& origin, VisibilityPredicate visibilityPredicate)
+        : DelayedEffectDataBase(delay, std::forward<Origin>(origin), std::move(visibilityPredicate)), _index(index),
+          _scale(scale) {}
 
     int Index() const { return _index; }
     float Scale() const { return _scale; }

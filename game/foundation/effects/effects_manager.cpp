@@ -94,9 +94,14 @@ void EffectsManager::RecycleStoppedEffects() {
     });
 }
 
-void EffectsManager::PlayDelayedEffect(EffectType effect, float delay, EffectOrigin origin,
+void EffectsManager::PlayDelayedEffect(EffectType effect, float delay, Node& target,
                                        VisibilityPredicate visibilityPredicate) {
-    _queuedEffects.emplace_back(effect, delay, origin, std::move(visibilityPredicate));
+    _queuedEffects.emplace_back(effect, delay, target, std::move(visibilityPredicate));
+}
+
+void EffectsManager::PlayDelayedEffect(EffectType effect, float delay, Vec3 fixedPosition,
+                                       VisibilityPredicate visibilityPredicate) {
+    _queuedEffects.emplace_back(effect, delay, fixedPosition, std::move(visibilityPredicate));
 }
 
 void EffectsManager::SpawnTrail(int index, float scale, Vec3 start, Vec3 target, Seconds duration, Seconds delay,
@@ -125,9 +130,14 @@ EffectsManager::SpawnCustomTrail(int index, const ui::RectTransform& spawnPoint,
     return WithArrival(_trailsSpawner.CreateCustomTrail(index, spawnPoint, target, duration, DEFAULT_TRAIL_DELAY));
 }
 
-void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, EffectOrigin origin,
+void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, Node& spawnPoint,
                                        VisibilityPredicate visibilityPredicate) {
-    _queuedTrailEffects.emplace_back(index, scale, delay, origin, std::move(visibilityPredicate));
+    _queuedTrailEffects.emplace_back(index, scale, delay, spawnPoint, std::move(visibilityPredicate));
+}
+
+void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, Vec3 fixedPosition,
+                                       VisibilityPredicate visibilityPredicate) {
+    _queuedTrailEffects.emplace_back(index, scale, delay, fixedPosition, std::move(visibilityPredicate));
 }
 
 TrailCallback EffectsManager::Arrival(TrailCallback onComplete) {

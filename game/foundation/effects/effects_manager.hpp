@@ -22,8 +22,11 @@ class IEffectsManager {
 public:
     /// The caller may adjust the effect that it gets, but not keep it: it is reused once it has stopped.
     virtual engine::ParticleSystem* PlayEffect(EffectType effect, engine::Vec3 position) = 0;
-    /// `origin` is a node or a point. A delay of 0.15 is about 16 frames.
-    virtual void PlayDelayedEffect(EffectType effect, float delay, EffectOrigin origin,
+    /// At the target's position when due, or where it was when queued if it is gone by then. A delay of 0.15 is about
+    /// 16 frames.
+    virtual void PlayDelayedEffect(EffectType effect, float delay, engine::Node& target,
+                                   VisibilityPredicate visibilityPredicate = {}) = 0;
+    virtual void PlayDelayedEffect(EffectType effect, float delay, engine::Vec3 fixedPosition,
                                    VisibilityPredicate visibilityPredicate = {}) = 0;
 
 protected:
@@ -58,7 +61,9 @@ public:
     void UpdateManually();
 
     engine::ParticleSystem* PlayEffect(EffectType effect, engine::Vec3 position) override;
-    void PlayDelayedEffect(EffectType effect, float delay, EffectOrigin origin,
+    void PlayDelayedEffect(EffectType effect, float delay, engine::Node& target,
+                           VisibilityPredicate visibilityPredicate = {}) override;
+    void PlayDelayedEffect(EffectType effect, float delay, engine::Vec3 fixedPosition,
                            VisibilityPredicate visibilityPredicate = {}) override;
 
     int MaxTrailsCount() const { return _trailsSpawner.TotalCount(); }
@@ -80,7 +85,9 @@ public:
     SpawnCustomTrail(int index, const engine::ui::RectTransform& spawnPoint, engine::Vec3 target,
                      engine::Seconds duration = DEFAULT_TRAIL_SEQUENCE_DURATION);
     /// To the persistent target, after a delay like that of `PlayDelayedEffect`. An invisible one completes unflown.
-    void SpawnDelayedTrail(int index, float scale, float delay, EffectOrigin origin,
+    void SpawnDelayedTrail(int index, float scale, float delay, engine::Node& spawnPoint,
+                           VisibilityPredicate visibilityPredicate = {});
+    void SpawnDelayedTrail(int index, float scale, float delay, engine::Vec3 fixedPosition,
                            VisibilityPredicate visibilityPredicate = {});
 
     TrailsSpawner& Trails() const { return _trailsSpawner; }

@@ -3,41 +3,52 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/scene/node.hpp"
 
-#include <array>
+#include <utility>
 
 namespace lumbrook {
-namespace {
-
 using namespace engine;
 
-struct ColorData {
-    ItemTypes left;
-    ItemTypes right;
-    Color color;
-};
+std::vector<GlowstickEffect::ColorData> GlowstickEffect::GlowstickColors() {
+    constexpr Color GREEN = Color::Hex(0x9cff8a);
+    constexpr Color PURPLE = Color::Hex(0xd29bff);
+    constexpr Color RED = Color::Hex(0xff7f92);
+    constexpr Color YELLOW = Color::Hex(0xfff07a);
+    return {
+        {"Green, left", ItemTypes::GlowstickGreenLeft, GREEN},
+        {"Green, right", ItemTypes::GlowstickGreenRight, GREEN},
+        {"Purple, left", ItemTypes::GlowstickPurpleLeft, PURPLE},
+        {"Purple, right", ItemTypes::GlowstickPurpleRight, PURPLE},
+        {"Red, left", ItemTypes::GlowstickRedLeft, RED},
+        {"Red, right", ItemTypes::GlowstickRedRight, RED},
+        {"Yellow, left", ItemTypes::GlowstickYellowLeft, YELLOW},
+        {"Yellow, right", ItemTypes::GlowstickYellowRight, YELLOW},
+    };
+}
 
-constexpr std::array<ColorData, 4> COLORS{{
-    {ItemTypes::GlowstickGreenLeft, ItemTypes::GlowstickGreenRight, Color::Hex(0x9cff8a)},
-    {ItemTypes::GlowstickPurpleLeft, ItemTypes::GlowstickPurpleRight, Color::Hex(0xd29bff)},
-    {ItemTypes::GlowstickRedLeft, ItemTypes::GlowstickRedRight, Color::Hex(0xff7f92)},
-    {ItemTypes::GlowstickYellowLeft, ItemTypes::GlowstickYellowRight, Color::Hex(0xfff07a)},
-}};
-
-} // namespace
-
-GlowstickEffect::GlowstickEffect(Directions direction, int sortingOrder)
-    : _direction(direction), _particles(AddParticles(GetNode(), "Glow", "shared/glowstick",
-                                                     {.order = sortingOrder, .playOnActivate = false})) {
+GlowstickEffect::GlowstickEffect(Directions direction, int sortingOrder, std::vector<ColorData> colorData)
+    : _direction(direction), _colorData(std::move(colorData)),
+      _particles(
+          AddParticles(GetNode(), "Glow", "shared/glowstick", {.order = sortingOrder, .playOnActivate = false})) {
     GetNode().SetActive(false);
 }
 
-void GlowstickEffect::TryActivate(ItemTypes itemType) {
-    for (const auto& [left, right, color] : COLORS) {
-        if (itemType == left || itemType == right) {
-            _particles.SetStartColor(color);
-            _isActivated = true;
-            GetNode().SetActive(true);
+const OrderedMap<ItemTypes, Color>& GlowstickEffect::CachedColorMap() {
+    if (!_cachedColorMap) {
+        _cachedColorMap.emplace();
+        for (const ColorData& row : _colorData) {
+            if (!_cachedColorMap->contains(row.item)) {
+                (*_cachedColorMap)[row.item] = row.color;
+            }
         }
+    }
+    return *_cachedColorMap;
+}
+
+void GlowstickEffect::TryActivate(ItemTypes itemType) {
+    if (const Color* color = CachedColorMap().Find(itemType)) {
+        _particles.SetStartColor(*color);
+        _isActivated = true;
+        GetNode().SetActive(true);
     }
 }
 

@@ -9,17 +9,18 @@ using namespace engine;
 
 Shadow::Shadow(const Definition& definition)
     : _definition(definition),
-      _renderer(GetNode().Add<SpriteRenderer>(Sprite("effects/ground_shadow"), definition.sortingOrder)) {
+      _shadowRend(GetNode().Add<SpriteRenderer>(Sprite("effects/ground_shadow"), definition.sortingOrder)) {
     GetNode().SetEuler({90, 0, 0});
     SetShadowActive(false);
 }
 
 void Shadow::SetShadowActive(bool active) {
-    _renderer.SetEnabled(active);
+    _activeShadow = active;
+    _shadowRend.SetEnabled(active);
 }
 
 void Shadow::OnLateUpdate() {
-    if (!_renderer.IsEnabled() || !_definition.followObject) {
+    if (!_activeShadow || !_definition.followObject) {
         return;
     }
     // Objects are lifted along the tilt of the view, so the place beneath one lies as much nearer as it is high.
@@ -28,7 +29,7 @@ void Shadow::OnLateUpdate() {
 
     const float nearness = Clamp01(1 - object.y / _definition.maxHeigth);
     GetNode().SetLocalScale(Vec3(Lerp(_definition.minScale, _definition.maxScale, nearness), 1));
-    _renderer.SetAlpha(nearness);
+    _shadowRend.SetAlpha(nearness);
 }
 
 } // namespace lumbrook

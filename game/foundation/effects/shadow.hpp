@@ -30,7 +30,9 @@ public:
 
 private:
     Definition _definition;
-    engine::SpriteRenderer& _renderer;
+    /// The shadow's sprite, on the component's own node.
+    engine::SpriteRenderer& _shadowRend;
+    bool _activeShadow = true;
 };
 
 } // namespace lumbrook

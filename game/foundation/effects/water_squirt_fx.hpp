@@ -20,18 +20,20 @@ struct WaterSquirtAnimationsDataHolder final
 class WaterSquirtFX final : public engine::Component {
 public:
     engine::TrackEntry PlayAnimation(WaterSquirtAnimation animation, bool loop, int sortingOrder = 1) {
-        _skeleton.SetSortingOrder(sortingOrder);
-        return _animator.PlayAnimation(animation, 0, loop);
+        _skeletonAnimation.SetSortingOrder(sortingOrder);
+        return _animationHolder.PlayAnimation(animation, 0, loop);
     }
 
-    void PlayEmptyAnimation(engine::Seconds mixDuration = 0) { _animator.SetEmptyAnimation(0, mixDuration); }
+    void PlayEmptyAnimation(engine::Seconds mixDuration = 0) { _animationHolder.SetEmptyAnimation(0, mixDuration); }
 
 private:
     using Animator =
         SpineSkeletonAnimatorBase<WaterSquirtAnimationsDataHolder, WaterSquirtAnimationData, WaterSquirtAnimation>;
 
-    engine::SkeletonRenderer& _skeleton = GetNode().Add<engine::SkeletonRenderer>("effects/water_squirt");
-    Animator& _animator = GetNode().Add<Animator>(_skeleton);
+    /// Draws the rig and runs its animations.
+    engine::SkeletonRenderer& _skeletonAnimation = GetNode().Add<engine::SkeletonRenderer>("effects/water_squirt");
+    /// The rig's animation for each row of the squirt's table.
+    Animator& _animationHolder = GetNode().Add<Animator>(_skeletonAnimation);
 };
 
 } // namespace lumbrook

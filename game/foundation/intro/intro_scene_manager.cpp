@@ -44,12 +44,12 @@ void IntroSceneManager::OnDeactivate() {
 void IntroSceneManager::OnFirstRun() {
     TransitionController::Instance().TryHideLoadingScreen();
     SoundManager::Instance()->InitSoundLevels(IsSwitchedOn(IndicatorType::Sounds), IsSwitchedOn(IndicatorType::Music));
-    PlayBackgroundTracks(SceneSoundtrack(Scene::Intro));
-    _animator.SetPartySkinsForPombles();
+    PlayBackgroundTracks(_soundtrackData);
+    _introSceneAnimator.SetPartySkinsForPombles();
 }
 
 void IntroSceneManager::OnUpdate() {
-    _animator.ManualUpdate();
+    _introSceneAnimator.ManualUpdate();
 }
 
 void IntroSceneManager::UpdateAssets() {
@@ -62,7 +62,7 @@ void IntroSceneManager::UpdateAssets() {
 
 void IntroSceneManager::LoadGame() {
     _sceneLoader.LoadScene(EnumConverter::SceneFromHub(PlayerData().CurrentArea()), false);
-    PlaySound(UISounds::Click);
+    PlaySound(UISounds::Click, _soundsPack);
 }
 
 } // namespace lumbrook

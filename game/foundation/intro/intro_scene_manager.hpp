@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/foundation/loading/scene_loader.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
+#include "game/foundation/sound/soundtrack_data.hpp"
 #include "game/foundation/ui/fitting/aspect_ratio_manager.hpp"
 
 namespace lumbrook {
@@ -17,8 +19,8 @@ public:
     static constexpr float REFERENCE_SCALE_AT_MAX = 1.185f;
     static constexpr float REFERENCE_OFFSET_AT_MAX = -78;
 
-    IntroSceneManager(Definition fitting, engine::Node& background, IntroSceneAnimator& animator)
-        : AspectRatioManager(std::move(fitting)), _background(background), _animator(animator) {}
+    IntroSceneManager(Definition fitting, engine::Node& background, IntroSceneAnimator& introSceneAnimator)
+        : AspectRatioManager(std::move(fitting)), _background(background), _introSceneAnimator(introSceneAnimator) {}
 
     void OnCreate() override;
     void OnActivate() override;
@@ -31,7 +33,10 @@ private:
     void LoadGame();
 
     engine::Node& _background;
-    IntroSceneAnimator& _animator;
+    /// The title screen's music and ambience, and its interface sounds.
+    SceneSoundtrackData _soundtrackData = SceneSoundtrack(Scene::Intro);
+    const UISoundsPackData& _soundsPack = UISoundsPackData::Get();
+    IntroSceneAnimator& _introSceneAnimator;
     SceneLoader _sceneLoader{Scene::Intro};
 };
 

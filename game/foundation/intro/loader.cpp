@@ -20,10 +20,10 @@ using namespace engine;
 
 void Loader::OnCreate() {
     RefreshRateUtility::SetRefreshRate();
-    _progressBar.SetFillAmount(0);
+    _progressBar.SetFillAmount(_progressValue);
     _progressBarHolder.SetActive(false);
-    _logo.Tracks().Play(0, "Start", false);
-    _logo.Tracks().Queue(0, "Idle", true).OnStart(this, [this] {
+    _skeletonAnimation.Tracks().Play(0, _startAnimation, false);
+    _skeletonAnimation.Tracks().Queue(0, _idleAnimation, true).OnStart(this, [this] {
         _progressBarHolder.SetActive(true);
         StartRoutine(LoadIntro());
     });
@@ -38,10 +38,13 @@ Routine Loader::LoadIntro() {
     Scenes::LoadHeldBack(NameOf(SCENE_TO_LOAD));
 
     // The bar creeps after the load, and once that is ready closes in faster and faster, so it never jumps.
-    for (Seconds timer = 0; _progressBar.FillAmount() < 1;) {
-        const float progress = Clamp01(Scenes::LoadProgress() / Scenes::HELD_PROGRESS);
-        timer = (progress < 1 ? 0 : timer) + Time::Delta();
-        _progressBar.SetFillAmount(Lerp(_progressBar.FillAmount(), progress, timer));
+    while (_progressBar.FillAmount() < 1) {
+        _progressValue = Clamp01(Scenes::LoadProgress() / Scenes::HELD_PROGRESS);
+        if (_progressValue < 1) {
+            _timer = 0;
+        }
+        _timer += Time::Delta();
+        _progressBar.SetFillAmount(Lerp(_progressBar.FillAmount(), _progressValue, _timer));
         co_await NextFrame();
     }
     Scenes::AllowActivation();

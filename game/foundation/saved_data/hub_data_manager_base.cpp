@@ -88,8 +88,8 @@ HubDataManagerBase::HubDataManagerBase(HubAreaType area) : DataManagerBase(area)
     _energy = ReadEnergy(GetSaveKey(SaveDataKeys::Energy));
     _toys = GetList<ToyType>(GetSaveKey(SaveDataKeys::Toys));
     _isCoinsShopEnabled = GetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled));
-    _foods = GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods));
-    std::erase_if(_foods.foodData, [](const FoodData& food) {
+    _foodDataContainer = GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods));
+    std::erase_if(_foodDataContainer.foodData, [](const FoodData& food) {
         return CharDataValidator::PlausibleCount(food.amount) == 0 || !CharDataValidator::IsKnown(food.type);
     });
     _clawMinigameRefills = GetInt(GetSaveKey(SaveDataKeys::MinigameRefills));
@@ -169,23 +169,23 @@ void HubDataManagerBase::AddCapsuleToInventory(PombleType type, int timer) {
 }
 
 void HubDataManagerBase::AddCapsuleToInventoryAndDontSave(PombleType type, int timer) {
-    _capsules.Add(type, timer);
+    _capsuleDataContainer.Add(type, timer);
 }
 
 void HubDataManagerBase::RemoveCapsulesFromInventory(std::span<const InventoryCapsule> capsules) {
     for (const InventoryCapsule& capsule : capsules) {
-        _capsules.Remove(capsule);
+        _capsuleDataContainer.Remove(capsule);
     }
     SaveInventoryCapsules();
 }
 
 void HubDataManagerBase::SaveInventoryCapsules() const {
-    SetAsJson(GetSaveKey(SaveDataKeys::InventoryCapsules), _capsules);
+    SetAsJson(GetSaveKey(SaveDataKeys::InventoryCapsules), _capsuleDataContainer);
 }
 
 void HubDataManagerBase::UpdateFoodAmount(FoodTypes food, int change) {
-    _foods.UpdateFoodAmount(food, change);
-    SetAsJson(GetSaveKey(SaveDataKeys::Foods), _foods);
+    _foodDataContainer.UpdateFoodAmount(food, change);
+    SetAsJson(GetSaveKey(SaveDataKeys::Foods), _foodDataContainer);
 }
 
 } // namespace lumbrook

@@ -102,14 +102,16 @@ public:
     void SetEnergy(float energy);
 
     /// A copy, so the inventory may change while it is walked.
-    std::vector<InventoryCapsule> InventoryCapsules() const { return _capsules.capsulesData; }
+    std::vector<InventoryCapsule> InventoryCapsules() const { return _capsuleDataContainer.capsulesData; }
     void AddCapsuleToInventory(PombleType type, int timer);
     void AddCapsuleToInventoryAndDontSave(PombleType type, int timer);
     void RemoveCapsulesFromInventory(std::span<const InventoryCapsule> capsules);
     void SaveInventoryCapsules() const;
 
     /// One entry per food, each with an amount of at least 1; valid until the food next changes.
-    std::vector<std::reference_wrapper<const IFoodData>> GetInventoryFoods() const { return _foods.GetItems(); }
+    std::vector<std::reference_wrapper<const IFoodData>> GetInventoryFoods() const {
+        return _foodDataContainer.GetItems();
+    }
     void AddFoodToInventory(FoodTypes food, int amount) { UpdateFoodAmount(food, amount); }
     void RemoveFoodFromInventory(FoodTypes food, int amount) { UpdateFoodAmount(food, -amount); }
 
@@ -122,8 +124,8 @@ private:
     float _energy = 0;
     int _clawMinigameRefills = 0;
     std::vector<ToyType> _toys;
-    FoodDataContainer _foods;
-    InventoryCapsuleDataContainer _capsules;
+    FoodDataContainer _foodDataContainer;
+    InventoryCapsuleDataContainer _capsuleDataContainer;
 };
 
 } // namespace lumbrook

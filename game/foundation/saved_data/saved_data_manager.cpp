@@ -16,15 +16,15 @@ SavedDataManager& SavedDataManager::Instance() {
 }
 
 PlayerDataManager& SavedDataManager::PlayerDataManager() {
-    return LoadOnce(_player);
+    return LoadOnce(_playerDataManager);
 }
 
 TutorialsSavedDataManager& SavedDataManager::TutorialDataManager() {
-    return LoadOnce(_tutorials, PlayerDataManager());
+    return LoadOnce(_tutorialsDataManager, PlayerDataManager());
 }
 
 TrackingDataManager& SavedDataManager::TrackingDataManager() {
-    return LoadOnce(_tracking);
+    return LoadOnce(_trackingDataManager);
 }
 
 HubDataManagerBase& SavedDataManager::HubDataManager() {
@@ -40,15 +40,15 @@ CharsSavedDataManagerBase& SavedDataManager::CharsDataManager() {
 }
 
 HubDataManagerBase& SavedDataManager::SpecificHubDataManager(HubAreaType area) {
-    return *_hubs.at(static_cast<std::size_t>(area));
+    return *_hubDataManagers.at(static_cast<std::size_t>(area));
 }
 
 RewardsSavedDataManagerBase& SavedDataManager::SpecificRewardsDataManager(HubAreaType area) {
-    return *_rewards.at(static_cast<std::size_t>(area));
+    return *_rewardDataManagers.at(static_cast<std::size_t>(area));
 }
 
 CharsSavedDataManagerBase& SavedDataManager::SpecificCharsDataManager(HubAreaType area) {
-    return *_chars.at(static_cast<std::size_t>(area));
+    return *_charsDataManagers.at(static_cast<std::size_t>(area));
 }
 
 PlayerDataManager& PlayerData() {

@@ -51,12 +51,12 @@ private:
     HomeCharsSavedDataManager _homeChars;
     YardCharsSavedDataManager _yardChars;
     BeachCharsSavedDataManager _beachChars;
-    PerArea<HubDataManagerBase> _hubs{&_homeHub, &_yardHub, &_beachHub};
-    PerArea<RewardsSavedDataManagerBase> _rewards{&_homeRewards, &_yardRewards, &_beachRewards};
-    PerArea<CharsSavedDataManagerBase> _chars{&_homeChars, &_yardChars, &_beachChars};
-    std::optional<lumbrook::PlayerDataManager> _player;
-    std::optional<TutorialsSavedDataManager> _tutorials;
-    std::optional<lumbrook::TrackingDataManager> _tracking;
+    PerArea<HubDataManagerBase> _hubDataManagers{&_homeHub, &_yardHub, &_beachHub};
+    PerArea<RewardsSavedDataManagerBase> _rewardDataManagers{&_homeRewards, &_yardRewards, &_beachRewards};
+    PerArea<CharsSavedDataManagerBase> _charsDataManagers{&_homeChars, &_yardChars, &_beachChars};
+    std::optional<lumbrook::PlayerDataManager> _playerDataManager;
+    std::optional<TutorialsSavedDataManager> _tutorialsDataManager;
+    std::optional<lumbrook::TrackingDataManager> _trackingDataManager;
     IAPSavedDataManager _iap;
 };
 

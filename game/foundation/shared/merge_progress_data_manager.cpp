@@ -6,24 +6,12 @@
 #include <utility>
 
 namespace lumbrook {
-namespace {
-
-bool HasCapsule(HubAreaType area, PombleType type) {
-    SavedDataManager& saved = SavedDataManager::Instance();
-    const auto isInInventory = [type](const InventoryCapsule& capsule) { return capsule->type == type; };
-    const auto isOnSpot = [type](const CapsuleSpotData& spot) {
-        return spot.capsuleSpotState == CapsuleSpotState::Occupied && spot.capsuleType == type;
-    };
-    return std::ranges::any_of(saved.SpecificHubDataManager(area).InventoryCapsules(), isInInventory) ||
-           std::ranges::count(saved.SpecificRewardsDataManager(area).ClawRewardsCapsules(), type) > 0 ||
-           std::ranges::any_of(saved.SpecificCharsDataManager(area).CapsuleSpots(), isOnSpot);
-}
-
-} // namespace
 
 MergeProgressDataManager::MergeProgressDataManager(std::vector<PombleType> pombleTypes, HubAreaType hubArea)
-    : _area(hubArea),
-      _typesForProgression(std::move(pombleTypes)), _latestUnlockedPomble{.type = _typesForProgression.at(0)} {
+    : _typesForProgression(std::move(pombleTypes)), _latestUnlockedPomble{.type = _typesForProgression.at(0)},
+      _hubDataManager(SavedDataManager::Instance().SpecificHubDataManager(hubArea)),
+      _rewardsDataManager(SavedDataManager::Instance().SpecificRewardsDataManager(hubArea)),
+      _charsDataManager(SavedDataManager::Instance().SpecificCharsDataManager(hubArea)) {
     UpdateProgress();
 }
 
@@ -41,7 +29,7 @@ void MergeProgressDataManager::UpdateProgress(std::optional<PombleProgress> reac
     if (!reached) {
         return;
     }
-    const auto* saved = SavedDataManager::Instance().SpecificCharsDataManager(_area).CharStates().Find(reached->type);
+    const auto* saved = _charsDataManager.CharStates().Find(reached->type);
     if (!saved || *saved < reached->state) {
         _latestUnlockedPomble = *reached;
         _hasUnlockedNewPombleOrState = true;
@@ -63,14 +51,23 @@ bool MergeProgressDataManager::IsProgressionCompleted() const {
 }
 
 CharProgressState MergeProgressDataManager::GetCharStateOfType(PombleType type) const {
-    const CharsSavedDataManagerBase& chars = SavedDataManager::Instance().SpecificCharsDataManager(_area);
-    if (chars.AdultCount(type) > 0) {
+    if (_charsDataManager.AdultCount(type) > 0) {
         return CharProgressState::Adult;
     }
-    if (chars.BlobCount(type) > 0) {
+    if (_charsDataManager.BlobCount(type) > 0) {
         return CharProgressState::Blob;
     }
-    return HasCapsule(_area, type) ? CharProgressState::Capsule : CharProgressState::Unknown;
+    return HasCapsule(type) ? CharProgressState::Capsule : CharProgressState::Unknown;
+}
+
+bool MergeProgressDataManager::HasCapsule(PombleType type) const {
+    const auto isInInventory = [type](const InventoryCapsule& capsule) { return capsule->type == type; };
+    const auto isOnSpot = [type](const CapsuleSpotData& spot) {
+        return spot.capsuleSpotState == CapsuleSpotState::Occupied && spot.capsuleType == type;
+    };
+    return std::ranges::any_of(_hubDataManager.InventoryCapsules(), isInInventory) ||
+           std::ranges::count(_rewardsDataManager.ClawRewardsCapsules(), type) > 0 ||
+           std::ranges::any_of(_charsDataManager.CapsuleSpots(), isOnSpot);
 }
 
 } // namespace lumbrook

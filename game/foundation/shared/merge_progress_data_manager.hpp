@@ -8,6 +8,10 @@
 
 namespace lumbrook {
 
+class CharsSavedDataManagerBase;
+class HubDataManagerBase;
+class RewardsSavedDataManagerBase;
+
 struct PombleProgress {
     PombleType type = PombleType::PinkyHeart;
     CharProgressState state = CharProgressState::Unknown;
@@ -44,11 +48,16 @@ public:
 private:
     CharProgressState GetCharStateOfType(PombleType type) const;
 
-    HubAreaType _area;
+    bool HasCapsule(PombleType type) const;
+
     std::vector<PombleType> _typesForProgression;
     engine::OrderedMap<PombleType, CharProgressState> _collectedChars;
     PombleProgress _latestUnlockedPomble;
     bool _hasUnlockedNewPombleOrState = false;
+    /// The saved data of the tracked area.
+    HubDataManagerBase& _hubDataManager;
+    RewardsSavedDataManagerBase& _rewardsDataManager;
+    CharsSavedDataManagerBase& _charsDataManager;
 };
 
 } // namespace lumbrook

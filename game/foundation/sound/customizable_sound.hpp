@@ -14,7 +14,7 @@ public:
     CustomizableSound() = default;
 
     /// Whether the handle was given a sound, even one that has ended since.
-    explicit operator bool() const { return _sound.Id() != engine::ObjectId{}; }
+    explicit operator bool() const { return _source.Id() != engine::ObjectId{}; }
     bool IsPlaying() const;
     float Volume() const;
 
@@ -32,7 +32,7 @@ private:
 
     explicit CustomizableSound(PooledSound& sound);
 
-    engine::Ref<PooledSound> _sound;
+    engine::Ref<PooledSound> _source;
 };
 
 } // namespace lumbrook

@@ -9,8 +9,8 @@ struct PooledSound : engine::Tracked {
     explicit PooledSound(engine::AudioSource& pooled) : source(pooled) {}
 
     engine::AudioSource& source;
-    /// Owns both fades, so that neither can reach the source's next sound.
-    engine::Lifetime fades;
+    /// Owns the fade in and out that a customizable sound started, so that neither can reach the source's next sound.
+    engine::Lifetime fadeTween;
 };
 
 } // namespace lumbrook

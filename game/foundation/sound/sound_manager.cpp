@@ -8,6 +8,7 @@
 #include "game/foundation/utils/engine_extensions.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace lumbrook {
 
@@ -44,7 +45,7 @@ SoundManager::SoundManager()
     : _musicSources{&AddTrack("Music", MixerGroup::Music), &AddTrack("MusicLayer", MixerGroup::Music)},
       _ambientSource(&AddTrack("Ambience", MixerGroup::Ambient)) {
     for (const int group : TableOf<MixerGroup>().Values()) {
-        _mixer.emplace(MixerParameter(static_cast<MixerGroup>(group)), &_groups.at(static_cast<std::size_t>(group)));
+        _mixer.emplace(MixerParameter(static_cast<MixerGroup>(group)), &Group(static_cast<MixerGroup>(group)));
     }
     if (!instance) {
         instance = this;
@@ -94,6 +95,17 @@ void SoundManager::FadeInSfx() {
     FadeSfx(SOUND_LEVEL_MUTED, SOUND_LEVEL_BASE);
 }
 
+AudioGroup& SoundManager::Group(MixerGroup group) {
+    switch (group) {
+    case MixerGroup::Ambient: return _ambientMixerGroup;
+    case MixerGroup::Master: return _masterMixerGroup;
+    case MixerGroup::Music: return _musicMixerGroup;
+    case MixerGroup::SFX: return _sfxMixerGroup;
+    case MixerGroup::UI: return _uiMixerGroup;
+    }
+    throw std::invalid_argument(fmt::format("No mixer group {}", static_cast<int>(group)));
+}
+
 float SoundManager::MixerLevel(MixerGroup group) const {
     return _mixer.at(MixerParameter(group))->Decibels();
 }
@@ -126,7 +138,8 @@ void SoundManager::PlayLimitedSound(Clip clip, float cooldown, MixerGroup group)
 }
 
 CustomizableSound SoundManager::PlayCustomizableSound(Clip clip, MixerGroup group) {
-    return CustomizableSound(PlayPooled(clip, 1, 1, group));
+    PooledSound& sound = PlayPooled(clip, 1, 1, group);
+    return _customizableSounds.insert_or_assign(&sound.source, CustomizableSound(sound)).first->second;
 }
 
 CustomizableSound SoundManager::PlayRandomCustomizableSound(ClipList clips, MixerGroup group) {
@@ -240,6 +253,7 @@ void SoundManager::ReturnToPool(const std::function<bool(const AudioSource&)>& i
 }
 
 void SoundManager::Release(AudioSource& source) {
+    _customizableSounds.erase(&source);
     if (const Clip clip = source.Clip()) {
         const auto cooldown = _soundCooldowns.find(clip->Name());
         if (cooldown != _soundCooldowns.end() && cooldown->second <= Time::Now()) {

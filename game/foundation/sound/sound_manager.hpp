@@ -78,7 +78,7 @@ public:
     void OnUpdate() override;
 
 private:
-    engine::AudioGroup& Group(MixerGroup group) { return _groups.at(static_cast<std::size_t>(group)); }
+    engine::AudioGroup& Group(MixerGroup group);
     /// Writes the exposed level of the group, in decibels.
     void SetMixerLevel(MixerGroup group, float decibels);
     void SetEffectLevels(float decibels);
@@ -90,7 +90,12 @@ private:
     void ReturnToPool(const std::function<bool(const engine::AudioSource&)>& isDone);
     void Release(engine::AudioSource& source);
 
-    std::array<engine::AudioGroup, 5> _groups;
+    /// The output of each `MixerGroup`.
+    engine::AudioGroup _masterMixerGroup;
+    engine::AudioGroup _musicMixerGroup;
+    engine::AudioGroup _ambientMixerGroup;
+    engine::AudioGroup _sfxMixerGroup;
+    engine::AudioGroup _uiMixerGroup;
     /// The groups' exposed levels by parameter name.
     std::unordered_map<std::string, engine::AudioGroup*> _mixer;
     std::vector<BackgroundTrack*> _musicSources;
@@ -100,6 +105,8 @@ private:
     /// Owns the running fade of the effect groups.
     engine::Lifetime _sfxFade;
     std::vector<std::unique_ptr<PooledSound>> _usedSources;
+    /// The handle of each pooled source played as a customizable sound, while the source is in use.
+    std::unordered_map<const engine::AudioSource*, CustomizableSound> _customizableSounds;
     std::vector<engine::AudioSource*> _freeSources;
     /// For each clip name, the game time before which it may not play again.
     std::unordered_map<std::string, double> _soundCooldowns;

@@ -15,7 +15,7 @@ constexpr Seconds DEACTIVATION_DELAY = ClawAnimator::ACTIVATION_TIME / 4;
 } // namespace
 
 void ClawAnimator::ToggleAnimator(bool isEnabled) {
-    _isAnimatorEnabled = isEnabled;
+    _isEnabled = isEnabled;
     if (!isEnabled) {
         _mainSequence.Kill();
     }
@@ -41,7 +41,7 @@ void ClawAnimator::PlayExhaustedAnimation(ShownCallback onComplete) {
 void ClawAnimator::PlayLastAnimation(ClawAnimationType type, ShownCallback onComplete) {
     // Off first, so that a callback which brings the claw back is not undone.
     PlayAnimation(type, DEACTIVATION_DELAY, [this, onComplete = std::move(onComplete)] {
-        _isAnimatorEnabled = false;
+        _isEnabled = false;
         if (onComplete) {
             onComplete(false);
         }
@@ -75,7 +75,7 @@ void ClawAnimator::PlayReleaseAnimation(Callback onComplete) {
 }
 
 void ClawAnimator::PlayAnimation(ClawAnimationType type, Seconds delay, Callback onComplete) {
-    if (!_isAnimatorEnabled || type == _currentAnimation) {
+    if (!_isEnabled || type == _currentAnimation) {
         return;
     }
     if (!HasKeyframes(type)) {
@@ -94,7 +94,11 @@ void ClawAnimator::StartMainSequence(ClawAnimationType type) {
 }
 
 Tween ClawAnimator::ResetSequence() {
-    return tween::Sequence(this);
+    if (_subSequence) {
+        _subSequence.Kill();
+    }
+    _subSequence = tween::Sequence(this);
+    return _subSequence;
 }
 
 Tween ClawAnimator::PlayFlashColorAnimation() {

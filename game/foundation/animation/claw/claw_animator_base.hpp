@@ -101,7 +101,8 @@ protected:
 
     const std::vector<engine::Renderer*>& SpriteRenderers() const { return _parts.renderers; }
     void PlayAnimation(ClawAnimationType type, engine::Seconds delay = 0, Callback onComplete = {});
-    /// An empty sequence for the tweens of one keyframe.
+    /// Replaces `_subSequence` with an empty one for the tweens of one keyframe, killing the one held unless it already
+    /// runs inside the main sequence.
     engine::Tween ResetSequence();
     /// From the clear colour; it replaces a running overlay tween.
     engine::Tween AnimateColorOverlayEffect(engine::Color color, engine::Seconds time);
@@ -113,6 +114,8 @@ protected:
     engine::Ref<engine::Node> _target;
     float _heightOverride = 0;
     float _rotationOverride = 0;
+    /// The sequence of the keyframe being built.
+    engine::Tween _subSequence;
 
 private:
     virtual bool HasKeyframes(ClawAnimationType type) const = 0;
@@ -125,7 +128,7 @@ private:
     engine::Tween _mainSequence;
     engine::Tween _colorTween;
     ClawAnimationType _currentAnimation = ClawAnimationType::None;
-    bool _isAnimatorEnabled = false;
+    bool _isEnabled = false;
 };
 
 /// A claw animator over keyframes of one record type. A derived animator says how one keyframe becomes tweens.

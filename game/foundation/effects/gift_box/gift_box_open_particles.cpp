@@ -10,19 +10,27 @@ constexpr int SORTING_ORDER = 10;
 
 } // namespace
 
-GiftBoxOpenParticles::GiftBoxOpenParticles(engine::Node& giftBoxVisual, bool destroyParentOnFinish, bool disableOnly)
-    : _giftBoxVisual(giftBoxVisual), _destroyParentOnFinish(destroyParentOnFinish), _disableOnly(disableOnly) {
+GiftBoxOpenParticles::GiftBoxOpenParticles() {
     AddParticles(GetNode(), "Confetti", "shared/gift_box_open", {.order = SORTING_ORDER})
         .Stopped.Subscribe(this, &GiftBoxOpenParticles::RemoveBox);
 }
 
+void GiftBoxOpenParticles::Initialize(engine::Node& giftBoxVisual, bool destroyParentOnFinish, bool disableOnly) {
+    _giftBoxVisual = &giftBoxVisual;
+    _destroyParentOnFinish = destroyParentOnFinish;
+    _disableOnly = disableOnly;
+}
+
 void GiftBoxOpenParticles::RemoveBox() const {
+    if (!_giftBoxVisual) {
+        return;
+    }
     if (_disableOnly) {
-        _giftBoxVisual.SetActive(false);
+        _giftBoxVisual->SetActive(false);
     } else if (_destroyParentOnFinish) {
-        _giftBoxVisual.Parent()->Parent()->Destroy();
+        _giftBoxVisual->Parent()->Parent()->Destroy();
     } else {
-        _giftBoxVisual.Destroy();
+        _giftBoxVisual->Destroy();
     }
 }
 

@@ -38,14 +38,15 @@ std::string PickNamed(const std::vector<Named>& all, std::string_view family) {
 } // namespace
 
 GiftBoxVisual::GiftBoxVisual(Definition definition)
-    : _look(std::move(definition)), _skeleton(GetNode().AddChild("Container").Add<SkeletonRenderer>("gift_box")),
+    : _look(std::move(definition)), _container(GetNode().AddChild("Container")),
+      _skeletonAnimation(_container.Add<SkeletonRenderer>("gift_box")),
       _boundsCollider(
           GetNode().AddChild("Bounds").Add<BoxCollider>(Vec3(1), ColliderDefinition{.layer = _look.colliderLayer})) {
     for (const ColliderArea& area : _look.colliderAreas) {
         const auto follower = [&](std::string_view end, const std::string& bone) -> BoneFollower& {
             return GetNode()
                 .AddChild(fmt::format("{}{}", area.shape, end))
-                .Add<BoneFollower>(BoneFollower::Definition{.skeleton = &_skeleton, .bone = bone});
+                .Add<BoneFollower>(BoneFollower::Definition{.skeleton = &_skeletonAnimation, .bone = bone});
         };
         _colliderAreas.push_back({area, follower("Top", area.topBone), follower("Bottom", area.botBone)});
     }
@@ -59,21 +60,22 @@ void GiftBoxVisual::OnFirstRun() {
 void GiftBoxVisual::InitializeGiftBox() {
     ApplySkinsAndColor();
     ApplyDimensions();
-    _skeleton.GetNode().SetLocalPosition(Vec3(_look.offset, 0));
+    _container.SetLocalPosition({_look.xOffset, _look.yOffset, _container.LocalPosition().z});
     FitCollider();
 }
 
 void GiftBoxVisual::ApplySkinsAndColor() {
-    const Rig& rig = _skeleton.GetRig();
-    const auto& [pattern, bow, color] = _look.pattern;
-    Skin skin{.name = fmt::format("NewSkin{}{}{}{}", _look.shape, pattern, bow, _look.ribbonSkin)};
-    skin.Add(rig.FindSkin("shape" + ToString(_look.shape))).Add(rig.FindSkin(pattern)).Add(rig.FindSkin(bow));
+    const Rig& rig = _skeletonAnimation.GetRig();
+    Skin skin{.name = fmt::format("NewSkin{}{}{}{}", _look.shape, _look.patternSkin, _look.bowSkin, _look.ribbonSkin)};
+    skin.Add(rig.FindSkin("shape" + ToString(_look.shape)))
+        .Add(rig.FindSkin(_look.patternSkin))
+        .Add(rig.FindSkin(_look.bowSkin));
     if (_look.shape == Shape::Flat) {
         skin.Add(rig.FindSkin(_look.ribbonSkin));
     }
-    _skeleton.SetSkin(skin);
-    PlayLayer(COLOR, color, 1);
-    _skeleton.SetToSetupPose();
+    _skeletonAnimation.SetSkin(skin);
+    PlayLayer(COLOR, _look.colorAnim, 1);
+    _skeletonAnimation.SetToSetupPose();
 }
 
 void GiftBoxVisual::ApplyDimensions() {
@@ -81,12 +83,12 @@ void GiftBoxVisual::ApplyDimensions() {
     PlayLayer(SLIM, "02slim", Clamp01(1 - 2 * _look.width));
     PlayLayer(TALL, "03tall", Clamp01(2 * _look.height - 1));
     PlayLayer(WIDE, "04wide", Clamp01(2 * _look.width - 1));
-    _skeleton.GetNode().SetLocalScale(_look.scale);
+    _container.SetLocalScale(_look.scale);
 }
 
 void GiftBoxVisual::PlayLayer(int track, std::string_view animation, float weight) {
-    _skeleton.Tracks().Clear(track);
-    _skeleton.Tracks().Play(track, animation, true).SetMixDuration(0).SetAlpha(weight);
+    _skeletonAnimation.Tracks().Clear(track);
+    _skeletonAnimation.Tracks().Play(track, animation, true).SetMixDuration(0).SetAlpha(weight);
 }
 
 void GiftBoxVisual::FitCollider() {
@@ -115,21 +117,28 @@ void GiftBoxVisual::FitCollider() {
     const float bottom = heightOf(chosen->botBoneFollower) + scale * chosen->area.botOffset;
     const Vec3 place = bounds.LocalPosition();
     bounds.SetLocalPosition({place.x, (top + bottom) / 2, place.z});
-    _boundsCollider.SetSize({_look.colliderOffset.x + _look.width * WIDTH_EXTEND_MULT + BASE_WIDTH,
-                             _look.colliderOffset.y + std::abs(top - bottom) / scale, _boundsCollider.Size().z});
+    _boundsCollider.SetSize({_look.xColliderOffset + _look.width * WIDTH_EXTEND_MULT + BASE_WIDTH,
+                             _look.yColliderOffset + std::abs(top - bottom) / scale, _boundsCollider.Size().z});
 }
 
 GiftBoxVisualPattern GiftBoxVisual::RandomizePattern(bool update) {
-    const Rig& rig = _skeleton.GetRig();
-    _look.pattern = {PickNamed(rig.skins, "pattern"), PickNamed(rig.skins, "bow"),
-                     PickNamed(rig.animations, "colorPreset")};
+    const Rig& rig = _skeletonAnimation.GetRig();
+    _look.patternSkin = PickNamed(rig.skins, "pattern");
+    _look.bowSkin = PickNamed(rig.skins, "bow");
+    _look.colorAnim = PickNamed(rig.animations, "colorPreset");
     if (_look.shape == Shape::Flat) {
         _look.ribbonSkin = PickNamed(rig.skins, "flatRibbon");
     }
     if (update) {
         ApplySkinsAndColor();
     }
-    return _look.pattern;
+    return GetPattern();
+}
+
+void GiftBoxVisual::ApplyPattern(const GiftBoxVisualPattern& pattern) {
+    _look.patternSkin = pattern.pattern;
+    _look.bowSkin = pattern.bow;
+    _look.colorAnim = pattern.color;
 }
 
 void GiftBoxVisual::ChangeSize(float width, float height, float scale) {
@@ -145,40 +154,42 @@ void GiftBoxVisual::ChangeShape(Shape shape) {
 }
 
 void GiftBoxVisual::SetMaterialOverrides(bool isZWriteEnabled) {
-    _skeleton.SetWaterLevel(isZWriteEnabled ? std::optional(GetNode().Position().y + WATER_DEPTH) : std::nullopt);
+    _skeletonAnimation.SetWaterLevel(isZWriteEnabled ? std::optional(GetNode().Position().y + WATER_DEPTH)
+                                                     : std::nullopt);
 }
 
 void GiftBoxVisual::PlayIdleAnimations() {
-    _skeleton.Tracks().Play(MOTION, Random::Pick(IDLE_ANIM_NAMES), false).OnComplete(this, [this] {
+    _skeletonAnimation.Tracks().Play(MOTION, Random::Pick(IDLE_ANIM_NAMES), false).OnComplete(this, [this] {
         PlayIdleAnimations();
     });
 }
 
 void GiftBoxVisual::PlayClickAnimation() {
-    _skeleton.Tracks().Play(MOTION, "00click", false);
+    _skeletonAnimation.Tracks().Play(MOTION, "00click", false);
 }
 
 void GiftBoxVisual::PlayUnboxAnimation(bool disableOnly) {
     if (!disableOnly) {
         _boundsCollider.SetEnabled(false);
     }
-    _skeleton.Tracks().Play(MOTION, EXPLODE_ANIM_NAME, false);
+    _skeletonAnimation.Tracks().Play(MOTION, EXPLODE_ANIM_NAME, false);
     StartRoutine(FadeOut(GetAnimationDuration(EXPLODE_ANIM_NAME)));
     _boundsCollider.GetNode()
         .AddChild("OpenParticles")
-        .Add<GiftBoxOpenParticles>(GetNode(), _look.destroyParentAfterUnbox, disableOnly);
+        .Add<GiftBoxOpenParticles>()
+        .Initialize(GetNode(), _look.destroyParentAfterUnbox, disableOnly);
 }
 
 Routine GiftBoxVisual::FadeOut(Seconds duration) {
     for (Seconds time = Time::Delta(); time < duration; time += Time::Delta()) {
-        _skeleton.SetAlpha(1 - time / duration);
+        _skeletonAnimation.SetAlpha(1 - time / duration);
         co_await NextFrame();
     }
-    _skeleton.SetAlpha(0);
+    _skeletonAnimation.SetAlpha(0);
 }
 
 Seconds GiftBoxVisual::GetAnimationDuration(std::string_view name) const {
-    return _skeleton.DurationOf(name);
+    return _skeletonAnimation.DurationOf(name);
 }
 
 void GiftBoxVisual::OnPointerClick(const ui::PointerEvent&) {

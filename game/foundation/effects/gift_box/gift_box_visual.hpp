@@ -40,16 +40,21 @@ public:
 
     struct Definition {
         Shape shape = Shape::Square;
-        GiftBoxVisualPattern pattern{};
-        /// Only flat boxes wear one.
+        /// Skins of the rig, and the colour preset's animation. Only flat boxes wear a ribbon.
+        std::string patternSkin = GiftBoxVisualPattern{}.pattern;
+        std::string bowSkin = GiftBoxVisualPattern{}.bow;
         std::string ribbonSkin = "flatRibbonCross";
+        std::string colorAnim = GiftBoxVisualPattern{}.color;
         /// From 0 (slim, short) to 1 (wide, tall).
         float width = 0.5f;
         float height = 0.5f;
         float scale = 1;
-        engine::Vec2 offset{0};
+        /// The container's local position.
+        float xOffset = 0;
+        float yOffset = 0;
         /// Added to the collider's size; the width covers the widest shape's picture at every width.
-        engine::Vec2 colliderOffset{1.3f, 0};
+        float xColliderOffset = 1.3f;
+        float yColliderOffset = 0;
         /// One for each shape; of two for a shape the later counts. The round box's belly hangs lowest.
         std::vector<ColliderArea> colliderAreas{{Shape::Square, "bowTop", "bottom", 0.05f, -0.09f},
                                                 {Shape::Round, "bowTop", "bottom", 0.05f, -0.13f},
@@ -61,13 +66,13 @@ public:
     GiftBoxVisual() : GiftBoxVisual(Definition{}) {}
     explicit GiftBoxVisual(Definition definition);
 
-    engine::SkeletonRenderer& SkeletonAnimation() const { return _skeleton; }
+    engine::SkeletonRenderer& SkeletonAnimation() const { return _skeletonAnimation; }
     engine::BoxCollider& BoundsCollider() const { return _boundsCollider; }
 
     void InitializeGiftBox();
     /// Shows from the next `InitializeGiftBox` on, which also runs before the first frame.
-    void ApplyPattern(GiftBoxVisualPattern pattern) { _look.pattern = std::move(pattern); }
-    const GiftBoxVisualPattern& GetPattern() const { return _look.pattern; }
+    void ApplyPattern(const GiftBoxVisualPattern& pattern);
+    GiftBoxVisualPattern GetPattern() const { return {_look.patternSkin, _look.bowSkin, _look.colorAnim}; }
     GiftBoxVisualPattern RandomizePattern(bool update = false);
     void ChangeSize(float width, float height, float scale = 1);
     void ChangeShape(Shape shape);
@@ -104,7 +109,9 @@ private:
     };
 
     Definition _look;
-    engine::SkeletonRenderer& _skeleton;
+    /// The scaled and offset holder of the rig.
+    engine::Node& _container;
+    engine::SkeletonRenderer& _skeletonAnimation;
     engine::BoxCollider& _boundsCollider;
     std::vector<FollowedArea> _colliderAreas;
     /// Raised after a click has unboxed it.

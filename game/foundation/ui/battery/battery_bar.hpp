@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/ui/rect_transform.hpp"
+
+#include <vector>
 
 namespace engine::ui {
 class Image;
@@ -27,6 +30,11 @@ private:
 
     engine::ui::Image& _icon;
     engine::ui::Image& _highlight;
+    /// Where the light sweep starts and ends, in the icon.
+    engine::ui::RectTransform& _initialHighlightPoint;
+    engine::ui::RectTransform& _highlightTarget;
+    /// The colour laid over the icon: at rest first, then at the height of the flash.
+    std::vector<engine::Color> _animatedColors;
 };
 
 } // namespace lumbrook

@@ -39,6 +39,7 @@ void RegularBatteryModule::Activate(const BatteryTypeData& data) {
     }
     BatteryModuleBase::Activate(data);
     _parts.energyProgress->GetNode().SetActive(true);
+    _energyProgressColor = _parts.energyProgress->GetColor();
     UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress(), false);
 }
 
@@ -111,11 +112,12 @@ void RegularBatteryModule::UpdateEnergyProgressFill(float progress, bool gainedE
     }
 }
 
-void RegularBatteryModule::AnimateFill(float target) const {
+void RegularBatteryModule::AnimateFill(float target) {
     ui::Image& fill = *_parts.energyProgress;
-    tween::Value(fill, 0, 1, ENERGY_GAIN_ANIM_DURATION, [&fill, start = fill.FillAmount(), target](float t) {
+    tween::Value(fill, 0, 1, ENERGY_GAIN_ANIM_DURATION, [this, &fill, start = fill.FillAmount(), target](float t) {
         const float glow = start == target ? 1 : LerpUnclamped(ENERGY_GAIN_ANIM_INITIAL_ALPHA, 1, t);
-        fill.SetAlpha(Clamp01(glow));
+        _energyProgressColor.a = Clamp01(glow);
+        fill.SetColor(_energyProgressColor);
         fill.SetFillAmount(LerpUnclamped(start, target, t));
         fill.GetNode().Parent()->SetLocalScale(1 + (1 - PingPong(glow, 1)) / ENERGY_GAIN_ANIM_SCALE_MODIFIER);
     }).SetEase(Ease::OutBack);
@@ -125,8 +127,12 @@ void RegularBatteryModule::AnimateGain() {
     ui::Image& fill = *_parts.energyProgress;
     _hasGainedEnergyBar = true;
     fill.SetFillAmount(1);
-    fill.SetAlpha(1);
-    tween::Fade(fill, 0, ENERGY_GAIN_ANIM_DURATION).OnKill([this, &fill] {
+    _energyProgressColor.a = 1;
+    fill.SetColor(_energyProgressColor);
+    tween::Value(fill, 1, 0, ENERGY_GAIN_ANIM_DURATION, [this, &fill](float alpha) {
+        _energyProgressColor.a = alpha;
+        fill.SetColor(_energyProgressColor);
+    }).OnKill([this, &fill] {
         fill.SetFillAmount(0);
         _hasGainedEnergyBar = false;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "game/foundation/ui/battery/battery_module_base.hpp"
 
 #include <optional>
@@ -38,12 +39,14 @@ public:
 private:
     void AddPlaces(int count);
     void UpdateEnergyProgressFill(float progress, bool gainedEnergyBar);
-    void AnimateFill(float target) const;
+    void AnimateFill(float target);
     void AnimateGain();
 
     engine::Sprite _placeIcon;
     std::vector<engine::ui::Image*> _places;
     std::optional<int> _placesAskedFor;
+    /// The fill's colour as activation found it; only its alpha is animated.
+    engine::Color _energyProgressColor;
     bool _hasGainedEnergyBar = false;
 };
 

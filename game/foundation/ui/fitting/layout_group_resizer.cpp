@@ -14,8 +14,7 @@ using namespace engine;
 
 LayoutGroupResizer::LayoutGroupResizer(ui::RectTransform& resizableRect, ui::LayoutGroup& layoutGroup, bool clampWidth,
                                        ui::LayoutGroup* alsoFits)
-    : _resizableRect(resizableRect), _layoutGroup(layoutGroup), _alsoFits(alsoFits), _clampWidth(clampWidth),
-      _currentWidth(resizableRect.Width()) {}
+    : _resizableRect(resizableRect), _layoutGroup(layoutGroup), _alsoFits(alsoFits), _clampWidth(clampWidth) {}
 
 void LayoutGroupResizer::RecalculateWidth(float padding) {
     _widthPadding = padding;
@@ -34,6 +33,10 @@ void LayoutGroupResizer::OnLateUpdate() {
     if (_alsoFits != nullptr) {
         ui::Layout::Rebuild(_alsoFits->GetRect());
         preferred = std::max(preferred, _alsoFits->PreferredWidth());
+    }
+    if (!_isInitialized) {
+        _currentWidth = _resizableRect.Width();
+        _isInitialized = true;
     }
     if (!_clampWidth || _currentWidth < preferred) {
         _currentWidth = preferred + _widthPadding;

@@ -30,7 +30,9 @@ private:
     engine::ui::LayoutGroup& _layoutGroup;
     engine::ui::LayoutGroup* _alsoFits;
     bool _clampWidth;
-    float _currentWidth;
+    /// Whether the width was taken from the rectangle, which happens at the first update.
+    bool _isInitialized = false;
+    float _currentWidth = 0;
     float _widthPadding = 0;
     int _rebuilderIterator = 0;
 };

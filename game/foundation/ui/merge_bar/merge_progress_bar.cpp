@@ -29,6 +29,7 @@ void MergeProgressBar::OnDeactivate() {
 void MergeProgressBar::Init(const IMergeProgressData& progressData, std::optional<HubAreaType> specificHubArea) {
     _mergeProgressData = &progressData;
     _hasCompletedProgression = progressData.IsProgressionCompleted();
+    _progressionStates = ValuesOf<CharProgressState>();
     if (_parts.hideOnInit) {
         GetRect().SetAnchoredY(HIDE_POSITION_Y);
     }
@@ -38,36 +39,36 @@ void MergeProgressBar::Init(const IMergeProgressData& progressData, std::optiona
 }
 
 bool MergeProgressBar::TryUpdateMilestones(bool isAnimated) {
+    _hasAnyMilestoneStateChanged = false;
     _isAnimationEnabled = isAnimated;
+    _milestoneUpdateDelay = FIRST_MILESTONE_DELAY;
+    _cachedMilestoneState = CharProgressState::Unknown;
     tween::Kill(*_parts.progressGraphic);
     _parts.progressGraphic->SetFillAmount(_cachedProgressFillAmount);
     if (_hasCompletedProgression && !_parts.updateAfterProgressionComplete) {
         return false;
     }
-
-    bool hasChanged = false;
-    Seconds delay = FIRST_MILESTONE_DELAY;
     const MergeProgressBarMilestone* lastAdult = nullptr;
     for (MergeProgressBarMilestone* milestone : _parts.milestones) {
-        const CharProgressState state = StateOf(milestone->Type());
-        if (milestone->TryUpdateState(state, delay, isAnimated)) {
-            hasChanged = true;
-            delay += MILESTONE_STATE_CHANGE_DELAY;
+        _cachedMilestoneState = StateOf(milestone->Type());
+        if (milestone->TryUpdateState(_cachedMilestoneState, _milestoneUpdateDelay, isAnimated)) {
+            _hasAnyMilestoneStateChanged = true;
+            _milestoneUpdateDelay += MILESTONE_STATE_CHANGE_DELAY;
         }
-        if (state == CharProgressState::Adult) {
+        if (_cachedMilestoneState == CharProgressState::Adult) {
             lastAdult = milestone;
         }
     }
     _hasCompletedProgression = _mergeProgressData->IsProgressionCompleted();
-    if (hasChanged) {
+    if (_hasAnyMilestoneStateChanged) {
         TryUpdateProgressFill(lastAdult);
     }
-    return hasChanged;
+    return _hasAnyMilestoneStateChanged;
 }
 
 CharProgressState MergeProgressBar::StateOf(PombleType type) const {
-    for (const CharProgressState state : ValuesOf<CharProgressState>()) {
-        if (_mergeProgressData->IsTypeUnlocked(type, state)) {
+    for (const CharProgressState state : _progressionStates) {
+        if (state != CharProgressState::Unknown && _mergeProgressData->IsTypeUnlocked(type, state)) {
             return state;
         }
     }

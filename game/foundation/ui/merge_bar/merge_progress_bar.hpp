@@ -65,6 +65,13 @@ private:
     bool _isAnimationEnabled = false;
     bool _hasCompletedProgression = false;
     float _cachedProgressFillAmount = 0;
+    /// What the last update did: whether any milestone changed, the wait of the next one to change, and the state of
+    /// the milestone it came to last.
+    bool _hasAnyMilestoneStateChanged = false;
+    engine::Seconds _milestoneUpdateDelay = 0;
+    CharProgressState _cachedMilestoneState = CharProgressState::Unknown;
+    /// Every state, from the lowest.
+    std::vector<CharProgressState> _progressionStates;
 };
 
 } // namespace lumbrook

@@ -10,9 +10,9 @@ namespace {
 
 using namespace engine;
 
-void StartIdle(SkeletonRenderer& figure) {
+void StartIdle(SkeletonRenderer& figure, const std::string& animation) {
     figure.Tracks().Clear(0);
-    figure.Tracks().Queue(0, "Idle", true,
+    figure.Tracks().Queue(0, animation, true,
                           Random::Range(MergeProgressBarMilestone::IDLE_ANIM_RANDOM_DELAY.x,
                                         MergeProgressBarMilestone::IDLE_ANIM_RANDOM_DELAY.y));
 }
@@ -21,7 +21,8 @@ void StartIdle(SkeletonRenderer& figure) {
 
 void MergeProgressBarMilestone::Init(PombleType type, std::optional<HubAreaType> area) {
     _pombleType = type;
-    _currentState.reset();
+    _currentState = CharProgressState::Unknown;
+    _hasUpdatedState = false;
     for (SkeletonRenderer* figure : {_parts.capsuleGraphic, _parts.blobGraphic, _parts.adultGraphic}) {
         figure->SetSkin(CharacterSkinsConfig::GetSkinName(type, area));
         figure->SetToSetupPose();
@@ -30,9 +31,11 @@ void MergeProgressBarMilestone::Init(PombleType type, std::optional<HubAreaType>
 }
 
 bool MergeProgressBarMilestone::TryUpdateState(CharProgressState state, Seconds delay, bool isAnimated) {
-    if (std::exchange(_currentState, state) == state) {
+    if (_hasUpdatedState && state == _currentState) {
         return false;
     }
+    _hasUpdatedState = true;
+    _currentState = state;
     Node& node = GetNode();
     tween::Kill(node);
     if (!isAnimated) {
@@ -65,8 +68,10 @@ void MergeProgressBarMilestone::ShowFigure() {
     _parts.capsuleGraphic->SetSolidFill(_parts.unavailableColor, state == Unknown ? 1 : 0);
     _parts.blobGraphic->GetNode().SetActive(state == Blob);
     _parts.adultGraphic->GetNode().SetActive(state == Adult);
-    if (state >= Blob) {
-        StartIdle(state == Blob ? *_parts.blobGraphic : *_parts.adultGraphic);
+    if (state == Blob) {
+        StartIdle(*_parts.blobGraphic, _parts.blobIdleAnimation);
+    } else if (state == Adult) {
+        StartIdle(*_parts.adultGraphic, _parts.adultIdleAnimation);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/foundation/shared/enums.hpp"
 
 #include <optional>
+#include <string>
 
 namespace engine {
 class SkeletonRenderer;
@@ -26,13 +27,18 @@ public:
         engine::Node* unavailableMark = nullptr;
         /// The tint of the capsule of a kind not met yet.
         engine::Color unavailableColor = engine::Color::Hex(0xb9a4f0);
+        /// The figures' idle animations; the capsule's is not played here.
+        std::string capsuleIdleAnimation = "Idle";
+        std::string blobIdleAnimation = "Idle";
+        std::string adultIdleAnimation = "Idle";
     };
 
     explicit MergeProgressBarMilestone(const Definition& definition) : _parts(definition) {}
 
     void Init(PombleType type, std::optional<HubAreaType> area);
     PombleType Type() const { return _pombleType; }
-    CharProgressState State() const { return _currentState.value_or(CharProgressState::Unknown); }
+    CharProgressState State() const { return _currentState; }
+    engine::ui::RectTransform& Rect() const { return GetRect(); }
 
     /// Whether that was a change; the first call always is.
     bool TryUpdateState(CharProgressState state, engine::Seconds delay, bool isAnimated);
@@ -43,7 +49,9 @@ private:
 
     Definition _parts;
     PombleType _pombleType = PombleType::PinkyHeart;
-    std::optional<CharProgressState> _currentState;
+    CharProgressState _currentState = CharProgressState::Unknown;
+    /// Until the first update every state is a change.
+    bool _hasUpdatedState = false;
 };
 
 } // namespace lumbrook

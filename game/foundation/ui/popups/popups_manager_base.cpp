@@ -15,8 +15,10 @@ void AdPopupDataHolder::LogRepeatedPopup(UIElement popup) {
     engine::Log::Error("The ad popups data holds {} twice; the first row is kept.", popup);
 }
 
-PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups)
-    : _rewardsData(BalanceVariants<AdPopupDataHolder>::Load("balance/ad_popups.json")) {
+PopupsManagerBase::PopupsManagerBase(std::vector<PopupBase*> popups) {
+    auto rewardsData = BalanceVariants<AdPopupDataHolder>::Load("balance/ad_popups.json");
+    _defaultRewardsData = std::move(rewardsData.standard);
+    _balanceTestRewardsData = std::move(rewardsData.variants);
     for (PopupBase* popup : popups) {
         if (std::exchange(_popups[popup->Type()], popup)) {
             throw std::logic_error(fmt::format("The scene has two popups of type {}", popup->Type()));
@@ -126,14 +128,18 @@ void PopupsManagerBase::UpdatePopupsScaleOnAspect(float cameraAspect) {
     }
 }
 
+const AdPopupDataHolder& PopupsManagerBase::ActiveRewardsData() const {
+    return AbTestingManager::GetBalanceTestDataVariant(_defaultRewardsData, _balanceTestRewardsData);
+}
+
 bool PopupsManagerBase::TryGetAdPopupReward(UIElement type, int& currencyAmount) const {
-    const int* amount = _rewardsData.Active().RewardData().Find(type);
+    const int* amount = ActiveRewardsData().RewardData().Find(type);
     currencyAmount = amount ? *amount : 0;
     return amount != nullptr;
 }
 
 bool PopupsManagerBase::TryGetAdPopupFallbackData(UIElement type, int& price) const {
-    const AdPopupDataHolder::Fallback* fallback = _rewardsData.Active().FallbackData().Find(type);
+    const AdPopupDataHolder::Fallback* fallback = ActiveRewardsData().FallbackData().Find(type);
     price = fallback ? fallback->price : 0;
     return fallback && fallback->isFallbackEnabled;
 }

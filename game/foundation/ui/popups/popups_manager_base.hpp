@@ -91,13 +91,17 @@ private:
                            std::function<bool(const void*)> isHandler, const std::function<void(UIElement)>& call);
     void RemoveRewardListener(const void* target, std::type_index handlerType, const void* handler);
     PopupBase* FindPopup(UIElement type) const;
+    /// Asked again at every use, as the balance test may start or end meanwhile.
+    const AdPopupDataHolder& ActiveRewardsData() const;
     void ClosePopup(UIElement type, bool hasPressedCloseButton);
 
     engine::OrderedMap<UIElement, PopupBase*> _popups;
     /// Those of `_popups` that offer a reward for an ad, in the same order.
     std::vector<AdPopupBase*> _adPopups;
     std::vector<RewardListener> _rewardListeners;
-    BalanceVariants<AdPopupDataHolder> _rewardsData;
+    /// The ad popups' rewards, and their changes for each variant of the balance test.
+    AdPopupDataHolder _defaultRewardsData;
+    std::vector<AdPopupDataHolder> _balanceTestRewardsData;
     UIState _uiState = UIState::Visible;
 };
 
