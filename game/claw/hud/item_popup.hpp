@@ -66,7 +66,8 @@ public:
               const ClawUISoundsPackData& soundsPack);
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// Of a catch it shows no small items, and nothing that comes after the first big one.
-    void Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
+    /// Gives how many of the shown slots fly to the battery.
+    int Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
     static ClawUISound GetItemCollectSound(ItemType type);
 
 private:

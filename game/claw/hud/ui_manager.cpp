@@ -233,10 +233,11 @@ void UIManager::ShowItemsPopup(std::span<const CollectedItemData> items, bool is
     if (_isInventoryVisible) {
         ToggleInventory();
     }
-    if (!isObtainedAsReward && std::ranges::count(items, ItemType::BonusEnergy, &CollectedItemData::type) > 0) {
-        _pendingEnergy += _bonusCollectedEnergyAmount;
+    // Only the energy that the popup flies to the battery is promised: a skipped item would be paid without landing.
+    const int toBattery = _hud.itemPopup->Show(items, isObtainedAsReward);
+    if (!isObtainedAsReward) {
+        _pendingEnergy += toBattery * _bonusCollectedEnergyAmount;
     }
-    _hud.itemPopup->Show(items, isObtainedAsReward);
 }
 
 void UIManager::CreditPendingEnergy() {

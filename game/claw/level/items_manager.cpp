@@ -181,6 +181,13 @@ void ItemsManager::SaveLevelItems() {
             _savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
         }
     }
+    // What the vacuum has swallowed in a grab still going on is neither won nor loose yet: it stays in the file until
+    // the grab pays it, or a game killed now would lose it. A popped balloon is gone for good.
+    for (const ItemBase* item : _claw->CollectedItems()) {
+        if (item->IsStatic() && item->Type() != ItemType::Balloon) {
+            _savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
+        }
+    }
     for (const ItemBubble* bubble : _itemBubbles) {
         if (const ItemBase* item = bubble->Item()) {
             _savedItems.push_back(
