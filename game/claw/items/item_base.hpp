@@ -22,9 +22,11 @@ public:
     /// Its body touched another, while it is in play and tagged as a thing to collect or a thing in the way.
     engine::Event<ItemBase&> OnCollisionEntered;
 
-    /// An egg looks as it does in `areaOverride`, or else in the current area.
-    ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData,
-             std::optional<HubAreaType> areaOverride = {});
+    ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData);
+
+    /// Its physics limits; an egg looks as it does in `areaOverride`, or else in the current area.
+    void Init(engine::Vec2 maxVelocity, float maxGravityScale, float gravityUpdateSpeed,
+              engine::Seconds gravityUpdateDelay, std::optional<HubAreaType> areaOverride);
 
     /// The name of its type; each other kind names what it is.
     virtual std::string Key() const { return std::string(engine::NameOf(Type())); }
@@ -33,7 +35,7 @@ public:
     float Radius() const final { return _template.radius; }
     engine::Vec2 Position() const final { return ICollideable::Position(); }
     virtual const ItemGraphicData& GraphicData() const { return _graphicData; }
-    std::optional<HubAreaType> AreaOverride() const { return _areaOverride; }
+    std::optional<HubAreaType> AreaOverride() const { return areaOverride; }
     HideAnimationProperties HideAnimation() const { return {_template.hideTime, _template.hideEase}; }
     CollectedItemData AsPrize() const { return {Key(), Type(), Size(), Position(), GraphicData()}; }
     EffectType EffectOnCollision() const override { return EffectType::Impact; }
@@ -60,11 +62,14 @@ protected:
 
 private:
     ItemTemplate _template;
-    ItemPhysicsConfig _physics;
     ItemGraphicData _graphicData;
-    std::optional<HubAreaType> _areaOverride;
     engine::RigidBody& _body;
-    engine::Seconds _gravityUpdateDelayCounter = 0;
+    engine::Vec2 maxVelocity{0};
+    float maxGravityScale = 1;
+    float gravityUpdateSpeed = 1;
+    engine::Seconds gravityUpdateDelay = 0;
+    engine::Seconds gravityUpdateDelayCounter = 0;
+    std::optional<HubAreaType> areaOverride;
 };
 
 } // namespace lumbrook::claw

@@ -68,13 +68,18 @@ ItemBase& BuildItem(Node& parent, const ItemTemplate& item, Vec3 position, const
     node.Add<SortingGroup>(OrderOf(item.size)).SetSortingLayer(LAYER);
     const ItemGraphicData graphic =
         item.type == ItemType::Egg ? AddCapsule(node, item, areaOverride) : AddPicture(node, item);
-    switch (item.type) {
-    case ItemType::Egg: return node.Add<Capsule>(item, physics, graphic, areaOverride);
-    case ItemType::Food: return node.Add<Food>(item, physics, graphic, areaOverride);
-    case ItemType::PowerUp: return node.Add<PowerUp>(item, physics, graphic, areaOverride);
-    case ItemType::Balloon: return node.Add<Balloon>(item, physics, graphic, areaOverride);
-    default: return node.Add<ItemBase>(item, physics, graphic, areaOverride);
-    }
+    ItemBase& built = [&]() -> ItemBase& {
+        switch (item.type) {
+        case ItemType::Egg: return node.Add<Capsule>(item, graphic);
+        case ItemType::Food: return node.Add<Food>(item, graphic);
+        case ItemType::PowerUp: return node.Add<PowerUp>(item, graphic);
+        case ItemType::Balloon: return node.Add<Balloon>(item, graphic);
+        default: return node.Add<ItemBase>(item, graphic);
+        }
+    }();
+    built.Init(physics.maxVelocity, physics.maxGravityScale, physics.gravityUpdateSpeed, physics.gravityUpdateDelay,
+               areaOverride);
+    return built;
 }
 
 ItemBubble& BuildItemBubble(Node& parent, Vec3 position) {
