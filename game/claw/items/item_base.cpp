@@ -1,6 +1,5 @@
 #include "game/claw/items/item_base.hpp"
 
-#include "engine/render/sortable.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/utils/global_tags.hpp"
 
@@ -20,8 +19,8 @@ RigidBodyDefinition BodyOf(const ItemTemplate& item) {
 
 } // namespace
 
-ItemBase::ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData)
-    : _template(std::move(itemTemplate)), _graphicData(std::move(graphicData)),
+ItemBase::ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData, SpriteRenderer* spriteRenderer)
+    : spriteRenderer(spriteRenderer), _template(std::move(itemTemplate)), _graphicData(std::move(graphicData)),
       _body(GetNode().Add<RigidBody>(BodyOf(_template))) {
     _body.ContactBegan.Subscribe(this, [this] {
         if (!IsStatic() && (_template.tag == GlobalTags::COLLECTABLE || _template.tag == GlobalTags::BLOCKER)) {
@@ -40,7 +39,9 @@ void ItemBase::Init(Vec2 maxVelocity, float maxGravityScale, float gravityUpdate
 }
 
 void ItemBase::SetSortingOrder(int layerId) {
-    GetNode().Get<SortingGroup>()->SetSortingLayer(layerId);
+    if (spriteRenderer) {
+        spriteRenderer->SetSortingLayer(layerId);
+    }
 }
 
 void ItemBase::SetPosition(Vec2 position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "game/claw/config/game_config.hpp"
 #include "game/claw/items/collected_item_data.hpp"
 #include "game/claw/items/i_collideable.hpp"
@@ -22,7 +23,8 @@ public:
     /// Its body touched another, while it is in play and tagged as a thing to collect or a thing in the way.
     engine::Event<ItemBase&> OnCollisionEntered;
 
-    ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData);
+    /// An egg is drawn by its rig and has no sprite renderer.
+    ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData, engine::SpriteRenderer* spriteRenderer);
 
     /// Its physics limits; an egg looks as it does in `areaOverride`, or else in the current area.
     void Init(engine::Vec2 maxVelocity, float maxGravityScale, float gravityUpdateSpeed,
@@ -59,6 +61,8 @@ public:
 
 protected:
     const ItemTemplate& Template() const { return _template; }
+
+    engine::SpriteRenderer* spriteRenderer;
 
 private:
     ItemTemplate _template;
