@@ -151,11 +151,11 @@ void ItemsManager::SpawnLaidItem(const ItemTemplate& item, const SaveableItemDat
         return;
     }
     if (record.SpawnedInBubble()) {
-        const Vec3 position(record.position.GetVector(), _itemBubblesContainer.Position().z);
+        const Vec3 position(record.ConvertedPosition(), _itemBubblesContainer.Position().z);
         _itemBubbles.push_back(
             &SpawnBubble(item, bubbleSprite, position, record.spawnDelay, record.bubbleSpawnItemsThreshold));
     } else {
-        _items.push_back(&SpawnItem(item, Vec3(record.position.GetVector(), 0), _itemsContainer));
+        _items.push_back(&SpawnItem(item, Vec3(record.ConvertedPosition(), 0), _itemsContainer));
     }
 }
 
@@ -188,11 +188,10 @@ void ItemsManager::SaveLevelItems() {
             _savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
         }
     }
+    // A bubble whose item was just taken is written with an empty key, which no spawnable item has.
     for (const ItemBubble* bubble : _itemBubbles) {
-        if (const ItemBase* item = bubble->Item()) {
-            _savedItems.push_back(
-                {item->Key(), bubble->Delay(), PlaceOf(*bubble), bubble->BubbleSpawnItemsThreshold()});
-        }
+        _savedItems.push_back(
+            {bubble->ItemKey(), bubble->Delay(), PlaceOf(*bubble), bubble->BubbleSpawnItemsThreshold()});
     }
     InventoryItemsTracker::Items = _inventoryItemsData;
     _fileManager.WriteData(ClawSaveableItemsData{.savedItems = _savedItems, .initialItemsCount = _initialItemsCount},
