@@ -51,7 +51,7 @@ void GameManager::GrabItems() {
     _ui.HideHint();
     _ui.TryShowPomble(GetClawScreenPosition().x, [this, type] { ToggleBackgroundFade(type, false); });
     _ui.TogglePowerUpButtonsInteraction(false);
-    _tutorials->ForceCompleteTutorial(ClawTutorials::GrabButtonTutorial);
+    tutorialsManager->ForceCompleteTutorial(ClawTutorials::GrabButtonTutorial);
 }
 
 void GameManager::ToggleBackgroundFade(ClawType type, bool isEnabled) {

@@ -368,8 +368,11 @@ TEST_F(ClawGame, LeavingInTheMiddleOfAGrabKeepsTheHeldItemInTheMachine) {
     EXPECT_TRUE(FindNode("Items/Spark"));
 }
 
-TEST_F(ClawGame, WithNoEnergyAtAllItGoesBackToTheHub) {
+TEST_F(ClawGame, WithNoEnergyAtAllTheHomeButtonLeadsBackToTheHub) {
     Enter(0.5f);
+    _app.Wait(2);
+    EXPECT_TRUE(test::IsShowing("ClawMinigame"));
+    _app.Tap("HomeButton");
     EXPECT_TRUE(Reaches("Home"));
 }
 
