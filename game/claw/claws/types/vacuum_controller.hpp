@@ -37,6 +37,7 @@ public:
     bool TryGrab(ICollideable& target) override;
 
 private:
+    bool IsItemCollectedOnGrabAnimationEnd() const override { return true; }
     bool IsCollectedItemAnimationOptimized() const override { return false; }
     bool TryDetectItem(ItemBase& item) override;
     void CollectDetectedItems() override;
