@@ -18,7 +18,6 @@ public:
         /// The beam, and where it starts relative to the claw.
         engine::TrailRenderer* trailRenderer = nullptr;
         engine::Vec3 trailOffset{0};
-        float trailWidth = 1;
         std::vector<engine::ParticleSystem*> trailParticles{};
         engine::ParticleSystem* starsParticles = nullptr;
     };
