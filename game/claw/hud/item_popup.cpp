@@ -13,6 +13,8 @@
 namespace lumbrook::claw {
 namespace {
 
+using SlotHideAction = ItemPopup::SlotHideAction;
+
 using namespace engine;
 
 constexpr float LATER_SLOT_SCALE = 0.85f;

@@ -19,12 +19,13 @@ namespace lumbrook::claw {
 
 class IClawProperties;
 
-enum class SlotHideAction { ScaleDown, MoveToRegularBattery, MoveToClaw };
-
 /// Celebrates a catch or a reward over the dimmed screen. Prizes then shrink away; energy flies to the battery and a
 /// power-up to the claw.
 class ItemPopup final : public engine::Component {
 public:
+    /// Where a slot goes once it has been shown.
+    enum class SlotHideAction { ScaleDown, MoveToRegularBattery, MoveToClaw };
+
     static constexpr int DEFAULT_CANVAS_ORDER = 1;
     /// Beneath the interface, so that the power-up's button can be seen to light up.
     static constexpr int POWER_UP_CANVAS_ORDER = -1;
