@@ -55,7 +55,8 @@ void Scenery::AddProp(Node& layer, const LoadableBackgroundObjects::Prop& prop, 
             .SetLoops(Tween::FOREVER);
     }
     if (prop.path) {
-        _animatedObjects.emplace_back(node, *prop.path);
+        _animatedObjects.push_back(&node.Add<BackgroundAnimation>(picture, *prop.path));
+        _animatedObjects.back()->Init();
     }
 }
 
@@ -63,8 +64,8 @@ void Scenery::UpdateManually() {
     for (BackgroundParallax* layer : _parallaxObjects) {
         layer->UpdateManually();
     }
-    for (BackgroundAnimation& animation : _animatedObjects) {
-        animation.UpdateManually();
+    for (BackgroundAnimation* animation : _animatedObjects) {
+        animation->UpdateManually();
     }
 }
 

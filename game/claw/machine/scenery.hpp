@@ -30,7 +30,7 @@ private:
     void AddProp(engine::Node& layer, const LoadableBackgroundObjects::Prop& prop, engine::Vec3 place, int order);
 
     std::vector<BackgroundParallax*> _parallaxObjects;
-    std::vector<BackgroundAnimation> _animatedObjects;
+    std::vector<BackgroundAnimation*> _animatedObjects;
 };
 
 } // namespace lumbrook::claw
