@@ -61,7 +61,7 @@ void GameManager::OnCreate() {
     _ui.Init(_config, _camera, *_currentClaw);
     _camera.SetBounds(Vec2(-1, 1) * groundWidth / 2.0f);
     _effects.Init(_camera.GameCamera());
-    _tutorials.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
+    tutorialsManager.emplace(_ui).CheckAndTryExecuteTutorial(ClawTutorials::GrabButtonTutorial);
     DynamicDifficultyManager::IsEnabled = _config.IsDynamicDifficultyEnabled();
 }
 
@@ -108,10 +108,6 @@ void GameManager::StartGame() {
         SoundManagerExtensions::PlayBackgroundTracks(*sounds, _soundtrackData, 0);
     }
     _isGameLoaded = true;
-    if (!_currentClaw->ClawObject().IsActiveSelf()) {
-        // There was no energy to bring a claw in with.
-        ExitGame(HubScene(), 0, false);
-    }
 }
 
 void GameManager::OnUpdate() {
@@ -221,7 +217,7 @@ bool GameManager::IsEnergyAdPopupEnabled() const {
            _items.IsAnyItemOfTypeExists(ItemType::Egg, false);
 }
 
-Vec2 GameManager::GetClawScreenPosition() const {
+Vec3 GameManager::GetClawScreenPosition() const {
     return _camera.GameCamera().WorldToScreen(_currentClaw->Position());
 }
 

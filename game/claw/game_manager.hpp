@@ -89,7 +89,7 @@ private:
     HubAreaType CurrentArea() const;
     LevelVariation CurrentLevelVariation() const;
     bool IsEnergyAdPopupEnabled() const;
-    engine::Vec2 GetClawScreenPosition() const;
+    engine::Vec3 GetClawScreenPosition() const;
     void StartGame();
     void WireClaw(IClawController& claw);
     void ExecuteClawBeginDragEvent(const engine::ui::PointerEvent& event);
@@ -159,7 +159,7 @@ private:
     const ClawSoundsPackData& _clawSoundsPack;
 
     SceneLoader _sceneLoader{Scene::ClawMinigame};
-    std::optional<ClawTutorialsManager> _tutorials;
+    std::optional<ClawTutorialsManager> tutorialsManager;
     // The area's tables, from the start of the scene until it is covered for a change.
     ClawGameSoundtrackData _soundtrackData;
     LevelData _levelData;

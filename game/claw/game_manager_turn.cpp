@@ -15,8 +15,6 @@ namespace {
 using namespace engine;
 
 constexpr Seconds GRAB_SOUND_COOLDOWN = 0.1f;
-/// Makes a flying prize about as large as it was in the machine.
-constexpr float TRAIL_ART_SCALE = 3.2f;
 
 } // namespace
 
@@ -51,7 +49,7 @@ void GameManager::GrabItems() {
     _ui.HideHint();
     _ui.TryShowPomble(GetClawScreenPosition().x, [this, type] { ToggleBackgroundFade(type, false); });
     _ui.TogglePowerUpButtonsInteraction(false);
-    _tutorials->ForceCompleteTutorial(ClawTutorials::GrabButtonTutorial);
+    tutorialsManager->ForceCompleteTutorial(ClawTutorials::GrabButtonTutorial);
 }
 
 void GameManager::ToggleBackgroundFade(ClawType type, bool isEnabled) {
@@ -99,14 +97,10 @@ void GameManager::ProcessUniqueItemAction(const CollectedItemData& item) {
 
 void GameManager::PlayTrailSequence(int index, const CollectedItemData& item) {
     const Vec2 button = _ui.GetButtonPosition(ButtonType::Inventory);
-    const float scale = _trailScaleBySize.at(item.size) * TRAIL_ART_SCALE;
-    _effects.SpawnTrail(index, scale, {item.position, 0},
+    _effects.SpawnTrail(index, _trailScaleBySize.at(item.size), {item.position, 0},
                         Vec3(button.x, button.y + GameManager::TRAIL_HEIGHT_OFFSET, 0),
                         EffectsManager::DEFAULT_TRAIL_SEQUENCE_DURATION, EffectsManager::DEFAULT_TRAIL_DELAY,
                         [this](int arrived, Vec3 target) { OnTrailSequenceComplete(arrived, target); });
-    _effects.Trails().All().at(index)->SetCustomSprite(item.type == ItemType::Egg
-                                                           ? Sprite(fmt::format("portraits/{}_capsule", item.name))
-                                                           : item.graphicData.Sprite());
 }
 
 void GameManager::OnTrailSequenceComplete(int index, Vec3) {

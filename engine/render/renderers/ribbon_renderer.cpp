@@ -46,7 +46,7 @@ void RibbonRenderer::SetWidth(float start, float end) {
     _style.endWidth = end;
 }
 
-void RibbonRenderer::EmitRibbon(DrawList& list, std::span<const Vec3> worldPoints) const {
+void RibbonRenderer::EmitRibbon(DrawList& list, std::span<const Vec3> worldPoints, float widthScale) const {
     const std::vector<Joint> joints = JointsThrough(worldPoints, list.View().forward);
     if (joints.size() < 2 || !std::isfinite(joints.back().distance)) {
         return;
@@ -65,7 +65,7 @@ void RibbonRenderer::EmitRibbon(DrawList& list, std::span<const Vec3> worldPoint
         const float to = std::min({b.distance, tileEnd, from + length / MIN_PIECES});
         const auto corner = [&](float distance, float across) {
             const float t = (distance - a.distance) / (b.distance - a.distance);
-            const float width = std::lerp(_style.startWidth, _style.endWidth, distance / length);
+            const float width = std::lerp(_style.startWidth, _style.endWidth, distance / length) * widthScale;
             return Vertex{glm::mix(a.position, b.position, t) + glm::mix(a.side, b.side, t) * width * (across - 0.5f),
                           _style.sprite.UvAt({1 - (tileEnd - distance) / tile, across}),
                           _style.colors.At(distance / length)};

@@ -9,7 +9,7 @@ namespace engine {
 struct RibbonStyle {
     /// Laid with its x axis along the ribbon; plain colour if none.
     Sprite sprite{};
-    /// In world units, whatever the node's scale.
+    /// In world units; a trail multiplies them by its node's own x scale.
     float startWidth = 0.1f;
     float endWidth = 0.1f;
     Gradient colors{};
@@ -28,7 +28,8 @@ public:
 
 protected:
     explicit RibbonRenderer(RibbonStyle style);
-    void EmitRibbon(DrawList& list, std::span<const Vec3> worldPoints) const;
+    /// Both widths are multiplied by `widthScale`.
+    void EmitRibbon(DrawList& list, std::span<const Vec3> worldPoints, float widthScale = 1) const;
 
 private:
     RibbonStyle _style;

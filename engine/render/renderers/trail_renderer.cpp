@@ -30,7 +30,8 @@ void TrailRenderer::OnLateUpdate() {
 void TrailRenderer::Emit(DrawList& list) {
     std::vector<Vec3> points = _points;
     points.insert(points.begin(), GetNode().Position());
-    EmitRibbon(list, points);
+    // The points lie in the world, but the breadth follows the trail's own x scale.
+    EmitRibbon(list, points, GetNode().LocalScale().x);
 }
 
 } // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// The streak that a moving node leaves in the world. The ribbon starts at the node; deactivation clears it.
+/// The streak that a moving node leaves in the world, as wide as its style times the node's own x scale. The ribbon
+/// starts at the node; deactivation clears it.
 class TrailRenderer final : public RibbonRenderer {
 public:
     /// `spacing` is how far the node moves before a point is laid.

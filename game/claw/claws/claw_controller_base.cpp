@@ -139,6 +139,8 @@ void ClawControllerBase::OnBeginDrag(const ui::PointerEvent& event) {
     if (!IsMovingOrPlayingSequence()) {
         _currentState = States::BeginDragging;
         _inputPosition = event.position;
+        // The target of an earlier tap or drag would pull the claw away while the finger rests, and turn the first
+        // drag the wrong way.
         _targetPosition.x = WorldXOf(event.position);
     }
 }

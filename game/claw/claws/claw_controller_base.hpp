@@ -112,7 +112,7 @@ protected:
     bool IsProperlyGrabbed(const ItemBase& item) const;
     void OnTransitionStart();
 
-    virtual bool IsItemCollectedOnGrabAnimationEnd() const { return true; }
+    virtual bool IsItemCollectedOnGrabAnimationEnd() const = 0;
     /// Whether the items that it wins shrink together, in one tween, rather than each by itself.
     virtual bool IsCollectedItemAnimationOptimized() const = 0;
     virtual void OnTransitionComplete(bool isShown);

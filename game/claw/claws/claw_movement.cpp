@@ -24,7 +24,10 @@ void ClawControllerBase::Halt() {
 
 void ClawControllerBase::SetTransitioning(bool isTransitioning) {
     _currentState = isTransitioning ? States::Transitioning : States::Stopped;
-    StopClawMoveSound();
+    // A claw sent away while it moves is no longer pumped, so its motor would otherwise loop on at its last volume.
+    if (isTransitioning) {
+        StopClawMoveSound();
+    }
 }
 
 void ClawControllerBase::UpdateMovement() {

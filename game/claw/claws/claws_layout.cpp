@@ -34,6 +34,8 @@ constexpr float BASIC_CLAW_SCALE = 1.3f;
 constexpr float BIG_CLAWS_RIG_HEIGHT = 4.75f;
 /// Above the view, for the head of any claw.
 constexpr float HIDDEN_HEIGHT = 9.5f;
+/// The vacuum's beam, across.
+constexpr float BEAM_WIDTH = 2.25f;
 
 RigidBody* AddSolid(Node& node, BodyShape shape) {
     return &node.Add<RigidBody>(
@@ -203,7 +205,8 @@ VacuumController& BuildVacuum(Node& parent) {
     auto& animator =
         frame.AddAnimator<VacuumAnimator, VacuumAnimationData>("animations/vacuum.json", face, smile, happy);
     auto& beam = frame.claw.AddChild("Beam").Add<TrailRenderer>(
-        RibbonStyle{.sprite = "claw/claws/rainbow", .order = FIELD}, 3.0f, 0.2f);
+        RibbonStyle{.sprite = "claw/claws/rainbow", .startWidth = BEAM_WIDTH, .endWidth = BEAM_WIDTH, .order = FIELD},
+        3.0f, 0.2f);
     beam.SetSortingLayer(ITEMS_LAYER);
     // The beam lies behind the pile that it lifts, so it sorts apart from the claw.
     beam.GetNode().SetParent(parent);
@@ -216,7 +219,6 @@ VacuumController& BuildVacuum(Node& parent) {
         parts, VacuumController::Parts{.vacuumPhysics = &zone->GetNode().Add<AreaEffector>(*zone, 2.0f),
                                        .trailRenderer = &beam,
                                        .trailOffset = {0, 2.3f, 0},
-                                       .trailWidth = 1.5f,
                                        .trailParticles = {&frame.AddEffect(frame.claw, "suction", {0, -3},
                                                                            {.order = FIELD, .playOnActivate = false})},
                                        .starsParticles = &frame.AddEffect(frame.pivot, "vacuum_stars", {0, 0},

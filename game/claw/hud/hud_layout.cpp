@@ -10,6 +10,9 @@
 #include "game/claw/hud/panel/panel_layout.hpp"
 #include "game/claw/hud/power_ups/power_up_panel.hpp"
 #include "game/claw/hud/ui_manager.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
+#include "game/foundation/shared/character_skins_config.hpp"
+#include "game/foundation/shared/characters_data.hpp"
 #include "game/foundation/ui/bars/bars_layout.hpp"
 #include "game/foundation/ui/battery/battery_layout.hpp"
 #include "game/foundation/ui/hints/hint_ui.hpp"
@@ -54,7 +57,12 @@ void BuildPomble(ui::Parent canvas, UIManager::Parts& parts) {
     ui::RectTransform& holder = ui::AddRect(canvas, {.name = "PopUpPomble", .position = {0, 130}});
     Node& node = holder.GetNode();
     kit::AddPicture(node, "claw/hud/cloud", {70, -22}, 290);
-    SkeletonRenderer& figure = kit::AddFigure(node, {.rig = "cast/adult", .position = {70, 0}, .scale = 1.35f});
+    // The first Pomble of the area whose energy is spent here, in that area's skin.
+    const HubAreaType area = HubData().HubType();
+    const std::string skin =
+        CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area);
+    SkeletonRenderer& figure =
+        kit::AddFigure(node, {.rig = "cast/adult", .skin = skin, .position = {70, 0}, .scale = 1.35f});
     figure.SetSlotVisible("shadow", false);
     node.SetActive(false);
     parts.pombleParent = &holder;

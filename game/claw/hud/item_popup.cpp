@@ -13,6 +13,8 @@
 namespace lumbrook::claw {
 namespace {
 
+using SlotHideAction = ItemPopup::SlotHideAction;
+
 using namespace engine;
 
 constexpr float LATER_SLOT_SCALE = 0.85f;
@@ -73,10 +75,11 @@ void ItemPopup::Init(int maxCollectedItems, std::vector<const ui::RectTransform*
     coinsGraphic = ItemGraphicData(_parts.coinsSprite);
 }
 
-void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAsReward) {
+int ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAsReward) {
     this->isObtainedAsReward = isObtainedAsReward;
     int order = ItemPopup::DEFAULT_CANVAS_ORDER;
     std::size_t shown = 0;
+    int toBattery = 0;
     for (const CollectedItemData& item : items) {
         if (shown >= _parts.itemSlots.size()) {
             break;
@@ -94,6 +97,7 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
         ShowItemSlot(slot, item.graphicData, isBig ? ItemPopup::BIG_ITEM_SIZE : ItemPopup::MEDIUM_ITEM_SIZE,
                      shown == 0 ? 1 : LATER_SLOT_SCALE, static_cast<float>(shown) * ItemPopup::ITEM_SHOW_DELAY,
                      isObtainedAsReward, hideAction);
+        toBattery += hideAction == SlotHideAction::MoveToRegularBattery ? 1 : 0;
         PlayLimitedSound(GetItemCollectSound(item.type), *_soundsPack, SOUND_COOLDOWN);
         ++shown;
         if (isBig && !isObtainedAsReward) {
@@ -102,13 +106,14 @@ void ItemPopup::Show(std::span<const CollectedItemData> items, bool isObtainedAs
     }
     if (shown == 0) {
         if (2 * std::ssize(items) < _maxCollectedItems) {
-            return;
+            return 0;
         }
         ShowItemSlot(*_parts.itemSlots.front(), coinsGraphic, ItemPopup::SMALL_ITEM_SIZE, 1, 0, isObtainedAsReward,
                      SlotHideAction::ScaleDown);
     }
     _parts.canvas->SetSortingOrder(order);
     ShowBackdrop();
+    return toBattery;
 }
 
 void ItemPopup::ShowBackdrop() {

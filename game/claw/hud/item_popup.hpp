@@ -19,12 +19,13 @@ namespace lumbrook::claw {
 
 class IClawProperties;
 
-enum class SlotHideAction { ScaleDown, MoveToRegularBattery, MoveToClaw };
-
 /// Celebrates a catch or a reward over the dimmed screen. Prizes then shrink away; energy flies to the battery and a
 /// power-up to the claw.
 class ItemPopup final : public engine::Component {
 public:
+    /// Where a slot goes once it has been shown.
+    enum class SlotHideAction { ScaleDown, MoveToRegularBattery, MoveToClaw };
+
     static constexpr int DEFAULT_CANVAS_ORDER = 1;
     /// Beneath the interface, so that the power-up's button can be seen to light up.
     static constexpr int POWER_UP_CANVAS_ORDER = -1;
@@ -66,7 +67,8 @@ public:
               const ClawUISoundsPackData& soundsPack);
     void SetCurrentClaw(const IClawProperties& claw) { _claw = &claw; }
     /// Of a catch it shows no small items, and nothing that comes after the first big one.
-    void Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
+    /// Gives how many of the shown slots fly to the battery.
+    int Show(std::span<const CollectedItemData> items, bool isObtainedAsReward);
     static ClawUISound GetItemCollectSound(ItemType type);
 
 private:

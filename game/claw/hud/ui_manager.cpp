@@ -32,23 +32,6 @@ using namespace engine;
 
 constexpr float HIDEABLE_FADE_PIXELS = 100;
 
-/// The part of an area's energy tuning that the machine shows: how many bars the area's battery holds.
-struct AreaBatteryCapacity : AbTestDataObject {
-    static constexpr std::string_view TYPE_NAME = "AreaBatteryCapacity";
-
-    float maxEnergyAccumulationInHub = 0;
-
-    ENGINE_RECORD(maxEnergyAccumulationInHub)
-};
-
-/// The machine spends the area's bars and charges none, so its battery has the places of the area's own.
-int AreaBatteryPlaces(HubAreaType area) {
-    BalanceVariants<AreaBatteryCapacity> capacity;
-    const Json balance = LoadContentJson(fmt::format("balance/hub/{}.json", ToLower(NameOf(area))));
-    FromJson(balance["energy"], capacity);
-    return FloorToInt(capacity.Active().maxEnergyAccumulationInHub);
-}
-
 void SetSfxVolume(float volume) {
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->SetSFXMixerVolume(volume);
@@ -89,10 +72,10 @@ void UIManager::WireButtons() {
     });
     Button(ButtonType::Inventory).Clicked.Subscribe(_buttonWiring, [this] { ToggleInventory(); });
     _hud.inventoryWindow->CloseButtonClicked.Subscribe(_buttonWiring, [this] { ToggleInventory(); });
-    _hud.itemPopup->ItemSlotSequenceCompleted.Subscribe(_buttonWiring,
-                                                        [this](SlotHideAction action, Vec3 target, bool isReward) {
-                                                            OnItemsPopupSlotSequenceCompleted(action, target, isReward);
-                                                        });
+    _hud.itemPopup->ItemSlotSequenceCompleted.Subscribe(
+        _buttonWiring, [this](ItemPopup::SlotHideAction action, Vec3 target, bool isReward) {
+            OnItemsPopupSlotSequenceCompleted(action, target, isReward);
+        });
     _hud.powerUpPanel->PowerUpSelected.Subscribe(_buttonWiring, [this](ClawType type) {
         PowerUpButtonClicked.Raise(type);
         PlaySound(UISounds::Click, SoundsPack());
@@ -100,16 +83,11 @@ void UIManager::WireButtons() {
 }
 
 void UIManager::Init(const GameConfig& configData, ICameraController& camera, const IClawProperties& clawProperties) {
-    // The area whose energy the battery shows.
-    const HubAreaType area = HubData().HubType();
-    SetBatteryPlacesCount(AreaBatteryPlaces(area));
     UIManagerCore::Init(ProductChecker(), MAX_BATTERY_ENERGY_CAPACITY);
     BarsManager().Init(SoundsPack());
     _cameraController = &camera;
     _bonusCollectedEnergyAmount = configData.BonusEnergyAmount();
     SetCurrentClaw(clawProperties);
-    _hud.pombleGraphic->SetSkin(
-        CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area));
     BuildPanelGraphics();
 }
 
@@ -234,10 +212,11 @@ void UIManager::ShowItemsPopup(std::span<const CollectedItemData> items, bool is
     if (_isInventoryVisible) {
         ToggleInventory();
     }
-    if (!isObtainedAsReward && std::ranges::count(items, ItemType::BonusEnergy, &CollectedItemData::type) > 0) {
-        _pendingEnergy += _bonusCollectedEnergyAmount;
+    // Only the energy that the popup flies to the battery is promised: a skipped item would be paid without landing.
+    const int toBattery = _hud.itemPopup->Show(items, isObtainedAsReward);
+    if (!isObtainedAsReward) {
+        _pendingEnergy += toBattery * _bonusCollectedEnergyAmount;
     }
-    _hud.itemPopup->Show(items, isObtainedAsReward);
 }
 
 void UIManager::CreditPendingEnergy() {
@@ -246,12 +225,12 @@ void UIManager::CreditPendingEnergy() {
     }
 }
 
-void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec3 slotTargetPosition,
+void UIManager::OnItemsPopupSlotSequenceCompleted(ItemPopup::SlotHideAction hideAction, Vec3 slotTargetPosition,
                                                   bool isObtainedAsReward) {
-    if (hideAction == SlotHideAction::ScaleDown) {
+    if (hideAction == ItemPopup::SlotHideAction::ScaleDown) {
         return;
     }
-    if (hideAction == SlotHideAction::MoveToRegularBattery) {
+    if (hideAction == ItemPopup::SlotHideAction::MoveToRegularBattery) {
         PlaySound(UISounds::GainEnergy, SoundsPack());
         SetBatteryType(BatteryType::Regular);
         // What was credited already, because the scene began to change, is not given twice.
@@ -261,7 +240,7 @@ void UIManager::OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, Vec
             AddBatteryEnergyAmount(landed);
         }
     }
-    ItemsPopupSequenceCompleted.Raise(hideAction == SlotHideAction::MoveToClaw, slotTargetPosition);
+    ItemsPopupSequenceCompleted.Raise(hideAction == ItemPopup::SlotHideAction::MoveToClaw, slotTargetPosition);
 }
 
 void UIManager::TryShowPomble(float clawPositionX, std::function<void()> onShown) {

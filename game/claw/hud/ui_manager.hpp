@@ -161,7 +161,7 @@ private:
     static bool IsClawNearLeftSide(float clawPositionX);
     void HidePomble();
     void UpdateHideableComponents(float clawPositionX);
-    void OnItemsPopupSlotSequenceCompleted(SlotHideAction hideAction, engine::Vec3 slotTargetPosition,
+    void OnItemsPopupSlotSequenceCompleted(ItemPopup::SlotHideAction hideAction, engine::Vec3 slotTargetPosition,
                                            bool isObtainedAsReward);
 
     engine::ui::RectTransform* GetUIElementTransform(UIElement element) override;

@@ -43,6 +43,9 @@ struct InventoryItemData : CollectedItemData {
     /// Since the inventory button last showed it.
     bool hasAmountIncreased = true;
 
+    InventoryItemData() = default;
+    InventoryItemData(CollectedItemData item, int total) : CollectedItemData(std::move(item)), totalAmount(total) {}
+
     int TotalAmount() const { return totalAmount; }
     void IncreaseTotalAmount() {
         ++totalAmount;

@@ -1,6 +1,5 @@
 #include "game/claw/items/item_base.hpp"
 
-#include "engine/render/sortable.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/utils/global_tags.hpp"
 
@@ -20,10 +19,9 @@ RigidBodyDefinition BodyOf(const ItemTemplate& item) {
 
 } // namespace
 
-ItemBase::ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData,
-                   std::optional<HubAreaType> areaOverride)
-    : _template(std::move(itemTemplate)), _physics(physics), _graphicData(std::move(graphicData)),
-      _areaOverride(areaOverride), _body(GetNode().Add<RigidBody>(BodyOf(_template))) {
+ItemBase::ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData, SpriteRenderer* spriteRenderer)
+    : spriteRenderer(spriteRenderer), _template(std::move(itemTemplate)), _graphicData(std::move(graphicData)),
+      _body(GetNode().Add<RigidBody>(BodyOf(_template))) {
     _body.ContactBegan.Subscribe(this, [this] {
         if (!IsStatic() && (_template.tag == GlobalTags::COLLECTABLE || _template.tag == GlobalTags::BLOCKER)) {
             OnCollisionEntered.Raise(*this);
@@ -31,8 +29,19 @@ ItemBase::ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, 
     });
 }
 
+void ItemBase::Init(Vec2 maxVelocity, float maxGravityScale, float gravityUpdateSpeed, Seconds gravityUpdateDelay,
+                    std::optional<HubAreaType> areaOverride) {
+    this->maxVelocity = maxVelocity;
+    this->maxGravityScale = maxGravityScale;
+    this->gravityUpdateSpeed = gravityUpdateSpeed;
+    this->gravityUpdateDelay = gravityUpdateDelay;
+    this->areaOverride = areaOverride;
+}
+
 void ItemBase::SetSortingOrder(int layerId) {
-    GetNode().Get<SortingGroup>()->SetSortingLayer(layerId);
+    if (spriteRenderer) {
+        spriteRenderer->SetSortingLayer(layerId);
+    }
 }
 
 void ItemBase::SetPosition(Vec2 position) {
@@ -40,14 +49,14 @@ void ItemBase::SetPosition(Vec2 position) {
 }
 
 void ItemBase::SetGravityScale(float scale) {
-    _body.SetGravityScale(std::min(scale - _body.Mass() * scale, _physics.maxGravityScale));
+    _body.SetGravityScale(std::min(scale - _body.Mass() * scale, maxGravityScale));
 }
 
 void ItemBase::SetPhysicsType(BodyType type) {
     if (_body.Type() == type) {
         return;
     }
-    _gravityUpdateDelayCounter = 0;
+    gravityUpdateDelayCounter = 0;
     _body.SetVelocity({0, 0});
     _body.SetAngularVelocity(0);
     _body.SetGravityScale(0);
@@ -57,7 +66,7 @@ void ItemBase::SetPhysicsType(BodyType type) {
 void ItemBase::AddExplosionForce(float force, float radius, Vec2 epicentre) {
     const Vec2 away = Position() - epicentre;
     const float strength = Lerp(0.0f, _body.Mass() * force, 1 - glm::length(away) / radius);
-    _body.SetGravityScale(_physics.maxGravityScale);
+    _body.SetGravityScale(maxGravityScale);
     _body.AddImpulse(Normalized(away) * strength * radius);
 }
 
@@ -79,12 +88,12 @@ void ItemBase::Hide() {
 }
 
 void ItemBase::UpdateManually() {
-    if (_body.Type() == BodyType::Dynamic && _body.GravityScale() < _physics.maxGravityScale &&
-        _gravityUpdateDelayCounter >= _physics.gravityUpdateDelay) {
-        _body.SetGravityScale(_body.GravityScale() + Time::Delta() * _physics.gravityUpdateSpeed);
+    if (_body.Type() == BodyType::Dynamic && _body.GravityScale() < maxGravityScale &&
+        gravityUpdateDelayCounter >= gravityUpdateDelay) {
+        _body.SetGravityScale(_body.GravityScale() + Time::Delta() * gravityUpdateSpeed);
     }
-    _gravityUpdateDelayCounter += Time::Delta();
-    _body.SetVelocity(glm::min(_body.Velocity(), _physics.maxVelocity));
+    gravityUpdateDelayCounter += Time::Delta();
+    _body.SetVelocity(glm::min(_body.Velocity(), maxVelocity));
     if (GetNode().LocalScale() != Vec3(1)) {
         GetNode().SetLocalScale(1);
     }

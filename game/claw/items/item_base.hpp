@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "game/claw/config/game_config.hpp"
 #include "game/claw/items/collected_item_data.hpp"
 #include "game/claw/items/i_collideable.hpp"
@@ -22,9 +23,12 @@ public:
     /// Its body touched another, while it is in play and tagged as a thing to collect or a thing in the way.
     engine::Event<ItemBase&> OnCollisionEntered;
 
-    /// An egg looks as it does in `areaOverride`, or else in the current area.
-    ItemBase(ItemTemplate itemTemplate, const ItemPhysicsConfig& physics, ItemGraphicData graphicData,
-             std::optional<HubAreaType> areaOverride = {});
+    /// An egg is drawn by its rig and has no sprite renderer.
+    ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData, engine::SpriteRenderer* spriteRenderer);
+
+    /// Its physics limits; an egg looks as it does in `areaOverride`, or else in the current area.
+    void Init(engine::Vec2 maxVelocity, float maxGravityScale, float gravityUpdateSpeed,
+              engine::Seconds gravityUpdateDelay, std::optional<HubAreaType> areaOverride);
 
     /// The name of its type; each other kind names what it is.
     virtual std::string Key() const { return std::string(engine::NameOf(Type())); }
@@ -33,7 +37,7 @@ public:
     float Radius() const final { return _template.radius; }
     engine::Vec2 Position() const final { return ICollideable::Position(); }
     virtual const ItemGraphicData& GraphicData() const { return _graphicData; }
-    std::optional<HubAreaType> AreaOverride() const { return _areaOverride; }
+    std::optional<HubAreaType> AreaOverride() const { return areaOverride; }
     HideAnimationProperties HideAnimation() const { return {_template.hideTime, _template.hideEase}; }
     CollectedItemData AsPrize() const { return {Key(), Type(), Size(), Position(), GraphicData()}; }
     EffectType EffectOnCollision() const override { return EffectType::Impact; }
@@ -58,13 +62,18 @@ public:
 protected:
     const ItemTemplate& Template() const { return _template; }
 
+    engine::SpriteRenderer* spriteRenderer;
+
 private:
     ItemTemplate _template;
-    ItemPhysicsConfig _physics;
     ItemGraphicData _graphicData;
-    std::optional<HubAreaType> _areaOverride;
     engine::RigidBody& _body;
-    engine::Seconds _gravityUpdateDelayCounter = 0;
+    engine::Vec2 maxVelocity{0};
+    float maxGravityScale = 1;
+    float gravityUpdateSpeed = 1;
+    engine::Seconds gravityUpdateDelay = 0;
+    engine::Seconds gravityUpdateDelayCounter = 0;
+    std::optional<HubAreaType> areaOverride;
 };
 
 } // namespace lumbrook::claw

@@ -10,7 +10,7 @@ namespace lumbrook::claw {
 using namespace engine;
 
 void ItemBubble::SetBubbleSprite(std::string_view sprite) {
-    _film.SetSprite(Sprite(sprite));
+    bubbleRenderer.SetSprite(Sprite(sprite));
 }
 
 void ItemBubble::Init(ItemBase& item, Seconds showDelay, float targetHeight, float threshold) {
@@ -39,7 +39,7 @@ void ItemBubble::UpdateManually(float currentItemsPercentage) {
     case States::Hiding: UpdateHiding(); break;
     case States::Deactivated: break;
     }
-    _stateDuration += Time::Delta();
+    stateDurationCounter += Time::Delta();
 }
 
 void ItemBubble::OnPointerClick(const ui::PointerEvent&) {
@@ -52,7 +52,7 @@ void ItemBubble::OnPointerClick(const ui::PointerEvent&) {
 
 void ItemBubble::SetState(States state) {
     _currentState = state;
-    _stateDuration = 0;
+    stateDurationCounter = 0;
 }
 
 void ItemBubble::ShowUp() {
@@ -73,16 +73,16 @@ void ItemBubble::Rise() {
     if (HasReachedTarget()) {
         Hide();
     } else {
-        GetNode().SetPosition(Lerp(_initialPosition, _targetPosition, _stateDuration * _moveSpeed));
+        GetNode().SetPosition(Lerp(_initialPosition, _targetPosition, stateDurationCounter * _moveSpeed));
     }
 }
 
 bool ItemBubble::IsAbleToPulsate() const {
-    return !_pulsateSequence && _stateDuration >= ItemBubble::PULSATE_ANIMATION_TIME;
+    return !_pulsateSequence && stateDurationCounter >= ItemBubble::PULSATE_ANIMATION_TIME;
 }
 
 bool ItemBubble::IsReadyToDeactivate() const {
-    return !HasItem() && _stateDuration >= ItemBubble::HIDE_ANIMATION_TIME;
+    return !HasItem() && stateDurationCounter >= ItemBubble::HIDE_ANIMATION_TIME;
 }
 
 bool ItemBubble::HasReachedTarget() const {

@@ -22,7 +22,7 @@ public:
     engine::Event<ItemBase&> BubbleClicked;
 
     /// `film` draws the bubble.
-    explicit ItemBubble(engine::SpriteRenderer& film) : _film(film) {}
+    explicit ItemBubble(engine::SpriteRenderer& renderer) : bubbleRenderer(renderer) {}
 
     /// `item` is a child of the bubble. It first appears once the machine's fill level is down to `threshold`.
     void Init(ItemBase& item, engine::Seconds showDelay, float targetHeight, float threshold);
@@ -47,7 +47,7 @@ public:
 
     /// No pulsation runs, and it has been a while in this state.
     bool IsAbleToPulsate() const;
-    bool IsReadyToShowUp() const { return _stateDuration >= _showDelay; }
+    bool IsReadyToShowUp() const { return stateDurationCounter >= _showDelay; }
     /// Empty, and its hiding is over.
     bool IsReadyToDeactivate() const;
     bool HasReachedTarget() const;
@@ -64,7 +64,7 @@ private:
     void Hide();
     void UpdateHiding();
 
-    engine::SpriteRenderer& _film;
+    engine::SpriteRenderer& bubbleRenderer;
     engine::Ref<ItemBase> _item;
     engine::Seconds _showDelay = 0;
     float _threshold = 1;
@@ -73,7 +73,7 @@ private:
     engine::Vec3 _initialPosition{0};
     engine::Vec3 _targetPosition{0};
     States _currentState = States::Waiting;
-    engine::Seconds _stateDuration = 0;
+    engine::Seconds stateDurationCounter = 0;
     bool _hasAppeared = false;
     engine::Tween _pulsateSequence;
     const std::array<engine::Vec3, 2> pulsateAnimationScale{engine::Vec3(0.96f, 1.04f, 1),

@@ -31,30 +31,53 @@ int OrderOf(ItemSize size) {
     return -1 - static_cast<int>(size);
 }
 
-ItemGraphicData AddCapsule(Node& node, const ItemTemplate& item, std::optional<HubAreaType> area) {
+/// The item's renderers, each in the item's place in the drawing order: without a group of their own, each can be moved
+/// to another layer as the item is.
+struct ItemRenderers {
+    SkeletonRenderer* mesh = nullptr;
+    SpriteRenderer* sprite = nullptr;
+    SpriteRenderer* glow = nullptr;
+};
+
+/// Parts of one item draw in this order among themselves, and all of them above the smaller items.
+enum class PartOrder { Glow, Art, Glint, Count };
+
+int OrderOf(ItemSize size, PartOrder part) {
+    return OrderOf(size) * static_cast<int>(PartOrder::Count) + static_cast<int>(part);
+}
+
+ItemGraphicData AddCapsule(Node& node, const ItemTemplate& item, std::optional<HubAreaType> area,
+                           ItemRenderers& renderers) {
     const std::string skin = CharacterSkinsConfig::GetSkinName(item.key, area);
     Node& art = node.AddChild("Art", {0, -CAPSULE_CENTER * item.artScale, 0});
     art.SetLocalScale(item.artScale);
     auto& capsule = art.Add<SkeletonRenderer>(SkeletonRenderer::Definition{.rig = "cast/capsule", .skin = skin});
+    capsule.SetSortingLayer(LAYER);
+    capsule.SetSortingOrder(OrderOf(item.size, PartOrder::Art));
     capsule.SetSlotVisible("shadow", false);
     capsule.Tracks().Play(0, "Idle01", true).SetTimeScale(Random::Range(0.8f, 1.2f));
+    renderers.mesh = &capsule;
     return ItemGraphicData(skin);
 }
 
-ItemGraphicData AddPicture(Node& node, const ItemTemplate& item) {
+ItemGraphicData AddPicture(Node& node, const ItemTemplate& item, ItemRenderers& renderers) {
     if (IsItemPowerUp(item.type)) {
-        Node& glow = AddSprite(node, "Glow", {.sprite = "claw/items/glow"}).GetNode();
-        tween::LocalRotate(glow, {0, 0, -360}, GLOW_TURN_TIME, tween::Turn::By)
+        renderers.glow = &AddSprite(
+            node, "Glow", {.sprite = "claw/items/glow", .order = OrderOf(item.size, PartOrder::Glow), .layer = LAYER});
+        tween::LocalRotate(renderers.glow->GetNode(), {0, 0, -360}, GLOW_TURN_TIME, tween::Turn::By)
             .SetEase(Ease::Linear)
             .SetLoops(Tween::FOREVER);
     }
-    Node& art = AddSprite(node, "Art", {.sprite = item.sprite, .order = 1}).GetNode();
+    renderers.sprite =
+        &AddSprite(node, "Art", {.sprite = item.sprite, .order = OrderOf(item.size, PartOrder::Art), .layer = LAYER});
+    Node& art = renderers.sprite->GetNode();
     art.SetLocalScale(item.artScale);
     if (!IsItemUnique(item.size)) {
         art.SetLocalAngle(Random::Range(-MAX_TILT, MAX_TILT));
     }
     if (IsItemPowerUp(item.type) || item.type == ItemType::Diamond) {
-        AddParticles(node, "Glint", "claw/glint", {.order = 2});
+        AddParticles(node, "Glint", "claw/glint", {.order = OrderOf(item.size, PartOrder::Glint)})
+            .SetSortingLayer(LAYER);
     }
     return ItemGraphicData(Sprite(item.sprite));
 }
@@ -65,16 +88,21 @@ ItemBase& BuildItem(Node& parent, const ItemTemplate& item, Vec3 position, const
                     std::optional<HubAreaType> areaOverride) {
     Node& node = parent.AddChild(item.key);
     node.SetPosition(position);
-    node.Add<SortingGroup>(OrderOf(item.size)).SetSortingLayer(LAYER);
-    const ItemGraphicData graphic =
-        item.type == ItemType::Egg ? AddCapsule(node, item, areaOverride) : AddPicture(node, item);
-    switch (item.type) {
-    case ItemType::Egg: return node.Add<Capsule>(item, physics, graphic, areaOverride);
-    case ItemType::Food: return node.Add<Food>(item, physics, graphic, areaOverride);
-    case ItemType::PowerUp: return node.Add<PowerUp>(item, physics, graphic, areaOverride);
-    case ItemType::Balloon: return node.Add<Balloon>(item, physics, graphic, areaOverride);
-    default: return node.Add<ItemBase>(item, physics, graphic, areaOverride);
-    }
+    ItemRenderers renderers;
+    const ItemGraphicData graphic = item.type == ItemType::Egg ? AddCapsule(node, item, areaOverride, renderers)
+                                                               : AddPicture(node, item, renderers);
+    ItemBase& built = [&]() -> ItemBase& {
+        switch (item.type) {
+        case ItemType::Egg: return node.Add<Capsule>(item, graphic, *renderers.mesh);
+        case ItemType::Food: return node.Add<Food>(item, graphic, renderers.sprite);
+        case ItemType::PowerUp: return node.Add<PowerUp>(item, graphic, *renderers.sprite, *renderers.glow);
+        case ItemType::Balloon: return node.Add<Balloon>(item, graphic, renderers.sprite);
+        default: return node.Add<ItemBase>(item, graphic, renderers.sprite);
+        }
+    }();
+    built.Init(physics.maxVelocity, physics.maxGravityScale, physics.gravityUpdateSpeed, physics.gravityUpdateDelay,
+               areaOverride);
+    return built;
 }
 
 ItemBubble& BuildItemBubble(Node& parent, Vec3 position) {

@@ -7,9 +7,19 @@ namespace lumbrook::claw {
 /// Brings the claw that it shows into play when it is won big. It glows.
 class PowerUp final : public ItemOfKind<ClawType> {
 public:
-    using ItemOfKind::ItemOfKind;
+    PowerUp(const ItemTemplate& itemTemplate, ItemGraphicData graphicData, engine::SpriteRenderer& spriteRenderer,
+            engine::SpriteRenderer& glowRenderer)
+        : ItemOfKind(itemTemplate, std::move(graphicData), &spriteRenderer), glowRenderer(glowRenderer) {}
+
+    void SetSortingOrder(int layerId) override {
+        ItemOfKind::SetSortingOrder(layerId);
+        glowRenderer.SetSortingLayer(layerId);
+    }
 
     ClawType GetClawType() const { return KindOfItem(); }
+
+private:
+    engine::SpriteRenderer& glowRenderer;
 };
 
 } // namespace lumbrook::claw

@@ -32,8 +32,17 @@ struct SaveableItemData {
     SerializableVector2 position;
     float bubbleSpawnItemsThreshold = 0;
 
+    /// `position` as a point, worked out on the first read; it is not stored.
+    mutable std::optional<engine::Vec2> convertedPosition{};
+
     bool SpawnedInBubble() const { return spawnDelay > DEFAULT_SPAWN_DELAY; }
     void SetNewKey(std::string newKey) { key = std::move(newKey); }
+    engine::Vec2 ConvertedPosition() const {
+        if (!convertedPosition) {
+            convertedPosition = position.GetVector();
+        }
+        return *convertedPosition;
+    }
 
     ENGINE_RECORD(key, spawnDelay, position, bubbleSpawnItemsThreshold)
 };

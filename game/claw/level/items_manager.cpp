@@ -152,11 +152,11 @@ void ItemsManager::SpawnLaidItem(const ItemTemplate& item, const SaveableItemDat
         return;
     }
     if (record.SpawnedInBubble()) {
-        const Vec3 position(record.position.GetVector(), _itemBubblesContainer.Position().z);
+        const Vec3 position(record.ConvertedPosition(), _itemBubblesContainer.Position().z);
         _itemBubbles.push_back(
             &SpawnBubble(item, bubbleSprite, position, record.spawnDelay, record.bubbleSpawnItemsThreshold));
     } else {
-        _items.push_back(&SpawnItem(item, Vec3(record.position.GetVector(), 0), _itemsContainer));
+        _items.push_back(&SpawnItem(item, Vec3(record.ConvertedPosition(), 0), _itemsContainer));
     }
 }
 
@@ -182,11 +182,17 @@ void ItemsManager::SaveLevelItems() {
             _savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
         }
     }
-    for (const ItemBubble* bubble : _itemBubbles) {
-        if (const ItemBase* item = bubble->Item()) {
-            _savedItems.push_back(
-                {item->Key(), bubble->Delay(), PlaceOf(*bubble), bubble->BubbleSpawnItemsThreshold()});
+    // What the vacuum has swallowed in a grab still going on is neither won nor loose yet: it stays in the file until
+    // the grab pays it, or a game killed now would lose it. A popped balloon is gone for good.
+    for (const ItemBase* item : _claw->CollectedItems()) {
+        if (item->IsStatic() && item->Type() != ItemType::Balloon) {
+            _savedItems.push_back({.key = item->Key(), .position = PlaceOf(*item)});
         }
+    }
+    // A bubble whose item was just taken is written with an empty key, which no spawnable item has.
+    for (const ItemBubble* bubble : _itemBubbles) {
+        _savedItems.push_back(
+            {bubble->ItemKey(), bubble->Delay(), PlaceOf(*bubble), bubble->BubbleSpawnItemsThreshold()});
     }
     InventoryItemsTracker::Items = _inventoryItemsData;
     _fileManager.WriteData(ClawSaveableItemsData{.savedItems = _savedItems, .initialItemsCount = _initialItemsCount},

@@ -45,7 +45,7 @@ bool ItemsManager::TryUpdateInventoryData(const CollectedItemData& item) {
     if (InventoryItemData* entry = _inventoryItemsData.Find(item.name)) {
         entry->IncreaseTotalAmount();
     } else {
-        _inventoryItemsData[item.name] = InventoryItemData{item};
+        _inventoryItemsData[item.name] = InventoryItemData(item, 1);
     }
     return true;
 }

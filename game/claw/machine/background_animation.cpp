@@ -4,37 +4,39 @@
 #include "engine/time/time.hpp"
 
 namespace lumbrook::claw {
-namespace {
 
 using namespace engine;
 
-} // namespace
-
-BackgroundAnimation::BackgroundAnimation(Node& picture, const PropPath& path)
-    : _picture(&picture), _path(path), _initialPosition(picture.LocalPosition()), _initialScale(picture.LocalScale()) {}
+void BackgroundAnimation::Init() {
+    initialScale = Picture().LocalScale();
+    initialPosition = Picture().LocalPosition();
+    progress = 0;
+    hasChangedDirection = false;
+}
 
 void BackgroundAnimation::UpdateManually() {
-    const Vec2 left = (_hasChangedDirection ? _initialPosition : _path.targetPoint) - Vec2(_picture->LocalPosition());
+    const Vec2 start(initialPosition);
+    const Vec2 left = (hasChangedDirection ? start : targetPoint) - Vec2(Picture().LocalPosition());
     if (glm::dot(left, left) <= BackgroundAnimation::MAGNITUDE_THRESHOLD) {
         TurnOrRestart();
         return;
     }
-    _picture->SetLocalPosition({Lerp(_initialPosition, _path.targetPoint, PingPong(_progress, 1)), 0});
-    if (_path.swing) {
-        _picture->SetLocalAngle(PingPong(_progress, BackgroundAnimation::SWING_LENGTH) *
+    Picture().SetLocalPosition({Lerp(start, targetPoint, PingPong(progress, 1)), 0});
+    if (swing) {
+        Picture().SetLocalAngle(PingPong(progress, BackgroundAnimation::SWING_LENGTH) *
                                     BackgroundAnimation::SWING_MULTIPLIER +
                                 BackgroundAnimation::SWING_ROTATION_OFFSET);
     }
-    _progress += _path.speed * Time::Delta();
+    progress += speed * Time::Delta();
 }
 
 void BackgroundAnimation::TurnOrRestart() {
-    if (_path.pingPong) {
-        _hasChangedDirection = !_hasChangedDirection;
-        _picture->SetLocalScale(_initialScale * Vec3(_hasChangedDirection ? -1 : 1, 1, 1));
+    if (pingPong) {
+        hasChangedDirection = !hasChangedDirection;
+        Picture().SetLocalScale(initialScale * Vec3(hasChangedDirection ? -1 : 1, 1, 1));
     } else {
-        _picture->SetLocalPosition({_initialPosition, 0});
-        _progress = 0;
+        Picture().SetLocalPosition({Vec2(initialPosition), 0});
+        progress = 0;
     }
 }
 

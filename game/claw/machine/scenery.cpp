@@ -9,13 +9,23 @@ namespace lumbrook::claw {
 
 using namespace engine;
 
-Scenery::Scenery(const LoadableBackgroundObjects& objects, const Node& parallaxTarget)
-    : _parallaxTarget(parallaxTarget) {
+void BackgroundParallax::Init(const Node& target) {
+    this->target = &target;
+    initialPositionX = GetNode().LocalPosition().x;
+}
+
+void BackgroundParallax::UpdateManually() {
+    const Vec3 position = GetNode().LocalPosition();
+    GetNode().SetLocalPosition({target->LocalPosition().x * parallaxAmount + initialPositionX, position.y, position.z});
+}
+
+Scenery::Scenery(const LoadableBackgroundObjects& objects, const Node& parallaxTarget) {
     GetNode().Add<SortingGroup>();
     int order = 0;
     for (const LoadableBackgroundObjects::Layer& layer : objects.layers) {
         Node& node = GetNode().AddChild("Layer");
-        _parallaxObjects.push_back({&node, layer.parallaxAmount});
+        _parallaxObjects.push_back(&node.Add<BackgroundParallax>(layer.parallaxAmount));
+        _parallaxObjects.back()->Init(parallaxTarget);
         for (const LoadableBackgroundObjects::Prop& prop : layer.props) {
             for (const Vec3 place : prop.at) {
                 AddProp(node, prop, place, order++);
@@ -45,16 +55,17 @@ void Scenery::AddProp(Node& layer, const LoadableBackgroundObjects::Prop& prop, 
             .SetLoops(Tween::FOREVER);
     }
     if (prop.path) {
-        _animatedObjects.emplace_back(node, *prop.path);
+        _animatedObjects.push_back(&node.Add<BackgroundAnimation>(picture, *prop.path));
+        _animatedObjects.back()->Init();
     }
 }
 
 void Scenery::UpdateManually() {
-    for (const auto& [layer, parallaxAmount] : _parallaxObjects) {
-        layer->SetLocalPosition({_parallaxTarget.LocalPosition().x * parallaxAmount, 0, 0});
+    for (BackgroundParallax* layer : _parallaxObjects) {
+        layer->UpdateManually();
     }
-    for (BackgroundAnimation& animation : _animatedObjects) {
-        animation.UpdateManually();
+    for (BackgroundAnimation* animation : _animatedObjects) {
+        animation->UpdateManually();
     }
 }
 

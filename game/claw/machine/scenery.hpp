@@ -5,6 +5,20 @@
 
 namespace lumbrook::claw {
 
+/// A layer of scenery that slides with its target, by a share of the target's way.
+class BackgroundParallax final : public engine::Component {
+public:
+    explicit BackgroundParallax(float parallaxAmount) : parallaxAmount(parallaxAmount) {}
+
+    /// Follows `target` from where the layer lies now.
+    void Init(const engine::Node& target);
+    void UpdateManually();
+
+    float parallaxAmount;
+    const engine::Node* target = nullptr;
+    float initialPositionX = 0;
+};
+
 /// One area's picture at the back of the machine: layers that slide with the camera, and things that wander on them.
 class Scenery final : public engine::Component {
 public:
@@ -13,16 +27,10 @@ public:
     void UpdateManually();
 
 private:
-    struct BackgroundParallax {
-        engine::Node* layer;
-        float parallaxAmount;
-    };
-
     void AddProp(engine::Node& layer, const LoadableBackgroundObjects::Prop& prop, engine::Vec3 place, int order);
 
-    const engine::Node& _parallaxTarget;
-    std::vector<BackgroundParallax> _parallaxObjects;
-    std::vector<BackgroundAnimation> _animatedObjects;
+    std::vector<BackgroundParallax*> _parallaxObjects;
+    std::vector<BackgroundAnimation*> _animatedObjects;
 };
 
 } // namespace lumbrook::claw

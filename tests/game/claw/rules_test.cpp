@@ -18,7 +18,9 @@ using enum ItemSize;
 using enum DifficultyTypes;
 
 ItemBase& AddItem(const ItemTemplate& item) {
-    return test::AddNode().Add<ItemBase>(item, ItemPhysicsConfig{.maxGravityScale = 2}, ItemGraphicData{});
+    ItemBase& added = test::AddNode().Add<ItemBase>(item, ItemGraphicData{}, nullptr);
+    added.Init({0, 0}, 2, 1, 0, std::nullopt);
+    return added;
 }
 
 TEST(DetectedItemsFilter, HeldItemsCrowdOthersOutByDifficulty) {

@@ -287,6 +287,23 @@ TEST_F(ClawGame, EnergyInFlightIsCreditedOnceWhetherItLandsOrThePlayerLeaves) {
     EXPECT_FLOAT_EQ(Energy(), 3);
 }
 
+TEST_F(ClawGame, OnlyEnergyThatThePopupFliesToTheBatteryIsPaidOnLeaving) {
+    // The popup skips a small item, so a small energy item never lands and is never paid.
+    for (const auto& [size, paid] : {std::pair(ItemSize::Small, 0.0f), std::pair(ItemSize::Medium, 2.0f)}) {
+        Lay({{"BonusEnergy", 5}, SPARE_EGG});
+        Enter(3);
+        ASSERT_TRUE(BecomesReady());
+        const auto energy = std::ranges::find(Items().Items(), ItemType::BonusEnergy, &ItemBase::Type);
+        ASSERT_NE(energy, Items().Items().end());
+        CollectedItemData caught = (*energy)->AsPrize();
+        caught.size = size;
+        engine::Scenes::Root().GetInChildren<UIManager>()->ShowItemsPopup(std::span(&caught, 1), false);
+        FindNode("HomeButton")->Get<BaseUIButton>()->Clicked.Raise();
+        _app.Until("Home");
+        EXPECT_FLOAT_EQ(Energy(), 3 + paid) << fmt::format("{}", size);
+    }
+}
+
 TEST_F(ClawGame, TheShooterCanBeWonWhileItIsInPlay) {
     Lay({{"BalloonShooter", 0}, SPARE_EGG});
     Enter(5);
@@ -351,8 +368,11 @@ TEST_F(ClawGame, LeavingInTheMiddleOfAGrabKeepsTheHeldItemInTheMachine) {
     EXPECT_TRUE(FindNode("Items/Spark"));
 }
 
-TEST_F(ClawGame, WithNoEnergyAtAllItGoesBackToTheHub) {
+TEST_F(ClawGame, WithNoEnergyAtAllTheHomeButtonLeadsBackToTheHub) {
     Enter(0.5f);
+    _app.Wait(2);
+    EXPECT_TRUE(test::IsShowing("ClawMinigame"));
+    _app.Tap("HomeButton");
     EXPECT_TRUE(Reaches("Home"));
 }
 
@@ -367,6 +387,35 @@ TEST_F(ClawGame, LeavingInTheMiddleOfAVacuumGrabKeepsWhatItHasSwallowed) {
     _app.Tap("HomeButton");
     _app.Until("Home");
     EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 1);
+}
+
+TEST_F(ClawGame, WhatTheVacuumHasSwallowedStaysInTheFileWhenTheGameIsPutAwayMidGrab) {
+    const auto pile = [] {
+        Names keys;
+        const auto level = BinaryFileManager().TryReadData<ClawSaveableItemsData>("ClawSaveableItemsData_Home");
+        std::ranges::transform(level.value().savedItems, std::back_inserter(keys), &SaveableItemData::key);
+        return keys;
+    };
+    Lay({{"RainbowVacuum", 0}, {"Spark", 5}, SPARE_EGG});
+    Enter(3);
+    Grab();
+    ASSERT_TRUE(BecomesReady());
+    MoveTo(5);
+    _app.Tap("Grab");
+    ASSERT_TRUE(_app.WaitUntil([] { return !Claw().CollectedItems().empty(); }, 3));
+    _app.Step();
+    _app.Pause();
+    // A game killed now finds the egg in the machine again.
+    EXPECT_EQ(std::ranges::count(pile(), "Spark"), 1);
+    EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 0);
+    _app.Resume();
+
+    // Played on, the grab pays it once, and it leaves the file.
+    ASSERT_TRUE(BecomesReady());
+    _app.Tap("HomeButton");
+    _app.Until("Home");
+    EXPECT_EQ(std::ranges::count(RewardsData().ClawRewardsCapsules(), PombleType::Spark), 1);
+    EXPECT_EQ(std::ranges::count(pile(), "Spark"), 0);
 }
 
 TEST_F(ClawGame, WhatTheVacuumHasSwallowedIsWonWhereverItEndsTheGrab) {

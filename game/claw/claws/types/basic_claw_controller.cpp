@@ -98,7 +98,7 @@ void BasicClawController::UpdateTrail(bool isHidden, float speed) {
     }
     _rainbowTrail.SetLifetime(time);
     TrailRendererExtensions::SetAlphaKey(_rainbowTrail, 1,
-                                         Clamp01(TrailRendererExtensions::GetTrailLength(_rainbowTrail) * time));
+                                         TrailRendererExtensions::GetTrailLength(_rainbowTrail) * time);
     if (!_trailParticles.IsEmitting()) {
         _trailParticles.Play();
     }

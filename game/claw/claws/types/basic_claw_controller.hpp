@@ -37,6 +37,7 @@ public:
     void PlayExhaustedAnimation();
 
 private:
+    bool IsItemCollectedOnGrabAnimationEnd() const override { return true; }
     bool IsCollectedItemAnimationOptimized() const override { return true; }
     void CollectDetectedItems() override;
     /// `speed` is in world units a frame.

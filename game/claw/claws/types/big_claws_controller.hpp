@@ -10,6 +10,7 @@ public:
     using ClawControllerBase::ClawControllerBase;
 
 private:
+    bool IsItemCollectedOnGrabAnimationEnd() const override { return true; }
     bool IsCollectedItemAnimationOptimized() const override { return true; }
 };
 

@@ -26,6 +26,7 @@ public:
     }
 
 private:
+    bool IsItemCollectedOnGrabAnimationEnd() const override { return true; }
     bool IsCollectedItemAnimationOptimized() const override { return true; }
     static constexpr float FORCE_MAGNITUDE_OFFSET = 3.15f;
 

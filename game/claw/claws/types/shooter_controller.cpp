@@ -61,8 +61,6 @@ void ShooterController::LoadBalloons(int count) {
         balloon.SetGravityScale(0);
         // The tank lies on the claw's own detector: a live balloon would burst there as soon as a grab begins.
         balloon.Collider().SetEnabled(false);
-        balloon.GetNode().SetLocalScale(0);
-        balloon.AnimateScale(1);
         _spawnedBalloons.push_back(&balloon);
     }
 }

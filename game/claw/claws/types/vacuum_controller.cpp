@@ -29,10 +29,9 @@ void VacuumController::Init(const GameConfig& config, const engine::Camera& came
 
 void VacuumController::UpdateManually() {
     ClawControllerBase::UpdateManually();
-    // A trail is drawn in world space, so the pivot's breadth reaches the beam as its width.
-    if (_vacuum.trailRenderer->GetNode().IsActiveSelf()) {
-        const float width = _vacuum.trailWidth * Animator().Pivot().LocalScale().x;
-        _vacuum.trailRenderer->SetWidth(2 * width, width);
+    if (Node& trail = _vacuum.trailRenderer->GetNode(); trail.IsActiveSelf()) {
+        const Vec3 scale = trail.LocalScale();
+        trail.SetLocalScale({Animator().Pivot().LocalScale().x, scale.y, scale.z});
     }
 }
 

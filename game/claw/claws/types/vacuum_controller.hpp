@@ -18,7 +18,6 @@ public:
         /// The beam, and where it starts relative to the claw.
         engine::TrailRenderer* trailRenderer = nullptr;
         engine::Vec3 trailOffset{0};
-        float trailWidth = 1;
         std::vector<engine::ParticleSystem*> trailParticles{};
         engine::ParticleSystem* starsParticles = nullptr;
     };
@@ -37,6 +36,7 @@ public:
     bool TryGrab(ICollideable& target) override;
 
 private:
+    bool IsItemCollectedOnGrabAnimationEnd() const override { return true; }
     bool IsCollectedItemAnimationOptimized() const override { return false; }
     bool TryDetectItem(ItemBase& item) override;
     void CollectDetectedItems() override;
