@@ -146,11 +146,17 @@ void ToysManager::SpawnEnergyTrail(ToyBase& toy) {
     }
 }
 
+bool ToysManager::TryGetEnergyMultiplier(float& multiplier) const {
+    const std::optional<float> found = hub::TryGetEnergyMultiplier(
+        CountBlobs(CharsData()), _energyMultiplierBlobsCountLimit, _energyMultiplier, _useEnergyMultiplier);
+    multiplier = found.value_or(1);
+    return found.has_value();
+}
+
 void ToysManager::TrySetToyEnergyMultiplier() {
-    if (const auto multiplier = TryGetEnergyMultiplier(CountBlobs(CharsData()), _energyMultiplierBlobsCountLimit,
-                                                       _energyMultiplier, _useEnergyMultiplier)) {
+    if (float multiplier = 1; TryGetEnergyMultiplier(multiplier)) {
         for (ToyBase* toy : _occupiableObjects) {
-            toy->SetEnergyMultiplier(*multiplier);
+            toy->SetEnergyMultiplier(multiplier);
         }
     }
 }

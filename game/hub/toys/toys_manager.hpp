@@ -75,6 +75,8 @@ public:
     bool IsAnyGiftPurchasable() const;
 
 private:
+    /// From the area's saved characters; false past the limit in an area that is not complete.
+    bool TryGetEnergyMultiplier(float& multiplier) const;
     void SpawnToy(ToyType type, engine::Vec3 position);
     void Seat(CharControllerBase& character, ToyBase& toy, bool ignoreTutorials);
     void ChargeBattery();
