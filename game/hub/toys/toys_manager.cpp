@@ -36,12 +36,21 @@ std::function<bool()> WhileOccupied(Ref<ToyBase> toy) {
 
 } // namespace
 
-void ToysManager::Init(const Services& services) {
-    OccupiableObjectsManager::Init(services.gridSystem, services.energyAccumulationData);
-    _services.emplace(services);
-    _energyMultiplierBlobsCountLimit = services.energyAccumulationData.BonusEnergyGainBlobsCountLimit();
+void ToysManager::Init(IGridSystem& gridSystem, HubAreaEffectManager& fxManager,
+                       const EnergyAccumulationDataHolder& energyAccumulationData, IHubBarsManager& barsManager,
+                       TutorialsManager& tutorials, WorldFade& worldFade, const HubSoundsPackData& soundsPack,
+                       Hint& hint, IPomblesManager& pomblesManager) {
+    OccupiableObjectsManager::Init(gridSystem, energyAccumulationData, soundsPack);
+    _energyAccumulationData = &energyAccumulationData;
+    _fxManager = &fxManager;
+    _barsManager = &barsManager;
+    _tutorials = &tutorials;
+    _worldFade = &worldFade;
+    _hint = &hint;
+    _pomblesManager = &pomblesManager;
+    _energyMultiplierBlobsCountLimit = energyAccumulationData.BonusEnergyGainBlobsCountLimit();
     const HubAreaType area = PlayerData().CurrentArea();
-    const EnergyAccumulationByArea& rates = services.energyAccumulationData.AreaAccumulationData().at(area);
+    const EnergyAccumulationByArea& rates = energyAccumulationData.AreaAccumulationData().at(area);
     _areaToysEnergyGain = rates.ChargeRate();
     _useEnergyMultiplier = PlayerData().IsAreaComplete(area);
     _energyMultiplier =
@@ -57,7 +66,7 @@ void ToysManager::OnEnableManual(InputManager& inputManager) {
     drags.CharDraggedOnGiftBox.Subscribe(this, &ToysManager::OnCharDroppedOnGift);
     drags.CharDragStarted.Subscribe(this,
                                     [this](CharControllerBase& character) { EndToyInteraction(character, false); });
-    _services->worldFade.Hidden.Subscribe(this, &ToysManager::OnFadeHidden);
+    _worldFade->Hidden.Subscribe(this, &ToysManager::OnFadeHidden);
 }
 
 void ToysManager::OnDisableManual(InputManager& inputManager) {
@@ -68,7 +77,7 @@ void ToysManager::OnDisableManual(InputManager& inputManager) {
     drags.CharDraggedOnToy.Unsubscribe(this);
     drags.CharDraggedOnGiftBox.Unsubscribe(this);
     drags.CharDragStarted.Unsubscribe(this);
-    _services->worldFade.Hidden.Unsubscribe(this);
+    _worldFade->Hidden.Unsubscribe(this);
 }
 
 void ToysManager::InitializeToys() {
@@ -85,7 +94,7 @@ void ToysManager::InitializeToys() {
 
 void ToysManager::SpawnToy(ToyType type, Vec3 position) {
     ToyBase& toy = BuildToy(GetNode(), type, position, globalObjectRotation);
-    toy.Init(_services->energyAccumulationData);
+    toy.Init(*_energyAccumulationData);
     _occupiableObjects.push_back(&toy);
 }
 
@@ -130,18 +139,24 @@ void ToysManager::ChargeBattery() {
 
 void ToysManager::SpawnEnergyTrail(ToyBase& toy) {
     Node* character = toy.TryGetTransformOfChar();
-    if (int index = -1; character && _services->fxManager.TryGetAvailableTrail(index)) {
+    if (int index = -1; character && _fxManager->TryGetAvailableTrail(index)) {
         const float scale = Clamp(ENERGY_TRAIL_SCALE_MULTIPLIER * toy.RemappedAcceleratedEnergyWithoutMultiplier(),
                                   MIN_ENERGY_TRAIL_SCALE, MAX_ENERGY_TRAIL_SCALE);
-        _services->fxManager.SpawnDelayedTrail(index, scale, EFFECTS_DELAY, *character, WhileOccupied(toy));
+        _fxManager->SpawnDelayedTrail(index, scale, EFFECTS_DELAY, *character, WhileOccupied(toy));
     }
 }
 
+bool ToysManager::TryGetEnergyMultiplier(float& multiplier) const {
+    const std::optional<float> found = hub::TryGetEnergyMultiplier(
+        CountBlobs(CharsData()), _energyMultiplierBlobsCountLimit, _energyMultiplier, _useEnergyMultiplier);
+    multiplier = found.value_or(1);
+    return found.has_value();
+}
+
 void ToysManager::TrySetToyEnergyMultiplier() {
-    if (const auto multiplier = TryGetEnergyMultiplier(CountBlobs(CharsData()), _energyMultiplierBlobsCountLimit,
-                                                       _energyMultiplier, _useEnergyMultiplier)) {
+    if (float multiplier = 1; TryGetEnergyMultiplier(multiplier)) {
         for (ToyBase* toy : _occupiableObjects) {
-            toy->SetEnergyMultiplier(*multiplier);
+            toy->SetEnergyMultiplier(multiplier);
         }
     }
 }
@@ -159,7 +174,7 @@ void ToysManager::BeginToyInteraction(CharControllerBase& character, ToyBase& to
 void ToysManager::Seat(CharControllerBase& character, ToyBase& toy, bool ignoreTutorials) {
     if (!toy.WasRecentlyOccupiedByChar(character) &&
         OccupiableObjectsHelper::HandleObjectOccupationByChar(character, toy, false) && !ignoreTutorials) {
-        _services->tutorials.CheckAndTryExecuteTutorial(HubTutorials::ToyEnergyTutorial);
+        _tutorials->CheckAndTryExecuteTutorial(HubTutorials::ToyEnergyTutorial);
     }
 }
 
@@ -169,8 +184,8 @@ bool ToysManager::EndToyInteraction(CharControllerBase& character, bool immediat
         return false;
     }
     OccupiableObjectsHelper::HandleObjectUnoccupationByChar(character, *toy, immediately);
-    _services->tutorials.OnToyInteraction();
-    _services->hint.TryHide(*toy);
+    _tutorials->OnToyInteraction();
+    _hint->TryHide(*toy);
     HideTapFade();
     return true;
 }
@@ -196,18 +211,18 @@ void ToysManager::OnToyTapped(ToyBase& toy, Vec3 touchPosition) {
             toy.AccelerateEnergyAccumulation();
             PlayTapEffects(toy);
             ShowTapFade(toy);
-            _services->pomblesManager.ClearPomblesFromOccupiableObject(toy);
+            _pomblesManager->ClearPomblesFromOccupiableObject(toy);
         }
         if (!HasReachedMaxEnergy()) {
             _energyUpdateDelay = ENERGY_UPDATE_DELAY_THRESHOLD;
             SpawnEnergyTrail(toy);
         }
-        _services->tutorials.OnToyInteraction();
+        _tutorials->OnToyInteraction();
         toy.ResetCharsTimer();
     } else {
-        PlaySound(HubSound::Tap, toy.GetCenterPosition());
+        PlaySound(HubSound::Tap, SoundsPack(), toy.GetCenterPosition());
     }
-    _services->fxManager.PlayDelayedEffect(EffectType::Touch, EFFECTS_DELAY, touchPosition, WhileOccupied(toy));
+    _fxManager->PlayDelayedEffect(EffectType::Touch, EFFECTS_DELAY, touchPosition, WhileOccupied(toy));
 }
 
 void ToysManager::PlayTapEffects(const ToyBase& toy) {
@@ -215,7 +230,7 @@ void ToysManager::PlayTapEffects(const ToyBase& toy) {
     const ToyEffectsData& data = toy.EffectsOverride() ? *toy.EffectsOverride() : _toyEffectsData;
     for (const ToyEffectsData::Row& row : data.effects) {
         const Vec3 position = toy.GetNode().Position() + data.offset + row.offset;
-        if (ParticleSystem* particles = _services->fxManager.PlayEffect(row.effect, position)) {
+        if (ParticleSystem* particles = _fxManager->PlayEffect(row.effect, position)) {
             _toyInteractionFX.push_back(particles);
         }
     }
@@ -223,13 +238,13 @@ void ToysManager::PlayTapEffects(const ToyBase& toy) {
         particles->SetFirstBurstCount(RoundToInt(toy.EnergyMeterProgress() * INTERACTION_EFFECT_MULTIPLIER));
     }
     if (HasReachedMaxEnergy()) {
-        PlaySound(HubSound::ToyInteractionParticle);
+        PlaySound(HubSound::ToyInteractionParticle, SoundsPack());
     }
 }
 
 void ToysManager::ShowTapFade(ToyBase& toy) {
     _fadeTimer = 0;
-    WorldFade& fade = _services->worldFade;
+    WorldFade& fade = *_worldFade;
     if (fade.IsVisible() && !_isFadeVisible) {
         return;
     }
@@ -241,7 +256,7 @@ void ToysManager::ShowTapFade(ToyBase& toy) {
 
 void ToysManager::HideTapFade() {
     if (_isFadeVisible) {
-        _services->worldFade.Hide();
+        _worldFade->Hide();
     }
 }
 
@@ -252,8 +267,8 @@ void ToysManager::OnFadeHidden() {
 
 void ToysManager::OnGiftTapped(GiftBoxBase& box, Vec3 touchPosition) {
     if (!box.IsOpened()) {
-        PlaySound(HubSound::Tap, box.GetCenterPosition());
-        _services->fxManager.PlayEffect(EffectType::Touch, touchPosition);
+        PlaySound(HubSound::Tap, SoundsPack(), box.GetCenterPosition());
+        _fxManager->PlayEffect(EffectType::Touch, touchPosition);
     }
 }
 
@@ -268,7 +283,7 @@ bool ToysManager::TryOpenGiftBox(GiftBoxBase& box) {
         return false;
     }
     if (PlayerData().Materials() < box.Price()) {
-        _services->barsManager.PlayMaterialsShortageAnimation();
+        _barsManager->PlayMaterialsShortageAnimation();
         return false;
     }
     SpawnToy(box.Type(), box.GetNode().Position());
@@ -281,10 +296,10 @@ bool ToysManager::TryOpenGiftBox(GiftBoxBase& box) {
     HubData().UnlockToy(box.Type());
     TempDataManager::Instance().LatestUnlockedToy = box.Type();
     // The bar counts down from the amount that it finds saved, so it goes first.
-    _services->barsManager.PlayCurrencySpendSequence(box.Price(), box.GetNode().Position());
+    _barsManager->PlayCurrencySpendSequence(box.Price(), box.GetNode().Position());
     PlayerData().SetMaterials(PlayerData().Materials() - box.Price());
-    PlaySound(HubSound::OpenToyBox);
-    _services->tutorials.OnToyUnlock();
+    PlaySound(HubSound::OpenToyBox, SoundsPack());
+    _tutorials->OnToyUnlock();
     return true;
 }
 

@@ -40,22 +40,15 @@ public:
     static constexpr engine::Seconds FADE_DURATION = 0.75F;
     static constexpr float INTERACTION_EFFECT_MULTIPLIER = 15;
 
-    struct Services {
-        IGridSystem& gridSystem;
-        HubAreaEffectManager& fxManager;
-        const EnergyAccumulationDataHolder& energyAccumulationData;
-        IHubBarsManager& barsManager;
-        TutorialsManager& tutorials;
-        WorldFade& worldFade;
-        Hint& hint;
-        IPomblesManager& pomblesManager;
-    };
-
     /// `toyEffectsData` is for the toys that have no tap effects of their own.
     ToysManager(std::vector<ToyData> toys, ToyEffectsData toyEffectsData)
         : OccupiableObjectsManager(std::move(toys)), _toyEffectsData(std::move(toyEffectsData)) {}
 
-    void Init(const Services& services);
+    /// Everything given must outlive the manager.
+    void Init(IGridSystem& gridSystem, HubAreaEffectManager& fxManager,
+              const EnergyAccumulationDataHolder& energyAccumulationData, IHubBarsManager& barsManager,
+              TutorialsManager& tutorials, WorldFade& worldFade, const HubSoundsPackData& soundsPack, Hint& hint,
+              IPomblesManager& pomblesManager);
     void OnEnableManual(InputManager& inputManager) override;
     void OnDisableManual(InputManager& inputManager) override;
     void InitializeToys();
@@ -82,6 +75,8 @@ public:
     bool IsAnyGiftPurchasable() const;
 
 private:
+    /// From the area's saved characters; false past the limit in an area that is not complete.
+    bool TryGetEnergyMultiplier(float& multiplier) const;
     void SpawnToy(ToyType type, engine::Vec3 position);
     void Seat(CharControllerBase& character, ToyBase& toy, bool ignoreTutorials);
     void ChargeBattery();
@@ -95,7 +90,13 @@ private:
     void OnCharDroppedOnGift(CharControllerBase& character, GiftBoxBase& box);
 
     ToyEffectsData _toyEffectsData;
-    std::optional<Services> _services;
+    const EnergyAccumulationDataHolder* _energyAccumulationData = nullptr;
+    WorldFade* _worldFade = nullptr;
+    HubAreaEffectManager* _fxManager = nullptr;
+    IHubBarsManager* _barsManager = nullptr;
+    IPomblesManager* _pomblesManager = nullptr;
+    TutorialsManager* _tutorials = nullptr;
+    Hint* _hint = nullptr;
     std::vector<GiftBox*> _giftBoxes;
     /// The effects of the last tap, kept for the next one to clear.
     std::vector<engine::ParticleSystem*> _toyInteractionFX;

@@ -1,3 +1,4 @@
+#include "engine/skeleton/skeleton_renderer.hpp"
 #include "game/hub/toys/sequences/sequence_manager.hpp"
 #include "tests/play/hub/pombles_fixture.hpp"
 #include "tools/drive/scene_query.hpp"
@@ -51,6 +52,8 @@ TEST_F(HubSequences, EveryPrizeIsSavedInExactlyOnePlaceAtEveryFrame) {
     RewardsData().AddCoinsToClawRewardsBox(10);
     _app.Load("Home");
     _app.Until("PrizeBox");
+    EXPECT_EQ(drive::FindNode("PrizeBox/Visual/Rig")->Get<SkeletonRenderer>()->GetSkin().name, "default")
+        << "the box wears its rig's own skin";
     bool hasOpened = false;
     The<SequenceManager>().ClawRewardSpawnStarting.Subscribe(Scenes::Root(), [&] { hasOpened = true; });
 

@@ -1,6 +1,7 @@
 #include "game/hub/toys/rewards/claw_reward_box.hpp"
 
 #include "engine/scene/node.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
@@ -20,7 +21,17 @@ constexpr float LID_OFF_SHARE = 1 / 3.5F;
 
 void ClawRewardBoxBase::Show(int sortingOrder) {
     ClawRewardContainerBase::Show(sortingOrder);
-    _animator.ResetAll();
+    SkeletonRenderer& renderer = _animator.SpineRenderer();
+    if (!_initialSkin) {
+        _initialSkin = renderer.GetRig().FindSkin(_initialSkinName);
+    }
+    if (_initialSkin) {
+        renderer.SetSkin(*_initialSkin);
+    } else {
+        // Logs the rig's want of it.
+        renderer.SetSkin(_initialSkinName);
+    }
+    renderer.SetSlotsToSetupPose();
     _animator.PlayAnimation(ClawRewardBoxAnimation::Idle, 0, true);
 }
 

@@ -28,9 +28,11 @@ public:
 
     engine::Event<> BoxClicked;
 
+    /// `initialSkinName` names the skin of the rig that the box wears whenever it is shown.
     ClawRewardBoxBase(const RewardContainerDefinition& definition, RewardContainerType type,
-                      ClawRewardBoxAnimator& animator)
-        : ClawRewardContainerBase(definition, type), _animator(animator) {}
+                      ClawRewardBoxAnimator& animator, std::string initialSkinName)
+        : ClawRewardContainerBase(definition, type), _animator(animator), _initialSkinName(std::move(initialSkinName)) {
+    }
 
     void Show(int sortingOrder) override;
     void OnTouchStart() override;
@@ -41,13 +43,17 @@ protected:
 
 private:
     ClawRewardBoxAnimator& _animator;
+    std::string _initialSkinName;
+    /// The rig's skin of that name, looked up on the first showing; the rig outlives the box.
+    const engine::Skin* _initialSkin = nullptr;
 };
 
 /// The prize box, which brings what was won in the claw game.
 class ClawRewardBox final : public ClawRewardBoxBase {
 public:
-    ClawRewardBox(const RewardContainerDefinition& definition, ClawRewardBoxAnimator& animator)
-        : ClawRewardBoxBase(definition, RewardContainerType::ClawGift, animator) {}
+    ClawRewardBox(const RewardContainerDefinition& definition, ClawRewardBoxAnimator& animator,
+                  std::string initialSkinName)
+        : ClawRewardBoxBase(definition, RewardContainerType::ClawGift, animator, std::move(initialSkinName)) {}
 
 private:
     int GetCoins() const override;

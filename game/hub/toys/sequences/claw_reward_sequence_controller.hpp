@@ -39,7 +39,7 @@ public:
     /// All but the place must outlive it.
     void Init(IHubBarsManager& barsManager, HubAreaEffectManager& fxManager, IHouseController& house,
               CameraMove& camera, hub::WorldFade& worldFade, const FoodItemsData& foodItemsData, float giftPositionX);
-    bool IsSequencePlaying() const override { return _sequenceType.has_value(); }
+    bool IsSequencePlaying() const override { return _sequenceType.has_value() || _giftPlaceSequence.IsRunning(); }
     bool TryPlaceClawGift(RewardContainerType type, Completion onComplete);
     bool TryPlaceShopBag(Completion onComplete);
 

@@ -73,8 +73,8 @@ ClawRewardBox& BuildPrizeBox(Node& parent) {
     Node& node = stage::Stand(parent, "PrizeBox", parent.Position());
     const RewardContainerDefinition definition = DefineContainer(node, "toys/prize_box/inside", 1.34F, false);
     Node& rig = definition.boxVisual.AddChild("Rig");
-    return node.Add<ClawRewardBox>(definition,
-                                   rig.Add<ClawRewardBoxAnimator>(rig.Add<SkeletonRenderer>("toys/prize_box")));
+    return node.Add<ClawRewardBox>(
+        definition, rig.Add<ClawRewardBoxAnimator>(rig.Add<SkeletonRenderer>("toys/prize_box")), "default");
 }
 
 ClawShopBag& BuildShopBag(Node& parent) {

@@ -4,6 +4,8 @@
 #include "game/hub/characters/char_controller_base.hpp"
 #include "game/hub/world/occupancy/toy_sound_handler_base.hpp"
 
+#include <stdexcept>
+
 namespace lumbrook::hub {
 
 using namespace engine;
@@ -36,20 +38,28 @@ void Bath::OnLateUpdate() {
     SoundHandler().Update(AccumulatedEnergyRatio());
 }
 
-Seconds Bath::GetStateAction(BathState) {
+Seconds Bath::GetStateAction(BathState state) {
+    if (state != BathState::Jumping) {
+        throw std::out_of_range("_state");
+    }
+    return OnJumpState();
+}
+
+Seconds Bath::OnJumpState() {
     _stateStartTime = Time::Now();
     _lastAnimationScale = ScaledBySpeed(LOWEST_JET, HIGHEST_JET);
     MainChar()->Animator().PlayAnimation(CharAnimations::InAir03, 0, true);
-    return _parts.waterSquirtFX.PlayAnimation(WaterSquirtAnimation::Idle, true)
+    return _parts.waterSquirtFX.PlayAnimation(WaterSquirtAnimation::Idle, true, 1)
         .SetMixDuration(JET_MIX_DURATION)
         .Duration();
 }
 
 void Bath::OnInteractionStarted(CharControllerBase& character) {
+    _customState = BathState::Jumping;
     _lastAnimationScale = LOWEST_JET;
     character.Animator().ClearTrackAndResetPose(0);
     EmptyTracks(character);
-    SoundHandler().PlaySound(YardToySound::BathLoop, YardToysSoundsPackData::Get());
+    SoundHandler().PlaySound(YardToySound::BathLoop, _soundsPack);
 }
 
 void Bath::OnInteractionEnded(CharControllerBase&) {

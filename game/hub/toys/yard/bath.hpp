@@ -40,14 +40,16 @@ public:
 
 private:
     engine::Seconds GetStateAction(BathState state) override;
+    engine::Seconds OnJumpState();
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
     void OnInteractionInterrupted() override {}
     void OnInteractionResumed() override {}
 
     Parts _parts;
+    const YardToysSoundsPackData& _soundsPack = YardToysSoundsPackData::Get();
     /// The height that the jet is heading for.
-    float _lastAnimationScale = 0;
+    float _lastAnimationScale = 0.5F;
     double _stateStartTime = 0;
 };
 

@@ -4,6 +4,8 @@
 #include "game/foundation/utils/math_helper.hpp"
 #include "game/hub/toys/yard/spinner_sound_handler.hpp"
 
+#include <stdexcept>
+
 namespace lumbrook::hub {
 
 using namespace engine;
@@ -15,7 +17,7 @@ constexpr Seconds SPIN_MIX_TIME = 0.25F;
 constexpr float SPIN_SHARE = 0.95F;
 
 CharAnimations PickRiderAnimation() {
-    return Random::Chance(0.5F) ? CharAnimations::SpinnerStand : CharAnimations::SpinnerSit;
+    return Random::Value() > 0.5F ? CharAnimations::SpinnerSit : CharAnimations::SpinnerStand;
 }
 
 } // namespace
@@ -51,6 +53,13 @@ void Spinner::OnLateUpdate() {
     }
 }
 
+Seconds Spinner::GetStateAction(SpinnerState state) {
+    if (state != SpinnerState::Spinning) {
+        throw std::out_of_range("_state");
+    }
+    return OnSpinState();
+}
+
 Seconds Spinner::OnSpinState() {
     const TrackEntry spin = Animator().PlayAnimation(SpinnerAnimation::Active, 0, true);
     spin.SetMixTime(SPIN_MIX_TIME).SetTimeScale(AnimationSpeed());
@@ -64,7 +73,8 @@ Seconds Spinner::OnSpinState() {
 }
 
 void Spinner::OnInteractionStarted(CharControllerBase&) {
-    SoundHandler().PlaySound(YardToySound::SpinnerSpin, YardToysSoundsPackData::Get());
+    _customState = SpinnerState::Spinning;
+    SoundHandler().PlaySound(YardToySound::SpinnerSpin, _soundsPack);
 }
 
 void Spinner::OnInteractionEnded(CharControllerBase&) {

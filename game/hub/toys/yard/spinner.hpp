@@ -38,7 +38,7 @@ public:
     void OnLateUpdate() override;
 
 private:
-    engine::Seconds GetStateAction(SpinnerState /*state*/) override { return OnSpinState(); }
+    engine::Seconds GetStateAction(SpinnerState state) override;
     engine::Seconds OnSpinState();
     static void ClearAnimationTracks(CharControllerBase& character) { EmptyTracks(character, {0, 2}); }
     void OnInteractionStarted(CharControllerBase& character) override;
@@ -49,6 +49,7 @@ private:
     engine::TrackEntry PlayRiderAnimation(Entry entry, CharAnimations animation, bool loop);
     void SetCharPosToEntryTarget(Entry entry, float multiplier, float offset);
 
+    const YardToysSoundsPackData& _soundsPack = YardToysSoundsPackData::Get();
     SpinnerSoundHandler* _spinnerSound = nullptr;
     double _spinStateStartTime = 0;
     engine::Seconds _spinStateDuration = 0;

@@ -46,7 +46,8 @@ Seconds Swing::OnSwingState() {
 
 void Swing::OnInteractionStarted(CharControllerBase& character) {
     Animator().PlayAnimation(SwingAnimation::Active, 0, true);
-    SoundHandler().PlaySound(YardToySound::SwingLoop, YardToysSoundsPackData::Get());
+    _customState = SwingState::Swinging;
+    SoundHandler().PlaySound(YardToySound::SwingLoop, _soundsPack);
     EmptyTracks(character);
 }
 

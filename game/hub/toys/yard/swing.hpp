@@ -33,7 +33,10 @@ public:
     void OnLateUpdate() override;
 
 private:
-    engine::Seconds GetStateAction(SwingState /*state*/) override { return OnSwingState(); }
+    /// No wait for a state that the swing does not know.
+    engine::Seconds GetStateAction(SwingState state) override {
+        return state == SwingState::Swinging ? OnSwingState() : 0;
+    }
     engine::Seconds OnSwingState();
     static CharAnimations GetSwingAnimation(const CharControllerBase& character);
     void OnInteractionStarted(CharControllerBase& character) override;
@@ -42,6 +45,7 @@ private:
     void OnInteractionResumed() override {}
 
     engine::Node& _seatRotationTarget;
+    const YardToysSoundsPackData& _soundsPack = YardToysSoundsPackData::Get();
 };
 
 } // namespace lumbrook::hub

@@ -10,6 +10,7 @@
 #include "game/hub/ui/tutorials/world/house_upgrade_tutorial.hpp"
 #include "game/hub/ui/tutorials/world/merge_tutorials.hpp"
 #include "game/hub/ui/tutorials/world/toy_energy_tutorial.hpp"
+#include "game/hub/world/house/i_house_controller.hpp"
 
 namespace lumbrook::hub {
 
@@ -25,7 +26,7 @@ TutorialList ListOf(std::unique_ptr<Tutorials>... tutorials) {
 } // namespace
 
 TutorialList HomeTutorialFactory::CreateAndGetTutorials() const {
-    return ListOf(std::make_unique<HomeAreaUnlockTutorial>(_services),
+    return ListOf(std::make_unique<HomeAreaUnlockTutorial>(_services, _services.house.GetInitialCapsuleSpots()),
                   std::make_unique<ShopUnlockTutorial>(_services, 2),
                   std::make_unique<ClawButtonTutorial>(_services, _initialEnergyAccumulation),
                   std::make_unique<HatchTutorial>(_services), std::make_unique<MergeAdultTutorial>(_services),
@@ -37,14 +38,15 @@ TutorialList HomeTutorialFactory::CreateAndGetTutorials() const {
 }
 
 TutorialList YardTutorialFactory::CreateAndGetTutorials() const {
-    return ListOf(std::make_unique<YardAreaUnlockTutorial>(_services),
+    return ListOf(std::make_unique<YardAreaUnlockTutorial>(_services, _services.house.GetInitialCapsuleSpots(),
+                                                           _services.uiManager),
                   std::make_unique<ShopUnlockTutorial>(_services, 1),
                   std::make_unique<MapButtonTutorial>(_services, HubAreaType::Yard, PombleType::Cloudy),
                   std::make_unique<HouseUpgradeTutorial>(_services));
 }
 
 TutorialList BeachTutorialFactory::CreateAndGetTutorials() const {
-    return ListOf(std::make_unique<BeachAreaUnlockTutorial>(_services),
+    return ListOf(std::make_unique<BeachAreaUnlockTutorial>(_services, _services.house.GetInitialCapsuleSpots()),
                   std::make_unique<ShopUnlockTutorial>(_services, 1));
 }
 

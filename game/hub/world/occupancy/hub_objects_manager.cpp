@@ -30,7 +30,7 @@ HubObjectsManager::HubObjectsManager(const Definition& definition)
 void HubObjectsManager::Init(IGridSystem& gridSystem, const FoodItemsData& foodItemsData,
                              const EnergyAccumulationDataHolder& energyAccumulationData,
                              const HouseServices& services) {
-    OccupiableObjectsManager::Init(gridSystem, energyAccumulationData);
+    OccupiableObjectsManager::Init(gridSystem, energyAccumulationData, HubSoundsPackData::Get());
     _fxManager = &services.fxManager;
     _feedingStation.Init(foodItemsData, services.fxManager, EnergyUpdateHandler());
     _house.Init(services);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/random.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/energy/energy_update_handler.hpp"
 #include "game/hub/world/grid/i_grid_system.hpp"
 #include "game/hub/world/input/input_manager.hpp"
@@ -37,6 +38,8 @@ public:
     bool HasReachedMaxEnergy() const override { return _energyUpdateHandler->HasReachedMaxEnergy(); }
 
     const std::vector<TObject*>& OccupiableObjects() const { return _occupiableObjects; }
+    /// There is one from `Init` on.
+    const HubSoundsPackData& SoundsPack() const { return *_soundsPack; }
 
     /// Built from the list on first use; later changes of the list are not seen. Two rows of one type are a mistake
     /// in the area's data, and throw.
@@ -76,8 +79,11 @@ public:
     }
 
 protected:
-    void Init(IGridSystem& gridSystem, const EnergyAccumulationDataHolder& energyAccumulationData) {
+    /// The pack must outlive the manager.
+    void Init(IGridSystem& gridSystem, const EnergyAccumulationDataHolder& energyAccumulationData,
+              const HubSoundsPackData& soundsPack) {
         _gridSystem = &gridSystem;
+        _soundsPack = &soundsPack;
         _energyUpdateHandler.emplace(energyAccumulationData);
         gridSystem.NewGridGenerated.Subscribe(this, &OccupiableObjectsManager::HandleNewGridGeneration);
     }
@@ -107,6 +113,7 @@ private:
     std::vector<TObjectData> _occupiableObjectsData;
     mutable std::optional<engine::OrderedMap<TObjectType, TObjectData>> _cachedObjectsData;
     IGridSystem* _gridSystem = nullptr;
+    const HubSoundsPackData* _soundsPack = nullptr;
     std::optional<hub::EnergyUpdateHandler> _energyUpdateHandler;
 };
 

@@ -77,8 +77,8 @@ void HubManagerBase::InitManagers() {
     ui.Init(_scene.fxManager, _scene.gameCamera, _scene.sequencesManager, energy.MaxEnergyAccumulationInHub());
     _scene.pomblesManager.Init({_scene.gameCamera, _scene.gridSystem, ActiveCharactersData(), *_mergeProgressData,
                                 _scene.fxManager, energy, _occupiableObjectsMediator, _scene.sequencesManager});
-    _scene.toysManager.Init({_scene.gridSystem, _scene.fxManager, energy, ui.BarsManager(), *_tutorialsManager,
-                             _scene.worldFade, _scene.hint, _scene.pomblesManager});
+    _scene.toysManager.Init(_scene.gridSystem, _scene.fxManager, energy, ui.BarsManager(), *_tutorialsManager,
+                            _scene.worldFade, HubSoundsPackData::Get(), _scene.hint, _scene.pomblesManager);
     _scene.hubObjectsManager.Init(_scene.gridSystem, FoodCatalogue(), energy,
                                   {ActiveCharactersData(), _scene.fxManager, ActiveHatchTimeData(),
                                    [&ui] { return ui.IsSkipTimePopupAvailable(); }});

@@ -30,7 +30,7 @@ void AreaUnlockTutorialBase::GrantStarterSet() {
 bool AreaUnlockTutorialBase::SkipLandedCapsules() const {
     std::size_t landed = 0;
     std::size_t empty = 0;
-    for (const CapsuleSpot* spot : _scene.house.GetInitialCapsuleSpots()) {
+    for (const CapsuleSpot* spot : _capsuleSpots) {
         if (const CapsuleController* capsule = spot->Capsule()) {
             capsule->Timer().AddSkippedSeconds(TIMER_ADJUSTMENT_TIME);
             CharsData().SetCapsuleSpotTimerSkippedTime(spot->SpotId(), capsule->Timer().SkippedSeconds());
@@ -44,7 +44,7 @@ bool AreaUnlockTutorialBase::SkipLandedCapsules() const {
 
 void YardAreaUnlockTutorial::CustomExecute() {
     if (HubData().AccumulatedEnergy() <= 1) {
-        _scene.uiManager.RestoreBatteryBars(ENERGY_GAIN);
+        _uiManager.RestoreBatteryBars(ENERGY_GAIN);
     }
 }
 

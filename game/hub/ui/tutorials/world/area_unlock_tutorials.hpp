@@ -5,13 +5,18 @@
 
 namespace lumbrook::hub {
 
+class CapsuleSpot;
+class UIManager;
+
 /// Hands out an area's starter set on the first visit: a toy, and capsules of which the first is ready as soon as it
 /// lands. It shows nothing and is never the active tutorial.
 class AreaUnlockTutorialBase : public TutorialBase {
 public:
     static constexpr int TIMER_ADJUSTMENT_TIME = 3600;
 
-    using TutorialBase::TutorialBase;
+    /// `capsuleSpots`: the house's first spots, where the starter capsules land.
+    AreaUnlockTutorialBase(const TutorialServices& services, std::vector<CapsuleSpot*> capsuleSpots)
+        : TutorialBase(services), _capsuleSpots(std::move(capsuleSpots)) {}
 
     HubTutorials Tutorial() const final { return HubTutorials::AreaUnlock; }
     TutorialExecutionType Type() const final { return TutorialExecutionType::HubSpecific; }
@@ -29,6 +34,7 @@ private:
     bool SkipLandedCapsules() const;
 
     bool _isDataInitialized = false;
+    const std::vector<CapsuleSpot*> _capsuleSpots;
 };
 
 class HomeAreaUnlockTutorial final : public AreaUnlockTutorialBase {
@@ -47,12 +53,16 @@ class YardAreaUnlockTutorial final : public AreaUnlockTutorialBase {
 public:
     static constexpr int ENERGY_GAIN = 2;
 
-    using AreaUnlockTutorialBase::AreaUnlockTutorialBase;
+    YardAreaUnlockTutorial(const TutorialServices& services, std::vector<CapsuleSpot*> capsuleSpots,
+                           UIManager& uiManager)
+        : AreaUnlockTutorialBase(services, std::move(capsuleSpots)), _uiManager(uiManager) {}
 
 private:
     std::vector<PombleType> CapsulesToSpawn() const override { return {PombleType::Cloudy}; }
     std::vector<ToyType> ToysToUnlock() const override { return {ToyType::Spinner}; }
     void CustomExecute() override;
+
+    UIManager& _uiManager;
 };
 
 class BeachAreaUnlockTutorial final : public AreaUnlockTutorialBase {
