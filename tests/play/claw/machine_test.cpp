@@ -392,7 +392,8 @@ TEST_F(ClawGame, LeavingInTheMiddleOfAVacuumGrabKeepsWhatItHasSwallowed) {
 TEST_F(ClawGame, WhatTheVacuumHasSwallowedStaysInTheFileWhenTheGameIsPutAwayMidGrab) {
     const auto pile = [] {
         Names keys;
-        const auto level = BinaryFileManager().TryReadData<ClawSaveableItemsData>("ClawSaveableItemsData_Home");
+        std::optional<ClawSaveableItemsData> level;
+        EXPECT_TRUE(BinaryFileManager().TryReadData(level, "ClawSaveableItemsData_Home"));
         std::ranges::transform(level.value().savedItems, std::back_inserter(keys), &SaveableItemData::key);
         return keys;
     };
