@@ -13,8 +13,6 @@ class HubAreaEffectManager;
 
 namespace lumbrook::hub {
 
-struct CapsuleContent;
-
 struct HouseServices {
     const CharactersData& charactersData;
     HubAreaEffectManager& fxManager;
@@ -63,6 +61,9 @@ public:
     /// Unlocked only if the spot was locked and has been bought.
     CapsuleSpotUnlock TryUnlockCapsuleSpot(int spotId);
     void UpdateCapsuleSlotsPriceTags();
+    /// Puts `capsule` on spot `spotId`. False, changing nothing, for a spot outside the row or one that refuses it.
+    bool TrySetCapsule(PombleType kind, CapsuleController& capsule, int stage, int spotId, engine::DateTime timerStart,
+                       engine::DateTime timerEnd, int skippedSeconds, bool ignoreState, bool startTimer);
     /// No spot is empty.
     bool IsFull() const;
     /// The first empty spot; -1 when there is none.
@@ -101,12 +102,10 @@ protected:
 
 private:
     void RestoreSpot(int spotId);
-    void OnCapsuleSlotStateChange(CapsuleSpotState state);
+    void OnCapsuleSlotStateChange(CapsuleSpot& spot, CapsuleSpotState state);
     /// In seconds. Each capsule bought in the shop makes the next one of its kind wait longer.
     int GetCapsuleTimer(PombleType type, RewardContainerType container) const;
     void PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer);
-    /// False, changing nothing, for a spot outside the row or one that refuses it.
-    bool TrySetCapsule(int spotId, const CapsuleContent& content, bool ignoreState, bool startTimer);
     /// When its opening has played out.
     void OnCapsuleOpened(const CapsuleController& capsule);
 
@@ -118,7 +117,8 @@ private:
     engine::Node& _inventoryTarget;
     std::optional<HouseServices> _services;
     engine::Tween _addTween;
-    bool _isSpawningCapsules = false;
+    /// Shared by every house: the state handlers that fire inside a spawn must not start another.
+    static inline bool isSpawningCapsules = false;
 };
 
 } // namespace lumbrook::hub

@@ -120,7 +120,7 @@ CapsuleController& BuildCapsule(Node& parent, int spotId, Vec3 spotPosition) {
         .collider = AddTouchSphere(node, touch::CHARACTER, {0, 0.7F}, 0.8F),
         .additionalCollider = AddTouchBox(node, touch::CHARACTER, {0, -0.25F}, {1.5F, 0.8F}),
         .capsuleTimer = BuildTimer(node),
-        .hintArrow = AddSprite(node, "HintArrow", {.sprite = "hub/props/hint_arrow", .order = 3}, {0, 1.55F, 0}),
+        .hintArrow = &AddSprite(node, "HintArrow", {.sprite = "hub/props/hint_arrow", .order = 3}, {0, 1.55F, 0}),
         .glow = AddParticles(node, "Glow", "hub/capsule_glow", {.order = 1, .playOnActivate = false}, {0, 0.7F, 0}),
         .shadow = AddSprite(node, "Shadow", {.sprite = "hub/props/ground_shadow", .size = Vec2(1.1F, 0.34F)}),
         .animator = body.Add<CapsuleSpineAnimator>(rig),
