@@ -28,12 +28,16 @@ constexpr float CAPSULE_VIEW_OFFSET = 0.02F;
 } // namespace
 
 HouseController::HouseController(const Definition& definition)
-    : InteractableWorldObject(definition.object), _stages(definition.stages), _capsuleSpots(definition.capsuleSpots),
+    : InteractableWorldObject(definition.object), clawManager(definition.clawManager),
+      buildingBaseIndex(definition.buildingBaseIndex), buildingBaseUpgradedIndex(definition.buildingBaseUpgradedIndex),
+      buildingBaseScale(definition.buildingBaseScale), startingCapsuleSpots(definition.startingCapsuleSpots),
+      clawSortingOrder(definition.clawSortingOrder), _stages(definition.stages), _capsuleSpots(definition.capsuleSpots),
       _capsules(definition.capsules), _spotsData(definition.spotsData), _inventoryVisual(definition.inventoryVisual),
       _inventoryTarget(definition.inventoryTarget) {}
 
 void HouseController::Init(const HouseServices& services) {
     _services.emplace(services);
+    houseStage = 0;
     _stages.Init();
 }
 
@@ -85,7 +89,25 @@ void HouseController::OnCapsuleSlotStateChange(CapsuleSpot& /*spot*/, CapsuleSpo
 
 void HouseController::UpdateHouseStage(bool useClaw) {
     const auto locked = std::ranges::count_if(_capsuleSpots, &CapsuleSpot::IsLocked);
-    _stages.UpdateHouseStage(static_cast<int>(std::ssize(_capsuleSpots) - locked), useClaw);
+    const int stage = std::max(1, static_cast<int>(std::ssize(_capsuleSpots) - locked));
+    bool animate = false;
+    if (stage != houseStage) {
+        houseStage = stage;
+        animate = useClaw && stage > startingCapsuleSpots;
+    }
+    UpdateHouseGraphics(animate);
+}
+
+void HouseController::UpdateHouseGraphics(bool useClaw) {
+    if (useClaw) {
+        _stages.AnimateStage(houseStage, clawManager, clawSortingOrder);
+    } else {
+        _stages.ShowStages(houseStage);
+    }
+}
+
+Node* HouseController::GetActiveBuildingBase() const {
+    return _stages.FirstPartOf(houseStage > 1 ? buildingBaseUpgradedIndex : buildingBaseIndex);
 }
 
 CapsuleSpotUnlock HouseController::TryUnlockCapsuleSpot(int spotId) {
@@ -292,7 +314,7 @@ void HouseController::PlayScaleUpAnimation() {
     PlaySound(HubSound::Tap, GetCenterPosition());
     Node* base = GetActiveBuildingBase();
     if (base && !tween::IsTweening(*base)) {
-        base->SetLocalScale(_stages.Parts().buildingBaseScale);
+        base->SetLocalScale(buildingBaseScale);
         tween::Scale(*base, ScaleOnTouch(), TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_START_EASE);
     }
 }
@@ -301,7 +323,7 @@ void HouseController::PlayScaleDownAnimation() {
     Node* base = GetActiveBuildingBase();
     if (base) {
         tween::Kill(*base);
-        tween::Scale(*base, _stages.Parts().buildingBaseScale, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
+        tween::Scale(*base, buildingBaseScale, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
     }
 }
 

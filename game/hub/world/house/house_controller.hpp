@@ -13,6 +13,8 @@ class HubAreaEffectManager;
 
 namespace lumbrook::hub {
 
+class ClawController;
+
 struct HouseServices {
     const CharactersData& charactersData;
     HubAreaEffectManager& fxManager;
@@ -35,6 +37,12 @@ public:
     struct Definition {
         WorldObjectDefinition object;
         HouseStages::Definition stages;
+        ClawController& clawManager;
+        std::size_t buildingBaseIndex = 0;
+        std::size_t buildingBaseUpgradedIndex = 1;
+        float buildingBaseScale = 0.55F;
+        int startingCapsuleSpots = 2;
+        int clawSortingOrder = 1;
         /// Left to right, with one capsule and one row of data for each.
         std::vector<CapsuleSpot*> capsuleSpots;
         std::vector<CapsuleController*> capsules;
@@ -52,6 +60,19 @@ public:
     engine::Event<> SpotRefused;
 
     explicit HouseController(const Definition& definition);
+
+    /// Carries the building's parts in and out.
+    ClawController& clawManager;
+    /// The entry whose first part is the main building at stage 1.
+    std::size_t buildingBaseIndex = 0;
+    /// The same from stage 2 on.
+    std::size_t buildingBaseUpgradedIndex = 1;
+    /// The main building's scale at rest.
+    float buildingBaseScale = 0.55F;
+    /// A new house has this many stages; only the stages beyond are built with the claw.
+    int startingCapsuleSpots = 2;
+    /// The claw is drawn at this order while it carries the building's parts.
+    int clawSortingOrder = 1;
 
     virtual void Init(const HouseServices& services);
     /// Restores the spots and their capsules, whose timers wait for `StartCapsuleTimers`.
@@ -72,10 +93,13 @@ public:
     /// Every spot that holds this capsule.
     void ClearCapsuleSpot(const CapsuleController& capsule);
     void UpdateHouseStage(bool useClaw);
-    virtual void UpdateHouseGraphics(bool useClaw) { _stages.UpdateHouseGraphics(useClaw); }
+    /// Without the claw every stage is shown as far as the house has come; with it, the claw carries the parts of the
+    /// stage just reached in and out.
+    virtual void UpdateHouseGraphics(bool useClaw);
     /// What swells under a finger; none for a stage without parts.
-    virtual engine::Node* GetActiveBuildingBase() const { return _stages.GetActiveBuildingBase(); }
-    int HouseStage() const { return _stages.Stage(); }
+    virtual engine::Node* GetActiveBuildingBase() const;
+    /// 0 until the spots are initialised, then 1 or more.
+    int HouseStage() const { return houseStage; }
     const std::vector<CapsuleSpot*>& CapsuleSpots() const { return _capsuleSpots; }
 
     engine::Vec3 InventoryPos() const override { return _inventoryTarget.Position(); }
@@ -93,7 +117,7 @@ public:
     bool IsAnyCapsuleSpotOccupied() const override;
     int GetLockedSpotsTotalCost() const override;
 
-    float ScaleOnTouch() const override { return _stages.Parts().buildingBaseScale * 1.1F; }
+    float ScaleOnTouch() const override { return buildingBaseScale * 1.1F; }
     void PlayScaleUpAnimation() override;
     void PlayScaleDownAnimation() override;
 
@@ -110,6 +134,7 @@ private:
     void OnCapsuleOpened(const CapsuleController& capsule);
 
     HouseStages _stages;
+    int houseStage = 0;
     std::vector<CapsuleSpot*> _capsuleSpots;
     std::vector<CapsuleController*> _capsules;
     SpotsData _spotsData;
