@@ -116,6 +116,9 @@ public:
     CapsuleSpot* TryGetAnyLockedPurchasableSpot() const override;
     bool IsAnyCapsuleSpotOccupied() const override;
     int GetLockedSpotsTotalCost() const override;
+    void ToggleInteractableCollider(bool isEnabled) override {
+        InteractableWorldObject::ToggleInteractableCollider(isEnabled);
+    }
 
     float ScaleOnTouch() const override { return buildingBaseScale * 1.1F; }
     void PlayScaleUpAnimation() override;
