@@ -100,7 +100,7 @@ void HouseController::UpdateHouseStage(bool useClaw) {
 
 void HouseController::UpdateHouseGraphics(bool useClaw) {
     if (useClaw) {
-        _stages.AnimateStage(houseStage, clawManager, clawSortingOrder);
+        _stages.AnimateStage(houseStage, clawManager, clawSortingOrder, soundPack);
     } else {
         _stages.ShowStages(houseStage);
     }
@@ -120,7 +120,7 @@ CapsuleSpotUnlock HouseController::TryUnlockCapsuleSpot(int spotId) {
         _services->fxManager.PlayEffect(EffectType::Confetti, spot.GetNode().Position() + CONFETTI_OFFSET);
     });
     if (isBought) {
-        PlaySound(HubSound::Tap, spot.GetCenterPosition());
+        PlaySound(HubSound::Tap, soundPack, spot.GetCenterPosition());
     } else {
         SpotRefused.Raise();
     }
@@ -249,12 +249,12 @@ void HouseController::StartCapsuleTimers() {
 
 bool HouseController::TryOpenCapsule(CapsuleController& capsule) {
     if (capsule.TryIncreaseStage()) {
-        PlayCustomizableSound(CapsuleSounds::Tap);
+        PlayCustomizableSound(CapsuleSounds::Tap, capsuleSoundsPack);
         CharsData().UpdateSpawnedCapsuleStage(capsule.SpotId(), capsule.Stage());
         return false;
     }
     CharsData().ClearCapsuleSpot(capsule.SpotId());
-    capsule.OpenCapsule([this, &capsule] { OnCapsuleOpened(capsule); }, CapsuleSoundsPackData::Get());
+    capsule.OpenCapsule([this, &capsule] { OnCapsuleOpened(capsule); }, capsuleSoundsPack);
     return true;
 }
 
@@ -262,7 +262,7 @@ void HouseController::OnCapsuleOpened(const CapsuleController& capsule) {
     ClearCapsuleSpot(capsule);
     // The freed spot may have taken the next capsule of the inventory at once.
     if (_capsuleSpots[capsule.SpotId()]->IsTaken()) {
-        PlaySound(HubSound::CapsuleAppear);
+        PlaySound(HubSound::CapsuleAppear, soundPack);
     }
 }
 
@@ -311,7 +311,7 @@ void HouseController::TryPlayHouseAddAnimations() {
 }
 
 void HouseController::PlayScaleUpAnimation() {
-    PlaySound(HubSound::Tap, GetCenterPosition());
+    PlaySound(HubSound::Tap, soundPack, GetCenterPosition());
     Node* base = GetActiveBuildingBase();
     if (base && !tween::IsTweening(*base)) {
         base->SetLocalScale(buildingBaseScale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/house/house_data.hpp"
 #include "game/hub/world/house/house_stages.hpp"
 #include "game/hub/world/house/i_house_controller.hpp"
@@ -73,6 +74,8 @@ public:
     int startingCapsuleSpots = 2;
     /// The claw is drawn at this order while it carries the building's parts.
     int clawSortingOrder = 1;
+    const CapsuleSoundsPackData& capsuleSoundsPack = CapsuleSoundsPackData::Get();
+    const HubSoundsPackData& soundPack = HubSoundsPackData::Get();
 
     virtual void Init(const HouseServices& services);
     /// Restores the spots and their capsules, whose timers wait for `StartCapsuleTimers`.

@@ -68,9 +68,10 @@ void HouseStages::ShowStages(int houseStage) {
     }
 }
 
-void HouseStages::AnimateStage(int houseStage, ClawController& clawManager, int clawSortingOrder) {
+void HouseStages::AnimateStage(int houseStage, ClawController& clawManager, int clawSortingOrder,
+                               const HubSoundsPackData& soundPack) {
     TrackingManager::TrackHouseUpgrade(PlayerData().CurrentArea(), houseStage);
-    PlayCustomizableSound(HubSound::BuildHouse).SetFadeInOut(BUILD_SOUND_FADE_TIME);
+    PlayCustomizableSound(HubSound::BuildHouse, soundPack).SetFadeInOut(BUILD_SOUND_FADE_TIME);
     TryAnimateHouseUpgradesSwitch(_definition.houseStageGraphics.at(static_cast<std::size_t>(houseStage - 1)),
                                   clawManager, clawSortingOrder);
 }

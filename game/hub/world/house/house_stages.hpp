@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <functional>
 #include <vector>
@@ -50,7 +51,8 @@ public:
     /// Every stage is shown as far as the house has come, but for the parts that the claw is still carrying.
     void ShowStages(int houseStage);
     /// The claw carries the parts of the stage just reached in and out, drawn at `clawSortingOrder`.
-    void AnimateStage(int houseStage, ClawController& clawManager, int clawSortingOrder);
+    void AnimateStage(int houseStage, ClawController& clawManager, int clawSortingOrder,
+                      const HubSoundsPackData& soundPack);
     /// The first part of that entry; none when it has no parts.
     engine::Node* FirstPartOf(std::size_t index) const;
 
