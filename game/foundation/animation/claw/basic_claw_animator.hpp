@@ -108,6 +108,8 @@ public:
     /// For the colliders that move with the arms, and for whoever lays the pipe itself.
     const AnimatableClaw& Arm(Directions side) const { return side == Directions::Left ? _leftClaw : _rightClaw; }
     engine::LineRenderer& Pipe() const { return _pipeRenderer; }
+    /// Where the pipe is laid: its end above the head, then its top.
+    const std::vector<engine::Node*>& PipePoints() const { return _pipePoints; }
 
     void SetSkin(engine::Sprite pipeSprite, std::span<const engine::Sprite> clawSprites);
     void UnloadSkin();

@@ -13,6 +13,8 @@ constexpr float ACTIVE_CHANCE = 0.4F;
 } // namespace
 
 void BeachHouseController::Init(const HouseServices& services) {
+    // This house has its claw drawn at this order whatever the scene set.
+    clawSortingOrder = 2;
     for (NonInteractableHouseChar* animal : _show.nonInteractableChars) {
         animal->Init(*this);
     }

@@ -19,20 +19,23 @@ constexpr std::array DANCES{CrabAnimations::Dance01, CrabAnimations::Dance02, Cr
 } // namespace
 
 void Crab::Init() {
+    _cachedKeyframes.assign(_blinkCurve.Keys().begin(), _blinkCurve.Keys().end());
     PlayIdleAnimation();
 }
 
 void Crab::UpdateManually() {
     UpdateBlink();
-    _timeToShow -= Time::Delta();
-    if (_isHidden && _timeToShow <= 0) {
-        Show(CrabAnimations::Idle);
+    if (_isHidden) {
+        _timeToShow -= Time::Delta();
+        if (_timeToShow <= 0) {
+            Show(DefaultX(), CrabAnimations::Idle);
+        }
     }
 }
 
 void Crab::UpdateBlink() {
     _blinkTime += Time::Delta();
-    if (_blinkTime > _blinkCurve.EndTime()) {
+    if (_blinkTime > (_cachedKeyframes.empty() ? 0 : _cachedKeyframes.back().time)) {
         _blinkTime = 0;
     }
     _blinkCooldown -= Time::Delta();
@@ -67,7 +70,7 @@ bool Crab::PlayPartyAnimation() {
         return false;
     }
     if (_isHidden) {
-        Show(Random::Pick(DANCES));
+        Show(DefaultX(), Random::Pick(DANCES));
     } else {
         QueueRandomDance();
     }
@@ -85,8 +88,9 @@ void Crab::WalkTo(float x, std::function<void()> onComplete) {
     NonInteractableHouseChar::WalkTo(x, std::move(onComplete));
 }
 
-void Crab::Show(CrabAnimations afterwards) {
+void Crab::Show(float x, CrabAnimations afterwards) {
     _isHidden = false;
+    SetX(x);
     _crabAnimator.PlayAnimation(CrabAnimations::Appear);
     _crabAnimator.QueueAnimation(afterwards, 0, true);
 }

@@ -37,11 +37,14 @@ private:
     void WalkTo(float x, std::function<void()> onComplete) override;
     void QueueRandomDance();
     void UpdateBlink();
-    void Show(CrabAnimations afterwards);
+    /// Comes out at `x` and goes on with `afterwards`.
+    void Show(float x, CrabAnimations afterwards);
     void Hide();
 
     CrabAnimator& _crabAnimator;
     engine::Curve _blinkCurve;
+    /// The curve's keys, read at `Init`.
+    std::vector<engine::Keyframe> _cachedKeyframes;
     engine::Seconds _blinkTime = 0;
     engine::Seconds _blinkCooldown = 0;
     engine::Seconds _timeToShow = 0;

@@ -40,11 +40,13 @@ protected:
     virtual bool PlayPartyAnimation();
     /// Back at its place it takes up the DJ's state of the moment.
     virtual void ArrivedInDJSpot();
-    void ChangeState(States state);
+    virtual void ChangeState(States state);
+    void SetX(float x);
+    /// The x of its own place.
+    float DefaultX() const { return _defaultX; }
     virtual void WalkTo(float x, std::function<void()> onComplete);
 
 private:
-    void SetX(float x);
     void WalkToDefaultPosition(std::function<void()> onComplete = {});
     void WalkFromSideToSide(std::function<void()> onComplete);
 

@@ -19,16 +19,33 @@ FeedingStation::FeedingStation(const Definition& definition, Node& blinds, Vec3 
       _initialBlindsPosition(blinds.LocalPosition()) {}
 
 void FeedingStation::UpdateState() {
-    const bool isInUse = _isOpened && std::ranges::any_of(Seats(), &SeatSpot::IsOccupied);
-    const bool opens = ShownFoodCount() > 0 || isInUse;
-    if (std::exchange(_isOpened, opens) == opens) {
-        return;
+    switch (currentState) {
+    case States::Opened:
+        if (ShownFoodCount() == 0 && std::ranges::none_of(Seats(), &SeatSpot::IsOccupied)) {
+            MoveBlinds(_blindsHidePoint, _initialBlindsPosition);
+            ToggleSeatsVisibility(false);
+            currentState = States::Closed;
+        }
+        break;
+    case States::Closed:
+        if (ShownFoodCount() > 0) {
+            MoveBlinds(_initialBlindsPosition, _blindsHidePoint);
+            ToggleSeatsVisibility(true);
+            currentState = States::Opened;
+        }
+        break;
     }
+}
+
+void FeedingStation::MoveBlinds(Vec3 from, Vec3 to) const {
     tween::Kill(_blinds);
-    _blinds.SetLocalPosition(opens ? _initialBlindsPosition : _blindsHidePoint);
-    tween::LocalMove(_blinds, opens ? _blindsHidePoint : _initialBlindsPosition, BLINDS_TIME).SetEase(Ease::OutSine);
+    _blinds.SetLocalPosition(from);
+    tween::LocalMove(_blinds, to, BLINDS_TIME).SetEase(Ease::OutSine);
+}
+
+void FeedingStation::ToggleSeatsVisibility(bool isVisible) const {
     for (SeatSpot* seat : Seats()) {
-        seat->ToggleVisibility(opens);
+        seat->ToggleVisibility(isVisible);
     }
 }
 

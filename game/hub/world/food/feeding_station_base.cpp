@@ -6,6 +6,7 @@
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/ui/tutorials/tutorials_manager.hpp"
 #include "game/hub/world/energy/energy_accumulation_data_holder.hpp"
 #include "game/hub/world/energy/energy_update_handler.hpp"
 #include "game/hub/world/food/food_item.hpp"
@@ -35,14 +36,18 @@ FeedingStationBase::FeedingStationBase(const Definition& definition)
       _seats(definition.seats) {}
 
 void FeedingStationBase::Init(const FoodItemsData& foodItemsData, HubAreaEffectManager& fxManager,
-                              EnergyUpdateHandler& energyHandler) {
+                              EnergyUpdateHandler& energyHandler, const HubSoundsPackData& hubSounds,
+                              const CharacterSoundsPackData& characterSounds, TutorialsManager* tutorialsManager) {
     _foodItemsData = &foodItemsData;
     _fxManager = &fxManager;
-    _energyUpdateHandler = &energyHandler;
-    for (SeatSpot* seat : _seats) {
-        seat->SetData([this] { return CanManuallyOccupyAnySeat(); }, [this] { return CanAutoOccupyAnySeat(); });
-    }
+    _hubSounds = &hubSounds;
+    _tutorialsManager = tutorialsManager;
     UpdateFoodItems();
+    for (SeatSpot* seat : _seats) {
+        seat->SetData([this] { return CanManuallyOccupyAnySeat(); }, [this] { return CanAutoOccupyAnySeat(); },
+                      characterSounds);
+    }
+    _energyUpdateHandler = &energyHandler;
 }
 
 void FeedingStationBase::OnEnableManual(FoodDragModule& drags) {
@@ -56,6 +61,11 @@ void FeedingStationBase::OnEnableManual(FoodDragModule& drags) {
         seat->Occupied.Subscribe(_wiring, std::bind_front(&FeedingStationBase::HandleOccupiedSeat, this));
         seat->Unoccupied.Subscribe(_wiring, std::bind_front(&FeedingStationBase::HandleUnoccupiedSeat, this));
     }
+}
+
+void FeedingStationBase::OnDisableManual(FoodDragModule& /*foodDragModule*/) {
+    // Every subscription to the module and to the seats is held by the one wiring lifetime.
+    _wiring.Renew();
 }
 
 void FeedingStationBase::UpdateFoodItems() {
@@ -151,12 +161,14 @@ void FeedingStationBase::HandleOccupiedSeat(CharControllerBase& character) {
     if (last != _foodItems.rend()) {
         character.EatFoodWithoutStateChange((*last)->Type(), true);
         Consume(**last, character);
-        SeatedCharAte.Raise();
+        if (_tutorialsManager) {
+            _tutorialsManager->OnCharEatFood();
+        }
     }
 }
 
 void FeedingStationBase::OnFoodDragStart(FoodItem& item) {
-    PlaySound(HubSound::Tap, item.GetCenterPosition());
+    PlaySound(HubSound::Tap, *_hubSounds, item.GetCenterPosition());
     item.ResetPosition();
     // From this frame on, or a seated character could eat it out of the player's hand.
     item.SetDraggingState();

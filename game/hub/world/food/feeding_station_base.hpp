@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/shared/enums.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/objects/interactable_world_object.hpp"
 
 #include <deque>
@@ -21,6 +22,7 @@ class EnergyUpdateHandler;
 class FoodDragModule;
 class FoodItem;
 class SeatSpot;
+class TutorialsManager;
 struct FoodItemsData;
 
 /// The counter on which the area's food inventory is laid out, and the seats before it. Each food on the counter or in
@@ -34,14 +36,14 @@ public:
         std::vector<SeatSpot*> seats;
     };
 
-    /// Raised when a seated character has taken a food.
-    engine::Event<> SeatedCharAte;
-
     explicit FeedingStationBase(const Definition& definition);
 
-    void Init(const FoodItemsData& foodItemsData, HubAreaEffectManager& fxManager, EnergyUpdateHandler& energyHandler);
+    /// `tutorialsManager` hears of every food that a seated character eats; none where there are no tutorials.
+    virtual void Init(const FoodItemsData& foodItemsData, HubAreaEffectManager& fxManager,
+                      EnergyUpdateHandler& energyHandler, const HubSoundsPackData& hubSounds,
+                      const CharacterSoundsPackData& characterSounds, TutorialsManager* tutorialsManager);
     void OnEnableManual(FoodDragModule& foodDragModule);
-    void OnDisableManual() { _wiring.Renew(); }
+    void OnDisableManual(FoodDragModule& foodDragModule);
 
     /// Lays the inventory out anew, in a shuffled order.
     void UpdateFoodItems();
@@ -84,7 +86,9 @@ private:
     const engine::Camera& _gameCamera;
     std::vector<FoodItem*> _foodItems;
     std::vector<SeatSpot*> _seats;
+    const HubSoundsPackData* _hubSounds = nullptr;
     const FoodItemsData* _foodItemsData = nullptr;
+    TutorialsManager* _tutorialsManager = nullptr;
     HubAreaEffectManager* _fxManager = nullptr;
     EnergyUpdateHandler* _energyUpdateHandler = nullptr;
     std::deque<FoodTypes> _availableFoodTypes;

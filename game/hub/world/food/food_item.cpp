@@ -10,11 +10,10 @@ namespace {
 
 /// The pixels of a food's width for each world unit of its drawn height.
 constexpr float FOOD_PIXELS_PER_HEIGHT = 130;
-constexpr Vec3 DROP_OFFSET{0, 1.13F, 0};
+/// In the world: up and back, from where the food is.
+constexpr Vec3 APPEAR_OFFSET{0, 0.8F, 0.8F};
 constexpr Seconds APPEAR_TIME = 0.65F;
-constexpr Vec3 PUNCH_SCALE{-0.25F, 0.25F, 0};
-constexpr Vec3 STRETCH_SCALE{0.05F, -0.05F, 0};
-constexpr float LANDED_DISTANCE = 0.22F;
+constexpr float LANDED_SQUARED_DISTANCE = 0.05F;
 constexpr Seconds RETURN_TIME = 0.45F;
 constexpr Seconds SHAKE_TIME = 0.7F;
 
@@ -52,18 +51,23 @@ void FoodItem::PlayAppearAnimation() {
     Node& node = GetNode();
     _state = FoodItemState::Ready;
     node.SetActive(true);
-    node.SetLocalPosition(_initialPosition + DROP_OFFSET);
+    tween::Kill(node);
+    // Stopping the last punch has switched the collider on; this food may only be picked up once it has settled.
+    ToggleInteractableCollider(false);
+    node.SetLocalScale(1);
+    node.SetPosition(node.Position() + APPEAR_OFFSET);
     tween::LocalMove(node, _initialPosition, APPEAR_TIME).SetEase(Ease::OutBounce).OnUpdate([this] {
         SquashOnLanding();
     });
-    tween::PunchScale(node, PUNCH_SCALE, APPEAR_TIME).OnKill([this] { ToggleInteractableCollider(IsShown()); });
+    tween::PunchScale(node, punchScale, APPEAR_TIME, 10, 1).OnKill([this] { ToggleInteractableCollider(IsShown()); });
 }
 
 void FoodItem::SquashOnLanding() {
-    const bool hasLanded = glm::distance(GetNode().LocalPosition(), _initialPosition) < LANDED_DISTANCE;
+    const Vec3 away = GetNode().LocalPosition() - _initialPosition;
+    const bool hasLanded = glm::dot(away, away) < LANDED_SQUARED_DISTANCE;
     if (hasLanded && !tween::IsTweening(StretchedTransform())) {
         ScalableTransform().SetLocalScale(1);
-        tween::PunchScale(StretchedTransform(), STRETCH_SCALE, APPEAR_TIME, 5, 0.75F);
+        tween::PunchScale(StretchedTransform(), stretchScale, APPEAR_TIME, 5, 0.75F);
     }
 }
 
@@ -78,7 +82,7 @@ void FoodItem::ResetPosition() {
     GetNode().SetLocalScale(1);
     GetNode().SetLocalPosition(_initialPosition);
     tween::Kill(_parts.rotationPivot);
-    _parts.rotationPivot.SetLocalAngle(0);
+    _parts.rotationPivot.SetRotation(worldRotation);
     _parts.rotationPivot.SetLocalScale(1);
 }
 
@@ -91,7 +95,7 @@ void FoodItem::GoToPosition(Vec3 position) {
 
 void FoodItem::PlayShakeAnimation() {
     ResetPosition();
-    tween::ShakeRotation(_parts.rotationPivot, SHAKE_TIME, {.strength = {0, 0, 7}});
+    tween::ShakeRotation(_parts.rotationPivot, SHAKE_TIME, {.strength = rotationStrength});
     tween::ShakeScale(_parts.rotationPivot, SHAKE_TIME, {.strength = Vec3(0.04F)});
 }
 

@@ -23,6 +23,15 @@ public:
 
     explicit FoodItem(const Definition& definition);
 
+    /// The appear punch.
+    engine::Vec3 punchScale{-0.25F, 0.25F, 0};
+    /// The landing squash of the stretched transform.
+    engine::Vec3 stretchScale{0.05F, -0.05F, 0};
+    /// Shake strength, in degrees.
+    engine::Vec3 rotationStrength{0, 0, 7};
+    /// The pivot's resting rotation: standing, as the counter does.
+    engine::Quat worldRotation = engine::FromEuler({45, 0, 0});
+
     /// Drops a food into its place. It can be picked up once it has settled.
     void Init(FoodTypes type, const engine::Sprite& sprite);
     /// The same, for a place that may have been left in the middle of a move.
@@ -49,8 +58,9 @@ public:
     float ScaleOnTouch() const override { return 1.3F; }
     float GetColliderRadius() const override { return _parts.collider.Radius(); }
 
-private:
     void PlayAppearAnimation();
+
+private:
     void SquashOnLanding();
 
     Definition _parts;

@@ -15,15 +15,17 @@ constexpr Seconds SHOW_TIME = 0.5F;
 constexpr Seconds HIDE_TIME = 0.25F;
 constexpr Vec3 LEAVING_OFFSET{0, 0, 0.1F};
 
-CharAnimations GetEatingAnimation(const CharControllerBase& character) {
+} // namespace
+
+CharAnimations SeatSpot::GetEatingAnimation(const CharControllerBase& character) {
     return !character.IsAdult() && Random::Chance(0.5F) ? CharAnimations::Eat2 : CharAnimations::Eat;
 }
 
-} // namespace
-
-void SeatSpot::SetData(FoodCheck enoughFoodForManualEquip, FoodCheck enoughFoodForAutoEquip) {
+void SeatSpot::SetData(FoodCheck enoughFoodForManualEquip, FoodCheck enoughFoodForAutoEquip,
+                       const CharacterSoundsPackData& soundsPack) {
     _enoughFoodForManualEquip = std::move(enoughFoodForManualEquip);
     _enoughFoodForAutoEquip = std::move(enoughFoodForAutoEquip);
+    _soundPack = &soundsPack;
 }
 
 bool SeatSpot::IsOccupiable() const {
@@ -45,7 +47,8 @@ void SeatSpot::BeginInteraction(CharControllerBase& character) {
     const CharAnimations eating = GetEatingAnimation(character);
     character.Animator().FadeOutBody();
     character.Animator().PlayAnimation(eating);
-    _eatSound = PlayCustomizableSound(character.IsAdult() ? CharacterSounds::AdultEat : CharacterSounds::BlobEat);
+    _eatSound = PlayCustomizableSound(character.IsAdult() ? CharacterSounds::AdultEat : CharacterSounds::BlobEat,
+                                      _soundPack ? *_soundPack : CharacterSoundsPackData::Get());
     _eatCompletionRoutine = StartRoutine(FinishMealAfter(character.Animator().GetAnimationDuration(eating)));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
+#include "game/hub/characters/animation/char_animations.hpp"
 #include "game/hub/world/occupancy/occupiable_object.hpp"
 
 namespace lumbrook::hub {
@@ -15,7 +17,8 @@ public:
 
     using OccupiableObject::OccupiableObject;
 
-    void SetData(FoodCheck enoughFoodForManualEquip, FoodCheck enoughFoodForAutoEquip);
+    void SetData(FoodCheck enoughFoodForManualEquip, FoodCheck enoughFoodForAutoEquip,
+                 const CharacterSoundsPackData& soundsPack);
     void ToggleVisibility(bool isVisible);
     /// While the seat is shown, a disabled one counts as taken and takes no touches.
     void ToggleInteraction(bool isEnabled);
@@ -28,6 +31,8 @@ public:
     /// A character that has waited here as a merge partner gets up, as after its meal.
     void ReinitializeState() override;
     float ScaleOnTouch() const override { return 1.18F; }
+    /// An adult always eats the same way; a blob one of two ways, at even odds.
+    static CharAnimations GetEatingAnimation(const CharControllerBase& character);
 
 private:
     engine::Routine FinishMealAfter(engine::Seconds duration);
@@ -37,6 +42,7 @@ private:
     FoodCheck _enoughFoodForAutoEquip;
     engine::RoutineHandle _eatCompletionRoutine;
     CustomizableSound _eatSound;
+    const CharacterSoundsPackData* _soundPack = nullptr;
     /// Fully shown.
     bool _isActive = false;
     bool _isAutoUnoccupancyEnabled = false;

@@ -21,32 +21,41 @@ constexpr float OPENING_GLOW_SPEED = 2;
 } // namespace
 
 CapsuleController::CapsuleController(const Definition& definition)
-    : InteractableCharBase(definition.collider), _parts(definition), _originalScale(GetNode().LocalScale()),
-      _originalHintPosition(definition.hintArrow.GetNode().LocalPosition()) {}
+    : InteractableCharBase(definition.collider), _parts(definition), _spotId(definition.spotId) {}
 
-void CapsuleController::Init(const CapsuleContent& content, int maxStage, bool showAdIcon) {
-    _type = content.type;
-    _stage = content.stage;
+void CapsuleController::Init(PombleType kind, int stage, int maxStage, int spotId, DateTime timerStart,
+                             DateTime timerEnd, int skippedSeconds, bool startTimer, bool showAdIcon) {
+    _spotId = spotId;
     _maxStage = maxStage;
-    _isCapsuleBeingOpened = false;
+    _stage = stage;
     GetNode().SetActive(true);
-    GetNode().SetLocalScale(_originalScale);
-    ToggleInteractableCollider(true);
 
-    Animator().SpineRenderer().SetSkin(CharacterSkinsConfig::GetSkinName(_type));
+    Animator().SpineRenderer().SetSkin(CharacterSkinsConfig::GetSkinName(kind));
+    _type = kind;
     // Nothing of the last capsule's opening may be mixed into this one.
     Animator().ResetAll();
     Animator().PlayAnimation(CapsuleAnimations::Click01);
     Animator().QueueAnimation(StageAnimation(), 0, true).SetDelay(Random::Range(-1.0F, 1.0F));
 
-    StopHint();
-    _parts.hintArrow.SetAlpha(0);
-    tween::Kill(_parts.shadow);
-    _parts.shadow.SetAlpha(1);
+    ToggleInteractableCollider(true);
+    if (_parts.hintArrow) {
+        StopHint();
+        _parts.hintArrow->SetAlpha(0);
+    }
+    _isCapsuleBeingOpened = false;
+    Timer().Init(
+        timerStart, timerEnd, skippedSeconds, [this] { OnTimerComplete(); }, startTimer, showAdIcon);
+
+    if (!_originalScale) {
+        _originalScale = GetNode().LocalScale();
+    } else {
+        GetNode().SetLocalScale(*_originalScale);
+    }
     _parts.glow.SetSimulationSpeed(1);
     _parts.glow.Play();
-    Timer().Init(
-        content.times, [this] { OnTimerComplete(); }, showAdIcon);
+    // A fade of the last opening that is still running would hide the shadow again.
+    tween::Kill(_parts.shadow);
+    _parts.shadow.SetAlpha(1);
 }
 
 bool CapsuleController::TryIncreaseStage() {
@@ -58,17 +67,21 @@ bool CapsuleController::TryIncreaseStage() {
     return true;
 }
 
-void CapsuleController::OpenCapsule(std::function<void()> onComplete) {
+void CapsuleController::OpenCapsule(std::function<void()> onComplete, const CapsuleSoundsPackData& soundsPack) {
+    if (_parts.hintArrow) {
+        StopHint();
+        tween::Fade(*_parts.hintArrow, 0, FADE_TIME);
+    }
     _isCapsuleBeingOpened = true;
     ToggleInteractableCollider(false);
-    StopHint();
-    tween::Fade(_parts.hintArrow, 0, FADE_TIME);
     tween::Fade(_parts.shadow, 0, FADE_TIME);
     _parts.glow.StopEmitting();
     _parts.glow.SetSimulationSpeed(OPENING_GLOW_SPEED);
 
     const TrackEntry opening = Animator().PlayAnimation(CapsuleAnimations::OpenFadeFast);
-    opening.OnEvent(this, [this](std::string_view) { PlaySound(CapsuleSounds::Open, GetCenterPosition()); });
+    opening.OnEvent(this, [this, &soundsPack](std::string_view) {
+        PlaySound(CapsuleSounds::Open, soundsPack, GetCenterPosition());
+    });
     StartRoutine(VanishAfter(opening.Duration(), std::move(onComplete)));
 }
 
@@ -100,22 +113,30 @@ void CapsuleController::OnTimerComplete() {
 }
 
 void CapsuleController::InitHint() {
-    if (_isCapsuleBeingOpened) {
+    // The opening has faded the arrow out; a timer that runs out under it must not bring it back.
+    if (!_parts.hintArrow || _isCapsuleBeingOpened) {
         return;
     }
+    SpriteRenderer& hintArrow = *_parts.hintArrow;
+    Node& arrow = hintArrow.GetNode();
+    if (!_originalHintPosY) {
+        _originalHintPosY = arrow.LocalPosition().y;
+    } else {
+        Vec3 position = arrow.LocalPosition();
+        position.y = *_originalHintPosY;
+        arrow.SetLocalPosition(position);
+    }
+    hintArrow.SetAlpha(0);
     StopHint();
-    Node& arrow = _parts.hintArrow.GetNode();
-    arrow.SetLocalPosition(_originalHintPosition);
-    _parts.hintArrow.SetAlpha(0);
-    tween::Fade(_parts.hintArrow, 1, FADE_TIME);
-    tween::LocalMoveY(arrow, _originalHintPosition.y + HINT_BOB_HEIGHT, HINT_BOB_TIME)
+    tween::Fade(hintArrow, 1, FADE_TIME);
+    tween::LocalMoveY(arrow, *_originalHintPosY + HINT_BOB_HEIGHT, HINT_BOB_TIME)
         .SetLoops(Tween::FOREVER, LoopType::Yoyo)
         .SetDelay(Random::Value());
 }
 
-void CapsuleController::StopHint() {
-    tween::Kill(_parts.hintArrow);
-    tween::Kill(_parts.hintArrow.GetNode());
+void CapsuleController::StopHint() const {
+    tween::Kill(*_parts.hintArrow);
+    tween::Kill(_parts.hintArrow->GetNode());
 }
 
 } // namespace lumbrook::hub

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/house/capsule_spine_animator.hpp"
 #include "game/hub/world/house/timer.hpp"
 #include "game/hub/world/objects/interactable_char_base.hpp"
@@ -26,25 +27,28 @@ public:
         /// Covers the timer.
         engine::Collider& additionalCollider;
         hub::Timer& capsuleTimer;
-        engine::SpriteRenderer& hintArrow;
+        /// Bobs above a capsule that is ready; none where the capsule has no arrow.
+        engine::SpriteRenderer* hintArrow = nullptr;
         engine::ParticleSystem& glow;
         engine::SpriteRenderer& shadow;
         CapsuleSpineAnimator& animator;
+        /// Until the first `Init`.
         int spotId = 0;
     };
 
     explicit CapsuleController(const Definition& definition);
 
-    /// Shows a new capsule that opens at tap `maxStage`. Its timer is not started.
-    void Init(const CapsuleContent& content, int maxStage, bool showAdIcon);
+    /// Shows a capsule that opens at tap `maxStage`. Its timer starts at once only when `startTimer`.
+    void Init(PombleType kind, int stage, int maxStage, int spotId, engine::DateTime timerStart,
+              engine::DateTime timerEnd, int skippedSeconds, bool startTimer, bool showAdIcon);
     /// Counts a hatch tap. False if this is the tap that opens it.
     bool TryIncreaseStage();
-    void OpenCapsule(std::function<void()> onComplete);
+    void OpenCapsule(std::function<void()> onComplete, const CapsuleSoundsPackData& soundsPack);
     void UpdateManually() { Timer().UpdateTimer(false); }
 
     PombleType Type() const { return _type; }
     int Stage() const { return _stage; }
-    int SpotId() const { return _parts.spotId; }
+    int SpotId() const { return _spotId; }
     hub::Timer& Timer() const { return _parts.capsuleTimer; }
     CapsuleSpineAnimator& Animator() const override { return _parts.animator; }
     bool CanIncreaseStage() const { return _stage < _maxStage; }
@@ -59,14 +63,15 @@ private:
     /// Given to the timer at every `Init`.
     void OnTimerComplete();
     void InitHint();
-    void StopHint();
+    void StopHint() const;
     engine::Routine VanishAfter(engine::Seconds delay, std::function<void()> onComplete);
 
     Definition _parts;
-    engine::Vec3 _originalScale;
-    engine::Vec3 _originalHintPosition;
+    std::optional<engine::Vec3> _originalScale;
+    std::optional<float> _originalHintPosY;
     PombleType _type = PombleType::PinkyHeart;
     int _stage = 0;
+    int _spotId = 0;
     int _maxStage = 0;
     bool _isCapsuleBeingOpened = false;
 };

@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color PRICE_ENOUGH_COLOR = Color::Hex(0x2f9e54);
-constexpr Color PRICE_NOT_ENOUGH_COLOR = Color::Hex(0xee4a5e);
 /// How far the materials icon is painted over while the price is out of reach.
 constexpr float REPAINT_AMOUNT = 0.25F;
 
@@ -23,10 +21,14 @@ CapsuleSpot::CapsuleSpot(const Definition& definition)
     StateChange.Subscribe(this, &CapsuleSpot::UpdateGraphics);
 }
 
-void CapsuleSpot::Init(int spotId, CapsuleSpotState state, int price) {
+void CapsuleSpot::Init(int spotId, CapsuleSpotState state) {
     _spotId = spotId;
-    _price = price;
     SetCapsuleSpotState(state);
+}
+
+void CapsuleSpot::Init(int spotId, CapsuleSpotState state, int price) {
+    _price = price;
+    Init(spotId, state);
 }
 
 void CapsuleSpot::UpdateManually() {
@@ -39,10 +41,10 @@ void CapsuleSpot::SetCapsuleSpotState(CapsuleSpotState state) {
     _state = state;
     ToggleInteractableCollider(IsLocked());
     CharsData().ChangeCapsuleSpotState(_spotId, state);
-    StateChange.Raise(state);
+    StateChange.Raise(*this, state);
 }
 
-void CapsuleSpot::UpdateGraphics(CapsuleSpotState state) {
+void CapsuleSpot::UpdateGraphics(CapsuleSpot& /*spot*/, CapsuleSpotState state) {
     const bool isLocked = state == CapsuleSpotState::Locked;
     _parts.platform.SetActive(!isLocked);
     _parts.priceSign.SetActive(isLocked);
@@ -84,8 +86,8 @@ void CapsuleSpot::UpdatePriceVisual() {
         return;
     }
     _parts.priceText.SetText(std::to_string(_price));
-    _parts.priceText.SetColor(IsPurchasable() ? PRICE_ENOUGH_COLOR : PRICE_NOT_ENOUGH_COLOR);
-    _parts.currencyRenderer.SetSolidFill(PRICE_NOT_ENOUGH_COLOR, IsPurchasable() ? 0 : REPAINT_AMOUNT);
+    _parts.priceText.SetColor(IsPurchasable() ? priceEnoughColor : priceNotEnoughColor);
+    _parts.currencyRenderer.SetSolidFill(priceNotEnoughColor, IsPurchasable() ? 0 : REPAINT_AMOUNT);
 }
 
 } // namespace lumbrook::hub

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "game/foundation/shared/enums.hpp"
 #include "game/hub/world/objects/interactable_world_object.hpp"
 
@@ -26,10 +27,15 @@ public:
         engine::SpriteRenderer& currencyRenderer;
     };
 
-    engine::Event<CapsuleSpotState> StateChange;
+    engine::Event<CapsuleSpot&, CapsuleSpotState> StateChange;
+
+    /// The price tag's colour while the balance is below the price, and once it covers it.
+    engine::Color priceNotEnoughColor = engine::Color::Hex(0xee4a5e);
+    engine::Color priceEnoughColor = engine::Color::Hex(0x2f9e54);
 
     explicit CapsuleSpot(const Definition& definition);
 
+    void Init(int spotId, CapsuleSpotState state);
     void Init(int spotId, CapsuleSpotState state, int price);
     void UpdateManually();
 
@@ -57,7 +63,7 @@ public:
 
 private:
     /// Shows the price sign while the spot is locked, and the seat after.
-    void UpdateGraphics(CapsuleSpotState state);
+    void UpdateGraphics(CapsuleSpot& spot, CapsuleSpotState state);
 
     Definition _parts;
     int _spotId = 0;

@@ -9,7 +9,7 @@ class HomeHouseController final : public HouseController {
 public:
     using HouseController::HouseController;
 
-    engine::Node* GetActiveBuildingBase() const override { return Stages().GetFirstBuilding(); }
+    engine::Node* GetActiveBuildingBase() const override { return Stages().FirstPartOf(0); }
 };
 
 } // namespace lumbrook::hub

@@ -9,6 +9,7 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
+#include "game/hub/world/stage/stage.hpp"
 
 #include <algorithm>
 
@@ -21,16 +22,22 @@ namespace {
 constexpr Vec3 CONFETTI_OFFSET{0, 0, -0.5F};
 constexpr float INVENTORY_PULSE_SCALE = 1.1F;
 constexpr Seconds INVENTORY_PULSE_TIME = 0.15F;
+/// As far as the layout stands a capsule before its spot.
+constexpr float CAPSULE_VIEW_OFFSET = 0.02F;
 
 } // namespace
 
 HouseController::HouseController(const Definition& definition)
-    : InteractableWorldObject(definition.object), _stages(definition.stages), _capsuleSpots(definition.capsuleSpots),
+    : InteractableWorldObject(definition.object), clawManager(definition.clawManager),
+      buildingBaseIndex(definition.buildingBaseIndex), buildingBaseUpgradedIndex(definition.buildingBaseUpgradedIndex),
+      buildingBaseScale(definition.buildingBaseScale), startingCapsuleSpots(definition.startingCapsuleSpots),
+      clawSortingOrder(definition.clawSortingOrder), _stages(definition.stages), _capsuleSpots(definition.capsuleSpots),
       _capsules(definition.capsules), _spotsData(definition.spotsData), _inventoryVisual(definition.inventoryVisual),
       _inventoryTarget(definition.inventoryTarget) {}
 
 void HouseController::Init(const HouseServices& services) {
     _services.emplace(services);
+    houseStage = 0;
     _stages.Init();
 }
 
@@ -46,7 +53,8 @@ void HouseController::InitializeCapsuleSpots() {
 void HouseController::RestoreSpot(int spotId) {
     // A spot that the data does not know starts locked, at no price.
     const SpotData initial = _spotsData.TryGetSpotData(spotId).value_or(SpotData{});
-    if (spotId >= std::ssize(CharsData().CapsuleSpots())) {
+    const bool isNew = spotId >= std::ssize(CharsData().CapsuleSpots());
+    if (isNew) {
         CharsData().AddCapsuleSpotAndDontSave(initial.IsLocked() ? CapsuleSpotState::Locked : CapsuleSpotState::Empty);
     }
     const CapsuleSpotData saved = CharsData().CapsuleSpots()[spotId];
@@ -54,11 +62,15 @@ void HouseController::RestoreSpot(int spotId) {
 
     // A reservation ends with the run: its capsule never landed, and is still in the box that it came from.
     const bool wasReserved = saved.capsuleSpotState == CapsuleSpotState::Reserved;
-    spot.Init(spotId, wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState, initial.Price());
+    const CapsuleSpotState state = wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState;
+    if (isNew || state == CapsuleSpotState::Locked) {
+        spot.Init(spotId, state, initial.Price());
+    } else {
+        spot.Init(spotId, state);
+    }
     if (spot.State() == CapsuleSpotState::Occupied) {
-        TrySetCapsule(spotId,
-                      {saved.capsuleType, saved.capsuleStage, {saved.timerStart, saved.timerEnd, saved.skippedSeconds}},
-                      true, false);
+        TrySetCapsule(saved.capsuleType, *_capsules[spotId], saved.capsuleStage, spotId, saved.timerStart,
+                      saved.timerEnd, saved.skippedSeconds, true, false);
     }
 }
 
@@ -68,7 +80,7 @@ void HouseController::UpdateManually() {
     }
 }
 
-void HouseController::OnCapsuleSlotStateChange(CapsuleSpotState state) {
+void HouseController::OnCapsuleSlotStateChange(CapsuleSpot& /*spot*/, CapsuleSpotState state) {
     if (state == CapsuleSpotState::Empty) {
         UpdateHouseStage(true);
         TrySpawnCapsulesFromInventory();
@@ -77,7 +89,25 @@ void HouseController::OnCapsuleSlotStateChange(CapsuleSpotState state) {
 
 void HouseController::UpdateHouseStage(bool useClaw) {
     const auto locked = std::ranges::count_if(_capsuleSpots, &CapsuleSpot::IsLocked);
-    _stages.UpdateHouseStage(static_cast<int>(std::ssize(_capsuleSpots) - locked), useClaw);
+    const int stage = std::max(1, static_cast<int>(std::ssize(_capsuleSpots) - locked));
+    bool animate = false;
+    if (stage != houseStage) {
+        houseStage = stage;
+        animate = useClaw && stage > startingCapsuleSpots;
+    }
+    UpdateHouseGraphics(animate);
+}
+
+void HouseController::UpdateHouseGraphics(bool useClaw) {
+    if (useClaw) {
+        _stages.AnimateStage(houseStage, clawManager, clawSortingOrder, soundPack);
+    } else {
+        _stages.ShowStages(houseStage);
+    }
+}
+
+Node* HouseController::GetActiveBuildingBase() const {
+    return _stages.FirstPartOf(houseStage > 1 ? buildingBaseUpgradedIndex : buildingBaseIndex);
 }
 
 CapsuleSpotUnlock HouseController::TryUnlockCapsuleSpot(int spotId) {
@@ -90,7 +120,7 @@ CapsuleSpotUnlock HouseController::TryUnlockCapsuleSpot(int spotId) {
         _services->fxManager.PlayEffect(EffectType::Confetti, spot.GetNode().Position() + CONFETTI_OFFSET);
     });
     if (isBought) {
-        PlaySound(HubSound::Tap, spot.GetCenterPosition());
+        PlaySound(HubSound::Tap, soundPack, spot.GetCenterPosition());
     } else {
         SpotRefused.Raise();
     }
@@ -150,10 +180,10 @@ void HouseController::SaveCapsuleInInventory(PombleType type, RewardContainerTyp
 }
 
 bool HouseController::TrySpawnCapsulesFromInventory() {
-    if (_isSpawningCapsules || lumbrook::HubData().InventoryCapsules().empty() || IsFull()) {
+    if (isSpawningCapsules || lumbrook::HubData().InventoryCapsules().empty() || IsFull()) {
         return false;
     }
-    _isSpawningCapsules = true;
+    isSpawningCapsules = true;
     std::vector<InventoryCapsule> placed;
     for (const InventoryCapsule& waiting : lumbrook::HubData().InventoryCapsules()) {
         if (IsFull()) {
@@ -165,7 +195,7 @@ bool HouseController::TrySpawnCapsulesFromInventory() {
     if (!placed.empty()) {
         lumbrook::HubData().RemoveCapsulesFromInventory(placed);
     }
-    _isSpawningCapsules = false;
+    isSpawningCapsules = false;
     return !placed.empty();
 }
 
@@ -183,26 +213,28 @@ int HouseController::GetCapsuleTimer(PombleType type, RewardContainerType contai
 void HouseController::PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer) {
     const DateTime now = DateTime::UtcNow();
     CharsData().AddCapsuleAndDontSave(type, spot.SpotId());
-    TrySetCapsule(spot.SpotId(), {.type = type, .times = {now, now.AddSeconds(hatchSeconds)}}, false, startTimer);
+    TrySetCapsule(type, *_capsules[spot.SpotId()], 0, spot.SpotId(), now, now.AddSeconds(hatchSeconds), 0, false,
+                  startTimer);
 }
 
-bool HouseController::TrySetCapsule(int spotId, const CapsuleContent& content, bool ignoreState, bool startTimer) {
+bool HouseController::TrySetCapsule(PombleType kind, CapsuleController& capsule, int stage, int spotId,
+                                    DateTime timerStart, DateTime timerEnd, int skippedSeconds, bool ignoreState,
+                                    bool startTimer) {
     if (spotId < 0 || spotId >= std::ssize(_capsuleSpots)) {
         return false;
     }
-    CapsuleController& capsule = *_capsules[spotId];
-    if (!_capsuleSpots[spotId]->TryAddCapsule(capsule, ignoreState)) {
+    CapsuleSpot& spot = *_capsuleSpots[spotId];
+    if (!spot.TryAddCapsule(capsule, ignoreState)) {
         return false;
     }
-    CharsData().SetCapsuleSpotTimerData(spotId, content.times.start, content.times.end, content.times.skippedSeconds);
+    CharsData().SetCapsuleSpotTimerData(spotId, timerStart, timerEnd, skippedSeconds);
 
     const bool showAdIcon = _services->hatchTimesData.CanShowSkipTimerAd() && _services->isSkipTimePopupAvailable() &&
                             !ProductChecker().IsNoAdsEnabled();
-    capsule.Init(content, _services->charactersData.CharactersMap().at(content.type).CapsuleHatchTapCount(),
-                 showAdIcon);
-    if (startTimer) {
-        capsule.Timer().StartTimer();
-    }
+    capsule.Init(kind, stage, _services->charactersData.CharactersMap().at(kind).CapsuleHatchTapCount(), spotId,
+                 timerStart, timerEnd, skippedSeconds, startTimer, showAdIcon);
+    // Stands on the spot, a little towards the view so that it draws over the seat.
+    capsule.GetNode().SetPosition(spot.GetNode().Position() - stage::VIEW_FORWARD * CAPSULE_VIEW_OFFSET);
     CapsulePlaced.Raise();
     return true;
 }
@@ -217,12 +249,12 @@ void HouseController::StartCapsuleTimers() {
 
 bool HouseController::TryOpenCapsule(CapsuleController& capsule) {
     if (capsule.TryIncreaseStage()) {
-        PlayCustomizableSound(CapsuleSounds::Tap);
+        PlayCustomizableSound(CapsuleSounds::Tap, capsuleSoundsPack);
         CharsData().UpdateSpawnedCapsuleStage(capsule.SpotId(), capsule.Stage());
         return false;
     }
     CharsData().ClearCapsuleSpot(capsule.SpotId());
-    capsule.OpenCapsule([this, &capsule] { OnCapsuleOpened(capsule); });
+    capsule.OpenCapsule([this, &capsule] { OnCapsuleOpened(capsule); }, capsuleSoundsPack);
     return true;
 }
 
@@ -230,7 +262,7 @@ void HouseController::OnCapsuleOpened(const CapsuleController& capsule) {
     ClearCapsuleSpot(capsule);
     // The freed spot may have taken the next capsule of the inventory at once.
     if (_capsuleSpots[capsule.SpotId()]->IsTaken()) {
-        PlaySound(HubSound::CapsuleAppear);
+        PlaySound(HubSound::CapsuleAppear, soundPack);
     }
 }
 
@@ -279,10 +311,10 @@ void HouseController::TryPlayHouseAddAnimations() {
 }
 
 void HouseController::PlayScaleUpAnimation() {
-    PlaySound(HubSound::Tap, GetCenterPosition());
+    PlaySound(HubSound::Tap, soundPack, GetCenterPosition());
     Node* base = GetActiveBuildingBase();
     if (base && !tween::IsTweening(*base)) {
-        base->SetLocalScale(_stages.Parts().buildingBaseScale);
+        base->SetLocalScale(buildingBaseScale);
         tween::Scale(*base, ScaleOnTouch(), TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_START_EASE);
     }
 }
@@ -291,7 +323,7 @@ void HouseController::PlayScaleDownAnimation() {
     Node* base = GetActiveBuildingBase();
     if (base) {
         tween::Kill(*base);
-        tween::Scale(*base, _stages.Parts().buildingBaseScale, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
+        tween::Scale(*base, buildingBaseScale, TOUCH_ANIM_DURATION).SetEase(TOUCH_ANIM_END_EASE);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/house/house_data.hpp"
 #include "game/hub/world/house/house_stages.hpp"
 #include "game/hub/world/house/i_house_controller.hpp"
@@ -13,7 +14,7 @@ class HubAreaEffectManager;
 
 namespace lumbrook::hub {
 
-struct CapsuleContent;
+class ClawController;
 
 struct HouseServices {
     const CharactersData& charactersData;
@@ -37,6 +38,12 @@ public:
     struct Definition {
         WorldObjectDefinition object;
         HouseStages::Definition stages;
+        ClawController& clawManager;
+        std::size_t buildingBaseIndex = 0;
+        std::size_t buildingBaseUpgradedIndex = 1;
+        float buildingBaseScale = 0.55F;
+        int startingCapsuleSpots = 2;
+        int clawSortingOrder = 1;
         /// Left to right, with one capsule and one row of data for each.
         std::vector<CapsuleSpot*> capsuleSpots;
         std::vector<CapsuleController*> capsules;
@@ -55,6 +62,21 @@ public:
 
     explicit HouseController(const Definition& definition);
 
+    /// Carries the building's parts in and out.
+    ClawController& clawManager;
+    /// The entry whose first part is the main building at stage 1.
+    std::size_t buildingBaseIndex = 0;
+    /// The same from stage 2 on.
+    std::size_t buildingBaseUpgradedIndex = 1;
+    /// The main building's scale at rest.
+    float buildingBaseScale = 0.55F;
+    /// A new house has this many stages; only the stages beyond are built with the claw.
+    int startingCapsuleSpots = 2;
+    /// The claw is drawn at this order while it carries the building's parts.
+    int clawSortingOrder = 1;
+    const CapsuleSoundsPackData& capsuleSoundsPack = CapsuleSoundsPackData::Get();
+    const HubSoundsPackData& soundPack = HubSoundsPackData::Get();
+
     virtual void Init(const HouseServices& services);
     /// Restores the spots and their capsules, whose timers wait for `StartCapsuleTimers`.
     virtual void InitializeCapsuleSpots();
@@ -63,6 +85,9 @@ public:
     /// Unlocked only if the spot was locked and has been bought.
     CapsuleSpotUnlock TryUnlockCapsuleSpot(int spotId);
     void UpdateCapsuleSlotsPriceTags();
+    /// Puts `capsule` on spot `spotId`. False, changing nothing, for a spot outside the row or one that refuses it.
+    bool TrySetCapsule(PombleType kind, CapsuleController& capsule, int stage, int spotId, engine::DateTime timerStart,
+                       engine::DateTime timerEnd, int skippedSeconds, bool ignoreState, bool startTimer);
     /// No spot is empty.
     bool IsFull() const;
     /// The first empty spot; -1 when there is none.
@@ -71,10 +96,13 @@ public:
     /// Every spot that holds this capsule.
     void ClearCapsuleSpot(const CapsuleController& capsule);
     void UpdateHouseStage(bool useClaw);
-    virtual void UpdateHouseGraphics(bool useClaw) { _stages.UpdateHouseGraphics(useClaw); }
+    /// Without the claw every stage is shown as far as the house has come; with it, the claw carries the parts of the
+    /// stage just reached in and out.
+    virtual void UpdateHouseGraphics(bool useClaw);
     /// What swells under a finger; none for a stage without parts.
-    virtual engine::Node* GetActiveBuildingBase() const { return _stages.GetActiveBuildingBase(); }
-    int HouseStage() const { return _stages.Stage(); }
+    virtual engine::Node* GetActiveBuildingBase() const;
+    /// 0 until the spots are initialised, then 1 or more.
+    int HouseStage() const { return houseStage; }
     const std::vector<CapsuleSpot*>& CapsuleSpots() const { return _capsuleSpots; }
 
     engine::Vec3 InventoryPos() const override { return _inventoryTarget.Position(); }
@@ -91,8 +119,11 @@ public:
     CapsuleSpot* TryGetAnyLockedPurchasableSpot() const override;
     bool IsAnyCapsuleSpotOccupied() const override;
     int GetLockedSpotsTotalCost() const override;
+    void ToggleInteractableCollider(bool isEnabled) override {
+        InteractableWorldObject::ToggleInteractableCollider(isEnabled);
+    }
 
-    float ScaleOnTouch() const override { return _stages.Parts().buildingBaseScale * 1.1F; }
+    float ScaleOnTouch() const override { return buildingBaseScale * 1.1F; }
     void PlayScaleUpAnimation() override;
     void PlayScaleDownAnimation() override;
 
@@ -101,16 +132,15 @@ protected:
 
 private:
     void RestoreSpot(int spotId);
-    void OnCapsuleSlotStateChange(CapsuleSpotState state);
+    void OnCapsuleSlotStateChange(CapsuleSpot& spot, CapsuleSpotState state);
     /// In seconds. Each capsule bought in the shop makes the next one of its kind wait longer.
     int GetCapsuleTimer(PombleType type, RewardContainerType container) const;
     void PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer);
-    /// False, changing nothing, for a spot outside the row or one that refuses it.
-    bool TrySetCapsule(int spotId, const CapsuleContent& content, bool ignoreState, bool startTimer);
     /// When its opening has played out.
     void OnCapsuleOpened(const CapsuleController& capsule);
 
     HouseStages _stages;
+    int houseStage = 0;
     std::vector<CapsuleSpot*> _capsuleSpots;
     std::vector<CapsuleController*> _capsules;
     SpotsData _spotsData;
@@ -118,7 +148,8 @@ private:
     engine::Node& _inventoryTarget;
     std::optional<HouseServices> _services;
     engine::Tween _addTween;
-    bool _isSpawningCapsules = false;
+    /// Shared by every house: the state handlers that fire inside a spawn must not start another.
+    static inline bool isSpawningCapsules = false;
 };
 
 } // namespace lumbrook::hub

@@ -63,10 +63,8 @@ std::string_view FolderOf(HubAreaType area) {
     return FOLDERS.at(static_cast<std::size_t>(area));
 }
 
-HouseStages::Definition BuildStages(Builder& builder, HubAreaType area, ClawController& claw) {
-    // Our buildings are drawn at their resting size.
-    HouseStages::Definition stages{
-        .houseStageGraphics = {}, .claw = claw, .buildingBaseScale = 1, .startingCapsuleSpots = STARTING_CAPSULE_SPOTS};
+HouseStages::Definition BuildStages(Builder& builder, HubAreaType area) {
+    HouseStages::Definition stages;
     const HouseUpgradeObject base = builder.Part("house_base", {0, 0, 0});
     if (area == HubAreaType::Home) {
         const HouseUpgradeObject chimney = builder.Part("house_chimney", {1.4F, 3.05F, 0.02F});
@@ -82,7 +80,6 @@ HouseStages::Definition BuildStages(Builder& builder, HubAreaType area, ClawCont
             {{builder.Part(wing, {x, 0.02F, 0.03F})}, {builder.Part("hub/props/crates", {x, 0.1F, 0.03F})}});
     }
     stages.houseStageGraphics.push_back({{builder.Part("house_top", {0, 3.84F, -0.02F})}});
-    stages.clawSortingOrder = area == HubAreaType::Beach ? 2 : 1;
     return stages;
 }
 
@@ -120,7 +117,7 @@ CapsuleController& BuildCapsule(Node& parent, int spotId, Vec3 spotPosition) {
         .collider = AddTouchSphere(node, touch::CHARACTER, {0, 0.7F}, 0.8F),
         .additionalCollider = AddTouchBox(node, touch::CHARACTER, {0, -0.25F}, {1.5F, 0.8F}),
         .capsuleTimer = BuildTimer(node),
-        .hintArrow = AddSprite(node, "HintArrow", {.sprite = "hub/props/hint_arrow", .order = 3}, {0, 1.55F, 0}),
+        .hintArrow = &AddSprite(node, "HintArrow", {.sprite = "hub/props/hint_arrow", .order = 3}, {0, 1.55F, 0}),
         .glow = AddParticles(node, "Glow", "hub/capsule_glow", {.order = 1, .playOnActivate = false}, {0, 0.7F, 0}),
         .shadow = AddSprite(node, "Shadow", {.sprite = "hub/props/ground_shadow", .size = Vec2(1.1F, 0.34F)}),
         .animator = body.Add<CapsuleSpineAnimator>(rig),
@@ -133,13 +130,17 @@ HouseController& BuildHouse(Node& parent, HubAreaType area, ClawController& claw
     const AreaPlan& plan = PlanOf(area);
     Node& estate = parent.AddChild("Estate");
     Builder builder(estate, FolderOf(area), plan.centerX);
-    HouseStages::Definition stages = BuildStages(builder, area, claw);
+    HouseStages::Definition stages = BuildStages(builder, area);
     Node& chest = *builder.Part("hub/props/chest", {1.1F, -0.22F, -0.1F}).graphic;
 
     Node& node = stage::Stand(estate, "House", {plan.centerX, 0, HOUSE_Z});
     HouseController::Definition house{
         .object = {AddTouchBox(node, touch::HOUSE, {0, 1.6F}, {7.6F, 4.4F}), node, builder.Renderers()},
         .stages = std::move(stages),
+        .clawManager = claw,
+        // Our buildings are drawn at their resting size.
+        .buildingBaseScale = 1,
+        .startingCapsuleSpots = STARTING_CAPSULE_SPOTS,
         .capsuleSpots = {},
         .capsules = {},
         .spotsData = {spots},

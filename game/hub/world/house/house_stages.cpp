@@ -46,58 +46,43 @@ Callback SetDown(Shadow* shadow) {
 } // namespace
 
 void HouseStages::Init() {
-    _houseStage = 0;
     for (HouseStageGraphics& entry : _definition.houseStageGraphics) {
         entry.Init();
     }
 }
 
-void HouseStages::UpdateHouseStage(int unlockedSpots, bool useClaw) {
-    const int stage = std::max(1, unlockedSpots);
-    bool animate = false;
-    if (stage != _houseStage) {
-        _houseStage = stage;
-        animate = useClaw && stage > _definition.startingCapsuleSpots;
+void HouseStages::ShowStages(int houseStage) {
+    // A part on its way in is hidden until the claw brings it, and one on its way out stays until it is taken.
+    std::vector<std::pair<Node*, bool>> carried;
+    for (const Ref<Node>& part : _inClaw) {
+        if (part) {
+            carried.emplace_back(part.Get(), part->IsActiveSelf());
+        }
     }
-    UpdateHouseGraphics(animate);
+    int stage = 0;
+    for (const HouseStageGraphics& entry : _definition.houseStageGraphics) {
+        entry.SetObjectsActive(++stage <= houseStage);
+    }
+    for (const auto& [part, wasActive] : carried) {
+        part->SetActive(wasActive);
+    }
 }
 
-void HouseStages::UpdateHouseGraphics(bool useClaw) {
-    if (!useClaw) {
-        // A part on its way in is hidden until the claw brings it, and one on its way out stays until it is taken.
-        std::vector<std::pair<Node*, bool>> carried;
-        for (const Ref<Node>& part : _inClaw) {
-            if (part) {
-                carried.emplace_back(part.Get(), part->IsActiveSelf());
-            }
-        }
-        int stage = 0;
-        for (const HouseStageGraphics& entry : _definition.houseStageGraphics) {
-            entry.SetObjectsActive(++stage <= _houseStage);
-        }
-        for (const auto& [part, wasActive] : carried) {
-            part->SetActive(wasActive);
-        }
-        return;
-    }
-    TrackingManager::TrackHouseUpgrade(PlayerData().CurrentArea(), _houseStage);
-    PlayCustomizableSound(HubSound::BuildHouse).SetFadeInOut(BUILD_SOUND_FADE_TIME);
-    TryAnimateHouseUpgradesSwitch(_definition.houseStageGraphics.at(static_cast<std::size_t>(_houseStage - 1)));
+void HouseStages::AnimateStage(int houseStage, ClawController& clawManager, int clawSortingOrder,
+                               const HubSoundsPackData& soundPack) {
+    TrackingManager::TrackHouseUpgrade(PlayerData().CurrentArea(), houseStage);
+    PlayCustomizableSound(HubSound::BuildHouse, soundPack).SetFadeInOut(BUILD_SOUND_FADE_TIME);
+    TryAnimateHouseUpgradesSwitch(_definition.houseStageGraphics.at(static_cast<std::size_t>(houseStage - 1)),
+                                  clawManager, clawSortingOrder);
 }
 
-Node* HouseStages::GetActiveBuildingBase() const {
-    const std::size_t index = _houseStage > 1 ? _definition.buildingBaseUpgradedIndex : _definition.buildingBaseIndex;
+Node* HouseStages::FirstPartOf(std::size_t index) const {
     const std::vector<HouseUpgradeObject>& parts = _definition.houseStageGraphics.at(index).graphics;
     return parts.empty() ? nullptr : parts.front().graphic;
 }
 
-Node* HouseStages::GetFirstBuilding() const {
-    const std::vector<HouseUpgradeObject>& parts = _definition.houseStageGraphics.at(0).graphics;
-    return parts.empty() ? nullptr : parts.front().graphic;
-}
-
-void HouseStages::TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry) {
-    ClawController& claw = _definition.claw;
+void HouseStages::TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry, ClawController& claw,
+                                                int clawSortingOrder) {
     for (const HouseUpgradeObject& part : entry.graphicsToRemove) {
         if (!part.graphic) {
             continue;
@@ -105,7 +90,7 @@ void HouseStages::TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry)
         Shadow* shadow = part.shadow;
         _inClaw.emplace_back(part.graphic);
         claw.TryPickUpObject(*part.graphic, part.clawOffset + GRIP_DEPTH, ShowShadow(shadow),
-                             ReleaseFromClaw(HideShadow(shadow)), ShowShadow(shadow), _definition.clawSortingOrder);
+                             ReleaseFromClaw(HideShadow(shadow)), ShowShadow(shadow), clawSortingOrder);
     }
     for (const HouseUpgradeObject& part : entry.graphics) {
         if (!part.graphic) {
@@ -114,7 +99,7 @@ void HouseStages::TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry)
         Shadow* shadow = part.shadow;
         _inClaw.emplace_back(part.graphic);
         claw.TryPlaceObject(*part.graphic, part.startingPos, part.clawOffset + GRIP_DEPTH, ShowShadow(shadow),
-                            ReleaseFromClaw(HideShadow(shadow)), SetDown(shadow), _definition.clawSortingOrder);
+                            ReleaseFromClaw(HideShadow(shadow)), SetDown(shadow), clawSortingOrder);
     }
 }
 

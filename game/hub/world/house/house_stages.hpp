@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 
 #include <functional>
 #include <vector>
@@ -41,41 +42,27 @@ public:
     struct Definition {
         /// Entry i belongs to stage i + 1.
         std::vector<HouseStageGraphics> houseStageGraphics;
-        ClawController& claw;
-        int clawSortingOrder = 1;
-        /// The entry whose first part is the main building at stage 1.
-        std::size_t buildingBaseIndex = 0;
-        /// The same from stage 2 on.
-        std::size_t buildingBaseUpgradedIndex = 1;
-        /// The main building's scale at rest.
-        float buildingBaseScale = 0.55F;
-        /// A new house has this many stages; only the stages beyond are built with the claw.
-        int startingCapsuleSpots = 2;
     };
 
     explicit HouseStages(Definition definition) : _definition(std::move(definition)) {}
 
-    const Definition& Parts() const { return _definition; }
-    int Stage() const { return _houseStage; }
-    /// Back to no stage, with the parts' places taken anew.
+    /// The parts' places are taken anew.
     void Init();
-    /// With `useClaw`, a stage beyond those that a new house has is built before the player's eyes.
-    void UpdateHouseStage(int unlockedSpots, bool useClaw);
-    /// Without the claw every stage is shown as far as the house has come; with it, the claw carries the parts of the
-    /// stage just reached in and out.
-    void UpdateHouseGraphics(bool useClaw);
-    /// None when that entry has no parts.
-    engine::Node* GetActiveBuildingBase() const;
-    /// The first part of the first stage.
-    engine::Node* GetFirstBuilding() const;
+    /// Every stage is shown as far as the house has come, but for the parts that the claw is still carrying.
+    void ShowStages(int houseStage);
+    /// The claw carries the parts of the stage just reached in and out, drawn at `clawSortingOrder`.
+    void AnimateStage(int houseStage, ClawController& clawManager, int clawSortingOrder,
+                      const HubSoundsPackData& soundPack);
+    /// The first part of that entry; none when it has no parts.
+    engine::Node* FirstPartOf(std::size_t index) const;
 
 private:
-    void TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry);
+    void TryAnimateHouseUpgradesSwitch(const HouseStageGraphics& entry, ClawController& clawManager,
+                                       int clawSortingOrder);
     /// Once the claw has an errand for a part, the claw alone shows and hides it until the errand is over.
     std::function<void(engine::Node&)> ReleaseFromClaw(std::function<void(engine::Node&)> onComplete);
 
     Definition _definition;
-    int _houseStage = 0;
     std::vector<engine::Ref<engine::Node>> _inClaw;
 };
 

@@ -52,6 +52,8 @@ public:
     /// Reserved spots count too.
     virtual bool IsAnyCapsuleSpotOccupied() const = 0;
     virtual int GetLockedSpotsTotalCost() const = 0;
+    /// The house's touch collider.
+    virtual void ToggleInteractableCollider(bool isEnabled) = 0;
 
     virtual void CelebrationStarted() {}
     virtual void CelebrationEnded() {}

@@ -19,16 +19,20 @@ std::string MinutesAndSeconds(TimeSpan span) {
 
 } // namespace
 
-void Timer::Init(const HatchTimes& times, std::function<void()> completed, bool showAdIcon) {
+void Timer::Init(DateTime startTime, DateTime endTime, int skippedSeconds, std::function<void()> completed,
+                 bool startTimer, bool showAdIcon) {
+    _initTime = DateTime::UtcNow();
     _completedHandler.Renew();
     if (completed) {
         Completed.Subscribe(_completedHandler, std::move(completed));
     }
-    _times = times;
-    _initTime = DateTime::UtcNow();
+    _times = {startTime, endTime, skippedSeconds};
+    GetNode().SetActive(false);
     _timerStarted = false;
     _parts.adIcon.SetActive(showAdIcon);
-    GetNode().SetActive(false);
+    if (startTimer) {
+        StartTimer();
+    }
 }
 
 void Timer::StartTimer() {
@@ -46,7 +50,6 @@ void Timer::UpdateTimer(bool instant) {
     if (!_isActive) {
         return;
     }
-    CatchUpWithClock();
     if (HasCompleted()) {
         Completed.Raise();
         _isActive = false;
@@ -78,15 +81,6 @@ TimerProgress Timer::GetTimerProgress(int addedTime) const {
         return {MinutesAndSeconds({}), 1};
     }
     return {MinutesAndSeconds(_times.end - then), FillAt(then)};
-}
-
-void Timer::CatchUpWithClock() {
-    // A clock that was set back would make the capsule wait longer than its whole time; it waits that time at most.
-    const double behind = TotalSeconds(_times.start - CurrentTime());
-    if (behind > 0) {
-        _times.start = _times.start.AddSeconds(-behind);
-        _times.end = _times.end.AddSeconds(-behind);
-    }
 }
 
 DateTime Timer::CurrentTime() const {

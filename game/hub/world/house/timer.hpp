@@ -39,8 +39,10 @@ public:
 
     explicit Timer(const Definition& definition) : _parts(definition) {}
 
-    /// Sets the timer up hidden. `completed` replaces whatever was to be called when it runs out.
-    void Init(const HatchTimes& times, std::function<void()> completed, bool showAdIcon);
+    /// Sets the timer up hidden, and starts it when `startTimer`. `completed` replaces whatever was to be called when
+    /// it runs out.
+    void Init(engine::DateTime startTime, engine::DateTime endTime, int skippedSeconds, std::function<void()> completed,
+              bool startTimer, bool showAdIcon);
     /// The first start does not count the whole seconds that have passed since `Init`.
     void StartTimer();
     /// Unless `instant`, the text is refreshed only twice a second.
@@ -61,7 +63,6 @@ public:
     TimerProgress GetTimerProgress(int addedTime) const;
 
 private:
-    void CatchUpWithClock();
     engine::DateTime CurrentTime() const;
     float FillAt(engine::DateTime time) const;
 

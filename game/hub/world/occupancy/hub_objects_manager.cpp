@@ -28,11 +28,12 @@ HubObjectsManager::HubObjectsManager(const Definition& definition)
 }
 
 void HubObjectsManager::Init(IGridSystem& gridSystem, const FoodItemsData& foodItemsData,
-                             const EnergyAccumulationDataHolder& energyAccumulationData,
-                             const HouseServices& services) {
+                             const EnergyAccumulationDataHolder& energyAccumulationData, const HouseServices& services,
+                             TutorialsManager* tutorialsManager) {
     OccupiableObjectsManager::Init(gridSystem, energyAccumulationData, HubSoundsPackData::Get());
     _fxManager = &services.fxManager;
-    _feedingStation.Init(foodItemsData, services.fxManager, EnergyUpdateHandler());
+    _feedingStation.Init(foodItemsData, services.fxManager, EnergyUpdateHandler(), HubSoundsPackData::Get(),
+                         CharacterSoundsPackData::Get(), tutorialsManager);
     _house.Init(services);
 }
 
@@ -63,7 +64,7 @@ void HubObjectsManager::OnEnableManual(InputManager& inputManager) {
 
 void HubObjectsManager::OnDisableManual(InputManager& inputManager) {
     OccupiableObjectsManager::OnDisableManual(inputManager);
-    _feedingStation.OnDisableManual();
+    _feedingStation.OnDisableManual(inputManager.FoodDragModule());
     _wiring.Renew();
 }
 

@@ -16,6 +16,7 @@ class HouseController;
 class VendingMachineController;
 struct FoodItemsData;
 struct HouseServices;
+class TutorialsManager;
 
 /// Owns the house, the feeding station, the vending machine, and every occupiable object that is not a toy.
 class HubObjectsManager final
@@ -34,7 +35,8 @@ public:
     explicit HubObjectsManager(const Definition& definition);
 
     void Init(IGridSystem& gridSystem, const FoodItemsData& foodItemsData,
-              const EnergyAccumulationDataHolder& energyAccumulationData, const HouseServices& services);
+              const EnergyAccumulationDataHolder& energyAccumulationData, const HouseServices& services,
+              TutorialsManager* tutorialsManager);
     void InitializeWorldObjects();
     void OnEnableManual(InputManager& inputManager) override;
     void OnDisableManual(InputManager& inputManager) override;

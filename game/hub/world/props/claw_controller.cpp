@@ -1,5 +1,6 @@
 #include "game/hub/world/props/claw_controller.hpp"
 
+#include "engine/render/renderers/line_renderer.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/animation/claw/basic_claw_animator.hpp"
 #include "game/foundation/animation/claw/claw_skin_data.hpp"
@@ -26,9 +27,13 @@ void Notify(const ClawActionInfo::Callback& callback, const Ref<Node>& object) {
 } // namespace
 
 ClawController::ClawController(const Definition& definition)
-    : RenderedObjectBase({definition.clawAnimator.GetNode().Get<SortingGroup>()}), _parts(definition) {}
+    : RenderedObjectBase({definition.clawAnimator.GetNode().Get<SortingGroup>()}), pipe(definition.clawAnimator.Pipe()),
+      pivot(definition.clawAnimator.Pivot()), _parts(definition) {}
 
 void ClawController::Init() {
+    _queuedActions.clear();
+    UpdatePipeTop();
+    DrawPipe();
     const ClawSkinData skin = ResourcesLoader::LoadClawSkinData(PlayerData().CurrentArea());
     _parts.clawAnimator.SetSkin(skin.PipeSprite(), skin.ClawSprites());
     _parts.visualObject.SetLocalPosition({0, _parts.hidePosY, 0});
@@ -76,7 +81,10 @@ Routine ClawController::RunErrand(ClawActionInfo action) {
     const bool isPlacing = action.ClawActionType() == ClawActionType::Place;
     BasicClawAnimator& animator = _parts.clawAnimator;
 
-    GetNode().SetPosition((isPlacing ? action.Position() : object->Position()) + action.Offset());
+    movingObject = object;
+    clawOffset = action.Offset();
+    GetNode().SetPosition((isPlacing ? action.Position() : object->Position()) + clawOffset);
+    UpdatePipeTop();
     _parts.visualObject.SetActive(true);
     object->SetActive(true);
     animator.ToggleAnimator(true);
@@ -86,11 +94,11 @@ Routine ClawController::RunErrand(ClawActionInfo action) {
         animator.PlayGrabAnimation(object.Get());
     }
 
-    MoveVisual(0, DESCENT_TIME, Ease::OutSine, isPlacing ? object : nullptr, action.Offset());
+    MoveVisual(0, DESCENT_TIME, Ease::OutSine, isPlacing ? object : nullptr);
     co_await WaitSeconds(DESCENT_TIME);
     tween::Complete(_parts.visualObject);
     Notify(action.PlacedOnGround(), object);
-    MoveVisual(_parts.hidePosY, ASCENT_TIME, Ease::InSine, isPlacing ? nullptr : object, action.Offset());
+    MoveVisual(_parts.hidePosY, ASCENT_TIME, Ease::InSine, isPlacing ? nullptr : object);
     co_await WaitSeconds(DEPARTURE_TIME);
 
     if (object && isPlacing) {
@@ -106,6 +114,7 @@ void ClawController::FinishErrand() {
     _parts.clawAnimator.PlayIdleAnimation();
     _parts.clawAnimator.ToggleAnimator(false);
     _parts.visualObject.SetActive(false);
+    movingObject = nullptr;
     _isBusy = false;
     if (!_queuedActions.empty()) {
         ClawActionInfo next = std::move(_queuedActions.front());
@@ -114,15 +123,31 @@ void ClawController::FinishErrand() {
     }
 }
 
-void ClawController::MoveVisual(float height, Seconds duration, Ease ease, Ref<Node> carried, Vec3 offset) {
-    const auto follow = [this, carried, offset] {
+void ClawController::MoveVisual(float height, Seconds duration, Ease ease, Ref<Node> carried) {
+    const auto follow = [this, carried] {
         if (carried) {
-            carried->SetPosition(_parts.visualObject.Position() - offset);
+            carried->SetPosition(_parts.visualObject.Position() - clawOffset);
         }
-        _parts.clawAnimator.UpdatePipePosition();
+        DrawPipe();
     };
     follow();
     tween::LocalMoveY(_parts.visualObject, height, duration).SetEase(ease).OnUpdate(follow);
+}
+
+void ClawController::UpdatePipeTop() {
+    // Our pipe's ends are marked in the claw's rig: above the head, and at the top, out of sight.
+    const std::vector<Node*>& points = _parts.clawAnimator.PipePoints();
+    if (points.size() == ropePositions.size()) {
+        ropePositions[1] = points[1]->Position();
+    }
+}
+
+void ClawController::DrawPipe() {
+    const std::vector<Node*>& points = _parts.clawAnimator.PipePoints();
+    if (points.size() == ropePositions.size()) {
+        ropePositions[0] = points[0]->Position();
+    }
+    pipe.SetPoints({ropePositions.begin(), ropePositions.end()});
 }
 
 } // namespace lumbrook::hub

@@ -4,7 +4,12 @@
 #include "game/foundation/animation/claw/claw_action_info.hpp"
 #include "game/hub/world/objects/rendered_object_base.hpp"
 
+#include <array>
 #include <deque>
+
+namespace engine {
+class LineRenderer;
+}
 
 namespace lumbrook {
 class BasicClawAnimator;
@@ -24,6 +29,17 @@ public:
     };
 
     explicit ClawController(const Definition& definition);
+
+    /// The pipe, drawn between `ropePositions`.
+    engine::LineRenderer& pipe;
+    /// The claw's hanging point.
+    engine::Node& pivot;
+    /// The object that is being carried; none when the claw is idle, or when the object went on the way.
+    engine::Ref<engine::Node> movingObject;
+    /// Between the claw and the object that it carries.
+    engine::Vec3 clawOffset{0};
+    /// The pipe's end points: at the claw's head, and at the top.
+    std::array<engine::Vec3, 2> ropePositions{};
 
     /// Dresses the claw for the current area and hides it.
     void Init();
@@ -46,10 +62,14 @@ private:
     /// Puts the claw away and takes up the next request.
     void FinishErrand();
     /// `carried` may be none.
-    void MoveVisual(float height, engine::Seconds duration, engine::Ease ease, engine::Ref<engine::Node> carried,
-                    engine::Vec3 offset);
+    void MoveVisual(float height, engine::Seconds duration, engine::Ease ease, engine::Ref<engine::Node> carried);
+    /// The top of the pipe, which stays where the claw came down.
+    void UpdatePipeTop();
+    /// Lays the pipe from the claw's head to its top.
+    void DrawPipe();
 
     Definition _parts;
+    /// Kept apart from `movingObject`: a carried object that is destroyed on the way must not free the claw early.
     bool _isBusy = false;
     std::deque<ClawActionInfo> _queuedActions;
 };

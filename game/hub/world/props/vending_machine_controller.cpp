@@ -26,8 +26,8 @@ void VendingMachineController::Init(IEffectsManager& fxManager) {
     Node& node = GetNode();
     _isInitializing = true;
     node.SetActive(true);
-    StopAllRoutines();
-    StartRoutine(DisplayItems());
+    _itemsDisplayRoutine.Stop();
+    _itemsDisplayRoutine = StartRoutine(DisplayItems());
 
     fxManager.PlayEffect(EffectType::StarExplosion01, node.Position() + Vec3(0, FX_POSITION_Y_OFFSET, 0));
     tween::Kill(node);
@@ -69,15 +69,22 @@ void VendingMachineController::PlayScaleUpAnimation() {
 
 Routine VendingMachineController::DisplayItems() {
     const Seconds hideTime = _animator.GetAnimationDuration(Animations::ItemHide) + ITEM_HIDE_ANIMATION_DELAY;
+    _shownItems.clear();
     while (!_itemSprites.empty()) {
-        Random::Shuffle(_itemSprites);
-        for (const Sprite& item : _itemSprites) {
-            _animator.PlayAnimation(Animations::ItemHide, ITEM_TRACK).SetMixDuration(0);
-            co_await WaitSeconds(hideTime);
-            ShowItem(item);
-            _animator.PlayAnimation(Animations::ItemAppear, ITEM_TRACK).SetMixDuration(0);
-            co_await WaitSeconds(ITEM_SHOWCASE_DURATION);
+        if (_shownItems.size() >= _itemSprites.size()) {
+            _shownItems.clear();
         }
+        // A round's order is drawn once at its start; each showing takes the next picture not yet shown.
+        if (_shownItems.empty()) {
+            Random::Shuffle(_itemSprites);
+        }
+        _animator.PlayAnimation(Animations::ItemHide, ITEM_TRACK).SetMixDuration(0);
+        co_await WaitSeconds(hideTime);
+        const Sprite& item = _itemSprites[_shownItems.size()];
+        _shownItems.push_back(&item);
+        ShowItem(item);
+        _animator.PlayAnimation(Animations::ItemAppear, ITEM_TRACK).SetMixDuration(0);
+        co_await WaitSeconds(ITEM_SHOWCASE_DURATION);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "game/foundation/animation/spine_animator_base.hpp"
 #include "game/hub/world/objects/interactable_world_object.hpp"
 
+#include <deque>
+
 namespace lumbrook {
 class IEffectsManager;
 }
@@ -65,6 +67,9 @@ private:
 
     VendingMachineAnimator& _animator;
     std::vector<engine::Sprite> _itemSprites;
+    engine::RoutineHandle _itemsDisplayRoutine;
+    /// The pictures already shown in this round of them.
+    std::deque<const engine::Sprite*> _shownItems;
     bool _isInitializing = false;
     bool _isPlayingActiveIdle = false;
     /// The machine's own skin, made on the first showing, that wears the item in the window.

@@ -81,7 +81,8 @@ void HubManagerBase::InitManagers() {
                             _scene.worldFade, HubSoundsPackData::Get(), _scene.hint, _scene.pomblesManager);
     _scene.hubObjectsManager.Init(_scene.gridSystem, FoodCatalogue(), energy,
                                   {ActiveCharactersData(), _scene.fxManager, ActiveHatchTimeData(),
-                                   [&ui] { return ui.IsSkipTimePopupAvailable(); }});
+                                   [&ui] { return ui.IsSkipTimePopupAvailable(); }},
+                                  _tutorialsManager.get());
     _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager);
     _scene.sequencesManager.Init(_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager,
                                  ui.BarsManager(), _scene.gameCamera, _scene.worldFade, FoodCatalogue(),
@@ -211,9 +212,6 @@ void HubManagerBase::WireWorld() {
     Wire(sequences.CelebrationSequenceStarted, &HubManagerBase::StartPomblesCelebrationInArea);
     Wire(sequences.CelebrationSequenceEnded, &HubManagerBase::EndPomblesCelebrationInArea);
     Wire(sequences.ClawRewardSpawnStarting, &HubManagerBase::DisableInput);
-
-    _scene.hubObjectsManager.FeedingStation().SeatedCharAte.Subscribe(_wiring,
-                                                                      [this] { _tutorialsManager->OnCharEatFood(); });
 }
 
 void HubManagerBase::WireHouse() {

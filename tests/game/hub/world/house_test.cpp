@@ -103,28 +103,26 @@ TEST_F(HubHouse, ATimerCountsOnlyFromItsStartAndSurvivesARestart) {
     EXPECT_EQ(CapsuleAt(0).Type(), KIND);
 }
 
-TEST_F(HubHouse, AClockSetBackNeverMakesACapsuleWaitLongerThanItsWholeTime) {
+TEST_F(HubHouse, AClockSetBackKeepsTheEndWhereItWas) {
     Enter();
     house->TryAddLockedCapsule(KIND, house->TryReserveCapsuleSpot()->spotId, RewardContainerType::ClawGift);
     house->StartCapsuleTimers();
     Timer& timer = CapsuleAt(0).Timer();
+    const DateTime end = timer.EndTime();
     Skip(100);
     timer.UpdateTimer(true);
     EXPECT_EQ(timer.GetTimerProgress().text, "08:20");
 
-    // Set back by an hour and a half, while the app runs and between two runs.
+    // Set back by an hour and a half: the fill stays empty and the end does not move.
     Skip(-5400);
     timer.UpdateTimer(true);
-    EXPECT_EQ(timer.GetTimerProgress().text, "10:00");
+    EXPECT_EQ(timer.EndTime(), end);
     EXPECT_FLOAT_EQ(timer.GetTimerProgress().fill, 0);
-    Skip(-5400);
-    Enter();
-    house->StartCapsuleTimers();
-    EXPECT_EQ(CapsuleAt(0).Timer().GetTimerProgress().text, "10:00");
-    Skip(600);
+    EXPECT_TRUE(timer.IsActive());
+    Skip(5400 + 500);
     Run(0.1F);
-    EXPECT_TRUE(CapsuleAt(0).Timer().HasCompleted());
-    EXPECT_FALSE(CapsuleAt(0).Timer().IsActive());
+    EXPECT_TRUE(timer.HasCompleted());
+    EXPECT_FALSE(timer.IsActive());
 }
 
 TEST_F(HubHouse, HatchingFreesTheSpotForTheNextCapsuleOfTheInventory) {
