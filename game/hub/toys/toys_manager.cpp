@@ -40,7 +40,7 @@ std::function<bool()> WhileOccupied(Ref<ToyBase> toy) {
 } // namespace
 
 void ToysManager::Init(const Services& services) {
-    OccupiableObjectsManager::Init(services.gridSystem, services.energyAccumulationData);
+    OccupiableObjectsManager::Init(services.gridSystem, services.energyAccumulationData, HubSoundsPackData::Get());
     _services.emplace(services);
     _energyMultiplierBlobsCountLimit = services.energyAccumulationData.BonusEnergyGainBlobsCountLimit();
     const HubAreaType area = PlayerData().CurrentArea();

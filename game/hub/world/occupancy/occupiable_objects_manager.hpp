@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/random.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/energy/energy_update_handler.hpp"
 #include "game/hub/world/grid/i_grid_system.hpp"
 #include "game/hub/world/input/input_manager.hpp"
@@ -37,6 +38,8 @@ public:
     bool HasReachedMaxEnergy() const override { return _energyUpdateHandler->HasReachedMaxEnergy(); }
 
     const std::vector<TObject*>& OccupiableObjects() const { return _occupiableObjects; }
+    /// There is one from `Init` on.
+    const HubSoundsPackData& SoundsPack() const { return *soundsPack; }
 
     /// Built from the list on first use; later changes of the list are not seen. Two rows of one type are a mistake
     /// in the area's data, and throw.
@@ -76,15 +79,29 @@ public:
     }
 
 protected:
-    void Init(IGridSystem& gridSystem, const EnergyAccumulationDataHolder& energyAccumulationData) {
+    void Init(IGridSystem& gridSystem, const EnergyAccumulationDataHolder& energyAccumulationData,
+              const HubSoundsPackData& hubSoundsPack) {
         _gridSystem = &gridSystem;
+        soundsPack = &hubSoundsPack;
         _energyUpdateHandler.emplace(energyAccumulationData);
         gridSystem.NewGridGenerated.Subscribe(this, &OccupiableObjectsManager::HandleNewGridGeneration);
     }
 
     void UpdateRestrictedArea(const TObjectData& data) {
         const bool isBig = _gridSystem->CurrentGridSize() == GridSize::Big;
-        InitializeRestrictedArea(*_gridSystem, data.FootprintFor(isBig), data.Position());
+        const Footprint& footprint = data.FootprintFor(isBig);
+        engine::Rect area = footprint.restrictedArea;
+        area.x += data.Position().x;
+        area.y += data.Position().z;
+        std::vector<engine::Vec2i> occupiedCells;
+        InitializeRestrictedArea(area, footprint.numberOfNonWalkableRows, occupiedCells);
+    }
+
+    /// Restricts the cells whose centres lie in `area` (already placed in the world) and blocks its middle rows;
+    /// `occupiedCells` gets the cells that were made non-walkable.
+    void InitializeRestrictedArea(const engine::Rect& area, int numberOfNonWalkableRows,
+                                  std::vector<engine::Vec2i>& occupiedCells) {
+        hub::InitializeRestrictedArea(*_gridSystem, area, numberOfNonWalkableRows, occupiedCells);
     }
 
     /// Marks the footprints of all the data.
@@ -107,6 +124,7 @@ private:
     std::vector<TObjectData> _occupiableObjectsData;
     mutable std::optional<engine::OrderedMap<TObjectType, TObjectData>> _cachedObjectsData;
     IGridSystem* _gridSystem = nullptr;
+    const HubSoundsPackData* soundsPack = nullptr;
     std::optional<hub::EnergyUpdateHandler> _energyUpdateHandler;
 };
 
