@@ -95,7 +95,7 @@ void HubManagerBase::InitManagers() {
     _scene.hubObjectsManager.Init(_scene.gridSystem, ActiveCharactersData(), foodItemsData, _scene.fxManager,
                                   ui.BarsManager(), energy, soundsPack, *_tutorialsManager, ActiveHatchTimeData(),
                                   ui.PopupsManager().GetSkipTimePopup());
-    _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager);
+    _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager, soundsPack);
     _scene.sequencesManager.Init({_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager,
                                   ui.BarsManager(), _scene.gameCamera, _scene.worldFade, foodItemsData, soundtrackData,
                                   CameraStartingPosition()});
