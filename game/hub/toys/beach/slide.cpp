@@ -21,7 +21,6 @@ constexpr float SLIDE_PACE = 1.5F;
 constexpr Vec3 TOY_SCALE_ON_SLIDE{1.07F, 0.93F, 1};
 constexpr Lean LEAN_ON_JUMP{{45, 0, 4.5F}, {0.82F, 1.18F, 1}};
 constexpr Lean LEAN_ON_SLIDE{{45, 0, -20}, {0.88F, 1.12F, 1}};
-constexpr TransformParts POSE{.position = false};
 
 void LeanAndReturn(Node& node, const Lean& lean, Seconds duration) {
     tween::Rotate(node, lean.rotation, duration / 2).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo);
@@ -60,7 +59,7 @@ Seconds Slide::OnRunToLadderState(CharControllerBase& character) {
         .SetTimeScale(AnimationSpeed());
 
     tween::Kill(character.GetNode());
-    ResetCharTransform(Entry::Main, POSE);
+    ResetCharTransform(Entry::Main, false, true, true);
     const Seconds duration =
         run.Duration() * AnimationDurationScale() * (isAdult ? ADULT_RUN_STRETCH : BLOB_RUN_STRETCH);
     tween::MoveAlong(character.GetNode(), _runPath, duration).SetEase(Ease::OutSine);
@@ -75,7 +74,7 @@ Seconds Slide::OnClimbUpState(CharControllerBase& character) {
     leap.SetTimeScale(AnimationSpeed());
 
     tween::Kill(character.GetNode());
-    ResetCharTransform(Entry::Main, POSE);
+    ResetCharTransform(Entry::Main, false, true, true);
     const Seconds leapTime = leap.Duration() / 2 * AnimationDurationScale();
     const Seconds duration = leapTime - IN_AIR_ANIMATION_OFFSET * SlideTime(character);
     LeanAndReturn(character.GetNode(), LEAN_ON_JUMP, duration);
@@ -88,7 +87,7 @@ Seconds Slide::OnClimbUpState(CharControllerBase& character) {
 Seconds Slide::OnSlideState(CharControllerBase& character) {
     EmptyTracks(character, {1});
     character.Animator().PlayAnimation(CharAnimations::OverlapMerge, 0, false).SetTimeScale(AnimationSpeed());
-    ResetCharTransform(Entry::Main, POSE);
+    ResetCharTransform(Entry::Main, false, true, true);
     const Seconds duration = SlideTime(character) * (1 + IN_AIR_ANIMATION_OFFSET);
     LeanAndReturn(character.GetNode(), LEAN_ON_SLIDE, duration);
 

@@ -50,8 +50,8 @@ void InitializeRestrictedArea(IGridSystem& grid, const Rect& area, int numberOfN
                               std::vector<Vec2i>& occupiedCells) {
     occupiedCells.clear();
     const int reach = static_cast<int>(std::max(area.width, area.height));
-    const Vec2i corner = grid.GetCellPosition({area.x, 0, area.y});
-    const Vec2i middle = grid.GetCellPosition({area.x, 0, area.Center().y});
+    const Vec2i corner = grid.GetCellPosition(Vec2(area.x, area.y));
+    const Vec2i middle = grid.GetCellPosition(Vec2(area.x, area.Center().y));
 
     for (int column = -reach; column <= reach; ++column) {
         for (int row = -reach; row <= reach; ++row) {
