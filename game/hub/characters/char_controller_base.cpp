@@ -275,7 +275,7 @@ Vec3 CharControllerBase::HeadFor(Vec3 position, Vec2i cell) {
     // it, and the walk ends on the nearest free cell instead; only when there is none does it go there all the same.
     if (const Cell* wanted = Grid().TryGetCell(cell);
         wanted && (wanted->isOccupied || Area().FindOtherOnCell(cell, *this))) {
-        const Vec2i nearest = Grid().GetNearestEmptyCellPosition(cell, {.cellTypes = WALK_TARGET_CELL_TYPES});
+        const Vec2i nearest = Grid().GetNearestEmptyCellPosition(cell, WALK_TARGET_CELL_TYPES);
         if (const Cell* free = Grid().TryGetCell(nearest);
             free && free->IsFree(WALK_TARGET_CELL_TYPES) && !Area().FindOtherOnCell(nearest, *this)) {
             cell = nearest;
@@ -377,8 +377,8 @@ void CharControllerBase::SetPos(Vec3 targetPos, Seconds moveDuration, std::funct
 void CharControllerBase::SetPosToNearestWalkableCell(Vec3 targetPos, std::optional<Vec2> directionConstraint) {
     TryRemoveFromAreaGrid();
     _isMovementPaused = true;
-    const Vec2i landing = Grid().GetNearestEmptyCellPosition(Grid().GetCellPosition(targetPos),
-                                                             {.directionConstraint = directionConstraint});
+    const Vec2i landing = Grid().GetNearestEmptyCellPosition(Grid().GetCellPosition(targetPos), CellType::Walkable, 0,
+                                                             directionConstraint);
     SetPosition(Grid().GetWorldPosition(landing));
     SetTargetGridPos(landing);
     LowerBody();

@@ -149,6 +149,8 @@ T& BuildCharacter(Node& parent, const Build& build) {
     return character;
 }
 
+} // namespace
+
 bubbles::HubData TopicsOf(HubAreaType area) {
     using enum BubbleTypeArea;
     std::vector<std::string> toys;
@@ -176,6 +178,8 @@ bubbles::HubData TopicsOf(HubAreaType area) {
     return data;
 }
 
+namespace {
+
 /// Angles are bearings from the centre, from -90 to 270. Spots are filled in this order, so a small company is spread
 /// round the ring too.
 std::vector<SpotPositionOffset> SpotsAt(std::initializer_list<float> angles) {
@@ -186,6 +190,8 @@ std::vector<SpotPositionOffset> SpotsAt(std::initializer_list<float> angles) {
     }
     return spots;
 }
+
+} // namespace
 
 /// Each kind of the area gives the next, and the last gives the first, which means a party.
 MatchSchemeData MatchSchemeOf(HubAreaType area) {
@@ -199,9 +205,7 @@ MatchSchemeData MatchSchemeOf(HubAreaType area) {
     return MatchSchemeData(std::move(schemes));
 }
 
-} // namespace
-
-PomblesManager& BuildPomblesManager(Node& parent, HubAreaType area) {
+PomblesManager& BuildPomblesManager(Node& parent) {
     parent.AddChild("CharacterThresholds").Add<CharacterThresholdController>();
     Node& node = parent.AddChild("Characters");
     return node.Add<PomblesManager>(PomblesManager::Definition{
@@ -211,7 +215,6 @@ PomblesManager& BuildPomblesManager(Node& parent, HubAreaType area) {
 , .charTemplate = [](Node & container) -> auto& {
     return BuildCharacter<CharController>(container, ADULT);
 }
-, .matchScheme = MatchSchemeOf(area), .talkBubbleData = TopicsOf(area)
 } // namespace lumbrook::hub
 );
 }

@@ -30,7 +30,7 @@ bool IsRunningOutOf(const CharControllerBase& character, const Bounds& box, floa
 struct PomblesManager::Workers {
     Workers(PomblesManager& manager, const Definition& definition, const Services& given)
         : services(given), population(definition, services, manager), spawner(services, population),
-          mergeHandler(manager, services, definition.matchScheme, population, spawner),
+          mergeHandler(manager, services, services.matchScheme, population, spawner),
           celebrationHandler(manager, population.Live(), services.mergeProgressData.TypesForProgression().back(),
                              services.gridSystem) {
         population.ActivePomblesChanged.Subscribe(

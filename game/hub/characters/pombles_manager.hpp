@@ -57,8 +57,6 @@ public:
         /// Each builds one character beneath the given node.
         std::function<BlobCharController&(engine::Node&)> blobTemplate;
         std::function<CharController&(engine::Node&)> charTemplate;
-        MatchSchemeData matchScheme;
-        bubbles::HubData talkBubbleData;
         /// The voices that every character is given.
         const CharacterSoundsPackData* characterSoundsPack = &CharacterSoundsPackData::Get();
     };
@@ -67,11 +65,13 @@ public:
         CameraMove& gameCamera;
         IGridSystem& gridSystem;
         const CharactersData& charactersData;
+        const MatchSchemeData& matchScheme;
         MergeProgressDataManager& mergeProgressData;
         HubAreaEffectManager& fxManager;
         const EnergyAccumulationDataHolder& energyAccumulationData;
         OccupiableObjectsMediator& occupiableObjectMediator;
         const ISequenceManager& sequenceManager;
+        const bubbles::HubData& talkBubbleAreaData;
     };
 
     explicit PomblesManager(Definition definition);

@@ -208,24 +208,18 @@ TEST_F(HubWorld, OnlyTapsThatAreApartHatchACapsuleAndARunningOneOffersASkip) {
     EXPECT_EQ(CharsData().CapsuleSpots()[1].skippedSeconds, 90);
 }
 
-TEST_F(HubWorld, ACapsuleWhoseTimerHasNotStartedHatchesOnlyOnceItsTimeIsUp) {
+TEST_F(HubWorld, ACapsuleWhoseTimerHasNotStartedTakesHatchTaps) {
     Enter({});
     HouseController& house = The<HouseController>();
     const int spotId = house.TryReserveCapsuleSpot()->spotId;
     ASSERT_TRUE(house.TryAddLockedCapsule(PinkyHeart, spotId, RewardContainerType::ClawGift));
     CapsuleController& capsule = *house.CapsuleSpots()[spotId]->Capsule();
-    const auto tapUntilOpen = [&] {
-        for (int tap = 0; tap < 10 && !capsule.IsCapsuleBeingOpened(); ++tap) {
-            The<InputManager>().CharHandler().CapsuleTouchStarted.Raise(capsule);
-        }
-    };
-    tapUntilOpen();
-    EXPECT_EQ(capsule.Stage(), 0);
-    EXPECT_FALSE(capsule.IsCapsuleBeingOpened());
-
-    DateTime::SetUtcNow(DateTime::UtcNow().AddSeconds(3600));
-    tapUntilOpen();
+    ASSERT_FALSE(capsule.Timer().IsActive());
+    for (int tap = 0; tap < 10 && !capsule.IsCapsuleBeingOpened(); ++tap) {
+        The<InputManager>().CharHandler().CapsuleTouchStarted.Raise(capsule);
+    }
     EXPECT_TRUE(capsule.IsCapsuleBeingOpened());
+    EXPECT_FALSE(IsOpen(UIElement::SkipTimePopup));
     EXPECT_EQ(CharsData().BlobCount(PinkyHeart), 1);
 }
 

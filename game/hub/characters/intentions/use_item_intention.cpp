@@ -78,7 +78,7 @@ void UseItemIntention::OnSeated() {
 void UseItemIntention::Approach() {
     const Vec3 objectPosition = _value->GetNode().Position();
     const std::optional<Vec2i> beside = _gridSystem.GetClosestEmptyCellPosition(
-        _character.Position(), objectPosition, {.cellTypes = CellType::Walkable | CellType::Restricted});
+        _character.Position(), objectPosition, CellType::Walkable | CellType::Restricted);
     const Vec3 target = beside ? _gridSystem.GetWorldPosition(*beside) : objectPosition;
     std::optional<Vec3> posAtToy;
     _character.TryWalkTo(target, posAtToy, NO_CELL_TYPES);

@@ -36,8 +36,8 @@ void JumpState::Execute() {
 }
 
 void JumpOutOfToyState::Enter() {
-    const Vec2i landing = _gridSystem.GetNearestEmptyCellPosition(
-        _gridSystem.GetCellPosition(_character.Position()), {.cellTypes = CellType::Walkable | CellType::Restricted});
+    const Vec2i landing = _gridSystem.GetNearestEmptyCellPosition(_gridSystem.GetCellPosition(_character.Position()),
+                                                                  CellType::Walkable | CellType::Restricted);
     const Vec3 endPos = _gridSystem.GetWorldPosition(landing);
     _character.SetTargetJumpPos(endPos);
     StartJump(endPos);

@@ -159,10 +159,10 @@ void ToyBase::UpdateAccelerator() {
         if (!seat.IsOccupied()) {
             continue;
         }
-        const float rate = _energyAccumulationData->ChargeRatesByPombles().at(seat.pomble->PombleType());
+        const float rate = _energyAccumulationData->ChargeRatesByPombles().at(seat.Pomble()->PombleType());
         // A blob is compared at its full rate, so one in a later seat can lower the result.
         if (rate > _accumulatedEnergyAccelerator) {
-            const bool isBlob = !seat.pomble->IsAdult();
+            const bool isBlob = !seat.Pomble()->IsAdult();
             _accumulatedEnergyAccelerator = isBlob ? rate * _blobEnergyGainModifier : rate;
         }
     }

@@ -98,8 +98,9 @@ private:
     }
 
     bool HasSettledChar() const {
-        return std::ranges::any_of(
-            Entries(), [](const Slot& seat) { return seat.IsOccupied() && seat.pomble->IsPlacedInOccupiableObject(); });
+        return std::ranges::any_of(Entries(), [](const Slot& seat) {
+            return seat.IsOccupied() && seat.Pomble()->IsPlacedInOccupiableObject();
+        });
     }
 
     engine::RoutineHandle _sequence;

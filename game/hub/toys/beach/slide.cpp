@@ -13,7 +13,6 @@ namespace {
 constexpr float ADULT_RUN_STRETCH = 1.25F;
 constexpr float BLOB_RUN_STRETCH = 1.15F;
 constexpr float SLIDE_PACE = 1.5F;
-constexpr TransformParts POSE{.position = false};
 
 void LeanAndReturn(Node& node, Vec3 rotation, Vec3 scale, Seconds duration) {
     tween::Rotate(node, rotation, duration / 2).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo);
@@ -52,7 +51,7 @@ Seconds Slide::OnRunToLadderState(CharControllerBase& character) {
         .SetTimeScale(AnimationSpeed());
 
     tween::Kill(character.GetNode());
-    ResetCharTransform(Entry::Main, POSE);
+    ResetCharTransform(Entry::Main, false, true, true);
     const Seconds duration =
         run.Duration() * AnimationDurationScale() * (isAdult ? ADULT_RUN_STRETCH : BLOB_RUN_STRETCH);
     tween::MoveAlong(character.GetNode(), runPathPositions, duration).SetEase(Ease::OutSine);
@@ -67,7 +66,7 @@ Seconds Slide::OnClimbUpState(CharControllerBase& character) {
     leap.SetTimeScale(AnimationSpeed());
 
     tween::Kill(character.GetNode());
-    ResetCharTransform(Entry::Main, POSE);
+    ResetCharTransform(Entry::Main, false, true, true);
     const Seconds leapTime = leap.Duration() / 2 * AnimationDurationScale();
     const Seconds duration = leapTime - IN_AIR_ANIMATION_OFFSET * SlideTime(character);
     LeanAndReturn(character.GetNode(), charRotationOnJump, charScaleOnJump, duration);
@@ -80,7 +79,7 @@ Seconds Slide::OnClimbUpState(CharControllerBase& character) {
 Seconds Slide::OnSlideState(CharControllerBase& character) {
     EmptyTracks(character, {1});
     character.Animator().PlayAnimation(CharAnimations::OverlapMerge, 0, false).SetTimeScale(AnimationSpeed());
-    ResetCharTransform(Entry::Main, POSE);
+    ResetCharTransform(Entry::Main, false, true, true);
     const Seconds duration = SlideTime(character) * (1 + IN_AIR_ANIMATION_OFFSET);
     LeanAndReturn(character.GetNode(), charRotationOnSlide, charScaleOnSlide, duration);
 

@@ -25,8 +25,8 @@ CharAnimations PickOtherThan(std::span<const CharAnimations> dances, CharAnimati
 void Speaker::Init(const EnergyAccumulationDataHolder& data) {
     ToySpineAnimatorBase::Init(data);
     FallSilent();
-    auto handler = std::make_unique<SpeakerSoundHandler>(GetNode().Position(), TOY_LOOPING_SOUND_LEVEL_BASE,
-                                                         TOY_LOOPING_SOUND_LEVEL_MAX);
+    auto handler = std::make_unique<SpeakerSoundHandler>(SoundManager::Instance(), GetNode().Position(),
+                                                         TOY_LOOPING_SOUND_LEVEL_BASE, TOY_LOOPING_SOUND_LEVEL_MAX);
     _speakerSound = handler.get();
     SetSoundHandler(std::move(handler));
 }

@@ -27,8 +27,8 @@ void Spinner::Init(const EnergyAccumulationDataHolder& data) {
     _mainEntryAnimation = PickRiderAnimation();
     _secondEntryAnimation = PickRiderAnimation();
     Animator().PlayAnimation(SpinnerAnimation::Idle, 0, true);
-    auto handler = std::make_unique<SpinnerSoundHandler>(GetNode().Position(), TOY_LOOPING_SOUND_LEVEL_BASE,
-                                                         TOY_LOOPING_SOUND_LEVEL_MAX);
+    auto handler = std::make_unique<SpinnerSoundHandler>(SoundManager::Instance(), GetNode().Position(),
+                                                         TOY_LOOPING_SOUND_LEVEL_BASE, TOY_LOOPING_SOUND_LEVEL_MAX);
     _spinnerSound = handler.get();
     SetSoundHandler(std::move(handler));
 }
@@ -89,9 +89,9 @@ void Spinner::OnInteractionInterrupted() {
     Animator().TryGetCurrentTrack(0, spin);
     spin.SetTimeScale(0);
     for (const Slot& seat : Entries()) {
-        if (seat.IsOccupied() && seat.pomble->CurrentIntention() != IntentionType::Merge) {
-            ClearAnimationTracks(*seat.pomble);
-            seat.pomble->Animator().PlayAnimation(CharAnimations::Idle, 0, true);
+        if (seat.IsOccupied() && seat.Pomble()->CurrentIntention() != IntentionType::Merge) {
+            ClearAnimationTracks(*seat.Pomble());
+            seat.Pomble()->Animator().PlayAnimation(CharAnimations::Idle, 0, true);
         }
     }
 }

@@ -14,7 +14,8 @@ public:
     static constexpr int JUMP_VIBRATO = 5;
     static constexpr engine::Vec2 RANDOM_JUMP_DELAY{4, 10};
     /// The shadow's sprite is drawn at its size at rest.
-    static constexpr float SHADOW_SCALE = 1;
+    /// The shadow's holder makes up for it.
+    static constexpr float SHADOW_SCALE = 0.1F;
     static constexpr float SHADOW_SCALE_ON_JUMP = SHADOW_SCALE / 3;
     static constexpr float SHADOW_SCALE_ON_SQUASH = SHADOW_SCALE * 1.55F;
     static constexpr engine::Seconds SQUASH_DURATION = 0.1F;

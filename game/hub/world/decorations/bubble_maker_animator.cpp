@@ -25,9 +25,10 @@ Routine BubbleMakerAnimator::BlowBubbles() {
         co_await WaitSeconds(Random::Range(RANDOM_DELAY_RADIUS.x, RANDOM_DELAY_RADIUS.y));
         _spineAnimator.PlayAnimation(BubbleMakerAnimation::ShootBubbles);
         _spineAnimator.QueueAnimation(BubbleMakerAnimation::Idle, 0, true);
-        _bubblesFX.Play();
+        bubblesFX.GetNode().SetActive(true);
+        bubblesFX.Play();
         co_await WaitSeconds(SOUND_DELAY);
-        PlayCustomizableSound(EffectSound::BubbleMaker)
+        PlayCustomizableSound(EffectSound::BubbleMaker, fxSoundsPack)
             .SetPosition(GetNode().Position())
             .SetVolume(SOUND_VOLUME)
             .SetFadeInOut(SOUND_FADE_IN_OUT_TIME);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/decorations/decoration_animator_base.hpp"
 
 namespace engine {
@@ -32,8 +33,10 @@ public:
     static constexpr engine::Seconds SOUND_FADE_IN_OUT_TIME = 1;
     static constexpr float SOUND_VOLUME = 0.65F;
 
-    BubbleMakerAnimator(engine::Node& pivot, BubbleMakerSpineAnimator& spineAnimator, engine::ParticleSystem& bubblesFX)
-        : DecorationAnimatorBase(pivot), _spineAnimator(spineAnimator), _bubblesFX(bubblesFX) {}
+    BubbleMakerAnimator(engine::Node& pivot, BubbleMakerSpineAnimator& spineAnimator,
+                        const EffectSoundsPackData& fxSoundsPack, engine::ParticleSystem& bubblesFX)
+        : DecorationAnimatorBase(pivot), _spineAnimator(spineAnimator), fxSoundsPack(fxSoundsPack),
+          bubblesFX(bubblesFX) {}
 
     void PlayIdleAnimation() override;
 
@@ -41,7 +44,8 @@ private:
     engine::Routine BlowBubbles();
 
     BubbleMakerSpineAnimator& _spineAnimator;
-    engine::ParticleSystem& _bubblesFX;
+    const EffectSoundsPackData& fxSoundsPack;
+    engine::ParticleSystem& bubblesFX;
 };
 
 } // namespace lumbrook::hub

@@ -14,13 +14,16 @@ ENGINE_ENUM(DecorationType, Flags, Balloon, Ball, Cloud, BubbleMaker, DiscoBall)
 /// An ornament of a hub area. It cannot be touched.
 class Decoration final : public RenderedObjectBase {
 public:
-    /// `fxSpawnPoint` is local.
-    Decoration(DecorationType type, DecorationAnimatorBase& animator, engine::Vec3 fxSpawnPoint)
-        : _type(type), _animator(animator), _fxSpawnPoint(fxSpawnPoint) {}
+    static constexpr engine::Seconds APPEAR_ANIMATION_TIME = 0.45F;
+
+    /// `fxSpawnPoint` is local. The pivot hides a queued decoration; it should be the node that the animator pops
+    /// up, or the decoration stays hidden.
+    Decoration(DecorationType type, engine::Node& pivot, DecorationAnimatorBase& animator, engine::Vec3 fxSpawnPoint)
+        : _type(type), pivot(pivot), _animator(animator), _fxSpawnPoint(fxSpawnPoint) {}
 
     DecorationType Type() const { return _type; }
     engine::Vec3 FXSpawnPosition() const { return GetNode().LocalToWorld(_fxSpawnPoint); }
-    void SetScale(engine::Vec3 scale) { _animator.AnimatableTransform().SetLocalScale(scale); }
+    void SetScale(engine::Vec3 scale) { pivot.SetLocalScale(scale); }
     void PlayAppearAnimation() { _animator.PlayAppearAnimation(); }
     template <class TAnimator>
     TAnimator* GetAnimatorOfType() const {
@@ -29,6 +32,7 @@ public:
 
 private:
     DecorationType _type;
+    engine::Node& pivot;
     DecorationAnimatorBase& _animator;
     engine::Vec3 _fxSpawnPoint;
 };

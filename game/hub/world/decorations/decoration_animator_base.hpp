@@ -7,8 +7,6 @@ namespace lumbrook::hub {
 /// Pops a decoration up and then keeps it moving.
 class DecorationAnimatorBase : public engine::Component {
 public:
-    static constexpr engine::Seconds APPEAR_ANIMATION_TIME = 0.45F;
-
     explicit DecorationAnimatorBase(engine::Node& animatableTransform) : _animatableTransform(animatableTransform) {}
 
     engine::Node& AnimatableTransform() const { return _animatableTransform; }

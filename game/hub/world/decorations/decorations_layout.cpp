@@ -22,7 +22,7 @@ namespace {
 Decoration& BuildFlags(Node& node, Node& pivot, HubAreaType area) {
     AddSprite(pivot, "Flags", {.sprite = PropSprite("flags", area)})
         .SetWind(Wind{.strength = 0.05F, .speed = 1.8F, .hangs = true});
-    return node.Add<Decoration>(DecorationType::Flags, node.Add<FlagsAnimator>(pivot), Vec3(0, -0.6F, 0));
+    return node.Add<Decoration>(DecorationType::Flags, pivot, node.Add<FlagsAnimator>(pivot), Vec3(0, -0.6F, 0));
 }
 
 Decoration& BuildBalloons(Node& node, Node& pivot, HubAreaType area) {
@@ -36,18 +36,23 @@ Decoration& BuildBalloons(Node& node, Node& pivot, HubAreaType area) {
         balloons.push_back(&balloon.Add<BalloonAnimator>(balloon, 0.07F, Vec2(2, 3.2F)));
     }
     AddSprite(pivot, "Weight", {.sprite = "hub/props/balloon_weight", .order = 1});
-    return node.Add<Decoration>(DecorationType::Balloon, node.Add<BalloonsAnimator>(pivot, balloons), Vec3(0, 2, 0));
+    return node.Add<Decoration>(DecorationType::Balloon, pivot, node.Add<BalloonsAnimator>(pivot, balloons),
+                                Vec3(0, 2, 0));
 }
 
 Decoration& BuildBall(Node& node, Node& pivot, HubAreaType area) {
-    Node& shadow = AddSprite(pivot, "Shadow", {.sprite = "hub/props/ground_shadow"}).GetNode();
+    // The animator keeps the shadow small; its holder brings it back to the sprite's size.
+    Node& shadowHolder = pivot.AddChild("ShadowHolder");
+    shadowHolder.SetLocalScale(1 / BallAnimator::SHADOW_SCALE);
+    Node& shadow = AddSprite(shadowHolder, "Shadow", {.sprite = "hub/props/ground_shadow"}).GetNode();
     Node& ball = AddSprite(pivot, "Ball", {.sprite = PropSprite("ball", area), .order = 1}).GetNode();
-    return node.Add<Decoration>(DecorationType::Ball, node.Add<BallAnimator>(pivot, ball, shadow), Vec3(0, 0.45F, 0));
+    return node.Add<Decoration>(DecorationType::Ball, pivot, node.Add<BallAnimator>(pivot, ball, shadow),
+                                Vec3(0, 0.45F, 0));
 }
 
 Decoration& BuildCloud(Node& node, Node& pivot, HubAreaType area) {
     Node& cloud = AddSprite(pivot, "Cloud", {.sprite = PropSprite("cloud", area)}, {0, 0.5F, 0}).GetNode();
-    return node.Add<Decoration>(DecorationType::Cloud, node.Add<CloudAnimator>(pivot, cloud), Vec3(0, 0.5F, 0));
+    return node.Add<Decoration>(DecorationType::Cloud, pivot, node.Add<CloudAnimator>(pivot, cloud), Vec3(0, 0.5F, 0));
 }
 
 Decoration& BuildBubbleMaker(Node& node, Node& pivot, HubAreaType area) {
@@ -55,8 +60,9 @@ Decoration& BuildBubbleMaker(Node& node, Node& pivot, HubAreaType area) {
         SkeletonRenderer::Definition{.rig = "hub/bubble_frog", .skin = std::string(NameOf(area))});
     auto& bubbles =
         AddParticles(pivot, "Bubbles", "hub/frog_bubbles", {.order = 1, .playOnActivate = false}, {0, 0.46F, 0});
-    auto& animator = node.Add<BubbleMakerAnimator>(pivot, pivot.Add<BubbleMakerSpineAnimator>(rig), bubbles);
-    return node.Add<Decoration>(DecorationType::BubbleMaker, animator, Vec3(0, 0.6F, 0));
+    auto& animator = node.Add<BubbleMakerAnimator>(pivot, pivot.Add<BubbleMakerSpineAnimator>(rig),
+                                                   EffectSoundsPackData::Get(), bubbles);
+    return node.Add<Decoration>(DecorationType::BubbleMaker, pivot, animator, Vec3(0, 0.6F, 0));
 }
 
 Decoration& BuildDiscoBall(Node& node, Node& pivot) {
@@ -70,7 +76,7 @@ Decoration& BuildDiscoBall(Node& node, Node& pivot) {
                            {.sprite = "particles/glow",
                             .order = -1,
                             .color = Color::Hex(0xffd6f4, 0.35F),
-                            .size = Vec2(4.4F),
+                            .size = Vec2(4.4F / DiscoBallAnimator::GLOW_SCALE),
                             .blend = Blend::Additive})
                      .GetNode();
     auto& animator = node.Add<DiscoBallAnimator>(DiscoBallAnimator::Definition{
@@ -80,7 +86,7 @@ Decoration& BuildDiscoBall(Node& node, Node& pivot) {
         .glow = glow,
         .characterPoint = ball.AddChild("CharacterPoint", {0, 0.58F, -0.2F})});
     pivot.SetLocalScale(0);
-    return node.Add<Decoration>(DecorationType::DiscoBall, animator, Vec3(0, -2.8F, 0));
+    return node.Add<Decoration>(DecorationType::DiscoBall, pivot, animator, Vec3(0, -2.8F, 0));
 }
 
 Decoration& BuildDecoration(Node& node, DecorationType type, HubAreaType area) {

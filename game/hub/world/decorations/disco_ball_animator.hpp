@@ -31,8 +31,8 @@ public:
     /// In rounds that show all five patterns once each.
     static constexpr std::size_t COLOR_PATTERN_VARIATIONS = 20;
     static constexpr engine::Seconds GLOW_ANIM_TIME = 0.65F;
-    /// The glow's sprite is drawn at its full size.
-    static constexpr float GLOW_SCALE = 1;
+    /// The glow's sprite is made large enough to be right at this scale.
+    static constexpr float GLOW_SCALE = 0.11F;
 
     struct Definition {
         engine::Node& pivot;

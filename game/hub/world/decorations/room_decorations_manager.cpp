@@ -18,9 +18,11 @@ constexpr Seconds SPAWN_INTERVAL = 0.1125F;
 
 } // namespace
 
-void RoomDecorationsManager::Init(const IMergeProgressData& progressData, IEffectsManager& fxManager) {
+void RoomDecorationsManager::Init(const IMergeProgressData& progressData, IEffectsManager& fxManager,
+                                  const HubSoundsPackData& hubSoundsPack) {
     _progressData = &progressData;
     _fxManager = &fxManager;
+    this->hubSoundsPack = &hubSoundsPack;
 }
 
 void RoomDecorationsManager::SpawnDecorations(bool isSequenceShown) {
@@ -42,7 +44,7 @@ void RoomDecorationsManager::SpawnDecorations(bool isSequenceShown) {
                 .GetNode()
                 .SetLocalScale(placement.scale);
         }
-        _spawnedDecorationsData.push_back(data.PrefabName());
+        spawnedDecorationsData.push_back(data);
     }
     if (!_pendingDecorations.empty()) {
         PlaySpawnedDecorationSequence();
@@ -69,7 +71,8 @@ bool RoomDecorationsManager::IsDecorationUnlocked(DecorationType type) const {
 }
 
 bool RoomDecorationsManager::IsAbleToSpawnDecoration(const DecorationData& data) const {
-    return !data.PrefabName().empty() && std::ranges::count(_spawnedDecorationsData, data.PrefabName()) == 0 &&
+    return !data.PrefabName().empty() &&
+           std::ranges::count(spawnedDecorationsData, data.PrefabName(), &DecorationData::PrefabName) == 0 &&
            IsDecorationUnlocked(data.Type());
 }
 
@@ -98,7 +101,8 @@ Routine RoomDecorationsManager::ShowPendingDecorations() {
         if (decoration) {
             decoration->PlayAppearAnimation();
             _fxManager->PlayEffect(EffectType::DecorationSpawn, decoration->FXSpawnPosition());
-            PlaySound(HubSound::OpenToyBox, decoration->GetNode().Position(), DECORATION_SPAWN_SOUND_VOLUME);
+            PlaySound(HubSound::OpenToyBox, *hubSoundsPack, decoration->GetNode().Position(),
+                      DECORATION_SPAWN_SOUND_VOLUME);
             co_await WaitSeconds(SPAWN_INTERVAL);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/decorations/decoration.hpp"
 #include "game/hub/world/root/hub_resources_loader.hpp"
 #include "game/hub/world/stage/stage.hpp"
@@ -51,7 +52,8 @@ public:
 
     explicit RoomDecorationsManager(DecorationsDataHolder dataHolder) : _dataHolder(std::move(dataHolder)) {}
 
-    void Init(const IMergeProgressData& progressData, IEffectsManager& fxManager);
+    void Init(const IMergeProgressData& progressData, IEffectsManager& fxManager,
+              const HubSoundsPackData& hubSoundsPack);
     /// Adds the kinds that are unlocked and not there yet.
     void SpawnDecorations(bool isSequenceShown);
     /// Throws for a name that no decoration has.
@@ -66,10 +68,11 @@ private:
     engine::Routine ShowPendingDecorations();
 
     DecorationsDataHolder _dataHolder;
-    /// The kinds placed so far, by their names.
-    std::vector<std::string> _spawnedDecorationsData;
+    /// The kinds placed so far.
+    std::vector<DecorationData> spawnedDecorationsData;
     const IMergeProgressData* _progressData = nullptr;
     IEffectsManager* _fxManager = nullptr;
+    const HubSoundsPackData* hubSoundsPack = nullptr;
     std::deque<engine::Ref<Decoration>> _pendingDecorations;
 };
 

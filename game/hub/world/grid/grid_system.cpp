@@ -34,17 +34,19 @@ void GridSystem::Init(const Camera& gameCamera) {
 void GridSystem::UpdateCurrentGridSize(int pomblesCount) {
     const GridSize size = pomblesCount >= GRANULATE_GRID_ANIMAL_THRESHOLD ? GridSize::Small : GridSize::Big;
     if (std::exchange(_currentGridSize, size) != size) {
+        currentGrid = size == GridSize::Big ? &_definition.gridBoundsBig : &_definition.gridBoundsSmall;
         GenerateNewGrid();
     }
 }
 
 const GridBounds& GridSystem::CurrentGrid() const {
-    return _currentGridSize == GridSize::Big ? _definition.gridBoundsBig : _definition.gridBoundsSmall;
+    return *currentGrid;
 }
 
 void GridSystem::GenerateNewGrid() {
     _gridX = static_cast<int>(MaxMoveX() / Spacing().x);
     _gridZ = CeilToInt((MaxMoveZ() - MinMoveZ()) / Spacing().y);
+    halfCell = Spacing().x * 0.5F;
 
     _cells.clear();
     for (int x = 0; x <= _gridX; ++x) {
@@ -97,8 +99,12 @@ Vec2i GridSystem::GetCellPosition(Vec3 worldPosition) const {
     return {RoundToInt(worldPosition.x / Spacing().x), RoundToInt((worldPosition.z - MinMoveZ()) / Spacing().y)};
 }
 
+Vec2i GridSystem::GetCellPosition(Vec2 worldPosition) const {
+    return GetCellPosition(Vec3(worldPosition.x, 0, worldPosition.y));
+}
+
 float GridSystem::GetZPosAtX(float x, float z) const {
-    for (const DragBoundData& bound : _definition.dragBounds) {
+    for (const DragBoundData& bound : dragBoundHolder) {
         if (const std::optional<float> limit = bound.DepthLimitAt(x, MaxMoveZ())) {
             return Clamp(z, MinMoveZ(), std::min(*limit, MaxMoveZ()));
         }
@@ -150,7 +156,7 @@ bool GridSystem::IsPosValid(Vec2i newPos, Vec2i currentPos, bool shouldBeEmpty) 
     if (shouldBeEmpty && (!cell || cell->isOccupied)) {
         return false;
     }
-    return Spacing().x / 2 < static_cast<float>(SquaredLength(currentPos - newPos));
+    return halfCell < static_cast<float>(SquaredLength(currentPos - newPos));
 }
 
 bool GridSystem::IsFree(Vec2i cell, CellType cellTypes) const {
@@ -158,11 +164,12 @@ bool GridSystem::IsFree(Vec2i cell, CellType cellTypes) const {
     return found && found->IsFree(cellTypes);
 }
 
-bool GridSystem::Matches(Vec2i cell, Vec3 from, const CellQuery& query) const {
+bool GridSystem::Matches(Vec2i cell, Vec3 from, CellType cellTypes, float minDistance,
+                         std::optional<Vec2> directionConstraint, float dotProductThreshold) const {
     const Vec2 offset = Flat(GetWorldPosition(cell) - from);
-    return IsFree(cell, query.cellTypes) && glm::length(offset) >= query.minDistance &&
-           (!query.directionConstraint ||
-            MathHelper::IsSameVectorDirection(offset, *query.directionConstraint, query.dotProductThreshold));
+    return IsFree(cell, cellTypes) && glm::length(offset) >= minDistance &&
+           (!directionConstraint ||
+            MathHelper::IsSameVectorDirection(offset, *directionConstraint, dotProductThreshold));
 }
 
 Vec2i GridSystem::GetRandomCellPosition() const {
@@ -212,15 +219,20 @@ Vec2i GridSystem::GetRandomCellPosInDirectionAngle(Directions direction, Vec3 ch
     return GetCellPosition(charPosition + Vec3(step.x, 0, step.y));
 }
 
-Vec2i GridSystem::GetNearestEmptyCellPosition(Vec2i target, const CellQuery& query) const {
+Vec2i GridSystem::GetNearestEmptyCellPosition(Vec2i target, CellType cellTypes, float minDistance,
+                                              std::optional<Vec2> directionConstraint,
+                                              float dotProductThreshold) const {
     const Vec3 from = GetWorldPosition(target);
-    if (Matches(target, from, query)) {
+    const auto matches = [&](Vec2i cell) {
+        return Matches(cell, from, cellTypes, minDistance, directionConstraint, dotProductThreshold);
+    };
+    if (matches(target)) {
         return target;
     }
 
     std::optional<Vec2i> best;
     const auto consider = [&](Vec2i cell) {
-        if (Matches(cell, from, query) && (!best || SquaredLength(cell - target) < SquaredLength(*best - target))) {
+        if (matches(cell) && (!best || SquaredLength(cell - target) < SquaredLength(*best - target))) {
             best = cell;
         }
     };
@@ -246,7 +258,9 @@ Vec2i GridSystem::GetNearestEmptyCellPosition(Vec2i target, const CellQuery& que
 }
 
 std::optional<Vec2i> GridSystem::GetClosestEmptyCellPosition(Vec3 startPosition, Vec3 targetPosition,
-                                                             const CellQuery& query) const {
+                                                             CellType cellTypes,
+                                                             std::optional<Vec2> directionConstraint,
+                                                             float dotProductThreshold) const {
     const Cell* target = TryGetCell(GetCellPosition(targetPosition));
     if (!target) {
         return std::nullopt;
@@ -255,7 +269,8 @@ std::optional<Vec2i> GridSystem::GetClosestEmptyCellPosition(Vec3 startPosition,
     float closestDistance = glm::distance(startPosition, targetPosition);
     for (const Cell* neighbour : target->neighbours) {
         const float distance = glm::distance(startPosition, GetWorldPosition(neighbour->position));
-        if (distance < closestDistance && Matches(neighbour->position, targetPosition, query)) {
+        if (distance < closestDistance &&
+            Matches(neighbour->position, targetPosition, cellTypes, 0, directionConstraint, dotProductThreshold)) {
             closest = neighbour->position;
             closestDistance = distance;
         }

@@ -76,10 +76,10 @@ public:
         std::vector<DragBoundData> dragBounds{};
     };
 
-    explicit GridSystem(Definition definition) : _definition(std::move(definition)) {}
+    explicit GridSystem(Definition definition)
+        : _definition(std::move(definition)), dragBoundHolder(std::move(_definition.dragBounds)) {}
 
-    /// Makes the cells.
-    void Init(const engine::Camera& gameCamera);
+    void Init(const engine::Camera& gameCamera) override;
 
     float MinMoveX() const override { return CurrentGrid().minMoveX; }
     float MaxMoveX() const override { return CurrentGrid().maxMoveX; }
@@ -93,6 +93,7 @@ public:
 
     engine::Vec3 GetWorldPosition(engine::Vec2i cell, float worldY = 0) const override;
     engine::Vec2i GetCellPosition(engine::Vec3 worldPosition) const override;
+    engine::Vec2i GetCellPosition(engine::Vec2 worldPosition) const override;
     float GetZPosAtX(float x, float z) const override;
 
     const Cell* TryGetCell(engine::Vec2i cell) const override;
@@ -108,9 +109,14 @@ public:
                                                                float maxDistance, float limitAngle,
                                                                std::optional<Directions> direction,
                                                                CellType cellTypes) const override;
-    engine::Vec2i GetNearestEmptyCellPosition(engine::Vec2i target, const CellQuery& query = {}) const override;
+    engine::Vec2i GetNearestEmptyCellPosition(engine::Vec2i target, CellType cellTypes = CellType::Walkable,
+                                              float minDistance = 0,
+                                              std::optional<engine::Vec2> directionConstraint = {},
+                                              float dotProductThreshold = 0.7F) const override;
     std::optional<engine::Vec2i> GetClosestEmptyCellPosition(engine::Vec3 startPosition, engine::Vec3 targetPosition,
-                                                             const CellQuery& query = {}) const override;
+                                                             CellType cellTypes = CellType::Walkable,
+                                                             std::optional<engine::Vec2> directionConstraint = {},
+                                                             float dotProductThreshold = 0.7F) const override;
     std::optional<std::vector<engine::Vec3>> TryGetEmptyPositionsInLine(engine::Vec3 targetPosition, bool isHorizontal,
                                                                         CellType cellTypes, float minDistanceFromTarget,
                                                                         float maxDistanceFromTarget,
@@ -138,13 +144,20 @@ private:
     CellType StartingTypeOf(engine::Vec2i cell) const;
     std::optional<std::size_t> IndexOf(engine::Vec2i cell) const;
     bool IsFree(engine::Vec2i cell, CellType cellTypes) const;
-    bool Matches(engine::Vec2i cell, engine::Vec3 from, const CellQuery& query) const;
+    bool Matches(engine::Vec2i cell, engine::Vec3 from, CellType cellTypes, float minDistance,
+                 std::optional<engine::Vec2> directionConstraint, float dotProductThreshold) const;
 
     Definition _definition;
+    /// The curves that limit how deep a character may be dragged.
+    std::vector<DragBoundData> dragBoundHolder;
     const engine::Camera* _gameCamera = nullptr;
     GridSize _currentGridSize = GridSize::Big;
+    /// The bounds in use.
+    const GridBounds* currentGrid = &_definition.gridBoundsBig;
     int _gridX = 0;
     int _gridZ = 0;
+    /// Half a cell's width.
+    float halfCell = 0;
     /// From the middle column outwards; the right and the left cell of a row are next to each other.
     std::vector<Cell> _cells;
 };

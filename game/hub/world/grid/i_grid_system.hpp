@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.hpp"
+#include "engine/render/camera.hpp"
 #include "game/foundation/shared/enums.hpp"
 #include "game/hub/world/grid/cell.hpp"
 
@@ -10,16 +11,6 @@ namespace lumbrook::hub {
 
 /// `Small` has the smaller cells, for a crowded area.
 enum class GridSize { Small, Big };
-
-/// Which free cells a search accepts.
-struct CellQuery {
-    CellType cellTypes = CellType::Walkable;
-    /// In world units from the target.
-    float minDistance = 0;
-    /// A direction (x, z) from the target, and how closely a cell must lie in it, as a dot product.
-    std::optional<engine::Vec2> directionConstraint{};
-    float dotProductThreshold = 0.7F;
-};
 
 struct GridPath {
     /// They begin with the starting position.
@@ -46,10 +37,14 @@ public:
     /// Columns run from -GridX to GridX, and rows from 0 to GridZ.
     virtual int GridX() const = 0;
     virtual int GridZ() const = 0;
+    /// Makes the cells; the camera tells which of them are out of sight.
+    virtual void Init(const engine::Camera& gameCamera) = 0;
     virtual void UpdateCurrentGridSize(int pomblesCount) = 0;
 
     virtual engine::Vec3 GetWorldPosition(engine::Vec2i cell, float worldY = 0) const = 0;
     virtual engine::Vec2i GetCellPosition(engine::Vec3 worldPosition) const = 0;
+    /// The same for a point (x, z) of the ground.
+    virtual engine::Vec2i GetCellPosition(engine::Vec2 worldPosition) const = 0;
     /// `z`, kept within the depth to which a character may be dragged at `x`.
     virtual float GetZPosAtX(float x, float z) const = 0;
 
@@ -71,11 +66,16 @@ public:
                                                                        std::optional<Directions> direction,
                                                                        CellType cellTypes) const = 0;
     /// The target or a cell within 4 columns and 3 rows of it; (0, 0) if there is none.
-    virtual engine::Vec2i GetNearestEmptyCellPosition(engine::Vec2i target, const CellQuery& query = {}) const = 0;
+    /// A cell counts if it is free, of `cellTypes`, at least `minDistance` world units from the target and, with a
+    /// direction (x, z), lies in it as closely as the dot product `dotProductThreshold`.
+    virtual engine::Vec2i GetNearestEmptyCellPosition(engine::Vec2i target, CellType cellTypes = CellType::Walkable,
+                                                      float minDistance = 0,
+                                                      std::optional<engine::Vec2> directionConstraint = {},
+                                                      float dotProductThreshold = 0.7F) const = 0;
     /// The neighbour of the target's cell that is nearest to the start, if one is nearer than the target itself.
-    virtual std::optional<engine::Vec2i> GetClosestEmptyCellPosition(engine::Vec3 startPosition,
-                                                                     engine::Vec3 targetPosition,
-                                                                     const CellQuery& query = {}) const = 0;
+    virtual std::optional<engine::Vec2i> GetClosestEmptyCellPosition(
+        engine::Vec3 startPosition, engine::Vec3 targetPosition, CellType cellTypes = CellType::Walkable,
+        std::optional<engine::Vec2> directionConstraint = {}, float dotProductThreshold = 0.7F) const = 0;
     /// `positionsCount` free places on a line through the target; the distances are exclusive bounds.
     virtual std::optional<std::vector<engine::Vec3>>
     TryGetEmptyPositionsInLine(engine::Vec3 targetPosition, bool isHorizontal, CellType cellTypes,

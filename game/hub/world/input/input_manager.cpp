@@ -32,31 +32,6 @@ constexpr float SCROLL_EDGE = 0.1F;
 
 } // namespace
 
-struct InputManager::Handlers {
-    Handlers(const Camera& camera, const WorldFade& fade, int charsLayer, int toysLayer, int giftboxLayer)
-        : detector(camera, fade), charDrag(detector, charsLayer, toysLayer, giftboxLayer),
-          foodDrag(detector, charsLayer) {}
-
-    TouchableDetector detector;
-    hub::CharDragModule charDrag;
-    hub::FoodDragModule foodDrag;
-
-    TouchableRewardBoxHandler rewardBox{detector};
-    TouchableGiftBoxHandler giftBox{detector};
-    TouchableCapsuleSpotHandler capsuleSpot{detector};
-    TouchableHouseHandler house{detector};
-    TouchableVendingMachineHandler vendingMachine{detector};
-    TouchableFeedingStationHandler feedingStation{detector};
-    TouchableFoodItemHandler food{detector, foodDrag.DragHandler()};
-    TouchableOccupiableObjectHandler occupiableObject{detector};
-    TouchableCharHandler character{detector, charDrag.DragHandler(), occupiableObject};
-
-    /// In the order in which a press is offered to them.
-    std::array<ITouchableObjectHandler*, 9> touchableHandlers{
-        &character,   &food,  &rewardBox,      &giftBox,       &occupiableObject,
-        &capsuleSpot, &house, &vendingMachine, &feedingStation};
-};
-
 InputManager::InputManager(CameraMove& mainCamera, const ui::Canvas& mainCanvas, const WorldFade& worldFade)
     : _mainCamera(mainCamera), _mainCanvas(mainCanvas), _worldFade(worldFade) {}
 
@@ -65,7 +40,24 @@ void InputManager::Init() {
     const float aspect = _mainCamera.Camera().Aspect();
     _scrollSpeed = RUNS_IN_EDITOR ? SCROLL_SPEED_EDITOR : aspect * SCROLL_SPEED;
     _scrollSpeedWithPickup = aspect * SCROLL_SPEED_WITH_PICKUP;
-    _handlers = std::make_unique<Handlers>(_mainCamera.Camera(), _worldFade, _charsLayer, _toysLayer, _giftboxLayer);
+    touchableDetector = std::make_unique<TouchableDetector>(_mainCamera.Camera(), _worldFade);
+    TouchableDetector& detector = *touchableDetector;
+    _charDragModule = std::make_unique<hub::CharDragModule>(detector, _charsLayer, _toysLayer, _giftboxLayer);
+    _foodDragModule = std::make_unique<hub::FoodDragModule>(detector, _charsLayer);
+    rewardBoxHandler = std::make_unique<TouchableRewardBoxHandler>(detector);
+    giftBoxHandler = std::make_unique<TouchableGiftBoxHandler>(detector);
+    capsuleSpotHandler = std::make_unique<TouchableCapsuleSpotHandler>(detector);
+    houseHandler = std::make_unique<TouchableHouseHandler>(detector);
+    vendingMachineHandler = std::make_unique<TouchableVendingMachineHandler>(detector);
+    feedingStationHandler = std::make_unique<TouchableFeedingStationHandler>(detector);
+    foodItemHandler = std::make_unique<TouchableFoodItemHandler>(detector, _foodDragModule->DragHandler());
+    occupiableObjectHandler = std::make_unique<TouchableOccupiableObjectHandler>(detector);
+    charHandler =
+        std::make_unique<TouchableCharHandler>(detector, _charDragModule->DragHandler(), *occupiableObjectHandler);
+    // In the order in which a press is offered to them.
+    touchableHandlers = {charHandler.get(),    foodItemHandler.get(),         rewardBoxHandler.get(),
+                         giftBoxHandler.get(), occupiableObjectHandler.get(), capsuleSpotHandler.get(),
+                         houseHandler.get(),   vendingMachineHandler.get(),   feedingStationHandler.get()};
 }
 
 InputManager::~InputManager() = default;
@@ -83,7 +75,7 @@ void InputManager::HandleTouchableObjectTouchEnd(ITouchable& touchable) {
 }
 
 void InputManager::OnEnableManual() {
-    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
+    for (ITouchableObjectHandler* handler : touchableHandlers) {
         handler->StateChanged.Subscribe(this, &InputManager::SetState);
         handler->ObjectDragged.Subscribe(this, &InputManager::UpdateCameraOnObjectDrag);
         handler->ObjectDragEnded.Subscribe(this, &InputManager::EndDragState);
@@ -91,7 +83,7 @@ void InputManager::OnEnableManual() {
 }
 
 void InputManager::OnDisableManual() {
-    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
+    for (ITouchableObjectHandler* handler : touchableHandlers) {
         handler->StateChanged.Unsubscribe(this);
         handler->ObjectDragged.Unsubscribe(this);
         handler->ObjectDragEnded.Unsubscribe(this);
@@ -103,7 +95,7 @@ void InputManager::InputUpdate() {
     const bool pressed = _isTouchActive && _state != InputState::Disabled;
 
     if (touch.touch.IsOver() || touch.FingerID() != _lastTouchFingerId ||
-        ui::EventSystem::IsPointerOverUi(touch.FingerID())) {
+        eventSystem.IsPointerOverUi(touch.FingerID())) {
         CancelDragState();
     } else {
         UpdateState(pressed, touch);
@@ -122,8 +114,8 @@ void InputManager::UpdateState(bool pressed, const TouchWrapper& touch) {
     switch (_state) {
     case InputState::Disabled: break;
     case InputState::Normal: UpdateNormalState(pressed, touch); break;
-    case InputState::DragChar: _handlers->character.UpdateObjectDrag(pressed, touch.Position()); break;
-    case InputState::DragFood: _handlers->food.UpdateObjectDrag(pressed, touch.Position()); break;
+    case InputState::DragChar: charHandler->UpdateObjectDrag(pressed, touch.Position()); break;
+    case InputState::DragFood: foodItemHandler->UpdateObjectDrag(pressed, touch.Position()); break;
     case InputState::DragCamera: pressed ? UpdateCameraDrag(touch.Position()) : EndCameraDrag(); break;
     }
 }
@@ -133,7 +125,7 @@ void InputManager::UpdateNormalState(bool pressed, const TouchWrapper& touch) {
         return;
     }
     _inputType = UpdateInputType(touch);
-    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
+    for (ITouchableObjectHandler* handler : touchableHandlers) {
         if (handler->ProcessInput(_inputType, touch.Position())) {
             return;
         }
@@ -199,7 +191,7 @@ void InputManager::EndCameraDrag() {
     if (std::exchange(_isDragBeingCancelled, true)) {
         return;
     }
-    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
+    for (ITouchableObjectHandler* handler : touchableHandlers) {
         handler->ClearInput();
     }
     SetCameraMovedFlag(false);
@@ -213,7 +205,7 @@ void InputManager::EndDragState() {
 
 void InputManager::SetCameraMovedFlag(bool hasCameraMoved) {
     _hasCameraMoved = hasCameraMoved;
-    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
+    for (ITouchableObjectHandler* handler : touchableHandlers) {
         handler->SetCameraMovedFlag(hasCameraMoved);
     }
 }
@@ -225,7 +217,7 @@ void InputManager::TrackTouch(const TouchWrapper& touch) {
 
 void InputManager::SetLastTouchPosition(Vec2 position) {
     _lastTouchPosition = position;
-    for (ITouchableObjectHandler* handler : _handlers->touchableHandlers) {
+    for (ITouchableObjectHandler* handler : touchableHandlers) {
         handler->SetLastInputPosition(position);
     }
 }
@@ -237,39 +229,39 @@ void InputManager::TryClearClickState(bool pressed) {
 }
 
 CharDragModule& InputManager::CharDragModule() const {
-    return _handlers->charDrag;
+    return *_charDragModule;
 }
 
 FoodDragModule& InputManager::FoodDragModule() const {
-    return _handlers->foodDrag;
+    return *_foodDragModule;
 }
 
 TouchableCharHandler& InputManager::CharHandler() const {
-    return _handlers->character;
+    return *charHandler;
 }
 
 TouchableGiftBoxHandler& InputManager::GiftBoxHandler() const {
-    return _handlers->giftBox;
+    return *giftBoxHandler;
 }
 
 TouchableOccupiableObjectHandler& InputManager::OccupiableObjectHandler() const {
-    return _handlers->occupiableObject;
+    return *occupiableObjectHandler;
 }
 
 TouchableCapsuleSpotHandler& InputManager::CapsuleSpotHandler() const {
-    return _handlers->capsuleSpot;
+    return *capsuleSpotHandler;
 }
 
 TouchableHouseHandler& InputManager::HouseHandler() const {
-    return _handlers->house;
+    return *houseHandler;
 }
 
 TouchableVendingMachineHandler& InputManager::VendingMachineHandler() const {
-    return _handlers->vendingMachine;
+    return *vendingMachineHandler;
 }
 
 TouchableFeedingStationHandler& InputManager::FeedingStationHandler() const {
-    return _handlers->feedingStation;
+    return *feedingStationHandler;
 }
 
 } // namespace lumbrook::hub

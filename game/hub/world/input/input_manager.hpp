@@ -2,10 +2,14 @@
 
 #include "engine/input/input.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/ui/events/event_system.hpp"
 #include "game/hub/world/input/drag/char_drag_module.hpp"
 #include "game/hub/world/input/drag/food_drag_module.hpp"
 #include "game/hub/world/input/input_state.hpp"
 #include "game/hub/world/objects/touch_kind.hpp"
+
+#include <array>
+#include <memory>
 
 namespace engine::ui {
 class Canvas;
@@ -15,12 +19,16 @@ namespace lumbrook::hub {
 
 class CameraMove;
 class ITouchable;
+class ITouchableObjectHandler;
 class TouchableCapsuleSpotHandler;
 class TouchableCharHandler;
+class TouchableDetector;
 class TouchableFeedingStationHandler;
+class TouchableFoodItemHandler;
 class TouchableGiftBoxHandler;
 class TouchableHouseHandler;
 class TouchableOccupiableObjectHandler;
+class TouchableRewardBoxHandler;
 class TouchableVendingMachineHandler;
 class WorldFade;
 
@@ -81,8 +89,6 @@ public:
     TouchableFeedingStationHandler& FeedingStationHandler() const;
 
 private:
-    struct Handlers;
-
     void InputUpdate();
     /// Only `ignoreCheck` takes the input out of `Disabled`.
     void SetState(InputState state, bool ignoreCheck);
@@ -108,7 +114,24 @@ private:
     int _charsLayer = touch::CHARS_LAYER;
     int _toysLayer = touch::TOYS_LAYER;
     int _giftboxLayer = touch::GIFT_BOX_LAYER;
-    std::unique_ptr<Handlers> _handlers;
+    /// Whether a finger is over the interface.
+    engine::ui::EventSystem eventSystem;
+    // From `Init` on.
+    std::unique_ptr<TouchableDetector> touchableDetector;
+    std::unique_ptr<hub::CharDragModule> _charDragModule;
+    std::unique_ptr<hub::FoodDragModule> _foodDragModule;
+    // In the order they are made, which some of them lean on.
+    std::unique_ptr<TouchableRewardBoxHandler> rewardBoxHandler;
+    std::unique_ptr<TouchableGiftBoxHandler> giftBoxHandler;
+    std::unique_ptr<TouchableCapsuleSpotHandler> capsuleSpotHandler;
+    std::unique_ptr<TouchableHouseHandler> houseHandler;
+    std::unique_ptr<TouchableVendingMachineHandler> vendingMachineHandler;
+    std::unique_ptr<TouchableFeedingStationHandler> feedingStationHandler;
+    std::unique_ptr<TouchableFoodItemHandler> foodItemHandler;
+    std::unique_ptr<TouchableOccupiableObjectHandler> occupiableObjectHandler;
+    std::unique_ptr<TouchableCharHandler> charHandler;
+    /// In the order in which a press is offered to them.
+    std::array<ITouchableObjectHandler*, 9> touchableHandlers{};
     InputState _state = InputState::Disabled;
     InputType _inputType = InputType::None;
     bool _isTouchActive = false;

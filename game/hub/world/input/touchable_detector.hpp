@@ -40,16 +40,17 @@ public:
 
     /// The nearest one under the point that the world fade does not cover.
     template <class T>
-    T* TryGetTouchable(engine::Vec2 screenPosition, TouchKind kind, const Precondition<T>& precondition = {}) const {
-        engine::Node* node = FindUnder(screenPosition, kind.layer, Accepting(kind.tag, precondition));
+    T* TryGetTouchable(engine::Vec3 screenPosition, std::string_view tag, int layerMask,
+                       const Precondition<T>& precondition = {}) const {
+        engine::Node* node = FindUnder({screenPosition.x, screenPosition.y}, layerMask, Accepting(tag, precondition));
         return node ? node->Get<T>() : nullptr;
     }
 
     /// Of those that touch the ball, the one nearest to the camera, whether the world is faded or not.
     template <class T>
-    T* TryGetOverlappingTouchable(engine::Vec3 worldPosition, float radius, TouchKind kind,
+    T* TryGetOverlappingTouchable(engine::Vec3 worldPosition, std::string_view tag, float radius, int layerMask,
                                   const Precondition<T>& precondition = {}) const {
-        engine::Node* node = FindAround(worldPosition, radius, kind.layer, Accepting(kind.tag, precondition));
+        engine::Node* node = FindAround(worldPosition, radius, layerMask, Accepting(tag, precondition));
         return node ? node->Get<T>() : nullptr;
     }
 

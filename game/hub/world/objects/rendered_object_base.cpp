@@ -19,14 +19,15 @@ RenderedObjectBase::RenderedObjectBase(std::vector<Sortable*> renderers) {
     if (renderers.empty()) {
         renderers.push_back(&GetNode().GetOrAdd<SortingGroup>());
     }
-    _rendererData.renderer = renderers.front();
+    objectRenderer = renderers.front();
+    _rendererData.renderer = objectRenderer;
     for (Sortable* renderer : std::span(renderers).subspan(1)) {
         _additionalRendererData.push_back({renderer});
     }
 }
 
 int RenderedObjectBase::SortingOrder() const {
-    return _rendererData.renderer->SortingOrder();
+    return objectRenderer->SortingOrder();
 }
 
 void RenderedObjectBase::SetSortingOrder(int order) {

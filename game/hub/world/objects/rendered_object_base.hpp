@@ -38,7 +38,8 @@ public:
     bool IsDestroyed() const final { return Component::IsDestroyed() || GetNode().IsDestroyed(); }
 
 private:
-    /// The main one, which also gives the order that is read.
+    /// The main renderer, whose order is the one read.
+    engine::Sortable* objectRenderer = nullptr;
     RenderedObjectData _rendererData;
     std::vector<RenderedObjectData> _additionalRendererData;
 };

@@ -32,7 +32,8 @@ void TouchableObjectBase::SetInitialColliderRadius() {
 SphereCollider* TouchableObjectBase::RoundCollider() const {
     auto* collider = GetColliderOfType<SphereCollider>();
     if (!collider) {
-        Log::Error("Unsupported collider type for radius scaling, change collider type or override this method");
+        Log::Error("{}: Unsupported collider type for radius scaling, change collider type or override this method",
+                   GetNode().Path());
     }
     return collider;
 }

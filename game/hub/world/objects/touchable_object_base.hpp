@@ -36,6 +36,7 @@ public:
     virtual void SetColliderRadius(float radius);
     virtual void SetInitialColliderRadius();
     float InitialColliderRadius() const { return _initialColliderRadius; }
+    float& InitialColliderRadius() { return _initialColliderRadius; }
 
 private:
     engine::SphereCollider* RoundCollider() const;

@@ -3,8 +3,12 @@
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/ui/bars/bars_manager.hpp"
+#include "game/hub/ui/popups/skip_time_popup.hpp"
+#include "game/hub/ui/tutorials/tutorials_manager.hpp"
 #include "game/hub/world/food/feeding_station.hpp"
 #include "game/hub/world/food/seat_spot.hpp"
+#include "game/hub/world/house/capsule_spot.hpp"
 #include "game/hub/world/house/house_controller.hpp"
 #include "game/hub/world/input/handlers/touchable_feeding_station_handler.hpp"
 #include "game/hub/world/input/handlers/touchable_occupiable_object_handler.hpp"
@@ -14,27 +18,33 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-void PlayTapSound(const TouchableObjectBase& object, Vec3 /*fingerPosition*/) {
-    PlaySound(HubSound::Tap, object.GetCenterPosition());
-}
-
-} // namespace
-
 HubObjectsManager::HubObjectsManager(const Definition& definition)
     : OccupiableObjectsManager(definition.occupiableObjectsData, definition.occupiableObjects),
       _house(definition.house), _feedingStation(definition.feedingStation), _vendingMachine(definition.vendingMachine) {
 }
 
-void HubObjectsManager::Init(IGridSystem& gridSystem, const FoodItemsData& foodItemsData,
-                             const EnergyAccumulationDataHolder& energyAccumulationData, const HouseServices& services,
-                             TutorialsManager* tutorialsManager) {
-    OccupiableObjectsManager::Init(gridSystem, energyAccumulationData, HubSoundsPackData::Get());
-    _fxManager = &services.fxManager;
-    _feedingStation.Init(foodItemsData, services.fxManager, EnergyUpdateHandler(), HubSoundsPackData::Get(),
-                         CharacterSoundsPackData::Get(), tutorialsManager);
-    _house.Init(services);
+void HubObjectsManager::Init(IGridSystem& gridSystem, const CharactersData& charactersData,
+                             const FoodItemsData& foodItemsData, HubAreaEffectManager& fxManager,
+                             BarsManager& barsManager, const EnergyAccumulationDataHolder& energyAccumulationData,
+                             const HubSoundsPackData& soundsPack, TutorialsManager& tutorialsManager,
+                             const HatchTimesData& hatchTimesData, const SkipTimePopup* skipTimePopup) {
+    OccupiableObjectsManager::Init(gridSystem, energyAccumulationData, soundsPack);
+    this->fxManager = &fxManager;
+    _feedingStation.Init(foodItemsData, fxManager, EnergyUpdateHandler(), soundsPack, CharacterSoundsPackData::Get(),
+                         &tutorialsManager);
+    _house.Init({charactersData, fxManager, hatchTimesData,
+                 [skipTimePopup] { return skipTimePopup && skipTimePopup->IsAvailableToOpen(); }});
+    _house.CapsulePlaced.Subscribe(_houseReports,
+                                   [&tutorialsManager] { tutorialsManager.OnGiftSequenceCapsulesSpawned(); });
+    _house.SpotRefused.Subscribe(_houseReports, [&barsManager] { barsManager.PlayMaterialsShortageAnimation(); });
+    _house.SpotUnlocked.Subscribe(_houseReports, [&tutorialsManager, &barsManager](const CapsuleSpot& spot) {
+        tutorialsManager.OnCapsuleSlotUnlocked();
+        barsManager.PlayCurrencySpendSequence(spot.Price(), spot.GetNode().Position());
+    });
+}
+
+void HubObjectsManager::PlayTapSound(const TouchableObjectBase& object, Vec3 /*fingerPosition*/) const {
+    PlaySound(HubSound::Tap, SoundsPack(), object.GetCenterPosition());
 }
 
 void HubObjectsManager::InitializeWorldObjects() {
@@ -49,8 +59,9 @@ void HubObjectsManager::InitializeWorldObjects() {
 void HubObjectsManager::OnEnableManual(InputManager& inputManager) {
     OccupiableObjectsManager::OnEnableManual(inputManager);
     _feedingStation.OnEnableManual(inputManager.FoodDragModule());
-    inputManager.OccupiableObjectHandler().OccupiableObjectTouchStarted.Subscribe(_wiring, PlayTapSound);
-    inputManager.FeedingStationHandler().FeedingStationTouchStarted.Subscribe(_wiring, PlayTapSound);
+    const auto tap = std::bind_front(&HubObjectsManager::PlayTapSound, this);
+    inputManager.OccupiableObjectHandler().OccupiableObjectTouchStarted.Subscribe(_wiring, tap);
+    inputManager.FeedingStationHandler().FeedingStationTouchStarted.Subscribe(_wiring, tap);
 
     CharDragModule& drags = inputManager.CharDragModule();
     drags.CharDragStarted.Subscribe(_wiring,
@@ -109,7 +120,7 @@ void HubObjectsManager::UpdateVendingMachineState(bool isInteractable, bool isAc
 
 void HubObjectsManager::TryInitializeVendingMachine() {
     if (!_vendingMachine.GetNode().IsActiveSelf() && lumbrook::HubData().IsCoinsShopEnabled()) {
-        _vendingMachine.Init(*_fxManager);
+        _vendingMachine.Init(*fxManager);
     }
 }
 

@@ -6,17 +6,20 @@
 #include <span>
 
 namespace lumbrook {
+class CharactersData;
 class HubAreaEffectManager;
-}
+} // namespace lumbrook
 
 namespace lumbrook::hub {
 
+class BarsManager;
 class FeedingStation;
 class HouseController;
+class SkipTimePopup;
+class TutorialsManager;
 class VendingMachineController;
 struct FoodItemsData;
-struct HouseServices;
-class TutorialsManager;
+struct HatchTimesData;
 
 /// Owns the house, the feeding station, the vending machine, and every occupiable object that is not a toy.
 class HubObjectsManager final
@@ -34,9 +37,12 @@ public:
 
     explicit HubObjectsManager(const Definition& definition);
 
-    void Init(IGridSystem& gridSystem, const FoodItemsData& foodItemsData,
-              const EnergyAccumulationDataHolder& energyAccumulationData, const HouseServices& services,
-              TutorialsManager* tutorialsManager);
+    /// The house reports spent and missing materials to the bars and its capsules to the tutorials.
+    void Init(IGridSystem& gridSystem, const CharactersData& charactersData, const FoodItemsData& foodItemsData,
+              HubAreaEffectManager& fxManager, BarsManager& barsManager,
+              const EnergyAccumulationDataHolder& energyAccumulationData, const HubSoundsPackData& soundsPack,
+              TutorialsManager& tutorialsManager, const HatchTimesData& hatchTimesData,
+              const SkipTimePopup* skipTimePopup);
     void InitializeWorldObjects();
     void OnEnableManual(InputManager& inputManager) override;
     void OnDisableManual(InputManager& inputManager) override;
@@ -45,6 +51,7 @@ public:
     hub::FeedingStation& FeedingStation() const { return _feedingStation; }
     engine::Vec3 GetFeedingStationPosition() const;
 
+    using IHubObjectsManager::TryGetOccupiableObjectOfType;
     void BeginWorldObjectInteraction(CharControllerBase& character, OccupiableObject& object) override;
     bool EndWorldObjectInteraction(CharControllerBase& character, bool immediately) override;
     bool EndWorldObjectInteraction(CharControllerBase& character) {
@@ -57,11 +64,15 @@ public:
 
 private:
     void TryInitializeVendingMachine();
+    std::span<OccupiableObject* const> WorldObjects() const override { return OccupiableObjects(); }
+    void PlayTapSound(const TouchableObjectBase& object, engine::Vec3 fingerPosition) const;
 
     HouseController& _house;
     hub::FeedingStation& _feedingStation;
     VendingMachineController& _vendingMachine;
-    HubAreaEffectManager* _fxManager = nullptr;
+    HubAreaEffectManager* fxManager = nullptr;
+    /// Owns the house's reports, for the scene's life.
+    engine::Lifetime _houseReports;
     /// Owns the subscriptions of one period of being enabled.
     engine::Lifetime _wiring;
 };

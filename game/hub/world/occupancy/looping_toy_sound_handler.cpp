@@ -4,8 +4,9 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-LoopingToySoundHandler::LoopingToySoundHandler(Vec3 soundPosition, float minSoundVolume, float maxSoundVolume)
-    : ToySoundHandlerBase(soundPosition), _minLoopingSoundVolume(minSoundVolume),
+LoopingToySoundHandler::LoopingToySoundHandler(SoundManager* soundManager, Vec3 soundPosition, float minSoundVolume,
+                                               float maxSoundVolume)
+    : ToySoundHandlerBase(soundManager, soundPosition), _minLoopingSoundVolume(minSoundVolume),
       _maxLoopingSoundVolume(maxSoundVolume), _soundVolume(minSoundVolume) {}
 
 void LoopingToySoundHandler::Adopt(const CustomizableSound& sound, std::optional<float> volume) {

@@ -7,7 +7,8 @@ namespace lumbrook::hub {
 /// Holds one looping sound, whose volume and pitch follow the toy's intensity. With none held every call is safe.
 class LoopingToySoundHandler : public ToySoundHandlerBase {
 public:
-    LoopingToySoundHandler(engine::Vec3 soundPosition, float minSoundVolume, float maxSoundVolume);
+    LoopingToySoundHandler(SoundManager* soundManager, engine::Vec3 soundPosition, float minSoundVolume,
+                           float maxSoundVolume);
 
     void Update(float toyIntensity) override;
     /// Mutes the loop, which keeps playing.

@@ -11,23 +11,11 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-void ResetEntryCharTransform(const Slot& entry, TransformParts parts) {
-    if (!entry.IsOccupied()) {
-        return;
-    }
-    Node& occupant = entry.pomble->GetNode();
-    if (parts.position) {
-        occupant.SetPosition(entry.target->Position());
-    }
-    if (parts.rotation) {
-        occupant.SetEuler(OccupiableObject::DEFAULT_CHAR_ROTATION);
-    }
-    if (parts.scale) {
-        occupant.SetLocalScale(1);
-    }
+void Slot::SetPomble(CharControllerBase* occupant) {
+    pomble = occupant;
 }
+
+namespace {
 
 template <class Entries, class Predicate>
 auto* FirstOf(Entries& entries, Predicate matches) {
@@ -40,7 +28,7 @@ bool IsEmpty(const Slot& entry) {
 }
 
 auto HeldBy(const InteractableCharBase& character) {
-    return [&character](const Slot& entry) { return entry.pomble.Get() == &character; };
+    return [&character](const Slot& entry) { return entry.Pomble() == &character; };
 }
 
 } // namespace
@@ -55,10 +43,10 @@ void OccupiableObject::Init() {
     _entryTypes = engine::ValuesOf<Entry>();
     const Vec3 position = GetNode().Position();
     if (_usesLoopingSound) {
-        SetSoundHandler(std::make_unique<LoopingToySoundHandler>(position, TOY_LOOPING_SOUND_LEVEL_BASE,
-                                                                 TOY_LOOPING_SOUND_LEVEL_MAX));
+        SetSoundHandler(std::make_unique<LoopingToySoundHandler>(
+            SoundManager::Instance(), position, TOY_LOOPING_SOUND_LEVEL_BASE, TOY_LOOPING_SOUND_LEVEL_MAX));
     } else {
-        SetSoundHandler(std::make_unique<OneShotToySoundHandler>(position));
+        SetSoundHandler(std::make_unique<OneShotToySoundHandler>(SoundManager::Instance(), position));
     }
     SetInitialColliderRadius();
 }
@@ -79,22 +67,22 @@ void OccupiableObject::BeginInteraction(CharControllerBase& character) {
     }
     character.Animator().PlayLoop(CharAnimations::Idle);
     FinishUnoccupancySequence();
-    entry->pomble = &character;
-    ResetEntryCharTransform(*entry, {});
+    entry->SetPomble(&character);
+    ResetEntryCharTransform(*entry, true, true, true);
 }
 
 void OccupiableObject::StopInteraction(CharControllerBase& character, bool /*immediately*/) {
     if (Slot* entry = FirstOf(_entries, HeldBy(character))) {
         tween::Kill(character.GetNode());
-        ResetEntryCharTransform(*entry, {.position = false});
-        entry->pomble = nullptr;
+        ResetEntryCharTransform(*entry, false, true, true);
+        entry->SetPomble(nullptr);
     }
 }
 
 void OccupiableObject::ReinitializeState() {
     for (const Slot& entry : _entries) {
         if (entry.ResetTransformOnResume()) {
-            ResetEntryCharTransform(entry, {});
+            ResetEntryCharTransform(entry, true, true, true);
         }
     }
     _isInterrupted = false;
@@ -142,12 +130,12 @@ std::optional<Entry> OccupiableObject::TryGetOccupiedEntry() const {
 
 CharControllerBase* OccupiableObject::TryGetChar(Entry entry) const {
     const Slot* found = FindEntry(entry);
-    return found ? found->pomble.Get() : nullptr;
+    return found ? found->Pomble() : nullptr;
 }
 
 Node* OccupiableObject::TryGetTransformOfChar() const {
     const Slot* entry = FirstOf(_entries, &Slot::IsOccupied);
-    return entry ? &entry->pomble->GetNode() : nullptr;
+    return entry ? &entry->Pomble()->GetNode() : nullptr;
 }
 
 Node* OccupiableObject::GetTargetOfEntry(Entry entry) const {
@@ -173,9 +161,25 @@ void OccupiableObject::ResetCharsTimer() {
     }
 }
 
-void OccupiableObject::ResetCharTransform(Entry entry, TransformParts parts) {
+void OccupiableObject::ResetCharTransform(Entry entry, bool position, bool rotation, bool scale) {
     if (const Slot* found = FindEntry(entry)) {
-        ResetEntryCharTransform(*found, parts);
+        ResetEntryCharTransform(*found, position, rotation, scale);
+    }
+}
+
+void OccupiableObject::ResetEntryCharTransform(const Slot& entry, bool position, bool rotation, bool scale) {
+    if (!entry.IsOccupied()) {
+        return;
+    }
+    Node& occupant = entry.Pomble()->GetNode();
+    if (position) {
+        occupant.SetPosition(entry.target->Position());
+    }
+    if (rotation) {
+        occupant.SetEuler(OccupiableObject::DEFAULT_CHAR_ROTATION);
+    }
+    if (scale) {
+        occupant.SetLocalScale(1);
     }
 }
 

@@ -23,7 +23,12 @@ struct Slot {
     engine::Node* target = nullptr;
     bool resetTransformOnResume = false;
     engine::Ref<CharControllerBase> pomble{};
+    /// Only for people reading the data.
+    std::string name{};
 
+    /// The occupant, if it is still in the scene.
+    CharControllerBase* Pomble() const { return pomble.Get(); }
+    void SetPomble(CharControllerBase* occupant);
     bool IsOccupied() const { return static_cast<bool>(pomble); }
     Entry Type() const { return type; }
     engine::Node* Target() const { return target; }
@@ -34,13 +39,6 @@ struct OccupiableDefinition {
     WorldObjectDefinition object;
     std::vector<Slot> entries;
     bool usesLoopingSound = false;
-};
-
-/// Which parts of an occupant's placement go back to those of its seat.
-struct TransformParts {
-    bool position = true;
-    bool rotation = true;
-    bool scale = true;
 };
 
 /// A world object with seats that characters take and leave. Every search takes the first seat that matches.
@@ -103,7 +101,8 @@ public:
 
     /// Restarts the stay of the occupants.
     void ResetCharsTimer();
-    void ResetCharTransform(Entry entry, TransformParts parts = {});
+    /// Puts the occupant of the first seat of the type back in the seat's place, upright, or at its size.
+    void ResetCharTransform(Entry entry, bool position = true, bool rotation = true, bool scale = true);
 
 protected:
     /// `touchableToRemove` is only good for comparing.
@@ -114,6 +113,7 @@ protected:
 
 private:
     const Slot* FindEntry(Entry entry) const;
+    static void ResetEntryCharTransform(const Slot& entry, bool position, bool rotation, bool scale);
 
     std::vector<Slot> _entries;
     /// Every kind of entry, in the order of the enumeration.

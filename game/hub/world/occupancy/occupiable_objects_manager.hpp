@@ -39,7 +39,7 @@ public:
 
     const std::vector<TObject*>& OccupiableObjects() const { return _occupiableObjects; }
     /// There is one from `Init` on.
-    const HubSoundsPackData& SoundsPack() const { return *_soundsPack; }
+    const HubSoundsPackData& SoundsPack() const { return *soundsPack; }
 
     /// Built from the list on first use; later changes of the list are not seen. Two rows of one type are a mistake
     /// in the area's data, and throw.
@@ -79,18 +79,29 @@ public:
     }
 
 protected:
-    /// The pack must outlive the manager.
     void Init(IGridSystem& gridSystem, const EnergyAccumulationDataHolder& energyAccumulationData,
-              const HubSoundsPackData& soundsPack) {
+              const HubSoundsPackData& hubSoundsPack) {
         _gridSystem = &gridSystem;
-        _soundsPack = &soundsPack;
+        soundsPack = &hubSoundsPack;
         _energyUpdateHandler.emplace(energyAccumulationData);
         gridSystem.NewGridGenerated.Subscribe(this, &OccupiableObjectsManager::HandleNewGridGeneration);
     }
 
     void UpdateRestrictedArea(const TObjectData& data) {
         const bool isBig = _gridSystem->CurrentGridSize() == GridSize::Big;
-        InitializeRestrictedArea(*_gridSystem, data.FootprintFor(isBig), data.Position());
+        const Footprint& footprint = data.FootprintFor(isBig);
+        engine::Rect area = footprint.restrictedArea;
+        area.x += data.Position().x;
+        area.y += data.Position().z;
+        std::vector<engine::Vec2i> occupiedCells;
+        InitializeRestrictedArea(area, footprint.numberOfNonWalkableRows, occupiedCells);
+    }
+
+    /// Restricts the cells whose centres lie in `area` (already placed in the world) and blocks its middle rows;
+    /// `occupiedCells` gets the cells that were made non-walkable.
+    void InitializeRestrictedArea(const engine::Rect& area, int numberOfNonWalkableRows,
+                                  std::vector<engine::Vec2i>& occupiedCells) {
+        hub::InitializeRestrictedArea(*_gridSystem, area, numberOfNonWalkableRows, occupiedCells);
     }
 
     /// Marks the footprints of all the data.
@@ -113,7 +124,7 @@ private:
     std::vector<TObjectData> _occupiableObjectsData;
     mutable std::optional<engine::OrderedMap<TObjectType, TObjectData>> _cachedObjectsData;
     IGridSystem* _gridSystem = nullptr;
-    const HubSoundsPackData* _soundsPack = nullptr;
+    const HubSoundsPackData* soundsPack = nullptr;
     std::optional<hub::EnergyUpdateHandler> _energyUpdateHandler;
 };
 

@@ -3,11 +3,14 @@
 namespace lumbrook::hub {
 
 void ToySoundHandlerBase::PlaySound(PackSound sound, std::optional<float> volume) {
-    Adopt(PlayCustomizableSound(sound).SetPosition(_soundPosition), volume);
+    const CustomizableSound played =
+        soundManager ? SoundManagerExtensions::PlayCustomizable(*soundManager, *sound.pack, sound.key)
+                     : CustomizableSound();
+    Adopt(played.SetPosition(_soundPosition), volume);
 }
 
 void ToySoundHandlerBase::PlaySound(ClipList clips, float volume, MixerGroup mixerGroup) const {
-    SoundManager* manager = SoundManager::Instance();
+    SoundManager* manager = soundManager;
     if (!manager || clips.empty()) {
         return;
     }

@@ -10,7 +10,9 @@ namespace lumbrook::hub {
 /// The voice of an occupiable object: it sounds from the object's place, and higher the harder the toy is played.
 class ToySoundHandlerBase {
 public:
-    explicit ToySoundHandlerBase(engine::Vec3 soundPosition) : _soundPosition(soundPosition) {}
+    /// Without a sound manager it stays silent.
+    ToySoundHandlerBase(SoundManager* soundManager, engine::Vec3 soundPosition)
+        : soundManager(soundManager), _soundPosition(soundPosition) {}
     virtual ~ToySoundHandlerBase() = default;
 
     /// Plays the object's own sound, a `TSound` of the pack that holds it: once or as a loop, as the handler has it.
@@ -29,9 +31,9 @@ public:
     void PlaySound(ClipList clips, float volume, MixerGroup mixerGroup) const;
 
     virtual void Update(float toyIntensity) { _soundIntensity = toyIntensity; }
-    virtual void Interrupt() {}
-    virtual void Resume() {}
-    virtual void Clear() {}
+    virtual void Interrupt() = 0;
+    virtual void Resume() = 0;
+    virtual void Clear() = 0;
 
     float PitchBasedOnIntensity() const { return 1 + SOUND_ENERGY_BASED_PITCH_COF * _soundIntensity; }
 
@@ -42,6 +44,7 @@ protected:
 private:
     static constexpr float SOUND_ENERGY_BASED_PITCH_COF = 0.35F;
 
+    SoundManager* soundManager;
     engine::Vec3 _soundPosition;
     float _soundIntensity = 0;
 };
@@ -50,6 +53,11 @@ private:
 class OneShotToySoundHandler final : public ToySoundHandlerBase {
 public:
     using ToySoundHandlerBase::ToySoundHandlerBase;
+
+    // A sound that runs out by itself has nothing to mute, restore or stop.
+    void Interrupt() override {}
+    void Resume() override {}
+    void Clear() override {}
 
 private:
     void Adopt(const CustomizableSound& sound, std::optional<float> volume) override {

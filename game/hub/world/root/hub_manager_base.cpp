@@ -8,6 +8,7 @@
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 #include "game/foundation/utils/enum_converter.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/characters/characters_layout.hpp"
 #include "game/hub/characters/pombles_manager.hpp"
 #include "game/hub/toys/sequences/sequence_manager.hpp"
 #include "game/hub/ui/hint.hpp"
@@ -39,32 +40,43 @@ constexpr Seconds GIFT_DELAY = 0.5F;
 } // namespace
 
 HubManagerBase::HubManagerBase(const Definition& definition)
-    : _scene(definition), _sceneLoader(EnumConverter::SceneFromHub(definition.areaType)),
+    : _scene(definition), matchScheme(MatchSchemeOf(definition.areaType)),
+      defaultCharactersData(CharactersData::Of(definition.areaType)),
+      defaultEnergyAccumulationData(BalanceOf(definition.areaType).energy.standard),
+      balanceTestEnergyAccumulationData(BalanceOf(definition.areaType).energy.variants),
+      defaultHatchTimesData(BalanceOf(definition.areaType).hatchTimes.standard),
+      balanceTestHatchTimesData(BalanceOf(definition.areaType).hatchTimes.variants),
+      availableFoods(BalanceOf(definition.areaType).availableFoods), foodItemsData(FoodCatalogue()),
+      talkBubbleAreaData(TopicsOf(definition.areaType)), soundsPack(HubSoundsPackData::Get()),
+      characterSoundsPack(CharacterSoundsPackData::Get()),
+      soundtrackData(HubSoundtrack(EnumConverter::SceneFromHub(definition.areaType))),
+      _sceneLoader(EnumConverter::SceneFromHub(definition.areaType)),
       _occupiableObjectsMediator(definition.toysManager, definition.hubObjectsManager) {}
 
 HubManagerBase::~HubManagerBase() = default;
 
 const CharactersData& HubManagerBase::ActiveCharactersData() const {
-    return CharactersData::Of(_scene.areaType);
+    return AbTestingManager::GetBalanceTestDataVariant(defaultCharactersData, balanceTestCharactersData);
 }
 
 const EnergyAccumulationDataHolder& HubManagerBase::ActiveEnergyAccumulationData() const {
-    return BalanceOf(_scene.areaType).energy.Active();
+    return AbTestingManager::GetBalanceTestDataVariant(defaultEnergyAccumulationData,
+                                                       balanceTestEnergyAccumulationData);
 }
 
 const HatchTimesData& HubManagerBase::ActiveHatchTimeData() const {
-    return BalanceOf(_scene.areaType).hatchTimes.Active();
+    return AbTestingManager::GetBalanceTestDataVariant(defaultHatchTimesData, balanceTestHatchTimesData);
 }
 
 void HubManagerBase::OnCreate() {
+    // From here on the current-area managers of the saved data are this area's.
+    PlayerData().SetCurrentArea(_scene.areaType);
     _mergeProgressData.emplace(ActiveCharactersData().CharacterTypes(), _scene.areaType);
     const TutorialServices services{_scene.gameCamera,          _scene.uiManager,    House(),
                                     _scene.worldFade,           _scene.hint,         _scene.pomblesManager,
                                     _occupiableObjectsMediator, _scene.inputManager, _scene.sequencesManager};
     _tutorialsManager = std::make_unique<TutorialsManager>(*TutorialFactory(services));
     InitManagers();
-    _sceneLoader.LoadingScreenActivated.Subscribe(this, &HubManagerBase::DisableInput);
-    _sceneLoader.LoadingScreenShown.Subscribe(this, &HubManagerBase::DisableRoot);
 }
 
 void HubManagerBase::InitManagers() {
@@ -75,18 +87,18 @@ void HubManagerBase::InitManagers() {
     _scene.inputManager.Init();
     _scene.fxManager.Init(_scene.gameCamera.Camera(), &ui.ButtonsManager().ClawButton().Rect());
     ui.Init(_scene.fxManager, _scene.gameCamera, _scene.sequencesManager, energy.MaxEnergyAccumulationInHub());
-    _scene.pomblesManager.Init({_scene.gameCamera, _scene.gridSystem, ActiveCharactersData(), *_mergeProgressData,
-                                _scene.fxManager, energy, _occupiableObjectsMediator, _scene.sequencesManager});
+    _scene.pomblesManager.Init({_scene.gameCamera, _scene.gridSystem, ActiveCharactersData(), matchScheme,
+                                *_mergeProgressData, _scene.fxManager, energy, _occupiableObjectsMediator,
+                                _scene.sequencesManager, talkBubbleAreaData});
     _scene.toysManager.Init(_scene.gridSystem, _scene.fxManager, energy, ui.BarsManager(), *_tutorialsManager,
-                            _scene.worldFade, HubSoundsPackData::Get(), _scene.hint, _scene.pomblesManager);
-    _scene.hubObjectsManager.Init(_scene.gridSystem, FoodCatalogue(), energy,
-                                  {ActiveCharactersData(), _scene.fxManager, ActiveHatchTimeData(),
-                                   [&ui] { return ui.IsSkipTimePopupAvailable(); }},
-                                  _tutorialsManager.get());
-    _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager);
+                            _scene.worldFade, soundsPack, _scene.hint, _scene.pomblesManager);
+    _scene.hubObjectsManager.Init(_scene.gridSystem, ActiveCharactersData(), foodItemsData, _scene.fxManager,
+                                  ui.BarsManager(), energy, soundsPack, *_tutorialsManager, ActiveHatchTimeData(),
+                                  ui.PopupsManager().GetSkipTimePopup());
+    _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager, soundsPack);
     _scene.sequencesManager.Init(_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager,
-                                 ui.BarsManager(), _scene.gameCamera, _scene.worldFade, FoodCatalogue(),
-                                 HubSoundtrack(EnumConverter::SceneFromHub(_scene.areaType)), CameraStartingPosition());
+                                 ui.BarsManager(), _scene.gameCamera, _scene.worldFade, foodItemsData, soundtrackData,
+                                 CameraStartingPosition());
 }
 
 void HubManagerBase::OnFirstRun() {
@@ -97,9 +109,8 @@ void HubManagerBase::OnFirstRun() {
     _scene.pomblesManager.SpawnPombles();
     _scene.decorationsManager.SpawnDecorations(true);
     EnableInput();
-    _scene.uiManager.LateInit(ActiveCharactersData(), FoodCatalogue(), BalanceOf(_scene.areaType).availableFoods,
-                              *_mergeProgressData, _scene.toysManager.OccupiableObjectsData(),
-                              CharacterSoundsPackData::Get());
+    _scene.uiManager.LateInit(ActiveCharactersData(), foodItemsData, availableFoods, *_mergeProgressData,
+                              _scene.toysManager.OccupiableObjectsData(), characterSoundsPack);
     TryFillToys();
 
     TempDataManager& run = TempDataManager::Instance();
@@ -110,7 +121,7 @@ void HubManagerBase::OnFirstRun() {
     run.UsedEnergyInClaw = 0;
 
     SoundManager::Instance()->FadeInSfx();
-    PlayBackgroundTracks(HubSoundtrack(EnumConverter::SceneFromHub(_scene.areaType)));
+    PlayBackgroundTracks(soundtrackData);
     TransitionController::Instance().TryHideLoadingScreen();
 }
 
@@ -166,11 +177,14 @@ void HubManagerBase::OnActivate() {
     _scene.pomblesManager.OnEnableManual(_scene.inputManager.CharDragModule());
     _scene.toysManager.OnEnableManual(_scene.inputManager);
     _scene.hubObjectsManager.OnEnableManual(_scene.inputManager);
-    _scene.inputManager.OnEnableManual();
     WireBattery();
     WireInterface();
+    _scene.inputManager.OnEnableManual();
     WireWorld();
-    WireHouse();
+    // These stay wired while the root is inactive; renewing keeps a second activation from doubling them.
+    _loaderWiring.Renew();
+    _sceneLoader.LoadingScreenActivated.Subscribe(_loaderWiring, std::bind_front(&HubManagerBase::DisableInput, this));
+    _sceneLoader.LoadingScreenShown.Subscribe(_loaderWiring, std::bind_front(&HubManagerBase::DisableRoot, this));
 }
 
 void HubManagerBase::WireBattery() {
@@ -189,11 +203,7 @@ void HubManagerBase::WireInterface() {
     Wire(ui.MaterialAdPopupRewardObtained, &HubManagerBase::TryPlayClawGiftSequence);
     Wire(ui.SkipTimePopupRewardObtained, &HubManagerBase::OnCapsuleTimeSkipped);
     ui.ShopButtonClicked.Subscribe(_wiring, [this] { _tutorialsManager->OnShopOpened(); });
-    ui.PopupClosedByUser.Subscribe(_wiring, [this](UIElement popup) {
-        if (popup == UIElement::EnergyAdPopup) {
-            TryShowToyUseHint();
-        }
-    });
+    Wire(ui.PopupClosedByUser, &HubManagerBase::PopupClosedByUser);
     ui.BarsManager().PermanentBarVisibilityChanging.Subscribe(
         _wiring, [this](bool& isPermitted) { isPermitted = IsAnythingAffordable(); });
 }
@@ -212,15 +222,6 @@ void HubManagerBase::WireWorld() {
     Wire(sequences.CelebrationSequenceStarted, &HubManagerBase::StartPomblesCelebrationInArea);
     Wire(sequences.CelebrationSequenceEnded, &HubManagerBase::EndPomblesCelebrationInArea);
     Wire(sequences.ClawRewardSpawnStarting, &HubManagerBase::DisableInput);
-}
-
-void HubManagerBase::WireHouse() {
-    House().CapsulePlaced.Subscribe(_wiring, [this] { _tutorialsManager->OnGiftSequenceCapsulesSpawned(); });
-    House().SpotRefused.Subscribe(_wiring, [this] { _scene.uiManager.BarsManager().PlayMaterialsShortageAnimation(); });
-    House().SpotUnlocked.Subscribe(_wiring, [this](const CapsuleSpot& spot) {
-        _tutorialsManager->OnCapsuleSlotUnlocked();
-        _scene.uiManager.BarsManager().PlayCurrencySpendSequence(spot.Price(), spot.GetNode().Position());
-    });
 }
 
 void HubManagerBase::OnDeactivate() {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "game/foundation/loading/scene_loader.hpp"
+#include "game/foundation/shared/characters_data.hpp"
 #include "game/foundation/shared/merge_progress_data_manager.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
+#include "game/foundation/sound/soundtrack_data.hpp"
+#include "game/foundation/ui/ui_element.hpp"
 #include "game/hub/characters/i_pombles_manager.hpp"
+#include "game/hub/characters/merging/match_scheme_data.hpp"
+#include "game/hub/characters/talk/bubble_data.hpp"
 #include "game/hub/toys/rewards/reward_container_type.hpp"
 #include "game/hub/ui/inventory/sorted_item.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_mediator.hpp"
-
-namespace lumbrook {
-class CharactersData;
-}
+#include "game/hub/world/root/area_balance.hpp"
 
 namespace lumbrook::hub {
 
@@ -54,6 +57,9 @@ public:
     void OnUpdate() override;
     void OnDeactivate() override;
 
+    /// Routes characters to the toys or to the hub objects; the tutorials and the toys reach it through the root.
+    hub::OccupiableObjectsMediator& OccupiableObjectsMediator() { return _occupiableObjectsMediator; }
+
 protected:
     /// The hint's sorting order while it points at a toy: that of the objects that the world fade spares.
     static constexpr int FADE_SORTING_ORDER = 3;
@@ -80,7 +86,6 @@ private:
     void WireBattery();
     void WireInterface();
     void WireWorld();
-    void WireHouse();
     /// Subscribes a member function for as long as the root stays active.
     template <class Event, class Method>
     void Wire(Event& event, Method method);
@@ -119,6 +124,7 @@ private:
     /// The toy to point at, with somebody on it if there is anybody.
     ToyBase* PrepareToyForHint();
     void UpdateBatteryStatus(float energy);
+    void PopupClosedByUser(UIElement popup);
 
     // Sequences.
     bool TryPlayPartySequence();
@@ -129,14 +135,30 @@ private:
     void OnClawGiftsSequenceComplete();
 
     Definition _scene;
+    // The area's data, from the content.
+    const MatchSchemeData matchScheme;
+    const CharactersData& defaultCharactersData;
+    const std::vector<CharactersData> balanceTestCharactersData;
+    const EnergyAccumulationDataHolder& defaultEnergyAccumulationData;
+    const std::vector<EnergyAccumulationDataHolder>& balanceTestEnergyAccumulationData;
+    const HatchTimesData& defaultHatchTimesData;
+    const std::vector<HatchTimesData>& balanceTestHatchTimesData;
+    const std::vector<FoodTypes>& availableFoods;
+    const FoodItemsData& foodItemsData;
+    const bubbles::HubData talkBubbleAreaData;
+    const HubSoundsPackData& soundsPack;
+    const CharacterSoundsPackData& characterSoundsPack;
+    const HubSoundtrackData soundtrackData;
     SceneLoader _sceneLoader;
-    OccupiableObjectsMediator _occupiableObjectsMediator;
+    hub::OccupiableObjectsMediator _occupiableObjectsMediator;
     std::optional<MergeProgressDataManager> _mergeProgressData;
     std::unique_ptr<TutorialsManager> _tutorialsManager;
     /// The capsule for which the skip-time popup was last opened.
     SkippedCapsule _lastSkippedCapsuleData;
     /// Owns the subscriptions of one period of being active.
     engine::Lifetime _wiring;
+    /// Owns the scene loader's subscriptions, which outlive a period of being active.
+    engine::Lifetime _loaderWiring;
 };
 
 } // namespace lumbrook::hub

@@ -82,10 +82,6 @@ void HubManagerBase::TryHatchCapsule(CapsuleController& capsule) {
         OfferTimeSkip(capsule);
         return;
     }
-    // A capsule whose timer waits for the gift sequence to start it has not waited its time yet.
-    if (!capsule.Timer().HasCompleted()) {
-        return;
-    }
     const int stageBefore = capsule.Stage();
     if (!House().TryOpenCapsule(capsule)) {
         _tutorialsManager->OnCapsuleClick();
@@ -99,6 +95,12 @@ void HubManagerBase::TryHatchCapsule(CapsuleController& capsule) {
     UpdateMergeProgressUI();
     UpdateWorldObjectsState(true, true);
     _scene.toysManager.TrySetToyEnergyMultiplier();
+}
+
+void HubManagerBase::PopupClosedByUser(UIElement popup) {
+    if (popup == UIElement::EnergyAdPopup) {
+        TryShowToyUseHint();
+    }
 }
 
 void HubManagerBase::OfferTimeSkip(CapsuleController& capsule) {

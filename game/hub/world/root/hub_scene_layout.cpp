@@ -66,7 +66,7 @@ HubManagerBase::Definition BuildParts(Node& root, HubAreaType area) {
             .inputManager = root.AddChild("Input").Add<InputManager>(camera, ui.MainCanvas(), worldFade),
             .uiManager = ui,
             .gridSystem = BuildGrid(root, area),
-            .pomblesManager = BuildPomblesManager(root, area),
+            .pomblesManager = BuildPomblesManager(root),
             .toysManager = BuildToysManager(root, area),
             .hubObjectsManager = BuildHubObjects(root, area, claw, camera.Camera()),
             .sequencesManager = BuildSequenceManager(root, area, claw),

@@ -62,10 +62,11 @@ protected:
                                      ObjectOverlapObjectCollision<T, TTarget>& record, Precondition precondition) {
         const hub::TouchableDetector::Precondition<TTarget> accepts = precondition;
         const float radius = dragged.GetColliderRadius();
-        TTarget* found = _touchableDetector.TryGetTouchable<TTarget>(screenPosition, record.Kind(), accepts);
+        TTarget* found = _touchableDetector.TryGetTouchable<TTarget>({screenPosition.x, screenPosition.y, 0},
+                                                                     record.Kind().tag, record.Kind().layer, accepts);
         if (!found) {
-            found =
-                _touchableDetector.TryGetOverlappingTouchable<TTarget>(worldPosition, radius, record.Kind(), accepts);
+            found = _touchableDetector.TryGetOverlappingTouchable<TTarget>(worldPosition, record.Kind().tag, radius,
+                                                                           record.Kind().layer, accepts);
         }
         if (!found) {
             TryClearOverlappedCollision(dragged, record);

@@ -81,7 +81,8 @@ protected:
     T* TryGetTouchable(InputType inputType, engine::Vec2 position,
                        const TouchableDetector::Precondition<T>& precondition = {}) {
         SetInputType(inputType);
-        return Detector().template TryGetTouchable<T>(position, Kind(), precondition);
+        return Detector().template TryGetTouchable<T>({position.x, position.y, 0}, Kind().tag, Kind().layer,
+                                                      precondition);
     }
     /// None once the object is gone.
     T* TryGetSelectedTouchable() const { return static_cast<T*>(Selected()); }
