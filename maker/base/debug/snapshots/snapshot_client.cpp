@@ -123,7 +123,13 @@ std::vector<GameSnapshot> GetSnapshotsResponse::GetGameSnapshots() const {
         if (!created) {
             throw std::runtime_error(fmt::format("'{}' is not a date and time", file.creation_date));
         }
-        snapshots.push_back({SnapshotStorageType::Online, created->ToLocal(), file.name, file.url});
+        // A date without a zone is already the wall clock's, as any reader would take it.
+        const std::string_view date = file.creation_date;
+        const std::size_t time = date.find_first_of("T ");
+        const bool hasZone = time != std::string_view::npos &&
+                             (date.ends_with('Z') || date.substr(time).find_first_of("+-") != std::string_view::npos);
+        snapshots.push_back(
+            {SnapshotStorageType::Online, hasZone ? created->ToLocal() : *created, file.name, file.url});
     }
     return snapshots;
 }

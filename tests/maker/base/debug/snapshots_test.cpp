@@ -14,6 +14,8 @@
 #include "tests/support/maker_app.hpp"
 #include "tests/support/saved_files.hpp"
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 namespace quillora::debug {
@@ -200,6 +202,28 @@ TEST_F(Snapshots, AListingWithAnUnreadableDateEndsWithTheError) {
     }(error));
     test::StepFrames(3);
     EXPECT_EQ(error, "'26/12 noon' is not a date and time");
+}
+
+TEST(SnapshotDates, AServerDateReadsAsTheWallClockUnlessItNamesItsZone) {
+    // Away from UTC, so that a shift shows.
+    const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    GetSnapshotsResponse response;
+    response.files = {{.creation_date = "2026-12-26T11:54:19", .name = "plain", .url = "u"},
+                      {.creation_date = "2026-12-26T11:54:19Z", .name = "utc", .url = "u"},
+                      {.creation_date = "2026-12-26T11:54:19+01:00", .name = "offset", .url = "u"},
+                      {.creation_date = "2026-12-26", .name = "day", .url = "u"}};
+    const std::vector<GameSnapshot> snapshots = response.GetGameSnapshots();
+    ASSERT_EQ(snapshots.size(), 4U);
+    EXPECT_EQ(snapshots[0].creation_date.Calendar().hour, 11);
+    EXPECT_EQ(snapshots[1].creation_date, engine::DateTime::Parse("2026-12-26T11:54:19Z")->ToLocal());
+    EXPECT_EQ(snapshots[2].creation_date, engine::DateTime::Parse("2026-12-26T10:54:19Z")->ToLocal());
+    EXPECT_EQ(snapshots[3].creation_date.Calendar().day, 26);
+    EXPECT_EQ(snapshots[3].creation_date.Calendar().hour, 0);
+    EXPECT_EQ(snapshots[1].creation_date.Calendar().hour, 20);
+    zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 TEST_F(Snapshots, TheServerChecksTheSessionAndTheNames) {
