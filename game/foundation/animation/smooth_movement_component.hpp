@@ -11,21 +11,22 @@ class SmoothMovementComponent final : public engine::ui::WithRect<> {
 public:
     /// The speed is in radians a second.
     SmoothMovementComponent(engine::ui::Axis movementAxis, float movementSpeed, float movementAmplitude)
-        : _axis(movementAxis), _speed(movementSpeed), _amplitude(movementAmplitude) {}
+        : _movementAxis(movementAxis), _movementSpeed(movementSpeed), _movementAmplitude(movementAmplitude) {}
 
-    void OnCreate() override { _start = GetRect().AnchoredPosition()[_axis]; }
+    void OnCreate() override { _startPosition = GetRect().AnchoredPosition()[_movementAxis]; }
 
     void ManualUpdate() const {
         engine::Vec2 position = GetRect().AnchoredPosition();
-        position[_axis] = _start + static_cast<float>(std::sin(engine::Time::Now() * _speed)) * _amplitude;
+        position[_movementAxis] =
+            _startPosition + static_cast<float>(std::sin(engine::Time::Now() * _movementSpeed)) * _movementAmplitude;
         GetRect().SetAnchoredPosition(position);
     }
 
 private:
-    engine::ui::Axis _axis;
-    float _speed;
-    float _amplitude;
-    float _start = 0;
+    engine::ui::Axis _movementAxis;
+    float _movementSpeed;
+    float _movementAmplitude;
+    float _startPosition = 0;
 };
 
 } // namespace lumbrook

@@ -16,11 +16,11 @@ namespace tab = quillora::tab;
 constexpr Color PLAIN_COLOR = Color::Hex(0xa4defc);
 constexpr float BUTTON_WIDTH = 320;
 
-std::string FormatName(std::string_view command) {
+} // namespace
+
+std::string CheatsButton::FormatName(std::string_view command) {
     return ToUpper(ReplaceAll(command, "_", " "));
 }
-
-} // namespace
 
 CheatsButton::CheatsButton(ui::Button& button)
     : _button(button), _text(*button.Label()), _imageRenderer(*button.GetImage()) {

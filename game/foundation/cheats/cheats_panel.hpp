@@ -32,6 +32,9 @@ public:
     engine::Color requiresArgumentsColor = engine::Color::Hex(0xffb85c);
 
 private:
+    /// The command word as a label: upper case, with spaces for underscores.
+    static std::string FormatName(std::string_view command);
+
     engine::ui::Button& _button;
     engine::ui::Text& _text;
     engine::ui::Image& _imageRenderer;

@@ -65,6 +65,7 @@ std::optional<int> TopUp(int balance, const std::string& text, std::string_view 
     if (words.size() > 1) {
         Log::Info(fmt::runtime(addedMessage), *amount);
     }
+    // Held at the ends of the range, so that a large amount cannot wrap the saved balance round to the other sign.
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + *amount, Limits::min(), Limits::max()));
 }

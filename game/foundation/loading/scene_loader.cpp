@@ -40,7 +40,7 @@ void SceneLoader::LoadScene(Scene sceneToLoad, bool showForcedAd) {
         return;
     }
     _sceneToLoad = sceneToLoad;
-    _isForcedAdShown = showForcedAd && !_productChecker.IsNoAdsEnabled();
+    _isForcedAdShown = showForcedAd && _productChecker != nullptr && !_productChecker->IsNoAdsEnabled();
     SilenceScene();
     LoadingScreenActivated.Raise();
     screen.ShowLoadingScreen(sceneToLoad, engine::WhileAlive(this, [this] { OnLoadingScreenShown(); }));

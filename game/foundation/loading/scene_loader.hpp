@@ -25,7 +25,8 @@ public:
     /// The scene is about to give way to another; not raised when it reloads itself.
     engine::Event<> SceneTracked;
 
-    explicit SceneLoader(Scene currentScene, const IProductChecker& productChecker = ProductChecker())
+    /// Without a product checker no change shows a forced ad.
+    explicit SceneLoader(Scene currentScene, const IProductChecker* productChecker = &ProductChecker())
         : _currentScene(currentScene), _productChecker(productChecker) {}
 
     /// Ignored while the loading screen is up.
@@ -37,7 +38,7 @@ private:
     void LoadSelectedScene();
 
     Scene _currentScene;
-    const IProductChecker& _productChecker;
+    const IProductChecker* _productChecker;
     Scene _sceneToLoad = Scene::Home;
     bool _isForcedAdShown = false;
 };

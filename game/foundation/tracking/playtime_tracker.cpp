@@ -15,13 +15,20 @@ bool PlaytimeOverLimit() {
 } // namespace
 
 void PlaytimeTracker::OnFirstRun() {
+    if (initComplete) {
+        return;
+    }
     TrackingDataManager& flags = SavedDataManager::Instance().TrackingDataManager();
     if (quillora::SavedData::first_run) {
         flags.SetPlaytimeIntervalTrackingEnabled(true);
     }
-    if (flags.PlaytimeIntervalTrackingEnabled() && !PlaytimeOverLimit()) {
-        TrackMilestone();
+    if (PlaytimeOverLimit() || !flags.PlaytimeIntervalTrackingEnabled()) {
+        _canRunTracker = false;
+        return;
     }
+    _eventTrackTimer = TrackingHelper::GetDurationTillNextTimeTrack();
+    TrackingManager::TryTrackPlaytimeMilestone();
+    initComplete = true;
 }
 
 void PlaytimeTracker::OnUpdate() {
@@ -29,15 +36,14 @@ void PlaytimeTracker::OnUpdate() {
         return;
     }
     if (_eventTrackTimer <= 0) {
-        TrackMilestone();
+        TrackingManager::TryTrackPlaytimeMilestone();
+        _eventTrackTimer = TrackingHelper::GetDurationTillNextTimeTrack();
+        if (PlaytimeOverLimit()) {
+            _canRunTracker = false;
+            return;
+        }
     }
     _eventTrackTimer -= engine::Time::Delta();
-}
-
-void PlaytimeTracker::TrackMilestone() {
-    TrackingManager::TryTrackPlaytimeMilestone();
-    _eventTrackTimer = TrackingHelper::GetDurationTillNextTimeTrack();
-    _canRunTracker = !PlaytimeOverLimit();
 }
 
 } // namespace lumbrook

@@ -9,6 +9,7 @@ namespace lumbrook {
 /// start. There is one, on the persistent carrier.
 class PlaytimeTracker final : public engine::Component {
 public:
+    /// Only the first tracker of the process looks at the switch and sends the group it starts in.
     void OnFirstRun() override;
     void OnUpdate() override;
 
@@ -16,9 +17,10 @@ public:
     bool CanRunTracker() const { return _canRunTracker; }
 
 private:
-    void TrackMilestone();
+    static inline bool initComplete = false;
 
-    bool _canRunTracker = false;
+    bool _canRunTracker = true;
+    /// Until the next milestone.
     engine::Seconds _eventTrackTimer = 0;
 };
 

@@ -76,7 +76,6 @@ public:
     bool IsBatteryVisible() const;
     engine::ui::RectTransform& GetBatteryRect() const { return _parts.battery->GetRect(); }
     /// For a scene whose battery row is not as long as its cap: set before `Init`.
-    void SetBatteryPlacesCount(std::optional<int> places) { _parts.battery->SetPlacesCount(places); }
     void ToggleBattery(bool isOn) final;
     void SetBatteryType(BatteryType type) final;
     void SetBatteryEnergyAmount(int energyAmount) final;

@@ -16,6 +16,7 @@ public:
     float referencePixelDrag = 8;
 
     void OnCreate() override {
+        // An unknown density reads as 0, which would make every touch a drag; the engine's threshold is kept then.
         if (const float dpi = engine::Screen::Dpi(); dpi > 0 && referenceDPI > 0) {
             // Halves go to the even neighbour.
             engine::ui::EventSystem::SetDragThreshold(

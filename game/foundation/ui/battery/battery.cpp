@@ -48,8 +48,7 @@ void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float
     if (IBatteryModule* active = ActiveModule()) {
         active->Deactivate();
     }
-    _regularBattery.emplace(_parts.module, accumulatedEnergy, accumulatedEnergyProgress, maxAccumulatedEnergyOnUpdate,
-                            _placesCount);
+    _regularBattery.emplace(_parts.module, accumulatedEnergy, accumulatedEnergyProgress, maxAccumulatedEnergyOnUpdate);
     _batteryType.reset();
     SetBatteryType(BatteryType::Regular);
 }

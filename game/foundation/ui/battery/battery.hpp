@@ -54,10 +54,7 @@ public:
     int ActiveBarsCount() const { return _regularBattery ? _regularBattery->ActiveBarsCount() : 0; }
     float FillAmount() const;
 
-    /// How many places the row shows, in place of the whole units of the cap; read by the next `Init`.
-    void SetPlacesCount(std::optional<int> places) { _placesCount = places; }
-    /// Must come before any of the energy operations. Shows the regular battery, with a place for each bar that it
-    /// holds: the places count set, or else the whole units of the cap.
+    /// Must come before any of the energy operations. Shows the regular battery.
     void Init(int accumulatedEnergy, float accumulatedEnergyProgress, float maxAccumulatedEnergyOnUpdate);
     /// Does nothing for the type already shown.
     void SetBatteryType(BatteryType type);
@@ -82,7 +79,6 @@ private:
     std::optional<BatteryType> _batteryType;
     /// Built by `Init`, one look for each type.
     engine::OrderedMap<BatteryType, BatteryTypeData> _batteryDataMap;
-    std::optional<int> _placesCount;
 };
 
 } // namespace lumbrook

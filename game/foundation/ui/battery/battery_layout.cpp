@@ -21,7 +21,6 @@ ui::Image& AddCover(ui::Parent parent, std::string_view name, Sprite sprite, ui:
 BatteryTypeData RegularLook() {
     return {.batteryType = BatteryType::Regular,
             .barIcon = "ui/battery_bar",
-            .placeIcon = "ui/battery_place",
             .batterySprite = "ui/battery_body",
             .buttonBackground = "ui/battery_dial"};
 }
@@ -61,19 +60,14 @@ Battery& BuildBattery(ui::Parent parent, ui::Anchor anchor, Vec2 position, float
     const BatteryTypeData regular = RegularLook();
     ui::Image& dial = AddCover(node, "Dial", regular.buttonBackground);
     ui::Image& body = AddCover(hull, "Body", regular.batterySprite);
-    // The places lie under the bars, in a row of the same shape.
-    const auto addRow = [&body](std::string_view name) -> ui::LinearLayout& {
-        return ui::AddRow(body, {.name = name, .anchor = ui::Fill, .padding = {92, 0, 45, 0}, .align = ui::Left});
-    };
-    ui::LinearLayout& places = addRow("Places");
-    ui::LinearLayout& row = addRow("Bars");
-    auto& resizer = node.Add<LayoutGroupResizer>(hull, row, true, &places);
+    ui::LinearLayout& row =
+        ui::AddRow(body, {.name = "Bars", .anchor = ui::Fill, .padding = {92, 0, 45, 0}, .align = ui::Left});
+    auto& resizer = node.Add<LayoutGroupResizer>(hull, row, true);
 
     return node.Add<Battery>(
         Battery::Definition{.module = {.batteryImage = &body,
                                        .buttonBackground = &dial,
                                        .barsParent = &row,
-                                       .placesParent = &places,
                                        .layoutResizer = &resizer,
                                        .energyProgress = &BuildRing(dial)},
                             .batteryTypeData = {regular},

@@ -45,8 +45,6 @@ public:
         engine::ui::Image* batteryImage = nullptr;
         engine::ui::Image* buttonBackground = nullptr;
         engine::ui::LinearLayout* barsParent = nullptr;
-        /// Laid out like the bars, one place under each.
-        engine::ui::LinearLayout* placesParent = nullptr;
         LayoutGroupResizer* layoutResizer = nullptr;
         /// Its parent swells a little with each charge.
         engine::ui::Image* energyProgress = nullptr;

@@ -12,8 +12,6 @@ ENGINE_ENUM(BatteryType, Regular);
 struct BatteryTypeData {
     BatteryType batteryType = BatteryType::Regular;
     engine::Sprite barIcon{};
-    /// An empty place, where one more bar fits.
-    engine::Sprite placeIcon{};
     engine::Sprite batterySprite{};
     engine::Sprite buttonBackground{};
 };

@@ -15,28 +15,14 @@ using namespace engine;
 constexpr Vec2 BAR_SIZE = Battery::BAR_SIZE;
 /// Beyond this length of the row its bars get thinner, so that any number fits on the screen.
 constexpr float MAX_ROW_LENGTH = 700;
-/// A cap longer than the row at full size stands for no cap at all, and gets no empty places of its own.
-constexpr int MAX_PLACES_OF_CAP = static_cast<int>(MAX_ROW_LENGTH / BAR_SIZE.x);
-/// The widest gap between places when a few of them spread over the body.
-constexpr float MAX_PLACE_SPACING = 18;
 
 } // namespace
 
 RegularBatteryModule::RegularBatteryModule(const Parts& parts, int accumulatedEnergy, float accumulatedEnergyProgress,
-                                           float maxEnergyOnUpdate, std::optional<int> places)
-    : BatteryModuleBase(parts, accumulatedEnergy, accumulatedEnergyProgress, maxEnergyOnUpdate),
-      _placesAskedFor(places) {}
+                                           float maxEnergyOnUpdate)
+    : BatteryModuleBase(parts, accumulatedEnergy, accumulatedEnergyProgress, maxEnergyOnUpdate) {}
 
 void RegularBatteryModule::Activate(const BatteryTypeData& data) {
-    _placeIcon = data.placeIcon;
-    for (ui::Image* place : _places) {
-        place->SetSprite(_placeIcon);
-    }
-    if (_placesAskedFor) {
-        AddPlaces(*_placesAskedFor - PlacesCount());
-    } else if (const int capPlaces = FloorToInt(_maxAccumulatedEnergyOnUpdate); capPlaces <= MAX_PLACES_OF_CAP) {
-        AddPlaces(capPlaces - PlacesCount());
-    }
     BatteryModuleBase::Activate(data);
     _parts.energyProgress->GetNode().SetActive(true);
     _energyProgressColor = _parts.energyProgress->GetColor();
@@ -70,25 +56,8 @@ void RegularBatteryModule::UpdateEnergyProgressAndSave(float progress) {
     HubData().SetEnergy(_accumulatedEnergy);
 }
 
-void RegularBatteryModule::AddPlaces(int count) {
-    for (int index = 0; index < count; ++index) {
-        _places.push_back(&ui::AddImage(
-            *_parts.placesParent, {.name = "Place", .sprite = _placeIcon, .size = BAR_SIZE, .blocksTouches = false}));
-    }
-}
-
 void RegularBatteryModule::RecalculateWidth() {
-    AddPlaces(ActiveBarsCount() - PlacesCount());
-    const int places = std::max({1, ActiveBarsCount(), PlacesCount()});
-    const float width = std::min(BAR_SIZE.x, MAX_ROW_LENGTH / static_cast<float>(places));
-    // A few places spread over the body at its first length, so that no bare stretch looks like room for more.
-    const float room = DEFAULT_BAR_LENGTH - _parts.barsParent->Padding().Total().x - width * static_cast<float>(places);
-    const float spacing = places > 1 ? Clamp(room / static_cast<float>(places - 1), 0.0f, MAX_PLACE_SPACING) : 0;
-    _parts.barsParent->SetSpacing(spacing);
-    _parts.placesParent->SetSpacing(spacing);
-    for (ui::Image* place : _places) {
-        place->GetRect().SetWidth(width);
-    }
+    const float width = std::min(BAR_SIZE.x, MAX_ROW_LENGTH / static_cast<float>(std::max(1, ActiveBarsCount())));
     for (BatteryBar* bar : _activeBars) {
         bar->GetRect().SetWidth(width);
     }

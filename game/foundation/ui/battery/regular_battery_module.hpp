@@ -3,14 +3,12 @@
 #include "engine/core/color.hpp"
 #include "game/foundation/ui/battery/battery_module_base.hpp"
 
-#include <optional>
 #include <vector>
 
 namespace lumbrook {
 
 /// The battery's bookkeeping: one bar for each whole unit of the current area's energy, and a fill for the fraction.
-/// A removed bar stays in the row, shrunk to nothing, until it is used again. Behind the bars a second row shows every
-/// place a bar may take, so the empty ones tell how many more fit. It has no idle effect.
+/// A removed bar stays in the row, shrunk to nothing, until it is used again. It has no idle effect.
 class RegularBatteryModule final : public BatteryModuleBase {
 public:
     static constexpr engine::Seconds ENERGY_GAIN_ANIM_DURATION = 0.45f;
@@ -18,10 +16,9 @@ public:
     static constexpr float ENERGY_GAIN_ANIM_SCALE_MODIFIER = 8;
     static constexpr float DEFAULT_BAR_LENGTH = 557;
 
-    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more. There are `places` empty
-    /// places, or else one for each whole unit of the cap.
+    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more.
     RegularBatteryModule(const Parts& parts, int accumulatedEnergy, float accumulatedEnergyProgress,
-                         float maxEnergyOnUpdate, std::optional<int> places = {});
+                         float maxEnergyOnUpdate);
 
     void Activate(const BatteryTypeData& data) override;
     void AddEnergyAmountAndSave(int amount) override;
@@ -29,22 +26,14 @@ public:
     void Deactivate() override;
     float InitialBarLength() const override { return DEFAULT_BAR_LENGTH; }
 
-    /// As many as asked for, or the cap's whole units when they fit the row at full size, or else the most bars shown
-    /// since activation; never fewer than the bars shown.
-    int PlacesCount() const { return static_cast<int>(_places.size()); }
-
     /// `progress` is the charge gained since the last call.
     void UpdateEnergyProgressAndSave(float progress);
 
 private:
-    void AddPlaces(int count);
     void UpdateEnergyProgressFill(float progress, bool gainedEnergyBar);
     void AnimateFill(float target);
     void AnimateGain();
 
-    engine::Sprite _placeIcon;
-    std::vector<engine::ui::Image*> _places;
-    std::optional<int> _placesAskedFor;
     /// The fill's colour as activation found it; only its alpha is animated.
     engine::Color _energyProgressColor;
     bool _hasGainedEnergyBar = false;

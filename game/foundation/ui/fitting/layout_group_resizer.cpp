@@ -3,8 +3,6 @@
 #include "engine/ui/layout/layout.hpp"
 #include "engine/ui/layout/layout_group.hpp"
 
-#include <algorithm>
-
 namespace lumbrook {
 namespace {
 
@@ -12,9 +10,8 @@ using namespace engine;
 
 } // namespace
 
-LayoutGroupResizer::LayoutGroupResizer(ui::RectTransform& resizableRect, ui::LayoutGroup& layoutGroup, bool clampWidth,
-                                       ui::LayoutGroup* alsoFits)
-    : _resizableRect(resizableRect), _layoutGroup(layoutGroup), _alsoFits(alsoFits), _clampWidth(clampWidth) {}
+LayoutGroupResizer::LayoutGroupResizer(ui::RectTransform& resizableRect, ui::LayoutGroup& layoutGroup, bool clampWidth)
+    : _resizableRect(resizableRect), _layoutGroup(layoutGroup), _clampWidth(clampWidth) {}
 
 void LayoutGroupResizer::RecalculateWidth(float padding) {
     _widthPadding = padding;
@@ -29,11 +26,7 @@ void LayoutGroupResizer::OnLateUpdate() {
         return;
     }
     ui::Layout::Rebuild(_layoutGroup.GetRect());
-    float preferred = _layoutGroup.PreferredWidth();
-    if (_alsoFits != nullptr) {
-        ui::Layout::Rebuild(_alsoFits->GetRect());
-        preferred = std::max(preferred, _alsoFits->PreferredWidth());
-    }
+    const float preferred = _layoutGroup.PreferredWidth();
     if (!_isInitialized) {
         _currentWidth = _resizableRect.Width();
         _isInitialized = true;

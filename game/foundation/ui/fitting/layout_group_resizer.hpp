@@ -14,10 +14,8 @@ namespace lumbrook {
 class LayoutGroupResizer final : public engine::Component {
 public:
     static constexpr int MAX_REBUILDER_ITERATIONS = 2;
-    /// With `clampWidth` the rectangle only ever grows. `alsoFits` is laid out with the group, and the rectangle is
-    /// as wide as the wider of the two.
-    LayoutGroupResizer(engine::ui::RectTransform& resizableRect, engine::ui::LayoutGroup& layoutGroup, bool clampWidth,
-                       engine::ui::LayoutGroup* alsoFits = nullptr);
+    /// With `clampWidth` the rectangle only ever grows.
+    LayoutGroupResizer(engine::ui::RectTransform& resizableRect, engine::ui::LayoutGroup& layoutGroup, bool clampWidth);
 
     /// While it is inactive, only the padding is kept.
     void RecalculateWidth(float padding = 0);
@@ -28,7 +26,6 @@ public:
 private:
     engine::ui::RectTransform& _resizableRect;
     engine::ui::LayoutGroup& _layoutGroup;
-    engine::ui::LayoutGroup* _alsoFits;
     bool _clampWidth;
     /// Whether the width was taken from the rectangle, which happens at the first update.
     bool _isInitialized = false;

@@ -11,6 +11,8 @@
 #include "tests/support/frames.hpp"
 #include "tests/support/logs.hpp"
 
+#include <limits>
+
 namespace lumbrook {
 namespace {
 
@@ -44,6 +46,15 @@ TEST_F(Cheats, TheBareCommandAddsAThousandButTheButtonNeedsAnAmount) {
     button.Clicked.Raise();
     EXPECT_EQ(PlayerData().Coins(), 970);
     EXPECT_EQ(test::CountLogged("Incorrect coins format, expected argument of type int"), 2);
+}
+
+TEST_F(Cheats, ALargeAmountStopsAtTheEndOfTheRangeInsteadOfWrapping) {
+    PlayerData().SetCoins(std::numeric_limits<int>::max() - 5);
+    Type("add_coins 100");
+    EXPECT_EQ(PlayerData().Coins(), std::numeric_limits<int>::max());
+    PlayerData().SetMaterials(std::numeric_limits<int>::min() + 5);
+    Type("add_materials -100");
+    EXPECT_EQ(PlayerData().Materials(), std::numeric_limits<int>::min());
 }
 
 TEST_F(Cheats, ASecondControllerAddsNothing) {

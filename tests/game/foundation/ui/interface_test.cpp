@@ -69,25 +69,10 @@ struct Interface : testing::Test {
                                     *popups, root.Add<ButtonsManagerBase>(), *bars);
     }
 
-    void Start(float energy, float capacity = 10, std::optional<int> batteryPlaces = {}) const {
+    void Start(float energy, float capacity = 10) const {
         HubData().SetEnergy(energy);
-        manager->SetBatteryPlacesCount(batteryPlaces);
         manager->Init(noAds, capacity);
         StepSeconds(1);
-    }
-
-    int PlacesCount() const { return root.FindDeep("Places")->ChildCount(); }
-    /// And every place inside the body.
-    void ExpectBarsOnPlaces() const {
-        const Node& places = *root.FindDeep("Places");
-        const Node& bars = *root.FindDeep("Bars");
-        ASSERT_GE(places.ChildCount(), battery->ActiveBarsCount());
-        for (int index = 0; index < battery->ActiveBarsCount(); ++index) {
-            EXPECT_NEAR(ui::ScreenPointOf(bars.Child(index)).x, ui::ScreenPointOf(places.Child(index)).x, 0.5f)
-                << index;
-        }
-        const float bodyEnd = ui::ScreenRectOf(*root.FindDeep("Body")->Get<ui::RectTransform>()).Max().x;
-        EXPECT_LT(ui::ScreenRectOf(*places.Child(places.ChildCount() - 1).Get<ui::RectTransform>()).Max().x, bodyEnd);
     }
 
     Vec2 PointOf(std::string_view name) const { return ui::ScreenPointOf(*root.FindDeep(name)); }
@@ -136,35 +121,6 @@ TEST_F(Interface, AFlashPutsTheOutlineBackAndFadesFromWhiteToClear) {
     StepSeconds(0.25f);
     const Color halfway = outline.GetNode().Get<ui::Image>()->GetColor();
     EXPECT_TRUE(halfway.r == 1 && halfway.a > 0.3f && halfway.a < 0.7f);
-}
-
-TEST_F(Interface, EachBarLiesOnAPlaceAndThereIsAPlaceForEveryUnitOfTheCap) {
-    Start(1.5f, 5);
-    EXPECT_EQ(PlacesCount(), 5);
-    ExpectBarsOnPlaces();
-    manager->AddBatteryEnergyAmount(6);
-    StepSeconds(1);
-    EXPECT_EQ(PlacesCount(), 7);
-    ExpectBarsOnPlaces();
-}
-
-TEST_F(Interface, UnderACapLongerThanTheRowThePlacesAreTheBarsThereWere) {
-    Start(4, 100);
-    manager->RemoveBatteryBar();
-    manager->RemoveBatteryBar();
-    StepSeconds(1);
-    EXPECT_EQ(battery->ActiveBarsCount(), 2);
-    EXPECT_EQ(PlacesCount(), 4);
-    ExpectBarsOnPlaces();
-}
-
-TEST_F(Interface, PlacesAskedForStandInForTheCapButNeverHideABar) {
-    Start(2, 100, 5);
-    EXPECT_EQ(PlacesCount(), 5);
-    manager->AddBatteryEnergyAmount(4);
-    StepSeconds(1);
-    EXPECT_EQ(PlacesCount(), 6);
-    ExpectBarsOnPlaces();
 }
 
 TEST_F(Interface, AHundredBarsFitTheLeftHalfOfTheNarrowestScreen) {
