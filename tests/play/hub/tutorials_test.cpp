@@ -3,6 +3,7 @@
 #include "engine/ui/screen_space.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
 #include "game/hub/toys/gift_box.hpp"
+#include "game/hub/toys/toys_manager.hpp"
 #include "game/hub/world/food/seat_spot.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
@@ -185,6 +186,24 @@ TEST_F(HubTutorialsPlay, TheGiftLessonEndsWithTheToysCard) {
     EXPECT_EQ(drive::TextOf("UnlockedObjectPopup/Label"), "Trampoline!");
     Press(Vec2(900, 500));
     EXPECT_FALSE(IsShown("UnlockedObjectPopup") || IsShown("TransparentFade"));
+}
+
+TEST_F(HubTutorialsPlay, AGiftOpenedBeforeTheHandShowsEndsTheGiftLesson) {
+    LeaveOnlyTutorials({GiftUnboxTutorial});
+    PlayerData().SetMaterials(20);
+    Play();
+    // The child opens a box while the lesson still waits for idle hands.
+    const GiftBox& box = *The<ToysManager>().Gifts().front();
+    const ToyType toy = box.Type();
+    PanTo(box.GetNode());
+    Press(Vec2(Camera::Main()->WorldToScreen(box.GetCenterPosition())));
+    ASSERT_TRUE(HubData().IsToyUnlocked(toy));
+    _app.Wait(2.2F);
+    Press(Vec2(900, 500));
+    // Other boxes are affordable, but the lesson has been done once this visit.
+    _app.Wait(25);
+    EXPECT_FALSE(The<Hint>().IsShown());
+    EXPECT_TRUE(IsScreenFree());
 }
 
 TEST_F(HubTutorialsPlay, TheShopLessonOpensTheShop) {

@@ -22,8 +22,18 @@ bool GiftUnboxTutorial::CanExecute() {
     return IsActive() || (CharsData().AllCapsulesSpotsAreEmpty() && FindAffordableBox());
 }
 
+bool GiftUnboxTutorial::TryInit() {
+    _unlockedToysAtWait = HubData().UnlockedToys().size();
+    return true;
+}
+
 bool GiftUnboxTutorial::CanComplete() {
-    return _giftBox && _giftBox->IsOpened();
+    // Before the hand shows, the lesson has no box of its own: a child who opens any box meanwhile has done what it
+    // teaches. Left waiting, it could find no box left to show and then never complete.
+    if (!_giftBox) {
+        return HubData().UnlockedToys().size() > _unlockedToysAtWait;
+    }
+    return _giftBox->IsOpened();
 }
 
 void GiftUnboxTutorial::StartTutorial() {

@@ -18,7 +18,7 @@ public:
 private:
     engine::Seconds WaitTime() const override { return 15; }
     engine::Component& RoutineHost() const override { return UIManagerHost(); }
-    bool TryInit() override { return true; }
+    bool TryInit() override;
     void OnNotActivated() override {}
     bool CanComplete() override;
     void StartTutorial() override;
@@ -30,6 +30,8 @@ private:
     GiftBox* FindAffordableBox() const;
 
     engine::Ref<GiftBox> _giftBox;
+    /// How many toys were unlocked when the wait began; a box opened during the wait is the goal reached unseen.
+    std::size_t _unlockedToysAtWait = 0;
 };
 
 } // namespace lumbrook::hub
