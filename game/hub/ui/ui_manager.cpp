@@ -34,9 +34,18 @@ void RestoreSfxVolume() {
 UIManager::UIManager(const Definition& definition, const Parts& parts)
     : UIManagerBase(definition, parts.popups, parts.buttons, parts.bars),
       _unlockedObjectPopup(parts.unlockedObjectPopup), _mergeProgressBar(parts.mergeProgressBar),
-      _clubButton(parts.clubButton) {
+      _clubButton(parts.clubButton) {}
+
+void UIManager::OnActivate() {
+    UIManagerBase::OnActivate();
     ListenToButtons();
     ListenToPopups();
+}
+
+void UIManager::OnDeactivate() {
+    UIManagerBase::OnDeactivate();
+    StopListeningToButtons();
+    StopListeningToPopups();
 }
 
 void UIManager::ListenToButtons() {
@@ -55,6 +64,31 @@ void UIManager::ListenToButtons() {
     });
     buttons.CollectionButton().Clicked.Subscribe(this, &UIManager::OpenCollectionPopup);
     _mergeProgressBar.BarClicked.Subscribe(this, &UIManager::OpenCollectionPopup);
+}
+
+void UIManager::StopListeningToButtons() {
+    const hub::ButtonsManager& buttons = ButtonsManager();
+    buttons.ClawButton().Clicked.Unsubscribe(this);
+    buttons.ShopButton().Clicked.Unsubscribe(this);
+    buttons.MapButton().Clicked.Unsubscribe(this);
+    buttons.CollectionButton().Clicked.Unsubscribe(this);
+    _mergeProgressBar.BarClicked.Unsubscribe(this);
+}
+
+void UIManager::StopListeningToPopups() {
+    const hub::PopupsManager& popups = PopupsManager();
+    if (Event<PombleType>* bought = popups.CapsuleBoughtInShop()) {
+        bought->Unsubscribe(this);
+    }
+    if (Event<FoodTypes>* bought = popups.FoodBoughtInShop()) {
+        bought->Unsubscribe(this);
+    }
+    if (Event<>* failed = popups.ItemPurchaseFailed()) {
+        failed->Unsubscribe(this);
+    }
+    if (InventoryClickHandlers* pressed = popups.InventoryItemPressed()) {
+        pressed->Unsubscribe(this);
+    }
 }
 
 void UIManager::ListenToPopups() {
@@ -143,6 +177,7 @@ void UIManager::SetUIState(lumbrook::UIState state) {
     UIManagerBase::SetUIState(state);
     PopupsManager().SetUIState(state);
     ButtonsManager().SetUIState(state);
+    // The club's way out goes with the rest: left lit over a lesson's veil, a tap on it led out of the lesson.
     _clubButton.SetActive(state == UIState::Visible);
 }
 
@@ -305,9 +340,10 @@ void UIManager::TryShowMergeProgressBar(bool isShownTemporarily) {
     }
 }
 
-void UIManager::TryOpenSkipTimePopup(PombleType type, const TimerProgress& now, const TimerProgress& afterSkip) {
+void UIManager::TryOpenSkipTimePopup(PombleType type, const std::string& currentTime, float currentProgress,
+                                     const std::string& postSkipTime, float postSkipProgress) {
     if (SkipTimePopup* popup = PopupsManager().GetSkipTimePopup()) {
-        popup->SetUp(type, now.text, now.fill, afterSkip.text, afterSkip.fill);
+        popup->SetUp(type, currentTime, currentProgress, postSkipTime, postSkipProgress);
         PopupsManager().TryOpenPopup(UIElement::SkipTimePopup);
     }
 }

@@ -20,7 +20,6 @@ namespace lumbrook::hub {
 class CameraMove;
 class ISequenceManager;
 class UnlockedObjectPopup;
-struct TimerProgress;
 
 /// The root of a hub's interface. It owns no game state: it shows what the hub and its tutorials tell it, and reports
 /// what the player asks for through its events.
@@ -96,7 +95,8 @@ public:
 
     // Popups.
 
-    void TryOpenSkipTimePopup(PombleType type, const TimerProgress& now, const TimerProgress& afterSkip);
+    void TryOpenSkipTimePopup(PombleType type, const std::string& currentTime, float currentProgress,
+                              const std::string& postSkipTime, float postSkipProgress);
     bool IsSkipTimePopupAvailable() const;
     bool TryOpenInventoryPopup() { return PopupsManager().TryOpenPopup(UIElement::InventoryPopup); }
     /// True whenever the shop's button could be pressed, even if nothing opened.
@@ -108,6 +108,8 @@ public:
     bool CheckShopAvailability();
 
 private:
+    void OnActivate() override;
+    void OnDeactivate() override;
     engine::ui::RectTransform* GetUIElementTransform(UIElement element) override;
     void HandleAdPopupReward(UIElement popupType) override;
     void SetUIState(lumbrook::UIState state) override;
@@ -117,6 +119,8 @@ private:
 
     void ListenToButtons();
     void ListenToPopups();
+    void StopListeningToButtons();
+    void StopListeningToPopups();
     void OpenShopPopup();
     void OpenCollectionPopup();
     void OnShopPurchase();

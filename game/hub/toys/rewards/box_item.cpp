@@ -6,6 +6,7 @@
 #include "game/foundation/shared/character_skins_config.hpp"
 #include "game/hub/toys/rewards/claw_reward_item.hpp"
 #include "game/hub/world/food/food_items_data.hpp"
+#include "game/hub/world/house/capsule_spine_animator.hpp"
 #include "game/hub/world/stage/stage.hpp"
 
 namespace lumbrook::hub {
@@ -13,10 +14,15 @@ namespace lumbrook::hub {
 using namespace engine;
 
 BoxItem::BoxItem(Node& trailParticles, int sortingOrder)
-    : _trailParticles(trailParticles), _initialParent(*GetNode().Parent()),
+    : _trailParticles(trailParticles), _initialParent(GetNode().Parent()),
       _sorting(GetNode().Add<SortingGroup>(sortingOrder)), _initialOrder(sortingOrder) {
     _trailParticles.SetActive(false);
     GetNode().SetActive(false);
+}
+
+void BoxItem::Init() {
+    _initialParent = GetNode().Parent();
+    _trailParticles.SetActive(false);
 }
 
 void BoxItem::Detach() {
@@ -35,20 +41,23 @@ void BoxItem::EnableTrail() {
 void BoxItem::ResetParent() {
     _trailParticles.SetActive(false);
     _sorting.SetSortingOrder(_initialOrder);
-    GetNode().SetParent(_initialParent, Keep::Local);
+    GetNode().SetParent(*_initialParent, Keep::Local);
     GetNode().SetLocalPosition(Vec3(0));
     GetNode().SetLocalEuler(Vec3(0));
     GetNode().SetLocalScale(1);
 }
 
-void BoxCapsule::Init(PombleType type) {
-    _type = type;
-    _skeleton.SetSkin(CharacterSkinsConfig::GetSkinName(type, HubAreaType::Home));
+void BoxCapsule::Init(lumbrook::PombleType type, hub::RewardContainerType containerType) {
+    BoxItem::Init();
+    _pombleType = type;
+    _rewardContainerType = containerType;
+    animator.SpineRenderer().SetSkin(CharacterSkinsConfig::GetSkinName(type, HubAreaType::Home));
 }
 
-void BoxFood::Init(FoodTypes type, const FoodItemsData& foodItemsData) {
-    _type = type;
-    _spriteRenderer.SetSprite(foodItemsData.FoodMap().at(type).Sprite());
+void BoxFood::Init(const FoodData& entry) {
+    BoxItem::Init();
+    _foodType = entry.Type();
+    _spriteRenderer.SetSprite(entry.Sprite());
 }
 
 } // namespace lumbrook::hub

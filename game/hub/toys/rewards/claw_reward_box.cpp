@@ -43,10 +43,10 @@ void ClawRewardBoxBase::OnTouchStart() {
 Routine ClawRewardBoxBase::GetSpawnWaitSubroutine(std::function<void()> onOpened) {
     const Seconds opening = _animator.PlayAnimation(ClawRewardBoxAnimation::Open).Duration();
     _animator.QueueAnimation(ClawRewardBoxAnimation::OpenedIdle, 0, true);
-    PlaySound(GiftBoxSound::Rattle);
+    PlaySound(GiftBoxSound::Rattle, SoundsPack());
     co_await WaitSeconds(opening * LID_OFF_SHARE);
     onOpened();
-    PlaySound(GiftBoxSound::Open);
+    PlaySound(GiftBoxSound::Open, SoundsPack());
     _parts.clawRewardCapsule.RevealBagItems(CapsuleAppearPivot(), EGG_APPEAR_DURATION);
     _parts.clawRewardFood.RevealBagItems(CapsuleAppearPivot(), EGG_APPEAR_DURATION);
     co_await WaitSeconds(EGG_APPEAR_DURATION);

@@ -40,7 +40,7 @@ Routine ClawRewardCapsule::GetItemsSpawnSubroutine(StepNotice onStep) {
 }
 
 void ClawRewardCapsule::GiveNextReward(BoxItem& item) {
-    static_cast<BoxCapsule&>(item).Init(TakeNextReward());
+    static_cast<BoxCapsule&>(item).Init(TakeNextReward(), RewardContainerType());
 }
 
 bool ClawRewardCapsule::TrySpawnItemInHouse() {
@@ -50,13 +50,13 @@ bool ClawRewardCapsule::TrySpawnItemInHouse() {
     }
     auto& item = static_cast<BoxCapsule&>(TakeFromBag());
     const Vec3 position = spot->position + IN_FRONT_OF_SPOT;
-    CharsData().AddCapsuleAndDontSave(item.Type(), spot->spotId);
+    CharsData().AddCapsuleAndDontSave(item.PombleType(), spot->spotId);
     // A reserved spot loads as empty, so the capsule stays in the container's saved list until it has landed.
     MoveItem(item, position, CAPSULE_FLY_TIME_MIN, [this, &item, position, spotId = spot->spotId] {
-        if (!house->TryAddLockedCapsule(item.Type(), spotId, _containerType)) {
-            SaveInInventory(item.Type());
+        if (!house->TryAddLockedCapsule(item.PombleType(), spotId, item.RewardContainerType())) {
+            SaveInInventory(item);
         }
-        _onDelivered(item.Type());
+        _onDelivered(item.PombleType());
         fxManager->PlayEffect(EffectType::StarExplosion01, position);
         OnItemMoveEnd(item);
     });
@@ -65,13 +65,13 @@ bool ClawRewardCapsule::TrySpawnItemInHouse() {
 
 void ClawRewardCapsule::SpawnItemInInventory(Seconds flyTime) {
     auto& item = static_cast<BoxCapsule&>(TakeFromBag());
-    SaveInInventory(item.Type());
-    _onDelivered(item.Type());
+    SaveInInventory(item);
+    _onDelivered(item.PombleType());
     MoveItemToInventory(item, flyTime);
 }
 
-void ClawRewardCapsule::SaveInInventory(PombleType type) {
-    house->SaveCapsuleInInventory(type, _containerType);
+void ClawRewardCapsule::SaveInInventory(const BoxCapsule& item) {
+    house->SaveCapsuleInInventory(item.PombleType(), item.RewardContainerType());
     HubData().SaveInventoryCapsules();
 }
 

@@ -5,6 +5,8 @@
 
 namespace lumbrook::hub {
 
+class BoxCapsule;
+
 /// Sends a container's capsules to the house's free spots, and the rest to the inventory.
 class ClawRewardCapsule final : public ClawRewardItem<PombleType> {
 public:
@@ -12,11 +14,14 @@ public:
 
     engine::Routine GetItemsSpawnSubroutine(StepNotice onStep) override;
 
+protected:
+    bool TrySpawnItemInHouse() override;
+    /// With the hatch timer of its container.
+    void SpawnItemInInventory(engine::Seconds flyTime) override;
+
 private:
     void GiveNextReward(BoxItem& item) override;
-    bool TrySpawnItemInHouse();
-    void SpawnItemInInventory(engine::Seconds flyTime);
-    void SaveInInventory(PombleType type);
+    void SaveInInventory(const BoxCapsule& item);
 };
 
 } // namespace lumbrook::hub

@@ -41,7 +41,7 @@ void ClawRewardContainerBase::Show(int sortingOrder) {
 }
 
 void ClawRewardContainerBase::PlaceOnGround() {
-    PlaySound(GiftBoxSound::Drop);
+    PlaySound(GiftBoxSound::Drop, SoundsPack());
     PlayPunchScaleAnimation(rewardBoxPunchScale, REWARD_BOX_PUNCH_TIME, 5, 0.2F);
 }
 
@@ -79,7 +79,7 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
 Routine ClawRewardContainerBase::DeliverMaterials(int materials) {
     IHubBarsManager& bars = *barsManager;
     co_await WaitForFreeTrails();
-    PlaySound(GiftBoxSound::SpawnMaterials);
+    PlaySound(GiftBoxSound::SpawnMaterials, SoundsPack());
     co_await AccompanyFlight(bars.GetMaterialsSpawnSubroutine(materials, waitBetweenSteps, CurrencySpawnPosition()));
     PlayerData().SetMaterials(PlayerData().Materials() + materials);
     ClearSavedMaterialsData();
@@ -89,7 +89,7 @@ Routine ClawRewardContainerBase::DeliverMaterials(int materials) {
 Routine ClawRewardContainerBase::DeliverCoins(int coins) {
     IHubBarsManager& bars = *barsManager;
     co_await WaitForFreeTrails();
-    PlaySound(GiftBoxSound::SpawnCoins);
+    PlaySound(GiftBoxSound::SpawnCoins, SoundsPack());
     co_await AccompanyFlight(bars.GetCoinsSpawnSubroutine(coins, waitBetweenSteps, CurrencySpawnPosition()));
     co_await WaitSeconds(waitBetweenSteps);
     Hide();
@@ -126,7 +126,7 @@ Vec3 ClawRewardContainerBase::CurrencySpawnPosition() const {
 }
 
 void ClawRewardContainerBase::OnItemStep() {
-    PlaySound(GiftBoxSound::SpawnCapsule);
+    PlaySound(GiftBoxSound::SpawnCapsule, SoundsPack());
     FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
     PlayPunchScaleAnimation(punchScale, PUNCH_ANIMATION_CAPSULES_TIME, 5, 0.55F);
 }
@@ -142,7 +142,7 @@ void ClawRewardContainerBase::Hide() {
     GetNode().SetLocalScale(1);
     tween::Scale(GetNode(), 0, BOX_HIDE_ANIM_TIME).SetEase(Ease::InBack).OnComplete([this] { DisableGiftbox(); });
     FXManager().PlayEffect(EffectType::StarExplosion01, _effectsPosition);
-    PlaySound(GiftBoxSound::BoxHide);
+    PlaySound(GiftBoxSound::BoxHide, SoundsPack());
 }
 
 void ClawRewardContainerBase::DisableGiftbox() {

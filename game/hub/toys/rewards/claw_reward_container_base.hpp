@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/shared/enums.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/toys/rewards/reward_container_type.hpp"
 #include "game/hub/world/objects/interactable_world_object.hpp"
 
@@ -48,12 +49,13 @@ public:
     void PlaceOnGround();
     void ChangeSortingOrder(int sortingOrder) { SetSortingOrder(sortingOrder); }
     engine::Node& CapsuleAppearPivot() const;
+    const GiftBoxSoundsPackData& SoundsPack() const { return *soundsPack; }
     /// Empties it, and ends by deactivating it, so it must run on something else. `onOpened` follows its first wait.
     engine::Routine GetItemsSpawnSubroutine(std::function<void()> onOpened);
 
 protected:
-    virtual int GetCoins() const { return 0; }
-    virtual int GetMaterials() const { return 0; }
+    virtual int GetCoins() const = 0;
+    virtual int GetMaterials() const = 0;
     virtual const std::vector<PombleType>& GetCapsules() const = 0;
     virtual const std::vector<FoodTypes>& GetFood() const = 0;
     virtual engine::Routine GetSpawnWaitSubroutine(std::function<void()> onOpened) = 0;
@@ -67,6 +69,7 @@ protected:
     HubAreaEffectManager& FXManager() const;
 
     RewardContainerDefinition _parts;
+    const GiftBoxSoundsPackData* soundsPack = &GiftBoxSoundsPackData::Get();
     IHubBarsManager* barsManager = nullptr;
     HubAreaEffectManager* fxManager = nullptr;
     IHouseController* house = nullptr;

@@ -13,13 +13,17 @@ public:
     using ClawRewardItem::ClawRewardItem;
 
     /// All but the rewards must outlive the delivery.
-    void Init(const std::vector<FoodTypes>& rewards, IEffectsManager& fxManager, IHouseController& house,
-              const FoodItemsData& foodItemsData, RewardContainerType containerType, DeliveryNotice onDelivered) {
+    void Init(const std::vector<FoodTypes>& itemsList, IEffectsManager& fxManager, IHouseController& house,
+              const FoodItemsData& foodItemsData, hub::RewardContainerType containerType, DeliveryNotice onDelivered) {
         this->foodItemsData = &foodItemsData;
-        ClawRewardItem::Init(rewards, fxManager, house, containerType, std::move(onDelivered));
+        ClawRewardItem::Init(itemsList, fxManager, house, containerType, std::move(onDelivered));
     }
 
     engine::Routine GetItemsSpawnSubroutine(StepNotice onStep) override;
+
+protected:
+    /// One unit, saved at once.
+    void SpawnItemInInventory(engine::Seconds flyTime) override;
 
 private:
     void GiveNextReward(BoxItem& item) override;

@@ -12,11 +12,7 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-void ClawRewardItemBase::InitItemsBeforeStart(IEffectsManager& fxManager, IHouseController& house,
-                                              RewardContainerType containerType) {
-    this->fxManager = &fxManager;
-    this->house = &house;
-    _containerType = containerType;
+void ClawRewardItemBase::InitItemsBeforeStart() {
     _availableItems.clear();
     _bagItems.clear();
     _enteringCount = 0;
@@ -62,13 +58,14 @@ BoxItem& ClawRewardItemBase::TakeFromBag() {
     return item;
 }
 
-void ClawRewardItemBase::MoveItem(BoxItem& item, Vec3 target, Seconds flyTime, std::function<void()> onComplete) {
+void ClawRewardItemBase::MoveItem(BoxItem& item, Vec3 targetPos, Seconds flyTime, std::function<void()> onComplete) {
     Node& node = item.GetNode();
     tween::Kill(node);
     item.Detach();
     const float height = Random::Range(0.0F, MAX_CAPSULE_FLY_AMPLITUDE);
-    const auto fly = [&node, start = node.Position(), target, height](float t) {
-        node.SetPosition(MathHelper::Parabola(Lerp(start, target, Evaluate(Ease::OutQuad, t)), target, height, t));
+    const auto fly = [&node, start = node.Position(), targetPos, height](float t) {
+        node.SetPosition(
+            MathHelper::Parabola(Lerp(start, targetPos, Evaluate(Ease::OutQuad, t)), targetPos, height, t));
     };
     tween::Value(node, 0, 1, flyTime, fly).SetEase(Ease::Linear).SetOwner(this).OnComplete(std::move(onComplete));
 }

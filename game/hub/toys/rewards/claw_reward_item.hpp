@@ -50,24 +50,41 @@ public:
     void RevealBagItems(const engine::Node& pivot, engine::Seconds duration);
     /// Where items start when they enter the container.
     engine::Node& ItemAppearPivot() const { return _definition.itemAppearPivot; }
-    /// The rewards that have not left the container yet.
+    /// The rewards that have not left the container yet. A picture still tweening into the bag counts too: without it
+    /// a delivery that starts in that moment would wait forever for a reward it had not counted.
     int RemainingCount() const { return static_cast<int>(_bagItems.size() + WaitingCount()) + _enteringCount; }
     bool IsMovementEnded() const { return _availableItems.size() == _definition.items.size(); }
     /// The pictures in the container, each with its reward, in the order in which they arrived.
     const std::deque<BoxItem*>& BagItems() const { return _bagItems; }
+    /// The kind of container that the spawner belongs to.
+    hub::RewardContainerType RewardContainerType() const { return _rewardContainerType; }
 
 protected:
-    /// Both must outlive the delivery.
-    void InitItemsBeforeStart(IEffectsManager& fxManager, IHouseController& house, RewardContainerType containerType);
+    /// Fills the pool's pictures with the first rewards and hides the rest.
+    virtual void InitItemsBeforeStart();
+    /// Gives `item` the next reward and lets it pop up into the bag.
+    virtual void SpawnItemInBox(BoxItem& item, bool active);
+    /// Sends the first picture of the bag to the inventory.
+    virtual void SpawnItemInInventory(engine::Seconds flyTime) { (void)flyTime; }
+    /// Sends the first picture of the bag to a free place of the house, when there is one.
+    virtual bool TrySpawnItemInHouse() { return false; }
+    virtual void OnItemMoveEnd(BoxItem& item);
+    virtual void MoveItem(BoxItem& item, engine::Vec3 targetPos, engine::Seconds flyTime,
+                          std::function<void()> onComplete);
+
     /// The rewards that have no picture yet.
     virtual std::size_t WaitingCount() const = 0;
     virtual void GiveNextReward(BoxItem& item) = 0;
 
+    /// Both must outlive the delivery.
+    void SetServices(IEffectsManager& fxManager, IHouseController& house) {
+        this->fxManager = &fxManager;
+        this->house = &house;
+    }
+    void SetRewardContainerType(hub::RewardContainerType containerType) { _rewardContainerType = containerType; }
     bool IsBagEmpty() const { return _bagItems.empty(); }
     BoxItem& TakeFromBag();
-    void MoveItem(BoxItem& item, engine::Vec3 target, engine::Seconds flyTime, std::function<void()> onComplete);
     void MoveItemToInventory(BoxItem& item, engine::Seconds flyTime);
-    void OnItemMoveEnd(BoxItem& item);
     /// The first three items take `longest`; from then on it falls to `shortest` at `position` = `last`.
     static engine::Seconds FlyTime(int index, int position, int last, engine::Seconds longest,
                                    engine::Seconds shortest);
@@ -77,16 +94,14 @@ protected:
 
     IEffectsManager* fxManager = nullptr;
     IHouseController* house = nullptr;
-    RewardContainerType _containerType{};
     const engine::Seconds waitForHouseCapsules = TIME_BETWEEN_HOUSE_STEP;
 
 private:
-    void SpawnItemInBox(BoxItem& item, bool active);
-
     Definition _definition;
     std::deque<BoxItem*> _bagItems;
     std::vector<BoxItem*> _availableItems;
     int _enteringCount = 0;
+    hub::RewardContainerType _rewardContainerType{};
 };
 
 /// A spawner of rewards of the kind `T`.
@@ -98,17 +113,23 @@ public:
 
     using ClawRewardItemBase::ClawRewardItemBase;
 
-    void Init(const std::vector<T>& rewards, IEffectsManager& fxManager, IHouseController& house,
-              RewardContainerType containerType, DeliveryNotice onDelivered) {
-        _itemsToSpawn.assign(rewards.begin(), rewards.end());
+    /// Both services must outlive the delivery.
+    void Init(const std::vector<T>& itemsList, IEffectsManager& fxManager, IHouseController& house,
+              hub::RewardContainerType containerType, DeliveryNotice onDelivered) {
+        SetServices(fxManager, house);
+        SetRewardContainerType(containerType);
         _onDelivered = std::move(onDelivered);
-        InitItemsBeforeStart(fxManager, house, containerType);
+        OnShow(itemsList);
+        InitItemsBeforeStart();
     }
 
     /// The rewards that have no picture yet.
     const std::deque<T>& ItemsToSpawn() const { return _itemsToSpawn; }
 
 protected:
+    /// Queues a copy of the rewards, in their order.
+    void OnShow(const std::vector<T>& itemsList) { _itemsToSpawn.assign(itemsList.begin(), itemsList.end()); }
+
     std::size_t WaitingCount() const final { return _itemsToSpawn.size(); }
 
     T TakeNextReward() {

@@ -15,6 +15,9 @@ private:
     static constexpr engine::Seconds START_WAIT = 0.5F;
     const engine::Seconds startWait = START_WAIT;
 
+    /// The bag holds no currency.
+    int GetCoins() const override { return 0; }
+    int GetMaterials() const override { return 0; }
     const std::vector<PombleType>& GetCapsules() const override { return RewardsData().ShopBagCapsules(); }
     const std::vector<FoodTypes>& GetFood() const override { return RewardsData().ShopBagFood(); }
     void RemoveSavedCapsule(PombleType capsule) override { RewardsData().RemoveFromShopBag(capsule); }

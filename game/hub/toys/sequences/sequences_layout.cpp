@@ -11,6 +11,7 @@
 #include "game/hub/toys/sequences/claw_reward_sequence_controller.hpp"
 #include "game/hub/toys/sequences/party_sequence_controller.hpp"
 #include "game/hub/toys/sequences/sequence_manager.hpp"
+#include "game/hub/world/house/capsule_spine_animator.hpp"
 #include "game/hub/world/objects/touch_kind.hpp"
 #include "game/hub/world/stage/stage.hpp"
 
@@ -41,7 +42,7 @@ BoxItem& AddCapsule(Node& place) {
     Node& picture = node.AddChild("Picture", {0, -CAPSULE_HEIGHT * CAPSULE_SCALE / 2, 0});
     picture.SetLocalScale(CAPSULE_SCALE);
     auto& skeleton = picture.Add<SkeletonRenderer>("cast/capsule");
-    return node.Add<BoxCapsule>(AddTrail(node), CAPSULE_ORDER, skeleton);
+    return node.Add<BoxCapsule>(AddTrail(node), CAPSULE_ORDER, picture.Add<CapsuleSpineAnimator>(skeleton));
 }
 
 BoxItem& AddFood(Node& place) {

@@ -66,6 +66,8 @@ void ButtonsManager::UpdateMapButton() const {
 void ButtonsManager::UpdateButton(BaseUIButton& button, bool isSwitchedOn) const {
     Node& node = button.GetNode();
     node.SetActive(isSwitchedOn);
+    // Any size short of full grows again, not only zero: a scale-up cut off half-way (by an update in the middle of
+    // it) would otherwise leave the button stuck half-grown for good.
     if (node.IsActiveSelf() && !HasFullSize(node)) {
         ScaleUpButton(button);
     }

@@ -93,7 +93,9 @@ void CollectionMilestone::OnDeactivate() {
 
 void CollectionMilestone::ShowPomble(bool isUnlocked) const {
     pombleOutline.GetNode().SetLocalScale(isUnlocked ? UNLOCKED_POMBLE_SCALE : Vec3(1));
-    pombleOutline.GetRect().SetAnchoredY(initialPombleGraphicY + (isUnlocked ? GRAPHICS_POSITION_Y_OFFSET : 0));
+    pombleOutline.GetRect().SetAnchoredPosition(
+        {pombleGraphic.GetNode().LocalPosition().x,
+         initialPombleGraphicY + (isUnlocked ? GRAPHICS_POSITION_Y_OFFSET : 0)});
     backgroundMask.SetActive(isUnlocked);
     namePanel.GetNode().SetActive(isUnlocked);
 

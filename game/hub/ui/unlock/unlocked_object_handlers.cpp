@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.hpp"
 #include "engine/skeleton/bone_follower.hpp"
+#include "engine/skeleton/rig.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/graphics/image.hpp"
@@ -35,6 +36,19 @@ void UnlockedObjectHandlerBase::SetGlowEffectPosition(Vec2 position) const {
     _effects.glowFX.GetNode().SetLocalEuler({0, 0, 0});
 }
 
+UnlockedCharacterHandler::UnlockedCharacterHandler(const UnlockEffects& effects, SkeletonRenderer& blobGraphic,
+                                                   SkeletonRenderer& adultGraphic,
+                                                   IMergeProgressData& mergeProgressData,
+                                                   const CharactersData& charactersData)
+    : UnlockedObjectHandlerBase(effects), _blobGraphic(blobGraphic), _adultGraphic(adultGraphic),
+      _mergeProgressData(mergeProgressData), _charactersData(charactersData) {
+    for (SkeletonRenderer* graphic : {&_blobGraphic, &_adultGraphic}) {
+        if (graphic->GetRig().FindSlot(SHADOW_SLOT_NAME) != Rig::NONE) {
+            hiddenSlots.push_back({graphic, SHADOW_SLOT_NAME});
+        }
+    }
+}
+
 PombleType UnlockedCharacterHandler::NewCharType() const {
     return _mergeProgressData.LatestUnlockedPomble().type;
 }
@@ -60,7 +74,9 @@ void UnlockedCharacterHandler::ShowGraphic() {
     graphic.GetNode().SetActive(true);
     graphic.SetSkin(CharacterSkinsConfig::GetSkinName(type));
     graphic.SetToSetupPose();
-    graphic.SetSlotVisible(SHADOW_SLOT_NAME, false);
+    for (const HiddenSlot& hidden : hiddenSlots) {
+        hidden.graphic->SetSlotVisible(hidden.slot, false);
+    }
 }
 
 void UnlockedCharacterHandler::HideGraphic() {

@@ -6,6 +6,7 @@
 #include "game/hub/toys/toy_data.hpp"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class BoneFollower;
@@ -61,9 +62,7 @@ public:
 
     UnlockedCharacterHandler(const UnlockEffects& effects, engine::SkeletonRenderer& blobGraphic,
                              engine::SkeletonRenderer& adultGraphic, IMergeProgressData& mergeProgressData,
-                             const CharactersData& charactersData)
-        : UnlockedObjectHandlerBase(effects), _blobGraphic(blobGraphic), _adultGraphic(adultGraphic),
-          _mergeProgressData(mergeProgressData), _charactersData(charactersData) {}
+                             const CharactersData& charactersData);
 
     bool IsEnabled() override;
     std::string TitleText() const override;
@@ -78,6 +77,12 @@ private:
     engine::SkeletonRenderer& _adultGraphic;
     IMergeProgressData& _mergeProgressData;
     const CharactersData& _charactersData;
+    /// The shadows of both graphics, which a card never shows.
+    struct HiddenSlot {
+        engine::SkeletonRenderer* graphic;
+        std::string slot;
+    };
+    std::vector<HiddenSlot> hiddenSlots;
 };
 
 /// The toy out of the latest gift box. It appears as a white shape that takes on its colours.

@@ -63,6 +63,7 @@ bool UnlockedObjectPopup::TryShow(UnlockedObjectHandlerBase& handler, Callback o
     if (!handler.IsEnabled()) {
         return false;
     }
+    // A card shown again while the last one still shrinks would otherwise keep that one's graphic beside the new one.
     _isHiding = false;
     HideGraphics();
     handler.ShowGraphic();
@@ -83,7 +84,7 @@ void UnlockedObjectPopup::PlayShowAnimation() {
         .OnStart([this] { RaiseOnce(SequenceStarted); })
         .OnComplete([this] {
             SequenceStarted.Clear();
-            Shrink().SetDelay(DISPLAY_TIME).OnStart([this] { BeginHiding(); });
+            PlayHideAnimation(false);
         });
     AnimateLabel();
 }
@@ -91,10 +92,16 @@ void UnlockedObjectPopup::PlayShowAnimation() {
 void UnlockedObjectPopup::Hide() {
     if (IsVisible() && !_isHiding) {
         SequenceStarted.Clear();
-        tween::Kill(GetNode());
-        Shrink();
-        BeginHiding();
+        PlayHideAnimation(true);
     }
+}
+
+void UnlockedObjectPopup::PlayHideAnimation(bool immediately) {
+    if (immediately) {
+        BeginHiding();
+        tween::Kill(GetNode());
+    }
+    Shrink().SetDelay(immediately ? 0 : DISPLAY_TIME).OnStart([this] { BeginHiding(); });
 }
 
 void UnlockedObjectPopup::OnPointerClick(const ui::PointerEvent& /*event*/) {
@@ -130,6 +137,7 @@ void UnlockedObjectPopup::AnimateLabel() {
     PopIn(_parts.labelParent, TITLE_ANIMATION_TIME, TITLE_DELAY).OnStart([this] { FitLabel(); }).OnComplete([this] {
         PulseLabel();
     });
+    _parts.labelText.SetColor(colors::WHITE);
     _parts.labelText.SetAlpha(0);
     tween::Fade(_parts.labelText, 1, TITLE_ANIMATION_TIME).SetDelay(TITLE_DELAY);
     PopIn(_parts.titleParticlesRect.GetNode(), TITLE_ANIMATION_TIME, TITLE_DELAY + TITLE_PARTICLES_DELAY);

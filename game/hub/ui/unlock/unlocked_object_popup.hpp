@@ -76,6 +76,8 @@ public:
 private:
     bool TryShow(UnlockedObjectHandlerBase& handler, Callback onSequenceStarted, Callback onSequenceEnded);
     void PlayShowAnimation();
+    /// Shrinks the card away, at once or after it has been on show for its time.
+    void PlayHideAnimation(bool immediately);
     engine::Tween Shrink();
     void BeginHiding();
     void FinishHiding();

@@ -111,7 +111,7 @@ void HubManagerBase::OfferTimeSkip(CapsuleController& capsule) {
     _scene.uiManager.PopupsManager().TryGetAdPopupReward(UIElement::SkipTimePopup, seconds);
     const TimerProgress now = capsule.Timer().GetTimerProgress();
     const TimerProgress after = capsule.Timer().GetTimerProgress(seconds);
-    _scene.uiManager.TryOpenSkipTimePopup(capsule.Type(), now, after);
+    _scene.uiManager.TryOpenSkipTimePopup(capsule.Type(), now.text, now.fill, after.text, after.fill);
     _lastSkippedCapsuleData = {capsule.SpotId(), capsule.Timer()};
 }
 
