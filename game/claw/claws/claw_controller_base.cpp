@@ -263,7 +263,7 @@ void ClawControllerBase::OptimizeItemsHideAnimation(std::vector<ItemBase*> items
     if (items.empty()) {
         return;
     }
-    const ItemBase::HideAnimationProperties hide = items.front()->HideAnimation();
+    const ItemBase::HideAnimation hide = items.front()->HideAnimationProperties();
     ItemBase& first = *items.front();
     tween::Value(first.GetNode(), 1, 0, hide.hideTime,
                  [items](float scale) {

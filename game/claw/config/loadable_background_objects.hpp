@@ -9,19 +9,8 @@
 
 namespace lumbrook::claw {
 
-/// A walk from a prop's place to a target.
-struct PropPath {
-    engine::Vec2 targetPoint{0};
-    /// Walks a second.
-    float speed = 0.05f;
-    bool swing = false;
-    /// It turns and walks back, rather than jumping back.
-    bool pingPong = false;
-
-    ENGINE_RECORD(targetPoint, speed, swing, pingPong)
-};
-
-/// The scenery behind one area's pile, from back to front.
+/// The scenery behind one area's pile: layers that slide with the camera, from back to front, and the things that
+/// wander on them.
 struct LoadableBackgroundObjects {
     /// A sprite or a particle effect, once at each of the places.
     struct Prop {
@@ -32,16 +21,11 @@ struct LoadableBackgroundObjects {
         /// Stretches the sprite, or repeats it if it is `tiled`.
         std::optional<engine::Vec2> size;
         bool tiled = false;
-        /// How far its top sways.
-        float wind = 0;
-        /// Degrees a second.
-        float spin = 0;
-        std::optional<PropPath> path;
 
-        ENGINE_RECORD(sprite, effect, at, size, tiled, wind, spin, path)
+        ENGINE_RECORD(sprite, effect, at, size, tiled)
     };
 
-    struct Layer {
+    struct Parallax {
         /// The share of the camera's movement that it follows: the more, the farther it seems.
         float parallaxAmount = 0;
         std::vector<Prop> props;
@@ -49,9 +33,30 @@ struct LoadableBackgroundObjects {
         ENGINE_RECORD(parallaxAmount, props)
     };
 
-    std::vector<Layer> layers;
+    /// A picture that walks from its place to a target on one of the layers.
+    struct Animation {
+        /// The index of its layer.
+        int layer = 0;
+        /// How many of the layer's props it is drawn over; all of them when left out.
+        std::optional<int> over;
+        std::string sprite;
+        /// x, y and the scale, which mirrors it when negative.
+        engine::Vec3 at{0, 0, 1};
+        /// In the layer's coordinates.
+        engine::Vec2 targetPoint{0};
+        /// Walks a second.
+        float speed = 0.05f;
+        bool swing = false;
+        /// It turns and walks back, rather than jumping back.
+        bool pingPong = false;
 
-    ENGINE_RECORD(layers)
+        ENGINE_RECORD(layer, over, sprite, at, targetPoint, speed, swing, pingPong)
+    };
+
+    std::vector<Parallax> parallaxObjects;
+    std::vector<Animation> animatedObjects;
+
+    ENGINE_RECORD(parallaxObjects, animatedObjects)
 };
 
 } // namespace lumbrook::claw

@@ -104,7 +104,9 @@ void UIManager::UpdatePanelPosition() {
     const float half = (panel.Width() - rootWidth) / 2;
     const Vec2 bounds = _cameraController->Bounds();
     const float cameraX = _cameraController->GameCamera().GetNode().Position().x;
-    panel.SetAnchoredX(bounds.x < bounds.y ? MathHelper::Remap(cameraX, bounds.x, bounds.y, half, -half) : 0);
+    // A view exactly as wide as the machine gives equal bounds, whose remap would divide by zero: the panel stays
+    // centred then.
+    panel.SetAnchoredX(bounds.x != bounds.y ? MathHelper::Remap(cameraX, bounds.x, bounds.y, half, -half) : 0);
 }
 
 } // namespace lumbrook::claw

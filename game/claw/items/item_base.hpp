@@ -15,7 +15,7 @@ namespace lumbrook::claw {
 class ItemBase : public ICollideable, public IDetectableItem {
 public:
     /// How it shrinks away once it is won.
-    struct HideAnimationProperties {
+    struct HideAnimation {
         engine::Seconds hideTime = 0;
         engine::Ease hideEase = engine::Ease::Linear;
     };
@@ -38,7 +38,7 @@ public:
     engine::Vec2 Position() const final { return ICollideable::Position(); }
     virtual const ItemGraphicData& GraphicData() const { return _graphicData; }
     std::optional<HubAreaType> AreaOverride() const { return areaOverride; }
-    HideAnimationProperties HideAnimation() const { return {_template.hideTime, _template.hideEase}; }
+    HideAnimation HideAnimationProperties() const { return {_template.hideTime, _template.hideEase}; }
     CollectedItemData AsPrize() const { return {Key(), Type(), Size(), Position(), GraphicData()}; }
     EffectType EffectOnCollision() const override { return EffectType::Impact; }
     engine::RigidBody& Collider() const { return _body; }

@@ -16,12 +16,13 @@ void BackgroundAnimation::Init() {
 
 void BackgroundAnimation::UpdateManually() {
     const Vec2 start(initialPosition);
-    const Vec2 left = (hasChangedDirection ? start : targetPoint) - Vec2(Picture().LocalPosition());
+    const Vec2 target(targetPoint->LocalPosition());
+    const Vec2 left = (hasChangedDirection ? start : target) - Vec2(Picture().LocalPosition());
     if (glm::dot(left, left) <= BackgroundAnimation::MAGNITUDE_THRESHOLD) {
         TurnOrRestart();
         return;
     }
-    Picture().SetLocalPosition({Lerp(start, targetPoint, PingPong(progress, 1)), 0});
+    Picture().SetLocalPosition({Lerp(start, target, PingPong(progress, 1)), 0});
     if (swing) {
         Picture().SetLocalAngle(PingPong(progress, BackgroundAnimation::SWING_LENGTH) *
                                     BackgroundAnimation::SWING_MULTIPLIER +

@@ -15,17 +15,18 @@ public:
     static constexpr float SWING_MULTIPLIER = 100;
     static constexpr float SWING_ROTATION_OFFSET = -2.5f;
 
-    BackgroundAnimation(engine::SpriteRenderer& spriteRenderer, const PropPath& path)
-        : spriteRenderer(&spriteRenderer), targetPoint(path.targetPoint), speed(path.speed), swing(path.swing),
-          pingPong(path.pingPong) {}
+    /// `spriteRenderer` and `targetPoint` are children of this object.
+    BackgroundAnimation(engine::SpriteRenderer& spriteRenderer, engine::Node& targetPoint, float speed, bool swing,
+                        bool pingPong)
+        : spriteRenderer(&spriteRenderer), targetPoint(&targetPoint), speed(speed), swing(swing), pingPong(pingPong) {}
 
     /// Starts the path from where the picture lies now.
     void Init();
     void UpdateManually();
 
     engine::SpriteRenderer* spriteRenderer;
-    /// The far end of the path, where the picture's own position is measured.
-    engine::Vec2 targetPoint;
+    /// Marks the far end of the path, beside the picture.
+    engine::Node* targetPoint;
     float speed;
     bool swing;
     bool pingPong;

@@ -15,18 +15,20 @@ using namespace engine;
 void BackgroundManager::Init(const LoadableBackgroundObjects& objects, const Node& targetForParallax) {
     _parts.fadeRenderer->SetColor(_parts.fadeOutColor);
     _parts.fadeRenderer->SetEnabled(false);
-    _scenery = GetNode().AddChild("Scenery").Add<Scenery>(objects, targetForParallax);
+    loadableObjects = GetNode().AddChild("Scenery").Add<Scenery>(objects);
+    loadableObjects->Init(targetForParallax);
 }
 
 void BackgroundManager::UnloadBackground() {
-    if (_scenery) {
-        _scenery->GetNode().Destroy();
+    if (loadableObjects) {
+        loadableObjects->GetNode().Destroy();
+        loadableObjects = nullptr;
     }
 }
 
 void BackgroundManager::UpdateManually() {
-    if (_scenery) {
-        _scenery->UpdateManually();
+    if (loadableObjects) {
+        loadableObjects->UpdateManually();
     }
 }
 

@@ -54,7 +54,10 @@ public:
 
 private:
     Definition _parts;
-    engine::Ref<Scenery> _scenery;
+
+public:
+    /// The area's scenery, from `Init` until it is unloaded.
+    engine::Ref<Scenery> loadableObjects;
 };
 
 } // namespace lumbrook::claw

@@ -3,7 +3,9 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
-#include "engine/tween/tweens.hpp"
+
+#include <climits>
+#include <utility>
 
 namespace lumbrook::claw {
 
@@ -19,52 +21,70 @@ void BackgroundParallax::UpdateManually() {
     GetNode().SetLocalPosition({target->LocalPosition().x * parallaxAmount + initialPositionX, position.y, position.z});
 }
 
-Scenery::Scenery(const LoadableBackgroundObjects& objects, const Node& parallaxTarget) {
+Scenery::Scenery(const LoadableBackgroundObjects& objects) {
     GetNode().Add<SortingGroup>();
-    int order = 0;
-    for (const LoadableBackgroundObjects::Layer& layer : objects.layers) {
-        Node& node = GetNode().AddChild("Layer");
-        _parallaxObjects.push_back(&node.Add<BackgroundParallax>(layer.parallaxAmount));
-        _parallaxObjects.back()->Init(parallaxTarget);
-        for (const LoadableBackgroundObjects::Prop& prop : layer.props) {
-            for (const Vec3 place : prop.at) {
-                AddProp(node, prop, place, order++);
+    for (std::size_t index = 0; index < objects.parallaxObjects.size(); ++index) {
+        const LoadableBackgroundObjects::Parallax& parallax = objects.parallaxObjects[index];
+        Node& layer = GetNode().AddChild("Layer");
+        parallaxObjects.push_back(&layer.Add<BackgroundParallax>(parallax.parallaxAmount));
+        const auto drawnOver = [&](const LoadableBackgroundObjects::Animation& animation, std::size_t count) {
+            return std::cmp_equal(animation.layer, index) &&
+                   std::min<std::size_t>(animation.over.value_or(INT_MAX), parallax.props.size()) == count;
+        };
+        for (std::size_t count = 0; count <= parallax.props.size(); ++count) {
+            for (const LoadableBackgroundObjects::Animation& animation : objects.animatedObjects) {
+                if (drawnOver(animation, count)) {
+                    AddAnimation(layer, animation);
+                }
+            }
+            if (count == parallax.props.size()) {
+                break;
+            }
+            for (const Vec3 place : parallax.props[count].at) {
+                AddProp(layer, parallax.props[count], place);
             }
         }
     }
 }
 
-void Scenery::AddProp(Node& layer, const LoadableBackgroundObjects::Prop& prop, Vec3 place, int order) {
+void Scenery::AddProp(Node& layer, const LoadableBackgroundObjects::Prop& prop, Vec3 place) {
     Node& node = layer.AddChild("Prop", {place.x, place.y, 0});
     node.SetLocalScale({place.z, std::abs(place.z), 1});
     if (!prop.effect.empty()) {
-        node.Add<ParticleSystem>(prop.effect, ParticleOptions{.order = order});
+        node.Add<ParticleSystem>(prop.effect, ParticleOptions{.order = _order++});
         return;
     }
-    auto& picture =
-        node.Add<SpriteRenderer>(SpriteRendererDefinition{.sprite = prop.sprite,
-                                                          .order = order,
-                                                          .size = prop.size,
-                                                          .mode = prop.tiled ? SpriteMode::Tiled : SpriteMode::Plain});
-    if (prop.wind > 0) {
-        picture.SetWind(Wind{.strength = prop.wind, .timeOffset = place.x});
+    node.Add<SpriteRenderer>(SpriteRendererDefinition{.sprite = prop.sprite,
+                                                      .order = _order++,
+                                                      .size = prop.size,
+                                                      .mode = prop.tiled ? SpriteMode::Tiled : SpriteMode::Plain});
+}
+
+void Scenery::AddAnimation(Node& layer, const LoadableBackgroundObjects::Animation& animation) {
+    Node& node = layer.AddChild("Animation");
+    Node& picture = node.AddChild("Picture", {animation.at.x, animation.at.y, 0});
+    picture.SetLocalScale({animation.at.z, std::abs(animation.at.z), 1});
+    auto& renderer =
+        picture.Add<SpriteRenderer>(SpriteRendererDefinition{.sprite = animation.sprite, .order = _order++});
+    Node& target = node.AddChild("TargetPoint", {animation.targetPoint, 0});
+    animatedObjects.push_back(
+        &node.Add<BackgroundAnimation>(renderer, target, animation.speed, animation.swing, animation.pingPong));
+}
+
+void Scenery::Init(const Node& target) {
+    for (BackgroundParallax* layer : parallaxObjects) {
+        layer->Init(target);
     }
-    if (prop.spin != 0) {
-        tween::LocalRotate(node, {0, 0, 360 * Sign(prop.spin)}, 360 / std::abs(prop.spin), tween::Turn::By)
-            .SetEase(Ease::Linear)
-            .SetLoops(Tween::FOREVER);
-    }
-    if (prop.path) {
-        _animatedObjects.push_back(&node.Add<BackgroundAnimation>(picture, *prop.path));
-        _animatedObjects.back()->Init();
+    for (BackgroundAnimation* animation : animatedObjects) {
+        animation->Init();
     }
 }
 
 void Scenery::UpdateManually() {
-    for (BackgroundParallax* layer : _parallaxObjects) {
+    for (BackgroundParallax* layer : parallaxObjects) {
         layer->UpdateManually();
     }
-    for (BackgroundAnimation* animation : _animatedObjects) {
+    for (BackgroundAnimation* animation : animatedObjects) {
         animation->UpdateManually();
     }
 }

@@ -19,18 +19,24 @@ public:
     float initialPositionX = 0;
 };
 
-/// One area's picture at the back of the machine: layers that slide with the camera, and things that wander on them.
+/// One area's picture at the back of the machine, made from its template: layers that slide with the camera, and
+/// things that wander on them.
 class Scenery final : public engine::Component {
 public:
-    Scenery(const LoadableBackgroundObjects& objects, const engine::Node& parallaxTarget);
+    explicit Scenery(const LoadableBackgroundObjects& objects);
 
+    /// Sets the layers following `target`, then starts the walks.
+    void Init(const engine::Node& target);
     void UpdateManually();
 
-private:
-    void AddProp(engine::Node& layer, const LoadableBackgroundObjects::Prop& prop, engine::Vec3 place, int order);
+    std::vector<BackgroundParallax*> parallaxObjects;
+    std::vector<BackgroundAnimation*> animatedObjects;
 
-    std::vector<BackgroundParallax*> _parallaxObjects;
-    std::vector<BackgroundAnimation*> _animatedObjects;
+private:
+    void AddProp(engine::Node& layer, const LoadableBackgroundObjects::Prop& prop, engine::Vec3 place);
+    void AddAnimation(engine::Node& layer, const LoadableBackgroundObjects::Animation& animation);
+
+    int _order = 0;
 };
 
 } // namespace lumbrook::claw
