@@ -19,10 +19,10 @@ RigidBodyDefinition BodyOf(const ItemTemplate& item) {
 
 } // namespace
 
-ItemBase::ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData, SpriteRenderer* spriteRenderer)
-    : spriteRenderer(spriteRenderer), _template(std::move(itemTemplate)), _graphicData(std::move(graphicData)),
-      _body(GetNode().Add<RigidBody>(BodyOf(_template))) {
-    _body.ContactBegan.Subscribe(this, [this] {
+ItemBase::ItemBase(ItemTemplate itemTemplate, SpriteRenderer* spriteRenderer)
+    : spriteRenderer(spriteRenderer), _template(std::move(itemTemplate)),
+      rigidBody2D(GetNode().Add<RigidBody>(BodyOf(_template))), circleCollider(rigidBody2D) {
+    rigidBody2D.ContactBegan.Subscribe(this, [this] {
         if (!IsStatic() && (_template.tag == GlobalTags::COLLECTABLE || _template.tag == GlobalTags::BLOCKER)) {
             OnCollisionEntered.Raise(*this);
         }
@@ -38,6 +38,13 @@ void ItemBase::Init(Vec2 maxVelocity, float maxGravityScale, float gravityUpdate
     this->areaOverride = areaOverride;
 }
 
+const ItemGraphicData& ItemBase::GraphicData() const {
+    if (!graphicData) {
+        graphicData.emplace(spriteRenderer ? spriteRenderer->GetSprite() : Sprite(_template.sprite));
+    }
+    return *graphicData;
+}
+
 void ItemBase::SetSortingOrder(int layerId) {
     if (spriteRenderer) {
         spriteRenderer->SetSortingLayer(layerId);
@@ -49,25 +56,25 @@ void ItemBase::SetPosition(Vec2 position) {
 }
 
 void ItemBase::SetGravityScale(float scale) {
-    _body.SetGravityScale(std::min(scale - _body.Mass() * scale, maxGravityScale));
+    rigidBody2D.SetGravityScale(std::min(scale - rigidBody2D.Mass() * scale, maxGravityScale));
 }
 
 void ItemBase::SetPhysicsType(BodyType type) {
-    if (_body.Type() == type) {
+    if (rigidBody2D.Type() == type) {
         return;
     }
     gravityUpdateDelayCounter = 0;
-    _body.SetVelocity({0, 0});
-    _body.SetAngularVelocity(0);
-    _body.SetGravityScale(0);
-    _body.SetType(type);
+    rigidBody2D.SetVelocity({0, 0});
+    rigidBody2D.SetAngularVelocity(0);
+    rigidBody2D.SetGravityScale(0);
+    rigidBody2D.SetType(type);
 }
 
 void ItemBase::AddExplosionForce(float force, float radius, Vec2 epicentre) {
     const Vec2 away = Position() - epicentre;
-    const float strength = Lerp(0.0f, _body.Mass() * force, 1 - glm::length(away) / radius);
-    _body.SetGravityScale(maxGravityScale);
-    _body.AddImpulse(Normalized(away) * strength * radius);
+    const float strength = Lerp(0.0f, rigidBody2D.Mass() * force, 1 - glm::length(away) / radius);
+    rigidBody2D.SetGravityScale(maxGravityScale);
+    rigidBody2D.AddImpulse(Normalized(away) * strength * radius);
 }
 
 void ItemBase::Collect(bool isAnimated) {
@@ -76,7 +83,7 @@ void ItemBase::Collect(bool isAnimated) {
     }
     SetPhysicsType(BodyType::Static);
     GetNode().SetLocalScale(1);
-    _body.SetEnabled(false);
+    circleCollider.SetEnabled(false);
     if (isAnimated) {
         tween::Kill(GetNode());
         tween::Scale(GetNode(), 0, _template.hideTime).SetEase(_template.hideEase).OnComplete([this] { Hide(); });
@@ -88,12 +95,12 @@ void ItemBase::Hide() {
 }
 
 void ItemBase::UpdateManually() {
-    if (_body.Type() == BodyType::Dynamic && _body.GravityScale() < maxGravityScale &&
+    if (rigidBody2D.Type() == BodyType::Dynamic && rigidBody2D.GravityScale() < maxGravityScale &&
         gravityUpdateDelayCounter >= gravityUpdateDelay) {
-        _body.SetGravityScale(_body.GravityScale() + Time::Delta() * gravityUpdateSpeed);
+        rigidBody2D.SetGravityScale(rigidBody2D.GravityScale() + Time::Delta() * gravityUpdateSpeed);
     }
     gravityUpdateDelayCounter += Time::Delta();
-    _body.SetVelocity(glm::min(_body.Velocity(), maxVelocity));
+    rigidBody2D.SetVelocity(glm::min(rigidBody2D.Velocity(), maxVelocity));
     if (GetNode().LocalScale() != Vec3(1)) {
         GetNode().SetLocalScale(1);
     }

@@ -24,7 +24,7 @@ public:
     engine::Event<ItemBase&> OnCollisionEntered;
 
     /// An egg is drawn by its rig and has no sprite renderer.
-    ItemBase(ItemTemplate itemTemplate, ItemGraphicData graphicData, engine::SpriteRenderer* spriteRenderer);
+    ItemBase(ItemTemplate itemTemplate, engine::SpriteRenderer* spriteRenderer);
 
     /// Its physics limits; an egg looks as it does in `areaOverride`, or else in the current area.
     void Init(engine::Vec2 maxVelocity, float maxGravityScale, float gravityUpdateSpeed,
@@ -36,19 +36,20 @@ public:
     ItemSize Size() const { return _template.size; }
     float Radius() const final { return _template.radius; }
     engine::Vec2 Position() const final { return ICollideable::Position(); }
-    virtual const ItemGraphicData& GraphicData() const { return _graphicData; }
+    /// What popups show for it, made from its sprite the first time it is asked for.
+    virtual const ItemGraphicData& GraphicData() const;
     std::optional<HubAreaType> AreaOverride() const { return areaOverride; }
     HideAnimation HideAnimationProperties() const { return {_template.hideTime, _template.hideEase}; }
     CollectedItemData AsPrize() const { return {Key(), Type(), Size(), Position(), GraphicData()}; }
     EffectType EffectOnCollision() const override { return EffectType::Impact; }
-    engine::RigidBody& Collider() const { return _body; }
-    bool IsStatic() const { return _body.Type() == engine::BodyType::Static; }
+    engine::RigidBody& Collider() const { return circleCollider; }
+    bool IsStatic() const { return rigidBody2D.Type() == engine::BodyType::Static; }
     bool IsDeactivated() const { return IsStatic() || !GetNode().IsActiveInScene(); }
 
     virtual void SetSortingOrder(int layerId);
     /// Moves the body there.
     void SetPosition(engine::Vec2 position);
-    void SetVelocity(engine::Vec2 velocity) { _body.SetVelocity(velocity); }
+    void SetVelocity(engine::Vec2 velocity) { rigidBody2D.SetVelocity(velocity); }
     /// The heavier the item, the less of `scale` it gets.
     void SetGravityScale(float scale);
     /// A change stops the item and takes its gravity away, to be regained little by little.
@@ -63,11 +64,14 @@ protected:
     const ItemTemplate& Template() const { return _template; }
 
     engine::SpriteRenderer* spriteRenderer;
+    /// Made by the first `GraphicData`, and kept.
+    mutable std::optional<ItemGraphicData> graphicData;
 
 private:
     ItemTemplate _template;
-    ItemGraphicData _graphicData;
-    engine::RigidBody& _body;
+    engine::RigidBody& rigidBody2D;
+    /// Our bodies carry their own shape: the item's circle is the body seen as what it touches with.
+    engine::RigidBody& circleCollider;
     engine::Vec2 maxVelocity{0};
     float maxGravityScale = 1;
     float gravityUpdateSpeed = 1;

@@ -46,8 +46,7 @@ int OrderOf(ItemSize size, PartOrder part) {
     return OrderOf(size) * static_cast<int>(PartOrder::Count) + static_cast<int>(part);
 }
 
-ItemGraphicData AddCapsule(Node& node, const ItemTemplate& item, std::optional<HubAreaType> area,
-                           ItemRenderers& renderers) {
+void AddCapsule(Node& node, const ItemTemplate& item, std::optional<HubAreaType> area, ItemRenderers& renderers) {
     const std::string skin = CharacterSkinsConfig::GetSkinName(item.key, area);
     Node& art = node.AddChild("Art", {0, -CAPSULE_CENTER * item.artScale, 0});
     art.SetLocalScale(item.artScale);
@@ -57,10 +56,9 @@ ItemGraphicData AddCapsule(Node& node, const ItemTemplate& item, std::optional<H
     capsule.SetSlotVisible("shadow", false);
     capsule.Tracks().Play(0, "Idle01", true).SetTimeScale(Random::Range(0.8f, 1.2f));
     renderers.mesh = &capsule;
-    return ItemGraphicData(skin);
 }
 
-ItemGraphicData AddPicture(Node& node, const ItemTemplate& item, ItemRenderers& renderers) {
+void AddPicture(Node& node, const ItemTemplate& item, ItemRenderers& renderers) {
     if (IsItemPowerUp(item.type)) {
         renderers.glow = &AddSprite(
             node, "Glow", {.sprite = "claw/items/glow", .order = OrderOf(item.size, PartOrder::Glow), .layer = LAYER});
@@ -79,7 +77,6 @@ ItemGraphicData AddPicture(Node& node, const ItemTemplate& item, ItemRenderers& 
         AddParticles(node, "Glint", "claw/glint", {.order = OrderOf(item.size, PartOrder::Glint)})
             .SetSortingLayer(LAYER);
     }
-    return ItemGraphicData(Sprite(item.sprite));
 }
 
 } // namespace
@@ -89,15 +86,18 @@ ItemBase& BuildItem(Node& parent, const ItemTemplate& item, Vec3 position, const
     Node& node = parent.AddChild(item.key);
     node.SetPosition(position);
     ItemRenderers renderers;
-    const ItemGraphicData graphic = item.type == ItemType::Egg ? AddCapsule(node, item, areaOverride, renderers)
-                                                               : AddPicture(node, item, renderers);
+    if (item.type == ItemType::Egg) {
+        AddCapsule(node, item, areaOverride, renderers);
+    } else {
+        AddPicture(node, item, renderers);
+    }
     ItemBase& built = [&]() -> ItemBase& {
         switch (item.type) {
-        case ItemType::Egg: return node.Add<Capsule>(item, graphic, *renderers.mesh);
-        case ItemType::Food: return node.Add<Food>(item, graphic, renderers.sprite);
-        case ItemType::PowerUp: return node.Add<PowerUp>(item, graphic, *renderers.sprite, *renderers.glow);
-        case ItemType::Balloon: return node.Add<Balloon>(item, graphic, renderers.sprite);
-        default: return node.Add<ItemBase>(item, graphic, renderers.sprite);
+        case ItemType::Egg: return node.Add<Capsule>(item, *renderers.mesh);
+        case ItemType::Food: return node.Add<Food>(item, renderers.sprite);
+        case ItemType::PowerUp: return node.Add<PowerUp>(item, *renderers.sprite, *renderers.glow);
+        case ItemType::Balloon: return node.Add<Balloon>(item, renderers.sprite);
+        default: return node.Add<ItemBase>(item, renderers.sprite);
         }
     }();
     built.Init(physics.maxVelocity, physics.maxGravityScale, physics.gravityUpdateSpeed, physics.gravityUpdateDelay,

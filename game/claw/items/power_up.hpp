@@ -7,9 +7,9 @@ namespace lumbrook::claw {
 /// Brings the claw that it shows into play when it is won big. It glows.
 class PowerUp final : public ItemOfKind<ClawType> {
 public:
-    PowerUp(const ItemTemplate& itemTemplate, ItemGraphicData graphicData, engine::SpriteRenderer& spriteRenderer,
+    PowerUp(const ItemTemplate& itemTemplate, engine::SpriteRenderer& spriteRenderer,
             engine::SpriteRenderer& glowRenderer)
-        : ItemOfKind(itemTemplate, std::move(graphicData), &spriteRenderer), glowRenderer(glowRenderer) {}
+        : ItemOfKind(itemTemplate, &spriteRenderer), glowRenderer(glowRenderer) {}
 
     void SetSortingOrder(int layerId) override {
         ItemOfKind::SetSortingOrder(layerId);

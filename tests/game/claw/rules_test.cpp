@@ -18,7 +18,7 @@ using enum ItemSize;
 using enum DifficultyTypes;
 
 ItemBase& AddItem(const ItemTemplate& item) {
-    ItemBase& added = test::AddNode().Add<ItemBase>(item, ItemGraphicData{}, nullptr);
+    ItemBase& added = test::AddNode().Add<ItemBase>(item, nullptr);
     added.Init({0, 0}, 2, 1, 0, std::nullopt);
     return added;
 }
