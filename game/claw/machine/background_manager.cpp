@@ -13,8 +13,8 @@ using namespace engine;
 } // namespace
 
 void BackgroundManager::Init(const LoadableBackgroundObjects& objects, const Node& targetForParallax) {
-    _parts.fadeRenderer->SetColor(_parts.fadeOutColor);
-    _parts.fadeRenderer->SetEnabled(false);
+    fadeRenderer->SetColor(fadeOutColor);
+    fadeRenderer->SetEnabled(false);
     loadableObjects = GetNode().AddChild("Scenery").Add<Scenery>(objects);
     loadableObjects->Init(targetForParallax);
 }
@@ -33,16 +33,24 @@ void BackgroundManager::UpdateManually() {
 }
 
 void BackgroundManager::ToggleTouchListener(bool isEnabled) {
-    _parts.touchListener->GetNode().SetActive(isEnabled);
+    touchListener->GetNode().SetActive(isEnabled);
+}
+
+Color BackgroundManager::FadeColorOf(FadeColor color) const {
+    switch (color) {
+    case FadeColor::Purple: return fadeInPurple;
+    case FadeColor::Blue: return fadeInBlue;
+    }
+    return Color{0, 0, 0, 0};
 }
 
 void BackgroundManager::ToggleFade(bool isEnabled, FadeColor color) {
-    Renderer& fade = *_parts.fadeRenderer;
-    const Color dimmed = color == FadeColor::Blue ? _parts.fadeInBlue : _parts.fadeInPurple;
+    Renderer& fade = *fadeRenderer;
+    const Color dimmed = FadeColorOf(color);
     tween::Kill(fade);
     fade.SetEnabled(true);
-    fade.SetColor(isEnabled ? _parts.fadeOutColor : dimmed);
-    tween::Tint(fade, isEnabled ? dimmed : _parts.fadeOutColor, BackgroundManager::FADE_DURATION)
+    fade.SetColor(isEnabled ? fadeOutColor : dimmed);
+    tween::Tint(fade, isEnabled ? dimmed : fadeOutColor, BackgroundManager::FADE_DURATION)
         .OnComplete([&fade, isEnabled] { fade.SetEnabled(isEnabled); });
 }
 

@@ -25,10 +25,10 @@ public:
         engine::Color fadeInPurple{};
         engine::Color fadeInBlue{};
         engine::Color fadeOutColor{};
-        BackgroundCollider* ground = nullptr;
-        BackgroundCollider* ceiling = nullptr;
-        BackgroundCollider* left = nullptr;
-        BackgroundCollider* right = nullptr;
+        BackgroundCollider* groundCollider = nullptr;
+        BackgroundCollider* ceilingCollider = nullptr;
+        BackgroundCollider* leftCollider = nullptr;
+        BackgroundCollider* rightCollider = nullptr;
         BackgroundTouchListener* touchListener = nullptr;
     };
 
@@ -38,22 +38,37 @@ public:
 
     explicit BackgroundManager(const Definition& definition)
         : PressedDown(definition.touchListener->PressedDown), Dragged(definition.touchListener->Dragged),
-          _parts(definition) {}
+          fadeRenderer(definition.fadeRenderer), fadeInPurple(definition.fadeInPurple),
+          fadeInBlue(definition.fadeInBlue), fadeOutColor(definition.fadeOutColor),
+          groundCollider(definition.groundCollider), ceilingCollider(definition.ceilingCollider),
+          leftCollider(definition.leftCollider), rightCollider(definition.rightCollider),
+          touchListener(definition.touchListener) {}
 
     void Init(const LoadableBackgroundObjects& objects, const engine::Node& targetForParallax);
     void UnloadBackground();
     void UpdateManually();
 
-    BackgroundCollider& GroundCollider() const { return *_parts.ground; }
-    BackgroundCollider& CeilingCollider() const { return *_parts.ceiling; }
-    BackgroundCollider& LeftCollider() const { return *_parts.left; }
-    BackgroundCollider& RightCollider() const { return *_parts.right; }
-    BackgroundTouchListener& TouchListener() const { return *_parts.touchListener; }
+    BackgroundCollider& GroundCollider() const { return *groundCollider; }
+    BackgroundCollider& CeilingCollider() const { return *ceilingCollider; }
+    BackgroundCollider& LeftCollider() const { return *leftCollider; }
+    BackgroundCollider& RightCollider() const { return *rightCollider; }
+    BackgroundTouchListener& TouchListener() const { return *touchListener; }
     void ToggleTouchListener(bool isEnabled);
     void ToggleFade(bool isEnabled, FadeColor color);
 
 private:
-    Definition _parts;
+    /// The veil's colour for `color`; fully transparent for a value it does not know.
+    engine::Color FadeColorOf(FadeColor color) const;
+
+    engine::Renderer* fadeRenderer;
+    engine::Color fadeInPurple;
+    engine::Color fadeInBlue;
+    engine::Color fadeOutColor;
+    BackgroundCollider* groundCollider;
+    BackgroundCollider* ceilingCollider;
+    BackgroundCollider* leftCollider;
+    BackgroundCollider* rightCollider;
+    BackgroundTouchListener* touchListener;
 
 public:
     /// The area's scenery, from `Init` until it is unloaded.

@@ -56,10 +56,10 @@ BackgroundManager& BuildBackground(Node& parent) {
         .fadeInPurple = Color::Hex(0x4a1f8f, 0.72f),
         .fadeInBlue = Color::Hex(0x14348f, 0.72f),
         .fadeOutColor = Color::Hex(0x3f3f94, 0),
-        .ground = AddWall(node, "Ground", {0, FLOOR_HEIGHT - SLAB_THICKNESS / 2}, {WIDTH, SLAB_THICKNESS}),
-        .ceiling = AddWall(node, "Ceiling", {0, CEILING_HEIGHT + SLAB_THICKNESS / 2}, {WIDTH, SLAB_THICKNESS}),
-        .left = AddWall(node, "LeftWall", {-WALL_X, 0}, WALL_SIZE),
-        .right = AddWall(node, "RightWall", {WALL_X, 0}, WALL_SIZE),
+        .groundCollider = AddWall(node, "Ground", {0, FLOOR_HEIGHT - SLAB_THICKNESS / 2}, {WIDTH, SLAB_THICKNESS}),
+        .ceilingCollider = AddWall(node, "Ceiling", {0, CEILING_HEIGHT + SLAB_THICKNESS / 2}, {WIDTH, SLAB_THICKNESS}),
+        .leftCollider = AddWall(node, "LeftWall", {-WALL_X, 0}, WALL_SIZE),
+        .rightCollider = AddWall(node, "RightWall", {WALL_X, 0}, WALL_SIZE),
         .touchListener = &touchArea.Add<BackgroundTouchListener>()});
 }
 
