@@ -12,7 +12,10 @@ constexpr float ACTIVE_CHANCE = 0.4F;
 
 } // namespace
 
-void BeachHouseController::Init(const HouseServices& services) {
+void BeachHouseController::Init(const CharactersData& charactersData, HubAreaEffectManager& fxManager,
+                                IHubBarsManager& barsManager, const HubSoundsPackData& soundPack,
+                                TutorialsManager* tutorialsManager, const HatchTimesData& hatchTimesData,
+                                const SkipTimePopup* skipTimePopup) {
     // This house has its claw drawn at this order whatever the scene set.
     clawSortingOrder = 2;
     for (NonInteractableHouseChar* animal : _show.nonInteractableChars) {
@@ -21,7 +24,8 @@ void BeachHouseController::Init(const HouseServices& services) {
     for (Crab* crab : _show.crabs) {
         crab->Init();
     }
-    HouseController::Init(services);
+    HouseController::Init(charactersData, fxManager, barsManager, soundPack, tutorialsManager, hatchTimesData,
+                          skipTimePopup);
 }
 
 void BeachHouseController::InitializeCapsuleSpots() {

@@ -24,7 +24,9 @@ public:
 
     DJState DjState() const { return _djState; }
 
-    void Init(const HouseServices& services) override;
+    void Init(const CharactersData& charactersData, HubAreaEffectManager& fxManager, IHubBarsManager& barsManager,
+              const HubSoundsPackData& soundPack, TutorialsManager* tutorialsManager,
+              const HatchTimesData& hatchTimesData, const SkipTimePopup* skipTimePopup) override;
     void InitializeCapsuleSpots() override;
     void UpdateManually() override;
     void CelebrationStarted() override { SetDJState(DJState::Party); }

@@ -7,6 +7,10 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
+void Cat::OnCreate() {
+    PlayIdleAnimation();
+}
+
 bool Cat::PlayActiveAnimation() {
     if (!NonInteractableHouseChar::PlayActiveAnimation()) {
         return false;

@@ -28,6 +28,7 @@ public:
         : NonInteractableHouseChar(stroll), _catAnimator(catAnimator), _catParticles(catParticles) {}
 
 private:
+    void OnCreate() override;
     bool PlayActiveAnimation() override;
     bool PlayIdleAnimation() override;
     void PlayPartyEndAnimation(std::function<void()> onComplete) override;

@@ -7,6 +7,9 @@
 #include "game/foundation/shared/product_checker.hpp"
 #include "game/foundation/shared/temp_data_manager.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
+#include "game/hub/ui/bars/i_hub_bars_manager.hpp"
+#include "game/hub/ui/popups/skip_time_popup.hpp"
+#include "game/hub/ui/tutorials/tutorials_manager.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spot.hpp"
 #include "game/hub/world/stage/stage.hpp"
@@ -35,8 +38,17 @@ HouseController::HouseController(const Definition& definition)
       _capsules(definition.capsules), _spotsData(definition.spotsData), _inventoryVisual(definition.inventoryVisual),
       _inventoryTarget(definition.inventoryTarget) {}
 
-void HouseController::Init(const HouseServices& services) {
-    _services.emplace(services);
+void HouseController::Init(const CharactersData& charactersData, HubAreaEffectManager& fxManager,
+                           IHubBarsManager& barsManager, const HubSoundsPackData& soundPack,
+                           TutorialsManager* tutorialsManager, const HatchTimesData& hatchTimesData,
+                           const SkipTimePopup* skipTimePopup) {
+    this->charactersData = &charactersData;
+    this->fxManager = &fxManager;
+    this->barsManager = &barsManager;
+    this->soundPack = &soundPack;
+    this->tutorialsManager = tutorialsManager;
+    this->hatchTimesData = &hatchTimesData;
+    this->skipTimePopup = skipTimePopup;
     houseStage = 0;
     _stages.Init();
 }
@@ -100,7 +112,7 @@ void HouseController::UpdateHouseStage(bool useClaw) {
 
 void HouseController::UpdateHouseGraphics(bool useClaw) {
     if (useClaw) {
-        _stages.AnimateStage(houseStage, clawManager, clawSortingOrder, soundPack);
+        _stages.AnimateStage(houseStage, clawManager, clawSortingOrder, *soundPack);
     } else {
         _stages.ShowStages(houseStage);
     }
@@ -116,13 +128,16 @@ CapsuleSpotUnlock HouseController::TryUnlockCapsuleSpot(int spotId) {
         return {false, spot.State()};
     }
     const bool isBought = spot.TryBuyAndUnlockCapsuleSpot([&] {
-        SpotUnlocked.Raise(spot);
-        _services->fxManager.PlayEffect(EffectType::Confetti, spot.GetNode().Position() + CONFETTI_OFFSET);
+        if (tutorialsManager) {
+            tutorialsManager->OnCapsuleSlotUnlocked();
+        }
+        barsManager->PlayCurrencySpendSequence(spot.Price(), spot.GetNode().Position());
+        fxManager->PlayEffect(EffectType::Confetti, spot.GetNode().Position() + CONFETTI_OFFSET);
     });
     if (isBought) {
-        PlaySound(HubSound::Tap, soundPack, spot.GetCenterPosition());
+        PlaySound(HubSound::Tap, *soundPack, spot.GetCenterPosition());
     } else {
-        SpotRefused.Raise();
+        barsManager->PlayMaterialsShortageAnimation();
     }
     return {isBought, spot.State()};
 }
@@ -200,14 +215,14 @@ bool HouseController::TrySpawnCapsulesFromInventory() {
 }
 
 int HouseController::GetCapsuleTimer(PombleType type, RewardContainerType container) const {
-    const CharacterData& kind = _services->charactersData.CharactersMap().at(type);
+    const CharacterData& kind = charactersData->CharactersMap().at(type);
     if (container == RewardContainerType::ClawGift) {
         return kind.TimerDurationFromMinigame();
     }
     auto& bought = TempDataManager::Instance().BoughtCharacters;
     const int earlier = bought.contains(type) ? bought[type] + 1 : 0;
     bought[type] = earlier;
-    return kind.TimerDurationFromShop() + earlier * _services->hatchTimesData.TimeIncreaseWithEachPurchase();
+    return kind.TimerDurationFromShop() + earlier * hatchTimesData->TimeIncreaseWithEachPurchase();
 }
 
 void HouseController::PlaceNewCapsule(CapsuleSpot& spot, PombleType type, int hatchSeconds, bool startTimer) {
@@ -229,13 +244,15 @@ bool HouseController::TrySetCapsule(PombleType kind, CapsuleController& capsule,
     }
     CharsData().SetCapsuleSpotTimerData(spotId, timerStart, timerEnd, skippedSeconds);
 
-    const bool showAdIcon = _services->hatchTimesData.CanShowSkipTimerAd() && _services->isSkipTimePopupAvailable() &&
-                            !ProductChecker().IsNoAdsEnabled();
-    capsule.Init(kind, stage, _services->charactersData.CharactersMap().at(kind).CapsuleHatchTapCount(), spotId,
-                 timerStart, timerEnd, skippedSeconds, startTimer, showAdIcon);
+    const bool showAdIcon = hatchTimesData->CanShowSkipTimerAd() && skipTimePopup &&
+                            skipTimePopup->IsAvailableToOpen() && !ProductChecker().IsNoAdsEnabled();
+    capsule.Init(kind, stage, charactersData->CharactersMap().at(kind).CapsuleHatchTapCount(), spotId, timerStart,
+                 timerEnd, skippedSeconds, startTimer, showAdIcon);
     // Stands on the spot, a little towards the view so that it draws over the seat.
     capsule.GetNode().SetPosition(spot.GetNode().Position() - stage::VIEW_FORWARD * CAPSULE_VIEW_OFFSET);
-    CapsulePlaced.Raise();
+    if (tutorialsManager) {
+        tutorialsManager->OnGiftSequenceCapsulesSpawned();
+    }
     return true;
 }
 
@@ -262,7 +279,7 @@ void HouseController::OnCapsuleOpened(const CapsuleController& capsule) {
     ClearCapsuleSpot(capsule);
     // The freed spot may have taken the next capsule of the inventory at once.
     if (_capsuleSpots[capsule.SpotId()]->IsTaken()) {
-        PlaySound(HubSound::CapsuleAppear, soundPack);
+        PlaySound(HubSound::CapsuleAppear, *soundPack);
     }
 }
 
@@ -311,7 +328,7 @@ void HouseController::TryPlayHouseAddAnimations() {
 }
 
 void HouseController::PlayScaleUpAnimation() {
-    PlaySound(HubSound::Tap, soundPack, GetCenterPosition());
+    PlaySound(HubSound::Tap, *soundPack, GetCenterPosition());
     Node* base = GetActiveBuildingBase();
     if (base && !tween::IsTweening(*base)) {
         base->SetLocalScale(buildingBaseScale);

@@ -15,14 +15,9 @@ class HubAreaEffectManager;
 namespace lumbrook::hub {
 
 class ClawController;
-
-struct HouseServices {
-    const CharactersData& charactersData;
-    HubAreaEffectManager& fxManager;
-    const HatchTimesData& hatchTimesData;
-    /// Whether the popup that skips hatch time could be opened now.
-    std::function<bool()> isSkipTimePopupAvailable;
-};
+class IHubBarsManager;
+class SkipTimePopup;
+class TutorialsManager;
 
 /// What became of a request to buy a capsule spot.
 struct CapsuleSpotUnlock {
@@ -54,12 +49,6 @@ public:
         engine::Node& inventoryTarget;
     };
 
-    engine::Event<> CapsulePlaced;
-    /// Raised before the price is paid.
-    engine::Event<CapsuleSpot&> SpotUnlocked;
-    /// A locked spot was asked for with too few materials.
-    engine::Event<> SpotRefused;
-
     explicit HouseController(const Definition& definition);
 
     /// Carries the building's parts in and out.
@@ -75,9 +64,20 @@ public:
     /// The claw is drawn at this order while it carries the building's parts.
     int clawSortingOrder = 1;
     const CapsuleSoundsPackData& capsuleSoundsPack = CapsuleSoundsPackData::Get();
-    const HubSoundsPackData& soundPack = HubSoundsPackData::Get();
+    const HubSoundsPackData* soundPack = &HubSoundsPackData::Get();
+    const CharactersData* charactersData = nullptr;
+    IHubBarsManager* barsManager = nullptr;
+    /// Offers to skip hatch time for an ad; none where the area has no such popup.
+    const SkipTimePopup* skipTimePopup = nullptr;
+    HubAreaEffectManager* fxManager = nullptr;
+    /// None where the area runs no tutorials.
+    TutorialsManager* tutorialsManager = nullptr;
+    const HatchTimesData* hatchTimesData = nullptr;
 
-    virtual void Init(const HouseServices& services);
+    virtual void Init(const CharactersData& charactersData, HubAreaEffectManager& fxManager,
+                      IHubBarsManager& barsManager, const HubSoundsPackData& soundPack,
+                      TutorialsManager* tutorialsManager, const HatchTimesData& hatchTimesData,
+                      const SkipTimePopup* skipTimePopup);
     /// Restores the spots and their capsules, whose timers wait for `StartCapsuleTimers`.
     virtual void InitializeCapsuleSpots();
     virtual void UpdateManually();
@@ -146,7 +146,6 @@ private:
     SpotsData _spotsData;
     std::vector<engine::Node*> _inventoryVisual;
     engine::Node& _inventoryTarget;
-    std::optional<HouseServices> _services;
     engine::Tween _addTween;
     /// Shared by every house: the state handlers that fire inside a spawn must not start another.
     static inline bool isSpawningCapsules = false;

@@ -26,21 +26,14 @@ HubObjectsManager::HubObjectsManager(const Definition& definition)
 void HubObjectsManager::Init(IGridSystem& gridSystem, const CharactersData& charactersData,
                              const FoodItemsData& foodItemsData, HubAreaEffectManager& fxManager,
                              BarsManager& barsManager, const EnergyAccumulationDataHolder& energyAccumulationData,
-                             const HubSoundsPackData& soundsPack, TutorialsManager& tutorialsManager,
-                             const HatchTimesData& hatchTimesData, const SkipTimePopup* skipTimePopup) {
+                             const HubSoundsPackData& soundsPack, const CharacterSoundsPackData& characterSoundsPack,
+                             TutorialsManager& tutorialsManager, const HatchTimesData& hatchTimesData,
+                             const SkipTimePopup* skipTimePopup) {
     OccupiableObjectsManager::Init(gridSystem, energyAccumulationData, soundsPack);
     this->fxManager = &fxManager;
-    _feedingStation.Init(foodItemsData, fxManager, EnergyUpdateHandler(), soundsPack, CharacterSoundsPackData::Get(),
+    _feedingStation.Init(foodItemsData, fxManager, EnergyUpdateHandler(), soundsPack, characterSoundsPack,
                          &tutorialsManager);
-    _house.Init({charactersData, fxManager, hatchTimesData,
-                 [skipTimePopup] { return skipTimePopup && skipTimePopup->IsAvailableToOpen(); }});
-    _house.CapsulePlaced.Subscribe(_houseReports,
-                                   [&tutorialsManager] { tutorialsManager.OnGiftSequenceCapsulesSpawned(); });
-    _house.SpotRefused.Subscribe(_houseReports, [&barsManager] { barsManager.PlayMaterialsShortageAnimation(); });
-    _house.SpotUnlocked.Subscribe(_houseReports, [&tutorialsManager, &barsManager](const CapsuleSpot& spot) {
-        tutorialsManager.OnCapsuleSlotUnlocked();
-        barsManager.PlayCurrencySpendSequence(spot.Price(), spot.GetNode().Position());
-    });
+    _house.Init(charactersData, fxManager, barsManager, soundsPack, &tutorialsManager, hatchTimesData, skipTimePopup);
 }
 
 void HubObjectsManager::PlayTapSound(const TouchableObjectBase& object, Vec3 /*fingerPosition*/) const {

@@ -37,12 +37,11 @@ public:
 
     explicit HubObjectsManager(const Definition& definition);
 
-    /// The house reports spent and missing materials to the bars and its capsules to the tutorials.
     void Init(IGridSystem& gridSystem, const CharactersData& charactersData, const FoodItemsData& foodItemsData,
               HubAreaEffectManager& fxManager, BarsManager& barsManager,
               const EnergyAccumulationDataHolder& energyAccumulationData, const HubSoundsPackData& soundsPack,
-              TutorialsManager& tutorialsManager, const HatchTimesData& hatchTimesData,
-              const SkipTimePopup* skipTimePopup);
+              const CharacterSoundsPackData& characterSoundsPack, TutorialsManager& tutorialsManager,
+              const HatchTimesData& hatchTimesData, const SkipTimePopup* skipTimePopup);
     void InitializeWorldObjects();
     void OnEnableManual(InputManager& inputManager) override;
     void OnDisableManual(InputManager& inputManager) override;
@@ -71,8 +70,6 @@ private:
     hub::FeedingStation& _feedingStation;
     VendingMachineController& _vendingMachine;
     HubAreaEffectManager* fxManager = nullptr;
-    /// Owns the house's reports, for the scene's life.
-    engine::Lifetime _houseReports;
     /// Owns the subscriptions of one period of being enabled.
     engine::Lifetime _wiring;
 };

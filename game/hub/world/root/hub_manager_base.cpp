@@ -93,8 +93,8 @@ void HubManagerBase::InitManagers() {
     _scene.toysManager.Init(_scene.gridSystem, _scene.fxManager, energy, ui.BarsManager(), *_tutorialsManager,
                             _scene.worldFade, soundsPack, _scene.hint, _scene.pomblesManager);
     _scene.hubObjectsManager.Init(_scene.gridSystem, ActiveCharactersData(), foodItemsData, _scene.fxManager,
-                                  ui.BarsManager(), energy, soundsPack, *_tutorialsManager, ActiveHatchTimeData(),
-                                  ui.PopupsManager().GetSkipTimePopup());
+                                  ui.BarsManager(), energy, soundsPack, CharacterSoundsPackData::Get(),
+                                  *_tutorialsManager, ActiveHatchTimeData(), ui.PopupsManager().GetSkipTimePopup());
     _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager, soundsPack);
     _scene.sequencesManager.Init(_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager,
                                  ui.BarsManager(), _scene.gameCamera, _scene.worldFade, foodItemsData, soundtrackData,

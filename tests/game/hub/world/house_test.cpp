@@ -1,6 +1,7 @@
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
 #include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "game/foundation/shared/characters_data.hpp"
+#include "game/hub/ui/bars/i_hub_bars_manager.hpp"
 #include "game/hub/world/beach/beach_house_controller.hpp"
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/capsule_spine_animator.hpp"
@@ -24,6 +25,31 @@ using enum CapsuleSpotState;
 constexpr PombleType KIND = PombleType::Clover;
 constexpr int THIRD_SPOT_PRICE = 7;
 
+/// Keeps what the house asked the bars to show.
+class RecordingBars final : public IHubBarsManager {
+public:
+    float VisibleBarPositionY() const override { return 0; }
+    void Toggle(bool /*isEnabled*/) override {}
+    void UpdateAndShowBar(BarTypes /*type*/, int /*currency*/, bool /*isAnimated*/) override {}
+    void HideBar(BarTypes /*type*/) override {}
+    void PlayCoinsShortageAnimation() override {}
+    void PlayMaterialsShortageAnimation() override { ++shortages; }
+    Routine GetMaterialsSpawnSubroutine(int /*materialsToAdd*/, Seconds /*timeBetweenSteps*/,
+                                        Vec3 /*spawnPos*/) override {
+        co_return;
+    }
+    Routine GetCoinsSpawnSubroutine(int /*coinsToAdd*/, Seconds /*timeBetweenSteps*/, Vec3 /*spawnPos*/) override {
+        co_return;
+    }
+    void PlayCurrencySpendSequence(int removedPrice, Vec3 /*fxTargetPos*/) override {
+        spent.push_back({removedPrice, PlayerData().Materials()});
+    }
+
+    int shortages = 0;
+    /// Each price with the balance that it was shown against.
+    std::vector<std::pair<int, int>> spent;
+};
+
 class HubHouse : public testing::Test {
 protected:
     HubHouse() {
@@ -43,7 +69,7 @@ protected:
         claw->Init();
         house =
             &BuildHouse(*scene, area, *claw, {{.isLocked = false}, {.isLocked = false}, {THIRD_SPOT_PRICE}, {9}, {20}});
-        house->Init({kinds, effects, hatchTimes, [] { return false; }});
+        house->Init(kinds, effects, bars, HubSoundsPackData::Get(), nullptr, hatchTimes, nullptr);
         house->InitializeCapsuleSpots();
     }
 
@@ -72,6 +98,7 @@ protected:
                                  .timerDurationFromShop = 100,
                                  .timerDurationFromMinigame = 600}}};
     const HatchTimesData hatchTimes{{}, true, 30};
+    RecordingBars bars;
     Node* scene = nullptr;
     ClawController* claw = nullptr;
     HouseController* house = nullptr;
@@ -196,6 +223,9 @@ TEST_F(HubHouse, BuyingASpotSendsTheClawOnlyThatOnce) {
     const CapsuleSpotUnlock again = house->TryUnlockCapsuleSpot(2);
     EXPECT_TRUE(!again.isUnlocked && again.state == Empty) << "an open spot is not sold twice";
     EXPECT_EQ(PlayerData().Materials(), 0);
+    EXPECT_EQ(bars.shortages, 1);
+    EXPECT_EQ(bars.spent, (std::vector<std::pair<int, int>>{{THIRD_SPOT_PRICE, THIRD_SPOT_PRICE}}))
+        << "the spend is shown once, before the price is paid";
     EXPECT_EQ(house->GetLockedSpotsTotalCost(), 29);
 
     Run(2);
