@@ -68,8 +68,9 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
         Hide();
         barsManager->HideBar(BarTypes::Materials);
     }
-    // Each capsule and each food leaves its saved list as it lands, so a delivery cut short loses none of them. Once
-    // all are down the lists are emptied, which leaves nothing there that this delivery has handed out.
+    // Each capsule and each food leaves its saved list as it lands, so a delivery cut short loses none of them:
+    // emptying a list as soon as its phase ends would lose a capsule that is still in the air, since the house saves
+    // it only on landing. Once all are down the lists are emptied, which leaves nothing that was handed out.
     while (!_parts.clawRewardCapsule.IsMovementEnded() || !_parts.clawRewardFood.IsMovementEnded()) {
         co_await NextFrame();
     }

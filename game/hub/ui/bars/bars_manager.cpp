@@ -35,7 +35,7 @@ PackSound BarsManager::GetCompleteSound(BarTypes type) {
     return type == BarTypes::Coins ? UISounds::GainCoin : UISounds::GainMaterial;
 }
 
-void BarsManager::Init(const UISoundsPackData& soundsPack, HubAreaEffectManager& fxManager) {
+void BarsManager::Init(HubAreaEffectManager& fxManager, const UISoundsPackData& soundsPack) {
     BarsManagerBase::Init(soundsPack);
     _fxManager = &fxManager;
 }

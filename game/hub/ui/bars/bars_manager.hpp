@@ -22,7 +22,7 @@ public:
 
     using BarsManagerBase::BarsManagerBase;
 
-    void Init(const UISoundsPackData& soundsPack, HubAreaEffectManager& fxManager);
+    void Init(HubAreaEffectManager& fxManager, const UISoundsPackData& soundsPack);
 
     engine::Routine GetMaterialsSpawnSubroutine(int materialsToAdd, engine::Seconds timeBetweenSteps,
                                                 engine::Vec3 spawnPos, StepNotice onStep) override;
