@@ -208,6 +208,26 @@ TEST_F(HubTutorialsPlay, AGiftOpenedBeforeTheHandShowsLeavesTheHandForABoxStillC
     EXPECT_TRUE(IsScreenFree());
 }
 
+TEST_F(HubTutorialsPlay, TheLastAffordableGiftOpenedBeforeTheHandShowsEndsTheGiftLesson) {
+    LeaveOnlyTutorials({GiftUnboxTutorial});
+    PlayerData().SetMaterials(20);
+    Play();
+    const GiftBox& box = *The<ToysManager>().Gifts().front();
+    const ToyType toy = box.Type();
+    // The child spends everything on a box while the lesson still waits for idle hands.
+    PlayerData().SetMaterials(box.Price());
+    PanTo(box.GetNode());
+    Press(Vec2(Camera::Main()->WorldToScreen(box.GetCenterPosition())));
+    ASSERT_TRUE(HubData().IsToyUnlocked(toy));
+    _app.Wait(2.2F);
+    Press(Vec2(900, 500));
+    // That was the lesson done for this visit: a box paid for later gets no hand.
+    PlayerData().SetMaterials(100);
+    _app.Wait(25);
+    EXPECT_FALSE(The<Hint>().IsShown());
+    EXPECT_TRUE(IsScreenFree());
+}
+
 TEST_F(HubTutorialsPlay, TheShopLessonOpensTheShop) {
     LeaveOnlyTutorials({ShopUnlock});
     Give(PinkyHeart, 1);

@@ -23,8 +23,19 @@ bool GiftUnboxTutorial::CanExecute() {
     return IsActive() || (CharsData().AllCapsulesSpotsAreEmpty() && FindAffordableBox());
 }
 
+bool GiftUnboxTutorial::TryInit() {
+    unlockedToysAtWait = HubData().UnlockedToys().size();
+    return true;
+}
+
 bool GiftUnboxTutorial::CanComplete() {
-    return giftBox && giftBox->IsOpened();
+    if (giftBox) {
+        return giftBox->IsOpened();
+    }
+    // Still waiting: a box opened meanwhile leaves the hand to show another one. But when the child has opened the last
+    // box that can be paid for, there is none left to show, and the lesson would stay pending for good, holding back
+    // the house lesson that follows it.
+    return HubData().UnlockedToys().size() > unlockedToysAtWait && !FindAffordableBox();
 }
 
 void GiftUnboxTutorial::StartTutorial() {

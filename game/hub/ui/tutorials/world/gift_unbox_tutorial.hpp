@@ -27,7 +27,7 @@ public:
 private:
     engine::Seconds WaitTime() const override { return 15; }
     engine::Component& RoutineHost() const override { return UIManagerHost(); }
-    bool TryInit() override { return true; }
+    bool TryInit() override;
     void OnNotActivated() override {}
     bool CanComplete() override;
     void StartTutorial() override;
@@ -43,6 +43,8 @@ private:
     WorldFade& worldFade;
     Hint& hint;
     engine::Ref<GiftBox> giftBox;
+    /// How many toys were unlocked when the wait began.
+    std::size_t unlockedToysAtWait = 0;
 };
 
 } // namespace lumbrook::hub
