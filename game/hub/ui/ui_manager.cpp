@@ -118,7 +118,7 @@ void UIManager::Init(HubAreaEffectManager& fxManager, CameraMove& cameraMove, co
     buttons.SetUIState(UIState());
     buttons.SetAreaSequenceStatus(sequenceManager.IsAnySequencePlaying());
     buttons.ClawButton().Init();
-    BarsManager().Init(SoundsPack(), fxManager);
+    BarsManager().Init(fxManager, SoundsPack());
     buttons.UpdateShopButton();
     buttons.UpdateMapButton();
     cameraMove.BoundsUpdated.Subscribe(this, [this] { _unlockedObjectPopup.ForceWarpedTextUpdate(); });

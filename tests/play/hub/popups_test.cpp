@@ -208,18 +208,24 @@ TEST_F(HubPopupsPlay, ACellPressReachesWhoeverListenedWhenTheInventoryOpened) {
     EXPECT_EQ(heard.size(), 1U);
 }
 
-TEST_F(HubPopupsPlay, FlyingIconsNeverCountPastTheTotal) {
+TEST_F(HubPopupsPlay, FlyingIconsNeverCountPastTheTotalAndNoticeEachStep) {
     Play();
     BarsManager& bars = The<UIManager>().BarsManager();
     // The first flight leaves the free trails out of order for the second.
     for (const int amount : {3, 37}) {
         const int total = PlayerData().Coins() + amount;
-        const RoutineHandle flight = bars.StartRoutine(bars.GetCoinsSpawnSubroutine(amount, 0.45F, {0, 0, 11}));
+        int notices = 0;
+        const RoutineHandle flight =
+            bars.StartRoutine(bars.GetCoinsSpawnSubroutine(amount, 0.45F, {0, 0, 11}, [&notices] { ++notices; }));
+        int frames = 0;
         while (flight) {
             _app.Step();
+            ++frames;
             ASSERT_LE(std::stoi(drive::TextOf("Bars/CoinsBar")), total);
         }
         EXPECT_EQ(drive::TextOf("Bars/CoinsBar"), std::to_string(total));
+        // The caller hears of every wait of the flight, the last frame's too.
+        EXPECT_EQ(notices, frames);
         PlayerData().SetCoins(total);
     }
 }
@@ -228,7 +234,7 @@ TEST_F(HubPopupsPlay, OnSlowFramesIconsThatLandBeforeTheirTurnStillCount) {
     Play();
     BarsManager& bars = The<UIManager>().BarsManager();
     const int total = PlayerData().Coins() + 16;
-    const RoutineHandle flight = bars.StartRoutine(bars.GetCoinsSpawnSubroutine(16, 0.45F, {0, 0, 11}));
+    const RoutineHandle flight = bars.StartRoutine(bars.GetCoinsSpawnSubroutine(16, 0.45F, {0, 0, 11}, {}));
     for (int frame = 0; flight && frame < 100; ++frame) {
         Application::Step(1.0 / 8);
     }

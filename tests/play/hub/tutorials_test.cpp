@@ -188,7 +188,7 @@ TEST_F(HubTutorialsPlay, TheGiftLessonEndsWithTheToysCard) {
     EXPECT_FALSE(IsShown("UnlockedObjectPopup") || IsShown("TransparentFade"));
 }
 
-TEST_F(HubTutorialsPlay, AGiftOpenedBeforeTheHandShowsEndsTheGiftLesson) {
+TEST_F(HubTutorialsPlay, AGiftOpenedBeforeTheHandShowsLeavesTheHandForABoxStillClosed) {
     LeaveOnlyTutorials({GiftUnboxTutorial});
     PlayerData().SetMaterials(20);
     Play();
@@ -200,7 +200,29 @@ TEST_F(HubTutorialsPlay, AGiftOpenedBeforeTheHandShowsEndsTheGiftLesson) {
     ASSERT_TRUE(HubData().IsToyUnlocked(toy));
     _app.Wait(2.2F);
     Press(Vec2(900, 500));
-    // Other boxes are affordable, but the lesson has been done once this visit.
+    // The wait goes on, and the hand then shows another box, which the child opens.
+    const std::size_t unlocked = HubData().UnlockedToys().size();
+    ASSERT_TRUE(HandPointsAt<GiftBox>());
+    Press(Fingertip());
+    EXPECT_EQ(HubData().UnlockedToys().size(), unlocked + 1);
+    EXPECT_TRUE(IsScreenFree());
+}
+
+TEST_F(HubTutorialsPlay, TheLastAffordableGiftOpenedBeforeTheHandShowsEndsTheGiftLesson) {
+    LeaveOnlyTutorials({GiftUnboxTutorial});
+    PlayerData().SetMaterials(20);
+    Play();
+    const GiftBox& box = *The<ToysManager>().Gifts().front();
+    const ToyType toy = box.Type();
+    // The child spends everything on a box while the lesson still waits for idle hands.
+    PlayerData().SetMaterials(box.Price());
+    PanTo(box.GetNode());
+    Press(Vec2(Camera::Main()->WorldToScreen(box.GetCenterPosition())));
+    ASSERT_TRUE(HubData().IsToyUnlocked(toy));
+    _app.Wait(2.2F);
+    Press(Vec2(900, 500));
+    // That was the lesson done for this visit: a box paid for later gets no hand.
+    PlayerData().SetMaterials(100);
     _app.Wait(25);
     EXPECT_FALSE(The<Hint>().IsShown());
     EXPECT_TRUE(IsScreenFree());

@@ -56,7 +56,9 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
     if (_parts.clawRewardCapsule.RemainingCount() > 0) {
         co_await _parts.clawRewardCapsule.GetItemsSpawnSubroutine(onItemStep);
     }
-    co_await _parts.clawRewardFood.GetItemsSpawnSubroutine(onItemStep);
+    if (_parts.clawRewardFood.RemainingCount() > 0) {
+        co_await _parts.clawRewardFood.GetItemsSpawnSubroutine(onItemStep);
+    }
     if (materials > 0) {
         co_await DeliverMaterials(materials);
     }
@@ -66,8 +68,9 @@ Routine ClawRewardContainerBase::GetItemsSpawnSubroutine(std::function<void()> o
         Hide();
         barsManager->HideBar(BarTypes::Materials);
     }
-    // Each capsule and each food leaves its saved list as it lands, so a delivery cut short loses none of them. Once
-    // all are down the lists are emptied, which leaves nothing there that this delivery has handed out.
+    // Each capsule and each food leaves its saved list as it lands, so a delivery cut short loses none of them:
+    // emptying a list as soon as its phase ends would lose a capsule that is still in the air, since the house saves
+    // it only on landing. Once all are down the lists are emptied, which leaves nothing that was handed out.
     while (!_parts.clawRewardCapsule.IsMovementEnded() || !_parts.clawRewardFood.IsMovementEnded()) {
         co_await NextFrame();
     }
@@ -80,7 +83,8 @@ Routine ClawRewardContainerBase::DeliverMaterials(int materials) {
     IHubBarsManager& bars = *barsManager;
     co_await WaitForFreeTrails();
     PlaySound(GiftBoxSound::SpawnMaterials, SoundsPack());
-    co_await AccompanyFlight(bars.GetMaterialsSpawnSubroutine(materials, waitBetweenSteps, CurrencySpawnPosition()));
+    co_await bars.GetMaterialsSpawnSubroutine(materials, waitBetweenSteps, CurrencySpawnPosition(),
+                                              [this] { OnCurrencyStep(); });
     PlayerData().SetMaterials(PlayerData().Materials() + materials);
     ClearSavedMaterialsData();
     bars.UpdateAndShowBar(BarTypes::Materials, PlayerData().Materials(), false);
@@ -90,7 +94,8 @@ Routine ClawRewardContainerBase::DeliverCoins(int coins) {
     IHubBarsManager& bars = *barsManager;
     co_await WaitForFreeTrails();
     PlaySound(GiftBoxSound::SpawnCoins, SoundsPack());
-    co_await AccompanyFlight(bars.GetCoinsSpawnSubroutine(coins, waitBetweenSteps, CurrencySpawnPosition()));
+    co_await bars.GetCoinsSpawnSubroutine(coins, waitBetweenSteps, CurrencySpawnPosition(),
+                                          [this] { OnCurrencyStep(); });
     co_await WaitSeconds(waitBetweenSteps);
     Hide();
     PlayerData().SetCoins(PlayerData().Coins() + coins);
@@ -108,16 +113,11 @@ Routine ClawRewardContainerBase::WaitForFreeTrails() const {
     }
 }
 
-/// Keeps the container puffing for as long as a currency flies to its bar.
-Routine ClawRewardContainerBase::AccompanyFlight(Routine flight) {
-    const Lifetime flightLife;
-    const RoutineHandle running = StartAsync(flightLife, std::move(flight));
-    while (running) {
-        if (!tween::IsTweening(GetNode())) {
-            FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
-            PlayPunchScaleAnimation(punchScale, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
-        }
-        co_await NextFrame();
+/// The container keeps puffing for as long as a currency flies to its bar, a punch at a time.
+void ClawRewardContainerBase::OnCurrencyStep() {
+    if (!tween::IsTweening(GetNode())) {
+        FXManager().PlayEffect(EffectType::StarsConfetti, _effectsPosition);
+        PlayPunchScaleAnimation(punchScale, PUNCH_ANIMATION_CURRENCY_TIME, 7, 0.55F);
     }
 }
 

@@ -79,9 +79,9 @@ private:
     engine::Routine DeliverMaterials(int materials);
     engine::Routine DeliverCoins(int coins);
     engine::Routine WaitForFreeTrails() const;
-    engine::Routine AccompanyFlight(engine::Routine flight);
     engine::Vec3 CurrencySpawnPosition() const;
     void OnItemStep();
+    void OnCurrencyStep();
     void PlayPunchScaleAnimation(engine::Vec3 scale, engine::Seconds duration, int vibrato, float elasticity);
     void Hide();
     void DisableGiftbox();

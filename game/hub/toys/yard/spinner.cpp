@@ -27,10 +27,8 @@ void Spinner::Init(const EnergyAccumulationDataHolder& data) {
     _mainEntryAnimation = PickRiderAnimation();
     _secondEntryAnimation = PickRiderAnimation();
     Animator().PlayAnimation(SpinnerAnimation::Idle, 0, true);
-    auto handler = std::make_unique<SpinnerSoundHandler>(SoundManager::Instance(), GetNode().Position(),
-                                                         TOY_LOOPING_SOUND_LEVEL_BASE, TOY_LOOPING_SOUND_LEVEL_MAX);
-    _spinnerSound = handler.get();
-    SetSoundHandler(std::move(handler));
+    SetSoundHandler(std::make_unique<SpinnerSoundHandler>(SoundManager::Instance(), GetNode().Position(),
+                                                          TOY_LOOPING_SOUND_LEVEL_BASE, TOY_LOOPING_SOUND_LEVEL_MAX));
 }
 
 void Spinner::OnTouchEnd() {
@@ -42,8 +40,7 @@ void Spinner::OnTouchEnd() {
 
 void Spinner::OnLateUpdate() {
     engine::TrackEntry spin;
-    Animator().TryGetCurrentTrack(0, spin);
-    if (spin.TimeScale() <= 0) {
+    if (!Animator().TryGetCurrentTrack(0, spin) || spin.TimeScale() <= 0) {
         return;
     }
     SetCharPosToEntryTarget(Entry::Main, 1, SPIN_OFFSET_1);
@@ -80,7 +77,9 @@ void Spinner::OnInteractionStarted(CharControllerBase&) {
 void Spinner::OnInteractionEnded(CharControllerBase&) {
     if (IsAllEntriesEmpty()) {
         Animator().PlayAnimation(SpinnerAnimation::Idle, 0, true);
-        _spinnerSound->MuteSound();
+        if (auto* sound = dynamic_cast<SpinnerSoundHandler*>(&SoundHandler())) {
+            sound->MuteSound();
+        }
     }
 }
 

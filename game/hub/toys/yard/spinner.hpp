@@ -5,8 +5,6 @@
 
 namespace lumbrook::hub {
 
-class SpinnerSoundHandler;
-
 enum class SpinnerState { Spinning };
 ENGINE_ENUM(SpinnerAnimation, Active, ActiveTilting, Click, Idle);
 /// Its animation table is the one of its rig file.
@@ -50,7 +48,6 @@ private:
     void SetCharPosToEntryTarget(Entry entry, float multiplier, float offset);
 
     const YardToysSoundsPackData& _soundsPack = YardToysSoundsPackData::Get();
-    SpinnerSoundHandler* _spinnerSound = nullptr;
     double _spinStateStartTime = 0;
     engine::Seconds _spinStateDuration = 0;
     CharAnimations _mainEntryAnimation = CharAnimations::SpinnerSit;

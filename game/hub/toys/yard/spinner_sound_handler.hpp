@@ -8,15 +8,15 @@ namespace lumbrook::hub {
 class SpinnerSoundHandler final : public LoopingToySoundHandler {
 public:
     using LoopingToySoundHandler::LoopingToySoundHandler;
+    using LoopingToySoundHandler::PlaySound;
 
+    /// The muted loop of the last rider stops before the new one starts.
+    void PlaySound(PackSound sound, std::optional<float> volume) override {
+        _customizableSound.Stop();
+        LoopingToySoundHandler::PlaySound(sound, volume);
+    }
     void Clear() override {}
     void MuteSound() { _customizableSound.SetVolume(0); }
-
-private:
-    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override {
-        _customizableSound.Stop();
-        LoopingToySoundHandler::Adopt(sound, volume);
-    }
 };
 
 } // namespace lumbrook::hub

@@ -19,6 +19,12 @@ constexpr float SPAWN_SCATTER = 0.5F;
 constexpr Seconds SPEND_FLIGHT_TIME = 0.4F;
 constexpr Seconds SPEND_LINGER_TIME = 1;
 
+void Notify(const IHubBarsManager::StepNotice& onStep) {
+    if (onStep) {
+        onStep();
+    }
+}
+
 } // namespace
 
 const Sprite& BarsManager::GetCurrencySprite(BarTypes type) const {
@@ -29,19 +35,21 @@ PackSound BarsManager::GetCompleteSound(BarTypes type) {
     return type == BarTypes::Coins ? UISounds::GainCoin : UISounds::GainMaterial;
 }
 
-void BarsManager::Init(const UISoundsPackData& soundsPack, HubAreaEffectManager& fxManager) {
+void BarsManager::Init(HubAreaEffectManager& fxManager, const UISoundsPackData& soundsPack) {
     BarsManagerBase::Init(soundsPack);
     _fxManager = &fxManager;
 }
 
-Routine BarsManager::GetMaterialsSpawnSubroutine(int materialsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos) {
+Routine BarsManager::GetMaterialsSpawnSubroutine(int materialsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos,
+                                                 StepNotice onStep) {
     return GetCollectablesSpawnSubroutine(PlayerData().Materials(), materialsToAdd, timeBetweenSteps,
-                                          BarTypes::Materials, spawnPos);
+                                          BarTypes::Materials, spawnPos, std::move(onStep));
 }
 
-Routine BarsManager::GetCoinsSpawnSubroutine(int coinsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos) {
-    return GetCollectablesSpawnSubroutine(PlayerData().Coins(), coinsToAdd, timeBetweenSteps, BarTypes::Coins,
-                                          spawnPos);
+Routine BarsManager::GetCoinsSpawnSubroutine(int coinsToAdd, Seconds timeBetweenSteps, Vec3 spawnPos,
+                                             StepNotice onStep) {
+    return GetCollectablesSpawnSubroutine(PlayerData().Coins(), coinsToAdd, timeBetweenSteps, BarTypes::Coins, spawnPos,
+                                          std::move(onStep));
 }
 
 void BarsManager::PlayCurrencySpendSequence(int removedPrice, Vec3 fxTargetPos) {
@@ -49,7 +57,7 @@ void BarsManager::PlayCurrencySpendSequence(int removedPrice, Vec3 fxTargetPos) 
 }
 
 Routine BarsManager::GetCollectablesSpawnSubroutine(int startAmount, int amountToAdd, Seconds timeBetweenSteps,
-                                                    BarTypes bar, Vec3 spawnPos) {
+                                                    BarTypes bar, Vec3 spawnPos, StepNotice onStep) {
     if (amountToAdd <= 0) {
         co_return;
     }
@@ -57,14 +65,15 @@ Routine BarsManager::GetCollectablesSpawnSubroutine(int startAmount, int amountT
     CurrencyBar& target = *GetCurrencyBar(bar);
     TryShowBar(target, true);
     while (_fxManager->AvailableTrailsCount() == 0) {
+        Notify(onStep);
         co_await NextFrame();
         TryShowBar(target, true);
     }
-    co_await FlyAndCount(flight);
+    co_await FlyAndCount(flight, std::move(onStep));
 }
 
 Routine BarsManager::GetCollectablesSpendSubroutine(int startAmount, int amountToRemove, Seconds timeBetweenSteps,
-                                                    BarTypes bar, Vec3 targetPos) {
+                                                    BarTypes bar, Vec3 targetPos, StepNotice onStep) {
     if (amountToRemove <= 0) {
         co_return;
     }
@@ -72,16 +81,17 @@ Routine BarsManager::GetCollectablesSpendSubroutine(int startAmount, int amountT
     // A bar that is only now sliding in takes what trails there are, none perhaps.
     if (!TryShowBar(*GetCurrencyBar(bar))) {
         while (_fxManager->AvailableTrailsCount() == 0) {
+            Notify(onStep);
             co_await NextFrame();
         }
     }
-    co_await FlyAndCount(flight);
+    co_await FlyAndCount(flight, std::move(onStep));
 }
 
 Routine BarsManager::SpendMaterials(int price, Vec3 target) {
     CurrencyBar& bar = *GetCurrencyBar(BarTypes::Materials);
     co_await GetCollectablesSpendSubroutine(PlayerData().Materials(), price, SPEND_FLIGHT_TIME, BarTypes::Materials,
-                                            target);
+                                            target, {});
     while (!_fxManager->IsAllTrailsAvailable()) {
         co_await NextFrame();
     }
@@ -90,7 +100,7 @@ Routine BarsManager::SpendMaterials(int price, Vec3 target) {
     UpdatePermanentBarVisibility();
 }
 
-Routine BarsManager::FlyAndCount(Flight flight) {
+Routine BarsManager::FlyAndCount(Flight flight, StepNotice onStep) {
     const int count = std::min(std::abs(flight.change), _fxManager->AvailableTrailsCount());
     std::vector<std::shared_ptr<const INonTargetTrailCustomization>> trails;
     for (int i = 0, trail = -1; i < count && _fxManager->TryGetAvailableTrail(trail); ++i) {
@@ -112,10 +122,12 @@ Routine BarsManager::FlyAndCount(Flight flight) {
         } else {
             trail->OnComplete(this, [countArrival](int, Vec3, const INonTargetTrailCustomization&) { countArrival(); });
         }
+        Notify(onStep);
         co_await NextFrame();
     }
     while (!std::ranges::all_of(
         trails, &INonTargetTrailCustomization::IsCompleted, [](const auto& trail) -> const auto& { return *trail; })) {
+        Notify(onStep);
         co_await NextFrame();
     }
 }

@@ -22,12 +22,12 @@ public:
 
     using BarsManagerBase::BarsManagerBase;
 
-    void Init(const UISoundsPackData& soundsPack, HubAreaEffectManager& fxManager);
+    void Init(HubAreaEffectManager& fxManager, const UISoundsPackData& soundsPack);
 
     engine::Routine GetMaterialsSpawnSubroutine(int materialsToAdd, engine::Seconds timeBetweenSteps,
-                                                engine::Vec3 spawnPos) override;
-    engine::Routine GetCoinsSpawnSubroutine(int coinsToAdd, engine::Seconds timeBetweenSteps,
-                                            engine::Vec3 spawnPos) override;
+                                                engine::Vec3 spawnPos, StepNotice onStep) override;
+    engine::Routine GetCoinsSpawnSubroutine(int coinsToAdd, engine::Seconds timeBetweenSteps, engine::Vec3 spawnPos,
+                                            StepNotice onStep) override;
     void PlayCurrencySpendSequence(int removedPrice, engine::Vec3 fxTargetPos) override;
 
     /// What flies for a currency, and what it sounds like on arrival.
@@ -46,13 +46,13 @@ private:
     };
 
     engine::Routine GetCollectablesSpawnSubroutine(int startAmount, int amountToAdd, engine::Seconds timeBetweenSteps,
-                                                   BarTypes bar, engine::Vec3 spawnPos);
+                                                   BarTypes bar, engine::Vec3 spawnPos, StepNotice onStep);
     /// Lets the currency fly out of its bar, counting down.
     engine::Routine GetCollectablesSpendSubroutine(int startAmount, int amountToRemove,
                                                    engine::Seconds timeBetweenSteps, BarTypes bar,
-                                                   engine::Vec3 targetPos);
+                                                   engine::Vec3 targetPos, StepNotice onStep);
     engine::Routine SpendMaterials(int price, engine::Vec3 target);
-    engine::Routine FlyAndCount(Flight flight);
+    engine::Routine FlyAndCount(Flight flight, StepNotice onStep);
     std::shared_ptr<const INonTargetTrailCustomization> Launch(int trailIndex, const Flight& flight) const;
 
     engine::Sprite _materialSprite = "icons/material";

@@ -60,12 +60,11 @@ void DelayedTutorialBase::IgnoreWaitAndStart() {
 }
 
 Component& DelayedTutorialBase::UIManagerHost() const {
-    return _scene.uiManager;
+    return uiManager;
 }
 
 bool DelayedTutorialBase::CanUpdateTimer() const {
-    return !_scene.uiManager.IsAnyPopupOpen() && !_scene.inputManager.IsDragging() &&
-           !_scene.sequenceManager.IsAnySequencePlaying();
+    return !uiManager.IsAnyPopupOpen() && !inputManager.IsDragging() && !sequenceManager.IsAnySequencePlaying();
 }
 
 Routine DelayedTutorialBase::WaitAndStart() {

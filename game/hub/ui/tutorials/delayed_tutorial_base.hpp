@@ -6,6 +6,10 @@
 
 namespace lumbrook::hub {
 
+class IInputManager;
+class ISequenceManager;
+class UIManager;
+
 /// A tutorial that shows only after the player has been idle for a while, so that a child who is already doing the
 /// right thing is left alone. It counts as active from the start of that wait, and completes unseen if its goal is
 /// reached meanwhile.
@@ -13,7 +17,9 @@ class DelayedTutorialBase : public TutorialBase {
 public:
     static constexpr engine::Seconds DELAY_TIME = 3;
 
-    using TutorialBase::TutorialBase;
+    /// All three must outlive it.
+    DelayedTutorialBase(UIManager& uiManager, IInputManager& inputManager, const ISequenceManager& sequenceManager)
+        : uiManager(uiManager), inputManager(inputManager), sequenceManager(sequenceManager) {}
 
     bool TryExecute(bool canActivate) final;
     /// From the wait or from inside `StartTutorial`, it makes the tutorial idle again.
@@ -39,6 +45,10 @@ protected:
     virtual void StartTutorial() = 0;
     /// Undoes `StartTutorial`.
     virtual void CompleteTutorial() = 0;
+
+    UIManager& uiManager;
+    IInputManager& inputManager;
+    const ISequenceManager& sequenceManager;
 
 private:
     engine::Routine WaitAndStart();

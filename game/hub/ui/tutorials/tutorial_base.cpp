@@ -45,26 +45,26 @@ int TutorialBase::KindsIn(const CharsSavedDataManagerBase::Counts& counts) {
         std::count_if(counts.begin(), counts.end(), [](const auto& kind) { return kind.second > 0; }));
 }
 
-void TutorialBase::ZoomAndLock(float zoom, float offsetY) const {
-    _scene.camera.Zoom(zoom, offsetY);
-    _scene.camera.SetLocked(true);
+void TutorialBase::ZoomAndLock(CameraMove& camera, float zoom, float offsetY) {
+    camera.Zoom(zoom, offsetY);
+    camera.SetLocked(true);
 }
 
-void TutorialBase::DimAllBut(std::vector<IRenderer*> spared) const {
-    spared.push_back(&_scene.hint);
-    _scene.worldFade.ShowExcept(spared).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation();
+void TutorialBase::DimAllBut(WorldFade& worldFade, Hint& hint, std::vector<IRenderer*> spared) {
+    spared.push_back(&hint);
+    worldFade.ShowExcept(spared).SetColoringMode(ColoringType::Fill).PlayAlphaAnimation();
 }
 
-void TutorialBase::ReleaseScreen() const {
-    _scene.hint.Hide();
-    _scene.camera.Zoom(1, 0);
-    _scene.camera.SetLocked(false);
-    _scene.worldFade.Hide();
-    _scene.uiManager.ShowUI();
+void TutorialBase::ReleaseScreen(Hint& hint, CameraMove& camera, WorldFade& worldFade, UIManager& uiManager) {
+    hint.Hide();
+    camera.Zoom(1, 0);
+    camera.SetLocked(false);
+    worldFade.Hide();
+    uiManager.ShowUI();
 }
 
-void TutorialBase::ResumeCharacters() const {
-    for (CharControllerBase* character : PombleList(_scene.pomblesManager.Pombles())) {
+void TutorialBase::ResumeCharacters(IPomblesManager& pomblesManager) {
+    for (CharControllerBase* character : PombleList(pomblesManager.Pombles())) {
         character->ResumeMove(true);
     }
 }

@@ -3,9 +3,17 @@
 #include "game/foundation/saved_data/chars_saved_data_manager_base.hpp"
 #include "game/foundation/tutorials/tutorial_base.hpp"
 #include "game/foundation/tutorials/tutorial_types.hpp"
-#include "game/hub/ui/tutorials/tutorial_services.hpp"
+
+#include <vector>
 
 namespace lumbrook::hub {
+
+class CameraMove;
+class Hint;
+class IPomblesManager;
+class IRenderer;
+class UIManager;
+class WorldFade;
 
 /// The systems of the world that an active tutorial may freeze.
 enum class TutorialSystemInterrupts { Characters, Toys };
@@ -13,8 +21,6 @@ enum class TutorialSystemInterrupts { Characters, Toys };
 /// A lesson of a hub area, with the steps that most of them take to single something out.
 class TutorialBase : public lumbrook::TutorialBase<HubTutorials> {
 public:
-    explicit TutorialBase(const TutorialServices& services) : _scene(services) {}
-
     /// Asked every frame while this is the active tutorial.
     virtual bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const { return true; }
     /// Called in place of everything else when it was completed on an earlier visit.
@@ -34,14 +40,12 @@ protected:
     /// How many kinds have at least one.
     static int KindsIn(const CharsSavedDataManagerBase::Counts& counts);
 
-    void ZoomAndLock(float zoom, float offsetY = 0) const;
+    static void ZoomAndLock(CameraMove& camera, float zoom, float offsetY = 0);
     /// Darkens the world but for these and the hand.
-    void DimAllBut(std::vector<IRenderer*> spared) const;
+    static void DimAllBut(WorldFade& worldFade, Hint& hint, std::vector<IRenderer*> spared);
     /// Puts the hand away and gives the camera, the light and the interface back.
-    void ReleaseScreen() const;
-    void ResumeCharacters() const;
-
-    const TutorialServices _scene;
+    static void ReleaseScreen(Hint& hint, CameraMove& camera, WorldFade& worldFade, UIManager& uiManager);
+    static void ResumeCharacters(IPomblesManager& pomblesManager);
 };
 
 } // namespace lumbrook::hub

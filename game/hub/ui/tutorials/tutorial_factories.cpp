@@ -26,28 +26,40 @@ TutorialList ListOf(std::unique_ptr<Tutorials>... tutorials) {
 } // namespace
 
 TutorialList HomeTutorialFactory::CreateAndGetTutorials() const {
-    return ListOf(std::make_unique<HomeAreaUnlockTutorial>(_services, _services.house.GetInitialCapsuleSpots()),
-                  std::make_unique<ShopUnlockTutorial>(_services, 2),
-                  std::make_unique<ClawButtonTutorial>(_services, _initialEnergyAccumulation),
-                  std::make_unique<HatchTutorial>(_services), std::make_unique<MergeAdultTutorial>(_services),
-                  std::make_unique<MergeBlobTutorial>(_services),
-                  std::make_unique<MergeRecurrentTutorial>(_services, _charactersData),
-                  std::make_unique<ToyEnergyTutorial>(_services), std::make_unique<FoodTutorial>(_services),
-                  std::make_unique<GiftUnboxTutorial>(_services), std::make_unique<HatchRecurrentTutorial>(_services),
-                  std::make_unique<MapButtonTutorial>(_services, HubAreaType::Home, PombleType::Bubbles));
+    return ListOf(
+        std::make_unique<HomeAreaUnlockTutorial>(house.GetInitialCapsuleSpots()),
+        std::make_unique<ShopUnlockTutorial>(uiManager, inputManager, sequenceManager, 2),
+        std::make_unique<ClawButtonTutorial>(uiManager, inputManager, sequenceManager, initialEnergyAccumulation),
+        std::make_unique<HatchTutorial>(camera, worldFade, house, uiManager, hint),
+        std::make_unique<MergeAdultTutorial>(camera, worldFade, pomblesManager, hint, occupiableObjectsMediator,
+                                             uiManager),
+        std::make_unique<MergeBlobTutorial>(camera, worldFade, pomblesManager, hint, occupiableObjectsMediator,
+                                            uiManager),
+        std::make_unique<MergeRecurrentTutorial>(camera, worldFade, pomblesManager, hint, occupiableObjectsMediator,
+                                                 uiManager, charactersData),
+        std::make_unique<ToyEnergyTutorial>(occupiableObjectsMediator, pomblesManager, uiManager, worldFade, camera,
+                                            hint, inputManager, sequenceManager),
+        std::make_unique<FoodTutorial>(occupiableObjectsMediator, pomblesManager, uiManager, worldFade, camera, hint,
+                                       inputManager, sequenceManager),
+        std::make_unique<GiftUnboxTutorial>(occupiableObjectsMediator, camera, uiManager, inputManager, sequenceManager,
+                                            worldFade, hint),
+        std::make_unique<HatchRecurrentTutorial>(camera, worldFade, house, uiManager, hint, pomblesManager),
+        std::make_unique<MapButtonTutorial>(uiManager, inputManager, sequenceManager, HubAreaType::Home,
+                                            PombleType::Bubbles));
 }
 
 TutorialList YardTutorialFactory::CreateAndGetTutorials() const {
-    return ListOf(std::make_unique<YardAreaUnlockTutorial>(_services, _services.house.GetInitialCapsuleSpots(),
-                                                           _services.uiManager),
-                  std::make_unique<ShopUnlockTutorial>(_services, 1),
-                  std::make_unique<MapButtonTutorial>(_services, HubAreaType::Yard, PombleType::Cloudy),
-                  std::make_unique<HouseUpgradeTutorial>(_services));
+    return ListOf(std::make_unique<YardAreaUnlockTutorial>(house.GetInitialCapsuleSpots(), uiManager),
+                  std::make_unique<ShopUnlockTutorial>(uiManager, inputManager, sequenceManager, 1),
+                  std::make_unique<MapButtonTutorial>(uiManager, inputManager, sequenceManager, HubAreaType::Yard,
+                                                      PombleType::Cloudy),
+                  std::make_unique<HouseUpgradeTutorial>(camera, uiManager, inputManager, sequenceManager, worldFade,
+                                                         hint, house));
 }
 
 TutorialList BeachTutorialFactory::CreateAndGetTutorials() const {
-    return ListOf(std::make_unique<BeachAreaUnlockTutorial>(_services, _services.house.GetInitialCapsuleSpots()),
-                  std::make_unique<ShopUnlockTutorial>(_services, 1));
+    return ListOf(std::make_unique<BeachAreaUnlockTutorial>(house.GetInitialCapsuleSpots()),
+                  std::make_unique<ShopUnlockTutorial>(uiManager, inputManager, sequenceManager, 1));
 }
 
 } // namespace lumbrook::hub

@@ -22,7 +22,8 @@ public:
         fromPack.pack = &pack;
         PlaySound(fromPack, volume);
     }
-    void PlaySound(PackSound sound, std::optional<float> volume = {});
+    /// A handler that must do more around the start of a sound overrides this one.
+    virtual void PlaySound(PackSound sound, std::optional<float> volume = {});
     /// Plays a sound once, whatever the handler, at the pitch of the current intensity.
     void PlayPitchedSound(PackSound sound, float volume) const {
         PlaySound(sound.Clips(), volume, sound.pack->MixerGroup());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "game/hub/characters/pombles_manager.hpp"
+#include "game/hub/toys/sequences/sequence_manager.hpp"
 #include "game/hub/ui/tutorials/tutorial_factories.hpp"
 #include "game/hub/world/energy/energy_accumulation_data_holder.hpp"
+#include "game/hub/world/house/house_controller.hpp"
+#include "game/hub/world/input/input_manager.hpp"
 #include "game/hub/world/root/hub_manager_base.hpp"
 
 // The roots of the three areas differ only in what they teach.
@@ -17,26 +21,38 @@ public:
 
 private:
     float CameraStartingPosition() const override { return INIITAL_CAMERA_POSITION; }
-    std::unique_ptr<ITutorialFactory> TutorialFactory(const TutorialServices& services) const override {
+    std::unique_ptr<ITutorialFactory> TutorialFactory() override {
+        const Definition& scene = Scene();
         return std::make_unique<HomeTutorialFactory>(
-            services, ActiveEnergyAccumulationData().InitialEnergyAccumulation(), ActiveCharactersData());
+            scene.gameCamera, scene.uiManager, House(), scene.worldFade,
+            ActiveEnergyAccumulationData().InitialEnergyAccumulation(), scene.hint, scene.pomblesManager,
+            ActiveCharactersData(), OccupiableObjectsMediator(), scene.inputManager, scene.sequencesManager);
     }
 };
 
-/// For an area whose tutorials need nothing but the scene.
-template <class Factory, float StartingPosition>
-class AreaHubManager final : public HubManagerBase {
+class YardHubManager final : public HubManagerBase {
 public:
     using HubManagerBase::HubManagerBase;
 
 private:
-    float CameraStartingPosition() const override { return StartingPosition; }
-    std::unique_ptr<ITutorialFactory> TutorialFactory(const TutorialServices& services) const override {
-        return std::make_unique<Factory>(services);
+    float CameraStartingPosition() const override { return 2; }
+    std::unique_ptr<ITutorialFactory> TutorialFactory() override {
+        const Definition& scene = Scene();
+        return std::make_unique<YardTutorialFactory>(scene.uiManager, House(), scene.gameCamera, scene.inputManager,
+                                                     scene.sequencesManager, scene.worldFade, scene.hint);
     }
 };
 
-using YardHubManager = AreaHubManager<YardTutorialFactory, 2.0F>;
-using BeachHubManager = AreaHubManager<BeachTutorialFactory, 0.0F>;
+class BeachHubManager final : public HubManagerBase {
+public:
+    using HubManagerBase::HubManagerBase;
+
+private:
+    std::unique_ptr<ITutorialFactory> TutorialFactory() override {
+        const Definition& scene = Scene();
+        return std::make_unique<BeachTutorialFactory>(scene.uiManager, House(), scene.inputManager,
+                                                      scene.sequencesManager);
+    }
+};
 
 } // namespace lumbrook::hub

@@ -13,7 +13,6 @@
 #include "game/hub/toys/sequences/sequence_manager.hpp"
 #include "game/hub/ui/hint.hpp"
 #include "game/hub/ui/tutorials/i_tutorial_factory.hpp"
-#include "game/hub/ui/tutorials/tutorial_services.hpp"
 #include "game/hub/ui/tutorials/tutorials_manager.hpp"
 #include "game/hub/ui/ui_manager.hpp"
 #include "game/hub/world/decorations/room_decorations_manager.hpp"
@@ -72,10 +71,7 @@ void HubManagerBase::OnCreate() {
     // From here on the current-area managers of the saved data are this area's.
     PlayerData().SetCurrentArea(_scene.areaType);
     _mergeProgressData.emplace(ActiveCharactersData().CharacterTypes(), _scene.areaType);
-    const TutorialServices services{_scene.gameCamera,          _scene.uiManager,    House(),
-                                    _scene.worldFade,           _scene.hint,         _scene.pomblesManager,
-                                    _occupiableObjectsMediator, _scene.inputManager, _scene.sequencesManager};
-    _tutorialsManager = std::make_unique<TutorialsManager>(*TutorialFactory(services));
+    _tutorialsManager = std::make_unique<TutorialsManager>(*TutorialFactory());
     InitManagers();
 }
 

@@ -26,7 +26,6 @@ class SequenceManager;
 class Timer;
 class UIManager;
 struct HatchTimesData;
-struct TutorialServices;
 
 /// The composition root of a hub area. It introduces the managers to each other, answers the events that concern more
 /// than one of them, and steps them once a frame in a fixed order.
@@ -64,7 +63,8 @@ protected:
     /// The hint's sorting order while it points at a toy: that of the objects that the world fade spares.
     static constexpr int FADE_SORTING_ORDER = 3;
 
-    virtual std::unique_ptr<ITutorialFactory> TutorialFactory(const TutorialServices& services) const = 0;
+    /// Builds the area's lessons from the scene's objects.
+    virtual std::unique_ptr<ITutorialFactory> TutorialFactory() = 0;
     /// Where the camera looks when the area opens and while a party gathers.
     virtual float CameraStartingPosition() const { return 0; }
 
@@ -72,14 +72,14 @@ protected:
     const CharactersData& ActiveCharactersData() const;
     const EnergyAccumulationDataHolder& ActiveEnergyAccumulationData() const;
     const HatchTimesData& ActiveHatchTimeData() const;
+    const Definition& Scene() const { return _scene; }
+    HouseController& House() const { return _scene.hubObjectsManager.House(); }
 
 private:
     struct SkippedCapsule {
         int spotId = 0;
         engine::Ref<Timer> timer;
     };
-
-    HouseController& House() const { return _scene.hubObjectsManager.House(); }
 
     // Starting, wiring and leaving.
     void InitManagers();

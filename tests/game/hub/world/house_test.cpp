@@ -34,11 +34,12 @@ public:
     void HideBar(BarTypes /*type*/) override {}
     void PlayCoinsShortageAnimation() override {}
     void PlayMaterialsShortageAnimation() override { ++shortages; }
-    Routine GetMaterialsSpawnSubroutine(int /*materialsToAdd*/, Seconds /*timeBetweenSteps*/,
-                                        Vec3 /*spawnPos*/) override {
+    Routine GetMaterialsSpawnSubroutine(int /*materialsToAdd*/, Seconds /*timeBetweenSteps*/, Vec3 /*spawnPos*/,
+                                        StepNotice /*onStep*/) override {
         co_return;
     }
-    Routine GetCoinsSpawnSubroutine(int /*coinsToAdd*/, Seconds /*timeBetweenSteps*/, Vec3 /*spawnPos*/) override {
+    Routine GetCoinsSpawnSubroutine(int /*coinsToAdd*/, Seconds /*timeBetweenSteps*/, Vec3 /*spawnPos*/,
+                                    StepNotice /*onStep*/) override {
         co_return;
     }
     void PlayCurrencySpendSequence(int removedPrice, Vec3 /*fxTargetPos*/) override {

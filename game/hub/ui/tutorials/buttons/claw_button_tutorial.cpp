@@ -16,8 +16,7 @@ constexpr float FADE_ALPHA = 0.5F;
 } // namespace
 
 Seconds ClawButtonTutorial::WaitTime() const {
-    const bool isCharged =
-        _scene.uiManager.IsBatteryVisible() && HubData().AccumulatedEnergy() >= _initialEnergyAccumulation;
+    const bool isCharged = uiManager.IsBatteryVisible() && HubData().AccumulatedEnergy() >= initialEnergyAccumulation;
     return isCharged ? WAIT_WHEN_CHARGED : WAIT_OTHERWISE;
 }
 
@@ -25,28 +24,26 @@ bool ClawButtonTutorial::TryInit() {
     if (!HasAnyCharacter()) {
         return false;
     }
-    UIManager& ui = _scene.uiManager;
-    if (!ui.IsBatteryVisible()) {
-        ui.ToggleBattery(true);
+    if (!uiManager.IsBatteryVisible()) {
+        uiManager.ToggleBattery(true);
     }
     if (!HubData().HasRegularEnergy()) {
-        ui.RestoreBatteryBars(_initialEnergyAccumulation);
+        uiManager.RestoreBatteryBars(initialEnergyAccumulation);
     }
-    ui.ShowHintOverClaw(false);
+    uiManager.ShowHintOverClaw(false);
     return AreAllCapsulesHatched();
 }
 
 void ClawButtonTutorial::OnNotActivated() {
     if (!HasAnyCharacter()) {
-        _scene.uiManager.ToggleBattery(false);
+        uiManager.ToggleBattery(false);
     }
 }
 
 void ClawButtonTutorial::StartTutorial() {
-    UIManager& ui = _scene.uiManager;
-    ui.HideUI({UIElement::Battery, UIElement::Buttons});
-    ui.ShowHintOverClaw(true);
-    ui.ShowTransparentFade(UIElement::Battery, FADE_ALPHA);
+    uiManager.HideUI({UIElement::Battery, UIElement::Buttons});
+    uiManager.ShowHintOverClaw(true);
+    uiManager.ShowTransparentFade(UIElement::Battery, FADE_ALPHA);
 }
 
 } // namespace lumbrook::hub

@@ -8,8 +8,10 @@ namespace lumbrook::hub {
 /// leaving the area completes it.
 class ClawButtonTutorial final : public DelayedTutorialBase {
 public:
-    ClawButtonTutorial(const TutorialServices& services, int initialEnergyAccumulation)
-        : DelayedTutorialBase(services), _initialEnergyAccumulation(initialEnergyAccumulation) {}
+    ClawButtonTutorial(UIManager& uiManager, IInputManager& inputManager, const ISequenceManager& sequenceManager,
+                       int initialEnergyAccumulation)
+        : DelayedTutorialBase(uiManager, inputManager, sequenceManager),
+          initialEnergyAccumulation(initialEnergyAccumulation) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::ClawButtonTutorial; }
     bool CanExecute() override { return true; }
@@ -28,7 +30,7 @@ private:
 
     static bool HasAnyCharacter() { return BlobTotal() + AdultTotal() > 0; }
 
-    int _initialEnergyAccumulation;
+    int initialEnergyAccumulation;
 };
 
 } // namespace lumbrook::hub

@@ -19,7 +19,7 @@ bool MapButtonTutorial::CanUpdateSystem(TutorialSystemInterrupts system) const {
 void MapButtonTutorial::TutorialIsAlreadyCompleted() {
     if (IsMapDue() && !PlayerData().IsMapEnabled()) {
         PlayerData().SetMapEnabled(true);
-        _scene.uiManager.ButtonsManager().MapButton().SetInteractable(true);
+        uiManager.ButtonsManager().MapButton().SetInteractable(true);
     }
 }
 
@@ -28,25 +28,24 @@ bool MapButtonTutorial::TryInit() {
         return false;
     }
     PlayerData().SetMapEnabled(true);
-    _scene.uiManager.ShowUI();
+    uiManager.ShowUI();
     return true;
 }
 
 void MapButtonTutorial::StartTutorial() {
-    UIManager& ui = _scene.uiManager;
     if (!IsForced()) {
-        ui.ShowHintOverMap(false);
+        uiManager.ShowHintOverMap(false);
         return;
     }
-    ui.HideUI({UIElement::Buttons});
-    ui.ShowHintOverMap(true);
-    ui.ShowTransparentFade(UIElement::MapButton, FADE_ALPHA);
-    ui.ButtonsManager().SetAllButtonsInteractable(false);
-    ui.ButtonsManager().MapButton().SetInteractable(true);
+    uiManager.HideUI({UIElement::Buttons});
+    uiManager.ShowHintOverMap(true);
+    uiManager.ShowTransparentFade(UIElement::MapButton, FADE_ALPHA);
+    uiManager.ButtonsManager().SetAllButtonsInteractable(false);
+    uiManager.ButtonsManager().MapButton().SetInteractable(true);
 }
 
 bool MapButtonTutorial::IsForced() const {
-    return PlayerData().IsAreaComplete(_area);
+    return PlayerData().IsAreaComplete(area);
 }
 
 bool MapButtonTutorial::IsMapDue() const {
@@ -56,9 +55,10 @@ bool MapButtonTutorial::IsMapDue() const {
     if (AbTestingManager::IsSoftMapTutorialDisabled()) {
         return false;
     }
-    const CharsSavedDataManagerBase& chars = SavedDataManager::Instance().SpecificCharsDataManager(_area);
-    return chars.AdultCount(_requiredType) > 0 ||
-           (chars.BlobCount(_requiredType) > 0 && KindsIn(chars.Adults()) >= ADULT_COUNT_TO_UNLOCK_MAP_IF_HAS_BLOB);
+    const CharsSavedDataManagerBase& chars = SavedDataManager::Instance().SpecificCharsDataManager(area);
+    return chars.AdultCount(requiredCharacterTypeToUnlockMap) > 0 ||
+           (chars.BlobCount(requiredCharacterTypeToUnlockMap) > 0 &&
+            KindsIn(chars.Adults()) >= ADULT_COUNT_TO_UNLOCK_MAP_IF_HAS_BLOB);
 }
 
 } // namespace lumbrook::hub

@@ -11,8 +11,10 @@ class MapButtonTutorial final : public DelayedTutorialBase {
 public:
     static constexpr int ADULT_COUNT_TO_UNLOCK_MAP_IF_HAS_BLOB = 2;
 
-    MapButtonTutorial(const TutorialServices& services, HubAreaType area, PombleType requiredCharacterTypeToUnlockMap)
-        : DelayedTutorialBase(services), _area(area), _requiredType(requiredCharacterTypeToUnlockMap) {}
+    MapButtonTutorial(UIManager& uiManager, IInputManager& inputManager, const ISequenceManager& sequenceManager,
+                      HubAreaType area, PombleType requiredCharacterTypeToUnlockMap)
+        : DelayedTutorialBase(uiManager, inputManager, sequenceManager), area(area),
+          requiredCharacterTypeToUnlockMap(requiredCharacterTypeToUnlockMap) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::MapButtonTutorial; }
     bool CanExecute() override { return true; }
@@ -31,8 +33,8 @@ private:
     bool IsForced() const;
     bool IsMapDue() const;
 
-    HubAreaType _area;
-    PombleType _requiredType;
+    HubAreaType area;
+    PombleType requiredCharacterTypeToUnlockMap;
 };
 
 } // namespace lumbrook::hub

@@ -14,48 +14,45 @@ constexpr float FADE_ALPHA = 0.5F;
 } // namespace
 
 bool ShopUnlockTutorial::CanExecute() {
-    UIManager& ui = _scene.uiManager;
-    return IsActive() || (HasEnoughKinds() && AreAllCapsulesHatched() && ui.CheckShopAvailability() &&
-                          ui.IsAnyCapsulePurchasableInShop() && !ui.IsAnyPopupOpen());
+    return IsActive() || (HasEnoughKinds() && AreAllCapsulesHatched() && uiManager.CheckShopAvailability() &&
+                          uiManager.IsAnyCapsulePurchasableInShop() && !uiManager.IsAnyPopupOpen());
 }
 
 bool ShopUnlockTutorial::HasEnoughKinds() const {
-    return KindsIn(CharsData().Adults()) + std::min(KindsIn(CharsData().Blobs()), 1) >= _adultTypesRequirement;
+    return KindsIn(CharsData().Adults()) + std::min(KindsIn(CharsData().Blobs()), 1) >= adultTypesRequirement;
 }
 
 bool ShopUnlockTutorial::CanUpdateTimer() const {
-    return DelayedTutorialBase::CanUpdateTimer() && _scene.uiManager.IsAnyCapsulePurchasableInShop();
+    return DelayedTutorialBase::CanUpdateTimer() && uiManager.IsAnyCapsulePurchasableInShop();
 }
 
 void ShopUnlockTutorial::StartTutorial() {
-    UIManager& ui = _scene.uiManager;
-    ui.HideUI({UIElement::Buttons});
-    if (_stage != ShopUnlockTutorialStage::OpenShop) {
+    uiManager.HideUI({UIElement::Buttons});
+    if (stage != ShopUnlockTutorialStage::OpenShop) {
         return;
     }
-    _stage = ShopUnlockTutorialStage::BuyCapsule;
+    stage = ShopUnlockTutorialStage::BuyCapsule;
     HubData().SetCoinsShopEnabled(true);
 
-    ui.EnableShopButtonAndShowHint();
-    ui.ShowTransparentFade(UIElement::Buttons, FADE_ALPHA);
-    ui.ButtonsManager().SetAllButtonsInteractable(false);
-    ui.ButtonsManager().SetShopButtonInteractable(true);
+    uiManager.EnableShopButtonAndShowHint();
+    uiManager.ShowTransparentFade(UIElement::Buttons, FADE_ALPHA);
+    uiManager.ButtonsManager().SetAllButtonsInteractable(false);
+    uiManager.ButtonsManager().SetShopButtonInteractable(true);
     // Nothing but the shop button may draw the eye.
-    ui.ToggleBattery(false);
-    ui.ButtonsManager().SetShopButtonInteractable(true);
-    if (ui.IsElementVisible(UIElement::ShopPopup)) {
-        ui.HideHint();
+    uiManager.ToggleBattery(false);
+    uiManager.ButtonsManager().SetShopButtonInteractable(true);
+    if (uiManager.IsElementVisible(UIElement::ShopPopup)) {
+        uiManager.HideHint();
     }
 }
 
 void ShopUnlockTutorial::CompleteTutorial() {
-    UIManager& ui = _scene.uiManager;
     HubData().SetCoinsShopEnabled(true);
-    ui.HideTransparentFade();
-    ui.ButtonsManager().SetAllButtonsInteractable(true);
-    ui.ButtonsManager().SetShopButtonInteractable(true);
-    ui.ToggleBattery(true);
-    ui.ShowUI();
+    uiManager.HideTransparentFade();
+    uiManager.ButtonsManager().SetAllButtonsInteractable(true);
+    uiManager.ButtonsManager().SetShopButtonInteractable(true);
+    uiManager.ToggleBattery(true);
+    uiManager.ShowUI();
 }
 
 } // namespace lumbrook::hub

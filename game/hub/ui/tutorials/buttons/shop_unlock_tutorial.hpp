@@ -8,8 +8,9 @@ namespace lumbrook::hub {
 class ShopUnlockTutorial final : public DelayedTutorialBase {
 public:
     /// The last of the required adult kinds may still be a blob.
-    ShopUnlockTutorial(const TutorialServices& services, int adultTypesRequirement)
-        : DelayedTutorialBase(services), _adultTypesRequirement(adultTypesRequirement) {}
+    ShopUnlockTutorial(UIManager& uiManager, IInputManager& inputManager, const ISequenceManager& sequenceManager,
+                       int adultTypesRequirement)
+        : DelayedTutorialBase(uiManager, inputManager, sequenceManager), adultTypesRequirement(adultTypesRequirement) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::ShopUnlock; }
     TutorialExecutionType Type() const override { return TutorialExecutionType::HubSpecific; }
@@ -22,15 +23,15 @@ private:
     engine::Component& RoutineHost() const override { return UIManagerHost(); }
     bool TryInit() override { return true; }
     void OnNotActivated() override {}
-    bool CanComplete() override { return _stage != ShopUnlockTutorialStage::OpenShop; }
+    bool CanComplete() override { return stage != ShopUnlockTutorialStage::OpenShop; }
     bool CanUpdateTimer() const override;
     void StartTutorial() override;
     void CompleteTutorial() override;
 
     bool HasEnoughKinds() const;
 
-    int _adultTypesRequirement;
-    ShopUnlockTutorialStage _stage = ShopUnlockTutorialStage::OpenShop;
+    int adultTypesRequirement;
+    ShopUnlockTutorialStage stage = ShopUnlockTutorialStage::OpenShop;
 };
 
 } // namespace lumbrook::hub

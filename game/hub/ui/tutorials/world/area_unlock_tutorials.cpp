@@ -9,11 +9,11 @@
 namespace lumbrook::hub {
 
 bool AreaUnlockTutorialBase::TryExecute(bool /*canActivate*/) {
-    if (_isDataInitialized) {
+    if (isDataInitialized) {
         return SkipLandedCapsules();
     }
     GrantStarterSet();
-    _isDataInitialized = true;
+    isDataInitialized = true;
     return false;
 }
 
@@ -30,7 +30,7 @@ void AreaUnlockTutorialBase::GrantStarterSet() {
 bool AreaUnlockTutorialBase::SkipLandedCapsules() const {
     std::size_t landed = 0;
     std::size_t empty = 0;
-    for (const CapsuleSpot* spot : _capsuleSpots) {
+    for (const CapsuleSpot* spot : capsuleSpots) {
         if (const CapsuleController* capsule = spot->Capsule()) {
             capsule->Timer().AddSkippedSeconds(TIMER_ADJUSTMENT_TIME);
             CharsData().SetCapsuleSpotTimerSkippedTime(spot->SpotId(), capsule->Timer().SkippedSeconds());
@@ -44,7 +44,7 @@ bool AreaUnlockTutorialBase::SkipLandedCapsules() const {
 
 void YardAreaUnlockTutorial::CustomExecute() {
     if (HubData().AccumulatedEnergy() <= 1) {
-        _uiManager.RestoreBatteryBars(ENERGY_GAIN);
+        uiManager.RestoreBatteryBars(ENERGY_GAIN);
     }
 }
 

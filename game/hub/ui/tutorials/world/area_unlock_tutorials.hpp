@@ -15,8 +15,7 @@ public:
     static constexpr int TIMER_ADJUSTMENT_TIME = 3600;
 
     /// `capsuleSpots`: the house's first spots, where the starter capsules land.
-    AreaUnlockTutorialBase(const TutorialServices& services, std::vector<CapsuleSpot*> capsuleSpots)
-        : TutorialBase(services), _capsuleSpots(std::move(capsuleSpots)) {}
+    explicit AreaUnlockTutorialBase(std::vector<CapsuleSpot*> capsuleSpots) : capsuleSpots(std::move(capsuleSpots)) {}
 
     HubTutorials Tutorial() const final { return HubTutorials::AreaUnlock; }
     TutorialExecutionType Type() const final { return TutorialExecutionType::HubSpecific; }
@@ -33,8 +32,8 @@ private:
     /// True once the set has arrived.
     bool SkipLandedCapsules() const;
 
-    bool _isDataInitialized = false;
-    const std::vector<CapsuleSpot*> _capsuleSpots;
+    bool isDataInitialized = false;
+    const std::vector<CapsuleSpot*> capsuleSpots;
 };
 
 class HomeAreaUnlockTutorial final : public AreaUnlockTutorialBase {
@@ -53,16 +52,15 @@ class YardAreaUnlockTutorial final : public AreaUnlockTutorialBase {
 public:
     static constexpr int ENERGY_GAIN = 2;
 
-    YardAreaUnlockTutorial(const TutorialServices& services, std::vector<CapsuleSpot*> capsuleSpots,
-                           UIManager& uiManager)
-        : AreaUnlockTutorialBase(services, std::move(capsuleSpots)), _uiManager(uiManager) {}
+    YardAreaUnlockTutorial(std::vector<CapsuleSpot*> capsuleSpots, UIManager& uiManager)
+        : AreaUnlockTutorialBase(std::move(capsuleSpots)), uiManager(uiManager) {}
 
 private:
     std::vector<PombleType> CapsulesToSpawn() const override { return {PombleType::Cloudy}; }
     std::vector<ToyType> ToysToUnlock() const override { return {ToyType::Spinner}; }
     void CustomExecute() override;
 
-    UIManager& _uiManager;
+    UIManager& uiManager;
 };
 
 class BeachAreaUnlockTutorial final : public AreaUnlockTutorialBase {

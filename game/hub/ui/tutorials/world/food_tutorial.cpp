@@ -9,6 +9,7 @@
 #include "game/hub/world/input/input_state.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_mediator.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ bool FoodTutorial::CanExecute() {
 
 void FoodTutorial::StartTutorial() {
     const bool hasFood = !HubData().GetInventoryFoods().empty();
-    SeatSpot* seat = hasFood ? _scene.mediator.TryGetOccupiableObjectOfType<SeatSpot>() : nullptr;
+    SeatSpot* seat = hasFood ? occupiableObjectsMediator.TryGetOccupiableObjectOfType<SeatSpot>() : nullptr;
     if (!seat) {
         Clear();
         return;
@@ -46,19 +47,19 @@ void FoodTutorial::StartTutorial() {
     character->SetRestrictedActions(ActionRestriction::CanBeMerged | ActionRestriction::CanOccupyToy |
                                     ActionRestriction::CanInteractWithOtherChars);
 
-    _scene.hint.Show(*seat, HintAnimations::Mash);
+    hint.Show(*seat, HintAnimations::Mash);
     hintRoutine.StartToObject(*chosen, *seat);
     const Vec3 seatPosition = seat->GetNode().Position();
-    ZoomAndLock(ZOOM, seatPosition.z - _scene.camera.GetNode().Position().y + CAMERA_LIFT);
-    _scene.camera.MoveCameraToX(seatPosition.x, WhileAlive(this, [this] { ClearTheWay(); }));
-    DimAllBut({seat, chosen});
-    _scene.uiManager.HideUI({UIElement::Battery});
+    ZoomAndLock(camera, ZOOM, seatPosition.z - camera.GetNode().Position().y + CAMERA_LIFT);
+    camera.MoveCameraToX(seatPosition.x, WhileAlive(this, [this] { ClearTheWay(); }));
+    DimAllBut(worldFade, hint, {seat, chosen});
+    uiManager.HideUI({UIElement::Battery});
 }
 
 CharControllerBase* FoodTutorial::ChooseCharacter(const SeatSpot& seat) const {
     const bool isSeatTaken = seat.IsOccupied();
-    _scene.inputManager.CancelDragState();
-    const PombleList& pombles = _scene.pomblesManager.Pombles();
+    inputManager.CancelDragState();
+    const PombleList& pombles = pomblesManager.Pombles();
     const auto free = std::ranges::find_if_not(pombles, &CharControllerBase::IsPlacedInOccupiableObject);
     return isSeatTaken || free == pombles.end() ? nullptr : *free;
 }
@@ -68,7 +69,7 @@ void FoodTutorial::ClearTheWay() const {
         return;
     }
     const SeatSpot& seat = *seatSpot;
-    IPomblesManager& pombles = _scene.pomblesManager;
+    IPomblesManager& pombles = pomblesManager;
     for (CharControllerBase* other : PombleList(pombles.Pombles())) {
         const float distance = std::abs(other->Position().x - seat.GetCenterPosition().x);
         if (character != other && distance <= POMBLE_REPOSITION_DISTANCE) {
@@ -87,13 +88,13 @@ void FoodTutorial::ClearTheWay() const {
 
 void FoodTutorial::CompleteTutorial() {
     hintRoutine.Stop();
-    _scene.hint.GetNode().SetLocalEuler({0, 0, 0});
+    hint.GetNode().SetLocalEuler({0, 0, 0});
     if (character) {
         character->ClearRestrictedActions();
     }
-    ResumeCharacters();
-    ReleaseScreen();
-    _scene.uiManager.ShowHintOverClaw(false);
+    ResumeCharacters(pomblesManager);
+    ReleaseScreen(hint, camera, worldFade, uiManager);
+    uiManager.ShowHintOverClaw(false);
 }
 
 void FoodTutorial::Clear() {

@@ -6,7 +6,11 @@
 
 namespace lumbrook::hub {
 
+class CameraMove;
+class Hint;
+class OccupiableObjectsMediator;
 class SeatSpot;
+class WorldFade;
 
 /// Shows how to drag a character to a seat of the feeding station. Any meal there ends it.
 class FoodTutorial final : public DelayedTutorialBase {
@@ -16,15 +20,20 @@ public:
     /// Others nearer than this, across, are sent out of the way.
     static constexpr float POMBLE_REPOSITION_DISTANCE = 3;
 
-    explicit FoodTutorial(const TutorialServices& services)
-        : DelayedTutorialBase(services), hintRoutine(services.hint, HINT_MOVE_SPEED) {}
+    /// All of them must outlive it.
+    FoodTutorial(OccupiableObjectsMediator& occupiableObjectsMediator, IPomblesManager& pomblesManager,
+                 UIManager& uiManager, WorldFade& worldFade, CameraMove& camera, Hint& hint,
+                 IInputManager& inputManager, const ISequenceManager& sequenceManager)
+        : DelayedTutorialBase(uiManager, inputManager, sequenceManager),
+          occupiableObjectsMediator(occupiableObjectsMediator), pomblesManager(pomblesManager), worldFade(worldFade),
+          camera(camera), hint(hint), hintRoutine(hint, HINT_MOVE_SPEED) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::FoodTutorial; }
     bool CanExecute() override;
     void Clear() override;
 
 private:
-    engine::Component& RoutineHost() const override { return _scene.pomblesManager.SceneComponent(); }
+    engine::Component& RoutineHost() const override { return pomblesManager.SceneComponent(); }
     engine::Seconds WaitTime() const override { return 8; }
     bool TryInit() override { return true; }
     void OnNotActivated() override {}
@@ -35,6 +44,11 @@ private:
     CharControllerBase* ChooseCharacter(const SeatSpot& seat) const;
     void ClearTheWay() const;
 
+    OccupiableObjectsMediator& occupiableObjectsMediator;
+    IPomblesManager& pomblesManager;
+    WorldFade& worldFade;
+    CameraMove& camera;
+    Hint& hint;
     HintSweep hintRoutine;
     engine::Ref<CharControllerBase> character;
     engine::Ref<SeatSpot> seatSpot;

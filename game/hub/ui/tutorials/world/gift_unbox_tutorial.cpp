@@ -7,6 +7,7 @@
 #include "game/hub/world/input/input_state.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_mediator.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
 
 namespace lumbrook::hub {
 
@@ -23,36 +24,37 @@ bool GiftUnboxTutorial::CanExecute() {
 }
 
 bool GiftUnboxTutorial::TryInit() {
-    _unlockedToysAtWait = HubData().UnlockedToys().size();
+    unlockedToysAtWait = HubData().UnlockedToys().size();
     return true;
 }
 
 bool GiftUnboxTutorial::CanComplete() {
-    // Before the hand shows, the lesson has no box of its own: a child who opens any box meanwhile has done what it
-    // teaches. Left waiting, it could find no box left to show and then never complete.
-    if (!_giftBox) {
-        return HubData().UnlockedToys().size() > _unlockedToysAtWait;
+    if (giftBox) {
+        return giftBox->IsOpened();
     }
-    return _giftBox->IsOpened();
+    // Still waiting: a box opened meanwhile leaves the hand to show another one. But when the child has opened the last
+    // box that can be paid for, there is none left to show, and the lesson would stay pending for good, holding back
+    // the house lesson that follows it.
+    return HubData().UnlockedToys().size() > unlockedToysAtWait && !FindAffordableBox();
 }
 
 void GiftUnboxTutorial::StartTutorial() {
-    _scene.inputManager.CancelDragState();
+    inputManager.CancelDragState();
     GiftBox* box = FindAffordableBox();
     if (!box) {
         Clear();
         return;
     }
-    _giftBox = box;
-    ZoomAndLock(CLOSE_UP_ZOOM, box->GetNode().Position().z - _scene.camera.GetNode().Position().y + CAMERA_LIFT);
-    _scene.hint.Show(*box, HintAnimations::Tap);
-    _scene.camera.MoveCameraToX(box->GetCenterPosition().x);
-    DimAllBut({box});
-    _scene.uiManager.HideUI({});
+    giftBox = box;
+    ZoomAndLock(camera, CLOSE_UP_ZOOM, box->GetNode().Position().z - camera.GetNode().Position().y + CAMERA_LIFT);
+    hint.Show(*box, HintAnimations::Tap);
+    camera.MoveCameraToX(box->GetCenterPosition().x);
+    DimAllBut(worldFade, hint, {box});
+    uiManager.HideUI({});
 }
 
 GiftBox* GiftUnboxTutorial::FindAffordableBox() const {
-    for (const auto& box : _scene.mediator.GiftBoxes()) {
+    for (const auto& box : occupiableObjectsMediator.GiftBoxes()) {
         if (box->Price() <= PlayerData().Materials()) {
             return &*box;
         }

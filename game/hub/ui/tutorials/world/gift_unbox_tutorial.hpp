@@ -4,12 +4,21 @@
 
 namespace lumbrook::hub {
 
+class CameraMove;
 class GiftBox;
+class Hint;
+class OccupiableObjectsMediator;
+class WorldFade;
 
 /// Once a visit, points at a gift box that the player can afford until it is opened.
 class GiftUnboxTutorial final : public DelayedTutorialBase {
 public:
-    using DelayedTutorialBase::DelayedTutorialBase;
+    /// All of them must outlive it.
+    GiftUnboxTutorial(OccupiableObjectsMediator& occupiableObjectsMediator, CameraMove& camera, UIManager& uiManager,
+                      IInputManager& inputManager, const ISequenceManager& sequenceManager, WorldFade& worldFade,
+                      Hint& hint)
+        : DelayedTutorialBase(uiManager, inputManager, sequenceManager),
+          occupiableObjectsMediator(occupiableObjectsMediator), camera(camera), worldFade(worldFade), hint(hint) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::GiftUnboxTutorial; }
     TutorialExecutionType Type() const override { return TutorialExecutionType::Recurrent; }
@@ -23,15 +32,19 @@ private:
     bool CanComplete() override;
     void StartTutorial() override;
     void CompleteTutorial() override {
-        ReleaseScreen();
-        _giftBox = nullptr;
+        ReleaseScreen(hint, camera, worldFade, uiManager);
+        giftBox = nullptr;
     }
 
     GiftBox* FindAffordableBox() const;
 
-    engine::Ref<GiftBox> _giftBox;
-    /// How many toys were unlocked when the wait began; a box opened during the wait is the goal reached unseen.
-    std::size_t _unlockedToysAtWait = 0;
+    OccupiableObjectsMediator& occupiableObjectsMediator;
+    CameraMove& camera;
+    WorldFade& worldFade;
+    Hint& hint;
+    engine::Ref<GiftBox> giftBox;
+    /// How many toys were unlocked when the wait began.
+    std::size_t unlockedToysAtWait = 0;
 };
 
 } // namespace lumbrook::hub

@@ -7,6 +7,7 @@
 #include "game/hub/world/house/capsule_controller.hpp"
 #include "game/hub/world/house/i_house_controller.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
 
 #include <algorithm>
 
@@ -31,9 +32,9 @@ bool HatchTutorial::CanExecute() {
 }
 
 bool HatchTutorial::TryExecute(bool canActivate) {
-    if (IsActive() && BlobTotal() > _initialBlobCount) {
-        _initialBlobCount = std::numeric_limits<int>::max();
-        ReleaseScreen();
+    if (IsActive() && BlobTotal() > initialBlobCount) {
+        initialBlobCount = std::numeric_limits<int>::max();
+        ReleaseScreen(hint, cameraMove, worldFade, uiManager);
         return true;
     }
     if (CapsuleController* capsule = canActivate ? FindReadyCapsule() : nullptr) {
@@ -44,7 +45,7 @@ bool HatchTutorial::TryExecute(bool canActivate) {
 
 CapsuleController* HatchTutorial::FindReadyCapsule() const {
     CapsuleController* earliest = nullptr;
-    for (CapsuleController* capsule : _scene.house.TryGetSpawnedCapsules()) {
+    for (CapsuleController* capsule : house.TryGetSpawnedCapsules()) {
         const bool isReady = capsule->Timer().HasCompleted() && !capsule->IsCapsuleBeingOpened();
         if (isReady && (!earliest || capsule->Timer().EndTime() < earliest->Timer().EndTime())) {
             earliest = capsule;
@@ -54,20 +55,22 @@ CapsuleController* HatchTutorial::FindReadyCapsule() const {
 }
 
 void HatchTutorial::PointAt(CapsuleController& capsule) {
-    _initialBlobCount = BlobTotal();
-    ZoomAndLock(CLOSE_UP_ZOOM);
-    _scene.uiManager.HideUI({});
-    _scene.hint.Show(capsule, HintAnimations::Mash);
-    _scene.camera.MoveCameraToX(capsule.GetCenterPosition().x);
-    DimAllBut({&capsule});
+    initialBlobCount = BlobTotal();
+    ZoomAndLock(cameraMove, CLOSE_UP_ZOOM);
+    uiManager.HideUI({});
+    hint.Show(capsule, HintAnimations::Mash);
+    cameraMove.MoveCameraToX(capsule.GetCenterPosition().x);
+    DimAllBut(worldFade, hint, {&capsule});
     SetActive(true);
 }
 
-HatchRecurrentTutorial::HatchRecurrentTutorial(const TutorialServices& services)
-    : HatchTutorial(services), _canStart(std::ranges::any_of(CharsData().CapsuleSpots(), HasRunOut)) {}
+HatchRecurrentTutorial::HatchRecurrentTutorial(CameraMove& cameraMove, WorldFade& worldFade, IHouseController& house,
+                                               UIManager& uiManager, Hint& hint, IPomblesManager& pomblesManager)
+    : HatchTutorial(cameraMove, worldFade, house, uiManager, hint),
+      canStart(std::ranges::any_of(CharsData().CapsuleSpots(), HasRunOut)), pomblesManager(pomblesManager) {}
 
 bool HatchRecurrentTutorial::CanExecute() {
-    return _canStart && HatchTutorial::CanExecute() && !_scene.pomblesManager.IsAllAdultsUnlocked() &&
+    return canStart && HatchTutorial::CanExecute() && !pomblesManager.IsAllAdultsUnlocked() &&
            SavedDataManager::Instance().TutorialDataManager().IsCompletedHubTutorials(HubTutorials::HatchTutorial,
                                                                                       TutorialExecutionType::Normal);
 }

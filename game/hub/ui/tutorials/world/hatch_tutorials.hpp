@@ -6,12 +6,21 @@
 
 namespace lumbrook::hub {
 
+class CameraMove;
 class CapsuleController;
+class Hint;
+class IHouseController;
+class IPomblesManager;
+class UIManager;
+class WorldFade;
 
 /// Points at a capsule that is ready, with the world frozen, until the player has tapped it open.
 class HatchTutorial : public TutorialBase {
 public:
-    using TutorialBase::TutorialBase;
+    /// All of them must outlive it.
+    HatchTutorial(CameraMove& cameraMove, WorldFade& worldFade, IHouseController& house, UIManager& uiManager,
+                  Hint& hint)
+        : cameraMove(cameraMove), worldFade(worldFade), house(house), uiManager(uiManager), hint(hint) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::HatchTutorial; }
     bool CanExecute() override;
@@ -23,21 +32,28 @@ private:
     CapsuleController* FindReadyCapsule() const;
     void PointAt(CapsuleController& capsule);
 
+    CameraMove& cameraMove;
+    WorldFade& worldFade;
+    IHouseController& house;
+    UIManager& uiManager;
+    Hint& hint;
     /// Nothing hatched counts until a capsule has been pointed at.
-    int _initialBlobCount = std::numeric_limits<int>::max();
+    int initialBlobCount = std::numeric_limits<int>::max();
 };
 
 /// The same once a visit, for a player who comes back to a capsule that got ready meanwhile.
 class HatchRecurrentTutorial final : public HatchTutorial {
 public:
-    explicit HatchRecurrentTutorial(const TutorialServices& services);
+    HatchRecurrentTutorial(CameraMove& cameraMove, WorldFade& worldFade, IHouseController& house, UIManager& uiManager,
+                           Hint& hint, IPomblesManager& pomblesManager);
 
     HubTutorials Tutorial() const override { return HubTutorials::RecurrentHatchTutorial; }
     TutorialExecutionType Type() const override { return TutorialExecutionType::Recurrent; }
     bool CanExecute() override;
 
 private:
-    bool _canStart;
+    bool canStart;
+    IPomblesManager& pomblesManager;
 };
 
 } // namespace lumbrook::hub

@@ -5,29 +5,30 @@
 #include "game/hub/world/house/capsule_spot.hpp"
 #include "game/hub/world/house/i_house_controller.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
 
 namespace lumbrook::hub {
 
 bool HouseUpgradeTutorial::CanExecute() {
-    return IsActive() || _scene.house.IsAnyCapsuleSpotPurchasable();
+    return IsActive() || house.IsAnyCapsuleSpotPurchasable();
 }
 
 void HouseUpgradeTutorial::StartTutorial() {
-    CapsuleSpot* spot = _scene.house.TryGetAnyLockedPurchasableSpot();
+    CapsuleSpot* spot = house.TryGetAnyLockedPurchasableSpot();
     if (!spot) {
         return;
     }
-    _capsuleSpot = spot;
-    ZoomAndLock(CLOSE_UP_ZOOM);
-    _scene.hint.Show(*spot, HintAnimations::Tap);
-    _scene.camera.MoveCameraToX(spot->GetCenterPosition().x);
-    DimAllBut({spot});
-    _scene.uiManager.HideUI({});
+    capsuleSpot = spot;
+    ZoomAndLock(camera, CLOSE_UP_ZOOM);
+    hint.Show(*spot, HintAnimations::Tap);
+    camera.MoveCameraToX(spot->GetCenterPosition().x);
+    DimAllBut(worldFade, hint, {spot});
+    uiManager.HideUI({});
 }
 
 void HouseUpgradeTutorial::CompleteTutorial() {
-    ReleaseScreen();
-    _capsuleSpot = nullptr;
+    ReleaseScreen(hint, camera, worldFade, uiManager);
+    capsuleSpot = nullptr;
 }
 
 } // namespace lumbrook::hub

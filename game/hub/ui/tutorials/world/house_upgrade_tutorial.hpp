@@ -6,16 +6,25 @@
 
 namespace lumbrook::hub {
 
+class CameraMove;
+class Hint;
+class WorldFade;
+
 /// Points at a locked capsule spot that the player can afford.
 class HouseUpgradeTutorial final : public DelayedTutorialBase {
 public:
-    using DelayedTutorialBase::DelayedTutorialBase;
+    /// All of them must outlive it.
+    HouseUpgradeTutorial(CameraMove& camera, UIManager& uiManager, IInputManager& inputManager,
+                         const ISequenceManager& sequenceManager, WorldFade& worldFade, Hint& hint,
+                         IHouseController& house)
+        : DelayedTutorialBase(uiManager, inputManager, sequenceManager), camera(camera), worldFade(worldFade),
+          hint(hint), house(house) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::HouseUpgradeTutorial; }
     bool CanExecute() override;
 
 private:
-    engine::Component& RoutineHost() const override { return _scene.house.SceneComponent(); }
+    engine::Component& RoutineHost() const override { return house.SceneComponent(); }
     engine::Seconds WaitTime() const override { return 8; }
     bool TryInit() override { return true; }
     void OnNotActivated() override {}
@@ -23,7 +32,11 @@ private:
     void StartTutorial() override;
     void CompleteTutorial() override;
 
-    engine::Ref<CapsuleSpot> _capsuleSpot;
+    CameraMove& camera;
+    WorldFade& worldFade;
+    Hint& hint;
+    IHouseController& house;
+    engine::Ref<CapsuleSpot> capsuleSpot;
 };
 
 } // namespace lumbrook::hub

@@ -33,7 +33,7 @@ bool MergeTutorialBase::CanExecute() {
     if (IsActive()) {
         return true;
     }
-    if (!CanStart() || _scene.uiManager.IsAnyPopupOpen()) {
+    if (!CanStart() || uiManager.IsAnyPopupOpen()) {
         return false;
     }
     const Counts& counts = GetAvailableChars();
@@ -56,7 +56,7 @@ bool MergeTutorialBase::TryExecute(bool canActivate) {
     if (!canActivate) {
         return false;
     }
-    PombleList matches = _scene.pomblesManager.Pombles();
+    PombleList matches = pomblesManager.Pombles();
     std::erase_if(matches, [&](const CharControllerBase* character) {
         return character->PombleType() != _pombleToMerge || character->CharType() != CharType();
     });
@@ -75,24 +75,24 @@ void MergeTutorialBase::Stage(CharControllerBase& first, CharControllerBase& sec
     _pombleToMerge = first.PombleType();
     _adultsAtStaging = CharsData().AdultCount(_pombleToMerge);
 
-    ZoomAndLock(CLOSE_UP_ZOOM, FRONT_ROW_OFFSET);
-    _scene.camera.MoveCameraToX(0);
+    ZoomAndLock(camera, CLOSE_UP_ZOOM, FRONT_ROW_OFFSET);
+    camera.MoveCameraToX(0);
     Place(first, LEFT_CELL);
     Place(second, RIGHT_CELL);
 
-    _scene.hint.Show(first, HintAnimations::Idle);
-    _scene.hint.GetNode().SetLocalEuler(UPSIDE_DOWN);
-    DimAllBut({&first, &second});
-    _scene.worldFade.SetPositionZ(_scene.pomblesManager.MaxPosZ() + FADE_MARGIN_Z);
-    _scene.uiManager.HideUI({});
+    hint.Show(first, HintAnimations::Idle);
+    hint.GetNode().SetLocalEuler(UPSIDE_DOWN);
+    DimAllBut(worldFade, hint, {&first, &second});
+    worldFade.SetPositionZ(pomblesManager.MaxPosZ() + FADE_MARGIN_Z);
+    uiManager.HideUI({});
     hintRoutine.Start(first, second);
 }
 
 void MergeTutorialBase::Place(CharControllerBase& character, Vec2i cell) const {
     if (character.IsPlacedInOccupiableObject()) {
-        _scene.mediator.EndOccupiableObjectInteraction(character, true);
+        occupiableObjectsMediator.EndOccupiableObjectInteraction(character, true);
     }
-    if (const std::optional<Vec3> position = _scene.pomblesManager.SetPombleWalkTargetPos(character, cell)) {
+    if (const std::optional<Vec3> position = pomblesManager.SetPombleWalkTargetPos(character, cell)) {
         character.SetPos(*position, 0);
     }
     character.SetCurrentIntention(IntentionType::HoldPosition);
@@ -100,9 +100,9 @@ void MergeTutorialBase::Place(CharControllerBase& character, Vec2i cell) const {
 }
 
 void MergeTutorialBase::EndTutorial() const {
-    ReleaseScreen();
-    _scene.hint.GetNode().SetLocalEuler({0, 0, 0});
-    for (CharControllerBase* character : PombleList(_scene.pomblesManager.Pombles())) {
+    ReleaseScreen(hint, camera, worldFade, uiManager);
+    hint.GetNode().SetLocalEuler({0, 0, 0});
+    for (CharControllerBase* character : PombleList(pomblesManager.Pombles())) {
         character->SetCurrentIntention(IntentionType::None);
         character->ClearRestrictedActions();
     }
@@ -129,7 +129,7 @@ bool MergeRecurrentTutorial::CanStart() {
     const auto ratingOf = [this](const CharControllerBase* character) {
         return _charactersData.GetCharacterRating(character->PombleType());
     };
-    _sortedPombles = _scene.pomblesManager.Pombles();
+    _sortedPombles = pomblesManager.Pombles();
     std::ranges::stable_sort(_sortedPombles, std::greater(), ratingOf);
     if (_sortedPombles.size() < 2) {
         return false;
@@ -143,7 +143,7 @@ bool MergeRecurrentTutorial::CanStart() {
 }
 
 bool MergeRecurrentTutorial::CanExecute() {
-    return IsActive() || (CanStart() && !_scene.uiManager.IsAnyPopupOpen());
+    return IsActive() || (CanStart() && !uiManager.IsAnyPopupOpen());
 }
 
 bool MergeRecurrentTutorial::TryExecute(bool canActivate) {

@@ -13,6 +13,12 @@ class CharactersData;
 
 namespace lumbrook::hub {
 
+class CameraMove;
+class Hint;
+class OccupiableObjectsMediator;
+class UIManager;
+class WorldFade;
+
 /// Stands two matching characters side by side at the front, under a hand that drags one onto the other.
 class MergeTutorialBase : public TutorialBase {
 public:
@@ -21,8 +27,12 @@ public:
     /// Sweeps a second.
     static constexpr float HINT_MOVE_SPEED = 0.7F;
 
-    explicit MergeTutorialBase(const TutorialServices& services)
-        : TutorialBase(services), hintRoutine(services.hint, HINT_MOVE_SPEED) {}
+    /// All of them must outlive it.
+    MergeTutorialBase(CameraMove& camera, WorldFade& worldFade, IPomblesManager& pomblesManager, Hint& hint,
+                      OccupiableObjectsMediator& occupiableObjectsMediator, UIManager& uiManager)
+        : camera(camera), worldFade(worldFade), pomblesManager(pomblesManager), hint(hint),
+          occupiableObjectsMediator(occupiableObjectsMediator), uiManager(uiManager),
+          hintRoutine(hint, HINT_MOVE_SPEED) {}
 
     bool CanExecute() override;
     bool TryExecute(bool canActivate) override;
@@ -44,6 +54,13 @@ protected:
     void EndTutorial() const;
     /// Whether the staged kind has fewer adults now than when it was staged.
     bool HasLostStagedAdults() const;
+
+    CameraMove& camera;
+    WorldFade& worldFade;
+    IPomblesManager& pomblesManager;
+    Hint& hint;
+    OccupiableObjectsMediator& occupiableObjectsMediator;
+    UIManager& uiManager;
 
 private:
     void Place(CharControllerBase& character, engine::Vec2i cell) const;
@@ -86,8 +103,11 @@ private:
 /// A reminder once a visit, when the two best-rated characters match. Any merge ends it.
 class MergeRecurrentTutorial final : public MergeTutorialBase {
 public:
-    MergeRecurrentTutorial(const TutorialServices& services, const CharactersData& charactersData)
-        : MergeTutorialBase(services), _charactersData(charactersData) {}
+    MergeRecurrentTutorial(CameraMove& camera, WorldFade& worldFade, IPomblesManager& pomblesManager, Hint& hint,
+                           OccupiableObjectsMediator& occupiableObjectsMediator, UIManager& uiManager,
+                           const CharactersData& charactersData)
+        : MergeTutorialBase(camera, worldFade, pomblesManager, hint, occupiableObjectsMediator, uiManager),
+          _charactersData(charactersData) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::RecurrentMergeTutorial; }
     TutorialExecutionType Type() const override { return TutorialExecutionType::Recurrent; }

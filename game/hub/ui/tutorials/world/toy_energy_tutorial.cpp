@@ -9,6 +9,7 @@
 #include "game/hub/world/input/input_state.hpp"
 #include "game/hub/world/occupancy/occupiable_objects_mediator.hpp"
 #include "game/hub/world/stage/camera_move.hpp"
+#include "game/hub/world/stage/world_fade.hpp"
 
 namespace lumbrook::hub {
 
@@ -24,7 +25,7 @@ bool ToyEnergyTutorial::CanComplete() {
 }
 
 void ToyEnergyTutorial::StartTutorial() {
-    ToyBase* toy = _scene.mediator.TryGetOccupiableToyOfType<ToyBase>();
+    ToyBase* toy = occupiableObjectsMediator.TryGetOccupiableToyOfType<ToyBase>();
     if (!toy) {
         Clear();
         return;
@@ -36,28 +37,28 @@ void ToyEnergyTutorial::StartTutorial() {
     // Seating someone checks this tutorial, which may have completed it and forgotten the toy.
     CharControllerBase* seated = _toy ? toy->TryGetChar(Entry::Main) : nullptr;
     if (!seated) {
-        ResumeCharacters();
+        ResumeCharacters(pomblesManager);
         Clear();
         return;
     }
-    _scene.hint.Show(*toy, HintAnimations::Mash);
-    ZoomAndLock(CLOSE_UP_ZOOM);
-    _scene.camera.MoveCameraToX(toy->GetNode().Position().x, WhileAlive(this, [this] { MoveOthersAway(); }));
+    hint.Show(*toy, HintAnimations::Mash);
+    ZoomAndLock(camera, CLOSE_UP_ZOOM);
+    camera.MoveCameraToX(toy->GetNode().Position().x, WhileAlive(this, [this] { MoveOthersAway(); }));
     Spotlight(*seated);
-    _scene.uiManager.HideUI({UIElement::Battery});
+    uiManager.HideUI({UIElement::Battery});
 }
 
 void ToyEnergyTutorial::SeatOneAndPauseTheRest(ToyBase& toy) const {
     bool isTaken = toy.IsOccupied();
-    _scene.inputManager.CancelDragState();
-    for (CharControllerBase* character : PombleList(_scene.pomblesManager.Pombles())) {
+    inputManager.CancelDragState();
+    for (CharControllerBase* character : PombleList(pomblesManager.Pombles())) {
         if (character->IsPlacedInOccupiableObject()) {
             continue;
         }
         if (std::exchange(isTaken, true)) {
             character->StopAndPauseMove(true);
         } else {
-            _scene.mediator.BeginOccupiableObjectInteraction(*character, toy);
+            occupiableObjectsMediator.BeginOccupiableObjectInteraction(*character, toy);
         }
     }
 }
@@ -65,14 +66,14 @@ void ToyEnergyTutorial::SeatOneAndPauseTheRest(ToyBase& toy) const {
 void ToyEnergyTutorial::Spotlight(CharControllerBase& character) {
     _character = character.Handle();
     character.DisableInteractableCollider();
-    DimAllBut({_toy.Get(), &character});
+    DimAllBut(worldFade, hint, {_toy.Get(), &character});
 }
 
 void ToyEnergyTutorial::MoveOthersAway() const {
     if (!_toy) {
         return;
     }
-    IPomblesManager& pombles = _scene.pomblesManager;
+    IPomblesManager& pombles = pomblesManager;
     for (CharControllerBase* character : PombleList(pombles.Pombles())) {
         const float distance = std::abs(character->Position().x - _toy->GetCenterPosition().x);
         if (!character->IsPlacedInOccupiableObject() && distance <= POMBLE_REPOSITION_DISTANCE) {
@@ -90,9 +91,9 @@ void ToyEnergyTutorial::OnCharacterRemove() {
 }
 
 void ToyEnergyTutorial::CompleteTutorial() {
-    ResumeCharacters();
-    ReleaseScreen();
-    _scene.uiManager.ShowHintOverClaw(false);
+    ResumeCharacters(pomblesManager);
+    ReleaseScreen(hint, camera, worldFade, uiManager);
+    uiManager.ShowHintOverClaw(false);
     if (_character) {
         _character->EnableInteractableCollider();
     }

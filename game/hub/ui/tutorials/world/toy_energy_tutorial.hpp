@@ -5,7 +5,11 @@
 
 namespace lumbrook::hub {
 
+class CameraMove;
 class CharControllerBase;
+class Hint;
+class OccupiableObjectsMediator;
+class WorldFade;
 class ToyBase;
 
 /// When the battery is nearly flat: seats a character on a toy and has the player tap it until a unit is charged.
@@ -14,7 +18,13 @@ public:
     /// Others nearer than this, across, are sent out of the way.
     static constexpr float POMBLE_REPOSITION_DISTANCE = 3;
 
-    using DelayedTutorialBase::DelayedTutorialBase;
+    /// All of them must outlive it.
+    ToyEnergyTutorial(OccupiableObjectsMediator& occupiableObjectsMediator, IPomblesManager& pomblesManager,
+                      UIManager& uiManager, WorldFade& worldFade, CameraMove& camera, Hint& hint,
+                      IInputManager& inputManager, const ISequenceManager& sequenceManager)
+        : DelayedTutorialBase(uiManager, inputManager, sequenceManager),
+          occupiableObjectsMediator(occupiableObjectsMediator), pomblesManager(pomblesManager), worldFade(worldFade),
+          camera(camera), hint(hint) {}
 
     HubTutorials Tutorial() const override { return HubTutorials::ToyEnergyTutorial; }
     /// The character left the toy before the lesson was learnt.
@@ -24,7 +34,7 @@ public:
     void Clear() override;
 
 private:
-    engine::Component& RoutineHost() const override { return _scene.pomblesManager.SceneComponent(); }
+    engine::Component& RoutineHost() const override { return pomblesManager.SceneComponent(); }
     engine::Seconds WaitTime() const override { return 8; }
     bool TryInit() override { return true; }
     void OnNotActivated() override {}
@@ -37,6 +47,11 @@ private:
     void Spotlight(CharControllerBase& character);
     void MoveOthersAway() const;
 
+    OccupiableObjectsMediator& occupiableObjectsMediator;
+    IPomblesManager& pomblesManager;
+    WorldFade& worldFade;
+    CameraMove& camera;
+    Hint& hint;
     bool _completedPrematurely = false;
     int _energyAtStart = 0;
     engine::Ref<CharControllerBase> _character;
