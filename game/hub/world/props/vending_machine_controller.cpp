@@ -69,18 +69,20 @@ void VendingMachineController::PlayScaleUpAnimation() {
 
 Routine VendingMachineController::DisplayItems() {
     const Seconds hideTime = _animator.GetAnimationDuration(Animations::ItemHide) + ITEM_HIDE_ANIMATION_DELAY;
-    _shownItems.clear();
     while (!_itemSprites.empty()) {
+        _animator.PlayAnimation(Animations::ItemHide, ITEM_TRACK).SetMixDuration(0);
+        co_await WaitSeconds(hideTime);
         if (_shownItems.size() >= _itemSprites.size()) {
             _shownItems.clear();
         }
-        // A round's order is drawn once at its start; each showing takes the next picture not yet shown.
-        if (_shownItems.empty()) {
-            Random::Shuffle(_itemSprites);
+        // Each showing draws one of the pictures that this round has not shown yet.
+        std::vector<const Sprite*> unseen;
+        for (const Sprite& sprite : _itemSprites) {
+            if (std::ranges::find(_shownItems, &sprite) == _shownItems.end()) {
+                unseen.push_back(&sprite);
+            }
         }
-        _animator.PlayAnimation(Animations::ItemHide, ITEM_TRACK).SetMixDuration(0);
-        co_await WaitSeconds(hideTime);
-        const Sprite& item = _itemSprites[_shownItems.size()];
+        const Sprite& item = *Random::Pick(unseen);
         _shownItems.push_back(&item);
         ShowItem(item);
         _animator.PlayAnimation(Animations::ItemAppear, ITEM_TRACK).SetMixDuration(0);
