@@ -28,7 +28,8 @@ public:
 
     /// By the house, once: the crab takes up its rest.
     void Init();
-    void UpdateManually() override;
+    /// By the house, every frame.
+    void UpdateManually();
 
 private:
     bool PlayActiveAnimation() override;
