@@ -46,8 +46,11 @@ void VendingMachineController::ToggleActiveIdleAnimation(bool isActive) {
 }
 
 void VendingMachineController::PlayIdleAnimation() {
-    const Animations calm = Random::Chance(0.5F) ? Animations::Idle01 : Animations::Idle02;
-    _animator.PlayAnimation(_isPlayingActiveIdle ? Animations::IdleActive01 : calm, IDLE_TRACK, true);
+    if (_isPlayingActiveIdle) {
+        _animator.PlayAnimation(Animations::IdleActive01, IDLE_TRACK, true);
+    } else {
+        _animator.PlayAnimation(Random::Value() > 0.5F ? Animations::Idle01 : Animations::Idle02, IDLE_TRACK, true);
+    }
 }
 
 void VendingMachineController::OnTouchStart() {
