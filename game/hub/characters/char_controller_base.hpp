@@ -301,7 +301,7 @@ private:
     std::map<State, std::unique_ptr<IState>> _states;
     bool _isInitialized = false;
     const CharacterSoundsPackData* _soundPack = &CharacterSoundsPackData::Get();
-    OccupiableObjectsMediator* _occupiableObjectMediator = nullptr;
+    engine::Ref<OccupiableObjectsMediator> _occupiableObjectMediator;
     IGridSystem* _gridSystem = nullptr;
     IEffectsManager* _fxManager = nullptr;
     lumbrook::PombleType _pombleType{};

@@ -54,7 +54,9 @@ constexpr float FEET_RADIUS = 0.1F;
 /// Where the bubble wand's ring is while an adult blows to the right.
 constexpr Vec3 WAND_RING{0.62F, 0.98F, 0};
 constexpr Vec3 BUBBLE_MIDDLE{0.42F, 0.85F, 0};
-constexpr Vec2 BUBBLE_ROOM{0.88F, 0.8F};
+/// The frame of a bubble's picture: a picture of 200 by 200 texels, the most that the bubble pictures have, fills the
+/// bubble's room of 0.8 by 0.8.
+constexpr float BUBBLE_PICTURE_FRAME = 0.2F;
 
 /// Each emotion is drawn as the sprite "talk/" and its name.
 const bubbles::SharedData& SharedBubbles() {
@@ -70,18 +72,23 @@ const bubbles::SharedData& SharedBubbles() {
     return shared;
 }
 
+Node& PictureFrame(Node& pivot) {
+    Node& frame = pivot.AddChild("Middle", BUBBLE_MIDDLE);
+    frame.SetLocalScale(BUBBLE_PICTURE_FRAME);
+    return frame;
+}
+
 TalkBubble& AddTalkBubble(Node& parent, const Build& build) {
     Node& node = parent.AddChild("TalkBubble", build.bubbleTip);
     node.SetLocalScale(build.bubbleScale);
     Node& pivot = node.AddChild("Bubble");
-    return node.Add<TalkBubble>(TalkBubble::Definition{
-        .pivot = pivot,
-        .bubbleBaseRenderer = AddSprite(pivot, "Outline", {}),
-        .bubbleContentRenderer = AddSprite(pivot.AddChild("Middle", BUBBLE_MIDDLE), "Picture", {.order = 1}),
-        .contentSize = BUBBLE_ROOM,
-        .talkBubbleBaseSprite = "talk/speech",
-        .thinkBubbleBaseSprite = "talk/thought",
-        .sharedData = SharedBubbles()});
+    return node.Add<TalkBubble>(
+        TalkBubble::Definition{.pivot = pivot,
+                               .bubbleBaseRenderer = AddSprite(pivot, "Outline", {}),
+                               .bubbleContentRenderer = AddSprite(PictureFrame(pivot), "Picture", {.order = 1}),
+                               .talkBubbleBaseSprite = "talk/speech",
+                               .thinkBubbleBaseSprite = "talk/thought",
+                               .sharedData = SharedBubbles()});
 }
 
 MergeHintController& AddMergeHint(Node& parent, const Build& build) {
@@ -154,8 +161,11 @@ T& BuildCharacter(Node& parent, const Build& build) {
 bubbles::HubData TopicsOf(HubAreaType area) {
     using enum BubbleTypeArea;
     std::vector<std::string> toys;
+    // Each toy's icon as the talk sheet bakes it for the bubble: "toys/cactus/icon" is "talk/toy_cactus".
     for (const ToyData& toy : ToysOf(area)) {
-        toys.push_back(toy.icon);
+        const std::string_view icon = toy.icon;
+        const std::string_view folder = icon.substr(0, icon.rfind('/'));
+        toys.push_back(fmt::format("talk/toy_{}", folder.substr(folder.rfind('/') + 1)));
     }
     std::vector<bubbles::HubDataEntryList> topics{{Toy, std::move(toys)}};
     switch (area) {

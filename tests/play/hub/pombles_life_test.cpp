@@ -3,6 +3,7 @@
 #include "game/foundation/shared/character_skins_config.hpp"
 #include "game/hub/characters/animation/char_effects.hpp"
 #include "game/hub/characters/blob_char_controller.hpp"
+#include "game/hub/characters/characters_layout.hpp"
 #include "game/hub/characters/intentions/actor_intention_base.hpp"
 #include "game/hub/characters/talk/talk_bubble.hpp"
 #include "game/hub/toys/base/toy_base.hpp"
@@ -14,6 +15,7 @@
 #include "tests/support/logs.hpp"
 #include "tools/drive/scene_query.hpp"
 
+#include <deque>
 #include <set>
 
 namespace lumbrook::hub {
@@ -506,6 +508,52 @@ TEST_F(PomblesLife, ABubbleShownAgainHidesItsDurationAndDelayAfterTheNewerShow) 
     _app.Wait(TalkBubble::DEFAULT_BUBBLE_DURATION - 0.1F);
     EXPECT_EQ(pivot.LocalScale().x, 1);
     EXPECT_TRUE(_app.WaitUntil(isHidden, 1.5F));
+}
+
+TEST_F(PomblesLife, EveryPictureOfEveryAreaAndEveryEmotionShowsWithinTheBubble) {
+    Enter({{.type = PinkyHeart, .adults = 1}});
+    CharControllerBase& thinker = *Live()[0];
+    Place(thinker, 0);
+    TalkBubble& bubble = thinker.TalkBubble();
+    Node& pivot = *bubble.GetNode().Find("Bubble");
+    const Node& outline = *bubble.GetNode().FindDeep("Outline");
+    const Node& picture = *bubble.GetNode().FindDeep("Picture");
+    const auto worldBounds = [](const Node& node) {
+        const Bounds local = *node.Get<SpriteRenderer>()->LocalBounds();
+        return Bounds{node.LocalToWorld(local.min), node.LocalToWorld(local.max)};
+    };
+    const auto expectWithin = [&](std::string_view name) {
+        SCOPED_TRACE(name);
+        // As grown, before the character's own life can change the bubble.
+        pivot.SetLocalScale(1);
+        ASSERT_EQ(picture.Get<SpriteRenderer>()->GetSprite().Name(), name);
+        const Bounds room = worldBounds(outline);
+        const Bounds shown = worldBounds(picture);
+        EXPECT_TRUE(glm::all(glm::greaterThan(Vec2(shown.min), Vec2(room.min))) &&
+                    glm::all(glm::lessThan(Vec2(shown.max), Vec2(room.max))))
+            << fmt::format("({}, {})-({}, {}) in ({}, {})-({}, {})", shown.min.x, shown.min.y, shown.max.x, shown.max.y,
+                           room.min.x, room.min.y, room.max.x, room.max.y);
+        // Not lost in it either.
+        EXPECT_GT(std::max(shown.Size().x, shown.Size().y), 0.3F * std::max(room.Size().x, room.Size().y));
+    };
+
+    // The bubble keeps the data it is given, for as long as the character lives.
+    static std::deque<bubbles::HubData> singles;
+    for (const HubAreaType area : ValuesOf<HubAreaType>()) {
+        const bubbles::HubData topics = TopicsOf(area);
+        for (const auto& [topic, pictures] : topics.BubbleContentMap()) {
+            for (const std::string& name : pictures.Sprites()) {
+                ASSERT_TRUE(Sprite::Exists(name)) << name;
+                bubble.Init(singles.emplace_back(std::vector{bubbles::HubDataEntryList(topic, {name})}));
+                bubble.ShowAreaBubble(BubbleBaseType::Think, topic);
+                expectWithin(name);
+            }
+        }
+    }
+    for (const BubbleTypeShared emotion : ValuesOf<BubbleTypeShared>()) {
+        bubble.ShowGenericBubble(BubbleBaseType::Talk, emotion);
+        expectWithin(fmt::format("talk/{}", emotion));
+    }
 }
 
 TEST_F(PomblesLife, TheRippleFadesFromTheMiddleOfThePoolToNineTenthsOfItsHalfWidth) {

@@ -57,7 +57,7 @@ private:
 
     CharControllerBase* _controller = nullptr;
     IPomblesManager* _pomblesManager = nullptr;
-    OccupiableObjectsMediator* _occupiableObjectsMediator = nullptr;
+    engine::Ref<OccupiableObjectsMediator> _occupiableObjectsMediator;
     IGridSystem* _gridSystem = nullptr;
     IntentionType _currentIntentionEnum = IntentionType::None;
     IntentionType _previousIntentionEnum = IntentionType::None;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/utils/collection_extensions.hpp"
 
@@ -14,6 +15,16 @@ namespace {
 constexpr std::array POSITIVE_EMOTIONS{BubbleTypeShared::EmotionSmiling1, BubbleTypeShared::EmotionSmiling2,
                                        BubbleTypeShared::EmotionSmirking, BubbleTypeShared::EmotionHappy,
                                        BubbleTypeShared::EmotionExcited,  BubbleTypeShared::Heart};
+
+/// The picture's texels in one world unit of its own size; none without a texture.
+float PixelsPerUnit(const Sprite& picture) {
+    const Texture* texture = picture.GetTexture();
+    const float width = picture.Size().x / ART_UNITS_PER_WORLD_UNIT;
+    if (!texture || width <= 0) {
+        return 0;
+    }
+    return std::abs(picture.UvAt({1, 0}).x - picture.UvAt({0, 0}).x) * static_cast<float>(texture->Width()) / width;
+}
 
 } // namespace
 
@@ -79,12 +90,9 @@ void TalkBubble::HideBubbleImmediate() {
 }
 
 void TalkBubble::SetContentSprite(const Sprite& picture) {
-    // All our pictures share one density, so a scale by density alone would draw each picture at twice its own size,
-    // and the emotions and the toys, drawn at very different sizes, could never both fit the bubble. Every picture is
-    // fitted to the bubble's room instead.
-    const Vec2 room = _parts.contentSize * DEFAULT_PIXEL_SCALE / glm::max(picture.Size(), Vec2(1));
-    const float scale = std::min(room.x, room.y);
-    const Vec2 middle = (picture.Min() + picture.Max()) / (2 * DEFAULT_PIXEL_SCALE);
+    // A picture's size in the bubble follows its pixels, whatever its density: the pictures are baked for the bubble.
+    const float scale = std::clamp(2 * PixelsPerUnit(picture) / DEFAULT_PIXEL_SCALE, 1.0F, 100.0F);
+    const Vec2 middle = (picture.Min() + picture.Max()) / (2 * ART_UNITS_PER_WORLD_UNIT);
     Node& content = _parts.bubbleContentRenderer.GetNode();
     content.SetLocalScale(scale);
     content.SetLocalPosition(Vec3(-middle * scale, 0));

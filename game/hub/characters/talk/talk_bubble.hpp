@@ -14,16 +14,15 @@ public:
     /// How long a bubble shows, from the end of its delay.
     static constexpr engine::Seconds DEFAULT_BUBBLE_DURATION = 2.5F;
     static constexpr engine::Seconds BUBBLE_ANIMATION_TIME = 0.5F;
-    /// The pixels of our pictures in a world unit.
-    static constexpr float DEFAULT_PIXEL_SCALE = engine::ART_UNITS_PER_WORLD_UNIT;
+    /// A picture of half this density shows at its own size; a denser one shows larger by as much.
+    static constexpr float DEFAULT_PIXEL_SCALE = 100;
 
     struct Definition {
         /// What grows and shrinks; it stands at the tip of the bubble's tail.
         engine::Node& pivot;
         engine::SpriteRenderer& bubbleBaseRenderer;
-        /// Pictures are scaled to fit `contentSize`, and centred on the parent of this renderer's node.
+        /// Pictures are scaled by their density, and centred on the parent of this renderer's node.
         engine::SpriteRenderer& bubbleContentRenderer;
-        engine::Vec2 contentSize;
         engine::Sprite talkBubbleBaseSprite;
         engine::Sprite thinkBubbleBaseSprite;
         /// The pictures of the shared emotions.

@@ -6,12 +6,6 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-namespace {
-
-constexpr float ACTIVE_CHANCE = 0.4F;
-
-} // namespace
-
 void BeachHouseController::Init(const CharactersData& charactersData, HubAreaEffectManager& fxManager,
                                 IHubBarsManager& barsManager, const HubSoundsPackData& soundPack,
                                 TutorialsManager* tutorialsManager, const HatchTimesData& hatchTimesData,
@@ -35,12 +29,14 @@ void BeachHouseController::InitializeCapsuleSpots() {
 
 void BeachHouseController::UpdateManually() {
     HouseController::UpdateManually();
-    for (NonInteractableHouseChar* animal : _show.nonInteractableChars) {
-        animal->UpdateManually();
+    for (Crab* crab : _show.crabs) {
+        crab->UpdateManually();
     }
     _timeToChangeState -= Time::Delta();
     if (_timeToChangeState <= 0 && _djState != DJState::Party) {
-        SetDJState(_djState == DJState::Idle && Random::Chance(ACTIVE_CHANCE) ? DJState::Active : DJState::Idle);
+        // Four draws in ten turn a resting DJ active; an active one always rests.
+        const int draw = Random::Range(0, 10);
+        SetDJState(draw > 3 || _djState == DJState::Active ? DJState::Idle : DJState::Active);
     }
 }
 

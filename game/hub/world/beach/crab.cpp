@@ -28,7 +28,7 @@ void Crab::UpdateManually() {
     if (_isHidden) {
         _timeToShow -= Time::Delta();
         if (_timeToShow <= 0) {
-            Show(DefaultX(), CrabAnimations::Idle);
+            Show(DefaultX());
         }
     }
 }
@@ -70,7 +70,7 @@ bool Crab::PlayPartyAnimation() {
         return false;
     }
     if (_isHidden) {
-        Show(DefaultX(), Random::Pick(DANCES));
+        Show(DefaultX(), [this] { PlayRandomDance(); });
     } else {
         QueueRandomDance();
     }
@@ -81,6 +81,10 @@ void Crab::QueueRandomDance() {
     _crabAnimator.QueueAnimation(Random::Pick(DANCES), 0, true);
 }
 
+void Crab::PlayRandomDance() {
+    _crabAnimator.PlayAnimation(Random::Pick(DANCES), 0, true);
+}
+
 void Crab::WalkTo(float x, std::function<void()> onComplete) {
     // Or it would pop up at its own place in the middle of the walk.
     _isHidden = false;
@@ -88,11 +92,20 @@ void Crab::WalkTo(float x, std::function<void()> onComplete) {
     NonInteractableHouseChar::WalkTo(x, std::move(onComplete));
 }
 
-void Crab::Show(float x, CrabAnimations afterwards) {
+void Crab::Show(float x, std::function<void()> onComplete) {
     _isHidden = false;
     SetX(x);
-    _crabAnimator.PlayAnimation(CrabAnimations::Appear);
-    _crabAnimator.QueueAnimation(afterwards, 0, true);
+    const TrackEntry appear = _crabAnimator.PlayAnimation(CrabAnimations::Appear);
+    _crabAnimator.QueueAnimation(CrabAnimations::Idle, 0, true);
+    if (!onComplete) {
+        return;
+    }
+    // Whatever replaces the coming out before it ends takes the call with it.
+    if (appear) {
+        appear.OnComplete(this, std::move(onComplete));
+    } else {
+        onComplete();
+    }
 }
 
 void Crab::Hide() {

@@ -28,7 +28,8 @@ public:
 
     /// By the house, once: the crab takes up its rest.
     void Init();
-    void UpdateManually() override;
+    /// By the house, every frame.
+    void UpdateManually();
 
 private:
     bool PlayActiveAnimation() override;
@@ -37,8 +38,9 @@ private:
     void WalkTo(float x, std::function<void()> onComplete) override;
     void QueueRandomDance();
     void UpdateBlink();
-    /// Comes out at `x` and goes on with `afterwards`.
-    void Show(float x, CrabAnimations afterwards);
+    /// Comes out at `x` and rests; `onComplete`, if any, once it is out.
+    void Show(float x, std::function<void()> onComplete = {});
+    void PlayRandomDance();
     void Hide();
 
     CrabAnimator& _crabAnimator;

@@ -29,7 +29,6 @@ public:
     void PlayIdle();
     void PlayActive();
     void PlayParty();
-    virtual void UpdateManually() {}
 
 protected:
     /// Each says whether the animal shows that look now. The base walks it home first where it has to, and at rest

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/ref.hpp"
 #include "game/hub/toys/toys_manager.hpp"
 #include "game/hub/world/occupancy/hub_objects_manager.hpp"
 
 namespace lumbrook::hub {
 
 /// Lets characters and tutorials use occupiable objects without knowing whether a toy or another object is meant.
-class OccupiableObjectsMediator {
+class OccupiableObjectsMediator : public engine::Tracked {
 public:
     using IToysQueries = IOccupiableObjectsManager<ToyType, ToyBase, ToyData>;
     using IHubObjectsQueries = IOccupiableObjectsManager<OccupiableObjectType, OccupiableObject, OccupiableObjectData>;

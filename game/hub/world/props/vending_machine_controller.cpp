@@ -46,8 +46,11 @@ void VendingMachineController::ToggleActiveIdleAnimation(bool isActive) {
 }
 
 void VendingMachineController::PlayIdleAnimation() {
-    const Animations calm = Random::Chance(0.5F) ? Animations::Idle01 : Animations::Idle02;
-    _animator.PlayAnimation(_isPlayingActiveIdle ? Animations::IdleActive01 : calm, IDLE_TRACK, true);
+    if (_isPlayingActiveIdle) {
+        _animator.PlayAnimation(Animations::IdleActive01, IDLE_TRACK, true);
+    } else {
+        _animator.PlayAnimation(Random::Value() > 0.5F ? Animations::Idle01 : Animations::Idle02, IDLE_TRACK, true);
+    }
 }
 
 void VendingMachineController::OnTouchStart() {
@@ -69,18 +72,20 @@ void VendingMachineController::PlayScaleUpAnimation() {
 
 Routine VendingMachineController::DisplayItems() {
     const Seconds hideTime = _animator.GetAnimationDuration(Animations::ItemHide) + ITEM_HIDE_ANIMATION_DELAY;
-    _shownItems.clear();
     while (!_itemSprites.empty()) {
+        _animator.PlayAnimation(Animations::ItemHide, ITEM_TRACK).SetMixDuration(0);
+        co_await WaitSeconds(hideTime);
         if (_shownItems.size() >= _itemSprites.size()) {
             _shownItems.clear();
         }
-        // A round's order is drawn once at its start; each showing takes the next picture not yet shown.
-        if (_shownItems.empty()) {
-            Random::Shuffle(_itemSprites);
+        // Each showing draws one of the pictures that this round has not shown yet.
+        std::vector<const Sprite*> unseen;
+        for (const Sprite& sprite : _itemSprites) {
+            if (std::ranges::find(_shownItems, &sprite) == _shownItems.end()) {
+                unseen.push_back(&sprite);
+            }
         }
-        _animator.PlayAnimation(Animations::ItemHide, ITEM_TRACK).SetMixDuration(0);
-        co_await WaitSeconds(hideTime);
-        const Sprite& item = _itemSprites[_shownItems.size()];
+        const Sprite& item = *Random::Pick(unseen);
         _shownItems.push_back(&item);
         ShowItem(item);
         _animator.PlayAnimation(Animations::ItemAppear, ITEM_TRACK).SetMixDuration(0);

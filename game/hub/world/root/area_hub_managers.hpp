@@ -26,7 +26,7 @@ private:
         return std::make_unique<HomeTutorialFactory>(
             scene.gameCamera, scene.uiManager, House(), scene.worldFade,
             ActiveEnergyAccumulationData().InitialEnergyAccumulation(), scene.hint, scene.pomblesManager,
-            ActiveCharactersData(), OccupiableObjectsMediator(), scene.inputManager, scene.sequencesManager);
+            ActiveCharactersData(), *OccupiableObjectsMediator(), scene.inputManager, scene.sequencesManager);
     }
 };
 

@@ -48,9 +48,7 @@ HubManagerBase::HubManagerBase(const Definition& definition)
       availableFoods(BalanceOf(definition.areaType).availableFoods), foodItemsData(FoodCatalogue()),
       talkBubbleAreaData(TopicsOf(definition.areaType)), soundsPack(HubSoundsPackData::Get()),
       characterSoundsPack(CharacterSoundsPackData::Get()),
-      soundtrackData(HubSoundtrack(EnumConverter::SceneFromHub(definition.areaType))),
-      _sceneLoader(EnumConverter::SceneFromHub(definition.areaType)),
-      _occupiableObjectsMediator(definition.toysManager, definition.hubObjectsManager) {}
+      soundtrackData(HubSoundtrack(EnumConverter::SceneFromHub(definition.areaType))) {}
 
 HubManagerBase::~HubManagerBase() = default;
 
@@ -70,7 +68,10 @@ const HatchTimesData& HubManagerBase::ActiveHatchTimeData() const {
 void HubManagerBase::OnCreate() {
     // From here on the current-area managers of the saved data are this area's.
     PlayerData().SetCurrentArea(_scene.areaType);
+    _sceneLoader.emplace(EnumConverter::SceneFromHub(_scene.areaType));
     _mergeProgressData.emplace(ActiveCharactersData().CharacterTypes(), _scene.areaType);
+    OccupiableObjectsMediator(
+        std::make_unique<hub::OccupiableObjectsMediator>(_scene.toysManager, _scene.hubObjectsManager));
     _tutorialsManager = std::make_unique<TutorialsManager>(*TutorialFactory());
     InitManagers();
 }
@@ -84,7 +85,7 @@ void HubManagerBase::InitManagers() {
     _scene.fxManager.Init(_scene.gameCamera.Camera(), &ui.ButtonsManager().ClawButton().Rect());
     ui.Init(_scene.fxManager, _scene.gameCamera, _scene.sequencesManager, energy.MaxEnergyAccumulationInHub());
     _scene.pomblesManager.Init({_scene.gameCamera, _scene.gridSystem, ActiveCharactersData(), matchScheme,
-                                *_mergeProgressData, _scene.fxManager, energy, _occupiableObjectsMediator,
+                                *_mergeProgressData, _scene.fxManager, energy, *OccupiableObjectsMediator(),
                                 _scene.sequencesManager, talkBubbleAreaData});
     _scene.toysManager.Init(_scene.gridSystem, _scene.fxManager, energy, ui.BarsManager(), *_tutorialsManager,
                             _scene.worldFade, soundsPack, _scene.hint, _scene.pomblesManager);
@@ -179,8 +180,8 @@ void HubManagerBase::OnActivate() {
     WireWorld();
     // These stay wired while the root is inactive; renewing keeps a second activation from doubling them.
     _loaderWiring.Renew();
-    _sceneLoader.LoadingScreenActivated.Subscribe(_loaderWiring, std::bind_front(&HubManagerBase::DisableInput, this));
-    _sceneLoader.LoadingScreenShown.Subscribe(_loaderWiring, std::bind_front(&HubManagerBase::DisableRoot, this));
+    _sceneLoader->LoadingScreenActivated.Subscribe(_loaderWiring, std::bind_front(&HubManagerBase::DisableInput, this));
+    _sceneLoader->LoadingScreenShown.Subscribe(_loaderWiring, std::bind_front(&HubManagerBase::DisableRoot, this));
 }
 
 void HubManagerBase::WireBattery() {
@@ -243,7 +244,7 @@ void HubManagerBase::DisableRoot() {
 }
 
 void HubManagerBase::LoadMap() {
-    _sceneLoader.LoadScene(Scene::Map, true);
+    _sceneLoader->LoadScene(Scene::Map, true);
     _tutorialsManager->OnStartedLoadingMap();
 }
 

@@ -57,7 +57,13 @@ public:
     void OnDeactivate() override;
 
     /// Routes characters to the toys or to the hub objects; the tutorials and the toys reach it through the root.
-    hub::OccupiableObjectsMediator& OccupiableObjectsMediator() { return _occupiableObjectsMediator; }
+    /// The root sets it up when it is created; whoever kept the one that a new one replaces finds it gone.
+    engine::Ref<hub::OccupiableObjectsMediator> OccupiableObjectsMediator() const {
+        return _occupiableObjectsMediator.get();
+    }
+    void OccupiableObjectsMediator(std::unique_ptr<hub::OccupiableObjectsMediator> mediator) {
+        _occupiableObjectsMediator = std::move(mediator);
+    }
 
 protected:
     /// The hint's sorting order while it points at a toy: that of the objects that the world fade spares.
@@ -149,8 +155,9 @@ private:
     const HubSoundsPackData& soundsPack;
     const CharacterSoundsPackData& characterSoundsPack;
     const HubSoundtrackData soundtrackData;
-    SceneLoader _sceneLoader;
-    hub::OccupiableObjectsMediator _occupiableObjectsMediator;
+    // Made when the root is created.
+    std::optional<SceneLoader> _sceneLoader;
+    std::unique_ptr<hub::OccupiableObjectsMediator> _occupiableObjectsMediator;
     std::optional<MergeProgressDataManager> _mergeProgressData;
     std::unique_ptr<TutorialsManager> _tutorialsManager;
     /// The capsule for which the skip-time popup was last opened.

@@ -200,7 +200,7 @@ void HubManagerBase::ProcessClawButtonClickActions(bool isActive) {
         if (tutorials.IsTutorialCurrentlyActive(LESSON)) {
             tutorials.ForceCompleteTutorial(LESSON);
         }
-        _sceneLoader.LoadScene(Scene::ClawMinigame, false);
+        _sceneLoader->LoadScene(Scene::ClawMinigame, false);
     } else if (tutorials.CheckAndTryExecuteTutorial(LESSON) || tutorials.IsTutorialCurrentlyActive(LESSON)) {
         tutorials.IgnoreDelayAndStartTutorial(LESSON);
     } else if (!_scene.uiManager.TryOpenEnergyPopup()) {
@@ -221,16 +221,16 @@ void HubManagerBase::TryShowToyUseHint() {
 }
 
 ToyBase* HubManagerBase::PrepareToyForHint() {
-    auto* toy = _occupiableObjectsMediator.TryGetOccupiableToyOfType<ToyBase>();
+    auto* toy = OccupiableObjectsMediator()->TryGetOccupiableToyOfType<ToyBase>();
     const PombleList& pombles = _scene.pomblesManager.Pombles();
     if (!toy || toy->IsOccupied() || pombles.empty()) {
         return toy;
     }
     const auto standing = std::ranges::find_if_not(pombles, &CharControllerBase::IsPlacedInOccupiableObject);
     if (standing == pombles.end()) {
-        return _occupiableObjectsMediator.TryGetOccupiableToyByChar(*pombles.front());
+        return OccupiableObjectsMediator()->TryGetOccupiableToyByChar(*pombles.front());
     }
-    _occupiableObjectsMediator.BeginOccupiableObjectInteraction(**standing, *toy);
+    OccupiableObjectsMediator()->BeginOccupiableObjectInteraction(**standing, *toy);
     return toy;
 }
 
