@@ -187,8 +187,8 @@ void GameManager::SaveVisitSoFar() {
     quillora::SavedData::Save();
 }
 
-ClawControllerBase& GameManager::CurrentClaw() const {
-    return static_cast<ClawControllerBase&>(*_currentClaw);
+ClawController& GameManager::CurrentClaw() const {
+    return static_cast<ClawController&>(*_currentClaw);
 }
 
 bool GameManager::IsCurrentClawBasic() const {

@@ -68,7 +68,7 @@ public:
     explicit GameManager(Definition definition);
 
     /// Every claw is one.
-    ClawControllerBase& CurrentClaw() const;
+    ClawController& CurrentClaw() const;
 
     void OnCreate() override;
     void OnActivate() override;
