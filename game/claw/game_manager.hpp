@@ -166,7 +166,7 @@ private:
     SpawnablesData _spawnablesData;
     ClawSkinData _basicClawSkinData;
     PanelSkinData _uiSkinData;
-    LoadableBackgroundObjects _loadableBackgroundObjects;
+    LoadableBackgroundObjects::Definition _loadableBackgroundObjects;
     IClawController* _currentClaw = nullptr;
     /// Kept while it leaves.
     IClawController* _previousClaw = nullptr;

@@ -94,8 +94,8 @@ PanelSkinData LoadClawUISkinData(HubAreaType area) {
     return LoadContent<PanelSkinData>(fmt::format("{}{}PanelSkinData.json", CLAW_UI_LOAD_PATH, area));
 }
 
-LoadableBackgroundObjects LoadClawBackgroundObjects(HubAreaType area) {
-    return LoadContent<LoadableBackgroundObjects>(
+LoadableBackgroundObjects::Definition LoadClawBackgroundObjects(HubAreaType area) {
+    return LoadContent<LoadableBackgroundObjects::Definition>(
         fmt::format("{}{}LoadableBackgroundObjects.json", CLAW_BACKGROUND_LOAD_PATH, area));
 }
 
