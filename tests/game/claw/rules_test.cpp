@@ -5,6 +5,7 @@
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
 #include "game/claw/level/level_generator.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "tests/support/frames.hpp"
 #include "tests/support/logs.hpp"
 
@@ -121,6 +122,21 @@ TEST(LevelGenerator, RowsWrapAtTheWallAndAGroupWithoutWeightIsLeftOut) {
         places.emplace_back(laid.record.position.x, laid.record.position.y);
     }
     EXPECT_EQ(places, (std::vector<Vec2>{{-2, 1}, {-0.5f, 1}, {1, 1}, {-1.5f, 1.5f}, {0, 3}}));
+}
+
+TEST(LevelGenerator, AMaterialGivesWayToItsStandInOnlyOnceTheAreaHasEnoughMaterials) {
+    const ItemTemplate material{.key = "Material", .type = ItemType::Material};
+    const ItemTemplate coin{.key = "Coin", .type = ItemType::Coin};
+    const std::vector<ItemsSpawnData> groups{{.itemsData = {{"Material", 1, material}}, .count = 2}};
+    engine::OrderedMap<std::string, ItemTemplate> fallbacks;
+    fallbacks["Material"] = coin;
+    for (const bool hasEnough : {false, true}) {
+        HubData().SetHasEnoughMaterials(hasEnough);
+        for (const LaidItem& laid : LaySpawnGroups(groups, fallbacks, 6, false)) {
+            EXPECT_EQ(laid.item.key, hasEnough ? "Coin" : "Material") << hasEnough;
+            EXPECT_EQ(laid.record.key, laid.item.key) << hasEnough;
+        }
+    }
 }
 
 TEST(LevelData, ChoicesKeepTheOrderOfTheirTableAndSortHeavierFirst) {
