@@ -47,12 +47,14 @@ void GameManager::OnCreate() {
         HubData().SetEnergy(static_cast<float>(_config.DebugInitialEnergy()));
     }
     InitClaws(Vec2(BOUNDS_PADDING - groundWidth / 2, groundWidth / 2 - BOUNDS_PADDING));
-    // A debug claw has its turns before it is asked in, since a claw without turns is refused. Without energy the basic
-    // claw is current all the same, and busy, so that the game can lead out again.
+    // A debug claw has its turns before it is asked in, since a claw without turns is refused. A debug type that no
+    // claw has gives the basic claw.
     IClawController& first = IsDebug() ? ClawOfType(_config.DebugInitialClawType()) : _basicClaw;
     if (&first != &_basicClaw) {
         first.SetRemainingTurnsCount(_config.DebugInitialClawTurnsAmount());
     }
+    // Entered without energy, no claw would be current, and the first frame would reach for it and crash. The claw is
+    // current all the same, out of sight and busy, so that the HUD has a claw to show and the home button leads out.
     if (!TrySetClaw(first, true)) {
         _currentClaw = &first;
         UpdateClawReferences(first);
@@ -185,8 +187,8 @@ void GameManager::SaveVisitSoFar() {
     quillora::SavedData::Save();
 }
 
-ClawControllerBase& GameManager::CurrentClaw() const {
-    return static_cast<ClawControllerBase&>(*_currentClaw);
+ClawController& GameManager::CurrentClaw() const {
+    return static_cast<ClawController&>(*_currentClaw);
 }
 
 bool GameManager::IsCurrentClawBasic() const {
@@ -290,6 +292,8 @@ void GameManager::RechargeBasicClaw(int energyAmount) {
     _previousClaw = nullptr;
     _basicClaw.SetRemainingTurnsCount(energyAmount);
     _basicClaw.PlayFlashColorAnimation();
+    // A recharge of no energy is refused as a claw, and would leave no claw current after the one that ran out was
+    // cleared, which the next frame would crash on. The basic claw is current all the same, and stays busy.
     if (!TrySetClaw(_basicClaw)) {
         _currentClaw = &_basicClaw;
         UpdateClawReferences(_basicClaw);

@@ -68,7 +68,7 @@ public:
     explicit GameManager(Definition definition);
 
     /// Every claw is one.
-    ClawControllerBase& CurrentClaw() const;
+    ClawController& CurrentClaw() const;
 
     void OnCreate() override;
     void OnActivate() override;
@@ -166,7 +166,7 @@ private:
     SpawnablesData _spawnablesData;
     ClawSkinData _basicClawSkinData;
     PanelSkinData _uiSkinData;
-    LoadableBackgroundObjects _loadableBackgroundObjects;
+    LoadableBackgroundObjects::Definition _loadableBackgroundObjects;
     IClawController* _currentClaw = nullptr;
     /// Kept while it leaves.
     IClawController* _previousClaw = nullptr;

@@ -156,7 +156,7 @@ void RunClaw() {
     Enter(session, "ClawMinigame");
     Report("items", static_cast<double>(The<claw::ItemsManager>().Items().size()));
     const auto isReady = [] {
-        const claw::ClawControllerBase& claw = The<claw::GameManager>().CurrentClaw();
+        const claw::ClawController& claw = The<claw::GameManager>().CurrentClaw();
         return !claw.IsCollectingItems() && !claw.IsTransitioning() && !drive::FindNode("ItemPopup/TransparentFade");
     };
     for (int grab = 0; grab < GRABS; ++grab) {

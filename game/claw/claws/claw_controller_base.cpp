@@ -27,21 +27,21 @@ constexpr Seconds MOVE_SOUND_FADE_OUT_TIME = 1;
 
 } // namespace
 
-ClawControllerBase::ClawControllerBase(const Definition& definition) : _parts(definition) {
+ClawController::ClawController(const Definition& definition) : _parts(definition) {
     GetNode().SetActive(false);
     _parts.itemsDetector->Toggle(false);
 }
 
-void ClawControllerBase::OnActivate() {
+void ClawController::OnActivate() {
     _parts.itemsDetector->OnItemDetected.Subscribe(_detection, [this](ItemBase& item) { TryDetectItem(item); });
 }
 
-void ClawControllerBase::OnDeactivate() {
+void ClawController::OnDeactivate() {
     _detection.Renew();
 }
 
-void ClawControllerBase::Init(const GameConfig& config, const Camera& camera, Node& itemsContainer, Vec2 positionBounds,
-                              const ClawSoundsPackData& soundsPack) {
+void ClawController::Init(const GameConfig& config, const Camera& camera, Node& itemsContainer, Vec2 positionBounds,
+                          const ClawSoundsPackData& soundsPack) {
     _configData = &config;
     _gameCamera = &camera;
     _itemsContainer = &itemsContainer;
@@ -56,24 +56,24 @@ void ClawControllerBase::Init(const GameConfig& config, const Camera& camera, No
                                  data.GetMaxItemsCapacity(ItemSize::Medium), data.GetMaxItemsCapacity(ItemSize::Big));
 }
 
-void ClawControllerBase::UpdateManually() {
+void ClawController::UpdateManually() {
     UpdateMovement();
     ProcessIgnoredColliders();
     SetLocalHeight(*_parts.touchCollider, Animator().Pivot().Position().y + _parts.touchColliderHeightOffset);
 }
 
-void ClawControllerBase::SetInitialTurnsCount(int turns) {
+void ClawController::SetInitialTurnsCount(int turns) {
     // The basic claw is paid with the area's whole units of energy.
     _remainingTurns = Type() == ClawType::BasicClaw ? HubData().AccumulatedEnergy() : turns;
 }
 
-bool ClawControllerBase::IsInsidePhysicsBounds(Vec3 position) const {
+bool ClawController::IsInsidePhysicsBounds(Vec3 position) const {
     _boundsForPhysicsUpdate = Bounds::Around(Position(), _boundsForPhysicsUpdate.Size());
     return glm::all(glm::greaterThanEqual(position, _boundsForPhysicsUpdate.min)) &&
            glm::all(glm::lessThanEqual(position, _boundsForPhysicsUpdate.max));
 }
 
-void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) {
+void ClawController::Activate(bool isEnabled, std::optional<Vec3> position) {
     if (isEnabled) {
         GetNode().SetPosition(position.value_or(Vec3(0)));
         SetLocalHeight(Animator().Pivot(), _parts.heightToHide);
@@ -90,12 +90,12 @@ void ClawControllerBase::Activate(bool isEnabled, std::optional<Vec3> position) 
     OnTransitionStart();
 }
 
-void ClawControllerBase::OnTransitionStart() {
+void ClawController::OnTransitionStart() {
     ToggleColliders(false);
     SetTransitioning(true);
 }
 
-void ClawControllerBase::OnTransitionComplete(bool isShown) {
+void ClawController::OnTransitionComplete(bool isShown) {
     if (isShown) {
         Animator().PlayIdleAnimation();
         if (_enableItemsCollectingOnTransitionEnd) {
@@ -107,17 +107,17 @@ void ClawControllerBase::OnTransitionComplete(bool isShown) {
     SetTransitioning(false);
 }
 
-void ClawControllerBase::PlayFlashColorAnimation() {
+void ClawController::PlayFlashColorAnimation() {
     Animator().PlayFlashColorAnimation();
 }
 
-void ClawControllerBase::Move(Directions direction) {
+void ClawController::Move(Directions direction) {
     if (!IsMovingOrPlayingSequence()) {
         SetOff(direction, States::Moving);
     }
 }
 
-void ClawControllerBase::Stop() {
+void ClawController::Stop() {
     if (IsMoving()) {
         Animator().PlayStopAnimation();
         StopClawMoveSound();
@@ -125,14 +125,14 @@ void ClawControllerBase::Stop() {
     }
 }
 
-void ClawControllerBase::MoveToPosition(Vec3 position) {
+void ClawController::MoveToPosition(Vec3 position) {
     if (!IsMovingOrPlayingSequence()) {
         _targetPosition = {Clamp(position.x, _positionBounds.x, _positionBounds.y), position.y};
         SetOff(_targetPosition.x < X() ? Directions::Left : Directions::Right, States::MovingToPosition);
     }
 }
 
-void ClawControllerBase::OnBeginDrag(const ui::PointerEvent& event) {
+void ClawController::OnBeginDrag(const ui::PointerEvent& event) {
     if (_currentState == States::MovingToPosition) {
         _currentState = States::Stopped;
     }
@@ -145,8 +145,8 @@ void ClawControllerBase::OnBeginDrag(const ui::PointerEvent& event) {
     }
 }
 
-void ClawControllerBase::OnDrag(const ui::PointerEvent& event) {
-    // A busy claw does not follow the finger, though letting go still brings it to rest.
+void ClawController::OnDrag(const ui::PointerEvent& event) {
+    // A busy claw does not follow the finger.
     if (IsTransitioning() || _isCollectingItems) {
         return;
     }
@@ -169,19 +169,21 @@ void ClawControllerBase::OnDrag(const ui::PointerEvent& event) {
     _inputPosition = event.position;
 }
 
-void ClawControllerBase::OnEndDrag(const ui::PointerEvent&) {
+void ClawController::OnEndDrag(const ui::PointerEvent&) {
+    // Letting go settles a busy claw too: one left dragging would ease on after a finger that has gone and, as it
+    // counts as moving, refuse every later command and grab, so that the machine could not be played on.
     if (IsMoving()) {
         Settle();
     }
 }
 
-void ClawControllerBase::OnPointerClick(const ui::PointerEvent&) {
+void ClawController::OnPointerClick(const ui::PointerEvent&) {
     if (!IsTransitioning() && !_isCollectingItems) {
         OnGrabState.Raise();
     }
 }
 
-bool ClawControllerBase::TryGrab(ICollideable& target) {
+bool ClawController::TryGrab(ICollideable& target) {
     if (IsMovingOrPlayingSequence()) {
         return false;
     }
@@ -201,7 +203,7 @@ bool ClawControllerBase::TryGrab(ICollideable& target) {
     return true;
 }
 
-bool ClawControllerBase::TryDetectItem(ItemBase& item) {
+bool ClawController::TryDetectItem(ItemBase& item) {
     if (!_isCollectingItems || item.IsStatic() || IsCollisionIgnored(item.Collider())) {
         return false;
     }
@@ -215,7 +217,7 @@ bool ClawControllerBase::TryDetectItem(ItemBase& item) {
     return true;
 }
 
-bool ClawControllerBase::TryHold(ItemBase& item) {
+bool ClawController::TryHold(ItemBase& item) {
     if (IsItemCollected(item)) {
         return false;
     }
@@ -230,7 +232,7 @@ bool ClawControllerBase::TryHold(ItemBase& item) {
     return true;
 }
 
-void ClawControllerBase::CollectDetectedItems() {
+void ClawController::CollectDetectedItems() {
     _parts.itemsDetector->Toggle(false);
     std::vector<CollectedItemData> prizes;
     std::vector<ItemBase*> won;
@@ -259,7 +261,7 @@ void ClawControllerBase::CollectDetectedItems() {
     }
 }
 
-void ClawControllerBase::OptimizeItemsHideAnimation(std::vector<ItemBase*> items) {
+void ClawController::OptimizeItemsHideAnimation(std::vector<ItemBase*> items) {
     if (items.empty()) {
         return;
     }
@@ -279,44 +281,44 @@ void ClawControllerBase::OptimizeItemsHideAnimation(std::vector<ItemBase*> items
         });
 }
 
-bool ClawControllerBase::IsItemPotentiallyCollected(ItemType type, ItemSize size) const {
+bool ClawController::IsItemPotentiallyCollected(ItemType type, ItemSize size) const {
     return _detectedItemsFilter->IsItemEligibleForCollection(type, size, _collectedItems);
 }
 
-bool ClawControllerBase::IsItemObtainable(ItemType type) const {
+bool ClawController::IsItemObtainable(ItemType type) const {
     return std::ranges::count(obtainableItemTypes, type) > 0;
 }
 
-bool ClawControllerBase::IsItemCollected(const ItemBase& item) const {
+bool ClawController::IsItemCollected(const ItemBase& item) const {
     return std::ranges::count(_collectedItems, &item) > 0;
 }
 
-bool ClawControllerBase::IsProperlyGrabbed(const ItemBase& item) const {
+bool ClawController::IsProperlyGrabbed(const ItemBase& item) const {
     // What has vanished into the claw already cannot fall back, so it is won wherever it ends the grab.
     return item.IsStatic() ||
            glm::distance(item.Position(), Vec2(_parts.itemsDetector->GetNode().Position())) <= _obtainableItemsDistance;
 }
 
-void ClawControllerBase::PutBack(ItemBase& item) const {
+void ClawController::PutBack(ItemBase& item) const {
     item.GetNode().SetParent(ItemsContainer());
 }
 
-void ClawControllerBase::UpdateIgnoredItemVelocity(ItemBase& item) const {
+void ClawController::UpdateIgnoredItemVelocity(ItemBase& item) const {
     item.SetVelocity(IGNORED_ITEM_VELOCITY * std::max(MIN_ITEM_VELOCITY_MULTIPLIER, Animator().Pivot().Position().y));
 }
 
-void ClawControllerBase::ToggleColliders(bool isEnabled) {
+void ClawController::ToggleColliders(bool isEnabled) {
     for (RigidBody* collider : _parts.colliders) {
         collider->SetEnabled(isEnabled);
     }
 }
 
-bool ClawControllerBase::IsCollisionIgnored(const RigidBody& collider) const {
+bool ClawController::IsCollisionIgnored(const RigidBody& collider) const {
     return std::ranges::any_of(_ignoredColliders,
                                [&](const IgnoredCollider& entry) { return entry.collider == &collider; });
 }
 
-bool ClawControllerBase::ToggleCollision(RigidBody& collider, bool isIgnored, IgnoredCollider*& ignoredCollider) {
+bool ClawController::ToggleCollision(RigidBody& collider, bool isIgnored, IgnoredCollider*& ignoredCollider) {
     ignoredCollider = nullptr;
     if (isIgnored && !IsCollisionIgnored(collider)) {
         ignoredCollider = &_ignoredColliders.emplace_back(IgnoredCollider{collider, 0});
@@ -326,19 +328,19 @@ bool ClawControllerBase::ToggleCollision(RigidBody& collider, bool isIgnored, Ig
     return ignoredCollider != nullptr;
 }
 
-void ClawControllerBase::SetCollisionIgnored(RigidBody& collider, bool isIgnored) {
+void ClawController::SetCollisionIgnored(RigidBody& collider, bool isIgnored) {
     for (RigidBody* own : _parts.colliders) {
         own->IgnoreCollision(collider, isIgnored);
     }
 }
 
-void ClawControllerBase::ProcessIgnoredColliders() {
+void ClawController::ProcessIgnoredColliders() {
     for (IgnoredCollider& ignored : _ignoredColliders) {
         ignored.UpdateDelay(-Time::Delta());
     }
 }
 
-void ClawControllerBase::ClearIgnoredColliders() {
+void ClawController::ClearIgnoredColliders() {
     for (const IgnoredCollider& entry : std::exchange(_ignoredColliders, {})) {
         if (entry.collider && entry.delay > 0) {
             _ignoredColliders.push_back(entry);
@@ -348,7 +350,7 @@ void ClawControllerBase::ClearIgnoredColliders() {
     }
 }
 
-void ClawControllerBase::PlayClawMoveSound() {
+void ClawController::PlayClawMoveSound() {
     tween::Kill(_clawMoveSoundTween);
     if (!_clawMoveSound && GetNode().IsActiveInScene()) {
         _clawMoveSound = PlayCustomizableSound(ClawSound::ClawMove, SoundsPack());
@@ -364,7 +366,7 @@ void ClawControllerBase::PlayClawMoveSound() {
     UpdateClawMoveSound(0);
 }
 
-void ClawControllerBase::UpdateClawMoveSound(float speed) {
+void ClawController::UpdateClawMoveSound(float speed) {
     if (!_clawMoveSound) {
         return;
     }
@@ -373,7 +375,7 @@ void ClawControllerBase::UpdateClawMoveSound(float speed) {
     _clawMoveSound.SetPitch(0.6f + 0.5f * _clawMoveSoundSpeed).SetVolume(0.65f * _clawMoveSoundSpeed);
 }
 
-void ClawControllerBase::StopClawMoveSound() {
+void ClawController::StopClawMoveSound() {
     tween::Kill(_clawMoveSoundTween);
     tween::Value(_clawMoveSoundTween, _clawMoveSoundSpeed, 0, MOVE_SOUND_FADE_OUT_TIME,
                  [this](float speed) { UpdateClawMoveSound(speed); })

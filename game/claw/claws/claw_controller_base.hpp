@@ -8,26 +8,24 @@
 #include "game/claw/claws/i_claw_controller.hpp"
 #include "game/claw/items/i_collideable.hpp"
 #include "game/claw/items/items_detector.hpp"
+#include "game/foundation/animation/claw/claw_animator_base.hpp"
 #include "game/foundation/sound/customizable_sound.hpp"
 
+#include <concepts>
 #include <optional>
 
 namespace engine {
 class Camera;
 }
 
-namespace lumbrook {
-class ClawAnimator;
-}
-
 namespace lumbrook::claw {
 
 /// What all five claws share: turns, coming and going, the player's commands, and the grab from detection to release.
-/// Its node is inactive while it is out of play.
-class ClawControllerBase : public engine::Component,
-                           public IClawController,
-                           public engine::ui::DragHandler,
-                           public engine::ui::ClickHandler {
+/// Its node is inactive while it is out of play. A claw derives from `ClawControllerBase` of its own animator.
+class ClawController : public engine::Component,
+                       public IClawController,
+                       public engine::ui::DragHandler,
+                       public engine::ui::ClickHandler {
 public:
     enum class States { Moving, MovingToPosition, BeginDragging, Dragging, Stopping, Stopped, Transitioning };
 
@@ -60,8 +58,8 @@ public:
     static constexpr float MIN_ITEM_VELOCITY_MULTIPLIER = 0.1f;
     static constexpr engine::Vec2 IGNORED_ITEM_VELOCITY{0, -5};
 
-    explicit ClawControllerBase(const Definition& definition);
-    ~ClawControllerBase() override { _clawMoveSound.Stop(); }
+    explicit ClawController(const Definition& definition);
+    ~ClawController() override { _clawMoveSound.Stop(); }
 
     void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
               engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
@@ -198,6 +196,22 @@ private:
     float _clawMoveSoundSpeed = 0;
     /// What it hears while it is active.
     engine::Lifetime _detection;
+};
+
+/// A claw whose looks are played by a `TAnimator`, a claw animator of `TAnimationData` keyframes.
+template <class TAnimator, class TAnimationData>
+requires std::derived_from<TAnimator, ClawAnimatorBase<TAnimationData>>
+class ClawControllerBase : public ClawController {
+public:
+    /// The definition's animator must be a `TAnimator`.
+    explicit ClawControllerBase(const Definition& definition)
+        : ClawController(definition), _animator(dynamic_cast<TAnimator&>(*definition.animator)) {}
+
+protected:
+    TAnimator& Animator() const { return _animator; }
+
+private:
+    TAnimator& _animator;
 };
 
 } // namespace lumbrook::claw

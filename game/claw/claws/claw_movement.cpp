@@ -17,12 +17,12 @@ constexpr float FOLLOW_MAX_SPEED = 40;
 
 } // namespace
 
-void ClawControllerBase::Halt() {
+void ClawController::Halt() {
     _currentState = States::Stopping;
     _easeTime = 0;
 }
 
-void ClawControllerBase::SetTransitioning(bool isTransitioning) {
+void ClawController::SetTransitioning(bool isTransitioning) {
     _currentState = isTransitioning ? States::Transitioning : States::Stopped;
     // A claw sent away while it moves is no longer pumped, so its motor would otherwise loop on at its last volume.
     if (isTransitioning) {
@@ -30,7 +30,7 @@ void ClawControllerBase::SetTransitioning(bool isTransitioning) {
     }
 }
 
-void ClawControllerBase::UpdateMovement() {
+void ClawController::UpdateMovement() {
     switch (_currentState) {
     case States::Moving: Step(TryIncreaseMovementEase(1).value_or(1)); break;
     case States::MovingToPosition:
@@ -58,7 +58,7 @@ void ClawControllerBase::UpdateMovement() {
     }
 }
 
-void ClawControllerBase::UpdateDragging() {
+void ClawController::UpdateDragging() {
     TryIncreaseMovementEase(1);
     if (_easeTime >= EASE_TIME_DRAG_THRESHOLD && HasArrived()) {
         Animator().PlayIdleAnimation();
@@ -68,25 +68,25 @@ void ClawControllerBase::UpdateDragging() {
     Follow();
 }
 
-float ClawControllerBase::X() const {
+float ClawController::X() const {
     return GetNode().Position().x;
 }
 
-void ClawControllerBase::SetX(float x) {
+void ClawController::SetX(float x) {
     Vec3 position = GetNode().Position();
     position.x = Clamp(x, _positionBounds.x, _positionBounds.y);
     GetNode().SetPosition(position);
 }
 
-float ClawControllerBase::WorldXOf(Vec2 pointer) const {
+float ClawController::WorldXOf(Vec2 pointer) const {
     return _gameCamera->ScreenToWorld({pointer, 0}).x;
 }
 
-bool ClawControllerBase::HasArrived() const {
+bool ClawController::HasArrived() const {
     return std::abs(_targetPosition.x - X()) < IDLE_ANIM_DISTANCE_THRESHOLD;
 }
 
-void ClawControllerBase::SetOff(Directions direction, States state) {
+void ClawController::SetOff(Directions direction, States state) {
     _direction = direction;
     _easeTime = 0;
     Animator().PlayMoveAnimation(direction);
@@ -94,34 +94,34 @@ void ClawControllerBase::SetOff(Directions direction, States state) {
     _currentState = state;
 }
 
-void ClawControllerBase::Settle() {
+void ClawController::Settle() {
     StopClawMoveSound();
     Animator().PlayIdleAnimation();
     _currentState = States::Stopping;
 }
 
-std::optional<float> ClawControllerBase::TryIncreaseMovementEase(float multiplier) {
+std::optional<float> ClawController::TryIncreaseMovementEase(float multiplier) {
     if (_easeTime >= 1) {
         return std::nullopt;
     }
     return _parts.moveEase.Evaluate(std::exchange(_easeTime, _easeTime + Time::Delta() * EASE_SPEED * multiplier));
 }
 
-std::optional<float> ClawControllerBase::TryDecreaseMovementEase(float multiplier) {
+std::optional<float> ClawController::TryDecreaseMovementEase(float multiplier) {
     if (_easeTime < 0) {
         return std::nullopt;
     }
     return _parts.moveEase.Evaluate(std::exchange(_easeTime, _easeTime - Time::Delta() * EASE_SPEED * multiplier));
 }
 
-void ClawControllerBase::Step(float ease) {
+void ClawController::Step(float ease) {
     SetX(X() + MOVE_SPEED * (_direction == Directions::Left ? -ease : ease));
     if (IsMoving()) {
         UpdateClawMoveSound(MOVE_SPEED * ease);
     }
 }
 
-void ClawControllerBase::Follow() {
+void ClawController::Follow() {
     constexpr float MAX_LEAD = FOLLOW_MAX_SPEED * FOLLOW_SMOOTH_TIME;
     const float target = Clamp(_targetPosition.x, X() - MAX_LEAD, X() + MAX_LEAD);
     SetX(SmoothDamp(X(), target, _velocity.x, FOLLOW_SMOOTH_TIME, Time::FixedDelta()));

@@ -54,7 +54,7 @@ ItemsDetector* AddDetector(Node& parent, std::string_view name, Vec2 position, B
 }
 
 /// What every claw has in the same way. `touchArea` is relative to the pivot.
-ClawControllerBase::Definition Outfit(Node& claw, ClawType type, ClawAnimator& animator, Rect touchArea) {
+ClawController::Definition Outfit(Node& claw, ClawType type, ClawAnimator& animator, Rect touchArea) {
     Node& touch = claw.AddChild("Handle", {0, 0, -0.5f});
     touch.Add<BoxCollider>(Vec3(touchArea.Size(), 0.1f));
     return {.type = type,
@@ -143,11 +143,11 @@ BasicClawController& BuildBasic(Node& parent) {
                                           0.0f);
     ParticleSystem& sparkles = AddParticles(trail.GetNode(), "Sparkles", "claw/trail_sparkles", {.order = 3});
 
-    ClawControllerBase::Definition parts = Outfit(claw, ClawType::BasicClaw, animator, {-1.3f, -2.2f, 2.6f, 3.2f});
+    ClawController::Definition parts = Outfit(claw, ClawType::BasicClaw, animator, {-1.3f, -2.2f, 2.6f, 3.2f});
     parts.pivotPoint = &grip;
     parts.itemsDetector = AddDetector(grip, "Detector", {0, -1.25f}, CircleShape{0.4f});
     parts.colliders = AddBasicClawSolids(animator);
-    return claw.Add<BasicClawController>(parts, animator, trail, sparkles);
+    return claw.Add<BasicClawController>(parts, trail, sparkles);
 }
 
 /// A crab whose pincers close round a good part of the pile.

@@ -7,7 +7,7 @@ class Node;
 namespace lumbrook::claw {
 
 class BasicClawController;
-class ClawControllerBase;
+class ClawController;
 class BigClawsController;
 class MagnetController;
 class ShooterController;

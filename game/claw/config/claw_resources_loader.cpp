@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace lumbrook::claw::ClawResourcesLoader {
 
@@ -53,17 +54,32 @@ std::vector<ItemTemplate> LoadItemTemplates() {
     return templates;
 }
 
+namespace {
+
+const ItemTemplate& TemplateOf(std::span<const ItemTemplate> templates, const std::string& key) {
+    const auto found = std::ranges::find(templates, key, &ItemTemplate::key);
+    return found != templates.end() ? *found : throw std::out_of_range(fmt::format("No item template {}", key));
+}
+
+} // namespace
+
 LevelData LoadLevelData(HubAreaType area, LevelVariation variation) {
-    return LoadClawLevelAsset<LevelData>(area, "LevelData", engine::NameOf(variation));
+    auto level = LoadClawLevelAsset<LevelData>(area, "LevelData", engine::NameOf(variation));
+    const std::vector<ItemTemplate> templates = LoadItemTemplates();
+    for (auto* groups : {&level.spawnData, &level.bubbleSpawnData}) {
+        for (ItemsSpawnData& group : *groups) {
+            for (SpawnableItemData& choice : group.itemsData) {
+                choice.item = TemplateOf(templates, choice.name);
+            }
+        }
+    }
+    return level;
 }
 
 SpawnablesData LoadSpawnablesData(HubAreaType area) {
     const auto file = LoadClawLevelAsset<SpawnablesFile>(area, "SpawnablesData");
     const std::vector<ItemTemplate> templates = LoadItemTemplates();
-    const auto templateOf = [&](const std::string& key) -> const ItemTemplate& {
-        const auto found = std::ranges::find(templates, key, &ItemTemplate::key);
-        return found != templates.end() ? *found : throw std::out_of_range(fmt::format("No item template {}", key));
-    };
+    const auto templateOf = [&](const std::string& key) -> const ItemTemplate& { return TemplateOf(templates, key); };
     SpawnablesData data{.areaType = area, .bubbleSprite = file.bubbleSprite};
     for (const std::string& key : file.spawnables) {
         data.spawnables.push_back({key, templateOf(key)});
@@ -78,8 +94,8 @@ PanelSkinData LoadClawUISkinData(HubAreaType area) {
     return LoadContent<PanelSkinData>(fmt::format("{}{}PanelSkinData.json", CLAW_UI_LOAD_PATH, area));
 }
 
-LoadableBackgroundObjects LoadClawBackgroundObjects(HubAreaType area) {
-    return LoadContent<LoadableBackgroundObjects>(
+LoadableBackgroundObjects::Definition LoadClawBackgroundObjects(HubAreaType area) {
+    return LoadContent<LoadableBackgroundObjects::Definition>(
         fmt::format("{}{}LoadableBackgroundObjects.json", CLAW_BACKGROUND_LOAD_PATH, area));
 }
 

@@ -31,7 +31,7 @@ std::vector<ItemTemplate> LoadItemTemplates();
 LevelData LoadLevelData(HubAreaType area, LevelVariation variation);
 SpawnablesData LoadSpawnablesData(HubAreaType area);
 PanelSkinData LoadClawUISkinData(HubAreaType area);
-LoadableBackgroundObjects LoadClawBackgroundObjects(HubAreaType area);
+LoadableBackgroundObjects::Definition LoadClawBackgroundObjects(HubAreaType area);
 ClawGameSoundtrackData LoadSoundtrackData(HubAreaType area);
 
 } // namespace lumbrook::claw::ClawResourcesLoader

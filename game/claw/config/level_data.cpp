@@ -4,8 +4,8 @@ namespace lumbrook::claw {
 
 engine::Json SpawnableItemsTable::ToJson() const {
     engine::Json table = engine::Json::Object();
-    for (const auto& [name, weight] : *this) {
-        table.Set(name, weight);
+    for (const SpawnableItemData& choice : *this) {
+        table.Set(choice.name, choice.weight);
     }
     return table;
 }
@@ -18,7 +18,7 @@ bool SpawnableItemsTable::FromJson(const engine::Json& json) {
     bool isWhole = true;
     for (const auto& [name, weight] : json.Members()) {
         isWhole &= weight.IsNumber();
-        emplace_back(name, weight.AsFloat());
+        push_back({.name = name, .weight = weight.AsFloat()});
     }
     return isWhole;
 }

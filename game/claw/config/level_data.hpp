@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/storage/record.hpp"
+#include "game/claw/config/item_template.hpp"
 
 #include <string>
 #include <vector>
@@ -10,16 +11,17 @@ namespace lumbrook::claw {
 
 /// One weighted choice of a spawn group.
 struct SpawnableItemData {
-    /// The key of the item.
+    /// A label; the table names the item by its key, and that key finds the template when the table is loaded.
     std::string name;
     float weight = 0;
+    ItemTemplate item{};
 
     float SpawnWeight() const { return weight; }
     /// The heavier first.
     bool operator<(const SpawnableItemData& other) const { return weight > other.weight; }
 };
 
-/// The choices of a group, written as a table from item key to weight.
+/// The choices of a group, written as a table from item key to weight. Reading it leaves the templates to be found.
 struct SpawnableItemsTable : std::vector<SpawnableItemData> {
     using vector::vector;
 

@@ -94,7 +94,6 @@ void ItemsManager::CreateLevel(const LevelData& level, const SpawnablesData& spa
 void ItemsManager::CreateNewLevel(const LevelData& level, const SpawnablesData& spawnables) {
     const std::string& bubbleSprite = spawnables.BubbleSprite();
     const OrderedMap<std::string, ItemTemplate>& fallbacks = spawnables.FallbackItems();
-    _spawnables = &spawnables;
     SpawnItems(WithSwappedGroups(level.ItemsSpawnData()), fallbacks, bubbleSprite, false);
     SpawnItems(level.BubblesSpawnData(), fallbacks, bubbleSprite, true);
     // The whole level is drawn before any of it is built, as items draw their looks from the same random numbers: a
@@ -108,7 +107,7 @@ void ItemsManager::SpawnItems(std::span<const ItemsSpawnData> groups,
                               const OrderedMap<std::string, ItemTemplate>& fallbacks, std::string_view bubbleSprite,
                               bool isBubble) {
     const float groundWidth = _groundCollider->Size().x;
-    for (LaidItem& laid : LaySpawnGroups(groups, *_spawnables, fallbacks, groundWidth, isBubble)) {
+    for (LaidItem& laid : LaySpawnGroups(groups, fallbacks, groundWidth, isBubble)) {
         laid.bubbleSprite = bubbleSprite;
         _laidItems.push_back(std::move(laid));
     }
@@ -116,7 +115,7 @@ void ItemsManager::SpawnItems(std::span<const ItemsSpawnData> groups,
 
 void ItemsManager::BuildLaidItems() {
     for (const LaidItem& laid : std::exchange(_laidItems, {})) {
-        SpawnLaidItem(*laid.item, laid.record, laid.bubbleSprite);
+        SpawnLaidItem(laid.item, laid.record, laid.bubbleSprite);
     }
 }
 

@@ -149,8 +149,6 @@ private:
     // Their nodes are only ever deactivated, so they last as long as the scene.
     std::vector<ItemBase*> _items;
     std::vector<ItemBubble*> _itemBubbles;
-    /// The area's items, for the level being built.
-    const SpawnablesData* _spawnables = nullptr;
     /// A new level as drawn so far.
     std::vector<LaidItem> _laidItems;
     int _initialItemsCount = 0;

@@ -23,10 +23,8 @@ float TotalWeight(const ItemsSpawnData& group) {
 /// Lays groups one after the other from left to right, wrapping round at the wall.
 class RowCursor {
 public:
-    RowCursor(const SpawnablesData& spawnables, const engine::OrderedMap<std::string, ItemTemplate>& fallbacks,
-              float groundWidth, bool isBubble)
-        : _spawnables(spawnables), _fallbacks(fallbacks), _reach(groundWidth / 2 - ItemsManager::ITEMS_SPAWN_PADDING),
-          _isBubble(isBubble) {}
+    RowCursor(const engine::OrderedMap<std::string, ItemTemplate>& fallbacks, float groundWidth, bool isBubble)
+        : _fallbacks(fallbacks), _reach(groundWidth / 2 - ItemsManager::ITEMS_SPAWN_PADDING), _isBubble(isBubble) {}
 
     void Lay(const ItemsSpawnData& group, std::vector<LaidItem>& laid) {
         const float totalWeight = TotalWeight(group);
@@ -36,24 +34,19 @@ public:
         }
         _position = {Clamp(_position.x, -_reach, _reach), group.SpawnHeight()};
         for (int index = 0; index < group.TotalCount(); ++index) {
-            const std::string& key = ItemsManager::GetRandomItemData(group.ItemsData(), totalWeight).name;
-            if (const ItemTemplate* item = TemplateOf(key)) {
-                laid.push_back({item, RecordOf(*item, group)});
-                Advance(item->radius, group.RadiusOffset());
-            } else {
-                Log::Error("The spawn group '{}' names '{}', which is not spawnable here", group.groupName, key);
-            }
+            const ItemTemplate& item = TemplateOf(ItemsManager::GetRandomItemData(group.ItemsData(), totalWeight).item);
+            laid.push_back({item, RecordOf(item, group)});
+            Advance(item.radius, group.RadiusOffset());
         }
     }
 
 private:
-    const ItemTemplate* TemplateOf(std::string_view key) const {
-        const ItemTemplate* item = _spawnables.SpawnableItems().Find(key);
-        if (!item || !ItemFallbackHandler::IsFallbackEnabled(item->key)) {
+    const ItemTemplate& TemplateOf(const ItemTemplate& item) const {
+        if (!ItemFallbackHandler::IsFallbackEnabled(item.key)) {
             return item;
         }
-        const ItemTemplate* fallback = _fallbacks.Find(item->key);
-        return fallback ? fallback : item;
+        const ItemTemplate* fallback = _fallbacks.Find(item.key);
+        return fallback ? *fallback : item;
     }
 
     SaveableItemData RecordOf(const ItemTemplate& item, const ItemsSpawnData& group) const {
@@ -73,7 +66,6 @@ private:
         }
     }
 
-    const SpawnablesData& _spawnables;
     const engine::OrderedMap<std::string, ItemTemplate>& _fallbacks;
     float _reach;
     bool _isBubble;
@@ -93,11 +85,11 @@ Groups WithSwappedGroups(std::span<const ItemsSpawnData> groups) {
     return swapped;
 }
 
-std::vector<LaidItem> LaySpawnGroups(std::span<const ItemsSpawnData> groups, const SpawnablesData& spawnables,
+std::vector<LaidItem> LaySpawnGroups(std::span<const ItemsSpawnData> groups,
                                      const engine::OrderedMap<std::string, ItemTemplate>& fallbacks, float groundWidth,
                                      bool isBubble) {
     std::vector<LaidItem> laid;
-    for (RowCursor cursor(spawnables, fallbacks, groundWidth, isBubble); const ItemsSpawnData& group : groups) {
+    for (RowCursor cursor(fallbacks, groundWidth, isBubble); const ItemsSpawnData& group : groups) {
         cursor.Lay(group, laid);
     }
     return laid;

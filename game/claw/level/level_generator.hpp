@@ -13,7 +13,7 @@ std::vector<ItemsSpawnData> WithSwappedGroups(std::span<const ItemsSpawnData> gr
 
 /// One item of a spawn group, drawn and placed but not built yet.
 struct LaidItem {
-    const ItemTemplate* item = nullptr;
+    ItemTemplate item;
     /// Its place, and for a bubble its show delay and fill threshold.
     SaveableItemData record;
     std::string_view bubbleSprite;
@@ -21,8 +21,8 @@ struct LaidItem {
 
 /// Draws the items of spawn groups, laid one after the other from left to right over a ground so wide; an item with a
 /// stand-in in `fallbacks` gives way to it where the player has no more use for it. A group with nothing to choose
-/// from, and an item that the area lacks, are logged and left out.
-std::vector<LaidItem> LaySpawnGroups(std::span<const ItemsSpawnData> groups, const SpawnablesData& spawnables,
+/// from is logged and left out.
+std::vector<LaidItem> LaySpawnGroups(std::span<const ItemsSpawnData> groups,
                                      const engine::OrderedMap<std::string, ItemTemplate>& fallbacks, float groundWidth,
                                      bool isBubble);
 

@@ -12,10 +12,10 @@ using namespace engine;
 
 } // namespace
 
-void BackgroundManager::Init(const LoadableBackgroundObjects& objects, const Node& targetForParallax) {
+void BackgroundManager::Init(const LoadableBackgroundObjects::Definition& objects, const Node& targetForParallax) {
     fadeRenderer->SetColor(fadeOutColor);
     fadeRenderer->SetEnabled(false);
-    loadableObjects = GetNode().AddChild("Scenery").Add<Scenery>(objects);
+    loadableObjects = GetNode().AddChild("Scenery").Add<LoadableBackgroundObjects>(objects);
     loadableObjects->Init(targetForParallax);
 }
 

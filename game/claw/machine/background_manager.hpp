@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.hpp"
+#include "game/claw/config/loadable_background_objects.hpp"
 #include "game/claw/machine/background_collider.hpp"
 #include "game/claw/machine/background_touch_listener.hpp"
 
@@ -9,9 +10,6 @@ class Renderer;
 }
 
 namespace lumbrook::claw {
-
-class Scenery;
-struct LoadableBackgroundObjects;
 
 enum class FadeColor { Purple, Blue };
 
@@ -44,7 +42,7 @@ public:
           leftCollider(definition.leftCollider), rightCollider(definition.rightCollider),
           touchListener(definition.touchListener) {}
 
-    void Init(const LoadableBackgroundObjects& objects, const engine::Node& targetForParallax);
+    void Init(const LoadableBackgroundObjects::Definition& objects, const engine::Node& targetForParallax);
     void UnloadBackground();
     void UpdateManually();
 
@@ -72,7 +70,7 @@ private:
 
 public:
     /// The area's scenery, from `Init` until it is unloaded.
-    engine::Ref<Scenery> loadableObjects;
+    engine::Ref<LoadableBackgroundObjects> loadableObjects;
 };
 
 } // namespace lumbrook::claw

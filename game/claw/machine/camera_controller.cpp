@@ -35,9 +35,7 @@ void CameraController::UpdateBounds() {
                std::max(_initialBounds.y - CameraHalfWidth(), middle)};
     // A narrower view may leave the camera beyond the machine's walls.
     MoveBy(0);
-    if (_lastInputPosition) {
-        UpdatePositionX(*_lastInputPosition);
-    }
+    UpdatePositionX(_lastInputPosition);
 }
 
 void CameraController::UpdatePositionX(float inputPositionX) {

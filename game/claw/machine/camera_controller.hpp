@@ -35,8 +35,8 @@ private:
     void MoveBy(float step);
 
     engine::Camera& _gameCamera;
-    /// Until the first frame there is no claw to follow.
-    std::optional<float> _lastInputPosition;
+    /// The claw's last x on the screen; the left edge until the first frame.
+    float _lastInputPosition = 0;
     engine::Vec2 _initialBounds{0};
     engine::Vec2 _bounds{0};
 };

@@ -21,18 +21,18 @@ void BackgroundParallax::UpdateManually() {
     GetNode().SetLocalPosition({target->LocalPosition().x * parallaxAmount + initialPositionX, position.y, position.z});
 }
 
-Scenery::Scenery(const LoadableBackgroundObjects& objects) {
+LoadableBackgroundObjects::LoadableBackgroundObjects(const Definition& objects) {
     GetNode().Add<SortingGroup>();
     for (std::size_t index = 0; index < objects.parallaxObjects.size(); ++index) {
-        const LoadableBackgroundObjects::Parallax& parallax = objects.parallaxObjects[index];
+        const Definition::Parallax& parallax = objects.parallaxObjects[index];
         Node& layer = GetNode().AddChild("Layer");
         parallaxObjects.push_back(&layer.Add<BackgroundParallax>(parallax.parallaxAmount));
-        const auto drawnOver = [&](const LoadableBackgroundObjects::Animation& animation, std::size_t count) {
+        const auto drawnOver = [&](const Definition::Animation& animation, std::size_t count) {
             return std::cmp_equal(animation.layer, index) &&
                    std::min<std::size_t>(animation.over.value_or(INT_MAX), parallax.props.size()) == count;
         };
         for (std::size_t count = 0; count <= parallax.props.size(); ++count) {
-            for (const LoadableBackgroundObjects::Animation& animation : objects.animatedObjects) {
+            for (const Definition::Animation& animation : objects.animatedObjects) {
                 if (drawnOver(animation, count)) {
                     AddAnimation(layer, animation);
                 }
@@ -47,7 +47,7 @@ Scenery::Scenery(const LoadableBackgroundObjects& objects) {
     }
 }
 
-void Scenery::AddProp(Node& layer, const LoadableBackgroundObjects::Prop& prop, Vec3 place) {
+void LoadableBackgroundObjects::AddProp(Node& layer, const Definition::Prop& prop, Vec3 place) {
     Node& node = layer.AddChild("Prop", {place.x, place.y, 0});
     node.SetLocalScale({place.z, std::abs(place.z), 1});
     if (!prop.effect.empty()) {
@@ -60,7 +60,7 @@ void Scenery::AddProp(Node& layer, const LoadableBackgroundObjects::Prop& prop, 
                                                       .mode = prop.tiled ? SpriteMode::Tiled : SpriteMode::Plain});
 }
 
-void Scenery::AddAnimation(Node& layer, const LoadableBackgroundObjects::Animation& animation) {
+void LoadableBackgroundObjects::AddAnimation(Node& layer, const Definition::Animation& animation) {
     Node& node = layer.AddChild("Animation");
     Node& picture = node.AddChild("Picture", {animation.at.x, animation.at.y, 0});
     picture.SetLocalScale({animation.at.z, std::abs(animation.at.z), 1});
@@ -71,7 +71,7 @@ void Scenery::AddAnimation(Node& layer, const LoadableBackgroundObjects::Animati
         &node.Add<BackgroundAnimation>(renderer, target, animation.speed, animation.swing, animation.pingPong));
 }
 
-void Scenery::Init(const Node& target) {
+void LoadableBackgroundObjects::Init(const Node& target) {
     for (BackgroundParallax* layer : parallaxObjects) {
         layer->Init(target);
     }
@@ -80,7 +80,7 @@ void Scenery::Init(const Node& target) {
     }
 }
 
-void Scenery::UpdateManually() {
+void LoadableBackgroundObjects::UpdateManually() {
     for (BackgroundParallax* layer : parallaxObjects) {
         layer->UpdateManually();
     }

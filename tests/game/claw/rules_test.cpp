@@ -5,6 +5,7 @@
 #include "game/claw/items/item_base.hpp"
 #include "game/claw/level/claw_saveable_items_data.hpp"
 #include "game/claw/level/level_generator.hpp"
+#include "game/foundation/saved_data/saved_data_manager.hpp"
 #include "tests/support/frames.hpp"
 #include "tests/support/logs.hpp"
 
@@ -110,16 +111,32 @@ TEST(ItemBase, APushWeakensWithDistanceAndHasNoDirectionAtItsCentre) {
 }
 
 TEST(LevelGenerator, RowsWrapAtTheWallAndAGroupWithoutWeightIsLeftOut) {
-    const SpawnablesData spawnables{.spawnables = {{"Coin", {.key = "Coin", .radius = 0.5f}}}};
-    const LevelData level{.spawnData = {{.itemsData = {{"Coin", 1}}, .spawnHeight = 1, .radiusOffset = 1, .count = 4},
-                                        {.groupName = "Broken", .itemsData = {{"Coin", 0}}, .count = 1},
-                                        {.itemsData = {{"Coin", 1}}, .spawnHeight = 3, .count = 1}}};
+    const ItemTemplate coin{.key = "Coin", .radius = 0.5f};
+    const LevelData level{
+        .spawnData = {{.itemsData = {{"Coin", 1, coin}}, .spawnHeight = 1, .radiusOffset = 1, .count = 4},
+                      {.groupName = "Broken", .itemsData = {{"Coin", 0, coin}}, .count = 1},
+                      {.itemsData = {{"Coin", 1, coin}}, .spawnHeight = 3, .count = 1}}};
     test::ExpectError("'Broken' has no item of positive weight");
     std::vector<Vec2> places;
-    for (const LaidItem& laid : LaySpawnGroups(level.ItemsSpawnData(), spawnables, {}, 6, false)) {
+    for (const LaidItem& laid : LaySpawnGroups(level.ItemsSpawnData(), {}, 6, false)) {
         places.emplace_back(laid.record.position.x, laid.record.position.y);
     }
     EXPECT_EQ(places, (std::vector<Vec2>{{-2, 1}, {-0.5f, 1}, {1, 1}, {-1.5f, 1.5f}, {0, 3}}));
+}
+
+TEST(LevelGenerator, AMaterialGivesWayToItsStandInOnlyOnceTheAreaHasEnoughMaterials) {
+    const ItemTemplate material{.key = "Material", .type = ItemType::Material};
+    const ItemTemplate coin{.key = "Coin", .type = ItemType::Coin};
+    const std::vector<ItemsSpawnData> groups{{.itemsData = {{"Material", 1, material}}, .count = 2}};
+    engine::OrderedMap<std::string, ItemTemplate> fallbacks;
+    fallbacks["Material"] = coin;
+    for (const bool hasEnough : {false, true}) {
+        HubData().SetHasEnoughMaterials(hasEnough);
+        for (const LaidItem& laid : LaySpawnGroups(groups, fallbacks, 6, false)) {
+            EXPECT_EQ(laid.item.key, hasEnough ? "Coin" : "Material") << hasEnough;
+            EXPECT_EQ(laid.record.key, laid.item.key) << hasEnough;
+        }
+    }
 }
 
 TEST(LevelData, ChoicesKeepTheOrderOfTheirTableAndSortHeavierFirst) {
@@ -159,10 +176,12 @@ TEST(ClawContent, EveryLevelHasLooseEggsAndNamesOnlyItemsOfItsArea) {
             for (const auto* groups : {&level.spawnData, &level.bubbleSpawnData}) {
                 for (const ItemsSpawnData& group : *groups) {
                     bool isAllEggs = groups == &level.spawnData && group.count > 0;
-                    for (const auto& [key, weight] : group.itemsData) {
-                        const ItemTemplate* item = spawnables.SpawnableItems().Find(key);
-                        ASSERT_TRUE(item) << NameOf(area) << " lacks " << key;
-                        isAllEggs &= item->type == ItemType::Egg;
+                    for (const SpawnableItemData& choice : group.itemsData) {
+                        const ItemTemplate* item = spawnables.SpawnableItems().Find(choice.name);
+                        ASSERT_TRUE(item) << NameOf(area) << " lacks " << choice.name;
+                        EXPECT_EQ(choice.item.key, choice.name);
+                        EXPECT_EQ(choice.item.sprite, item->sprite) << choice.name;
+                        isAllEggs &= choice.item.type == ItemType::Egg;
                     }
                     hasEggGroup |= isAllEggs;
                 }

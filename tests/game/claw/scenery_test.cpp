@@ -10,10 +10,10 @@ namespace {
 
 using namespace engine;
 
-TEST(Scenery, EveryAreaTemplateBuildsItsLayersAndWalkers) {
+TEST(LoadableBackgroundObjects, EveryAreaTemplateBuildsItsLayersAndWalkers) {
     for (const HubAreaType area : {HubAreaType::Home, HubAreaType::Yard, HubAreaType::Beach}) {
-        const LoadableBackgroundObjects objects = ClawResourcesLoader::LoadClawBackgroundObjects(area);
-        Scenery& scenery = test::AddNode().Add<Scenery>(objects);
+        const LoadableBackgroundObjects::Definition objects = ClawResourcesLoader::LoadClawBackgroundObjects(area);
+        auto& scenery = test::AddNode().Add<LoadableBackgroundObjects>(objects);
         EXPECT_EQ(scenery.parallaxObjects.size(), objects.parallaxObjects.size()) << static_cast<int>(area);
         EXPECT_EQ(scenery.animatedObjects.size(), objects.animatedObjects.size()) << static_cast<int>(area);
         for (const BackgroundAnimation* animation : scenery.animatedObjects) {
@@ -22,17 +22,18 @@ TEST(Scenery, EveryAreaTemplateBuildsItsLayersAndWalkers) {
     }
 }
 
-TEST(Scenery, LayersFollowTheirShareAndPicturesTurnAtTheTargetPoint) {
-    const LoadableBackgroundObjects objects{.parallaxObjects = {{.parallaxAmount = 0}, {.parallaxAmount = 0.5f}},
-                                            .animatedObjects = {{.layer = 1,
-                                                                 .sprite = "claw/home/cloud",
-                                                                 .at = {-1, 0, 1},
-                                                                 .targetPoint = {1, 0},
-                                                                 .speed = 1,
-                                                                 .pingPong = true}}};
+TEST(LoadableBackgroundObjects, LayersFollowTheirShareAndPicturesTurnAtTheTargetPoint) {
+    const LoadableBackgroundObjects::Definition objects{
+        .parallaxObjects = {{.parallaxAmount = 0}, {.parallaxAmount = 0.5f}},
+        .animatedObjects = {{.layer = 1,
+                             .sprite = "claw/home/cloud",
+                             .at = {-1, 0, 1},
+                             .targetPoint = {1, 0},
+                             .speed = 1,
+                             .pingPong = true}}};
     Node& camera = test::AddNode("Camera");
     camera.SetLocalPosition({4, 0, 0});
-    Scenery& scenery = test::AddNode().Add<Scenery>(objects);
+    auto& scenery = test::AddNode().Add<LoadableBackgroundObjects>(objects);
     scenery.Init(camera);
     const Node& picture = scenery.animatedObjects[0]->spriteRenderer->GetNode();
     std::vector<float> turns;

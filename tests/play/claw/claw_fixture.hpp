@@ -41,7 +41,7 @@ public:
         _app.Wait(3);
     }
 
-    static ClawControllerBase& Claw() { return engine::Scenes::Root().Get<GameManager>()->CurrentClaw(); }
+    static ClawController& Claw() { return engine::Scenes::Root().Get<GameManager>()->CurrentClaw(); }
     static ItemsManager& Items() { return *engine::Scenes::Root().GetInChildren<ItemsManager>(); }
     static float Energy() {
         return static_cast<float>(HubData().AccumulatedEnergy()) + HubData().AccumulatedEnergyProgress();

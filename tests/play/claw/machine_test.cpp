@@ -551,7 +551,7 @@ TEST_F(ClawGameWithAds, AfterAPowerUpRunsOutWithNoEnergyAnAdBringsTheBasicClawAn
     Enter(1);
     EXPECT_EQ(Grab(), Names{"BigClaws"});
     ASSERT_TRUE(BecomesReady());
-    ClawControllerBase& bigClaws = Claw();
+    ClawController& bigClaws = Claw();
     ASSERT_EQ(bigClaws.Type(), ClawType::BigClaws);
     for (int turn = bigClaws.RemainingTurns(); turn > 0; --turn) {
         ASSERT_TRUE(BecomesReady());

@@ -25,9 +25,9 @@ constexpr std::size_t CHOICES = 4;
 constexpr float WALL_HEIGHT = 0.55F;
 
 /// None while the scene is being left, or the claw is busy or away.
-const ClawControllerBase* ReadyClaw() {
+const ClawController* ReadyClaw() {
     const std::vector<GameManager*> games = All<GameManager>();
-    const ClawControllerBase* claw = games.empty() ? nullptr : &games.front()->CurrentClaw();
+    const ClawController* claw = games.empty() ? nullptr : &games.front()->CurrentClaw();
     const bool isReady = claw && claw->IsActiveAndEnabled() && claw->RemainingTurns() > 0 &&
                          !claw->IsCollectingItems() && !claw->IsTransitioning();
     return isReady ? claw : nullptr;
@@ -61,7 +61,7 @@ float ClawPlayer::ChoosePlace() {
 
 void ClawPlayer::SendClawTo(float x) {
     for (int move = 0; move < MOST_MOVES; ++move) {
-        const ClawControllerBase* claw = ReadyClaw();
+        const ClawController* claw = ReadyClaw();
         if (!claw || std::abs(claw->Position().x - x) < CLOSE_ENOUGH) {
             return;
         }

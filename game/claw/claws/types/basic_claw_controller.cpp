@@ -16,10 +16,9 @@ using namespace engine;
 
 } // namespace
 
-BasicClawController::BasicClawController(const Definition& definition, BasicClawAnimator& animator,
-                                         TrailRenderer& rainbowTrail, ParticleSystem& trailParticles)
-    : ClawControllerBase(definition), _animator(animator), _rainbowTrail(rainbowTrail),
-      _trailParticles(trailParticles) {
+BasicClawController::BasicClawController(const Definition& definition, TrailRenderer& rainbowTrail,
+                                         ParticleSystem& trailParticles)
+    : ClawControllerBase(definition), _rainbowTrail(rainbowTrail), _trailParticles(trailParticles) {
     ToggleTrail(false);
 }
 
@@ -27,13 +26,13 @@ void BasicClawController::Init(const GameConfig& config, const engine::Camera& c
                                engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) {
     defaultLayerID = SortingLayerHelper::GetLayerID(SortingLayers::Claw);
     grabStateLayerID = SortingLayerHelper::GetLayerID(SortingLayers::Collectable);
-    _animator.SetSortingLayer(defaultLayerID);
+    Animator().SetSortingLayer(defaultLayerID);
     ClawControllerBase::Init(config, camera, itemsContainer, positionBounds, soundsPack);
 }
 
 void BasicClawController::UpdateManually() {
     ClawControllerBase::UpdateManually();
-    _animator.UpdatePipePosition();
+    Animator().UpdatePipePosition();
     UpdateTrail(IsTransitioning() || IsCollectingItems(), std::abs(_cachedPosition.x - Position().x));
     _cachedDirection = Direction();
     _cachedPosition = Position();
@@ -43,13 +42,13 @@ bool BasicClawController::TryGrab(ICollideable& target) {
     if (!ClawControllerBase::TryGrab(target)) {
         return false;
     }
-    _animator.SetSortingLayer(grabStateLayerID);
+    Animator().SetSortingLayer(grabStateLayerID);
     PlayFlashColorAnimation();
     return true;
 }
 
 void BasicClawController::CollectDetectedItems() {
-    _animator.SetSortingLayer(defaultLayerID);
+    Animator().SetSortingLayer(defaultLayerID);
     for (ItemBase* item : CollectedItems()) {
         if (IsProperlyGrabbed(*item)) {
             item->SetSortingOrder(defaultLayerID);
@@ -63,16 +62,16 @@ void BasicClawController::ToggleTrail(bool isEnabled) {
 }
 
 void BasicClawController::SetSkin(const ClawSkinData& skin) {
-    _animator.SetSkin(skin.PipeSprite(), skin.ClawSprites());
+    Animator().SetSkin(skin.PipeSprite(), skin.ClawSprites());
 }
 
 void BasicClawController::UnloadSkin() {
-    _animator.UnloadSkin();
+    Animator().UnloadSkin();
 }
 
 void BasicClawController::PlayExhaustedAnimation() {
-    _animator.PlayBasicClawExhaustedAnimation([this] { PlaySound(ClawSound::NoEnergy, SoundsPack()); },
-                                              [this](bool isShown) { OnTransitionComplete(isShown); });
+    Animator().PlayBasicClawExhaustedAnimation([this] { PlaySound(ClawSound::NoEnergy, SoundsPack()); },
+                                               [this](bool isShown) { OnTransitionComplete(isShown); });
     OnTransitionStart();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/claw/claws/claw_controller_base.hpp"
+#include "game/foundation/animation/claw/basic_claw_animator.hpp"
 
 namespace engine {
 class ParticleSystem;
@@ -8,20 +9,19 @@ class TrailRenderer;
 } // namespace engine
 
 namespace lumbrook {
-class BasicClawAnimator;
 struct ClawSkinData;
 } // namespace lumbrook
 
 namespace lumbrook::claw {
 
 /// The claw that is paid with the area's energy.
-class BasicClawController final : public ClawControllerBase {
+class BasicClawController final : public ClawControllerBase<BasicClawAnimator, ClawAnimationData> {
 public:
     static constexpr float TRAIL_THRESHOLD_VELOCITY = 0.1f;
     static constexpr engine::Seconds TRAIL_TIME_REDUCTION = 0.05f;
     static constexpr engine::Seconds TRAIL_MAX_TIME = 0.3f;
 
-    BasicClawController(const Definition& definition, BasicClawAnimator& animator, engine::TrailRenderer& rainbowTrail,
+    BasicClawController(const Definition& definition, engine::TrailRenderer& rainbowTrail,
                         engine::ParticleSystem& trailParticles);
 
     /// Looks up its sorting layers first.
@@ -43,7 +43,6 @@ private:
     /// `speed` is in world units a frame.
     void UpdateTrail(bool isHidden, float speed);
 
-    BasicClawAnimator& _animator;
     engine::TrailRenderer& _rainbowTrail;
     engine::ParticleSystem& _trailParticles;
     int defaultLayerID = 0;

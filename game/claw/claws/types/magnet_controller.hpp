@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/physics/effector.hpp"
+#include "game/claw/claws/animators/magnet_animator.hpp"
 #include "game/claw/claws/claw_controller_base.hpp"
 
 namespace lumbrook::claw {
 
 /// Stays high up and draws the items to itself, the harder the deeper they lie.
-class MagnetController final : public ClawControllerBase {
+class MagnetController final : public ClawControllerBase<MagnetAnimator, MagnetAnimationData> {
 public:
     MagnetController(const Definition& definition, engine::PointEffector& magnetPhysics)
         : ClawControllerBase(definition), _magnetPhysics(magnetPhysics) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/claw/claws/animators/shooter_animator.hpp"
 #include "game/claw/claws/claw_controller_base.hpp"
 
 #include <deque>
@@ -29,7 +30,7 @@ private:
 };
 
 /// Fires a balloon into the pile to stir it up. Its grab ends when the balloon bursts.
-class ShooterController final : public ClawControllerBase {
+class ShooterController final : public ClawControllerBase<ShooterAnimator, ShooterAnimationData> {
 public:
     static constexpr float BALLOON_GRAVITY = 1.15f;
 

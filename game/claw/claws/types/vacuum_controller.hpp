@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/claw/claws/animators/vacuum_animator.hpp"
 #include "game/claw/claws/claw_controller_base.hpp"
 
 namespace engine {
@@ -11,7 +12,7 @@ class TrailRenderer;
 namespace lumbrook::claw {
 
 /// Shoots a rainbow into the pile and sucks up what lies in it. Items vanish as they reach the nozzle.
-class VacuumController final : public ClawControllerBase {
+class VacuumController final : public ClawControllerBase<VacuumAnimator, VacuumAnimationData> {
 public:
     struct Parts {
         engine::AreaEffector* vacuumPhysics = nullptr;

@@ -18,10 +18,10 @@ public:
     /// The slots start inactive, at the places that their icons drop to.
     InventoryButton(std::vector<ItemGraphic*> itemSlots, engine::Node& notificationIcon);
 
-    /// The items take the first slots; each later slot takes over the icon of the one before it.
     /// Takes the places of the slots, once the button is first loaded.
     void OnCreate() override;
 
+    /// The items take the first slots; each later slot takes over the icon of the one before it.
     void UpdateItemSlotsDisplay(std::span<const CollectedItemData> items);
     void ToggleNotificationIcon(bool isEnabled);
     bool IsNotificationShown() const { return _notificationIcon.IsActiveSelf(); }
