@@ -116,7 +116,9 @@ void HubDataManagerBase::LoadInventory() {
 
     if (!isConverted || !isValidated) {
         SaveInventoryCapsules();
-        SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::IsPomblesDataConverted), true);
+        if (!isConverted) {
+            SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::IsPomblesDataConverted), true);
+        }
         SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::IsHubDataValidated_V1), true);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "game/foundation/saved_data/char_data_validator.hpp"
 #include "game/foundation/saved_data/saved_data_helper.hpp"
 #include "game/foundation/saved_data/serializable_tuple.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
@@ -62,7 +63,6 @@ TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {
     SavedData::SetJSON("Area_Beach_Blobs", R"({"Wavie":2,"Octo":1})");
     SavedData::SetJSON("Area_Beach_ClawRewardsBoxCapsules", "[15,19,3]");
     SavedData::SetJSON("Area_Beach_CapsuleSpot", R"({"CapsuleSpots":[{"CapsuleType":17,"CapsuleStage":2}]})");
-    test::AllowError("unknown kind 3");
     for (int start = 0; start < 2; ++start) {
         const HubDataManagerBase hub(HubAreaType::Beach);
         const RewardsSavedDataManagerBase rewards(HubAreaType::Beach);
@@ -72,6 +72,16 @@ TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {
         EXPECT_EQ(SavedData::GetJSON("Area_Beach_Blobs"), R"({"Fin":2,"Midnight":1})");
         EXPECT_EQ(SavedData::GetJSON("Area_Beach_ClawRewardsBoxCapsules"), "[16,1,3]");
         EXPECT_EQ(chars.CapsuleSpots().at(0).capsuleType, Bloom);
+    }
+}
+
+TEST(CharDataValidator, MovesEachOldBeachCodeOnOnceByCodeAndByName) {
+    EXPECT_EQ(CharDataValidator::GetFixedList({Palmie, PinkyHeart, Bloom, Octo, Midnight}),
+              (std::vector{Wavie, PinkyHeart, Octo, Midnight, Midnight}));
+    const std::pair<const char*, const char*> names[] = {
+        {"Palmie", "Wavie"}, {"Octo", "Midnight"}, {"Midnight", "Midnight"}, {"Clover", "Clover"}, {"", ""}};
+    for (const auto& [name, fixed] : names) {
+        EXPECT_EQ(CharDataValidator::GetFixedType(name), fixed) << name;
     }
 }
 
