@@ -226,6 +226,16 @@ TEST(CanvasHelper, APanelIsFittedToTheSafeAreaAndTheLackOfOneIsSaid) {
     node.Add<CanvasHelper>(&panel, true).UpdateSafeArea();
     EXPECT_EQ(panel.AnchorMin().y, 0);
     EXPECT_EQ(panel.AnchorMax().y, 1);
+
+    // Measured against the pixels of the panel's canvas, here the whole screen of 1920 by 1080 of the game's pixels.
+    Screen::FitToWindow(3840, 2160);
+    Screen::SetSafeInsets({192, 0, 0, 108});
+    ui::Canvas& canvas = ui::AddCanvas(test::AddNode(), {.reference = {1920, 1080}});
+    ui::RectTransform& safeArea = ui::AddRect(canvas, {.name = "SafeArea", .anchor = ui::Fill});
+    safeArea.GetNode().SetActive(false);
+    safeArea.GetNode().Add<CanvasHelper>(&safeArea).UpdateSafeArea();
+    EXPECT_EQ(safeArea.AnchorMin(), Vec2(0.1f, 0));
+    EXPECT_EQ(safeArea.AnchorMax(), Vec2(1, 0.9f));
 }
 
 TEST(DragThreshold, AFingerTravelsTheSameInchesOnEveryScreen) {
