@@ -202,6 +202,7 @@ void CharsSavedDataManagerBase::SaveCapsuleSpots() const {
     SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::CapsuleSpot), CapsulesSpotData{_capsuleSpots});
 }
 
+// A spot id from outside the list would reach past it, so it is logged and the operation does nothing.
 CapsuleSpotData* CharsSavedDataManagerBase::FindSpot(int spotId) {
     if (spotId < 0 || std::cmp_greater_equal(spotId, _capsuleSpots.size())) {
         engine::Log::Error("Capsule spot {} does not exist in {}", spotId, engine::NameOf(HubType()));
