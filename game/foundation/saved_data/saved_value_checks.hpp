@@ -35,12 +35,8 @@ inline bool IsKnown(FoodTypes food) {
 /// counted, so a count near the int limits from a damaged save would exhaust the memory before the hub came up.
 inline constexpr int LARGEST_COUNT = 100'000;
 
-/// 0 for a count of things that is negative or beyond `LARGEST_COUNT`.
-inline int PlausibleCount(int count) {
-    return count >= 0 && count <= LARGEST_COUNT ? count : 0;
-}
-
-/// The same for a count that may go below 0, as a character count does when more are taken than there were.
+/// 0 for a count beyond `LARGEST_COUNT` either way. A character count may go below 0, when more are taken than there
+/// were.
 inline int PlausibleSignedCount(int count) {
     return count >= -LARGEST_COUNT && count <= LARGEST_COUNT ? count : 0;
 }
