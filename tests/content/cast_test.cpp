@@ -15,7 +15,6 @@ namespace lumbrook::hub {
 namespace {
 
 using namespace engine;
-using namespace CharacterSkinsConfig;
 
 const Rig& Adult() {
     return Rig::Load("cast/adult");
@@ -145,11 +144,13 @@ TEST(CastTest, EveryKindLooksLikeItselfAtEveryAge) {
         for (const PombleType kind : kinds) {
             const std::string name(NameOf(kind));
             for (const auto& [rig, idle, portrait] : ages) {
-                const auto shown = Shown(*rig, Skin().Add(rig->FindSkin(GetSkinName(kind, area))), idle);
+                const auto shown =
+                    Shown(*rig, Skin().Add(rig->FindSkin(CharacterSkinsConfig::GetSkinName(kind, area))), idle);
                 EXPECT_EQ(std::ranges::count(shown, "cast/" + name + "_crest"), 1) << name << portrait;
                 EXPECT_TRUE(Sprite::Exists("portraits/" + name + portrait)) << name << portrait;
             }
-            EXPECT_TRUE(Rig::Load("cast/capsule").FindSkin(GetSkinName(kind, HubAreaType::Home))) << name;
+            EXPECT_TRUE(Rig::Load("cast/capsule").FindSkin(CharacterSkinsConfig::GetSkinName(kind, HubAreaType::Home)))
+                << name;
         }
     }
 }
@@ -157,16 +158,16 @@ TEST(CastTest, EveryKindLooksLikeItselfAtEveryAge) {
 TEST(CastTest, EveryFoodClothAndItemShowsWhenItIsUsed) {
     std::map<std::string, std::string> uses;
     for (const FoodTypes food : ValuesOf<FoodTypes>()) {
-        uses[GetFoodSkinName(food)] = "Eat";
+        uses[CharacterSkinsConfig::GetFoodSkinName(food)] = "Eat";
     }
     for (const CharPartyCloth cloth : ValuesOf<CharPartyCloth>()) {
-        uses[GetPartyClothSkinName(cloth)] = "Dance1";
+        uses[CharacterSkinsConfig::GetPartyClothSkinName(cloth)] = "Dance1";
     }
     for (const ItemTypes item : ValuesOf<ItemTypes>()) {
-        uses[GetItemSkinName(item)] = "Dance1";
+        uses[CharacterSkinsConfig::GetItemSkinName(item)] = "Dance1";
     }
-    uses[GetItemSkinName(ItemTypes::Broom)] = "BroomWalkLeft";
-    uses[GetItemSkinName(ItemTypes::BubbleMaker)] = "IdleBlowBubblesLeft01";
+    uses[CharacterSkinsConfig::GetItemSkinName(ItemTypes::Broom)] = "BroomWalkLeft";
+    uses[CharacterSkinsConfig::GetItemSkinName(ItemTypes::BubbleMaker)] = "IdleBlowBubblesLeft01";
     for (const Rig* rig : {&Adult(), &Blob()}) {
         for (const auto& [skin, animation] : uses) {
             if (rig->FindAnimation(animation)) {

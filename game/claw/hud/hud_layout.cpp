@@ -60,7 +60,7 @@ void BuildPomble(ui::Parent canvas, UIManager::Parts& parts) {
     // The first Pomble of the area whose energy is spent here, in that area's skin.
     const HubAreaType area = HubData().HubType();
     const std::string skin =
-        CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().type, area);
+        CharacterSkinsConfig::GetSkinName(CharactersData::Of(area).Characters().front().Type(), area);
     SkeletonRenderer& figure =
         kit::AddFigure(node, {.rig = "cast/adult", .skin = skin, .position = {70, 0}, .scale = 1.35f});
     figure.SetSlotVisible("shadow", false);

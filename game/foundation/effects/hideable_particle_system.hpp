@@ -18,6 +18,9 @@ public:
             system->SetStartColor(system->StartColor().WithAlpha(alpha));
         }
     }
+    /// Particles take no touches.
+    bool IsInteractable() const override { return false; }
+    void ToggleRaycast(bool /*isEnabled*/) override {}
 
 private:
     std::vector<engine::ParticleSystem*> _particles;

@@ -3,27 +3,62 @@
 #include "game/foundation/saved_data/chars_saved_data_manager_base.hpp"
 #include "game/foundation/saved_data/hub_data_manager_base.hpp"
 #include "game/foundation/saved_data/rewards_saved_data_manager_base.hpp"
+#include "game/foundation/saved_data/saved_value_checks.hpp"
+
+// The saved state of each particular area. The areas differ only in the prefix of their keys and, for the
+// characters, in the five kinds that an empty count is seeded with.
 
 namespace lumbrook {
 
-/// The saved state of one particular area. The areas differ only in the prefix of their keys and, for the
-/// characters, in the five kinds that an empty count is seeded with.
-template <class Base, HubAreaType Area>
-class AreaDataManager final : public Base {
+class HomeHubDataManagerBase final : public HubDataManagerBase {
 public:
-    AreaDataManager() : Base(Area) {}
+    HomeHubDataManagerBase() : HubDataManagerBase(HubAreaType::Home) {}
 };
 
-using HomeHubDataManagerBase = AreaDataManager<HubDataManagerBase, HubAreaType::Home>;
-using YardHubDataManagerBase = AreaDataManager<HubDataManagerBase, HubAreaType::Yard>;
-using BeachHubDataManagerBase = AreaDataManager<HubDataManagerBase, HubAreaType::Beach>;
+class YardHubDataManagerBase final : public HubDataManagerBase {
+public:
+    YardHubDataManagerBase() : HubDataManagerBase(HubAreaType::Yard) {}
+};
 
-using HomeRewardsSavedDataManager = AreaDataManager<RewardsSavedDataManagerBase, HubAreaType::Home>;
-using YardRewardsSavedDataManager = AreaDataManager<RewardsSavedDataManagerBase, HubAreaType::Yard>;
-using BeachRewardsSavedDataManager = AreaDataManager<RewardsSavedDataManagerBase, HubAreaType::Beach>;
+class BeachHubDataManagerBase final : public HubDataManagerBase {
+public:
+    BeachHubDataManagerBase() : HubDataManagerBase(HubAreaType::Beach) {}
+};
 
-using HomeCharsSavedDataManager = AreaDataManager<CharsSavedDataManagerBase, HubAreaType::Home>;
-using YardCharsSavedDataManager = AreaDataManager<CharsSavedDataManagerBase, HubAreaType::Yard>;
-using BeachCharsSavedDataManager = AreaDataManager<CharsSavedDataManagerBase, HubAreaType::Beach>;
+class HomeRewardsSavedDataManager final : public RewardsSavedDataManagerBase {
+public:
+    HomeRewardsSavedDataManager() : RewardsSavedDataManagerBase(HubAreaType::Home) {}
+};
+
+class YardRewardsSavedDataManager final : public RewardsSavedDataManagerBase {
+public:
+    YardRewardsSavedDataManager() : RewardsSavedDataManagerBase(HubAreaType::Yard) {}
+};
+
+class BeachRewardsSavedDataManager final : public RewardsSavedDataManagerBase {
+public:
+    BeachRewardsSavedDataManager() : RewardsSavedDataManagerBase(HubAreaType::Beach) {}
+};
+
+class HomeCharsSavedDataManager final : public CharsSavedDataManagerBase {
+public:
+    HomeCharsSavedDataManager() : CharsSavedDataManagerBase(HubAreaType::Home) {
+        SeedCounts(SavedValueChecks::KindsOf(HubAreaType::Home));
+    }
+};
+
+class YardCharsSavedDataManager final : public CharsSavedDataManagerBase {
+public:
+    YardCharsSavedDataManager() : CharsSavedDataManagerBase(HubAreaType::Yard) {
+        SeedCounts(SavedValueChecks::KindsOf(HubAreaType::Yard));
+    }
+};
+
+class BeachCharsSavedDataManager final : public CharsSavedDataManagerBase {
+public:
+    BeachCharsSavedDataManager() : CharsSavedDataManagerBase(HubAreaType::Beach) {
+        SeedCounts(SavedValueChecks::KindsOf(HubAreaType::Beach));
+    }
+};
 
 } // namespace lumbrook

@@ -3,37 +3,36 @@
 #include "engine/core/ordered_map.hpp"
 #include "game/foundation/shared/enums.hpp"
 
-#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+namespace lumbrook {
 
 /// Renumbers the Beach kinds of saves from earlier versions. Applying it twice moves a kind on again, so every caller
 /// guards it with a saved flag.
-namespace lumbrook::CharDataValidator {
+class CharDataValidator {
+public:
+    CharDataValidator() = delete;
 
-PombleType GetFixedType(PombleType type);
-/// Text that is not the name of a kind comes back unchanged.
-std::string GetFixedType(std::string_view name);
-std::vector<PombleType> GetFixedList(std::vector<PombleType> types);
+    static PombleType GetFixedType(PombleType type);
+    /// Text that is not the name of a renumbered kind comes back unchanged.
+    static std::string GetFixedType(std::string_view name);
+    static std::vector<PombleType> GetFixedList(std::vector<PombleType> types);
 
-template <class Value>
-engine::OrderedMap<PombleType, Value> GetFixedDictionary(const engine::OrderedMap<PombleType, Value>& map) {
-    engine::OrderedMap<PombleType, Value> fixed;
-    for (const auto& [type, value] : map) {
-        fixed[GetFixedType(type)] = value;
+    template <class Value>
+    static engine::OrderedMap<PombleType, Value> GetFixedDictionary(const engine::OrderedMap<PombleType, Value>& map) {
+        engine::OrderedMap<PombleType, Value> fixed;
+        for (const auto& [type, value] : map) {
+            fixed[GetFixedType(type)] = value;
+        }
+        return fixed;
     }
-    return fixed;
-}
 
-std::span<const PombleType> KindsOf(HubAreaType area);
+private:
+    /// The names of the renumbered kinds, by their old codes.
+    static const std::unordered_map<std::string_view, PombleType>& TypesMap();
+};
 
-// Checks of stored numbers, which log an error for one that the area's scene could not show.
-bool LivesIn(HubAreaType area, PombleType type);
-bool IsKnown(FoodTypes food);
-/// 0 for a count of things that is negative, or beyond any that play can reach.
-int PlausibleCount(int count);
-/// The same for a count that may go below 0, as a character count does when more are taken than there were.
-int PlausibleSignedCount(int count);
-
-} // namespace lumbrook::CharDataValidator
+} // namespace lumbrook

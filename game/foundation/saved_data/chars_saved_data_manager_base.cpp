@@ -2,14 +2,13 @@
 
 #include "engine/core/log.hpp"
 #include "game/foundation/saved_data/char_data_validator.hpp"
+#include "game/foundation/saved_data/saved_value_checks.hpp"
 
 #include <algorithm>
 #include <utility>
 
 namespace lumbrook {
 namespace {
-
-using namespace SavedDataHelper;
 using Counts = CharsSavedDataManagerBase::Counts;
 
 using SaveDataKeys = CharsSavedDataManagerBase::SaveDataKeys;
@@ -36,14 +35,6 @@ std::string StoredTime(engine::DateTime time) {
     return time == engine::DateTime() ? text : text + 'Z';
 }
 
-void SeedIfEmpty(Counts& counts, HubAreaType area) {
-    if (counts.empty()) {
-        for (const PombleType type : CharDataValidator::KindsOf(area)) {
-            counts[type] = 0;
-        }
-    }
-}
-
 int CountOf(const Counts& counts, PombleType type) {
     const int* count = counts.Find(type);
     return count ? *count : 0;
@@ -66,24 +57,35 @@ bool CapsuleSpotData::FromJson(const engine::Json& json) {
 }
 
 CharsSavedDataManagerBase::CharsSavedDataManagerBase(HubAreaType area)
-    : DataManagerBase(area), _blobs(GetFromLibraryJson<Counts>(GetSaveKey(SaveDataKeys::Blobs))),
-      _adults(GetFromLibraryJson<Counts>(GetSaveKey(SaveDataKeys::Adults))),
-      _charStates(GetFromLibraryJson<States>(GetSaveKey(SaveDataKeys::CharStates))),
-      _capsuleSpots(GetFromLibraryJson<CapsulesSpotData>(GetSaveKey(SaveDataKeys::CapsuleSpot)).CapsuleSpots) {
-    if (!GetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1))) {
+    : DataManagerBase(area), _blobs(SavedDataHelper::GetFromLibraryJson<Counts>(GetSaveKey(SaveDataKeys::Blobs))),
+      _adults(SavedDataHelper::GetFromLibraryJson<Counts>(GetSaveKey(SaveDataKeys::Adults))),
+      _charStates(SavedDataHelper::GetFromLibraryJson<States>(GetSaveKey(SaveDataKeys::CharStates))),
+      _capsuleSpots(
+          SavedDataHelper::GetFromLibraryJson<CapsulesSpotData>(GetSaveKey(SaveDataKeys::CapsuleSpot)).CapsuleSpots) {
+    if (!SavedDataHelper::GetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1))) {
         FixOldCharacterCodes();
     }
+    // Only a damaged save holds a capsule of another area, which has no skin here, or a count beyond any that play
+    // reaches, for which the hub would make that many characters.
     for (int spotId = 0; spotId < std::ssize(_capsuleSpots); ++spotId) {
         const CapsuleSpotData& spot = *FindSpot(spotId);
-        if (spot.capsuleSpotState == CapsuleSpotState::Occupied &&
-            !CharDataValidator::LivesIn(area, spot.capsuleType)) {
+        if (spot.capsuleSpotState == CapsuleSpotState::Occupied && !SavedValueChecks::LivesIn(area, spot.capsuleType)) {
             ClearCapsuleSpot(spotId);
         }
     }
     for (Counts* counts : {&_blobs, &_adults}) {
-        SeedIfEmpty(*counts, area);
         for (auto& [type, count] : *counts) {
-            count = CharDataValidator::PlausibleSignedCount(count);
+            count = SavedValueChecks::PlausibleSignedCount(count);
+        }
+    }
+}
+
+void CharsSavedDataManagerBase::SeedCounts(std::span<const PombleType> kinds) {
+    for (Counts* counts : {&_blobs, &_adults}) {
+        if (counts->empty()) {
+            for (const PombleType type : kinds) {
+                (*counts)[type] = 0;
+            }
         }
     }
 }
@@ -95,11 +97,11 @@ void CharsSavedDataManagerBase::FixOldCharacterCodes() {
     for (CapsuleSpotData& spot : _capsuleSpots) {
         spot.capsuleType = CharDataValidator::GetFixedType(spot.capsuleType);
     }
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
     SaveCapsuleSpots();
-    SetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1), true);
+    SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::IsCharsDataValidated_V1), true);
 }
 
 int CharsSavedDataManagerBase::BlobCount(PombleType type) const {
@@ -112,24 +114,24 @@ int CharsSavedDataManagerBase::AdultCount(PombleType type) const {
 
 void CharsSavedDataManagerBase::AddBlob(PombleType type) {
     ++_blobs[type];
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
 }
 
 void CharsSavedDataManagerBase::AddAdult(PombleType type) {
     ++_adults[type];
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
 }
 
 void CharsSavedDataManagerBase::RemoveAdult(PombleType type) {
     --_adults[type];
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
 }
 
 void CharsSavedDataManagerBase::RemoveBlobs(std::span<const PombleType> types) {
     for (const PombleType type : types) {
         --_blobs[type];
     }
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
 }
 
 void CharsSavedDataManagerBase::SetCharProgressState(PombleType type, CharProgressState state) {
@@ -138,7 +140,7 @@ void CharsSavedDataManagerBase::SetCharProgressState(PombleType type, CharProgre
         return;
     }
     _charStates[type] = state;
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::CharStates), _charStates);
 }
 
 bool CharsSavedDataManagerBase::AllCapsulesSpotsAreEmpty() const {
@@ -197,9 +199,10 @@ void CharsSavedDataManagerBase::ClearCapsuleSpot(int spotId) {
 }
 
 void CharsSavedDataManagerBase::SaveCapsuleSpots() const {
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::CapsuleSpot), CapsulesSpotData{_capsuleSpots});
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::CapsuleSpot), CapsulesSpotData{_capsuleSpots});
 }
 
+// A spot id from outside the list would reach past it, so it is logged and the operation does nothing.
 CapsuleSpotData* CharsSavedDataManagerBase::FindSpot(int spotId) {
     if (spotId < 0 || std::cmp_greater_equal(spotId, _capsuleSpots.size())) {
         engine::Log::Error("Capsule spot {} does not exist in {}", spotId, engine::NameOf(HubType()));

@@ -110,6 +110,10 @@ public:
     void ClearCapsuleSpot(int spotId);
     void SaveCapsuleSpots() const;
 
+protected:
+    /// Puts each kind in at 0 into a count that is empty after loading; in memory only, until the count next changes.
+    void SeedCounts(std::span<const PombleType> kinds);
+
 private:
     void FixOldCharacterCodes();
     CapsuleSpotData* FindSpot(int spotId);

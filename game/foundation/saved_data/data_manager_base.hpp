@@ -5,7 +5,7 @@
 namespace lumbrook {
 
 /// Base of the managers that exist once per hub area. They read their keys when they are made and write a key as
-/// soon as it changes.
+/// soon as it changes; an operation whose name ends in AndDontSave changes memory only, and the matching save follows.
 class DataManagerBase {
 public:
     HubAreaType HubType() const { return _hubType; }
@@ -13,7 +13,7 @@ public:
     /// The area's key for a member of the manager's `SaveDataKeys`.
     template <class SaveDataKeys>
     std::string GetSaveKey(SaveDataKeys key) const {
-        return SavedDataHelper::AreaSaveKey(engine::NameOf(key), _hubType);
+        return SavedDataHelper::AreaSaveKey(key, _hubType);
     }
 
 protected:

@@ -1,14 +1,13 @@
 #include "game/foundation/saved_data/hub_data_manager_base.hpp"
 
 #include "game/foundation/saved_data/char_data_validator.hpp"
+#include "game/foundation/saved_data/saved_value_checks.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace lumbrook {
 namespace {
-
-using namespace SavedDataHelper;
 
 using SaveDataKeys = HubDataManagerBase::SaveDataKeys;
 
@@ -22,13 +21,11 @@ struct StoredCapsules {
     ENGINE_RECORD(capsulesData)
 };
 
+/// Energy is never stored below 0, and its whole units are counted in an int, which a damaged value beyond the
+/// float's whole numbers would overflow; such a value reads as no energy.
 float ReadEnergy(const std::string& key) {
-    const double energy = GetDouble(key);
-    if (energy >= 0 && energy <= MAX_READABLE_ENERGY) {
-        return static_cast<float>(energy);
-    }
-    LogUnreadable(key);
-    return 0;
+    const double energy = SavedDataHelper::GetDouble(key);
+    return energy >= 0 && energy <= MAX_READABLE_ENERGY ? static_cast<float>(energy) : 0;
 }
 
 } // namespace
@@ -86,57 +83,59 @@ void FoodDataContainer::UpdateFoodAmount(FoodTypes food, int amount) {
 HubDataManagerBase::HubDataManagerBase(HubAreaType area) : DataManagerBase(area) {
     LoadInventory();
     _energy = ReadEnergy(GetSaveKey(SaveDataKeys::Energy));
-    _toys = GetList<ToyType>(GetSaveKey(SaveDataKeys::Toys));
-    _isCoinsShopEnabled = GetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled));
-    _foodDataContainer = GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods));
+    _toys = SavedDataHelper::GetList<ToyType>(GetSaveKey(SaveDataKeys::Toys));
+    _isCoinsShopEnabled = SavedDataHelper::GetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled));
+    _foodDataContainer = SavedDataHelper::GetFromJson<FoodDataContainer>(GetSaveKey(SaveDataKeys::Foods));
     std::erase_if(_foodDataContainer.foodData, [](const FoodData& food) {
-        return CharDataValidator::PlausibleCount(food.amount) == 0 || !CharDataValidator::IsKnown(food.type);
+        return food.amount > SavedValueChecks::LARGEST_COUNT || !SavedValueChecks::IsKnown(food.type);
     });
-    _clawMinigameRefills = GetInt(GetSaveKey(SaveDataKeys::MinigameRefills));
-    _hasEnoughMaterials = GetBool(GetSaveKey(SaveDataKeys::HasEnoughMaterials));
+    _clawMinigameRefills = SavedDataHelper::GetInt(GetSaveKey(SaveDataKeys::MinigameRefills));
+    _hasEnoughMaterials = SavedDataHelper::GetBool(GetSaveKey(SaveDataKeys::HasEnoughMaterials));
 }
 
 void HubDataManagerBase::LoadInventory() {
     const std::string key = GetSaveKey(SaveDataKeys::InventoryCapsules);
-    const bool isConverted = GetBool(GetSaveKey(SaveDataKeys::IsPomblesDataConverted));
-    const bool isValidated = GetBool(GetSaveKey(SaveDataKeys::IsHubDataValidated_V1));
+    const bool isConverted = SavedDataHelper::GetBool(GetSaveKey(SaveDataKeys::IsPomblesDataConverted));
+    const bool isValidated = SavedDataHelper::GetBool(GetSaveKey(SaveDataKeys::IsHubDataValidated_V1));
 
     std::vector<InventoryCapsuleData> stored;
     if (isConverted) {
-        stored = GetFromJson<StoredCapsules>(key).capsulesData;
+        stored = SavedDataHelper::GetFromJson<StoredCapsules>(key).capsulesData;
     } else {
         // Early versions kept a bare list of kinds.
-        for (const PombleType type : GetList<PombleType>(key)) {
+        for (const PombleType type : SavedDataHelper::GetList<PombleType>(key)) {
             stored.push_back({.type = type});
         }
     }
     for (const auto& [type, timer] : stored) {
         const PombleType kind = isValidated ? type : CharDataValidator::GetFixedType(type);
-        if (CharDataValidator::LivesIn(HubType(), kind)) {
+        if (SavedValueChecks::LivesIn(HubType(), kind)) {
             AddCapsuleToInventoryAndDontSave(kind, timer);
         }
     }
 
     if (!isConverted || !isValidated) {
         SaveInventoryCapsules();
-        SetBool(GetSaveKey(SaveDataKeys::IsPomblesDataConverted), true);
-        SetBool(GetSaveKey(SaveDataKeys::IsHubDataValidated_V1), true);
+        if (!isConverted) {
+            SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::IsPomblesDataConverted), true);
+        }
+        SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::IsHubDataValidated_V1), true);
     }
 }
 
 void HubDataManagerBase::SetHasEnoughMaterials(bool value) {
     _hasEnoughMaterials = value;
-    SetBool(GetSaveKey(SaveDataKeys::HasEnoughMaterials), value);
+    SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::HasEnoughMaterials), value);
 }
 
 void HubDataManagerBase::SetCoinsShopEnabled(bool value) {
     _isCoinsShopEnabled = value;
-    SetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled), value);
+    SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::CoinsShopEnabled), value);
 }
 
 void HubDataManagerBase::SetClawMinigameRefills(int count) {
     _clawMinigameRefills = count;
-    SetInt(GetSaveKey(SaveDataKeys::MinigameRefills), count);
+    SavedDataHelper::SetInt(GetSaveKey(SaveDataKeys::MinigameRefills), count);
 }
 
 bool HubDataManagerBase::IsToyUnlocked(ToyType toy) const {
@@ -147,7 +146,7 @@ void HubDataManagerBase::UnlockToy(ToyType toy) {
     if (!IsToyUnlocked(toy)) {
         _toys.push_back(toy);
     }
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::Toys), _toys);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Toys), _toys);
 }
 
 int HubDataManagerBase::AccumulatedEnergy() const {
@@ -160,7 +159,7 @@ float HubDataManagerBase::AccumulatedEnergyProgress() const {
 
 void HubDataManagerBase::SetEnergy(float energy) {
     _energy = std::max(0.0f, energy);
-    SetDouble(GetSaveKey(SaveDataKeys::Energy), _energy);
+    SavedDataHelper::SetDouble(GetSaveKey(SaveDataKeys::Energy), _energy);
 }
 
 void HubDataManagerBase::AddCapsuleToInventory(PombleType type, int timer) {
@@ -180,12 +179,12 @@ void HubDataManagerBase::RemoveCapsulesFromInventory(std::span<const InventoryCa
 }
 
 void HubDataManagerBase::SaveInventoryCapsules() const {
-    SetAsJson(GetSaveKey(SaveDataKeys::InventoryCapsules), _capsuleDataContainer);
+    SavedDataHelper::SetAsJson(GetSaveKey(SaveDataKeys::InventoryCapsules), _capsuleDataContainer);
 }
 
 void HubDataManagerBase::UpdateFoodAmount(FoodTypes food, int change) {
     _foodDataContainer.UpdateFoodAmount(food, change);
-    SetAsJson(GetSaveKey(SaveDataKeys::Foods), _foodDataContainer);
+    SavedDataHelper::SetAsJson(GetSaveKey(SaveDataKeys::Foods), _foodDataContainer);
 }
 
 } // namespace lumbrook

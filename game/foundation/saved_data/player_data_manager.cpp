@@ -1,29 +1,25 @@
 #include "game/foundation/saved_data/player_data_manager.hpp"
 
 #include "game/foundation/saved_data/saved_data_helper.hpp"
+#include "game/foundation/saved_data/saved_value_checks.hpp"
 
 #include <algorithm>
 
 namespace lumbrook {
 namespace {
 
-using namespace SavedDataHelper;
-using engine::NameOf;
+using SaveDataKeys = PlayerDataManager::SaveDataKeys;
 
-ENGINE_ENUM(SaveDataKeys, LastSavedArea, AreaStateData, SfxEnabled, MusicEnabled, Coins, Materials, IsMapEnabled,
-            IsClawGameDataValidated_V1);
-
-/// Leaves room for any sum of rewards.
+/// A balance is stored as it is; only one read from a damaged save is held in bounds.
 int ReadBalance(SaveDataKeys key) {
-    constexpr int LARGEST = 1'000'000'000;
-    return std::clamp(GetInt(NameOf(key)), -LARGEST, LARGEST);
+    return SavedValueChecks::PlausibleBalance(SavedDataHelper::GetInt(key));
 }
 
 HubAreaType ReadCurrentArea() {
-    if (const auto area = engine::EnumFromInt<HubAreaType>(GetInt(NameOf(SaveDataKeys::LastSavedArea)))) {
+    if (const auto area = engine::EnumFromInt<HubAreaType>(SavedDataHelper::GetInt(SaveDataKeys::LastSavedArea))) {
         return *area;
     }
-    LogUnreadable(NameOf(SaveDataKeys::LastSavedArea));
+    SavedDataHelper::LogUnreadable(SaveDataKeys::LastSavedArea);
     return HubAreaType::Home;
 }
 
@@ -31,35 +27,36 @@ HubAreaType ReadCurrentArea() {
 
 PlayerDataManager::PlayerDataManager()
     : _currentArea(ReadCurrentArea()), _coins(ReadBalance(SaveDataKeys::Coins)),
-      _materials(ReadBalance(SaveDataKeys::Materials)), _isMapEnabled(GetBool(NameOf(SaveDataKeys::IsMapEnabled))),
-      _isClawGameDataValidated(GetBool(NameOf(SaveDataKeys::IsClawGameDataValidated_V1))),
-      _dataCollection(
-          GetFromLibraryJson(NameOf(SaveDataKeys::AreaStateData),
-                             HubAreaStateDataCollection{{{.AreaType = HubAreaType::Home, .IsUnlocked = true}}})) {}
+      _materials(ReadBalance(SaveDataKeys::Materials)),
+      _isMapEnabled(SavedDataHelper::GetBool(SaveDataKeys::IsMapEnabled)),
+      _isClawGameDataValidated(SavedDataHelper::GetBool(SaveDataKeys::IsClawGameDataValidated_V1)),
+      _dataCollection(SavedDataHelper::GetFromLibraryJson(
+          SaveDataKeys::AreaStateData,
+          HubAreaStateDataCollection{{{.AreaType = HubAreaType::Home, .IsUnlocked = true}}})) {}
 
 void PlayerDataManager::SetCurrentArea(HubAreaType area) {
     _currentArea = area;
-    SetInt(NameOf(SaveDataKeys::LastSavedArea), static_cast<int>(area));
+    SavedDataHelper::SetInt(SaveDataKeys::LastSavedArea, static_cast<int>(area));
 }
 
 void PlayerDataManager::SetCoins(int coins) {
     _coins = coins;
-    SetInt(NameOf(SaveDataKeys::Coins), coins);
+    SavedDataHelper::SetInt(SaveDataKeys::Coins, coins);
 }
 
 void PlayerDataManager::SetMaterials(int materials) {
     _materials = materials;
-    SetInt(NameOf(SaveDataKeys::Materials), materials);
+    SavedDataHelper::SetInt(SaveDataKeys::Materials, materials);
 }
 
 void PlayerDataManager::SetMapEnabled(bool value) {
     _isMapEnabled = value;
-    SetBool(NameOf(SaveDataKeys::IsMapEnabled), value);
+    SavedDataHelper::SetBool(SaveDataKeys::IsMapEnabled, value);
 }
 
 void PlayerDataManager::SetClawGameDataValidated(bool value) {
     _isClawGameDataValidated = value;
-    SetBool(NameOf(SaveDataKeys::IsClawGameDataValidated_V1), value);
+    SavedDataHelper::SetBool(SaveDataKeys::IsClawGameDataValidated_V1, value);
 }
 
 bool PlayerDataManager::IsAreaComplete(HubAreaType area) {
@@ -86,7 +83,7 @@ HubAreaStateData* PlayerDataManager::FindArea(HubAreaType area) {
 }
 
 void PlayerDataManager::SaveAreas() const {
-    SetAsLibraryJson(NameOf(SaveDataKeys::AreaStateData), _dataCollection);
+    SavedDataHelper::SetAsLibraryJson(SaveDataKeys::AreaStateData, _dataCollection);
 }
 
 } // namespace lumbrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.hpp"
 #include "engine/storage/record.hpp"
 #include "game/foundation/shared/enums.hpp"
 
@@ -24,6 +25,10 @@ struct HubAreaStateDataCollection {
 /// The saved state that belongs to the player rather than to an area. Every setter writes its key at once.
 class PlayerDataManager {
 public:
+    /// The player's keys; the sound switches are kept for their numbers only, as the settings hold them.
+    ENGINE_NESTED_ENUM(SaveDataKeys, LastSavedArea, AreaStateData, SfxEnabled, MusicEnabled, Coins, Materials,
+                       IsMapEnabled, IsClawGameDataValidated_V1);
+
     PlayerDataManager();
 
     HubAreaType CurrentArea() const { return _currentArea; }

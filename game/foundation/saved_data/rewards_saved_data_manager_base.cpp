@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/foundation/saved_data/char_data_validator.hpp"
+#include "game/foundation/saved_data/saved_value_checks.hpp"
 
 namespace lumbrook {
 
@@ -16,36 +17,39 @@ const std::vector<T>& RemoveFirst(std::vector<T>& list, T item) {
     return list;
 }
 
-using namespace SavedDataHelper;
-
 using SaveDataKeys = RewardsSavedDataManagerBase::SaveDataKeys;
 
 } // namespace
 
 RewardsSavedDataManagerBase::RewardsSavedDataManagerBase(HubAreaType area)
-    : DataManagerBase(area), _clawRewardsBoxCoins(GetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxCoins))),
-      _clawRewardsBoxMaterials(GetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxMaterials))),
-      _clawRewardsCapsules(GetList<PombleType>(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules))),
-      _shopBagCapsules(GetList<PombleType>(GetSaveKey(SaveDataKeys::ShopBagCapsules))),
-      _clawRewardsFood(GetList<FoodTypes>(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood))),
-      _shopBagFood(GetList<FoodTypes>(GetSaveKey(SaveDataKeys::ShopBagFood))) {
-    if (!GetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1))) {
+    : DataManagerBase(area),
+      _clawRewardsBoxCoins(SavedDataHelper::GetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxCoins))),
+      _clawRewardsBoxMaterials(SavedDataHelper::GetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxMaterials))),
+      _clawRewardsCapsules(SavedDataHelper::GetList<PombleType>(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules))),
+      _shopBagCapsules(SavedDataHelper::GetList<PombleType>(GetSaveKey(SaveDataKeys::ShopBagCapsules))),
+      _clawRewardsFood(SavedDataHelper::GetList<FoodTypes>(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood))),
+      _shopBagFood(SavedDataHelper::GetList<FoodTypes>(GetSaveKey(SaveDataKeys::ShopBagFood))) {
+    if (!SavedDataHelper::GetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1))) {
         _clawRewardsCapsules = CharDataValidator::GetFixedList(_clawRewardsCapsules);
         _shopBagCapsules = CharDataValidator::GetFixedList(_shopBagCapsules);
-        SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
-        SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
-        SetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1), true);
+        SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+        SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+        SavedDataHelper::SetBool(GetSaveKey(SaveDataKeys::IsRewardsDataValidated_V1), true);
     }
-    _clawRewardsBoxCoins = CharDataValidator::PlausibleSignedCount(_clawRewardsBoxCoins);
-    _clawRewardsBoxMaterials = CharDataValidator::PlausibleSignedCount(_clawRewardsBoxMaterials);
-    const auto isStranger = [area](PombleType type) { return !CharDataValidator::LivesIn(area, type); };
-    const auto isUnknown = [](FoodTypes food) { return !CharDataValidator::IsKnown(food); };
+    // What a damaged save holds: the box's coins and materials go to the balances, and a capsule of another area or
+    // an unknown food has nothing to show in this one.
+    _clawRewardsBoxCoins = SavedValueChecks::PlausibleBalance(_clawRewardsBoxCoins);
+    _clawRewardsBoxMaterials = SavedValueChecks::PlausibleBalance(_clawRewardsBoxMaterials);
+    const auto isStranger = [area](PombleType type) { return !SavedValueChecks::LivesIn(area, type); };
+    const auto isUnknown = [](FoodTypes food) { return !SavedValueChecks::IsKnown(food); };
     std::erase_if(_clawRewardsCapsules, isStranger);
     std::erase_if(_shopBagCapsules, isStranger);
     std::erase_if(_clawRewardsFood, isUnknown);
     std::erase_if(_shopBagFood, isUnknown);
 }
 
+// Food counts too: a box that held only food would read as empty, and the hub, which hands out the box only when it is
+// not empty, would never deliver that food.
 bool RewardsSavedDataManagerBase::IsClawRewardsBoxEmpty() const {
     return _clawRewardsCapsules.empty() && _clawRewardsFood.empty() && _clawRewardsBoxCoins <= 0 &&
            _clawRewardsBoxMaterials <= 0;
@@ -53,22 +57,22 @@ bool RewardsSavedDataManagerBase::IsClawRewardsBoxEmpty() const {
 
 void RewardsSavedDataManagerBase::AddCoinsToClawRewardsBox(int coins) {
     _clawRewardsBoxCoins += coins;
-    SetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxCoins), _clawRewardsBoxCoins);
+    SavedDataHelper::SetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxCoins), _clawRewardsBoxCoins);
 }
 
 void RewardsSavedDataManagerBase::AddMaterialsToClawRewardsBox(int materials) {
     _clawRewardsBoxMaterials += materials;
-    SetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxMaterials), _clawRewardsBoxMaterials);
+    SavedDataHelper::SetInt(GetSaveKey(SaveDataKeys::ClawRewardsBoxMaterials), _clawRewardsBoxMaterials);
 }
 
 void RewardsSavedDataManagerBase::AddCapsulesToClawRewardsBox(std::span<const PombleType> capsules) {
     _clawRewardsCapsules.insert(_clawRewardsCapsules.end(), capsules.begin(), capsules.end());
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
 }
 
 void RewardsSavedDataManagerBase::AddFoodToClawRewardsBox(std::span<const FoodTypes> food) {
     _clawRewardsFood.insert(_clawRewardsFood.end(), food.begin(), food.end());
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
 }
 
 void RewardsSavedDataManagerBase::ClearClawRewardsBoxCoins() {
@@ -81,43 +85,46 @@ void RewardsSavedDataManagerBase::ClearClawRewardsBoxMaterials() {
 
 void RewardsSavedDataManagerBase::ClearClawRewardsBoxCapsules() {
     _clawRewardsCapsules.clear();
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), _clawRewardsCapsules);
 }
 
 void RewardsSavedDataManagerBase::ClearClawRewardsBoxFood() {
     _clawRewardsFood.clear();
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), _clawRewardsFood);
 }
 
 void RewardsSavedDataManagerBase::SaveShopBagItems() const {
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
 }
 
 void RewardsSavedDataManagerBase::ClearShopBagCapsules() {
     _shopBagCapsules.clear();
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), _shopBagCapsules);
 }
 
 void RewardsSavedDataManagerBase::ClearShopBagFood() {
     _shopBagFood.clear();
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), _shopBagFood);
 }
 
 void RewardsSavedDataManagerBase::RemoveFromClawRewardsBox(PombleType capsule) {
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules), RemoveFirst(_clawRewardsCapsules, capsule));
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxCapsules),
+                                      RemoveFirst(_clawRewardsCapsules, capsule));
 }
 
 void RewardsSavedDataManagerBase::RemoveFromClawRewardsBox(FoodTypes food) {
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood), RemoveFirst(_clawRewardsFood, food));
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ClawRewardsBoxFood),
+                                      RemoveFirst(_clawRewardsFood, food));
 }
 
 void RewardsSavedDataManagerBase::RemoveFromShopBag(PombleType capsule) {
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules), RemoveFirst(_shopBagCapsules, capsule));
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagCapsules),
+                                      RemoveFirst(_shopBagCapsules, capsule));
 }
 
 void RewardsSavedDataManagerBase::RemoveFromShopBag(FoodTypes food) {
-    SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), RemoveFirst(_shopBagFood, food));
+    SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::ShopBagFood), RemoveFirst(_shopBagFood, food));
 }
 
 } // namespace lumbrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.hpp"
 #include "engine/storage/record.hpp"
 #include "game/foundation/shared/enums.hpp"
 
@@ -8,65 +9,85 @@
 #include <string_view>
 #include <vector>
 
+namespace lumbrook {
+
 /// Typed values over the maker's key-value store. A stored value that cannot be read is logged and counts as absent,
 /// so that a damaged save never keeps the game from starting.
-namespace lumbrook::SavedDataHelper {
+class SavedDataHelper {
+public:
+    SavedDataHelper() = delete;
 
-/// Starts every key that belongs to one area.
-inline constexpr std::string_view AREA_SAVE_KEY_PREFIX = "Area";
+    /// A key of the store: text, or a member of an enumeration, whose name is then the key.
+    class Key {
+    public:
+        Key(std::string_view text) : _text(text) {}
+        Key(const std::string& text) : _text(text) {}
+        Key(const char* text) : _text(text) {}
+        template <engine::NamedEnum E>
+        Key(E member) : _text(engine::NameOf(member)) {}
 
-std::string AreaSaveKey(std::string_view key, HubAreaType area);
+        operator std::string_view() const { return _text; }
 
-int GetInt(std::string_view key, int fallback = 0);
-void SetInt(std::string_view key, int value);
-double GetDouble(std::string_view key, double fallback = 0);
-void SetDouble(std::string_view key, double value);
-bool GetBool(std::string_view key, bool fallback = false);
-void SetBool(std::string_view key, bool value);
+    private:
+        std::string_view _text;
+    };
 
-/// Null when the key is absent, blank or not JSON.
-engine::Json GetJson(std::string_view key);
-void SetJson(std::string_view key, const engine::Json& json);
-void LogUnreadable(std::string_view key);
+    /// Starts every key that belongs to one area.
+    static constexpr std::string_view AREA_SAVE_KEY_PREFIX = "Area";
 
-template <class T>
-void SetAsJson(std::string_view key, const T& value) {
-    SetJson(key, engine::ToJson(value));
-}
+    static std::string AreaSaveKey(Key key, HubAreaType area);
 
-template <class T>
-T GetFromJson(std::string_view key, T fallback = {}) {
-    const engine::Json json = GetJson(key);
-    if (json.IsNull()) {
-        return fallback;
+    static int GetInt(Key key, int fallback = 0);
+    static void SetInt(Key key, int value);
+    static double GetDouble(Key key, double fallback = 0);
+    static void SetDouble(Key key, double value);
+    static bool GetBool(Key key, bool fallback = false);
+    static void SetBool(Key key, bool value);
+
+    /// Null when the key is absent, blank or not JSON.
+    static engine::Json GetJson(Key key);
+    static void SetJson(Key key, const engine::Json& json);
+    static void LogUnreadable(Key key);
+
+    template <class T>
+    static void SetAsJson(Key key, const T& value) {
+        SetJson(key, engine::ToJson(value));
     }
-    T value{};
-    if (!engine::FromJson(json, value)) {
-        LogUnreadable(key);
-        return fallback;
+
+    template <class T>
+    static T GetFromJson(Key key, T fallback = {}) {
+        const engine::Json json = GetJson(key);
+        if (json.IsNull()) {
+            return fallback;
+        }
+        T value{};
+        if (!engine::FromJson(json, value)) {
+            LogUnreadable(key);
+            return fallback;
+        }
+        return value;
     }
-    return value;
-}
 
-// The records' one JSON mapping already writes what a general JSON library would: maps keyed by an enumeration
-// under the member names, and date-times as ISO 8601 text. The two forms therefore share it, and are kept apart by
-// name so that each key says which one its saves have.
+    // The records' one JSON mapping already writes what a general JSON library would: maps keyed by an enumeration
+    // under the member names, and date-times as ISO 8601 text. The two forms therefore share it, and are kept apart by
+    // name so that each key says which one its saves have.
 
-/// In the general form, for the maps, lists and date-times that the field-name form cannot hold.
-template <class T>
-void SetAsLibraryJson(std::string_view key, const T& value) {
-    SetJson(key, engine::ToJson(value));
-}
+    /// In the general form, for the maps, lists and date-times that the field-name form cannot hold.
+    template <class T>
+    static void SetAsLibraryJson(Key key, const T& value) {
+        SetJson(key, engine::ToJson(value));
+    }
 
-template <class T>
-T GetFromLibraryJson(std::string_view key, T fallback = {}) {
-    return GetFromJson<T>(key, std::move(fallback));
-}
+    template <class T>
+    static T GetFromLibraryJson(Key key, T fallback = {}) {
+        return GetFromJson<T>(key, std::move(fallback));
+    }
 
-/// An absent or unreadable list is empty.
-template <class T>
-std::vector<T> GetList(std::string_view key) {
-    return GetFromLibraryJson<std::vector<T>>(key);
-}
+    /// An absent or unreadable list is empty.
+    template <class T>
+    static std::vector<T> GetList(Key key) {
+        return GetFromLibraryJson<std::vector<T>>(key);
+    }
+};
 
-} // namespace lumbrook::SavedDataHelper
+} // namespace lumbrook

@@ -7,19 +7,20 @@ namespace lumbrook {
 /// The saved analytics flags: whether this install reports playtime milestones, and which one-time events were sent.
 class TrackingDataManager {
 public:
+    /// The manager's own key. The one-time events each have a key of their own, made from the event's texts.
+    ENGINE_NESTED_ENUM(SaveDataKeys, PlaytimeIntervalTrackingEnabled);
+
     bool PlaytimeIntervalTrackingEnabled() const { return _playtimeIntervalTrackingEnabled; }
     void SetPlaytimeIntervalTrackingEnabled(bool value) {
         _playtimeIntervalTrackingEnabled = value;
-        SavedDataHelper::SetBool(INTERVAL_TRACKING_KEY, value);
+        SavedDataHelper::SetBool(SaveDataKeys::PlaytimeIntervalTrackingEnabled, value);
     }
 
     bool IsEventTracked(std::string_view key) const { return SavedDataHelper::GetBool(key); }
     void SetEventAsTracked(std::string_view key) { SavedDataHelper::SetBool(key, true); }
 
 private:
-    static constexpr std::string_view INTERVAL_TRACKING_KEY = "PlaytimeIntervalTrackingEnabled";
-
-    bool _playtimeIntervalTrackingEnabled = SavedDataHelper::GetBool(INTERVAL_TRACKING_KEY);
+    bool _playtimeIntervalTrackingEnabled = SavedDataHelper::GetBool(SaveDataKeys::PlaytimeIntervalTrackingEnabled);
 };
 
 } // namespace lumbrook

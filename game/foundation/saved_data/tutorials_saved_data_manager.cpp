@@ -10,8 +10,6 @@
 namespace lumbrook {
 namespace {
 
-using namespace SavedDataHelper;
-
 template <class T>
 bool Contains(const std::vector<T>& list, T tutorial) {
     return std::ranges::find(list, tutorial) != list.end();
@@ -23,7 +21,7 @@ void LogUnsupported(std::string_view tutorial) {
 
 template <class Record>
 Record Read(TutorialsSavedDataManager::SaveDataKeys key) {
-    return GetFromLibraryJson<Record>(engine::NameOf(key));
+    return SavedDataHelper::GetFromLibraryJson<Record>(engine::NameOf(key));
 }
 
 } // namespace
@@ -64,7 +62,7 @@ template <class T>
 void TutorialsSavedDataManager::CompleteTutorial(T tutorial) {
     auto [record, key] = TutorialsData<T>();
     record.CompletedTutorials.push_back(tutorial);
-    SetAsLibraryJson(engine::NameOf(key), record);
+    SavedDataHelper::SetAsLibraryJson(engine::NameOf(key), record);
 }
 
 template <class T>
@@ -75,7 +73,7 @@ void TutorialsSavedDataManager::CompleteSpecificHubTutorial(T tutorial) {
         return;
     }
     record->CompletedTutorials[_player.CurrentArea()].push_back(tutorial);
-    SetAsLibraryJson(engine::NameOf(key), *record);
+    SavedDataHelper::SetAsLibraryJson(engine::NameOf(key), *record);
 }
 
 template <class T>
@@ -88,7 +86,7 @@ void TutorialsSavedDataManager::SetTutorialAsUnComplete(T tutorial) {
         if (const auto first = std::ranges::find(completed, tutorial); first != completed.end()) {
             completed.erase(first);
         }
-        SetAsLibraryJson(engine::NameOf(key), record);
+        SavedDataHelper::SetAsLibraryJson(engine::NameOf(key), record);
     }
 }
 
@@ -122,7 +120,9 @@ bool TutorialsSavedDataManager::IsCompletedMapTutorials(MapTutorials tutorial, T
 #define INSTANTIATE_FOR(T)                                                                                             \
     template void TutorialsSavedDataManager::CompleteTutorial(T);                                                      \
     template void TutorialsSavedDataManager::CompleteSpecificHubTutorial(T);                                           \
-    template void TutorialsSavedDataManager::SetTutorialAsUnComplete(T);
+    template void TutorialsSavedDataManager::SetTutorialAsUnComplete(T);                                               \
+    template bool TutorialsSavedDataManager::IsTutorialCompleted(                                                      \
+        T, TutorialExecutionType, const CompletedTutorialsDataBase<T>&, const CompletedSpecificTutorialsDataBase<T>*);
 
 INSTANTIATE_FOR(HubTutorials)
 INSTANTIATE_FOR(ClawTutorials)

@@ -61,13 +61,13 @@ public:
     bool IsCompletedClawTutorials(ClawTutorials tutorial, TutorialExecutionType type) const;
     bool IsCompletedMapTutorials(MapTutorials tutorial, TutorialExecutionType type) const;
 
-private:
     /// A per-area completion is looked up for the player's current area; without a per-area record it is false.
     template <class T>
     static bool IsTutorialCompleted(T tutorial, TutorialExecutionType executionType,
                                     const CompletedTutorialsDataBase<T>& tutorialsData,
                                     const CompletedSpecificTutorialsDataBase<T>* specificTutorialsData);
 
+private:
     /// The record of `T`'s global completions, with its key.
     template <class T>
     std::pair<CompletedTutorialsDataBase<T>&, SaveDataKeys> TutorialsData();

@@ -13,9 +13,9 @@ public:
 
     Directions PlacementOnScreen() const { return _placementOnScreen; }
 
-    virtual bool IsInteractable() const { return false; }
+    virtual bool IsInteractable() const = 0;
     virtual void SetAlpha(float alpha) = 0;
-    virtual void ToggleRaycast(bool /*isEnabled*/) {}
+    virtual void ToggleRaycast(bool isEnabled) = 0;
 
 private:
     Directions _placementOnScreen;

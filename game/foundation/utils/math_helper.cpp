@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace lumbrook::MathHelper {
+namespace lumbrook {
 namespace {
 
 using namespace engine;
@@ -15,19 +15,19 @@ Vec2 Direction(float angle) {
 
 } // namespace
 
-bool EqualsFloat(float value, float compare, float precision) {
+bool MathHelper::EqualsFloat(float value, float compare, float precision) {
     return std::abs(value - compare) < precision;
 }
 
-float Remap(float value, float from1, float to1, float from2, float to2) {
+float MathHelper::Remap(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }
 
-Vec3 Parabola(Vec3 start, Vec3 end, float height, float t) {
+Vec3 MathHelper::Parabola(Vec3 start, Vec3 end, float height, float t) {
     return Lerp(start, end, t) + Vec3(0, 4 * height * t * (1 - t), 0);
 }
 
-Vec2 LineIntersectionOnRect(float width, float height, Vec2 center, Vec2 towards) {
+Vec2 MathHelper::LineIntersectionOnRect(float width, float height, Vec2 center, Vec2 towards) {
     const Vec2 ray = towards - center;
     if (ray == Vec2(0)) {
         return center;
@@ -36,23 +36,23 @@ Vec2 LineIntersectionOnRect(float width, float height, Vec2 center, Vec2 towards
     return center + ray * (leavesUpOrDown ? height / 2 / std::abs(ray.y) : width / 2 / std::abs(ray.x));
 }
 
-Vec3 GetPosOnCircle(Vec3 centerPos, float radius, float angle) {
+Vec3 MathHelper::GetPosOnCircle(Vec3 centerPos, float radius, float angle) {
     const Vec2 offset = Direction(angle) * radius;
     return centerPos + Vec3(offset.x, 0, offset.y);
 }
 
-Vec3 GetPosOnEllipse(Vec3 centerPos, float radiusX, float radiusY, float angle) {
+Vec3 MathHelper::GetPosOnEllipse(Vec3 centerPos, float radiusX, float radiusY, float angle) {
     const Vec2 direction = Direction(angle);
     const float divisor = std::hypot(radiusY * direction.x, radiusX * direction.y);
     return GetPosOnCircle(centerPos, divisor > 0 ? radiusX * radiusY / divisor : 0, angle);
 }
 
-bool IsSameVectorDirection(Vec2 check, Vec2 target, float threshold) {
+bool MathHelper::IsSameVectorDirection(Vec2 check, Vec2 target, float threshold) {
     return glm::dot(Normalized(check), Normalized(target)) > threshold;
 }
 
-Vec2 PointInsideArc(float fromAngle, float toAngle) {
+Vec2 MathHelper::PointInsideArc(float fromAngle, float toAngle) {
     return Direction(Random::Range(fromAngle, toAngle));
 }
 
-} // namespace lumbrook::MathHelper
+} // namespace lumbrook

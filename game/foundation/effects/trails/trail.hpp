@@ -49,6 +49,9 @@ public:
     void SetTrailLength(engine::Seconds length);
     void ToggleGlow(bool on);
     void SetAlpha(float alpha) override;
+    /// A trail takes no touches.
+    bool IsInteractable() const override { return false; }
+    void ToggleRaycast(bool /*isEnabled*/) override {}
 
     /// The range of the random part of the arc's height.
     engine::Vec2 randomHeightOffset{-0.5f, 0.5f};

@@ -8,8 +8,9 @@ namespace lumbrook {
 
 using namespace engine;
 
-CanvasHelper::CanvasHelper(ui::RectTransform* safeAreaTransform, bool onlyHorizontal)
+CanvasHelper::CanvasHelper(ui::RectTransform* safeAreaTransform, bool onlyHorizontal, ui::Canvas* canvas)
     : _safeAreaTransform(safeAreaTransform ? safeAreaTransform : GetNode().Get<ui::RectTransform>()),
+      _canvas(canvas || !_safeAreaTransform ? canvas : _safeAreaTransform->GetNode().GetInParents<ui::Canvas>()),
       _onlyHorizontal(onlyHorizontal) {}
 
 void CanvasHelper::UpdateSafeArea() {
@@ -34,8 +35,10 @@ void CanvasHelper::Refit() {
         Log::Warning("No safe area rect");
         return;
     }
-    Vec2 min = Screen::SafeArea().Min() / Screen::Size();
-    Vec2 max = Screen::SafeArea().Max() / Screen::Size();
+    // The canvas's size in pixels; a panel outside any canvas is measured against the screen.
+    const Vec2 pixels = _canvas ? _canvas->GetRect().Size() * _canvas->ScaleFactor() : Vec2(Screen::Size());
+    Vec2 min = Screen::SafeArea().Min() / pixels;
+    Vec2 max = Screen::SafeArea().Max() / pixels;
     if (_onlyHorizontal) {
         min.y = 0;
         max.y = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace lumbrook {
@@ -12,8 +13,9 @@ public:
     static constexpr engine::Seconds WAIT_TOTAL_SECONDS = 15;
     static constexpr engine::Seconds WAIT_BETWEEN_UPDATES = 0.5f;
 
-    /// Without a panel, the one of its own node.
-    explicit CanvasHelper(engine::ui::RectTransform* safeAreaTransform = nullptr, bool onlyHorizontal = false);
+    /// Without a panel, the one of its own node; without a canvas, the one around the panel.
+    explicit CanvasHelper(engine::ui::RectTransform* safeAreaTransform = nullptr, bool onlyHorizontal = false,
+                          engine::ui::Canvas* canvas = nullptr);
 
     /// Refits now and then for a while, as phones report their safe area late after a turn.
     void UpdateSafeArea();
@@ -23,6 +25,8 @@ private:
     void Refit();
 
     engine::Ref<engine::ui::RectTransform> _safeAreaTransform;
+    /// Whose pixels the safe area is measured against.
+    engine::Ref<engine::ui::Canvas> _canvas;
     bool _onlyHorizontal;
     engine::RoutineHandle _routine;
 };

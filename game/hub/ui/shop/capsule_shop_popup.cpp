@@ -50,8 +50,8 @@ void CapsuleShopPopup::InitCapsuleButtons() {
     for (std::size_t i = 0; i < buyCapsuleButtons.size(); ++i) {
         ShopCapsuleButton& button = *buyCapsuleButtons[i];
         if (i < characters.size()) {
-            const PombleType kind = characters[i].type;
-            button.Init(kind, characters[i].price);
+            const PombleType kind = characters[i].Type();
+            button.Init(kind, characters[i].Price());
             UpdateButtonState(button, coins);
             pomblesGraphicData.insert_or_assign(
                 kind, ItemGraphicData(CharacterSkinsConfig::GetSkinName(kind, HubAreaType::Home)));

@@ -62,7 +62,7 @@ bool UnlockedCharacterHandler::IsEnabled() {
 }
 
 std::string UnlockedCharacterHandler::TitleText() const {
-    return _charactersData.CharactersMap().at(NewCharType()).name;
+    return _charactersData.CharactersMap().at(NewCharType()).Name();
 }
 
 void UnlockedCharacterHandler::ShowGraphic() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "game/foundation/saved_data/char_data_validator.hpp"
 #include "game/foundation/saved_data/saved_data_helper.hpp"
 #include "game/foundation/saved_data/serializable_tuple.hpp"
 #include "maker/base/saved_data/saved_data.hpp"
@@ -40,20 +43,19 @@ struct Span : SerializableTuple<int, std::string> {
 };
 
 TEST_F(SavedModel, PairsListsAndBlankKeysInTheGeneralForm) {
-    using namespace SavedDataHelper;
     SavedData::SetJSON("Blank", "   ");
-    EXPECT_TRUE(GetList<PombleType>("Blank").empty());
-    EXPECT_EQ(GetFromLibraryJson<Span>("Blank").Item2(), "");
+    EXPECT_TRUE(SavedDataHelper::GetList<PombleType>("Blank").empty());
+    EXPECT_EQ(SavedDataHelper::GetFromLibraryJson<Span>("Blank").Item2(), "");
 
-    SetAsLibraryJson("Span", Span{3, "Yard"});
+    SavedDataHelper::SetAsLibraryJson("Span", Span{3, "Yard"});
     EXPECT_EQ(SavedData::GetJSON("Span"), R"({"value1":3,"value2":"Yard"})");
-    const Span span = GetFromLibraryJson<Span>("Span");
+    const Span span = SavedDataHelper::GetFromLibraryJson<Span>("Span");
     EXPECT_EQ(span.Item1(), 3);
     EXPECT_EQ(span.Item2(), "Yard");
 
-    SetAsLibraryJson("Kinds", std::vector{Clover, Bubbles});
+    SavedDataHelper::SetAsLibraryJson("Kinds", std::vector{Clover, Bubbles});
     EXPECT_EQ(SavedData::GetJSON("Kinds"), "[6,7]");
-    EXPECT_EQ(GetList<PombleType>("Kinds"), (std::vector{Clover, Bubbles}));
+    EXPECT_EQ(SavedDataHelper::GetList<PombleType>("Kinds"), (std::vector{Clover, Bubbles}));
 }
 
 TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {
@@ -61,7 +63,6 @@ TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {
     SavedData::SetJSON("Area_Beach_Blobs", R"({"Wavie":2,"Octo":1})");
     SavedData::SetJSON("Area_Beach_ClawRewardsBoxCapsules", "[15,19,3]");
     SavedData::SetJSON("Area_Beach_CapsuleSpot", R"({"CapsuleSpots":[{"CapsuleType":17,"CapsuleStage":2}]})");
-    test::AllowError("unknown kind 3");
     for (int start = 0; start < 2; ++start) {
         const HubDataManagerBase hub(HubAreaType::Beach);
         const RewardsSavedDataManagerBase rewards(HubAreaType::Beach);
@@ -74,13 +75,23 @@ TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {
     }
 }
 
-TEST_F(SavedModel, DamagedValuesAreLoggedAndCountAsAbsent) {
+TEST(CharDataValidator, MovesEachOldBeachCodeOnOnceByCodeAndByName) {
+    EXPECT_EQ(CharDataValidator::GetFixedList({Palmie, PinkyHeart, Bloom, Octo, Midnight}),
+              (std::vector{Wavie, PinkyHeart, Octo, Midnight, Midnight}));
+    const std::pair<const char*, const char*> names[] = {
+        {"Palmie", "Wavie"}, {"Octo", "Midnight"}, {"Midnight", "Midnight"}, {"Clover", "Clover"}, {"", ""}};
+    for (const auto& [name, fixed] : names) {
+        EXPECT_EQ(CharDataValidator::GetFixedType(name), fixed) << name;
+    }
+}
+
+TEST_F(SavedModel, UnreadableValuesAreLoggedAndCountAsAbsentAsDamagedOnesDoQuietly) {
     SavedData::SetInt("LastSavedArea", 7);
     SavedData::SetString("Coins", "many");
     SavedData::SetString("Area_Home_Energy", "1e300");
     SavedData::SetJSON("Area_Home_Adults", "{broken");
     SavedData::SetJSON("Area_Home_Toys", R"({"not":"a list"})");
-    for (const char* key : {"LastSavedArea", "Coins", "Area_Home_Energy", "Area_Home_Adults", "Area_Home_Toys"}) {
+    for (const char* key : {"LastSavedArea", "Coins", "Area_Home_Adults", "Area_Home_Toys"}) {
         test::ExpectError(key);
     }
 
@@ -97,7 +108,6 @@ TEST_F(SavedModel, UnknownKindsAndFoodsAreLeftOutAndTheRestIsKept) {
     SavedData::SetJSON("Area_Home_ClawRewardsBoxFood", "[2,1]");
     SavedData::SetJSON("Area_Home_Foods", R"({"foodData":[{"type":77,"amount":2},{"type":3,"amount":1}]})");
     SavedData::SetJSON("Area_Home_CapsuleSpot", R"({"CapsuleSpots":[{"CapsuleType":4,"CapsuleSpotState":3}]})");
-    test::AllowError("The save holds the unknown");
 
     EXPECT_EQ(HubData().InventoryCapsules().at(0)->type, Clover);
     EXPECT_EQ(HubData().GetInventoryFoods().at(0).get().FoodType(), FoodTypes::Apple);
@@ -147,13 +157,20 @@ TEST_F(SavedModel, ACountTakenBelowZeroStaysThereAcrossARestartWhileAWildOneIsDr
     SavedData::SetJSON("Area_Yard_Adults", R"({"Cloudy":-3,"Bounce":2000000})");
     RewardsData().ClearClawRewardsBoxCoins();
     RewardsData().AddCoinsToClawRewardsBox(-4);
-    test::ExpectError("count");
+    SavedData::SetInt("Area_Yard_ClawRewardsBoxMaterials", 250'000);
+    SavedData::SetInt("Area_Yard_ClawRewardsBoxCoins", std::numeric_limits<int>::max());
+    SavedData::SetInt("Materials", std::numeric_limits<int>::min());
     const CharsSavedDataManagerBase home(HubAreaType::Home);
     const CharsSavedDataManagerBase yard(HubAreaType::Yard);
     EXPECT_EQ(home.BlobCount(Clover), -2);
     EXPECT_EQ(yard.AdultCount(Cloudy), -3);
     EXPECT_EQ(yard.AdultCount(Bounce), 0);
     EXPECT_EQ(RewardsSavedDataManagerBase(HubAreaType::Home).ClawRewardsBoxCoins(), -4);
+    // Balances are kept, and only held clear of the int limits that paying them out would cross.
+    const RewardsSavedDataManagerBase yardRewards(HubAreaType::Yard);
+    EXPECT_EQ(yardRewards.ClawRewardsBoxMaterials(), 250'000);
+    EXPECT_EQ(yardRewards.ClawRewardsBoxCoins(), 1'000'000'000);
+    EXPECT_EQ(PlayerDataManager().Materials(), -1'000'000'000);
 }
 
 TEST_F(SavedModel, FoodOfAKindWithoutAnEntryIsOnlyEverAddedAndAnEmptyEntryGoesOnTheNextChange) {

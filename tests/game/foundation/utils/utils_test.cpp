@@ -42,18 +42,17 @@ TEST(MathHelper, ARayLeavesARectangleByTheNearerSide) {
 }
 
 TEST(CollectionExtensions, ExclusionsLeaveWhatIsLeft) {
-    using CollectionExtensions::GetRandomItemFromList;
     const std::vector list{1, 1, 2};
-    EXPECT_EQ(GetRandomItemFromList(list, 1), 2);
-    EXPECT_EQ(GetRandomItemFromList(std::vector{1}, 1), 1);
-    EXPECT_EQ(GetRandomItemFromList(list, std::vector{2}), 1);
-    EXPECT_EQ(GetRandomItemFromList(list, std::vector{1, 2}), 0);
+    EXPECT_EQ(CollectionExtensions::GetRandomItemFromList(list, 1), 2);
+    EXPECT_EQ(CollectionExtensions::GetRandomItemFromList(std::vector{1}, 1), 1);
+    EXPECT_EQ(CollectionExtensions::GetRandomItemFromList(list, std::vector{2}), 1);
+    EXPECT_EQ(CollectionExtensions::GetRandomItemFromList(list, std::vector{1, 2}), 0);
 }
 
 TEST(CollectionExtensions, ArraysAndMapsPickAmongWhatIsNotExcluded) {
-    using namespace CollectionExtensions;
     const OrderedMap<char, std::vector<int>> map{{'a', {1, 2}}, {'b', {3}}, {'c', {4}}};
-    EXPECT_EQ(AppendItemsFromDictionary(std::vector{0}, map, std::vector{'c', 'x', 'a'}), (std::vector{0, 4, 1, 2}));
+    EXPECT_EQ(CollectionExtensions::AppendItemsFromDictionary(std::vector{0}, map, std::vector{'c', 'x', 'a'}),
+              (std::vector{0, 4, 1, 2}));
 
     // Copies count on their own in an array: of [1, 2, 2, 3] without 3, a 2 comes twice as often as the 1.
     std::map<int, int> arrayPicks;
@@ -61,10 +60,10 @@ TEST(CollectionExtensions, ArraysAndMapsPickAmongWhatIsNotExcluded) {
     int swapped = 0;
     constexpr int DRAWS = 3000;
     for (int draw = 0; draw < DRAWS; ++draw) {
-        ++arrayPicks[GetRandomItemFromArray(std::array{1, 2, 2, 3}, 3)];
-        ++mapPicks[GetRandomItemFromDictionary(map, 'b').first];
+        ++arrayPicks[CollectionExtensions::GetRandomItemFromArray(std::array{1, 2, 2, 3}, 3)];
+        ++mapPicks[CollectionExtensions::GetRandomItemFromDictionary(map, 'b').first];
         std::vector pair{1, 2};
-        Shuffle(pair);
+        CollectionExtensions::Shuffle(pair);
         swapped += pair.front() == 2 ? 1 : 0;
     }
     EXPECT_EQ(arrayPicks.count(3), 0U);
@@ -226,6 +225,16 @@ TEST(CanvasHelper, APanelIsFittedToTheSafeAreaAndTheLackOfOneIsSaid) {
     node.Add<CanvasHelper>(&panel, true).UpdateSafeArea();
     EXPECT_EQ(panel.AnchorMin().y, 0);
     EXPECT_EQ(panel.AnchorMax().y, 1);
+
+    // Measured against the pixels of the panel's canvas, here the whole screen of 1920 by 1080 of the game's pixels.
+    Screen::FitToWindow(3840, 2160);
+    Screen::SetSafeInsets({192, 0, 0, 108});
+    ui::Canvas& canvas = ui::AddCanvas(test::AddNode(), {.reference = {1920, 1080}});
+    ui::RectTransform& safeArea = ui::AddRect(canvas, {.name = "SafeArea", .anchor = ui::Fill});
+    safeArea.GetNode().SetActive(false);
+    safeArea.GetNode().Add<CanvasHelper>(&safeArea).UpdateSafeArea();
+    EXPECT_EQ(safeArea.AnchorMin(), Vec2(0.1f, 0));
+    EXPECT_EQ(safeArea.AnchorMax(), Vec2(1, 0.9f));
 }
 
 TEST(DragThreshold, AFingerTravelsTheSameInchesOnEveryScreen) {
