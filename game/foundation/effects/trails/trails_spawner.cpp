@@ -57,7 +57,7 @@ std::shared_ptr<const ITrailCustomization> TrailsSpawner::CreateCustomTrail(int 
                                                                             Seconds delay) {
     auto customization = std::make_shared<const TrailCustomization>(Find(index));
     CreateTrail(index, 1, startPosition, duration, checkViewportBounds, delay,
-                [flight = *customization](int arrived, Vec3 position) { flight.CompleteAndClear(arrived, position); });
+                [customization](int arrived, Vec3 position) { customization->CompleteAndClear(arrived, position); });
     return customization;
 }
 
@@ -66,7 +66,7 @@ TrailsSpawner::CreateCustomTrail(int index, const ui::RectTransform& startPoint,
                                  Seconds delay) {
     auto customization = std::make_shared<const TrailCustomization>(Find(index));
     CreateTrail(index, 1, WorldPositionOf(startPoint), endPosition, duration, delay,
-                [flight = *customization](int arrived, Vec3 position) { flight.CompleteAndClear(arrived, position); });
+                [customization](int arrived, Vec3 position) { customization->CompleteAndClear(arrived, position); });
     return customization;
 }
 
