@@ -88,27 +88,41 @@ struct Interface : testing::Test {
     TestUI* manager;
 };
 
-TEST_F(Interface, TheBatteryShowsAndSavesEveryWholeUnitUpToItsCap) {
+TEST_F(Interface, TheBatterySavesEveryChangeAndAChargeBringsOneBarHoweverFarItGoes) {
     Start(3.4f);
     EXPECT_EQ(battery->ActiveBarsCount(), 3);
     EXPECT_NEAR(battery->FillAmount(), 0.4f, 1e-4f);
     manager->SetBatteryType(BatteryType::Regular);
     EXPECT_EQ(battery->ActiveBarsCount(), 3);
 
-    manager->RemoveBatteryBar();
-    EXPECT_EQ(battery->ActiveBarsCount(), 2);
-    EXPECT_NEAR(SavedEnergy(), 2.4, 1e-4);
+    // Crossing a unit shows the fill full at once, then fades it out and leaves it empty.
+    manager->UpdateBatteryEnergyProgress(0.7f);
+    EXPECT_EQ(battery->ActiveBarsCount(), 4);
+    EXPECT_FLOAT_EQ(battery->FillAmount(), 1);
+    EXPECT_NEAR(SavedEnergy(), 4.1, 1e-4);
+    StepSeconds(0.5f);
+    EXPECT_EQ(battery->FillAmount(), 0);
 
-    manager->UpdateBatteryEnergyProgress(2.7f);
-    EXPECT_EQ(battery->ActiveBarsCount(), 5);
-    EXPECT_NEAR(SavedEnergy(), 5.1, 1e-4);
+    manager->RemoveBatteryBar();
+    EXPECT_EQ(battery->ActiveBarsCount(), 3);
+    EXPECT_NEAR(SavedEnergy(), 3.1, 1e-4);
+
+    manager->UpdateBatteryEnergyProgress(2.5f);
+    EXPECT_EQ(battery->ActiveBarsCount(), 4);
+    EXPECT_NEAR(SavedEnergy(), 5.6, 1e-4);
 
     StepSeconds(1);
     manager->UpdateBatteryEnergyProgress(20);
     StepSeconds(1);
-    EXPECT_EQ(battery->ActiveBarsCount(), 10);
+    EXPECT_EQ(battery->ActiveBarsCount(), 5);
     EXPECT_EQ(SavedEnergy(), 10);
     EXPECT_FLOAT_EQ(battery->FillAmount(), 1);
+    manager->UpdateBatteryEnergyProgress(1);
+    EXPECT_EQ(SavedEnergy(), 10);
+
+    manager->SetBatteryEnergyAmount(5);
+    EXPECT_EQ(battery->ActiveBarsCount(), 5);
+    EXPECT_EQ(SavedEnergy(), 10);
 }
 
 TEST_F(Interface, AFlashPutsTheOutlineBackAndFadesFromWhiteToClear) {
@@ -123,14 +137,21 @@ TEST_F(Interface, AFlashPutsTheOutlineBackAndFadesFromWhiteToClear) {
     EXPECT_TRUE(halfway.r == 1 && halfway.a > 0.3f && halfway.a < 0.7f);
 }
 
-TEST_F(Interface, AHundredBarsFitTheLeftHalfOfTheNarrowestScreen) {
-    Screen::FitToWindow(1280, 1024);
-    Start(100, 100);
+TEST_F(Interface, ARemovedBarKeepsItsRoomUntilItIsTheNextOneUsed) {
+    Start(3);
+    const ui::RectTransform& body = *root.FindDeep("Body")->Get<ui::RectTransform>();
     const Node& row = *root.FindDeep("Bars");
-    ASSERT_EQ(row.ChildCount(), 100);
-    const float bodyEnd = ui::ScreenRectOf(*root.FindDeep("Body")->Get<ui::RectTransform>()).Max().x;
-    EXPECT_LT(ui::ScreenPointOf(row.Child(99)).x, bodyEnd);
-    EXPECT_LT(bodyEnd, Screen::Size().x / 2);
+    const float width = body.Width();
+    manager->RemoveBatteryBar();
+    StepSeconds(1);
+    EXPECT_EQ(body.Width(), width);
+    EXPECT_EQ(row.Child(2).Find("Icon")->LocalScale().x, 0);
+
+    manager->AddBatteryEnergyAmount(1);
+    StepSeconds(1);
+    EXPECT_EQ(row.ChildCount(), 3);
+    EXPECT_EQ(row.Child(2).Find("Icon")->LocalScale().x, 1);
+    EXPECT_EQ(body.Width(), width);
 }
 
 TEST_F(Interface, AButtonClicksOnlyForAPressThatEndsOnItOrIsHeld) {
