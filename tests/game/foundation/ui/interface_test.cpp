@@ -207,6 +207,36 @@ TEST_F(Interface, ThePermanentBarComesBackWhileItIsPermitted) {
     EXPECT_EQ(shown(), std::pair(false, false));
 }
 
+TEST_F(Interface, ACurrencyBarCapsItsCountAndIsWholeAgainAfterEachAnimation) {
+    CurrencyBar& coins = *root.FindDeep("CoinsBar")->Get<CurrencyBar>();
+    const ui::Text& label = *root.FindDeep("CoinsBar")->GetInChildren<ui::Text>();
+    for (const auto& [amount, text, sizesItself] :
+         {std::tuple{999, "999", false}, {1000, "+999", true}, {25000, "+999", true}, {5, "5", false}}) {
+        coins.SetAmount(amount);
+        EXPECT_EQ(label.GetText(), text);
+        EXPECT_EQ(label.Style().minFontSize > 0, sizesItself) << amount;
+    }
+
+    const Color textColor = label.GetColor();
+    coins.SetAmountWithAnimation(7);
+    coins.PlayNotEnoughAnimation([] { ADD_FAILURE() << "A flash asked for during the count's animation ran"; });
+    StepSeconds(0.1f);
+    EXPECT_GT(coins.GetNode().LocalScale().x, 1);
+    StepSeconds(0.4f);
+    EXPECT_EQ(coins.GetNode().LocalScale().x, 1);
+    EXPECT_EQ(label.GetColor(), textColor);
+    EXPECT_EQ(label.GetText(), "7");
+
+    bool flashed = false;
+    coins.PlayNotEnoughAnimation([&] { flashed = true; });
+    StepSeconds(0.3f);
+    EXPECT_NE(label.GetColor(), textColor);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(flashed);
+    EXPECT_EQ(label.GetColor(), textColor);
+    EXPECT_EQ(coins.Icon().GetNode().LocalScale().x, 1);
+}
+
 TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
     Start(0);
     int price = 0;
