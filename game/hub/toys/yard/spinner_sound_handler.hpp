@@ -10,12 +10,10 @@ public:
     using LoopingToySoundHandler::LoopingToySoundHandler;
 
     void Clear() override {}
-    void MuteSound() { _customizableSound.SetVolume(0); }
-
-private:
-    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override {
-        _customizableSound.Stop();
-        LoopingToySoundHandler::Adopt(sound, volume);
+    void MuteSound() {
+        if (_customizableSound) {
+            _customizableSound->SetVolume(0);
+        }
     }
 };
 
