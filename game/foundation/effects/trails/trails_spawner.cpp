@@ -30,7 +30,7 @@ Vec3 TrailsSpawner::WorldPositionOf(const ui::RectTransform& element) const {
 }
 
 void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Seconds duration, bool checkViewportBounds,
-                                Seconds delay, TrailCallback onComplete) {
+                                Seconds delay, OnTrailSequenceComplete onComplete) {
     Trail* trail = FindOrLog(index);
     if (!trail) {
         return;
@@ -46,7 +46,7 @@ void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Seco
 }
 
 void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Vec3 fixedTargetPosition, Seconds duration,
-                                Seconds delay, TrailCallback onComplete) {
+                                Seconds delay, OnTrailSequenceComplete onComplete) {
     if (Trail* trail = FindOrLog(index)) {
         trail->Spawn(index, scale, startPosition, fixedTargetPosition, duration, delay, Arrival(std::move(onComplete)));
     }
