@@ -107,6 +107,12 @@ TEST_F(Sound, AHandMadePackMapsItsRowsWhenFirstReadAndPlaysInItsGroup) {
     EXPECT_EQ(Playing(), 2);
     SoundManagerExtensions::StopAllSounds(_manager, pack);
     EXPECT_EQ(Playing(), 0);
+
+    test::ExpectError("A sounds pack holds Tap twice; the first row is kept.");
+    const Pack twice({{.soundType = CapsuleSounds::Tap, .clips = {taps[0]}}, {.soundType = CapsuleSounds::Tap}},
+                     MixerGroup::SFX);
+    ASSERT_EQ(twice.Clips(CapsuleSounds::Tap).size(), 1u);
+    EXPECT_EQ(twice.Clips(CapsuleSounds::Tap)[0], taps[0]);
 }
 
 TEST_F(Sound, FadesEndWithTheClipAndNeverReachTheNextSound) {
