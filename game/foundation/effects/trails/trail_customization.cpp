@@ -51,7 +51,7 @@ const INonTargetTrailCustomization& INonTargetTrailCustomization::SetCustomCompl
 
 const TrailCustomization& TrailCustomization::OnComplete(engine::Owner owner,
                                                          OnCustomTrailSequenceComplete callback) const {
-    return With([&](Trail&) { _completed.Subscribe(owner, std::move(callback)); });
+    return With([&](Trail&) { Completed.Subscribe(owner, std::move(callback)); });
 }
 
 bool TrailCustomization::TryGetCustomCompleteSound(TrailCompleteSound& sound) const {
@@ -60,8 +60,8 @@ bool TrailCustomization::TryGetCustomCompleteSound(TrailCompleteSound& sound) co
 }
 
 void TrailCustomization::CompleteAndClear(int index, engine::Vec3 targetPosition) const {
-    _completed.Raise(index, targetPosition, *this);
-    _completed.Clear();
+    Completed.Raise(index, targetPosition, *this);
+    Completed.Clear();
     _trail = nullptr;
     _completeSound = DEFAULT_SOUND_VALUE;
 }

@@ -54,6 +54,9 @@ public:
     TrailCustomization(const TrailCustomization&) = delete;
     TrailCustomization& operator=(const TrailCustomization&) = delete;
 
+    /// Raised once, on arrival; `OnComplete` adds to it while the trail flies.
+    mutable engine::Event<int, engine::Vec3, const INonTargetTrailCustomization&> Completed;
+
     bool IsCompleted() const override;
 
     /// A flight to a fixed point ignores it.
@@ -77,7 +80,6 @@ private:
 
     /// The trail it controls, until it arrives.
     mutable engine::Ref<Trail> _trail;
-    mutable engine::Event<int, engine::Vec3, const INonTargetTrailCustomization&> _completed;
     mutable TrailCompleteSound _completeSound = DEFAULT_SOUND_VALUE;
 };
 
