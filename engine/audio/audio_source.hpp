@@ -30,7 +30,9 @@ public:
     float Volume() const { return _playback.volume; }
     void SetVolume(float volume) { _playback.volume = volume; }
     /// A factor on speed and pitch together.
+    float Pitch() const { return _playback.pitch; }
     void SetPitch(float pitch) { _playback.pitch = pitch; }
+    bool IsLooping() const { return _playback.looping; }
     void SetLooping(bool looping) { _playback.looping = looping; }
     AudioGroup* Group() const { return _playback.group.Get(); }
     void SetGroup(AudioGroup* group) { _playback.group = group; }
@@ -38,6 +40,7 @@ public:
     /// A spatial source is heard from the side of the screen on which the main camera shows its node, and fades as
     /// it leaves the view. Only mono clips can be placed.
     void SetSpatial(bool spatial);
+    bool IsSpatial() const { return _spatial; }
 
     void OnLateUpdate() override;
     void OnDeactivate() override;

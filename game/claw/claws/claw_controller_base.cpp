@@ -187,8 +187,9 @@ bool ClawController::TryGrab(ICollideable& target) {
     if (IsMovingOrPlayingSequence()) {
         return false;
     }
-    PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())), SoundsPack())
-        .SetFadeInOut(Type() == ClawType::Magnet ? MAGNET_SOUND_FADE_TIME : 0);
+    if (const auto sound = PlayCustomizableSound(GRAB_SOUNDS.at(static_cast<std::size_t>(Type())), SoundsPack())) {
+        sound->SetFadeInOut(Type() == ClawType::Magnet ? MAGNET_SOUND_FADE_TIME : 0);
+    }
     ToggleColliders(true);
     ToggleItemsCollection(false);
     ClearIgnoredColliders();
@@ -362,7 +363,9 @@ void ClawController::PlayClawMoveSound() {
             _clawMoveSound = manager->PlayCustomizableSound(clips.front(), SoundsPack().MixerGroup());
         }
     }
-    _clawMoveSound.SetLooping(true);
+    if (_clawMoveSound) {
+        _clawMoveSound->SetLooping(true);
+    }
     UpdateClawMoveSound(0);
 }
 
@@ -372,7 +375,7 @@ void ClawController::UpdateClawMoveSound(float speed) {
     }
     float velocity = 0;
     _clawMoveSoundSpeed = SmoothDamp(_clawMoveSoundSpeed, speed, velocity, MOVE_SOUND_SMOOTH_TIME, Time::Delta());
-    _clawMoveSound.SetPitch(0.6f + 0.5f * _clawMoveSoundSpeed).SetVolume(0.65f * _clawMoveSoundSpeed);
+    _clawMoveSound->SetPitch(0.6f + 0.5f * _clawMoveSoundSpeed).SetVolume(0.65f * _clawMoveSoundSpeed);
 }
 
 void ClawController::StopClawMoveSound() {
@@ -380,7 +383,11 @@ void ClawController::StopClawMoveSound() {
     tween::Value(_clawMoveSoundTween, _clawMoveSoundSpeed, 0, MOVE_SOUND_FADE_OUT_TIME,
                  [this](float speed) { UpdateClawMoveSound(speed); })
         .SetEase(Ease::OutCirc)
-        .OnComplete([this] { std::exchange(_clawMoveSound, {}).Stop(); });
+        .OnComplete([this] {
+            if (const auto sound = std::exchange(_clawMoveSound, nullptr)) {
+                sound->Stop();
+            }
+        });
 }
 
 } // namespace lumbrook::claw

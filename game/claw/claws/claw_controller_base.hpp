@@ -59,7 +59,11 @@ public:
     static constexpr engine::Vec2 IGNORED_ITEM_VELOCITY{0, -5};
 
     explicit ClawController(const Definition& definition);
-    ~ClawController() override { _clawMoveSound.Stop(); }
+    ~ClawController() override {
+        if (_clawMoveSound) {
+            _clawMoveSound->Stop();
+        }
+    }
 
     void Init(const GameConfig& config, const engine::Camera& camera, engine::Node& itemsContainer,
               engine::Vec2 positionBounds, const ClawSoundsPackData& soundsPack) override;
@@ -190,7 +194,7 @@ private:
                                                     ItemType::Diamond};
     std::vector<ItemBase*> _collectedItems;
     std::vector<IgnoredCollider> _ignoredColliders;
-    CustomizableSound _clawMoveSound;
+    std::shared_ptr<CustomizableSound> _clawMoveSound;
     /// The target of the fade-out.
     engine::Lifetime _clawMoveSoundTween;
     float _clawMoveSoundSpeed = 0;

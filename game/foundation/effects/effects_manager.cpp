@@ -142,6 +142,8 @@ void EffectsManager::SpawnDelayedTrail(int index, float scale, float delay, Vec3
 
 TrailCallback EffectsManager::Arrival(TrailCallback onComplete) {
     return [this, onComplete = std::move(onComplete)](int arrived, Vec3 position) {
+        // A caller's completion that throws must not cost the trail its arrival: without the guard its index would
+        // never come back, and the hub would run out of trails for good.
         if (onComplete) {
             Guarded([&] { onComplete(arrived, position); });
         }

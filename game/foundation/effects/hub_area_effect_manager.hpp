@@ -14,8 +14,8 @@ public:
 
     void Init(engine::Camera& camera, engine::ui::RectTransform* persistentTrailTarget = nullptr) override;
 
-    /// The index that has been free the longest. Whoever takes one must spawn a trail with it.
-    /// The oldest free index, taken; false with -1 when none is free.
+    /// The index that has been free the longest, taken; false with -1 when none is free. Whoever takes one must spawn a
+    /// trail with it.
     bool TryGetAvailableTrail(int& index);
     int AvailableTrailsCount() const { return static_cast<int>(_availableTrailIndexes.size()); }
     bool IsAllTrailsAvailable() const { return AvailableTrailsCount() == MaxTrailsCount(); }

@@ -1,8 +1,10 @@
 #include "game/foundation/sound/customizable_sound.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/foundation/sound/pooled_sound.hpp"
 #include "game/foundation/utils/engine_extensions.hpp"
+
+#include <algorithm>
 
 namespace lumbrook {
 
@@ -12,80 +14,93 @@ namespace {
 
 constexpr Seconds SHORTEST_FADE = 0.001f;
 
-Tween Fade(PooledSound& sound, float to, Seconds time) {
-    AudioSource& source = sound.source;
-    return tween::Value(
-        sound.fadeTween, [&source] { return source.Volume(); }, [&source](float volume) { source.SetVolume(volume); },
-        to, time);
-}
-
 } // namespace
 
-CustomizableSound::CustomizableSound(PooledSound& sound) : _source(sound) {}
+CustomizableSound::CustomizableSound(AudioSource& source) : _source(source) {}
+
+CustomizableSound::~CustomizableSound() = default;
 
 bool CustomizableSound::IsPlaying() const {
-    return _source && _source->source.IsPlaying();
+    return _source && _source->IsPlaying();
 }
 
 float CustomizableSound::Volume() const {
-    return _source ? _source->source.Volume() : 0;
+    return _source ? _source->Volume() : 0;
 }
 
-const CustomizableSound& CustomizableSound::SetVolume(float volume) const {
+CustomizableSound& CustomizableSound::SetVolume(float volume) {
     if (_source) {
-        _source->source.SetVolume(volume);
+        _source->SetVolume(volume);
     }
     return *this;
 }
 
-const CustomizableSound& CustomizableSound::SetPitch(float pitch) const {
+CustomizableSound& CustomizableSound::SetPitch(float pitch) {
     if (_source) {
-        _source->source.SetPitch(pitch);
+        _source->SetPitch(pitch);
     }
     return *this;
 }
 
-const CustomizableSound& CustomizableSound::SetLooping(bool isLooping) const {
+CustomizableSound& CustomizableSound::SetLooping(bool isLooping) {
     if (_source) {
-        _source->source.SetLooping(isLooping);
+        _source->SetLooping(isLooping);
     }
     return *this;
 }
 
-const CustomizableSound& CustomizableSound::SetPosition(Vec3 position) const {
+CustomizableSound& CustomizableSound::SetPosition(Vec3 position) {
     if (_source) {
-        _source->source.GetNode().SetPosition(position);
-        _source->source.SetSpatial(true);
+        _source->GetNode().SetPosition(position);
+        _source->SetSpatial(true);
     }
     return *this;
 }
 
-const CustomizableSound& CustomizableSound::SetTimeSamples(int samples) const {
-    if (_source) {
-        AudioSourceExtensions::SetTimeSamples(_source->source, samples);
+CustomizableSound& CustomizableSound::SetTimeSamples(int samples) {
+    if (_source && _source->Clip()) {
+        AudioSourceExtensions::SetTimeSamples(*_source, samples);
     }
     return *this;
 }
 
-const CustomizableSound& CustomizableSound::SetFadeInOut(float time) const {
-    if (time <= SHORTEST_FADE || !IsPlaying()) {
+CustomizableSound& CustomizableSound::SetFadeInOut(float time) {
+    if (time <= SHORTEST_FADE) {
         return *this;
     }
-    PooledSound& sound = *_source;
-    const float target = sound.source.Volume();
-    const Seconds hold = std::max(sound.source.Clip()->Length() - 2 * time, 0.0f);
-    sound.fadeTween.Renew();
-    sound.source.SetVolume(0);
-    Fade(sound, target, time).OnComplete([&sound, time, hold] { Fade(sound, 0, time).SetDelay(hold); });
+    _fadeTween.Renew();
+    if (!_source) {
+        return *this;
+    }
+    AudioSource& source = *_source;
+    const float target = source.Volume();
+    const Seconds clipLength = source.Clip() ? source.Clip()->Length() : 0;
+    const auto fade = [this, &source](float to, Seconds duration) {
+        return tween::Value(
+                   _fadeTween, [&source] { return source.Volume(); },
+                   [&source](float volume) { source.SetVolume(volume); }, to, duration)
+            .SetOwner(source);
+    };
+    source.SetVolume(0);
+    fade(target, time).OnComplete([this, fade, time, clipLength] {
+        if (_source) {
+            fade(0, time).SetDelay(std::max(clipLength - 2 * time, 0.0f));
+        }
+    });
     return *this;
 }
 
-void CustomizableSound::Stop() const {
+void CustomizableSound::Stop() {
+    _fadeTween.Renew();
     if (_source) {
-        _source->fadeTween.Renew();
-        _source->source.SetLooping(false);
-        _source->source.Stop();
+        _source->SetLooping(false);
+        _source->Stop();
     }
+}
+
+void CustomizableSound::Clear() {
+    Stop();
+    _source = nullptr;
 }
 
 } // namespace lumbrook

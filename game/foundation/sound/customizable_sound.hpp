@@ -3,36 +3,49 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 
+#include <memory>
+
+namespace engine {
+class AudioSource;
+}
+
 namespace lumbrook {
 
-struct PooledSound;
-
-/// A weak handle through which a caller keeps adjusting one playing sound. Copies control the same sound. Every call
-/// is safe, and does nothing once the sound has gone back to the pool or on a handle that never had one.
+/// The handle through which a caller keeps adjusting one playing sound. The sound service holds it while its source
+/// is in use; a caller may hold it longer, and from the moment the source goes back to the pool every call on it
+/// does nothing.
 class CustomizableSound {
 public:
-    CustomizableSound() = default;
+    CustomizableSound(const CustomizableSound&) = delete;
+    CustomizableSound& operator=(const CustomizableSound&) = delete;
+    ~CustomizableSound();
 
-    /// Whether the handle was given a sound, even one that has ended since.
-    explicit operator bool() const { return _source.Id() != engine::ObjectId{}; }
+    /// The source exists and is playing.
     bool IsPlaying() const;
+    /// 0 without a source.
     float Volume() const;
 
-    const CustomizableSound& SetVolume(float volume) const;
-    const CustomizableSound& SetPitch(float pitch) const;
-    const CustomizableSound& SetLooping(bool isLooping) const;
-    const CustomizableSound& SetPosition(engine::Vec3 position) const;
-    const CustomizableSound& SetTimeSamples(int samples) const;
+    CustomizableSound& SetVolume(float volume);
+    CustomizableSound& SetPitch(float pitch);
+    CustomizableSound& SetLooping(bool isLooping);
+    /// Heard from its place in the world.
+    CustomizableSound& SetPosition(engine::Vec3 position);
+    CustomizableSound& SetTimeSamples(int samples);
     /// Fades in to the current volume, and out again so as to end with the clip; each takes `time` seconds.
-    const CustomizableSound& SetFadeInOut(float time) const;
-    void Stop() const;
+    CustomizableSound& SetFadeInOut(float time);
+    /// The source stays assigned until the pool takes it back in its next pass.
+    void Stop();
+    /// Stops the sound and lets go of its source, for the pool.
+    void Clear();
 
 private:
     friend class SoundManager;
 
-    explicit CustomizableSound(PooledSound& sound);
+    explicit CustomizableSound(engine::AudioSource& source);
 
-    engine::Ref<PooledSound> _source;
+    engine::Ref<engine::AudioSource> _source;
+    /// Owns the running fade in or out, so that `Stop` can end it.
+    engine::Lifetime _fadeTween;
 };
 
 } // namespace lumbrook

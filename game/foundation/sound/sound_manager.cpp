@@ -4,7 +4,6 @@
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/sound/background_track.hpp"
-#include "game/foundation/sound/pooled_sound.hpp"
 #include "game/foundation/utils/engine_extensions.hpp"
 
 #include <algorithm>
@@ -43,7 +42,9 @@ SoundManager::Clip PickClip(ClipList clips) {
 
 SoundManager::SoundManager()
     : _musicSources{&AddTrack("Music", MixerGroup::Music), &AddTrack("MusicLayer", MixerGroup::Music)},
-      _ambientSource(&AddTrack("Ambience", MixerGroup::Ambient)) {
+      _ambientSource(&AddTrack("Ambience", MixerGroup::Ambient)),
+      _soundSourcePrefab(GetNode().AddChild("SoundSourcePrefab").Add<AudioSource>()) {
+    _soundSourcePrefab.GetNode().SetActive(false);
     for (const int group : TableOf<MixerGroup>().Values()) {
         _mixer.emplace(MixerParameter(static_cast<MixerGroup>(group)), &Group(static_cast<MixerGroup>(group)));
     }
@@ -119,7 +120,9 @@ void SoundManager::PlaySound(Clip clip, MixerGroup group) {
 }
 
 void SoundManager::PlaySound(Clip clip, Vec3 worldPos, float volume, MixerGroup group) {
-    CustomizableSound(PlayPooled(clip, volume, RandomPitch(), group)).SetPosition(worldPos);
+    AudioSource& source = PlayPooled(clip, volume, RandomPitch(), group);
+    source.SetSpatial(true);
+    source.GetNode().SetPosition(worldPos);
 }
 
 void SoundManager::PlayRandomSound(ClipList clips, Vec3 worldPos, float volume, MixerGroup group) {
@@ -137,12 +140,14 @@ void SoundManager::PlayLimitedSound(Clip clip, float cooldown, MixerGroup group)
     }
 }
 
-CustomizableSound SoundManager::PlayCustomizableSound(Clip clip, MixerGroup group) {
-    PooledSound& sound = PlayPooled(clip, 1, 1, group);
-    return _customizableSounds.insert_or_assign(&sound.source, CustomizableSound(sound)).first->second;
+std::shared_ptr<CustomizableSound> SoundManager::PlayCustomizableSound(Clip clip, MixerGroup group) {
+    AudioSource& source = PlayPooled(clip, 1, 1, group);
+    std::shared_ptr<CustomizableSound> sound(new CustomizableSound(source));
+    _customizableSounds.insert_or_assign(&source, sound);
+    return sound;
 }
 
-CustomizableSound SoundManager::PlayRandomCustomizableSound(ClipList clips, MixerGroup group) {
+std::shared_ptr<CustomizableSound> SoundManager::PlayRandomCustomizableSound(ClipList clips, MixerGroup group) {
     return PlayCustomizableSound(PickClip(clips), group);
 }
 
@@ -227,33 +232,46 @@ BackgroundTrack* SoundManager::MusicTrack(int track) const {
     return _musicSources[static_cast<std::size_t>(track)];
 }
 
-PooledSound& SoundManager::PlayPooled(Clip clip, float volume, float pitch, MixerGroup group) {
+AudioSource& SoundManager::PlayPooled(Clip clip, float volume, float pitch, MixerGroup group) {
     if (_freeSources.empty()) {
-        _freeSources.push_back(&GetNode().AddChild("Sound").Add<AudioSource>());
+        AudioSource& made = GetNode().AddChild("Sound").Add<AudioSource>();
+        made.SetVolume(_soundSourcePrefab.Volume());
+        made.SetPitch(_soundSourcePrefab.Pitch());
+        made.SetLooping(_soundSourcePrefab.IsLooping());
+        made.SetGroup(_soundSourcePrefab.Group());
+        made.SetSpatial(_soundSourcePrefab.IsSpatial());
+        _freeSources.push_back(&made);
     }
     AudioSource& source = *_freeSources.back();
     _freeSources.pop_back();
     source.GetNode().SetActive(true);
+    _usedSources.push_back(&source);
+    // Setting the clip also rewinds the source.
     source.SetClip(clip);
-    source.SetGroup(&Group(group));
+    if (AudioGroup* output = &Group(group); source.Group() != output) {
+        source.SetGroup(output);
+    }
     source.SetVolume(volume);
     source.SetPitch(pitch);
     source.Play();
-    return *_usedSources.emplace_back(std::make_unique<PooledSound>(source));
+    return source;
 }
 
 void SoundManager::ReturnToPool(const std::function<bool(const AudioSource&)>& isDone) {
-    std::erase_if(_usedSources, [&](const std::unique_ptr<PooledSound>& sound) {
-        const bool done = isDone(sound->source);
+    std::erase_if(_usedSources, [&](AudioSource* source) {
+        const bool done = isDone(*source);
         if (done) {
-            Release(sound->source);
+            Release(*source);
         }
         return done;
     });
 }
 
 void SoundManager::Release(AudioSource& source) {
-    _customizableSounds.erase(&source);
+    if (const auto handle = _customizableSounds.find(&source); handle != _customizableSounds.end()) {
+        handle->second->Clear();
+        _customizableSounds.erase(handle);
+    }
     if (const Clip clip = source.Clip()) {
         const auto cooldown = _soundCooldowns.find(clip->Name());
         if (cooldown != _soundCooldowns.end() && cooldown->second <= Time::Now()) {

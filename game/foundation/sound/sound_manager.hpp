@@ -60,8 +60,9 @@ public:
     void PlayRandomSound(ClipList clips, engine::Vec3 worldPos, float volume, MixerGroup group);
     /// Silent until `cooldown` seconds of game time after a clip of this name last started this way.
     void PlayLimitedSound(Clip clip, float cooldown, MixerGroup group);
-    CustomizableSound PlayCustomizableSound(Clip clip, MixerGroup group);
-    CustomizableSound PlayRandomCustomizableSound(ClipList clips, MixerGroup group);
+    /// At pitch 1, through a handle that the caller may keep.
+    std::shared_ptr<CustomizableSound> PlayCustomizableSound(Clip clip, MixerGroup group);
+    std::shared_ptr<CustomizableSound> PlayRandomCustomizableSound(ClipList clips, MixerGroup group);
     /// Stops the one-shots of a clip, or all of them. Music and ambience go on.
     void StopAllSounds(Clip clip = nullptr);
 
@@ -86,7 +87,7 @@ private:
     BackgroundTrack& AddTrack(std::string_view name, MixerGroup group);
     /// None, with an error in the log, for a track that does not exist.
     BackgroundTrack* MusicTrack(int track) const;
-    PooledSound& PlayPooled(Clip clip, float volume, float pitch, MixerGroup group);
+    engine::AudioSource& PlayPooled(Clip clip, float volume, float pitch, MixerGroup group);
     void ReturnToPool(const std::function<bool(const engine::AudioSource&)>& isDone);
     void Release(engine::AudioSource& source);
 
@@ -100,13 +101,16 @@ private:
     std::unordered_map<std::string, engine::AudioGroup*> _mixer;
     std::vector<BackgroundTrack*> _musicSources;
     BackgroundTrack* _ambientSource;
+    /// Inactive; every pooled source starts as a copy of its settings.
+    engine::AudioSource& _soundSourcePrefab;
     bool _sfxEnabled = true;
     bool _musicEnabled = true;
     /// Owns the running fade of the effect groups.
     engine::Lifetime _sfxFade;
-    std::vector<std::unique_ptr<PooledSound>> _usedSources;
+    /// Handed out and not yet taken back, in the order they were handed out.
+    std::vector<engine::AudioSource*> _usedSources;
     /// The handle of each pooled source played as a customizable sound, while the source is in use.
-    std::unordered_map<const engine::AudioSource*, CustomizableSound> _customizableSounds;
+    std::unordered_map<const engine::AudioSource*, std::shared_ptr<CustomizableSound>> _customizableSounds;
     std::vector<engine::AudioSource*> _freeSources;
     /// For each clip name, the game time before which it may not play again.
     std::unordered_map<std::string, double> _soundCooldowns;

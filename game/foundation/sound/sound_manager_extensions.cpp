@@ -24,10 +24,10 @@ void SoundManagerExtensions::PlayLimited(SoundManager& soundManager, const AnySo
     }
 }
 
-CustomizableSound SoundManagerExtensions::PlayCustomizable(SoundManager& soundManager, const AnySoundsPack& pack,
-                                                           int sound) {
+std::shared_ptr<CustomizableSound> SoundManagerExtensions::PlayCustomizable(SoundManager& soundManager,
+                                                                            const AnySoundsPack& pack, int sound) {
     const SoundManager::Clip clip = pack.Pick(sound);
-    return clip ? soundManager.PlayCustomizableSound(clip, pack.MixerGroup()) : CustomizableSound();
+    return clip ? soundManager.PlayCustomizableSound(clip, pack.MixerGroup()) : nullptr;
 }
 
 void SoundManagerExtensions::StopClips(SoundManager& soundManager, ClipList clips) {
@@ -72,9 +72,9 @@ void PlayLimitedSound(PackSound sound, float cooldown) {
     }
 }
 
-CustomizableSound PlayCustomizableSound(PackSound sound) {
+std::shared_ptr<CustomizableSound> PlayCustomizableSound(PackSound sound) {
     SoundManager* manager = SoundManager::Instance();
-    return manager ? SoundManagerExtensions::PlayCustomizable(*manager, *sound.pack, sound.key) : CustomizableSound();
+    return manager ? SoundManagerExtensions::PlayCustomizable(*manager, *sound.pack, sound.key) : nullptr;
 }
 
 void StopAllSounds(PackSound sound) {

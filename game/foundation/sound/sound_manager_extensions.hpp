@@ -27,10 +27,10 @@ struct SoundManagerExtensions {
                                  float cooldown) {
         PlayLimited(soundManager, soundsPack, static_cast<int>(sound), cooldown);
     }
-    /// Empty if the pack lacks the sound.
+    /// None if the pack lacks the sound.
     template <SoundKey T>
-    static CustomizableSound PlayCustomizableSound(SoundManager& soundManager, T sound,
-                                                   const SoundsPackDataBase<T>& soundsPack) {
+    static std::shared_ptr<CustomizableSound> PlayCustomizableSound(SoundManager& soundManager, T sound,
+                                                                    const SoundsPackDataBase<T>& soundsPack) {
         return PlayCustomizable(soundManager, soundsPack, static_cast<int>(sound));
     }
     /// Every one-shot playing one of the sound's clips.
@@ -51,7 +51,8 @@ struct SoundManagerExtensions {
     static void PlayAt(SoundManager& soundManager, const AnySoundsPack& pack, int sound, engine::Vec3 position,
                        float volume);
     static void PlayLimited(SoundManager& soundManager, const AnySoundsPack& pack, int sound, float cooldown);
-    static CustomizableSound PlayCustomizable(SoundManager& soundManager, const AnySoundsPack& pack, int sound);
+    static std::shared_ptr<CustomizableSound> PlayCustomizable(SoundManager& soundManager, const AnySoundsPack& pack,
+                                                               int sound);
     static void StopClips(SoundManager& soundManager, ClipList clips);
     static void PlayTracks(SoundManager& soundManager, const BackgroundTracks& data, int track);
 };
@@ -89,11 +90,12 @@ void PlayLimitedSound(T sound, const SoundsPackDataBase<T>& soundsPack, float co
         SoundManagerExtensions::PlayLimitedSound(*manager, sound, soundsPack, cooldown);
     }
 }
-CustomizableSound PlayCustomizableSound(PackSound sound);
+/// None without a sound manager, or for a sound that the pack lacks.
+std::shared_ptr<CustomizableSound> PlayCustomizableSound(PackSound sound);
 template <SoundKey T>
-CustomizableSound PlayCustomizableSound(T sound, const SoundsPackDataBase<T>& soundsPack) {
+std::shared_ptr<CustomizableSound> PlayCustomizableSound(T sound, const SoundsPackDataBase<T>& soundsPack) {
     SoundManager* manager = SoundManager::Instance();
-    return manager ? SoundManagerExtensions::PlayCustomizableSound(*manager, sound, soundsPack) : CustomizableSound();
+    return manager ? SoundManagerExtensions::PlayCustomizableSound(*manager, sound, soundsPack) : nullptr;
 }
 void StopAllSounds(PackSound sound);
 /// `StopAllSounds(CharacterSoundsPackData::Get())`.

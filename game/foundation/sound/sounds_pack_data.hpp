@@ -106,6 +106,8 @@ public:
         if (!soundsMap) {
             soundsMap.emplace();
             for (const SoundTypeAndClip& row : sounds) {
+                // A repeated row is a set-up error. It is reported and the first row kept, where failing the whole
+                // map would silence every sound of the pack and throw from whatever first plays one.
                 if (!soundsMap->try_emplace(row.soundType, row.clips).second) {
                     LogDuplicate(engine::NameOf(row.soundType));
                 }

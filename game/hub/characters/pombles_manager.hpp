@@ -164,7 +164,7 @@ private:
     engine::Pool<BlobCharController> blobPool;
     engine::Pool<CharController> adultPool;
     /// The looping sound of a possible merge, while it plays.
-    CustomizableSound mergeHintSound;
+    std::shared_ptr<CustomizableSound> mergeHintSound;
     std::unique_ptr<Workers> _workers;
 };
 

@@ -218,7 +218,9 @@ void UIManager::UnlockClawButton() {
 
 void UIManager::DisableClawButton() {
     ButtonsManager().ClawButton().Disable(HasReachedMaxEnergy());
-    std::exchange(_fullEnergySound, {}).Stop();
+    if (const auto sound = std::exchange(_fullEnergySound, nullptr)) {
+        sound->Stop();
+    }
     HideHint();
 }
 
@@ -244,7 +246,7 @@ void UIManager::RestoreBatteryBars(int energyAmount) {
 }
 
 void UIManager::TryPlayFullEnergySound(bool hasFullEnergy) {
-    if (!_allAdultsUnlocked && hasFullEnergy && !_fullEnergySound.IsPlaying()) {
+    if (!_allAdultsUnlocked && hasFullEnergy && !(_fullEnergySound && _fullEnergySound->IsPlaying())) {
         _fullEnergySound = PlayCustomizableSound(HubUISound::EnergyFull, hubSoundsPack);
     }
 }

@@ -145,7 +145,7 @@ private:
     bool _allAdultsUnlocked = false;
     bool _isCardHoldingFade = false;
     const HubUISoundsPackData& hubSoundsPack = HubUISoundsPackData::Get();
-    CustomizableSound _fullEnergySound;
+    std::shared_ptr<CustomizableSound> _fullEnergySound;
 };
 
 } // namespace lumbrook::hub

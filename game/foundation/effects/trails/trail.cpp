@@ -6,7 +6,6 @@
 #include "engine/render/renderers/trail_renderer.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/screen_space.hpp"
 #include "game/foundation/utils/math_helper.hpp"
 #include "game/foundation/utils/sorting_layers.hpp"
 
@@ -16,9 +15,6 @@ namespace {
 using namespace engine;
 
 constexpr Seconds DELAY_PER_INDEX = 0.03f;
-
-/// Twice as far from the camera as the interface is, so that a trail keeps about its size on the way there.
-constexpr float TARGET_DEPTH = 10;
 
 constexpr const char* DEFAULT_SPRITE = "icons/energy";
 // The longer side of the picture, in world units at scale 1. Energy flies at about a quarter of that scale.
@@ -58,7 +54,9 @@ Trail::Trail()
 }
 
 Vec3 Trail::GetTargetWorldPosition(const ui::RectTransform& element, const Camera& camera) {
-    return camera.ScreenToWorld(Vec3(ui::ScreenPointOf(element.GetNode()), TARGET_DEPTH));
+    // As far again behind the element as the element is from the camera: on the same line of sight, so the trail
+    // covers the element on the screen while it keeps about its size on the way there.
+    return 2.0f * element.GetNode().Position() - camera.GetNode().Position();
 }
 
 void Trail::Spawn(int index, float scale, Vec3 startPosition, Vec3 fixedTargetPosition, Seconds duration, Seconds delay,
@@ -87,16 +85,18 @@ void Trail::Fly(int index, const TrailFlight& flight, const Camera* camera, Trai
     const auto fly = [=, this, height = DrawArcHeight(index, randomHeightOffset)](float t) {
         GetNode().SetPosition(MathHelper::Parabola(flight.start, EndPoint(flight, camera), height, t));
     };
-    // The node goes off first, since the completion may send this very trail on its next flight.
+    // A next flight that the completion starts for this very trail waits for the next tween update to show its
+    // node, so switching the node off after the completion cannot hide it.
     const auto arrive = [=, this] {
         const Vec3 end = EndPoint(flight, camera);
         if (!flight.fixedTarget) {
             _target = nullptr;
         }
-        GetNode().SetActive(false);
+        Node& trailNode = GetNode();
         if (onAnimationComplete) {
             onAnimationComplete(index, end);
         }
+        trailNode.SetActive(false);
     };
     tween::Value(node, 0, 1, flight.duration, fly)
         .SetEase(Ease::Linear)

@@ -1,32 +1,23 @@
 #include "game/foundation/effects/trails/trail_customization.hpp"
 
-#include "engine/core/event.hpp"
 #include "engine/core/random.hpp"
 
 namespace lumbrook {
 
-struct TrailCustomization::Flight {
-    engine::Ref<Trail> trail;
-    engine::Event<int, engine::Vec3, const INonTargetTrailCustomization&> completed;
-    TrailCompleteSound completeSound = DEFAULT_SOUND_VALUE;
-};
-
 const TrailCompleteSound TrailCustomization::DEFAULT_SOUND_VALUE{nullptr, MixerGroup::Master};
 
-TrailCustomization::TrailCustomization(Trail* trail) : _flight(std::make_shared<Flight>()) {
-    _flight->trail = trail;
-}
+TrailCustomization::TrailCustomization(Trail* trail) : _trail(trail) {}
 
 template <class Change>
 const TrailCustomization& TrailCustomization::With(Change change) const {
     if (!IsCompleted()) {
-        change(*_flight->trail);
+        change(*_trail);
     }
     return *this;
 }
 
 bool TrailCustomization::IsCompleted() const {
-    return !_flight->trail;
+    return !_trail;
 }
 
 const TrailCustomization& TrailCustomization::SetTarget(engine::ui::RectTransform& target) const {
@@ -50,7 +41,7 @@ const TrailCustomization& TrailCustomization::ToggleGlow(bool on) const {
 }
 
 const TrailCustomization& TrailCustomization::SetCustomCompleteSound(TrailCompleteSound sound) const {
-    return With([&](Trail&) { _flight->completeSound = sound; });
+    return With([&](Trail&) { _completeSound = sound; });
 }
 
 const INonTargetTrailCustomization& INonTargetTrailCustomization::SetCustomCompleteSound(PackSound sound) const {
@@ -60,19 +51,19 @@ const INonTargetTrailCustomization& INonTargetTrailCustomization::SetCustomCompl
 
 const TrailCustomization& TrailCustomization::OnComplete(engine::Owner owner,
                                                          OnCustomTrailSequenceComplete callback) const {
-    return With([&](Trail&) { _flight->completed.Subscribe(owner, std::move(callback)); });
+    return With([&](Trail&) { Completed.Subscribe(owner, std::move(callback)); });
 }
 
 bool TrailCustomization::TryGetCustomCompleteSound(TrailCompleteSound& sound) const {
-    sound = _flight->completeSound;
+    sound = _completeSound;
     return sound != DEFAULT_SOUND_VALUE;
 }
 
 void TrailCustomization::CompleteAndClear(int index, engine::Vec3 targetPosition) const {
-    _flight->completed.Raise(index, targetPosition, *this);
-    _flight->completed.Clear();
-    _flight->trail = nullptr;
-    _flight->completeSound = DEFAULT_SOUND_VALUE;
+    Completed.Raise(index, targetPosition, *this);
+    Completed.Clear();
+    _trail = nullptr;
+    _completeSound = DEFAULT_SOUND_VALUE;
 }
 
 } // namespace lumbrook

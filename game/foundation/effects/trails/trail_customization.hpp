@@ -3,6 +3,8 @@
 #include "game/foundation/effects/trails/trail.hpp"
 #include "game/foundation/sound/sound_manager_extensions.hpp"
 
+#include "engine/core/event.hpp"
+
 #include <memory>
 #include <utility>
 
@@ -40,8 +42,8 @@ public:
     virtual const ITrailCustomization& SetTarget(engine::ui::RectTransform& target) const = 0;
 };
 
-/// Restyles one flight of a trail. Copies share that flight and may be kept after it: from the arrival on,
-/// `IsCompleted` is true and the setters do nothing, even while the same trail flies for someone else.
+/// Restyles one flight of a trail. It may be kept after the flight: from the arrival on, `IsCompleted` is true and
+/// the setters do nothing, even while the same trail flies for someone else.
 class TrailCustomization final : public ITrailCustomization {
 public:
     /// No custom sound.
@@ -49,6 +51,11 @@ public:
 
     /// With no trail it counts as completed.
     explicit TrailCustomization(Trail* trail = nullptr);
+    TrailCustomization(const TrailCustomization&) = delete;
+    TrailCustomization& operator=(const TrailCustomization&) = delete;
+
+    /// Raised once, on arrival; `OnComplete` adds to it while the trail flies.
+    mutable engine::Event<int, engine::Vec3, const INonTargetTrailCustomization&> Completed;
 
     bool IsCompleted() const override;
 
@@ -66,12 +73,14 @@ public:
     void CompleteAndClear(int index, engine::Vec3 targetPosition) const;
 
 private:
-    struct Flight;
-
     template <class Change>
     const TrailCustomization& With(Change change) const;
 
-    std::shared_ptr<Flight> _flight;
+    // The customization is handed out as const, and its setters restyle the flight it stands for.
+
+    /// The trail it controls, until it arrives.
+    mutable engine::Ref<Trail> _trail;
+    mutable TrailCompleteSound _completeSound = DEFAULT_SOUND_VALUE;
 };
 
 } // namespace lumbrook

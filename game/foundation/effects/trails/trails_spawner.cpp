@@ -30,7 +30,7 @@ Vec3 TrailsSpawner::WorldPositionOf(const ui::RectTransform& element) const {
 }
 
 void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Seconds duration, bool checkViewportBounds,
-                                Seconds delay, TrailCallback onComplete) {
+                                Seconds delay, OnTrailSequenceComplete onComplete) {
     Trail* trail = FindOrLog(index);
     if (!trail) {
         return;
@@ -46,7 +46,7 @@ void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Seco
 }
 
 void TrailsSpawner::CreateTrail(int index, float scale, Vec3 startPosition, Vec3 fixedTargetPosition, Seconds duration,
-                                Seconds delay, TrailCallback onComplete) {
+                                Seconds delay, OnTrailSequenceComplete onComplete) {
     if (Trail* trail = FindOrLog(index)) {
         trail->Spawn(index, scale, startPosition, fixedTargetPosition, duration, delay, Arrival(std::move(onComplete)));
     }
@@ -57,7 +57,7 @@ std::shared_ptr<const ITrailCustomization> TrailsSpawner::CreateCustomTrail(int 
                                                                             Seconds delay) {
     auto customization = std::make_shared<const TrailCustomization>(Find(index));
     CreateTrail(index, 1, startPosition, duration, checkViewportBounds, delay,
-                [flight = *customization](int arrived, Vec3 position) { flight.CompleteAndClear(arrived, position); });
+                [customization](int arrived, Vec3 position) { customization->CompleteAndClear(arrived, position); });
     return customization;
 }
 
@@ -66,7 +66,7 @@ TrailsSpawner::CreateCustomTrail(int index, const ui::RectTransform& startPoint,
                                  Seconds delay) {
     auto customization = std::make_shared<const TrailCustomization>(Find(index));
     CreateTrail(index, 1, WorldPositionOf(startPoint), endPosition, duration, delay,
-                [flight = *customization](int arrived, Vec3 position) { flight.CompleteAndClear(arrived, position); });
+                [customization](int arrived, Vec3 position) { customization->CompleteAndClear(arrived, position); });
     return customization;
 }
 

@@ -13,6 +13,9 @@ namespace lumbrook {
 /// A scene's fixed set of trails, addressed by index, and the sparkle that marks each arrival.
 class TrailsSpawner final : public engine::Component {
 public:
+    /// Told the trail's index and where it arrived.
+    using OnTrailSequenceComplete = TrailCallback;
+
     explicit TrailsSpawner(int count);
 
     void Init(engine::Camera& camera, engine::ui::RectTransform* persistentTarget = nullptr);
@@ -26,10 +29,10 @@ public:
     /// To the persistent target. With the check on, a start out of view completes at once, unflown.
     void CreateTrail(int index, float scale, engine::Vec3 startPosition, engine::Seconds duration,
                      bool checkViewportBounds = false, engine::Seconds delay = Trail::DEFAULT_DELAY,
-                     TrailCallback onComplete = {});
+                     OnTrailSequenceComplete onComplete = {});
     void CreateTrail(int index, float scale, engine::Vec3 startPosition, engine::Vec3 fixedTargetPosition,
                      engine::Seconds duration, engine::Seconds delay = Trail::DEFAULT_DELAY,
-                     TrailCallback onComplete = {});
+                     OnTrailSequenceComplete onComplete = {});
     /// At scale 1 to the persistent target, unless the caller sets another before it leaves.
     std::shared_ptr<const ITrailCustomization> CreateCustomTrail(int index, engine::Vec3 startPosition,
                                                                  engine::Seconds duration,

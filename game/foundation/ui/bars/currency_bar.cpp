@@ -13,6 +13,8 @@ constexpr float PUNCH_SCALE = 1.15f;
 constexpr Seconds PUNCH_TIME = 0.18f;
 constexpr Seconds FLASH_TIME = 0.2f;
 constexpr float FLASH_ICON_GROWTH = 0.1f;
+/// How far "+999" may shrink to fit the label, against the label's own size.
+constexpr float SMALLEST_FONT_SHARE = 0.5f;
 
 } // namespace
 
@@ -20,7 +22,14 @@ CurrencyBar::CurrencyBar(BarTypes type, ui::Text& amountDisplay, ui::Image& icon
     : _barType(type), _amountDisplay(amountDisplay), _icon(icon), _bar(bar), _barTextColor(amountDisplay.GetColor()) {}
 
 void CurrencyBar::SetAmount(int amount) {
-    _amountDisplay.SetText(amount > MAX_VALUE ? fmt::format("+{}", MAX_VALUE) : std::to_string(amount));
+    const bool isCapped = amount > MAX_VALUE;
+    // The capped text sizes itself to the label; the amounts below it keep the label's size.
+    TextStyle style = _amountDisplay.Style();
+    if (const float smallest = isCapped ? style.fontSize * SMALLEST_FONT_SHARE : 0; style.minFontSize != smallest) {
+        style.minFontSize = smallest;
+        _amountDisplay.SetStyle(std::move(style));
+    }
+    _amountDisplay.SetText(isCapped ? fmt::format("+{}", MAX_VALUE) : std::to_string(amount));
 }
 
 void CurrencyBar::SetAmountWithAnimation(int amount) {
@@ -31,7 +40,11 @@ void CurrencyBar::SetAmountWithAnimation(int amount) {
     _activeTween = tween::Scale(GetNode(), PUNCH_SCALE, PUNCH_TIME)
                        .SetEase(Ease::InOutSine)
                        .SetLoops(2, LoopType::Yoyo)
-                       .OnKill([this] { GetNode().SetLocalScale(1); });
+                       .OnKill([this] {
+                           _activeTween = {};
+                           ShowWarning(0);
+                           GetNode().SetLocalScale(1);
+                       });
 }
 
 void CurrencyBar::PlayNotEnoughAnimation(std::function<void()> onComplete) {

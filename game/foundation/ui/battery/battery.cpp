@@ -113,7 +113,7 @@ void Battery::PlayElectricForceAnimation() {
     GetNode().SetLocalScale(1);
     tween::PunchScale(GetNode(), _parts.punchScale, PUNCH_TIME, ENERGY_FORCE_SCALE_VIBRATO);
     for (SkeletonRenderer* spark : _parts.electricFX) {
-        spark->Tracks().Play(0, "Fade", false).SetMixDuration(0);
+        spark->Tracks().Play(0, _parts.electricFade, false).SetMixDuration(0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/ui/hideable.hpp"
 
 #include <optional>
+#include <string>
 
 namespace engine {
 class SkeletonRenderer;
@@ -38,6 +39,8 @@ public:
         /// The glow's and the outline's colour between flashes.
         engine::Color clearColor = engine::colors::WHITE.WithAlpha(0);
         std::vector<engine::SkeletonRenderer*> electricFX{};
+        /// The one-shot animation that the sparks play with each change.
+        std::string electricFade = "Fade";
         Directions placementOnScreen = Directions::Left;
         float minAlpha = 0;
     };

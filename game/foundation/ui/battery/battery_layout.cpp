@@ -19,7 +19,8 @@ ui::Image& AddCover(ui::Parent parent, std::string_view name, Sprite sprite, ui:
 }
 
 BatteryTypeData RegularLook() {
-    return {.batteryType = BatteryType::Regular,
+    return {.name = ToString(BatteryType::Regular),
+            .batteryType = BatteryType::Regular,
             .barIcon = "ui/battery_bar",
             .batterySprite = "ui/battery_body",
             .buttonBackground = "ui/battery_dial"};

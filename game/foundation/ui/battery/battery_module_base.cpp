@@ -37,20 +37,6 @@ void BatteryModuleBase::SetEnergyBarsAmount(int amount) {
     AddEnergyAmount(amount);
 }
 
-void BatteryModuleBase::AddEnergyAmountAndSave(int amount) {
-    AddEnergyAmount(amount);
-    _accumulatedEnergy += static_cast<float>(amount);
-    HubData().SetEnergy(_accumulatedEnergy);
-}
-
-void BatteryModuleBase::RemoveEnergyBarAndSave() {
-    if (_activeBars.empty()) {
-        return;
-    }
-    RemoveLastBar();
-    HubData().SetEnergy(--_accumulatedEnergy);
-}
-
 void BatteryModuleBase::RecalculateWidth() {
     _parts.layoutResizer->RecalculateWidth(BarLengthPadding());
 }
@@ -66,13 +52,6 @@ void BatteryModuleBase::AddEnergyAmount(int amount, Seconds barScaleDelay) {
             ->PlayScaleToAnimation(1, Ease::OutBack, static_cast<float>(index) * barScaleDelay, true);
     }
     RecalculateWidth();
-}
-
-void BatteryModuleBase::RemoveLastBar() {
-    BatteryBar& bar = *_removedBars.emplace_back(_activeBars.back());
-    _activeBars.pop_back();
-    bar.CancelTweenAnimation();
-    bar.PlayScaleToAnimation(0, Ease::InBack, 0, false);
 }
 
 BatteryBar& BatteryModuleBase::TakeBar() {

@@ -52,8 +52,6 @@ public:
 
     void Activate(const BatteryTypeData& data) override;
     void SetEnergyBarsAmount(int amount) override;
-    void AddEnergyAmountAndSave(int amount) override;
-    void RemoveEnergyBarAndSave() override;
     void ToggleIdleParticles(bool /*isEnabled*/) override {}
     void RecalculateWidth() override;
     void Deactivate() override;
@@ -72,8 +70,6 @@ protected:
     /// Bars after the first wait `barScaleDelay` more each before they pop in.
     void AddEnergyAmount(int amount, engine::Seconds barScaleDelay = 0);
     void ClearEnergyBars();
-    /// Shrinks the last bar away, leaving its room in the row.
-    void RemoveLastBar();
 
     Parts _parts;
     engine::Sprite _barIcon;

@@ -12,10 +12,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec2 BAR_SIZE = Battery::BAR_SIZE;
-/// Beyond this length of the row its bars get thinner, so that any number fits on the screen.
-constexpr float MAX_ROW_LENGTH = 700;
-
 } // namespace
 
 RegularBatteryModule::RegularBatteryModule(const Parts& parts, int accumulatedEnergy, float accumulatedEnergyProgress,
@@ -30,8 +26,24 @@ void RegularBatteryModule::Activate(const BatteryTypeData& data) {
 }
 
 void RegularBatteryModule::AddEnergyAmountAndSave(int amount) {
-    BatteryModuleBase::AddEnergyAmountAndSave(amount);
+    AddEnergyAmount(amount);
+    _accumulatedEnergy += static_cast<float>(amount);
+    RecalculateWidth();
+    HubData().SetEnergy(_accumulatedEnergy);
     UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress(), false);
+}
+
+void RegularBatteryModule::RemoveEnergyBarAndSave() {
+    if (_activeBars.empty()) {
+        return;
+    }
+    BatteryBar& bar = *_activeBars.back();
+    bar.CancelTweenAnimation();
+    bar.PlayScaleToAnimation(0, Ease::InBack, 0, false);
+    _removedBars.push_back(&bar);
+    _activeBars.pop_back();
+    _accumulatedEnergy -= 1;
+    HubData().SetEnergy(_accumulatedEnergy);
 }
 
 void RegularBatteryModule::Deactivate() {
@@ -47,37 +59,25 @@ void RegularBatteryModule::UpdateEnergyProgressAndSave(float progress) {
         return;
     }
     _accumulatedEnergy = std::min(_maxAccumulatedEnergyOnUpdate, _accumulatedEnergy + progress);
-    // A charge that crosses several units adds a bar for each, so that none goes missing from the display.
-    const int gainedBars = FloorToInt(_accumulatedEnergy) - HubData().AccumulatedEnergy();
-    if (gainedBars > 0) {
-        AddEnergyAmount(gainedBars);
+    // However many units the charge crosses, one bar comes with it.
+    const bool gainedEnergyBar = FloorToInt(_accumulatedEnergy) > HubData().AccumulatedEnergy();
+    if (gainedEnergyBar) {
+        AddEnergyAmount(1);
     }
-    UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress() + progress, gainedBars > 0);
+    UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress() + progress, gainedEnergyBar);
     HubData().SetEnergy(_accumulatedEnergy);
 }
 
-void RegularBatteryModule::RecalculateWidth() {
-    const float width = std::min(BAR_SIZE.x, MAX_ROW_LENGTH / static_cast<float>(std::max(1, ActiveBarsCount())));
-    for (BatteryBar* bar : _activeBars) {
-        bar->GetRect().SetWidth(width);
-    }
-    for (BatteryBar* bar : _removedBars) {
-        bar->GetRect().SetWidth(0);
-    }
-    BatteryModuleBase::RecalculateWidth();
-}
-
 void RegularBatteryModule::UpdateEnergyProgressFill(float progress, bool gainedEnergyBar) {
+    const float target = IsFull() ? 1 : progress;
     if (_hasGainedEnergyBar) {
         return;
     }
     tween::Kill(*_parts.energyProgress);
-    if (IsFull()) {
-        AnimateFill(1);
-    } else if (gainedEnergyBar) {
-        AnimateGain();
+    if (!gainedEnergyBar || IsFull()) {
+        AnimateFill(target);
     } else {
-        AnimateFill(progress);
+        AnimateGain(progress);
     }
 }
 
@@ -92,10 +92,10 @@ void RegularBatteryModule::AnimateFill(float target) {
     }).SetEase(Ease::OutBack);
 }
 
-void RegularBatteryModule::AnimateGain() {
+void RegularBatteryModule::AnimateGain(float progress) {
     ui::Image& fill = *_parts.energyProgress;
     _hasGainedEnergyBar = true;
-    fill.SetFillAmount(1);
+    fill.SetFillAmount(progress);
     _energyProgressColor.a = 1;
     fill.SetColor(_energyProgressColor);
     tween::Value(fill, 1, 0, ENERGY_GAIN_ANIM_DURATION, [this, &fill](float alpha) {

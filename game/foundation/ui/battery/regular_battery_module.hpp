@@ -22,7 +22,8 @@ public:
 
     void Activate(const BatteryTypeData& data) override;
     void AddEnergyAmountAndSave(int amount) override;
-    void RecalculateWidth() override;
+    /// Shrinks the last bar away, leaving its room in the row.
+    void RemoveEnergyBarAndSave() override;
     void Deactivate() override;
     float InitialBarLength() const override { return DEFAULT_BAR_LENGTH; }
 
@@ -32,7 +33,8 @@ public:
 private:
     void UpdateEnergyProgressFill(float progress, bool gainedEnergyBar);
     void AnimateFill(float target);
-    void AnimateGain();
+    /// Shows `progress` at once, then fades it out and empties the fill.
+    void AnimateGain(float progress);
 
     /// The fill's colour as activation found it; only its alpha is animated.
     engine::Color _energyProgressColor;

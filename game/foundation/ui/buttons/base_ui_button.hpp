@@ -27,6 +27,7 @@ public:
     engine::ui::Image& Image() const { return *_button.GetImage(); }
     bool Interactable() const { return _button.IsInteractable(); }
     void SetInteractable(bool interactable) { _button.SetInteractable(interactable); }
+    const engine::ui::ButtonColors& Colors() const { return _button.Colors(); }
 
     /// `time` is that of one way. A press stops it.
     void PlayPulsateAnimation(engine::Seconds delay, engine::Seconds time, bool isLooping);

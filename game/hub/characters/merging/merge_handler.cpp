@@ -62,7 +62,10 @@ void MergeHandler::OnCharOverlapWithCharStart(CharControllerBase& dragged, CharC
         return;
     }
     if (!_manager.mergeHintSound) {
-        _manager.mergeHintSound = PlayCustomizableSound(HubSound::MergeAvailable).SetLooping(true);
+        _manager.mergeHintSound = PlayCustomizableSound(HubSound::MergeAvailable);
+        if (_manager.mergeHintSound) {
+            _manager.mergeHintSound->SetLooping(true);
+        }
     }
     dragged.OnMergeOverlapStart(true);
     overlapped.OnMergeOverlapStart(false);
@@ -91,7 +94,9 @@ void MergeHandler::ShowPartnersOf(const CharControllerBase& dragged) {
 }
 
 void MergeHandler::StopMergeHintSound() {
-    std::exchange(_manager.mergeHintSound, {}).Stop();
+    if (const auto sound = std::exchange(_manager.mergeHintSound, nullptr)) {
+        sound->Stop();
+    }
 }
 
 bool MergeHandler::MergePombles(CharControllerBase& dragged, CharControllerBase& overlapped,

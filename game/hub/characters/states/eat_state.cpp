@@ -30,7 +30,9 @@ void EatState::Execute() {
 }
 
 void EatState::Exit() {
-    std::exchange(_eatSound, {}).Stop();
+    if (const auto sound = std::exchange(_eatSound, nullptr)) {
+        sound->Stop();
+    }
     _character.SetInitialSkin(false);
     _character.ResumeMove(false);
 }

@@ -18,7 +18,7 @@ public:
 private:
     engine::Seconds _time = 0;
     engine::Seconds _stateDuration = 0;
-    CustomizableSound _eatSound;
+    std::shared_ptr<CustomizableSound> _eatSound;
     const CharacterSoundsPackData& _charSoundsPack;
 };
 

@@ -14,14 +14,16 @@ SpeakerSoundHandler::~SpeakerSoundHandler() {
 }
 
 void SpeakerSoundHandler::SyncToSoundtrack() {
-    if (const SoundManager* sounds = SoundManager::Instance()) {
-        _customizableSound.SetTimeSamples(sounds->GetMusicTimeSamples(0));
+    if (const SoundManager* sounds = SoundManager::Instance(); sounds && _customizableSound) {
+        _customizableSound->SetTimeSamples(sounds->GetMusicTimeSamples(0));
     }
 }
 
 void SpeakerSoundHandler::Update(float toyIntensity) {
     LoopingToySoundHandler::Update(toyIntensity);
-    _customizableSound.SetPitch(1);
+    if (_customizableSound) {
+        _customizableSound->SetPitch(1);
+    }
     SetMusicLevel(engine::Lerp(1.0F, LOWEST_MUSIC_LEVEL, toyIntensity));
 }
 

@@ -12,11 +12,17 @@ public:
 
     /// The muted loop of the last rider stops before the new one starts.
     void PlaySound(PackSound sound, std::optional<float> volume) override {
-        _customizableSound.Stop();
+        if (_customizableSound) {
+            _customizableSound->Stop();
+        }
         LoopingToySoundHandler::PlaySound(sound, volume);
     }
     void Clear() override {}
-    void MuteSound() { _customizableSound.SetVolume(0); }
+    void MuteSound() {
+        if (_customizableSound) {
+            _customizableSound->SetVolume(0);
+        }
+    }
 };
 
 } // namespace lumbrook::hub

@@ -28,10 +28,9 @@ Routine BubbleMakerAnimator::BlowBubbles() {
         bubblesFX.GetNode().SetActive(true);
         bubblesFX.Play();
         co_await WaitSeconds(SOUND_DELAY);
-        PlayCustomizableSound(EffectSound::BubbleMaker, fxSoundsPack)
-            .SetPosition(GetNode().Position())
-            .SetVolume(SOUND_VOLUME)
-            .SetFadeInOut(SOUND_FADE_IN_OUT_TIME);
+        if (const auto sound = PlayCustomizableSound(EffectSound::BubbleMaker, fxSoundsPack)) {
+            sound->SetPosition(GetNode().Position()).SetVolume(SOUND_VOLUME).SetFadeInOut(SOUND_FADE_IN_OUT_TIME);
+        }
     }
 }
 

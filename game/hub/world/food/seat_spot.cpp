@@ -69,7 +69,9 @@ void SeatSpot::StopInteraction(CharControllerBase& character, bool immediately) 
     }
     BeginUnoccupancySequence(character, UNOCCUPANCY_DELAY);
     _eatCompletionRoutine.Stop();
-    std::exchange(_eatSound, {}).Stop();
+    if (const auto sound = std::exchange(_eatSound, nullptr)) {
+        sound->Stop();
+    }
     // The seat is given up first, since going idle may start the character on something new at once.
     OccupiableObject::StopInteraction(character, immediately);
     UpdateCollider();

@@ -41,7 +41,7 @@ private:
     FoodCheck _enoughFoodForManualEquip;
     FoodCheck _enoughFoodForAutoEquip;
     engine::RoutineHandle _eatCompletionRoutine;
-    CustomizableSound _eatSound;
+    std::shared_ptr<CustomizableSound> _eatSound;
     const CharacterSoundsPackData* _soundPack = nullptr;
     /// Fully shown.
     bool _isActive = false;

@@ -71,7 +71,9 @@ void HouseStages::ShowStages(int houseStage) {
 void HouseStages::AnimateStage(int houseStage, ClawController& clawManager, int clawSortingOrder,
                                const HubSoundsPackData& soundPack) {
     TrackingManager::TrackHouseUpgrade(PlayerData().CurrentArea(), houseStage);
-    PlayCustomizableSound(HubSound::BuildHouse, soundPack).SetFadeInOut(BUILD_SOUND_FADE_TIME);
+    if (const auto sound = PlayCustomizableSound(HubSound::BuildHouse, soundPack)) {
+        sound->SetFadeInOut(BUILD_SOUND_FADE_TIME);
+    }
     TryAnimateHouseUpgradesSwitch(_definition.houseStageGraphics.at(static_cast<std::size_t>(houseStage - 1)),
                                   clawManager, clawSortingOrder);
 }

@@ -9,30 +9,41 @@ LoopingToySoundHandler::LoopingToySoundHandler(SoundManager* soundManager, Vec3 
     : ToySoundHandlerBase(soundManager, soundPosition), _minLoopingSoundVolume(minSoundVolume),
       _maxLoopingSoundVolume(maxSoundVolume), _soundVolume(minSoundVolume) {}
 
-void LoopingToySoundHandler::Adopt(const CustomizableSound& sound, std::optional<float> volume) {
+void LoopingToySoundHandler::Adopt(const std::shared_ptr<CustomizableSound>& sound, std::optional<float> volume) {
     // A loop that nobody holds could never be stopped.
-    _customizableSound.Stop();
-    _customizableSound = sound.SetLooping(true).SetVolume(volume.value_or(_minLoopingSoundVolume));
+    if (_customizableSound) {
+        _customizableSound->Stop();
+    }
+    _customizableSound = sound;
+    if (sound) {
+        sound->SetLooping(true).SetVolume(volume.value_or(_minLoopingSoundVolume));
+    }
 }
 
 void LoopingToySoundHandler::Update(float toyIntensity) {
     ToySoundHandlerBase::Update(toyIntensity);
-    if (_customizableSound.IsPlaying()) {
+    if (_customizableSound && _customizableSound->IsPlaying()) {
         _soundVolume = LerpUnclamped(_minLoopingSoundVolume, _maxLoopingSoundVolume, toyIntensity);
-        _customizableSound.SetVolume(_soundVolume).SetPitch(PitchBasedOnIntensity());
+        _customizableSound->SetVolume(_soundVolume).SetPitch(PitchBasedOnIntensity());
     }
 }
 
 void LoopingToySoundHandler::Interrupt() {
-    _customizableSound.SetVolume(0);
+    if (_customizableSound) {
+        _customizableSound->SetVolume(0);
+    }
 }
 
 void LoopingToySoundHandler::Resume() {
-    _customizableSound.SetVolume(_soundVolume);
+    if (_customizableSound) {
+        _customizableSound->SetVolume(_soundVolume);
+    }
 }
 
 void LoopingToySoundHandler::Clear() {
-    std::exchange(_customizableSound, {}).Stop();
+    if (const auto sound = std::exchange(_customizableSound, nullptr)) {
+        sound->Stop();
+    }
 }
 
 } // namespace lumbrook::hub

@@ -17,12 +17,12 @@ public:
     void Clear() override;
 
 protected:
-    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override;
+    void Adopt(const std::shared_ptr<CustomizableSound>& sound, std::optional<float> volume) override;
 
     float _minLoopingSoundVolume;
     float _maxLoopingSoundVolume;
     float _soundVolume;
-    CustomizableSound _customizableSound;
+    std::shared_ptr<CustomizableSound> _customizableSound;
 };
 
 } // namespace lumbrook::hub

@@ -3,10 +3,12 @@
 namespace lumbrook::hub {
 
 void ToySoundHandlerBase::PlaySound(PackSound sound, std::optional<float> volume) {
-    const CustomizableSound played =
-        soundManager ? SoundManagerExtensions::PlayCustomizable(*soundManager, *sound.pack, sound.key)
-                     : CustomizableSound();
-    Adopt(played.SetPosition(_soundPosition), volume);
+    const std::shared_ptr<CustomizableSound> played =
+        soundManager ? SoundManagerExtensions::PlayCustomizable(*soundManager, *sound.pack, sound.key) : nullptr;
+    if (played) {
+        played->SetPosition(_soundPosition);
+    }
+    Adopt(played, volume);
 }
 
 void ToySoundHandlerBase::PlaySound(ClipList clips, float volume, MixerGroup mixerGroup) const {
@@ -16,7 +18,7 @@ void ToySoundHandlerBase::PlaySound(ClipList clips, float volume, MixerGroup mix
     }
     if (_soundIntensity > 0) {
         manager->PlayRandomCustomizableSound(clips, mixerGroup)
-            .SetPitch(PitchBasedOnIntensity())
+            ->SetPitch(PitchBasedOnIntensity())
             .SetPosition(_soundPosition)
             .SetVolume(volume);
     } else {

@@ -40,7 +40,7 @@ public:
 
 protected:
     /// Takes charge of a sound that has just begun.
-    virtual void Adopt(const CustomizableSound& sound, std::optional<float> volume) = 0;
+    virtual void Adopt(const std::shared_ptr<CustomizableSound>& sound, std::optional<float> volume) = 0;
 
 private:
     static constexpr float SOUND_ENERGY_BASED_PITCH_COF = 0.35F;
@@ -61,8 +61,10 @@ public:
     void Clear() override {}
 
 private:
-    void Adopt(const CustomizableSound& sound, std::optional<float> volume) override {
-        sound.SetVolume(volume.value_or(1));
+    void Adopt(const std::shared_ptr<CustomizableSound>& sound, std::optional<float> volume) override {
+        if (sound) {
+            sound->SetVolume(volume.value_or(1));
+        }
     }
 };
 

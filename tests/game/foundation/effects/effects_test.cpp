@@ -98,6 +98,22 @@ TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
     effects.SpawnTrail(99, 1, {0, 0, 0});
 }
 
+TEST_F(Effects, ATrailIsStillShownWhenItsCompletionRunsAndAThrowingOneStillFreesItsIndex) {
+    int index = -1;
+    ASSERT_TRUE(effects.TryGetAvailableTrail(index));
+    const Node& trail = *root.FindDeep(fmt::format("Trail{}", index));
+    bool shownOnArrival = false;
+    effects.SpawnTrail(index, 1, {0, 0, 0}, Vec3(1, 1, 0), 0.4f, 0.2f, [&](int, Vec3) {
+        shownOnArrival = trail.IsActiveSelf();
+        throw std::runtime_error("caller failed");
+    });
+    test::ExpectError("caller failed");
+    Run(60);
+    EXPECT_TRUE(shownOnArrival);
+    EXPECT_FALSE(trail.IsActiveSelf());
+    EXPECT_TRUE(effects.IsAllTrailsAvailable());
+}
+
 TEST_F(Effects, ACustomTrailKeepsOnlyASoundOtherThanTheDefault) {
     const auto custom = effects.SpawnCustomTrail(0, Vec3(0));
     TrailCompleteSound sound{};

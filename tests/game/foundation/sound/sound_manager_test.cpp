@@ -33,19 +33,21 @@ protected:
 };
 
 TEST_F(Sound, SourcesAreReusedAndOldHandlesLetGo) {
-    const CustomizableSound old = PlayCustomizableSound(UISounds::Click).SetLooping(true);
+    const auto old = PlayCustomizableSound(UISounds::Click);
+    old->SetLooping(true);
     StepSeconds(1);
-    EXPECT_TRUE(old.IsPlaying());
-    old.Stop();
+    EXPECT_TRUE(old->IsPlaying());
+    old->Stop();
     test::StepFrames();
 
-    const CustomizableSound next = PlayCustomizableSound(HubSound::Merge);
-    old.SetVolume(0.2f).Stop();
+    const auto next = PlayCustomizableSound(HubSound::Merge);
+    old->SetVolume(0.2f).Stop();
     EXPECT_EQ(Sources(false), 1);
-    EXPECT_TRUE(old && !old.IsPlaying() && next.IsPlaying());
-    EXPECT_EQ(next.Volume(), 1);
+    EXPECT_TRUE(!old->IsPlaying() && next->IsPlaying());
+    EXPECT_EQ(old->Volume(), 0);
+    EXPECT_EQ(next->Volume(), 1);
     StepSeconds(2);
-    EXPECT_FALSE(next.IsPlaying());
+    EXPECT_FALSE(next->IsPlaying());
 }
 
 TEST_F(Sound, LimitedSoundsWaitOutTheirCooldown) {
@@ -64,9 +66,9 @@ TEST_F(Sound, EveryOneShotPlaysEvenWhenAClipIsAskedForTwiceInAFrame) {
         _manager.PlaySound(whooshes[0], {1, 0, 0}, 0.5f, MixerGroup::SFX);
     }
     _manager.PlaySound(whooshes[1], MixerGroup::SFX);
-    const CustomizableSound held = _manager.PlayCustomizableSound(whooshes[0], MixerGroup::SFX);
+    const auto held = _manager.PlayCustomizableSound(whooshes[0], MixerGroup::SFX);
     EXPECT_EQ(Playing(), 10);
-    EXPECT_TRUE(held.IsPlaying());
+    EXPECT_TRUE(held->IsPlaying());
 }
 
 TEST_F(Sound, StopsByKeyByPackOrAllButLeavesTheBackground) {
@@ -105,24 +107,42 @@ TEST_F(Sound, AHandMadePackMapsItsRowsWhenFirstReadAndPlaysInItsGroup) {
     EXPECT_EQ(Playing(), 2);
     SoundManagerExtensions::StopAllSounds(_manager, pack);
     EXPECT_EQ(Playing(), 0);
+
+    test::ExpectError("A sounds pack holds Tap twice; the first row is kept.");
+    const Pack twice({{.soundType = CapsuleSounds::Tap, .clips = {taps[0]}}, {.soundType = CapsuleSounds::Tap}},
+                     MixerGroup::SFX);
+    ASSERT_EQ(twice.Clips(CapsuleSounds::Tap).size(), 1u);
+    EXPECT_EQ(twice.Clips(CapsuleSounds::Tap)[0], taps[0]);
 }
 
 TEST_F(Sound, FadesEndWithTheClipAndNeverReachTheNextSound) {
     const float length = PackSound(ClawSound::UserMagnet).Clips()[0]->Length();
-    const CustomizableSound whole = PlayCustomizableSound(ClawSound::UserMagnet).SetVolume(0.6f).SetFadeInOut(0.5f);
-    EXPECT_EQ(whole.Volume(), 0);
+    const auto whole = PlayCustomizableSound(ClawSound::UserMagnet);
+    whole->SetVolume(0.6f).SetFadeInOut(0.5f);
+    EXPECT_EQ(whole->Volume(), 0);
     StepSeconds(length - 0.6f);
-    EXPECT_FLOAT_EQ(whole.Volume(), 0.6f);
+    EXPECT_FLOAT_EQ(whole->Volume(), 0.6f);
     StepSeconds(0.55f);
-    EXPECT_TRUE(whole.IsPlaying() && whole.Volume() < 0.1f);
+    EXPECT_TRUE(whole->IsPlaying() && whole->Volume() < 0.1f);
     StepSeconds(0.2f);
 
-    PlayCustomizableSound(ClawSound::UserMagnet).SetFadeInOut(0.5f);
+    // Too short a fade changes nothing; a stopped sound that the pool has not taken back yet still fades.
+    const auto stopped = PlayCustomizableSound(ClawSound::UserMagnet);
+    stopped->SetVolume(0.6f).SetFadeInOut(0.001f);
+    EXPECT_EQ(stopped->Volume(), 0.6f);
+    stopped->Stop();
+    stopped->SetFadeInOut(0.5f);
+    EXPECT_EQ(stopped->Volume(), 0);
+    test::StepFrames();
+    EXPECT_EQ(stopped->Volume(), 0);
+
+    PlayCustomizableSound(ClawSound::UserMagnet)->SetFadeInOut(0.5f);
     StepSeconds(1);
     _manager.StopAllSounds();
-    const CustomizableSound next = PlayCustomizableSound(ClawSound::ClawMove).SetLooping(true);
+    const auto next = PlayCustomizableSound(ClawSound::ClawMove);
+    next->SetLooping(true);
     StepSeconds(length);
-    EXPECT_EQ(next.Volume(), 1);
+    EXPECT_EQ(next->Volume(), 1);
 }
 
 TEST_F(Sound, MusicFadesOutBeforeTheNextComesInAndAStopIsFinal) {
@@ -156,7 +176,7 @@ TEST_F(Sound, WhatIsMissingIsReportedAndSkipped) {
     EXPECT_EQ(_manager.GetMusicTimeSamples(-1), 0);
     EXPECT_FALSE(PlayCustomizableSound(static_cast<HubUISound>(3)));
     EXPECT_TRUE(test::WasLogged("Sound not found: 3 in the lumbrook::HubUISound sounds pack."));
-    EXPECT_FALSE(_manager.PlayRandomCustomizableSound({}, MixerGroup::SFX).SetFadeInOut(1).IsPlaying());
+    EXPECT_FALSE(_manager.PlayRandomCustomizableSound({}, MixerGroup::SFX)->SetFadeInOut(1).IsPlaying());
     test::StepFrames();
 }
 

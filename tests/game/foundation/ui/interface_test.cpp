@@ -88,27 +88,41 @@ struct Interface : testing::Test {
     TestUI* manager;
 };
 
-TEST_F(Interface, TheBatteryShowsAndSavesEveryWholeUnitUpToItsCap) {
+TEST_F(Interface, TheBatterySavesEveryChangeAndAChargeBringsOneBarHoweverFarItGoes) {
     Start(3.4f);
     EXPECT_EQ(battery->ActiveBarsCount(), 3);
     EXPECT_NEAR(battery->FillAmount(), 0.4f, 1e-4f);
     manager->SetBatteryType(BatteryType::Regular);
     EXPECT_EQ(battery->ActiveBarsCount(), 3);
 
-    manager->RemoveBatteryBar();
-    EXPECT_EQ(battery->ActiveBarsCount(), 2);
-    EXPECT_NEAR(SavedEnergy(), 2.4, 1e-4);
+    // Crossing a unit shows the fill full at once, then fades it out and leaves it empty.
+    manager->UpdateBatteryEnergyProgress(0.7f);
+    EXPECT_EQ(battery->ActiveBarsCount(), 4);
+    EXPECT_FLOAT_EQ(battery->FillAmount(), 1);
+    EXPECT_NEAR(SavedEnergy(), 4.1, 1e-4);
+    StepSeconds(0.5f);
+    EXPECT_EQ(battery->FillAmount(), 0);
 
-    manager->UpdateBatteryEnergyProgress(2.7f);
-    EXPECT_EQ(battery->ActiveBarsCount(), 5);
-    EXPECT_NEAR(SavedEnergy(), 5.1, 1e-4);
+    manager->RemoveBatteryBar();
+    EXPECT_EQ(battery->ActiveBarsCount(), 3);
+    EXPECT_NEAR(SavedEnergy(), 3.1, 1e-4);
+
+    manager->UpdateBatteryEnergyProgress(2.5f);
+    EXPECT_EQ(battery->ActiveBarsCount(), 4);
+    EXPECT_NEAR(SavedEnergy(), 5.6, 1e-4);
 
     StepSeconds(1);
     manager->UpdateBatteryEnergyProgress(20);
     StepSeconds(1);
-    EXPECT_EQ(battery->ActiveBarsCount(), 10);
+    EXPECT_EQ(battery->ActiveBarsCount(), 5);
     EXPECT_EQ(SavedEnergy(), 10);
     EXPECT_FLOAT_EQ(battery->FillAmount(), 1);
+    manager->UpdateBatteryEnergyProgress(1);
+    EXPECT_EQ(SavedEnergy(), 10);
+
+    manager->SetBatteryEnergyAmount(5);
+    EXPECT_EQ(battery->ActiveBarsCount(), 5);
+    EXPECT_EQ(SavedEnergy(), 10);
 }
 
 TEST_F(Interface, AFlashPutsTheOutlineBackAndFadesFromWhiteToClear) {
@@ -123,14 +137,21 @@ TEST_F(Interface, AFlashPutsTheOutlineBackAndFadesFromWhiteToClear) {
     EXPECT_TRUE(halfway.r == 1 && halfway.a > 0.3f && halfway.a < 0.7f);
 }
 
-TEST_F(Interface, AHundredBarsFitTheLeftHalfOfTheNarrowestScreen) {
-    Screen::FitToWindow(1280, 1024);
-    Start(100, 100);
+TEST_F(Interface, ARemovedBarKeepsItsRoomUntilItIsTheNextOneUsed) {
+    Start(3);
+    const ui::RectTransform& body = *root.FindDeep("Body")->Get<ui::RectTransform>();
     const Node& row = *root.FindDeep("Bars");
-    ASSERT_EQ(row.ChildCount(), 100);
-    const float bodyEnd = ui::ScreenRectOf(*root.FindDeep("Body")->Get<ui::RectTransform>()).Max().x;
-    EXPECT_LT(ui::ScreenPointOf(row.Child(99)).x, bodyEnd);
-    EXPECT_LT(bodyEnd, Screen::Size().x / 2);
+    const float width = body.Width();
+    manager->RemoveBatteryBar();
+    StepSeconds(1);
+    EXPECT_EQ(body.Width(), width);
+    EXPECT_EQ(row.Child(2).Find("Icon")->LocalScale().x, 0);
+
+    manager->AddBatteryEnergyAmount(1);
+    StepSeconds(1);
+    EXPECT_EQ(row.ChildCount(), 3);
+    EXPECT_EQ(row.Child(2).Find("Icon")->LocalScale().x, 1);
+    EXPECT_EQ(body.Width(), width);
 }
 
 TEST_F(Interface, AButtonClicksOnlyForAPressThatEndsOnItOrIsHeld) {
@@ -184,6 +205,36 @@ TEST_F(Interface, ThePermanentBarComesBackWhileItIsPermitted) {
     isPermitted = false;
     bars->Toggle(true);
     EXPECT_EQ(shown(), std::pair(false, false));
+}
+
+TEST_F(Interface, ACurrencyBarCapsItsCountAndIsWholeAgainAfterEachAnimation) {
+    CurrencyBar& coins = *root.FindDeep("CoinsBar")->Get<CurrencyBar>();
+    const ui::Text& label = *root.FindDeep("CoinsBar")->GetInChildren<ui::Text>();
+    for (const auto& [amount, text, sizesItself] :
+         {std::tuple{999, "999", false}, {1000, "+999", true}, {25000, "+999", true}, {5, "5", false}}) {
+        coins.SetAmount(amount);
+        EXPECT_EQ(label.GetText(), text);
+        EXPECT_EQ(label.Style().minFontSize > 0, sizesItself) << amount;
+    }
+
+    const Color textColor = label.GetColor();
+    coins.SetAmountWithAnimation(7);
+    coins.PlayNotEnoughAnimation([] { ADD_FAILURE() << "A flash asked for during the count's animation ran"; });
+    StepSeconds(0.1f);
+    EXPECT_GT(coins.GetNode().LocalScale().x, 1);
+    StepSeconds(0.4f);
+    EXPECT_EQ(coins.GetNode().LocalScale().x, 1);
+    EXPECT_EQ(label.GetColor(), textColor);
+    EXPECT_EQ(label.GetText(), "7");
+
+    bool flashed = false;
+    coins.PlayNotEnoughAnimation([&] { flashed = true; });
+    StepSeconds(0.3f);
+    EXPECT_NE(label.GetColor(), textColor);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(flashed);
+    EXPECT_EQ(label.GetColor(), textColor);
+    EXPECT_EQ(coins.Icon().GetNode().LocalScale().x, 1);
 }
 
 TEST_F(Interface, WithAdsOffEnergyIsSoldToThoseWhoCanPay) {
