@@ -3,6 +3,8 @@
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
 
+#include <algorithm>
+
 namespace lumbrook {
 
 using namespace engine;
@@ -27,7 +29,7 @@ void Shadow::OnLateUpdate() {
     const Vec3 object = _definition.followObject->Position();
     GetNode().SetPosition(Vec3(object.x, 0, object.z - object.y) + _definition.followOffset);
 
-    const float nearness = Clamp01(1 - object.y / _definition.maxHeigth);
+    const float nearness = 1 - std::min(object.y, _definition.maxHeigth) / _definition.maxHeigth;
     GetNode().SetLocalScale(Vec3(Lerp(_definition.minScale, _definition.maxScale, nearness), 1));
     _shadowRend.SetAlpha(nearness);
 }

@@ -39,7 +39,7 @@ void CameraController::UpdatePosition(float delta) {
 }
 
 void CameraController::SetToPosition(float x) {
-    if (_moveTween || _hasZoomed) {
+    if (_moveTween || _zoomTween.has_value()) {
         return;
     }
     Vec3 position = _camera.GetNode().Position();
@@ -57,10 +57,10 @@ void CameraController::MoveToPosition(float x, Seconds duration, std::function<v
 }
 
 void CameraController::ZoomTo(float orthographicSize, Seconds duration) {
-    _hasZoomed = true;
-    tween::Value(_camera, _camera.OrthographicSize(), orthographicSize, duration, [&camera = _camera](float size) {
-        camera.SetOrthographicSize(size);
-    }).SetEase(Ease::InOutSine);
+    _zoomTween =
+        tween::Value(_camera, _camera.OrthographicSize(), orthographicSize, duration, [&camera = _camera](float size) {
+            camera.SetOrthographicSize(size);
+        }).SetEase(Ease::InOutSine);
 }
 
 } // namespace lumbrook::map

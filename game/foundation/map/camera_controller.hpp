@@ -3,6 +3,8 @@
 #include "engine/core/math.hpp"
 #include "engine/tween/tween.hpp"
 
+#include <optional>
+
 namespace engine {
 class Camera;
 }
@@ -39,7 +41,8 @@ private:
     float _camHalfWidth = 0;
     float _lastDelta = 0;
     engine::Tween _moveTween;
-    bool _hasZoomed = false;
+    /// Kept once made, even when it has ended: after a zoom the camera is no longer panned.
+    std::optional<engine::Tween> _zoomTween;
 };
 
 } // namespace lumbrook::map

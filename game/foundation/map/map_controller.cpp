@@ -57,7 +57,8 @@ void MapController::OnFirstRun() {
     }
     _cameraController->SetToPosition(GetMapArea(PlayerData().CurrentArea()).GetNode().Position().x);
     ToggleAreasInput(true);
-    PlayBackgroundTracks(SceneSoundtrack(Scene::Map));
+    _tutorialsManager.emplace(*this);
+    PlayBackgroundTracks(_soundtrackData);
     if (!TransitionController::Instance().TryHideLoadingScreen(0, {},
                                                                WhileAlive(this, [this] { OnScreenUncovered(); }))) {
         OnScreenUncovered();
@@ -67,7 +68,7 @@ void MapController::OnFirstRun() {
 void MapController::OnScreenUncovered() {
     SoundManager::Instance()->FadeInSfx();
     ToggleAreasInput(false);
-    _tutorialsManager.CheckAndTryExecuteTutorial(MapTutorials::FirstUseTutorial);
+    _tutorialsManager->CheckAndTryExecuteTutorial(MapTutorials::FirstUseTutorial);
 }
 
 void MapController::OnUpdate() {
@@ -118,9 +119,9 @@ void MapController::OnAreaClick(HubAreaType area) {
     tween::Delay(this, TRANSITION_FADE_DELAY,
                  [this, area] { _sceneLoader.LoadScene(EnumConverter::SceneFromHub(area), true); });
     if (area != HubAreaType::Home) {
-        _tutorialsManager.ForceCompleteTutorial(MapTutorials::FirstUseTutorial);
+        _tutorialsManager->ForceCompleteTutorial(MapTutorials::FirstUseTutorial);
     }
-    PlaySound(UISounds::Click);
+    PlaySound(UISounds::Click, _soundsPack);
 }
 
 } // namespace lumbrook::map

@@ -7,6 +7,8 @@
 #include "game/foundation/map/input_controller.hpp"
 #include "game/foundation/map/map_tutorials_manager.hpp"
 #include "game/foundation/shared/merge_progress_data_manager.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
+#include "game/foundation/sound/soundtrack_data.hpp"
 #include "game/foundation/ui/fitting/aspect_ratio_manager.hpp"
 
 namespace lumbrook {
@@ -58,12 +60,15 @@ private:
     std::vector<MapAreaBase*> _mapAreas;
     /// The tiles' merge progress.
     std::vector<std::unique_ptr<MergeProgressDataManager>> _areasProgress;
+    const UISoundsPackData& _soundsPack = UISoundsPackData::Get();
+    SceneSoundtrackData _soundtrackData = SceneSoundtrack(Scene::Map);
     HintMap& _hint;
     SceneLoader _sceneLoader{Scene::Map};
     InputController _inputController;
     /// Made when the root first becomes active.
     std::optional<CameraController> _cameraController;
-    MapTutorialsManager _tutorialsManager{*this};
+    /// Made when the scene starts, once the tiles show their areas.
+    std::optional<MapTutorialsManager> _tutorialsManager;
 };
 
 } // namespace lumbrook::map

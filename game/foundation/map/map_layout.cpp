@@ -101,7 +101,8 @@ void BuildFliers(Node& scenery) {
     Node& butterfly = scenery.AddChild("Butterfly");
     Swing(AddProp(butterfly, {"map/butterfly", {0, 0}, 1}, BUTTERFLY), Action::Scale, {0.35f, 1, 1}, 0.12f);
     butterfly.Add<ButterflyAnimator>(
-        ButterflyAnimator::Definition{.pathPoints = {{{2.6f, -1.6f, 0}, {4.5f, -3, 0}, {1, -3, 0}},
+        ButterflyAnimator::Definition{.butterfly = &butterfly,
+                                      .pathPoints = {{{2.6f, -1.6f, 0}, {4.5f, -3, 0}, {1, -3, 0}},
                                                      {{6, 2.6f, 0}, {3.6f, -0.6f, 0}, {3, 2.6f, 0}},
                                                      {{14, 1, 0}, {9, 2.6f, 0}, {14, 4.5f, 0}},
                                                      {{8, -2, 0}, {14, -2.5f, 0}, {10, -1.2f, 0}}},

@@ -103,7 +103,8 @@ BasicClawAnimator::RotationData BasicClawAnimator::GetRotationData(const ClawAni
 
 Tween BasicClawAnimator::PlayTweenSequence(ClawAnimationType, const ClawAnimationData& keyframe) {
     // The tweens are linear, as the keyframe's ease is the whole sequence's. The pivot turns before the arms, which
-    // hang from it but aim at world angles.
+    // hang from it but aim at world angles: turned after them, it would carry every arm off its angle by its own
+    // last step, and the claw would never quite reach a pose.
     const Seconds time = keyframe.Time();
     const RotationData rotation = GetRotationData(keyframe);
     const Tween sequence = ResetSequence();

@@ -23,13 +23,30 @@ constexpr const char* EXPLODE_ANIM_NAME = "00explode";
 /// How deep a box in water stands in it.
 constexpr float WATER_DEPTH = 0.16f;
 
-/// The name of a random skin or animation of one family.
-template <class Named>
-std::string PickNamed(const std::vector<Named>& all, std::string_view family) {
+enum SkinFamily { SHAPES, PATTERNS, BOWS, RIBBONS, SKIN_FAMILIES };
+
+/// What a skin's name holds to belong to a family. A name that holds two belongs to the first.
+constexpr std::array<std::string_view, SKIN_FAMILIES> SKIN_FAMILY_NAMES{"shape", "pattern", "bow", "flatRibbon"};
+
+/// The names of the rig's skins by family; skins of no family are left out.
+std::array<std::vector<std::string>, SKIN_FAMILIES> SortSkins(const Rig& rig) {
+    std::array<std::vector<std::string>, SKIN_FAMILIES> families;
+    for (const Skin& skin : rig.skins) {
+        const auto family =
+            std::ranges::find_if(SKIN_FAMILY_NAMES, [&](std::string_view name) { return Contains(skin.name, name); });
+        if (family != SKIN_FAMILY_NAMES.end()) {
+            families.at(static_cast<std::size_t>(family - SKIN_FAMILY_NAMES.begin())).push_back(skin.name);
+        }
+    }
+    return families;
+}
+
+/// The name of a random colour preset of the rig.
+std::string PickColorPreset(const Rig& rig) {
     std::vector<std::string> names;
-    for (const Named& item : all) {
-        if (Contains(item.name, family)) {
-            names.push_back(item.name);
+    for (const Animation& animation : rig.animations) {
+        if (Contains(animation.name, "colorPreset")) {
+            names.push_back(animation.name);
         }
     }
     return Random::Pick(names);
@@ -62,6 +79,8 @@ void GiftBoxVisual::InitializeGiftBox() {
     ApplyDimensions();
     _container.SetLocalPosition({_look.xOffset, _look.yOffset, _container.LocalPosition().z});
     FitCollider();
+    // The rig poses itself from its tracks when it is next drawn or asked for a bone.
+    _skeletonAnimation.SetToSetupPose();
 }
 
 void GiftBoxVisual::ApplySkinsAndColor() {
@@ -75,7 +94,6 @@ void GiftBoxVisual::ApplySkinsAndColor() {
     }
     _skeletonAnimation.SetSkin(skin);
     PlayLayer(COLOR, _look.colorAnim, 1);
-    _skeletonAnimation.SetToSetupPose();
 }
 
 void GiftBoxVisual::ApplyDimensions() {
@@ -123,14 +141,17 @@ void GiftBoxVisual::FitCollider() {
 
 GiftBoxVisualPattern GiftBoxVisual::RandomizePattern(bool update) {
     const Rig& rig = _skeletonAnimation.GetRig();
-    _look.patternSkin = PickNamed(rig.skins, "pattern");
-    _look.bowSkin = PickNamed(rig.skins, "bow");
-    _look.colorAnim = PickNamed(rig.animations, "colorPreset");
+    // The box keeps its shape.
+    const auto families = SortSkins(rig);
+    _look.patternSkin = Random::Pick(families[PATTERNS]);
+    _look.bowSkin = Random::Pick(families[BOWS]);
+    _look.colorAnim = PickColorPreset(rig);
     if (_look.shape == Shape::Flat) {
-        _look.ribbonSkin = PickNamed(rig.skins, "flatRibbon");
+        _look.ribbonSkin = Random::Pick(families[RIBBONS]);
     }
     if (update) {
         ApplySkinsAndColor();
+        _skeletonAnimation.SetToSetupPose();
     }
     return GetPattern();
 }

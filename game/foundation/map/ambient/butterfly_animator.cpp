@@ -20,13 +20,13 @@ void ButterflyAnimator::OnFirstRun() {
         const auto& [point, startHandle, endHandle] = points[index % points.size()];
         _pathPointPositions.insert(_pathPointPositions.end(), {point, startHandle, endHandle});
     }
-    GetNode().SetPosition(points.front().point);
-    GetNode().SetLocalScale(0);
+    _definition.butterfly->SetPosition(points.front().point);
+    _definition.butterfly->SetLocalScale(0);
     Animate(Path(points.front().point, PathDef{.points = _pathPointPositions, .type = _definition.pathType}));
 }
 
 void ButterflyAnimator::Animate(const Path& path) {
-    Node& butterfly = GetNode();
+    Node& butterfly = *_definition.butterfly;
     const auto fly = [&butterfly, path](float share) {
         const Vec3 heading = path.At(Repeat(share + LOOK_AHEAD, 1)) - path.At(share);
         butterfly.SetPosition(path.At(share));

@@ -20,6 +20,8 @@ public:
     };
 
     struct Definition {
+        /// What flies.
+        engine::Node* butterfly = nullptr;
         std::vector<PathExtension> pathPoints;
         engine::Seconds fullLoopDuration = 10;
         /// How the flight joins the points and handles.

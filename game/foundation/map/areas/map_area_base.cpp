@@ -46,7 +46,8 @@ void MapAreaBase::ShowHouse() const {
     if (_parts.houseUpgradeImages.empty()) {
         return;
     }
-    // Locked spots are saved too, from the first visit on, but their part of the house is not built yet.
+    // Every spot of a visited area has a record, bought or still locked, so counting the records would show the
+    // finished house on the first visit. Only the spots that are bought count.
     const auto built = std::ranges::count_if(
         SavedDataManager::Instance().SpecificCharsDataManager(AreaType()).CapsuleSpots(),
         [](const CapsuleSpotData& spot) { return spot.capsuleSpotState != CapsuleSpotState::Locked; });
@@ -89,11 +90,17 @@ void MapAreaBase::OnPointerExit(const ui::PointerEvent&) {
 }
 
 void MapAreaBase::ScaleUp() {
+    if (!_isUnlocked) {
+        return;
+    }
     _scaleTween.Kill();
     _scaleTween = tween::Scale(*_parts.pivot, SCALE_MULTIPLIER, SCALE_ANIMATION_TIME).SetEase(Ease::InOutSine);
 }
 
 void MapAreaBase::ScaleDown() {
+    if (!_isUnlocked) {
+        return;
+    }
     _scaleTween.Kill();
     _scaleTween = tween::Scale(*_parts.pivot, 1, SCALE_ANIMATION_TIME / 2).SetEase(Ease::InSine);
 }

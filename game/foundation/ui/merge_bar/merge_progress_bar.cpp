@@ -12,7 +12,6 @@ namespace {
 using namespace engine;
 
 constexpr Seconds FIRST_MILESTONE_DELAY = 0.75f;
-/// For the whole length of the bar.
 
 } // namespace
 

@@ -40,6 +40,16 @@ TEST_F(ClawAnimation, AGrabReachesForItsTargetButNeverBelowTheFloor) {
     EXPECT_NEAR(Grab(-5), -2.5f, 0.01f);
 }
 
+TEST_F(ClawAnimation, TheArmsEndAtTheirAnglesWhileTheHeadTurnsUnderThem) {
+    claw.PlayMoveAnimation(Directions::Left);
+    test::StepSeconds(1);
+    // The head's turn, the keyframe's angle of each part and that of its rest pose.
+    EXPECT_NEAR(claw.Pivot().Euler().z, 11, 0.01f);
+    EXPECT_NEAR(claw.Arm(Directions::Left).UpperPart()->Euler().z, 11 + 3 - 55, 0.01f);
+    EXPECT_NEAR(claw.Arm(Directions::Left).LowerPart()->Euler().z, 11 + 8 + 45, 0.01f);
+    EXPECT_NEAR(claw.Arm(Directions::Right).MiddlePart()->Euler().z, 11 + 6 + 5, 0.01f);
+}
+
 TEST_F(ClawAnimation, StoppingGoesOnToAnEndlessIdleAndARepeatIsIgnored) {
     claw.PlayMoveAnimation(Directions::Left);
     claw.PlayStopAnimation();

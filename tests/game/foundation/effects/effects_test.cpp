@@ -3,10 +3,12 @@
 #include "engine/input/collider.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/ui/screen_space.hpp"
 #include "game/foundation/effects/gift_box/gift_box_visual.hpp"
 #include "game/foundation/effects/hub_area_effect_manager.hpp"
+#include "game/foundation/effects/shadow.hpp"
 #include "game/foundation/ui/ui_kit.hpp"
 #include "tests/support/frames.hpp"
 #include "tests/support/logs.hpp"
@@ -65,6 +67,25 @@ TEST_F(Effects, ADelayedEffectOutlivesItsTargetAndObeysItsPredicate) {
     ASSERT_NE(root.FindDeep("Touch"), nullptr);
     EXPECT_EQ(root.FindDeep("Touch")->Position(), Vec3(3, 0, 0));
     EXPECT_EQ(root.FindDeep("Dust"), nullptr);
+}
+
+TEST_F(Effects, AShadowShrinksAndFadesWithTheHeightOfWhatItFollows) {
+    Node& ball = root.AddChild("Ball");
+    Shadow& shadow = root.AddChild("Shadow").Add<Shadow>(Shadow::Definition{.followObject = ball});
+    shadow.SetShadowActive(true);
+    const struct {
+        float height;
+        Vec2 scale;
+        float alpha;
+    } cases[] = {{0, {1, 2}, 1}, {4, {0.575f, 1.15f}, 0.5f}, {10, {0.15f, 0.3f}, 0}};
+    for (const auto& [height, scale, alpha] : cases) {
+        ball.SetPosition({2, height, 1});
+        test::StepFrames();
+        EXPECT_EQ(shadow.GetNode().Position(), Vec3(2, 0, 1 - height)) << height;
+        EXPECT_NEAR(shadow.GetNode().LocalScale().x, scale.x, 1e-4f) << height;
+        EXPECT_NEAR(shadow.GetNode().LocalScale().y, scale.y, 1e-4f) << height;
+        EXPECT_NEAR(shadow.GetNode().Get<SpriteRenderer>()->Alpha(), alpha, 1e-4f) << height;
+    }
 }
 
 TEST_F(Effects, EveryTrailGivesItsIndexBackFlownOrNot) {
