@@ -67,7 +67,7 @@ Seconds Cactus::Sit() {
     SitCharacter(*MainChar());
     PlayCactusIdleAnimation();
     ToggleShadow(false);
-    return SIT_ANIM_LOOP_TIME;
+    return waitForSitAnimation;
 }
 
 Seconds Cactus::Jump() {
@@ -140,7 +140,8 @@ void Cactus::Bloom() {
         .PlayAnimation(isFirst ? CactusAnimations::Bloom01 : CactusAnimations::Bloom02, Full)
         .SetMixDuration(0)
         .OnComplete(this, [this] { ReturnToIdle(); });
-    SoundHandler().PlayPitchedSound(isFirst ? HomeToySound::CactusBloom01 : HomeToySound::CactusBloom02, 1);
+    SoundHandler().PlayPitchedSound({isFirst ? HomeToySound::CactusBloom01 : HomeToySound::CactusBloom02, soundsPack},
+                                    1);
 }
 
 void Cactus::Unbloom() {
@@ -151,7 +152,7 @@ void Cactus::Unbloom() {
         return;
     }
     _splashCount = 0;
-    SoundHandler().PlayPitchedSound(HomeToySound::CactusUnBloom, 1);
+    SoundHandler().PlayPitchedSound({HomeToySound::CactusUnBloom, soundsPack}, 1);
     const auto exhale = [this, strength = FIRST_EXHALE_STRENGTH](std::string_view event) mutable {
         // Its "SFX_RunningWaterStart" and "SFX_RunningWaterStop" events are left to the sound of the exhale.
         if (event == "VFX_Spray") {
