@@ -46,11 +46,14 @@ void Cactus::OnInteractionStarted(CharControllerBase& character) {
 
 void Cactus::OnInteractionEnded(CharControllerBase& character) {
     JumpingToyBase::OnInteractionEnded(character);
+    Animator().ClearTrackAndResetPose(Full);
     Animator().ClearTrackAndResetPose(Sprayer);
     Unbloom();
 }
 
 void Cactus::OnInteractionInterrupted() {
+    Animator().ClearTrackAndResetPose(Full);
+    Animator().ClearTrackAndResetPose(Movement);
     Unbloom();
 }
 
@@ -136,6 +139,7 @@ void Cactus::Bloom() {
     }
     const bool isFirst = _stage == CactusStage::Bloom1;
     ClearPlantTracks();
+    Animator().ClearTrackAndResetPose(Full);
     Animator()
         .PlayAnimation(isFirst ? CactusAnimations::Bloom01 : CactusAnimations::Bloom02, Full)
         .SetMixDuration(0)
@@ -146,8 +150,10 @@ void Cactus::Bloom() {
 
 void Cactus::Unbloom() {
     ClearPlantTracks();
+    Animator().ClearTrack(Full);
     const CactusStage stage = std::exchange(_stage, CactusStage::Dry);
     if (stage == CactusStage::Dry) {
+        Animator().ClearTrackAndResetPose(Full);
         PlayCactusIdleAnimation();
         return;
     }
@@ -168,9 +174,9 @@ void Cactus::Unbloom() {
 }
 
 void Cactus::ClearPlantTracks() {
-    for (const int track : {Intensity, Movement, Emotion, Full}) {
-        Animator().ClearTrackAndResetPose(track);
-    }
+    Animator().ClearTrack(Intensity);
+    Animator().ClearTrack(Movement);
+    Animator().ClearTrackAndResetPose(Emotion);
 }
 
 void Cactus::ReturnToIdle() {

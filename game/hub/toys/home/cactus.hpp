@@ -67,6 +67,7 @@ private:
     void SplashCactus();
     void Bloom();
     void Unbloom();
+    /// The dance, the idle loop and the splash; the bloom track is left to the caller.
     void ClearPlantTracks();
     void ReturnToIdle();
 
