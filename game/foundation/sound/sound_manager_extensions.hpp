@@ -61,6 +61,9 @@ struct SoundManagerExtensions {
 struct PackSound {
     template <SoundKey T>
     PackSound(T sound) : pack(&SoundsPackDataBase<T>::Get()), key(static_cast<int>(sound)) {}
+    /// From a pack of the scene's own.
+    template <SoundKey T>
+    PackSound(T sound, const SoundsPackDataBase<T>& soundsPack) : pack(&soundsPack), key(static_cast<int>(sound)) {}
 
     ClipList Clips() const { return pack->ClipsOf(key); }
 

@@ -22,6 +22,10 @@ struct ToyData : HubObjectDataBase<ToyType> {
     std::string color;
     bool isInWater = false;
 
+    const std::string& Name() const { return name; }
+    /// For the card that shows the toy once it is unlocked.
+    const std::string& Icon() const { return icon; }
+    int Price() const { return price; }
     float InteractionFadeOffset() const { return interactionFadeOffset; }
     GiftBoxVisualPattern GiftboxPattern() const { return {pattern, bow, color}; }
     bool IsGiftboxInWater() const { return isInWater; }

@@ -96,7 +96,7 @@ GiftBox& BuildGiftBox(Node& parent, const ToyData& toy, Vec3 euler) {
     const GiftBox::Parts parts = AddGiftBoxParts(visual);
     const WorldObjectDefinition object{AddWrappingTouchBox(node, parts.skeleton), visual};
     auto& box = node.Add<GiftBox>(object, parts);
-    box.Init(toy.type, toy.price, toy.GiftboxPattern(), toy.IsGiftboxInWater());
+    box.Init(toy.type, toy.Price(), toy.GiftboxPattern(), toy.IsGiftboxInWater());
     return box;
 }
 

@@ -228,9 +228,9 @@ void ToysManager::OnToyTapped(ToyBase& toy, Vec3 touchPosition) {
 void ToysManager::PlayTapEffects(const ToyBase& toy) {
     _toyInteractionFX.clear();
     const ToyEffectsData& data = toy.EffectsOverride() ? *toy.EffectsOverride() : _toyEffectsData;
-    for (const ToyEffectsData::Row& row : data.effects) {
-        const Vec3 position = toy.GetNode().Position() + data.offset + row.offset;
-        if (ParticleSystem* particles = _fxManager->PlayEffect(row.effect, position)) {
+    for (const ToyEffectsData::Row& row : data.Effects()) {
+        const Vec3 position = toy.GetNode().Position() + data.Offset() + row.Offset();
+        if (ParticleSystem* particles = _fxManager->PlayEffect(row.Effect(), position)) {
             _toyInteractionFX.push_back(particles);
         }
     }

@@ -7,12 +7,13 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-Hint::Hint(HintAnimator& animator) : RenderedObjectBase({&animator.SpineRenderer()}), _animator(animator) {}
+Hint::Hint(HintAnimator& animator, const UISoundsPackData& uiSoundsPackData)
+    : RenderedObjectBase({&animator.SpineRenderer()}), _animator(animator), uiSoundsPackData(uiSoundsPackData) {}
 
 void Hint::Show(const TouchableObjectBase& target, HintAnimations animation) {
     GetNode().SetPosition(target.GetCenterPosition());
     GetNode().SetActive(true);
-    PlaySound(UISounds::HintShow);
+    PlaySound(UISounds::HintShow, uiSoundsPackData);
     _animator.PlayAnimation(animation, 0, true);
     _target = target;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/animation/spine_animator_base.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/foundation/ui/hints/hint_animations.hpp"
 #include "game/hub/world/objects/touchable_object_base.hpp"
 
@@ -11,7 +12,7 @@ class Hint final : public RenderedObjectBase, public ISpineSkeletonAnimatorHolde
 public:
     using HintAnimator = HintSpineAnimator;
 
-    explicit Hint(HintAnimator& animator);
+    explicit Hint(HintAnimator& animator, const UISoundsPackData& uiSoundsPackData = UISoundsPackData::Get());
 
     void Show(const TouchableObjectBase& target, HintAnimations animation);
     void Hide();
@@ -28,6 +29,8 @@ public:
 
 private:
     HintAnimator& _animator;
+    /// The sound with which it appears.
+    const UISoundsPackData& uiSoundsPackData;
     engine::Ref<const TouchableObjectBase> _target;
 };
 

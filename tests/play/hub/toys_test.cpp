@@ -104,6 +104,31 @@ TEST_F(Toys, TheCactusChargesTheBatteryBloomsAndDriesWhenItsJumperIsDraggedOff) 
     EXPECT_TRUE(cactus.Animator().IsAnimationPlayedOnTrack(CactusAnimations::IdleDry, 1));
 }
 
+TEST_F(Toys, TheSlideRunsItsPlayerUpToTheLadderAndBringsItDownToTheFootWhereverTheSlideStands) {
+    EnterWith({ToyType::Slide}, {Adult});
+    CharControllerBase& player = *Live().front();
+    Seat(player, ToyType::Slide);
+    const std::vector<Node*> run = drive::FindNodes("RunPath");
+    const std::vector<Node*> slide = drive::FindNodes("SlidePath");
+    ASSERT_EQ(run.size(), 4U);
+    ASSERT_EQ(slide.size(), 10U);
+    const Vec3 ladder = run[1]->Position();
+    const Vec3 foot = slide[7]->Position();
+    float nearestLadder = 1e9F;
+    float nearestFoot = 1e9F;
+    bool leftTheFoot = false;
+    Play(8, [&] {
+        const Vec3 at = player.Position();
+        nearestLadder = std::min(nearestLadder, glm::distance(at, ladder));
+        leftTheFoot = leftTheFoot || glm::distance(at, foot) > 1;
+        if (leftTheFoot) {
+            nearestFoot = std::min(nearestFoot, glm::distance(at, foot));
+        }
+    });
+    EXPECT_LT(nearestLadder, 0.05F);
+    EXPECT_LT(nearestFoot, 0.05F);
+}
+
 TEST_F(Toys, AnAdultThatIsMergedOnAToyPlaysOnAndAnswersTaps) {
     _app.Step(2);
     HubData().UnlockToy(ToyType::Speaker);

@@ -20,6 +20,7 @@ constexpr Vec3 RISE_WHEN_FULL{0, 0.15F, 0.15F};
 void EnergyMeter::Init() {
     _initialPosition = GetNode().Position();
     _initialArrowPosition = _parts.arrow.LocalPosition();
+    endArrowPosition = _initialArrowPosition * Vec3(-1, 1, 1);
     _initialParticlesLifetime = _parts.energyParticles.Main().lifetime.max;
     Apply(0);
 }
@@ -63,7 +64,6 @@ void EnergyMeter::Apply(float value) {
     const float lifetime = _initialParticlesLifetime - value;
     _parts.energyParticles.Main().lifetime = {lifetime, lifetime};
     _parts.energyParticles.SetStartColor(colors::WHITE.WithAlpha(Clamp01(value)));
-    const Vec3 endArrowPosition = _initialArrowPosition * Vec3(-1, 1, 1);
     _parts.arrow.SetLocalPosition(
         MathHelper::Parabola(_initialArrowPosition, endArrowPosition, ARROW_ARC_HEIGHT, value));
     _parts.arrow.SetEuler({CAMERA_ROTATION_X, 0, LerpUnclamped(90.0F, -90.0F, value)});

@@ -53,6 +53,8 @@ private:
     engine::Tween _progressTween;
     engine::Vec3 _initialPosition{0};
     engine::Vec3 _initialArrowPosition{0};
+    /// The other end of the arrow's arc: its start, mirrored.
+    engine::Vec3 endArrowPosition{0};
     float _initialParticlesLifetime = 0;
     bool _isShown = false;
     float _progress = 0;

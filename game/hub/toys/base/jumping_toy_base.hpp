@@ -68,6 +68,13 @@ protected:
 
     void ToggleShadow(bool on) { shadowRenderer.SetActive(on); }
 
+    /// The shadow shrinks as the character rises and grows back as it lands.
+    void PlayJumpShadowAnimation(engine::Seconds duration) {
+        engine::tween::Kill(shadowRenderer);
+        shadowRenderer.SetLocalScale(_initialShadowScale);
+        ThereAndBack(engine::tween::Scale(shadowRenderer, _initialShadowScale * SHADOW_ANIM_SCALE, duration));
+    }
+
     /// Lets the character sink to where it rests between jumps.
     static void Settle(CharControllerBase& character, engine::Vec3 place, engine::Seconds duration) {
         engine::tween::Kill(character.GetNode());
@@ -83,12 +90,6 @@ protected:
 private:
     static constexpr float SHADOW_ANIM_SCALE = 0.5F;
     static constexpr float HIGHEST_LIFT = 0.25F;
-
-    void PlayJumpShadowAnimation(engine::Seconds duration) {
-        engine::tween::Kill(shadowRenderer);
-        shadowRenderer.SetLocalScale(_initialShadowScale);
-        ThereAndBack(engine::tween::Scale(shadowRenderer, _initialShadowScale * SHADOW_ANIM_SCALE, duration));
-    }
 
     void ThereAndBack(engine::Tween tween) const { tween.SetEase(_jumpEase).SetLoops(2, engine::LoopType::Yoyo); }
 

@@ -32,9 +32,9 @@ private:
     engine::Vec3 _rest{0};
 };
 
-/// The world positions of a ball's path from its second transform on: the first is where the ball waits.
+/// The world positions of a scene path from its second transform on: the first is where the mover rests.
 std::vector<engine::Vec3> FlightPositions(const std::vector<engine::Node*>& path);
-/// A flight through the positions, in groups of a waypoint and its two control points.
+/// A way through the positions, in groups of a waypoint and its two control points.
 engine::PathDef FlightAlong(const std::vector<engine::Vec3>& positions);
 
 } // namespace lumbrook::hub

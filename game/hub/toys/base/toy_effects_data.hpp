@@ -9,13 +9,13 @@ namespace lumbrook::hub {
 
 /// The effects of a tap on an occupied toy. Offsets are in the world, from the toy's position.
 struct ToyEffectsData {
-    struct Row {
-        EffectType effect{};
-        engine::Vec3 offset{0};
-    };
+    using Row = FXEntryData;
 
     engine::Vec3 offset{0};
     std::vector<Row> effects{};
+
+    engine::Vec3 Offset() const { return offset; }
+    const std::vector<Row>& Effects() const { return effects; }
 };
 
 } // namespace lumbrook::hub

@@ -73,14 +73,6 @@ Vec3 InFrontOf(const Node& toy, Vec2 place) {
     return toy.LocalToWorld({place, SEAT_DEPTH});
 }
 
-PathDef PathInFrontOf(const Node& toy, const std::vector<Vec2>& points) {
-    PathDef path{{}, PathType::CubicBezier};
-    for (const Vec2 point : points) {
-        path.points.push_back(InFrontOf(toy, point));
-    }
-    return path;
-}
-
 Node& AddPointInFrontOf(Node& toy, const char* name, Vec2 place) {
     return toy.AddChild(name, {place, SEAT_DEPTH});
 }

@@ -32,8 +32,6 @@ JumpingToyDefinition DefineJumpingToy(engine::Node& node, const ToyPlan& plan, s
 engine::Node& VisualOf(const ToyDefinition& toy);
 /// The point in the world at which a character stands just in front of `place`.
 engine::Vec3 InFrontOf(const engine::Node& toy, engine::Vec2 place);
-/// A Bezier path in front of the toy: each waypoint is followed by the two control points on the way to it.
-engine::PathDef PathInFrontOf(const engine::Node& toy, const std::vector<engine::Vec2>& points);
 /// A transform of the toy's scene at a place in front of it.
 engine::Node& AddPointInFrontOf(engine::Node& toy, const char* name, engine::Vec2 place);
 std::vector<engine::Node*> AddPointsInFrontOf(engine::Node& toy, const char* name,

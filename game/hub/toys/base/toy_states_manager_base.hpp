@@ -32,6 +32,8 @@ public:
             SoundHandler().Clear();
             StopSequence();
         } else {
+            // Someone is still seated: play goes on for them.
+            SetBaseState(BaseState::Occupied);
             ReinitializeState();
         }
     }

@@ -26,17 +26,31 @@ void WaterSplashFXManager::Init(engine::Node& parent, int count) {
 }
 
 void WaterSplashFXManager::Play(WaterSquirtAnimation animation, engine::Node& at) {
-    if (_free.empty()) {
+    WaterSquirtFX* squirt = Take();
+    if (!squirt) {
         return;
+    }
+    squirt->GetNode().SetParent(at, engine::Keep::Local);
+    squirt->PlayAnimation(animation, false, SORTING_ORDER).SetMixDuration(0).OnComplete(this, [this, squirt] {
+        Return(*squirt);
+    });
+}
+
+WaterSquirtFX* WaterSplashFXManager::Take() {
+    if (_free.empty()) {
+        return nullptr;
     }
     WaterSquirtFX* squirt = _free.front();
     _free.pop_front();
-    squirt->GetNode().SetParent(at, engine::Keep::Local);
+    _inUse.insert(squirt);
     squirt->GetNode().SetActive(true);
-    squirt->PlayAnimation(animation, false, SORTING_ORDER).SetMixDuration(0).OnComplete(this, [this, squirt] {
-        _free.push_back(squirt);
-        squirt->GetNode().SetActive(false);
-    });
+    return squirt;
+}
+
+void WaterSplashFXManager::Return(WaterSquirtFX& squirt) {
+    _free.push_back(&squirt);
+    _inUse.erase(&squirt);
+    squirt.GetNode().SetActive(false);
 }
 
 } // namespace lumbrook::hub

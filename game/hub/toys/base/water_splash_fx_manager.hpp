@@ -4,6 +4,7 @@
 #include "game/foundation/effects/water_squirt_fx.hpp"
 
 #include <deque>
+#include <set>
 
 namespace lumbrook::hub {
 
@@ -20,7 +21,12 @@ public:
     void Play(WaterSquirtAnimation animation, engine::Node& at);
 
 private:
+    /// None when all are in use.
+    WaterSquirtFX* Take();
+    void Return(WaterSquirtFX& squirt);
+
     std::deque<WaterSquirtFX*> _free;
+    std::set<WaterSquirtFX*> _inUse;
 };
 
 } // namespace lumbrook::hub

@@ -32,17 +32,20 @@ ToyBase& BuildSlide(Node& node) {
     const Vec2 foot{-2.5F, -0.25F};
     const ToyDefinition definition = DefineToy(node, {ToyType::Slide, {5.4F, 3.2F}, {-1.7F, 3.3F}, {foot}});
     AddSprite(VisualOf(definition), "Picture", {.sprite = "toys/slide/slide"});
-    const PathDef run = PathInFrontOf(node, {{2.2F, -0.2F}, {-1.2F, -0.6F}, {1, -0.6F}});
-    const PathDef leapAndSlide = PathInFrontOf(node, {{0.8F, 2.4F},
-                                                      {2.5F, 2.2F},
-                                                      {1.7F, 3.3F}, // up to the deck
-                                                      {-2, 0.5F},
-                                                      {-0.25F, 2.4F},
-                                                      {-0.65F, 0.6F}, // down the chute
-                                                      foot,
-                                                      {-2.5F, 0.5F},
-                                                      {-2.6F, 0.2F}});
-    return node.Add<Slide>(definition, run, leapAndSlide);
+    const Vec2 ladder{2.2F, -0.2F};
+    std::vector<Node*> run = AddPointsInFrontOf(node, "RunPath", {foot, ladder, {-1.2F, -0.6F}, {1, -0.6F}});
+    std::vector<Node*> leapAndSlide = AddPointsInFrontOf(node, "SlidePath",
+                                                         {ladder,
+                                                          {0.8F, 2.4F},
+                                                          {2.5F, 2.2F},
+                                                          {1.7F, 3.3F}, // up to the deck
+                                                          {-2, 0.5F},
+                                                          {-0.25F, 2.4F},
+                                                          {-0.65F, 0.6F}, // down the chute
+                                                          foot,
+                                                          {-2.5F, 0.5F},
+                                                          {-2.6F, 0.2F}});
+    return node.Add<Slide>(definition, std::move(run), std::move(leapAndSlide));
 }
 
 ToyBase& BuildFlowerPool(Node& node) {

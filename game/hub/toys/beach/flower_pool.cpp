@@ -51,9 +51,7 @@ void FlowerPool::OnInteractionInterrupted() {
 }
 
 PackSound FlowerPool::JumpSound() const {
-    PackSound sound(BeachToySound::FlowerPoolJump);
-    sound.pack = soundsPack;
-    return sound;
+    return {BeachToySound::FlowerPoolJump, *soundsPack};
 }
 
 Seconds FlowerPool::OnSquishJumpState() {

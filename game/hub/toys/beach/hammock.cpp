@@ -100,9 +100,7 @@ void Hammock::QueueIdleAnimation() {
 }
 
 PackSound Hammock::FromPack(BeachToySound sound) const {
-    PackSound fromPack(sound);
-    fromPack.pack = soundsPack;
-    return fromPack;
+    return {sound, *soundsPack};
 }
 
 bool Hammock::IsSitPlaying() const {

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.hpp"
 #include "game/hub/characters/char_controller_base.hpp"
+#include "game/hub/toys/base/toy_ball.hpp"
 #include "game/hub/world/occupancy/toy_sound_handler_base.hpp"
 
 namespace lumbrook::hub {
@@ -20,6 +21,12 @@ void LeanAndReturn(Node& node, Vec3 rotation, Vec3 scale, Seconds duration) {
 }
 
 } // namespace
+
+void Slide::Init(const EnergyAccumulationDataHolder& energyAccumulationData) {
+    ToyStatesManagerBase::Init(energyAccumulationData);
+    runPathPositions = FlightPositions(runPath);
+    slidePathPositions = FlightPositions(slidePath);
+}
 
 Seconds Slide::GetStateAction(SlideStates state) {
     CharControllerBase& character = *MainChar();
@@ -54,7 +61,7 @@ Seconds Slide::OnRunToLadderState(CharControllerBase& character) {
     ResetCharTransform(Entry::Main, false, true, true);
     const Seconds duration =
         run.Duration() * AnimationDurationScale() * (isAdult ? ADULT_RUN_STRETCH : BLOB_RUN_STRETCH);
-    tween::MoveAlong(character.GetNode(), runPathPositions, duration).SetEase(Ease::OutSine);
+    tween::MoveAlong(character.GetNode(), FlightAlong(runPathPositions), duration).SetEase(Ease::OutSine);
     _customState = SlideStates::ClimbUp;
     return duration;
 }
@@ -70,8 +77,9 @@ Seconds Slide::OnClimbUpState(CharControllerBase& character) {
     const Seconds leapTime = leap.Duration() / 2 * AnimationDurationScale();
     const Seconds duration = leapTime - IN_AIR_ANIMATION_OFFSET * SlideTime(character);
     LeanAndReturn(character.GetNode(), charRotationOnJump, charScaleOnJump, duration);
-    tween::MoveAlong(character.GetNode(), slidePathPositions, leapTime + SlideTime(character)).SetEase(Ease::OutQuad);
-    SoundHandler().PlayPitchedSound(BeachToySound::SlideJump, 1);
+    tween::MoveAlong(character.GetNode(), FlightAlong(slidePathPositions), leapTime + SlideTime(character))
+        .SetEase(Ease::OutQuad);
+    PlaySound(BeachToySound::SlideJump);
     _customState = SlideStates::Slide;
     return duration;
 }
@@ -86,7 +94,7 @@ Seconds Slide::OnSlideState(CharControllerBase& character) {
     tween::Kill(ScalableTransform());
     ScalableTransform().SetLocalScale(1);
     tween::Scale(ScalableTransform(), toyScaleOnSlide, duration / 3).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
-    SoundHandler().PlayPitchedSound(BeachToySound::Slide, 1);
+    PlaySound(BeachToySound::Slide);
     _customState = SlideStates::RunToLadder;
     return duration;
 }
@@ -94,6 +102,10 @@ Seconds Slide::OnSlideState(CharControllerBase& character) {
 Seconds Slide::SlideTime(CharControllerBase& character) const {
     return character.Animator().GetAnimationDuration(CharAnimations::OverlapMerge) / SLIDE_PACE *
            AnimationDurationScale();
+}
+
+void Slide::PlaySound(BeachToySound sound) const {
+    SoundHandler().PlaySound(soundsPack.Clips(sound), 1, soundsPack.MixerGroup());
 }
 
 } // namespace lumbrook::hub

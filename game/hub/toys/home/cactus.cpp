@@ -46,11 +46,14 @@ void Cactus::OnInteractionStarted(CharControllerBase& character) {
 
 void Cactus::OnInteractionEnded(CharControllerBase& character) {
     JumpingToyBase::OnInteractionEnded(character);
+    Animator().ClearTrackAndResetPose(Full);
     Animator().ClearTrackAndResetPose(Sprayer);
     Unbloom();
 }
 
 void Cactus::OnInteractionInterrupted() {
+    Animator().ClearTrackAndResetPose(Full);
+    Animator().ClearTrackAndResetPose(Movement);
     Unbloom();
 }
 
@@ -67,7 +70,7 @@ Seconds Cactus::Sit() {
     SitCharacter(*MainChar());
     PlayCactusIdleAnimation();
     ToggleShadow(false);
-    return SIT_ANIM_LOOP_TIME;
+    return waitForSitAnimation;
 }
 
 Seconds Cactus::Jump() {
@@ -136,22 +139,26 @@ void Cactus::Bloom() {
     }
     const bool isFirst = _stage == CactusStage::Bloom1;
     ClearPlantTracks();
+    Animator().ClearTrackAndResetPose(Full);
     Animator()
         .PlayAnimation(isFirst ? CactusAnimations::Bloom01 : CactusAnimations::Bloom02, Full)
         .SetMixDuration(0)
         .OnComplete(this, [this] { ReturnToIdle(); });
-    SoundHandler().PlayPitchedSound(isFirst ? HomeToySound::CactusBloom01 : HomeToySound::CactusBloom02, 1);
+    SoundHandler().PlayPitchedSound({isFirst ? HomeToySound::CactusBloom01 : HomeToySound::CactusBloom02, soundsPack},
+                                    1);
 }
 
 void Cactus::Unbloom() {
     ClearPlantTracks();
+    Animator().ClearTrack(Full);
     const CactusStage stage = std::exchange(_stage, CactusStage::Dry);
     if (stage == CactusStage::Dry) {
+        Animator().ClearTrackAndResetPose(Full);
         PlayCactusIdleAnimation();
         return;
     }
     _splashCount = 0;
-    SoundHandler().PlayPitchedSound(HomeToySound::CactusUnBloom, 1);
+    SoundHandler().PlayPitchedSound({HomeToySound::CactusUnBloom, soundsPack}, 1);
     const auto exhale = [this, strength = FIRST_EXHALE_STRENGTH](std::string_view event) mutable {
         // Its "SFX_RunningWaterStart" and "SFX_RunningWaterStop" events are left to the sound of the exhale.
         if (event == "VFX_Spray") {
@@ -167,9 +174,9 @@ void Cactus::Unbloom() {
 }
 
 void Cactus::ClearPlantTracks() {
-    for (const int track : {Intensity, Movement, Emotion, Full}) {
-        Animator().ClearTrackAndResetPose(track);
-    }
+    Animator().ClearTrack(Intensity);
+    Animator().ClearTrack(Movement);
+    Animator().ClearTrackAndResetPose(Emotion);
 }
 
 void Cactus::ReturnToIdle() {

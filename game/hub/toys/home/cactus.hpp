@@ -50,7 +50,7 @@ public:
     CactusStage Stage() const { return _stage; }
 
 private:
-    PackSound JumpSound() const override { return HomeToySound::CactusJump; }
+    PackSound JumpSound() const override { return {HomeToySound::CactusJump, soundsPack}; }
     engine::Seconds GetStateAction(CactusToyStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
     void OnInteractionEnded(CharControllerBase& character) override;
@@ -67,13 +67,17 @@ private:
     void SplashCactus();
     void Bloom();
     void Unbloom();
+    /// The dance, the idle loop and the splash; the bloom track is left to the caller.
     void ClearPlantTracks();
     void ReturnToIdle();
 
     Parts _parts;
+    const HomeToysSoundsPackData& soundsPack = HomeToysSoundsPackData::Get();
     WaterSplashFXManager waterFXManager;
     CactusStage _stage = CactusStage::Dry;
     int _splashCount = 0;
+    /// How long the character stands on the pump between jumps.
+    const engine::Seconds waitForSitAnimation = SIT_ANIM_LOOP_TIME;
     /// A tap resumes the play with a jump; after an interruption the first step is drawn again.
     bool _isResumingFromTap = false;
 };

@@ -51,7 +51,7 @@ Seconds Speaker::GetStateAction(SpeakerStates state) {
 void Speaker::OnInteractionStarted(CharControllerBase& character) {
     _timeToChangeAnim = 0;
     _customState = SpeakerStates::Music;
-    _speakerSound->PlaySound(HomeToySound::SpeakerLoop, TOY_LOOPING_SOUND_LEVEL_BASE);
+    _speakerSound->PlaySound(HomeToySound::SpeakerLoop, soundsPack, TOY_LOOPING_SOUND_LEVEL_BASE);
     _speakerSound->SyncToSoundtrack();
     EmptyTracks(character, {0});
 }

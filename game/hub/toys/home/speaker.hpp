@@ -54,6 +54,7 @@ private:
     void ChangeDance(CharControllerBase& character);
     SpeakerAnimations PickSpeakerAnimation() const;
 
+    const HomeToysSoundsPackData& soundsPack = HomeToysSoundsPackData::Get();
     SpeakerSoundHandler* _speakerSound = nullptr;
     const engine::Seconds waitForIdleState = IDLE_STATE_UPDATE_TIME;
     const engine::Seconds waitForMusicState = MUSIC_STATE_UPDATE_TIME;

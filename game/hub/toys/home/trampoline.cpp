@@ -63,7 +63,7 @@ Seconds Trampoline::Stand() {
     Settle(*MainChar(), _sitTarget, SIT_ANIM_TRANSITION_TIME);
     Animator().PlayAnimation(TrampolineStand, 0, true);
     ToggleShadow(false);
-    return SIT_ANIM_LOOP_TIME;
+    return waitForSitAnimation;
 }
 
 Seconds Trampoline::Bounce() {
@@ -75,7 +75,7 @@ Seconds Trampoline::Bounce() {
     }
     Animator().PlayAnimation(Random::Pick(LIGHTS), LIGHTS_TRACK);
     const TrackEntry bounce = PlayRandomBounce().SetAlpha(ScaledBySpeed(0.1F, 0.5F));
-    SoundHandler().PlaySound(HomeToySound::TrampolineJump, HomeToysSoundsPackData::Get(), BED_SOUND_VOLUME);
+    SoundHandler().PlaySound(HomeToySound::TrampolineJump, soundsPack, BED_SOUND_VOLUME);
     return OnJumpState(bounce);
 }
 

@@ -38,7 +38,7 @@ public:
     void PlayScaleUpAnimation() override;
 
 private:
-    PackSound JumpSound() const override { return HomeToySound::TrampolineJump; }
+    PackSound JumpSound() const override { return {HomeToySound::TrampolineJump, soundsPack}; }
     float JumpSoundVolume() const override;
     engine::Seconds GetStateAction(TrampolineToyStates state) override;
     void OnInteractionStarted(CharControllerBase& character) override;
@@ -50,6 +50,9 @@ private:
     bool IsCharStanding() const;
 
     engine::Vec3 _sitTarget;
+    const HomeToysSoundsPackData& soundsPack = HomeToysSoundsPackData::Get();
+    /// How long the character stands before it bounces.
+    const engine::Seconds waitForSitAnimation = SIT_ANIM_LOOP_TIME;
     TrampolineAnimations _currentJumpAnim = TrampolineAnimations::TrampolineJump01;
 };
 

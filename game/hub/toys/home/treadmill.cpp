@@ -26,7 +26,7 @@ Seconds Treadmill::GetStateAction(TreadmillStates state) {
 
 void Treadmill::OnInteractionStarted(CharControllerBase& character) {
     StartRunning(character);
-    SoundHandler().PlaySound(HomeToySound::TreadmillLoop, HomeToysSoundsPackData::Get());
+    SoundHandler().PlaySound(HomeToySound::TreadmillLoop, soundsPack);
 }
 
 void Treadmill::OnInteractionEnded(CharControllerBase& character) {
@@ -47,6 +47,9 @@ Seconds Treadmill::Run() {
     CharControllerBase& character = *MainChar();
     const bool isAdult = character.IsAdult();
     const CharAnimations run = isAdult ? CharAnimations::RightRun : CharAnimations::RollRight02;
+    if (!Animator().IsAnimationPlayedOnTrack(TreadmillAnimations::Active, 0)) {
+        _treadmillTrackEntry = Animator().PlayAnimation(TreadmillAnimations::Active, 0, true);
+    }
     if (!character.Animator().IsAnimationPlayedOnTrack(run, isAdult ? 1 : 0)) {
         _runTrackEntry = character.Animator().PlayAnimation(run, 0, true);
     }

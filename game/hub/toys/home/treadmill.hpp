@@ -43,6 +43,7 @@ private:
     void StartRunning(CharControllerBase& character);
     static void TryResetCharacterAnimations(CharControllerBase& character) { EmptyTracks(character, {0, 1}); }
 
+    const HomeToysSoundsPackData& soundsPack = HomeToysSoundsPackData::Get();
     const engine::Seconds waitForActiveState = ACTIVE_STATE_UPDATE_TIME;
     const engine::Seconds waitForIdleState = IDLE_STATE_UPDATE_TIME;
     engine::TrackEntry _treadmillTrackEntry;

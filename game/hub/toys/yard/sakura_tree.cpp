@@ -9,7 +9,17 @@ namespace lumbrook::hub {
 
 using namespace engine;
 
-struct SakuraTree::WeightedAnimationAndSound {
+/// One rest and its odds. Rests are told apart by where they are, not by what they hold.
+class SakuraTree::WeightedAnimationAndSound {
+public:
+    constexpr WeightedAnimationAndSound(CharAnimations animation, std::optional<CharacterSounds> sound, int weight)
+        : animation(animation), sound(sound), weight(weight) {}
+
+    CharAnimations Animation() const { return animation; }
+    std::optional<CharacterSounds> Sound() const { return sound; }
+    int Weight() const { return weight; }
+
+private:
     CharAnimations animation;
     std::optional<CharacterSounds> sound;
     int weight;
@@ -85,13 +95,14 @@ Routine SakuraTree::IdleLoopRoutine(Ref<CharControllerBase> character) {
     while (character && IsOccupiedByChar(*character)) {
         const Rest& rest = PickNewAnimation(character->CharType());
         _lastPlayedAnimationAndSound = &rest;
-        if (rest.sound) {
-            SoundHandler().PlayPitchedSound(*rest.sound, VOICE_VOLUME);
+        const CharacterSoundsPackData& voice = character->SoundPack();
+        if (rest.Sound()) {
+            PlayVoice(*rest.Sound(), voice);
         }
-        const TrackEntry entry = character->Animator().PlayAnimation(rest.animation, 0, false);
-        entry.OnEvent(this, [this](std::string_view event) {
+        const TrackEntry entry = character->Animator().PlayAnimation(rest.Animation(), 0, false);
+        entry.OnEvent(this, [this, voice = &voice](std::string_view event) {
             if (event == SNEEZE_EVENT_NAME) {
-                SoundHandler().PlayPitchedSound(CharacterSounds::BlobSleepInterrupt, VOICE_VOLUME);
+                PlayVoice(CharacterSounds::BlobSleepInterrupt, *voice);
             }
         });
         co_await WaitSeconds(entry.Duration());
@@ -108,15 +119,19 @@ const Rest& SakuraTree::GetRandomAnimationFromWeightedList(std::span<const Rest>
     // Of equal weights, the later one counts as the heaviest.
     const Rest* heaviest = &list.front();
     for (const Rest& rest : list) {
-        heaviest = rest.weight >= heaviest->weight ? &rest : heaviest;
+        heaviest = rest.Weight() >= heaviest->Weight() ? &rest : heaviest;
     }
     std::vector<const Rest*> lots;
     for (const Rest& rest : list) {
         if (&rest != _lastPlayedAnimationAndSound || &rest == heaviest) {
-            lots.insert(lots.end(), static_cast<std::size_t>(rest.weight), &rest);
+            lots.insert(lots.end(), static_cast<std::size_t>(rest.Weight()), &rest);
         }
     }
     return *Random::Pick(lots);
+}
+
+void SakuraTree::PlayVoice(CharacterSounds sound, const CharacterSoundsPackData& voice) const {
+    SoundHandler().PlaySound(voice.Clips(sound), VOICE_VOLUME, voice.MixerGroup());
 }
 
 } // namespace lumbrook::hub

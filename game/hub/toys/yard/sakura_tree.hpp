@@ -3,6 +3,7 @@
 #include "engine/core/ordered_map.hpp"
 #include "game/foundation/animation/spine_animator_base.hpp"
 #include "game/foundation/shared/enums.hpp"
+#include "game/foundation/sound/sounds_pack_data.hpp"
 #include "game/hub/world/occupancy/occupiable_object.hpp"
 
 namespace lumbrook::hub {
@@ -26,7 +27,7 @@ class SakuraTree final : public OccupiableObject {
 public:
     static constexpr std::string_view SNEEZE_EVENT_NAME = "sneeze";
 
-    struct WeightedAnimationAndSound;
+    class WeightedAnimationAndSound;
 
     SakuraTree(const OccupiableDefinition& definition, engine::SkeletonRenderer& skeleton);
 
@@ -45,6 +46,8 @@ private:
     const WeightedAnimationAndSound& PickNewAnimation(lumbrook::CharType charType) const;
     const WeightedAnimationAndSound&
     GetRandomAnimationFromWeightedList(std::span<const WeightedAnimationAndSound> list) const;
+    /// The character's own sound, from the tree.
+    void PlayVoice(CharacterSounds sound, const CharacterSoundsPackData& voice) const;
 
     /// The rests of each stage and their odds.
     static const WeightedAnimationAndSound adultWeightedAnimations[];

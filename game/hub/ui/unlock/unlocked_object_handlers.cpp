@@ -96,11 +96,11 @@ const ToyData& UnlockedToyHandler::UnlockedToy() const {
 }
 
 std::string UnlockedToyHandler::TitleText() const {
-    return UnlockedToy().name;
+    return UnlockedToy().Name();
 }
 
 void UnlockedToyHandler::ShowGraphic() {
-    _toyGraphic.SetSprite(UnlockedToy().icon);
+    _toyGraphic.SetSprite(UnlockedToy().Icon());
     _toyGraphicFade.SetSprite(_toyGraphic.GetSprite());
     tween::Kill(_toyGraphicFade);
     _toyGraphicFade.SetColor(colors::WHITE);
