@@ -66,6 +66,8 @@ void FollowDownload() {
     }
     const engine::HttpResponse response = AppConfig::config_loader->Response();
     AppConfig::config_loader.reset();
+    // Cached only once it has applied, for the same reason: a reply that is no configuration must not replace a good
+    // cache.
     if (response.Ok() && AppConfig::InitData(response.body)) {
         AppConfig::WriteConfigToFile(response.body);
         AppConfig::LogConfigInitData(AppConfig::config_urls[AppConfig::url_index]);

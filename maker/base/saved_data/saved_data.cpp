@@ -253,10 +253,13 @@ void SavedData::SetString(std::string_view key, std::string_view value) {
 
 void SavedData::SetInt(std::string_view key, int value) {
     SetString(key, std::to_string(value));
+    // Also before the store is loaded, when the value itself goes nowhere.
+    MarkChanged();
 }
 
 void SavedData::SetDouble(std::string_view key, double value) {
     SetString(key, fmt::to_string(value));
+    MarkChanged();
 }
 
 void SavedData::SetJSON(std::string_view key, std::string_view json) {

@@ -188,6 +188,32 @@ TEST(Console, TheLogFoldsRepeatsKeepsTheNewestAndReportsAFailedSave) {
     EXPECT_EQ(test::CountLogged("Logs were saved in: "), 1);
 }
 
+TEST(Console, AHiddenLogTabKeepsToItsLimitAndARowIsAsTallAsItsText) {
+    test::LeaveConsoleOpen();
+    Driver driver;
+    driver.Until("Intro");
+    const debug::ContentText& logs = *DebugConsole::instance->console.content_logs;
+    for (int line = 0; line < 1000; ++line) {
+        engine::Log::Info("hidden line {}", line);
+    }
+    EXPECT_EQ(logs.transform_content_list.GetNode().Children().size(), logs.rows_limit);
+
+    engine::Log::Info("first\nsecond\nthird");
+    OpenTab(driver, "Logs");
+    const std::string row = fmt::format("LogEntry#{}", FindNodes("LogEntry").size());
+    const auto heights = [&row] {
+        const engine::Node& node = *FindNode(row);
+        return std::pair(node.Get<engine::ui::RectTransform>()->Size().y,
+                         node.GetInChildren<engine::ui::Text>()->PreferredHeight() + 10);
+    };
+    const auto [folded, foldedText] = heights();
+    EXPECT_NEAR(folded, foldedText, 0.5F);
+    driver.Tap(row);
+    const auto [expanded, expandedText] = heights();
+    EXPECT_NEAR(expanded, expandedText, 0.5F);
+    EXPECT_GT(expanded, folded + 20);
+}
+
 TEST(Console, AnErrorRowShowsItsTraceAndFoldsOnlyRepeatsFromOnePlace) {
     test::LeaveConsoleOpen();
     Driver driver;
@@ -201,7 +227,8 @@ TEST(Console, AnErrorRowShowsItsTraceAndFoldsOnlyRepeatsFromOnePlace) {
     }
     FailThere();
     engine::Log::Info("plain");
-    driver.Step();
+    // New rows take their heights once the list has given them their widths.
+    driver.Step(2);
     const std::size_t rows = FindNodes("LogEntry").size();
     EXPECT_EQ(TextOf(fmt::format("LogEntry/Counter#{}", rows - 2)), "2");
     EXPECT_EQ(TextOf(fmt::format("LogEntry#{}", rows - 1)), "broken");

@@ -32,6 +32,9 @@ Node& Console::AddTab(const std::string& name) {
     custom_tabs.push_back(&made.tab);
     _pages.push_back(&made.page);
     custom_tabs_buttons.push_back(&made.button);
+    if (name == LOGS_TAB && !_logsButton) {
+        _logsButton = engine::Ref<ConsoleButton>(made.button);
+    }
     UpdateSizes();
     return made.tab;
 }
@@ -77,7 +80,7 @@ void Console::HandleLog(const DebugLog& log) {
         return;
     }
     // A package may have removed the Logs tab; the other tabs go on without it.
-    ConsoleButton* button = GetButtonForTab(LOGS_TAB);
+    ConsoleButton* button = _logsButton.Get();
     if (log.type == LogLevel::Error || log.type == LogLevel::Exception) {
         has_errors = true;
         if (button) {

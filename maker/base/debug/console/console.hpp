@@ -97,6 +97,8 @@ public:
 
 private:
     Definition _parts;
+    /// The Logs tab's button, whose mark the routed lines set; none once a package removes that tab.
+    engine::Ref<ConsoleButton> _logsButton;
     /// The content node of each of `custom_tabs`.
     std::vector<engine::Node*> _pages;
 };

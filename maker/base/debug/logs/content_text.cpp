@@ -42,6 +42,9 @@ LogEntry& ContentText::AddLog(std::string text, int color, std::optional<Service
     }
     entry.Init(std::move(text), log_colors.at(static_cast<std::size_t>(color)));
     _rows.emplace_back(entry);
+    // Trimmed here too, not only while the tab is looked at: a tab left hidden kept every line it was given, without
+    // end, for as long as the app ran.
+    TrimRows();
     // Scrolled on the next frame in which the tab is visible, not here: laying the list out again for each row froze
     // the app for minutes under a burst of thousands of lines.
     if (atBottom) {
@@ -135,12 +138,7 @@ void ContentText::OnActivate() {
 }
 
 void ContentText::OnUpdate() {
-    // Only a tab that is looked at trims its rows.
-    std::erase_if(_rows, [](const engine::Ref<LogEntry>& row) { return !row; });
-    while (_rows.size() > rows_limit) {
-        _rows.front()->GetNode().Destroy();
-        _rows.pop_front();
-    }
+    TrimRows();
     if (isSDKLogs) {
         FillLogs();
     }
@@ -148,6 +146,14 @@ void ContentText::OnUpdate() {
         --shouldScrollDown;
         engine::ui::Layout::Rebuild(rt);
         tab::ScrollToBottom(scrollRect);
+    }
+}
+
+void ContentText::TrimRows() {
+    std::erase_if(_rows, [](const engine::Ref<LogEntry>& row) { return !row; });
+    while (_rows.size() > rows_limit) {
+        _rows.front()->GetNode().Destroy();
+        _rows.pop_front();
     }
 }
 

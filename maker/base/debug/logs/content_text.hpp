@@ -79,6 +79,8 @@ public:
 
 private:
     void FillLogs();
+    /// Destroys the oldest rows beyond the limit.
+    void TrimRows();
     void MoveToBottom();
     std::string TextOf(bool debug_logs);
 

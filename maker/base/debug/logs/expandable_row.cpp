@@ -15,6 +15,7 @@ void ExpandableRow::UpdateText(std::string text) {
 void ExpandableRow::Toggle() {
     _showFull = !_showFull;
     ShowText();
+    OnToggled();
 }
 
 void ExpandableRow::ShowText() {

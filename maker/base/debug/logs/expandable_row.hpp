@@ -17,6 +17,8 @@ protected:
 
     /// What the row shows while folded.
     virtual std::string FoldedText() const = 0;
+    /// After a press has shown the other text.
+    virtual void OnToggled() {}
 
 private:
     void Toggle();

@@ -74,10 +74,25 @@ std::string SessionUrl(std::string_view endpoint) {
     return fmt::format("{}?{}&bundle_id={}", Endpoint(endpoint), Controller::session_token, SystemUtils::GetBundleID());
 }
 
-/// Empty when the reply is not such a record.
+/// None for an empty reply. A reply that is not such a record throws, which ends the operation as an error.
+template <class Response>
+std::optional<Response> ReadResponse(const HttpResponse& response) {
+    const std::string_view body = engine::Trim(response.body);
+    if (body.empty() || body == "null") {
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<Response> record = engine::ParseRecord<Response>(body, &error);
+    if (!record) {
+        throw std::runtime_error(fmt::format("The snapshot server's reply cannot be read: {}", error));
+    }
+    return record;
+}
+
+/// Empty when there is no reply record.
 template <class Response = BaseResponse>
 std::string StatusOf(const HttpResponse& response) {
-    return engine::ParseRecord<Response>(response.body).value_or(Response()).status;
+    return ReadResponse<Response>(response).value_or(Response()).status;
 }
 
 engine::Future<HttpResponse> Send(engine::HttpRequestDef request, bool (*allowed)(std::string_view)) {
@@ -152,7 +167,7 @@ engine::Task<std::optional<LoginResponse>> SnapshotClient::Login(std::string log
     if (!response.Ok()) {
         ReportTransportFailure(engine::LogLevel::Error, response.error);
     }
-    const auto login = engine::ParseRecord<LoginResponse>(response.body);
+    const auto login = ReadResponse<LoginResponse>(response);
     if (login) {
         Controller::session_token = login->SID;
     }
@@ -168,8 +183,7 @@ engine::Task<std::vector<GameSnapshot>> SnapshotClient::List() {
     if (!response.Ok()) {
         ReportTransportFailure(engine::LogLevel::Info, response.error);
     }
-    const GetSnapshotsResponse listing =
-        engine::ParseRecord<GetSnapshotsResponse>(response.body).value_or(GetSnapshotsResponse());
+    const GetSnapshotsResponse listing = ReadResponse<GetSnapshotsResponse>(response).value_or(GetSnapshotsResponse());
     if (listing.status == ResponseCodes::STATUS_SUCCESS) {
         co_return listing.GetGameSnapshots();
     }
@@ -258,10 +272,9 @@ engine::Routine SnapshotClient::Delete(GameSnapshot snapshot) {
     Report(fmt::format("Removing {} snapshot...", snapshot.name), Info);
     auto reply = Send({.url = SessionUrl("delete") + "&file=" + EscapeUrlData(snapshot.name)});
     const HttpResponse response = co_await reply;
-    const std::string status = StatusOf(response);
     if (!response.Ok()) {
         ReportTransportFailure(engine::LogLevel::Error, response.error);
-    } else if (status == ResponseCodes::STATUS_SUCCESS) {
+    } else if (const std::string status = StatusOf(response); status == ResponseCodes::STATUS_SUCCESS) {
         Controller::OnSnapshotDeletedEvent.Raise(snapshot);
     } else {
         ReportRefusal(status, "Failed deleting snapshot", "Unhandled response from server");

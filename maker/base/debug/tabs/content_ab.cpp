@@ -80,11 +80,14 @@ void ContentAB::current_variant(int value) {
 }
 
 void ContentAB::InitEntries() {
-    if (AppConfig::State() != AppConfig::STATE_READY || !AppConfig::settings) {
+    if (AppConfig::State() != AppConfig::STATE_READY) {
         return;
     }
     content->DestroyChildren();
     ab_test_groups.clear();
+    if (!AppConfig::settings) {
+        return;
+    }
     for (const AppConfigABTest& test : AppConfig::settings->ab_tests.tests) {
         if (ABTestGroup* group = AddTestGroup(*content).Init(test)) {
             group->ABTestAssignedEvent.Subscribe(this, &ContentAB::OnABTestAssigned);

@@ -126,7 +126,10 @@ TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {
         {{200, "application/zip", "not an archive"}, "Failed to load 'x'"},
         {{200, "application/zip", ""}, "Server returned an empty file"},
         {{200, "application/zip; v=2", "PK"}, "Unknown content-type for received file."},
-        {{200, "application/json", R"({"status": "failed"})"}, "Server failed to return a snapshot."}};
+        {{200, "application/json", R"({"status": "failed"})"}, "Server failed to return a snapshot."},
+        // A reply that is no record ends the load as an error, after its first message.
+        {{200, "application/json", "<html>busy</html>"}, "Loading 'x' snapshot..."}};
+    test::ExpectError("reply cannot be read");
     for (const auto& [reply, expected] : cases) {
         test::Server().Route("/x", [reply = reply](const auto&) { return reply; });
         Controller::Load({Online, {}, "x", test::Server().Url("/x")});
@@ -161,7 +164,9 @@ TEST_F(Snapshots, AnUploadCleansUpOnlyAfterTheServerAnswers) {
     };
     const std::pair<standins::Reply, std::string> cases[] = {
         {{200, "application/json", R"({"status": "success"})"}, "Successfully uploaded game snapshot to server."},
-        {{200, "application/json", R"({"status": "unauthenticated"})"}, "Failed uploading to server"}};
+        {{200, "application/json", R"({"status": "unauthenticated"})"}, "Failed uploading to server"},
+        {{200, "text/html", "<html>busy</html>"}, "Failed creating snapshot. Check console for details."}};
+    test::ExpectError("reply cannot be read");
     for (const auto& [reply, expected] : cases) {
         seen.clear();
         test::Server().Route("/saved_data_manager/upload", [reply = reply](const auto&) { return reply; });

@@ -22,8 +22,8 @@ void ConfirmationDialogPopup::Present(std::string_view label, std::string_view c
 }
 
 void ConfirmationDialogPopup::Answer(std::function<void()>& callback) {
-    GetNode().SetActive(false);
     engine::CallOnce(callback);
+    GetNode().SetActive(false);
 }
 
 } // namespace quillora::debug

@@ -22,6 +22,7 @@ ContentSavedData::ContentSavedData(const Definition& parts) : ContentSavedDataPa
     parts.sort_order_dropdown.SetValueSilently(static_cast<int>(SortByOrder::DSC));
     parts.refresh_entries_button.Clicked.Subscribe(this, &ContentSavedData::OnRefreshEntriesClicked);
     if (parts.login_screen) {
+        parts.login_screen->Show();
         parts.login_screen->LoggedInEvent.Subscribe(this, &ContentSavedData::Refresh);
         Controller::FailedCommunicatingWithServerEvent.Subscribe(
             this, [this] { SetInfoText("Failed communicating with server.", tab::RED); });
