@@ -376,10 +376,10 @@ void GameManager::PrepareForSceneLoad() {
 
 void GameManager::UnloadDataAndSaveLevel() {
     _ui.CreditPendingEnergy();
-    _items.SaveLevelItems();
-    _isLevelInPlay = false;
     GetNode().SetActive(false);
     UnloadResources();
+    _items.SaveLevelItems();
+    _isLevelInPlay = false;
 }
 
 void GameManager::UnloadResources() {
