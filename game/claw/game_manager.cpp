@@ -55,7 +55,7 @@ void GameManager::OnCreate() {
     }
     // Entered without energy, no claw would be current, and the first frame would reach for it and crash. The claw is
     // current all the same, out of sight and busy, so that the HUD has a claw to show and the home button leads out.
-    if (!TrySetClaw(first, true)) {
+    if (!TrySetClaw(first, false)) {
         _currentClaw = &first;
         UpdateClawReferences(first);
         first.ToggleItemsCollection(false);
@@ -376,10 +376,10 @@ void GameManager::PrepareForSceneLoad() {
 
 void GameManager::UnloadDataAndSaveLevel() {
     _ui.CreditPendingEnergy();
-    _items.SaveLevelItems();
-    _isLevelInPlay = false;
     GetNode().SetActive(false);
     UnloadResources();
+    _items.SaveLevelItems();
+    _isLevelInPlay = false;
 }
 
 void GameManager::UnloadResources() {

@@ -59,6 +59,9 @@ void ClawController::Init(const GameConfig& config, const Camera& camera, Node& 
 void ClawController::UpdateManually() {
     UpdateMovement();
     ProcessIgnoredColliders();
+    if (const float x = X(); x < _positionBounds.x || x > _positionBounds.y) {
+        SetX(x);
+    }
     SetLocalHeight(*_parts.touchCollider, Animator().Pivot().Position().y + _parts.touchColliderHeightOffset);
 }
 

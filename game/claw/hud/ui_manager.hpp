@@ -186,7 +186,6 @@ private:
     /// The target of the gradients' tweens.
     std::vector<engine::Tween> panelGradientTweens;
     engine::Lifetime _buttonWiring;
-    /// The x of the machine's walls.
 };
 
 } // namespace lumbrook::claw

@@ -369,6 +369,7 @@ TEST_F(ClawGame, LeavingInTheMiddleOfAGrabKeepsTheHeldItemInTheMachine) {
 }
 
 TEST_F(ClawGame, WithNoEnergyAtAllTheHomeButtonLeadsBackToTheHub) {
+    test::ExpectError("Failed to set BasicClaw instance as current claw controller. BasicClaw has 0 turns left.");
     Enter(0.5f);
     _app.Wait(2);
     EXPECT_TRUE(test::IsShowing("ClawMinigame"));
