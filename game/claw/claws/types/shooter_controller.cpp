@@ -80,6 +80,7 @@ Routine ShooterController::Shoot(float targetHeight) {
     balloon.SetVelocity(-_shooter.shootPoint->Up() * (_shootForce + std::abs(targetHeight)));
     balloon.SetGravityScale(BALLOON_GRAVITY);
     balloon.AnimateScale(1);
+    _shooter.shootParticles->GetNode().SetActive(true);
     _shooter.shootParticles->Play();
     co_await WaitSeconds(balloonCallbackDelay);
     balloon.OnCollisionEntered.Subscribe(this, [this](ItemBase& item) { TryDetectItem(item); });
