@@ -70,6 +70,8 @@ public:
         HubAreaEffectManager& fxManager;
         const EnergyAccumulationDataHolder& energyAccumulationData;
         OccupiableObjectsMediator& occupiableObjectMediator;
+        /// The hub's own sounds, as the area plays them.
+        const HubSoundsPackData& beachSoundsPack;
         const ISequenceManager& sequenceManager;
         const bubbles::HubData& talkBubbleAreaData;
     };

@@ -62,7 +62,7 @@ void MergeHandler::OnCharOverlapWithCharStart(CharControllerBase& dragged, CharC
         return;
     }
     if (!_manager.mergeHintSound) {
-        _manager.mergeHintSound = PlayCustomizableSound(HubSound::MergeAvailable);
+        _manager.mergeHintSound = PlayCustomizableSound(HubSound::MergeAvailable, _services.beachSoundsPack);
         if (_manager.mergeHintSound) {
             _manager.mergeHintSound->SetLooping(true);
         }
@@ -113,7 +113,7 @@ bool MergeHandler::MergePombles(CharControllerBase& dragged, CharControllerBase&
     } else if (!TryMergeAdults(dragged, overlapped, std::move(onComplete))) {
         return false;
     }
-    PlaySound(HubSound::Merge);
+    PlaySound(HubSound::Merge, _services.beachSoundsPack);
     return true;
 }
 

@@ -8,6 +8,7 @@ namespace lumbrook::hub {
 using namespace engine;
 
 void Cat::OnCreate() {
+    TakeDefaultPosition();
     PlayIdleAnimation();
 }
 

@@ -20,6 +20,7 @@ constexpr std::array DANCES{CrabAnimations::Dance01, CrabAnimations::Dance02, Cr
 
 void Crab::Init() {
     _cachedKeyframes.assign(_blinkCurve.Keys().begin(), _blinkCurve.Keys().end());
+    TakeDefaultPosition();
     PlayIdleAnimation();
 }
 

@@ -112,7 +112,7 @@ void NonInteractableHouseChar::WalkTo(float x, std::function<void()> onComplete)
 }
 
 void NonInteractableHouseChar::WalkToDefaultPosition(std::function<void()> onComplete) {
-    WalkTo(_defaultX, [this, onComplete = std::move(onComplete)] {
+    WalkTo(DefaultX(), [this, onComplete = std::move(onComplete)] {
         GetNode().SetLocalScale(1);
         ArrivedInDJSpot();
         if (onComplete) {
@@ -122,8 +122,8 @@ void NonInteractableHouseChar::WalkToDefaultPosition(std::function<void()> onCom
 }
 
 void NonInteractableHouseChar::WalkFromSideToSide(std::function<void()> onComplete) {
-    WalkTo(_defaultX + _stroll.minMaxXPositions.x, [this, onComplete = std::move(onComplete)]() mutable {
-        WalkTo(_defaultX + _stroll.minMaxXPositions.y,
+    WalkTo(DefaultX() + _stroll.minMaxXPositions.x, [this, onComplete = std::move(onComplete)]() mutable {
+        WalkTo(DefaultX() + _stroll.minMaxXPositions.y,
                [this, onComplete = std::move(onComplete)]() mutable { WalkToDefaultPosition(std::move(onComplete)); });
     });
 }

@@ -21,7 +21,7 @@ public:
         engine::Vec2 minMaxXPositions{0};
     };
 
-    explicit NonInteractableHouseChar(const Stroll& stroll) : _stroll(stroll), _defaultX(GetNode().Position().x) {}
+    explicit NonInteractableHouseChar(const Stroll& stroll) : _stroll(stroll), _defaultPosition(GetNode().Position()) {}
 
     /// The house whose DJ it follows.
     void Init(const BeachHouseController& house);
@@ -41,8 +41,10 @@ protected:
     virtual void ArrivedInDJSpot();
     virtual void ChangeState(States state);
     void SetX(float x);
+    /// Its own place at the booth is where it stands now.
+    void TakeDefaultPosition() { _defaultPosition = GetNode().Position(); }
     /// The x of its own place.
-    float DefaultX() const { return _defaultX; }
+    float DefaultX() const { return _defaultPosition.x; }
     virtual void WalkTo(float x, std::function<void()> onComplete);
 
 private:
@@ -50,7 +52,7 @@ private:
     void WalkFromSideToSide(std::function<void()> onComplete);
 
     Stroll _stroll;
-    float _defaultX;
+    engine::Vec3 _defaultPosition;
     const BeachHouseController* _houseController = nullptr;
     engine::Tween _moveTween;
     States _lastState = States::Idle;

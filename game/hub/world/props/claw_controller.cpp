@@ -17,6 +17,7 @@ constexpr Seconds ASCENT_TIME = 0.8F;
 /// From touching the ground until the claw is free again.
 constexpr Seconds DEPARTURE_TIME = 1.2F;
 constexpr int QUEUED_SORTING_ORDER = 1;
+constexpr float PIPE_DEPTH_OFFSET = 0.01F;
 
 void Notify(const ClawActionInfo::Callback& callback, const Ref<Node>& object) {
     if (callback && object) {
@@ -75,7 +76,8 @@ Routine ClawController::RunErrand(ClawActionInfo action) {
     // The object may be destroyed at any point of the errand. The claw then goes on empty and is free at its end.
     const Ref<Node> object = action.ActionObject();
     if (!object) {
-        FinishErrand();
+        PutClawAway();
+        TakeNextErrand();
         co_return;
     }
     const bool isPlacing = action.ClawActionType() == ClawActionType::Place;
@@ -101,19 +103,24 @@ Routine ClawController::RunErrand(ClawActionInfo action) {
     MoveVisual(_parts.hidePosY, ASCENT_TIME, Ease::InSine, isPlacing ? nullptr : object);
     co_await WaitSeconds(DEPARTURE_TIME);
 
+    // Out of sight before the errand is reported done.
+    PutClawAway();
     if (object && isPlacing) {
         object->SetPosition(action.Position());
     } else if (object) {
         object->SetActive(false);
     }
     Notify(action.Completed(), object);
-    FinishErrand();
+    TakeNextErrand();
 }
 
-void ClawController::FinishErrand() {
+void ClawController::PutClawAway() {
     _parts.clawAnimator.PlayIdleAnimation();
     _parts.clawAnimator.ToggleAnimator(false);
     _parts.visualObject.SetActive(false);
+}
+
+void ClawController::TakeNextErrand() {
     movingObject = nullptr;
     _isBusy = false;
     if (!_queuedActions.empty()) {
@@ -135,18 +142,13 @@ void ClawController::MoveVisual(float height, Seconds duration, Ease ease, Ref<N
 }
 
 void ClawController::UpdatePipeTop() {
-    // Our pipe's ends are marked in the claw's rig: above the head, and at the top, out of sight.
-    const std::vector<Node*>& points = _parts.clawAnimator.PipePoints();
-    if (points.size() == ropePositions.size()) {
-        ropePositions[1] = points[1]->Position();
-    }
+    const Vec3 local = pivot.LocalPosition();
+    ropePositions[1] = pivot.LocalToWorld({local.x, _parts.hidePosY, local.z});
 }
 
 void ClawController::DrawPipe() {
-    const std::vector<Node*>& points = _parts.clawAnimator.PipePoints();
-    if (points.size() == ropePositions.size()) {
-        ropePositions[0] = points[0]->Position();
-    }
+    // Just behind the claw's hanging point, so the head covers the pipe's end.
+    ropePositions[0] = pivot.Position() + Vec3(0, 0, PIPE_DEPTH_OFFSET);
     pipe.SetPoints({ropePositions.begin(), ropePositions.end()});
 }
 

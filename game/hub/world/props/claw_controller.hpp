@@ -38,7 +38,7 @@ public:
     engine::Ref<engine::Node> movingObject;
     /// Between the claw and the object that it carries.
     engine::Vec3 clawOffset{0};
-    /// The pipe's end points: at the claw's head, and at the top.
+    /// The pipe's end points: at the claw's hanging point, and at the top.
     std::array<engine::Vec3, 2> ropePositions{};
 
     /// Dresses the claw for the current area and hides it.
@@ -59,13 +59,15 @@ private:
     /// Gives the area's claw pictures back.
     void OnDestroy() override;
     engine::Routine RunErrand(ClawActionInfo action);
-    /// Puts the claw away and takes up the next request.
-    void FinishErrand();
+    /// Rests the claw, out of sight.
+    void PutClawAway();
+    /// Frees the claw and takes up the next request.
+    void TakeNextErrand();
     /// `carried` may be none.
     void MoveVisual(float height, engine::Seconds duration, engine::Ease ease, engine::Ref<engine::Node> carried);
-    /// The top of the pipe, which stays where the claw came down.
+    /// The top of the pipe, as high above the hanging point as the claw hides. It stays put during an errand.
     void UpdatePipeTop();
-    /// Lays the pipe from the claw's head to its top.
+    /// Lays the pipe from the claw's hanging point to its top.
     void DrawPipe();
 
     Definition _parts;

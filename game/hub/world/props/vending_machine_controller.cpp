@@ -101,7 +101,7 @@ void VendingMachineController::ShowItem(const Sprite& item) {
     }
     skeleton.SetSkin(*_customSkin);
     skeleton.ReplacePicture(ITEM_SLOT_NAME, item);
-    skeleton.SetToSetupPose();
+    skeleton.SetSlotsToSetupPose();
 }
 
 } // namespace lumbrook::hub

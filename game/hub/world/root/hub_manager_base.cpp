@@ -85,13 +85,13 @@ void HubManagerBase::InitManagers() {
     _scene.fxManager.Init(_scene.gameCamera.Camera(), &ui.ButtonsManager().ClawButton().Rect());
     ui.Init(_scene.fxManager, _scene.gameCamera, _scene.sequencesManager, energy.MaxEnergyAccumulationInHub());
     _scene.pomblesManager.Init({_scene.gameCamera, _scene.gridSystem, ActiveCharactersData(), matchScheme,
-                                *_mergeProgressData, _scene.fxManager, energy, *OccupiableObjectsMediator(),
+                                *_mergeProgressData, _scene.fxManager, energy, *OccupiableObjectsMediator(), soundsPack,
                                 _scene.sequencesManager, talkBubbleAreaData});
     _scene.toysManager.Init(_scene.gridSystem, _scene.fxManager, energy, ui.BarsManager(), *_tutorialsManager,
                             _scene.worldFade, soundsPack, _scene.hint, _scene.pomblesManager);
     _scene.hubObjectsManager.Init(_scene.gridSystem, ActiveCharactersData(), foodItemsData, _scene.fxManager,
-                                  ui.BarsManager(), energy, soundsPack, CharacterSoundsPackData::Get(),
-                                  *_tutorialsManager, ActiveHatchTimeData(), ui.PopupsManager().GetSkipTimePopup());
+                                  ui.BarsManager(), energy, soundsPack, characterSoundsPack, *_tutorialsManager,
+                                  ActiveHatchTimeData(), ui.PopupsManager().GetSkipTimePopup());
     _scene.decorationsManager.Init(*_mergeProgressData, _scene.fxManager, soundsPack);
     _scene.sequencesManager.Init(_scene.pomblesManager, _scene.decorationsManager, House(), _scene.fxManager,
                                  ui.BarsManager(), _scene.gameCamera, _scene.worldFade, foodItemsData, soundtrackData,
@@ -111,7 +111,7 @@ void HubManagerBase::OnFirstRun() {
     TryFillToys();
 
     TempDataManager& run = TempDataManager::Instance();
-    if (std::exchange(run.ReturnedFromClawGame, false)) {
+    if (run.ReturnedFromClawGame) {
         StartRoutine(FillFeedingStationSoon());
     }
     StartRoutine(DeliverGiftsSoon());
@@ -120,6 +120,7 @@ void HubManagerBase::OnFirstRun() {
     SoundManager::Instance()->FadeInSfx();
     PlayBackgroundTracks(soundtrackData);
     TransitionController::Instance().TryHideLoadingScreen();
+    run.ReturnedFromClawGame = false;
 }
 
 void HubManagerBase::TryFillToys() {
