@@ -46,8 +46,6 @@ public:
         engine::ui::Image* buttonBackground = nullptr;
         engine::ui::LinearLayout* barsParent = nullptr;
         LayoutGroupResizer* layoutResizer = nullptr;
-        /// Its parent swells a little with each charge.
-        engine::ui::Image* energyProgress = nullptr;
     };
 
     void Activate(const BatteryTypeData& data) override;
