@@ -51,7 +51,8 @@ void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float
     _regularBattery.emplace(BatteryModuleBase::Parts{.batteryImage = _parts.batteryImage,
                                                      .buttonBackground = _parts.buttonBackground,
                                                      .barsParent = _parts.layoutGroup,
-                                                     .layoutResizer = _parts.layoutGroupResizer},
+                                                     .layoutResizer = _parts.layoutGroupResizer,
+                                                     .barIcon = _batteryDataMap.Find(BatteryType::Regular)->barIcon},
                             accumulatedEnergy, accumulatedEnergyProgress, maxAccumulatedEnergyOnUpdate,
                             *_parts.energyProgress);
     _batteryType.reset();

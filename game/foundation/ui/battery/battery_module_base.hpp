@@ -46,6 +46,8 @@ public:
         engine::ui::Image* buttonBackground = nullptr;
         engine::ui::LinearLayout* barsParent = nullptr;
         LayoutGroupResizer* layoutResizer = nullptr;
+        /// The picture of every bar.
+        engine::Sprite barIcon{};
     };
 
     void Activate(const BatteryTypeData& data) override;
@@ -70,7 +72,6 @@ protected:
     void ClearEnergyBars();
 
     Parts _parts;
-    engine::Sprite _barIcon;
     std::vector<BatteryBar*> _activeBars;
     std::vector<BatteryBar*> _removedBars;
     float _accumulatedEnergy;
