@@ -9,10 +9,10 @@ namespace lumbrook {
 LoadingScreenElement::LoadingScreenElement() : _image(GetNode().Add<engine::ui::Image>()) {}
 
 void LoadingScreenElement::SetData(LoadingScreenElementData data) {
-    _frames = std::move(data);
+    _loadingScreenElementData = std::move(data);
     // An element without frames shows nothing, and the rest of the screen goes on.
-    _image.SetEnabled(!_frames.elementsFrameData.empty());
-    if (_frames.elementsFrameData.empty()) {
+    _image.SetEnabled(!_loadingScreenElementData.elementsFrameData.empty());
+    if (_loadingScreenElementData.elementsFrameData.empty()) {
         engine::Log::Error("Loading screen element '{}' has no frames", GetNode().Name());
         return;
     }
@@ -26,7 +26,7 @@ void LoadingScreenElement::SetAlpha(float alpha) {
 
 void LoadingScreenElement::TrySetNextFrame() {
     ElementFrameData next;
-    if (++_currentFrameToPick; !_frames.TryGetAnimationFrameData(_currentFrameToPick, next)) {
+    if (++_currentFrameToPick; !_loadingScreenElementData.TryGetAnimationFrameData(_currentFrameToPick, next)) {
         _currentFrameToPick = 0;
     }
     if (_currentFrameToPick != _currentFrame) {
@@ -36,7 +36,7 @@ void LoadingScreenElement::TrySetNextFrame() {
 
 void LoadingScreenElement::UpdateFrame(int frame) {
     ElementFrameData data;
-    if (!_frames.TryGetAnimationFrameData(frame, data)) {
+    if (!_loadingScreenElementData.TryGetAnimationFrameData(frame, data)) {
         return;
     }
     _currentFrame = frame;

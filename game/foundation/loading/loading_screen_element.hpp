@@ -24,7 +24,7 @@ private:
     void UpdateFrame(int frame);
 
     engine::ui::Image& _image;
-    LoadingScreenElementData _frames;
+    LoadingScreenElementData _loadingScreenElementData;
     int _currentFrameToPick = 0;
     int _currentFrame = 0;
 };

@@ -28,7 +28,7 @@ ui::RectTransform& Battery::GetRect() const {
 }
 
 float Battery::FillAmount() const {
-    return _parts.module.energyProgress->FillAmount();
+    return _parts.energyProgress->FillAmount();
 }
 
 BatteryBar& Battery::SpawnBar(ui::LinearLayout& parent, Sprite icon) {
@@ -48,7 +48,13 @@ void Battery::Init(int accumulatedEnergy, float accumulatedEnergyProgress, float
     if (IBatteryModule* active = ActiveModule()) {
         active->Deactivate();
     }
-    _regularBattery.emplace(_parts.module, accumulatedEnergy, accumulatedEnergyProgress, maxAccumulatedEnergyOnUpdate);
+    _regularBattery.emplace(BatteryModuleBase::Parts{.batteryImage = _parts.batteryImage,
+                                                     .buttonBackground = _parts.buttonBackground,
+                                                     .barsParent = _parts.layoutGroup,
+                                                     .layoutResizer = _parts.layoutGroupResizer,
+                                                     .barIcon = _batteryDataMap.Find(BatteryType::Regular)->barIcon},
+                            accumulatedEnergy, accumulatedEnergyProgress, maxAccumulatedEnergyOnUpdate,
+                            *_parts.energyProgress);
     _batteryType.reset();
     SetBatteryType(BatteryType::Regular);
 }

@@ -25,7 +25,14 @@ public:
     static constexpr float ENERGY_FORCE_SCALE = 1.095f;
     static constexpr engine::Seconds ENERGY_FORCE_ANIM_DURATION = 0.5f;
     struct Definition {
-        BatteryModuleBase::Parts module{};
+        /// The body around the bars, and the dial behind the battery's button.
+        engine::ui::Image* batteryImage = nullptr;
+        engine::ui::Image* buttonBackground = nullptr;
+        /// The charge towards the next bar.
+        engine::ui::Image* energyProgress = nullptr;
+        /// The row of bars, and what fits the body to it.
+        engine::ui::LinearLayout* layoutGroup = nullptr;
+        LayoutGroupResizer* layoutGroupResizer = nullptr;
         /// One for each type, the regular one among them.
         std::vector<BatteryTypeData> batteryTypeData{};
         /// Holds the glow and the outline, and is active only while they flash.

@@ -66,11 +66,11 @@ Battery& BuildBattery(ui::Parent parent, ui::Anchor anchor, Vec2 position, float
     auto& resizer = node.Add<LayoutGroupResizer>(hull, row, true);
 
     return node.Add<Battery>(
-        Battery::Definition{.module = {.batteryImage = &body,
-                                       .buttonBackground = &dial,
-                                       .barsParent = &row,
-                                       .layoutResizer = &resizer,
-                                       .energyProgress = &BuildRing(dial)},
+        Battery::Definition{.batteryImage = &body,
+                            .buttonBackground = &dial,
+                            .energyProgress = &BuildRing(dial),
+                            .layoutGroup = &row,
+                            .layoutGroupResizer = &resizer,
                             .batteryTypeData = {regular},
                             .fxParent = &fx,
                             .glowFX = &glow,

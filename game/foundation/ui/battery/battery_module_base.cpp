@@ -24,7 +24,6 @@ BatteryModuleBase::BatteryModuleBase(const Parts& parts, int accumulatedEnergy, 
 void BatteryModuleBase::Activate(const BatteryTypeData& data) {
     _parts.batteryImage->SetSprite(data.batterySprite);
     _parts.buttonBackground->SetSprite(data.buttonBackground);
-    _barIcon = data.barIcon;
     _parts.batteryImage->GetRect().SetWidth(InitialBarLength());
     _parts.layoutResizer->SetNewBaseWidth(InitialBarLength());
     AddEnergyAmount(FloorToInt(_accumulatedEnergy), FIRST_BARS_DELAY);
@@ -56,11 +55,11 @@ void BatteryModuleBase::AddEnergyAmount(int amount, Seconds barScaleDelay) {
 
 BatteryBar& BatteryModuleBase::TakeBar() {
     if (_removedBars.empty()) {
-        return Battery::SpawnBar(*_parts.barsParent, _barIcon);
+        return Battery::SpawnBar(*_parts.barsParent, _parts.barIcon);
     }
     BatteryBar& bar = *_removedBars.back();
     _removedBars.pop_back();
-    bar.SetIcon(_barIcon);
+    bar.SetIcon(_parts.barIcon);
     bar.CancelTweenAnimation();
     bar.GetNode().SetActive(true);
     return bar;

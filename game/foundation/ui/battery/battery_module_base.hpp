@@ -46,8 +46,8 @@ public:
         engine::ui::Image* buttonBackground = nullptr;
         engine::ui::LinearLayout* barsParent = nullptr;
         LayoutGroupResizer* layoutResizer = nullptr;
-        /// Its parent swells a little with each charge.
-        engine::ui::Image* energyProgress = nullptr;
+        /// The picture of every bar.
+        engine::Sprite barIcon{};
     };
 
     void Activate(const BatteryTypeData& data) override;
@@ -72,7 +72,6 @@ protected:
     void ClearEnergyBars();
 
     Parts _parts;
-    engine::Sprite _barIcon;
     std::vector<BatteryBar*> _activeBars;
     std::vector<BatteryBar*> _removedBars;
     float _accumulatedEnergy;

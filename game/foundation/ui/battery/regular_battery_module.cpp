@@ -15,13 +15,14 @@ using namespace engine;
 } // namespace
 
 RegularBatteryModule::RegularBatteryModule(const Parts& parts, int accumulatedEnergy, float accumulatedEnergyProgress,
-                                           float maxEnergyOnUpdate)
-    : BatteryModuleBase(parts, accumulatedEnergy, accumulatedEnergyProgress, maxEnergyOnUpdate) {}
+                                           float maxEnergyOnUpdate, ui::Image& energyProgress)
+    : BatteryModuleBase(parts, accumulatedEnergy, accumulatedEnergyProgress, maxEnergyOnUpdate),
+      _energyProgress(energyProgress) {}
 
 void RegularBatteryModule::Activate(const BatteryTypeData& data) {
     BatteryModuleBase::Activate(data);
-    _parts.energyProgress->GetNode().SetActive(true);
-    _energyProgressColor = _parts.energyProgress->GetColor();
+    _energyProgress.GetNode().SetActive(true);
+    _energyProgressColor = _energyProgress.GetColor();
     UpdateEnergyProgressFill(HubData().AccumulatedEnergyProgress(), false);
 }
 
@@ -48,7 +49,7 @@ void RegularBatteryModule::RemoveEnergyBarAndSave() {
 
 void RegularBatteryModule::Deactivate() {
     BatteryModuleBase::Deactivate();
-    ui::Image& fill = *_parts.energyProgress;
+    ui::Image& fill = _energyProgress;
     tween::Kill(fill);
     fill.GetNode().Parent()->SetLocalScale(1);
     fill.GetNode().SetActive(false);
@@ -73,7 +74,7 @@ void RegularBatteryModule::UpdateEnergyProgressFill(float progress, bool gainedE
     if (_hasGainedEnergyBar) {
         return;
     }
-    tween::Kill(*_parts.energyProgress);
+    tween::Kill(_energyProgress);
     if (!gainedEnergyBar || IsFull()) {
         AnimateFill(target);
     } else {
@@ -82,7 +83,7 @@ void RegularBatteryModule::UpdateEnergyProgressFill(float progress, bool gainedE
 }
 
 void RegularBatteryModule::AnimateFill(float target) {
-    ui::Image& fill = *_parts.energyProgress;
+    ui::Image& fill = _energyProgress;
     tween::Value(fill, 0, 1, ENERGY_GAIN_ANIM_DURATION, [this, &fill, start = fill.FillAmount(), target](float t) {
         const float glow = start == target ? 1 : LerpUnclamped(ENERGY_GAIN_ANIM_INITIAL_ALPHA, 1, t);
         _energyProgressColor.a = Clamp01(glow);
@@ -93,7 +94,7 @@ void RegularBatteryModule::AnimateFill(float target) {
 }
 
 void RegularBatteryModule::AnimateGain(float progress) {
-    ui::Image& fill = *_parts.energyProgress;
+    ui::Image& fill = _energyProgress;
     _hasGainedEnergyBar = true;
     fill.SetFillAmount(progress);
     _energyProgressColor.a = 1;

@@ -16,9 +16,10 @@ public:
     static constexpr float ENERGY_GAIN_ANIM_SCALE_MODIFIER = 8;
     static constexpr float DEFAULT_BAR_LENGTH = 557;
 
-    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more.
+    /// Charging stops at `maxEnergyOnUpdate`, or where the energy is now if that is more. `energyProgress` shows the
+    /// fraction; its parent swells a little with each charge.
     RegularBatteryModule(const Parts& parts, int accumulatedEnergy, float accumulatedEnergyProgress,
-                         float maxEnergyOnUpdate);
+                         float maxEnergyOnUpdate, engine::ui::Image& energyProgress);
 
     void Activate(const BatteryTypeData& data) override;
     void AddEnergyAmountAndSave(int amount) override;
@@ -36,6 +37,7 @@ private:
     /// Shows `progress` at once, then fades it out and empties the fill.
     void AnimateGain(float progress);
 
+    engine::ui::Image& _energyProgress;
     /// The fill's colour as activation found it; only its alpha is animated.
     engine::Color _energyProgressColor;
     bool _hasGainedEnergyBar = false;
