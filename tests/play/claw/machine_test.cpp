@@ -2,6 +2,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/effector.hpp"
+#include "engine/render/draw_order.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/graphics/image.hpp"
 #include "engine/ui/screen_space.hpp"
@@ -565,6 +566,48 @@ TEST_F(ClawGameWithAds, AfterAPowerUpRunsOutWithNoEnergyAnAdBringsTheBasicClawAn
     EXPECT_GE(Claw().RemainingTurns(), 1);
     _app.Wait(2);
     EXPECT_FALSE(bigClaws.GetNode().IsActiveInScene()) << "the big claws stay in the machine";
+}
+
+TEST_F(ClawGame, TheClawIsDrawnOverTheSceneryAtRestAndThroughAGrab) {
+    Lay({{"Coin", 0}, SPARE_EGG});
+    Enter(3);
+    ASSERT_TRUE(BecomesReady());
+    const Node& scenery = *FindNode("Background/Scenery");
+    const Node& claw = Claw().GetNode();
+    // Every part of the claw, and what it holds, comes after the last of the scenery.
+    const auto isOverScenery = [&] {
+        std::optional<std::size_t> lastScenery;
+        std::optional<std::size_t> firstClaw;
+        bool isHeadDrawn = false;
+        const std::vector<Renderer*>& order = DrawOrderOf(*Camera::Main());
+        for (std::size_t index = 0; index < order.size(); ++index) {
+            const Node& node = order[index]->GetNode();
+            if (node.IsInside(scenery)) {
+                lastScenery = index;
+            } else if (node.IsInside(claw)) {
+                firstClaw = firstClaw.value_or(index);
+                isHeadDrawn = isHeadDrawn || node.Name() == "Head";
+            }
+        }
+        return lastScenery && isHeadDrawn && *firstClaw > *lastScenery;
+    };
+    EXPECT_TRUE(isOverScenery()) << "at rest";
+
+    // A held coin moves the claw to the items' layer until the grab ends.
+    std::optional<std::size_t> prizes;
+    const Lifetime listening;
+    Claw().OnItemsRelease.Subscribe(listening,
+                                    [&](std::span<const CollectedItemData> released) { prizes = released.size(); });
+    _app.Tap("Grab");
+    int hiddenFrames = 0;
+    EXPECT_TRUE(_app.WaitUntil([&] {
+        hiddenFrames += isOverScenery() ? 0 : 1;
+        return prizes.has_value();
+    }));
+    EXPECT_EQ(prizes, 1u);
+    EXPECT_EQ(hiddenFrames, 0);
+    EXPECT_TRUE(BecomesReady());
+    EXPECT_TRUE(isOverScenery()) << "after the grab";
 }
 
 TEST_F(ClawGame, OnlyTheAreasOwnCabinetExtrasShow) {

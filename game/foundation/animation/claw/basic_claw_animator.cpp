@@ -2,6 +2,7 @@
 
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/sortable.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/foundation/animation/sprite_sheet_animation.hpp"
@@ -41,9 +42,9 @@ void PoseArm(const BasicClawAnimator::AnimatableClaw& arm, Vec3 angles) {
 BasicClawAnimator::BasicClawAnimator(const Definition& definition)
     : ClawAnimatorBase({.pivot = definition.pivot, .renderers = {definition.sprites.begin(), definition.sprites.end()}},
                        definition.keyframes),
-      _leftClaw(definition.leftClaw), _rightClaw(definition.rightClaw), _sprites(definition.sprites),
-      _pipeRenderer(*definition.pipeRenderer), _pipePoints(definition.pipePoints), _electricFX(definition.electricFX),
-      _exhaustedColor(definition.exhaustedColor) {
+      _sortingGroup(*definition.sortingGroup), _leftClaw(definition.leftClaw), _rightClaw(definition.rightClaw),
+      _sprites(definition.sprites), _pipeRenderer(*definition.pipeRenderer), _pipePoints(definition.pipePoints),
+      _electricFX(definition.electricFX), _exhaustedColor(definition.exhaustedColor) {
     PoseArm(_leftClaw, ArmAngles(BasePoseData(), Directions::Left) + BasePoseData().Rotation());
     PoseArm(_rightClaw, ArmAngles(BasePoseData(), Directions::Right) + BasePoseData().Rotation());
     UpdatePipePosition();
@@ -62,10 +63,17 @@ void BasicClawAnimator::UnloadSkin() {
 }
 
 void BasicClawAnimator::SetSortingLayer(int layerId) {
+    // Only the group's layer places the claw against the scenery and the items: with the group left on the bottom
+    // layer, the scenery, which is made after the claw, covered it. The parts share the layer so that their orders hold
+    // among them, the sparks' over the head's.
+    _sortingGroup.SetSortingLayer(layerId);
     for (SpriteRenderer* sprite : _sprites) {
         sprite->SetSortingLayer(layerId);
     }
     _pipeRenderer.SetSortingLayer(layerId);
+    for (SpriteSheetAnimation* spark : _electricFX) {
+        spark->GetRenderer().SetSortingLayer(layerId);
+    }
 }
 
 void BasicClawAnimator::UpdatePipePosition() {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class LineRenderer;
+class SortingGroup;
 class SpriteRenderer;
 } // namespace engine
 
@@ -89,6 +90,8 @@ public:
     };
 
     struct Definition {
+        /// Draws the whole claw as one against the scenery and the items.
+        engine::SortingGroup* sortingGroup = nullptr;
         engine::Node* pivot = nullptr;
         AnimatableClaw leftClaw{};
         AnimatableClaw rightClaw{};
@@ -113,6 +116,7 @@ public:
 
     void SetSkin(engine::Sprite pipeSprite, std::span<const engine::Sprite> clawSprites);
     void UnloadSkin();
+    /// Moves the claw, its group and every part of it, to another layer. What it holds keeps its own.
     void SetSortingLayer(int layerId);
     void UpdatePipePosition();
     /// The exhausted movement, and a second into it a flash with sparks (`onStart`) after which the claw greys.
@@ -124,6 +128,7 @@ private:
     RotationData GetRotationData(const ClawAnimationData& keyframe) const;
     void OnColorOverlayUpdate(engine::Color color) override;
 
+    engine::SortingGroup& _sortingGroup;
     AnimatableClaw _leftClaw;
     AnimatableClaw _rightClaw;
     std::vector<engine::SpriteRenderer*> _sprites;

@@ -49,10 +49,10 @@ SpriteSheetAnimation& BuildSpark(Node& pivot, Vec3 position, float speed) {
 
 BasicClawAnimator& BuildBasicClaw(Node& parent, std::string_view keyframes, int sortingOrder) {
     Node& claw = parent.AddChild("Claw");
-    claw.Add<SortingGroup>(sortingOrder);
+    auto& group = claw.Add<SortingGroup>(sortingOrder);
     Node& pivot = claw.AddChild("Pivot");
 
-    BasicClawAnimator::Definition parts{.pivot = &pivot};
+    BasicClawAnimator::Definition parts{.sortingGroup = &group, .pivot = &pivot};
     parts.leftClaw = BuildArm(pivot, Directions::Left, parts.sprites);
     parts.rightClaw = BuildArm(pivot, Directions::Right, parts.sprites);
     parts.sprites.push_back(&AddSprite(pivot, "Head", {.order = HEAD}));
