@@ -107,7 +107,7 @@ void DebugCommandController::OnFirstRun() {
     }
     initComplete = true;
     quillora::DebugConsole::AddTab(
-        "Cheats", [commands = _commandDictionary](Node& tab) { tab.Add<CheatsPanel>().SpawnSections(commands); });
+        "Cheats", [commands = _commandDictionary](Node& tab) { tab.Add<CheatsPanel>().Init(commands); });
 }
 
 } // namespace lumbrook
