@@ -1,8 +1,8 @@
 #include "game/foundation/animation/sprite_sheet_animation.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/time/time.hpp"
 
 #include <algorithm>
 
@@ -13,13 +13,6 @@ using namespace engine;
 SpriteSheetAnimation::SpriteSheetAnimation(const Definition& definition)
     : _definition(definition), _renderer(GetNode().Add<SpriteRenderer>(definition.sheet)),
       _lastUpdateMode(definition.updateMode) {
-    // The limits are what a sheet is made for; a sheet beyond them is told of, and still plays.
-    if (definition.cellSize.x * definition.cellSize.y > MAX_SPRITE_SHEET_FRAMES ||
-        definition.animationSpeed > MAX_ANIMATION_SPEED) {
-        Log::Warning("A sprite sheet of {} frames at {} a second goes beyond {} frames at {}",
-                     definition.cellSize.x * definition.cellSize.y, definition.animationSpeed, MAX_SPRITE_SHEET_FRAMES,
-                     MAX_ANIMATION_SPEED);
-    }
     _renderer.SetBillboard(definition.billboard);
     ResetFrames();
     SetRendererVisible(false);

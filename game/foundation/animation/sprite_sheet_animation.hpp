@@ -18,7 +18,7 @@ enum class SpriteSheetActions { None, Deactivate, Destroy, Callback };
 /// Plays a sprite that is a grid of frames. It draws on its own node and is hidden while it does not play.
 class SpriteSheetAnimation final : public engine::Component {
 public:
-    /// What a sheet is made for; nothing holds a sheet to them while it plays.
+    /// What a sheet is made for; nothing holds a sheet to them.
     static constexpr int MAX_SPRITE_SHEET_FRAMES = 256;
     static constexpr float MAX_ANIMATION_SPEED = 100;
 

@@ -59,7 +59,9 @@ class CheatsPanel final : public engine::Component {
 public:
     CheatsPanel();
 
+    /// Fills the tab with the commands' buttons.
     void Init(std::span<const DebugCommandData> commands) { SpawnSections(commands); }
+    /// A section of buttons for each type of command, in the commands' order.
     void SpawnSections(std::span<const DebugCommandData> commands);
     /// What the field holds now.
     std::string GetArguments() const;

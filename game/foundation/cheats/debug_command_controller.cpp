@@ -93,7 +93,9 @@ const DebugCommandHolder DEBUG_COMMAND_HOLDER{
 
 } // namespace
 
-DebugCommandController::DebugCommandController() : _debugCommandHolder(DEBUG_COMMAND_HOLDER) {}
+DebugCommandController::DebugCommandController()
+    : _debugCommandHolder(DEBUG_COMMAND_HOLDER),
+      _cheatPanel([this](Node& tab) { tab.Add<CheatsPanel>().Init(_commandDictionary); }) {}
 
 void DebugCommandController::OnFirstRun() {
     if (initComplete) {
@@ -106,8 +108,7 @@ void DebugCommandController::OnFirstRun() {
         _commandDictionary.push_back({command, callback});
     }
     initComplete = true;
-    quillora::DebugConsole::AddTab(
-        "Cheats", [commands = _commandDictionary](Node& tab) { tab.Add<CheatsPanel>().SpawnSections(commands); });
+    quillora::DebugConsole::AddTab("Cheats", _cheatPanel);
 }
 
 } // namespace lumbrook

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "game/foundation/cheats/debug_command.hpp"
+#include "maker/base/debug/debug_console.hpp"
 
 #include <vector>
 
@@ -22,6 +23,8 @@ private:
     DebugCommandHolder _debugCommandHolder;
     /// In the order the commands were added.
     std::vector<DebugCommandData> _commandDictionary;
+    /// Builds the tab's content: the panel, with a button for each command.
+    quillora::TabTemplate _cheatPanel;
 };
 
 } // namespace lumbrook

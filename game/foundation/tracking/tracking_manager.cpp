@@ -26,10 +26,6 @@ void TrackWithCoins(const std::string& category, const std::string& action) {
     QuillPulse::TrackEvent(GAMEPLAY, category, action, GetCoinGroup(), PlayerData().Coins());
 }
 
-void TrackCharacterUnlock(PombleType type, CharType charType, bool merge) {
-    TrackWithPlaytime(CHARACTER_UNLOCK_CATEGORY, fmt::format("{} {} {}", type, charType, merge ? "Merge" : "Hatch"));
-}
-
 /// " Bubbles2 Clover1": each kind with its count, in order of first appearance.
 template <class Kind>
 std::string Tally(const std::vector<Kind>& items) {
@@ -76,6 +72,10 @@ void TrackingManager::TrackAreaComplete(HubAreaType area) {
 
 void TrackingManager::TrackAreaCompleteBalance(HubAreaType area) {
     TrackWithCoins(AREA_COMPLETE_CATEGORY, ToString(area) + "CompleteBalance");
+}
+
+void TrackingManager::TrackCharacterUnlock(PombleType type, CharType charType, bool merge) {
+    TrackWithPlaytime(CHARACTER_UNLOCK_CATEGORY, fmt::format("{} {} {}", type, charType, merge ? "Merge" : "Hatch"));
 }
 
 void TrackingManager::TryTrackNewAdult(PombleType type) {

@@ -21,6 +21,8 @@ public:
     static void TrackAreaComplete(HubAreaType area);
     static void TrackAreaCompleteBalance(HubAreaType area);
 
+    /// A character kind seen for the first time at a stage, from a merge or else from a hatch.
+    static void TrackCharacterUnlock(PombleType type, CharType charType, bool merge);
     /// Call these two before the new character is counted.
     static void TryTrackNewAdult(PombleType type);
     static void TryTrackNewBlob(PombleType type, bool merged);

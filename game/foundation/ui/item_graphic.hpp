@@ -39,6 +39,7 @@ public:
     /// Skins are shown on this rig, which stands on its origin and is `rigHeight` art units tall.
     explicit ItemGraphic(std::string_view rig = "cast/capsule", float rigHeight = 125);
 
+    engine::ui::RectTransform& RectTransform() const { return GetRect(); }
     void SetGraphic(ItemGraphicData data);
     const ItemGraphicData& Data() const { return _data; }
     /// Only remembers it; `SetGraphic` shows it.

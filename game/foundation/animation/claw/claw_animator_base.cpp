@@ -50,8 +50,10 @@ void ClawAnimator::PlayLastAnimation(ClawAnimationType type, ShownCallback onCom
 
 void ClawAnimator::PlayIdleAnimation() {
     PlayAnimation(ClawAnimationType::Idle, 0, [this] {
-        StartMainSequence(ClawAnimationType::Idle);
-        _mainSequence.SetLoops(Tween::FOREVER, LoopType::Yoyo);
+        if (_isEnabled && HasKeyframes(ClawAnimationType::Idle)) {
+            StartMainSequence(ClawAnimationType::Idle);
+            _mainSequence.SetLoops(Tween::FOREVER, LoopType::Yoyo);
+        }
     });
 }
 

@@ -66,7 +66,7 @@ bool ShopBag::TryAdd(const ItemGraphicData& good) {
                     .SetEase(Ease::InQuad)
                     .OnComplete([this, &slot] { Land(slot); });
     if (slot.GetNode().IsActiveSelf()) {
-        tween::MoveAnchored(slot.GetRect(), SUNK_POSITION, SINK_TIME).SetEase(Ease::InBack);
+        tween::MoveAnchored(slot.RectTransform(), SUNK_POSITION, SINK_TIME).SetEase(Ease::InBack);
     }
     return true;
 }
