@@ -101,6 +101,7 @@ void MergeTutorialBase::Place(CharControllerBase& character, Vec2i cell) const {
 
 void MergeTutorialBase::EndTutorial() const {
     ReleaseScreen(hint, camera, worldFade, uiManager);
+    hintRoutine.Stop();
     hint.GetNode().SetLocalEuler({0, 0, 0});
     for (CharControllerBase* character : PombleList(pomblesManager.Pombles())) {
         character->SetCurrentIntention(IntentionType::None);
