@@ -42,9 +42,9 @@ protected:
     /// False refuses to start the wait.
     virtual bool TryInit() = 0;
     virtual void OnNotActivated() = 0;
-    virtual void StartTutorial() = 0;
     /// Undoes `StartTutorial`.
     virtual void CompleteTutorial() = 0;
+    virtual void StartTutorial() = 0;
 
     UIManager& uiManager;
     IInputManager& inputManager;

@@ -22,9 +22,9 @@ enum class TutorialSystemInterrupts { Characters, Toys };
 class TutorialBase : public lumbrook::TutorialBase<HubTutorials> {
 public:
     /// Asked every frame while this is the active tutorial.
-    virtual bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const { return true; }
+    virtual bool CanUpdateSystem(TutorialSystemInterrupts system) const = 0;
     /// Called in place of everything else when it was completed on an earlier visit.
-    virtual void TutorialIsAlreadyCompleted() {}
+    virtual void TutorialIsAlreadyCompleted() = 0;
     /// After a merge, while it is active.
     virtual void OnCharacterRemove() {}
 

@@ -18,6 +18,7 @@ public:
     bool CanUpdateSystem(TutorialSystemInterrupts system) const override {
         return system != TutorialSystemInterrupts::Toys;
     }
+    void TutorialIsAlreadyCompleted() override {}
 
 private:
     engine::Seconds WaitTime() const override;

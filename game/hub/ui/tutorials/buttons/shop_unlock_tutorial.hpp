@@ -15,6 +15,8 @@ public:
     HubTutorials Tutorial() const override { return HubTutorials::ShopUnlock; }
     TutorialExecutionType Type() const override { return TutorialExecutionType::HubSpecific; }
     bool CanExecute() override;
+    bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const override { return true; }
+    void TutorialIsAlreadyCompleted() override {}
 
 private:
     enum class ShopUnlockTutorialStage { OpenShop, BuyCapsule };

@@ -21,6 +21,8 @@ public:
     TutorialExecutionType Type() const final { return TutorialExecutionType::HubSpecific; }
     bool CanExecute() final { return true; }
     bool TryExecute(bool canActivate) final;
+    bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const final { return true; }
+    void TutorialIsAlreadyCompleted() final {}
 
 protected:
     virtual std::vector<PombleType> CapsulesToSpawn() const = 0;

@@ -95,6 +95,7 @@ void FoodTutorial::CompleteTutorial() {
     ResumeCharacters(pomblesManager);
     ReleaseScreen(hint, camera, worldFade, uiManager);
     uiManager.ShowHintOverClaw(false);
+    Clear();
 }
 
 void FoodTutorial::Clear() {

@@ -31,6 +31,8 @@ public:
     HubTutorials Tutorial() const override { return HubTutorials::FoodTutorial; }
     bool CanExecute() override;
     void Clear() override;
+    bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const override { return true; }
+    void TutorialIsAlreadyCompleted() override {}
 
 private:
     engine::Component& RoutineHost() const override { return pomblesManager.SceneComponent(); }

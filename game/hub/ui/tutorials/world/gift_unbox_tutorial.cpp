@@ -33,8 +33,8 @@ bool GiftUnboxTutorial::CanComplete() {
         return giftBox->IsOpened();
     }
     // Still waiting: a box opened meanwhile leaves the hand to show another one. But when the child has opened the last
-    // box that can be paid for, there is none left to show, and the lesson would stay pending for good, holding back
-    // the house lesson that follows it.
+    // box that can be paid for, there is none left to show: the wait would run out on nothing, and a child who had
+    // opened every box would never have the lesson counted as learnt.
     return HubData().UnlockedToys().size() > unlockedToysAtWait && !FindAffordableBox();
 }
 

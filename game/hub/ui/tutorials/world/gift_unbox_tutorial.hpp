@@ -23,6 +23,8 @@ public:
     HubTutorials Tutorial() const override { return HubTutorials::GiftUnboxTutorial; }
     TutorialExecutionType Type() const override { return TutorialExecutionType::Recurrent; }
     bool CanExecute() override;
+    bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const override { return true; }
+    void TutorialIsAlreadyCompleted() override {}
 
 private:
     engine::Seconds WaitTime() const override { return 15; }

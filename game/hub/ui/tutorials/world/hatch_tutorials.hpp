@@ -26,6 +26,7 @@ public:
     bool CanExecute() override;
     bool TryExecute(bool canActivate) override;
     bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const override { return false; }
+    void TutorialIsAlreadyCompleted() override {}
 
 private:
     /// The one that has been ready the longest.

@@ -22,6 +22,8 @@ public:
 
     HubTutorials Tutorial() const override { return HubTutorials::HouseUpgradeTutorial; }
     bool CanExecute() override;
+    bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const override { return true; }
+    void TutorialIsAlreadyCompleted() override {}
 
 private:
     engine::Component& RoutineHost() const override { return house.SceneComponent(); }

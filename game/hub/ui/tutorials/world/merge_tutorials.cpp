@@ -41,7 +41,7 @@ bool MergeTutorialBase::CanExecute() {
     if (kind == counts.end()) {
         return false;
     }
-    _pombleToMerge = kind->first;
+    pombleToMerge = kind->first;
     return true;
 }
 
@@ -58,7 +58,7 @@ bool MergeTutorialBase::TryExecute(bool canActivate) {
     }
     PombleList matches = pomblesManager.Pombles();
     std::erase_if(matches, [&](const CharControllerBase* character) {
-        return character->PombleType() != _pombleToMerge || character->CharType() != CharType();
+        return character->PombleType() != pombleToMerge || character->CharType() != CharType();
     });
     if (matches.size() >= 2) {
         Stage(*matches[0], *matches[1]);
@@ -67,13 +67,13 @@ bool MergeTutorialBase::TryExecute(bool canActivate) {
 }
 
 bool MergeTutorialBase::HasLostStagedAdults() const {
-    return CharsData().AdultCount(_pombleToMerge) < _adultsAtStaging;
+    return CharsData().AdultCount(pombleToMerge) < _adultsAtStaging;
 }
 
 void MergeTutorialBase::Stage(CharControllerBase& first, CharControllerBase& second) {
     SetActive(true);
-    _pombleToMerge = first.PombleType();
-    _adultsAtStaging = CharsData().AdultCount(_pombleToMerge);
+    pombleToMerge = first.PombleType();
+    _adultsAtStaging = CharsData().AdultCount(pombleToMerge);
 
     ZoomAndLock(camera, CLOSE_UP_ZOOM, FRONT_ROW_OFFSET);
     camera.MoveCameraToX(0);
@@ -101,6 +101,7 @@ void MergeTutorialBase::Place(CharControllerBase& character, Vec2i cell) const {
 
 void MergeTutorialBase::EndTutorial() const {
     ReleaseScreen(hint, camera, worldFade, uiManager);
+    hintRoutine.Stop();
     hint.GetNode().SetLocalEuler({0, 0, 0});
     for (CharControllerBase* character : PombleList(pomblesManager.Pombles())) {
         character->SetCurrentIntention(IntentionType::None);
@@ -129,13 +130,13 @@ bool MergeRecurrentTutorial::CanStart() {
     const auto ratingOf = [this](const CharControllerBase* character) {
         return _charactersData.GetCharacterRating(character->PombleType());
     };
-    _sortedPombles = pomblesManager.Pombles();
-    std::ranges::stable_sort(_sortedPombles, std::greater(), ratingOf);
-    if (_sortedPombles.size() < 2) {
+    sortedPombles = pomblesManager.Pombles();
+    std::ranges::stable_sort(sortedPombles, std::greater(), ratingOf);
+    if (sortedPombles.size() < 2) {
         return false;
     }
-    const CharControllerBase* best = _sortedPombles[0];
-    const CharControllerBase* next = _sortedPombles[1];
+    const CharControllerBase* best = sortedPombles[0];
+    const CharControllerBase* next = sortedPombles[1];
     if (best->IsAdult() && ratingOf(best) == CharactersData::MAX_RATING) {
         return false;
     }
@@ -152,7 +153,7 @@ bool MergeRecurrentTutorial::TryExecute(bool canActivate) {
         return true;
     }
     if (canActivate && CanStart()) {
-        Stage(*_sortedPombles[0], *_sortedPombles[1]);
+        Stage(*sortedPombles[0], *sortedPombles[1]);
     }
     return false;
 }

@@ -40,6 +40,7 @@ public:
     bool CanUpdateSystem(TutorialSystemInterrupts system) const final {
         return system != TutorialSystemInterrupts::Toys;
     }
+    void TutorialIsAlreadyCompleted() final {}
 
 protected:
     /// The stage at which two characters are merged.
@@ -66,7 +67,7 @@ private:
     void Place(CharControllerBase& character, engine::Vec2i cell) const;
 
     HintSweep hintRoutine;
-    PombleType _pombleToMerge{};
+    PombleType pombleToMerge{};
     int _adultsAtStaging = 0;
 };
 
@@ -123,7 +124,7 @@ private:
     bool CanStart() override;
 
     const CharactersData& _charactersData;
-    PombleList _sortedPombles;
+    PombleList sortedPombles;
 };
 
 } // namespace lumbrook::hub

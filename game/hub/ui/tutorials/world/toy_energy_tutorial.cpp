@@ -20,72 +20,72 @@ bool ToyEnergyTutorial::CanExecute() {
 }
 
 bool ToyEnergyTutorial::CanComplete() {
-    _completedPrematurely = _toy && !_toy->IsOccupied();
-    return _completedPrematurely || HubData().AccumulatedEnergy() > _energyAtStart;
+    completedPrematurely = toy && !toy->IsOccupied();
+    return completedPrematurely || HubData().AccumulatedEnergy() > energyAtStart;
 }
 
 void ToyEnergyTutorial::StartTutorial() {
-    ToyBase* toy = occupiableObjectsMediator.TryGetOccupiableToyOfType<ToyBase>();
-    if (!toy) {
+    ToyBase* first = occupiableObjectsMediator.TryGetOccupiableToyOfType<ToyBase>();
+    if (!first) {
         Clear();
         return;
     }
-    _energyAtStart = HubData().AccumulatedEnergy();
-    _toy = toy;
-    SeatOneAndPauseTheRest(*toy);
+    energyAtStart = HubData().AccumulatedEnergy();
+    toy = first;
+    SeatOneAndPauseTheRest(*first);
 
     // Seating someone checks this tutorial, which may have completed it and forgotten the toy.
-    CharControllerBase* seated = _toy ? toy->TryGetChar(Entry::Main) : nullptr;
+    CharControllerBase* seated = toy ? first->TryGetChar(Entry::Main) : nullptr;
     if (!seated) {
         ResumeCharacters(pomblesManager);
         Clear();
         return;
     }
-    hint.Show(*toy, HintAnimations::Mash);
+    hint.Show(*first, HintAnimations::Mash);
     ZoomAndLock(camera, CLOSE_UP_ZOOM);
-    camera.MoveCameraToX(toy->GetNode().Position().x, WhileAlive(this, [this] { MoveOthersAway(); }));
+    camera.MoveCameraToX(first->GetNode().Position().x, WhileAlive(this, [this] { MoveOthersAway(); }));
     Spotlight(*seated);
     uiManager.HideUI({UIElement::Battery});
 }
 
-void ToyEnergyTutorial::SeatOneAndPauseTheRest(ToyBase& toy) const {
-    bool isTaken = toy.IsOccupied();
+void ToyEnergyTutorial::SeatOneAndPauseTheRest(ToyBase& chosen) const {
+    bool isTaken = chosen.IsOccupied();
     inputManager.CancelDragState();
-    for (CharControllerBase* character : PombleList(pomblesManager.Pombles())) {
-        if (character->IsPlacedInOccupiableObject()) {
+    for (CharControllerBase* candidate : PombleList(pomblesManager.Pombles())) {
+        if (candidate->IsPlacedInOccupiableObject()) {
             continue;
         }
         if (std::exchange(isTaken, true)) {
-            character->StopAndPauseMove(true);
+            candidate->StopAndPauseMove(true);
         } else {
-            occupiableObjectsMediator.BeginOccupiableObjectInteraction(*character, toy);
+            occupiableObjectsMediator.BeginOccupiableObjectInteraction(*candidate, chosen);
         }
     }
 }
 
-void ToyEnergyTutorial::Spotlight(CharControllerBase& character) {
-    _character = character.Handle();
-    character.DisableInteractableCollider();
-    DimAllBut(worldFade, hint, {_toy.Get(), &character});
+void ToyEnergyTutorial::Spotlight(CharControllerBase& staged) {
+    character = staged.Handle();
+    staged.DisableInteractableCollider();
+    DimAllBut(worldFade, hint, {toy.Get(), &staged});
 }
 
 void ToyEnergyTutorial::MoveOthersAway() const {
-    if (!_toy) {
+    if (!toy) {
         return;
     }
     IPomblesManager& pombles = pomblesManager;
-    for (CharControllerBase* character : PombleList(pombles.Pombles())) {
-        const float distance = std::abs(character->Position().x - _toy->GetCenterPosition().x);
-        if (!character->IsPlacedInOccupiableObject() && distance <= POMBLE_REPOSITION_DISTANCE) {
-            pombles.SetPombleWalkTargetPos(*character, pombles.GetRandomNonRestrictedOffscreenGridPosition());
-            character->StopAndPauseMove(true);
+    for (CharControllerBase* other : PombleList(pombles.Pombles())) {
+        const float distance = std::abs(other->Position().x - toy->GetCenterPosition().x);
+        if (!other->IsPlacedInOccupiableObject() && distance <= POMBLE_REPOSITION_DISTANCE) {
+            pombles.SetPombleWalkTargetPos(*other, pombles.GetRandomNonRestrictedOffscreenGridPosition());
+            other->StopAndPauseMove(true);
         }
     }
 }
 
 void ToyEnergyTutorial::OnCharacterRemove() {
-    CharControllerBase* seated = _toy ? _toy->TryGetChar(Entry::Main) : nullptr;
-    if (seated && _character != seated) {
+    CharControllerBase* seated = toy ? toy->TryGetChar(Entry::Main) : nullptr;
+    if (seated && character != seated) {
         Spotlight(*seated);
     }
 }
@@ -94,15 +94,16 @@ void ToyEnergyTutorial::CompleteTutorial() {
     ResumeCharacters(pomblesManager);
     ReleaseScreen(hint, camera, worldFade, uiManager);
     uiManager.ShowHintOverClaw(false);
-    if (_character) {
-        _character->EnableInteractableCollider();
+    if (character) {
+        character->EnableInteractableCollider();
     }
+    Clear();
 }
 
 void ToyEnergyTutorial::Clear() {
     DelayedTutorialBase::Clear();
-    _toy = nullptr;
-    _character = nullptr;
+    toy = nullptr;
+    character = nullptr;
 }
 
 } // namespace lumbrook::hub

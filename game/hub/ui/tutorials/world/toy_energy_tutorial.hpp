@@ -28,10 +28,12 @@ public:
 
     HubTutorials Tutorial() const override { return HubTutorials::ToyEnergyTutorial; }
     /// The character left the toy before the lesson was learnt.
-    bool CompletedPrematurely() const override { return _completedPrematurely; }
+    bool CompletedPrematurely() const override { return completedPrematurely; }
     bool CanExecute() override;
     void OnCharacterRemove() override;
     void Clear() override;
+    bool CanUpdateSystem(TutorialSystemInterrupts /*system*/) const override { return true; }
+    void TutorialIsAlreadyCompleted() override {}
 
 private:
     engine::Component& RoutineHost() const override { return pomblesManager.SceneComponent(); }
@@ -43,8 +45,8 @@ private:
     void StartTutorial() override;
     void CompleteTutorial() override;
 
-    void SeatOneAndPauseTheRest(ToyBase& toy) const;
-    void Spotlight(CharControllerBase& character);
+    void SeatOneAndPauseTheRest(ToyBase& chosen) const;
+    void Spotlight(CharControllerBase& staged);
     void MoveOthersAway() const;
 
     OccupiableObjectsMediator& occupiableObjectsMediator;
@@ -52,10 +54,10 @@ private:
     WorldFade& worldFade;
     CameraMove& camera;
     Hint& hint;
-    bool _completedPrematurely = false;
-    int _energyAtStart = 0;
-    engine::Ref<CharControllerBase> _character;
-    engine::Ref<ToyBase> _toy;
+    bool completedPrematurely = false;
+    int energyAtStart = 0;
+    engine::Ref<CharControllerBase> character;
+    engine::Ref<ToyBase> toy;
 };
 
 } // namespace lumbrook::hub
