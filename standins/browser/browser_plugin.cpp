@@ -77,9 +77,9 @@ void BrowserPlugin::executeJS(Text js_command) {
     }
 }
 
-void BrowserPlugin::showSubview(quillora::SubviewMargins margins) {
+void BrowserPlugin::showSubview(int top, int bottom, int left, int right) {
     CanvasOf(Subview()).SetActive(true);
-    resizeSubview(margins);
+    resizeSubview(top, bottom, left, right);
 }
 
 void BrowserPlugin::loadSubviewUrl(Text url) {
@@ -90,8 +90,8 @@ void BrowserPlugin::loadSubviewHtml(Text html) {
     Load(Subview(), BLANK_URL, html);
 }
 
-void BrowserPlugin::resizeSubview(quillora::SubviewMargins margins) {
-    Subview().GetRect().SetOffsets({margins.left, margins.bottom}, {-margins.right, -margins.top});
+void BrowserPlugin::resizeSubview(int top, int bottom, int left, int right) {
+    Subview().GetRect().SetOffsets({left, bottom}, {-right, -top});
 }
 
 void BrowserPlugin::hideSubview(bool /*clearCache*/) {

@@ -23,10 +23,10 @@ public:
     void setDisplayOptions(quillora::DisplayOptions options) override { displayOptions = options; }
     bool isInAppBrowserOpened() override { return static_cast<bool>(_fullScreen); }
 
-    void showSubview(quillora::SubviewMargins margins) override;
+    void showSubview(int top, int bottom, int left, int right) override;
     void loadSubviewUrl(Text url) override;
     void loadSubviewHtml(Text html) override;
-    void resizeSubview(quillora::SubviewMargins margins) override;
+    void resizeSubview(int top, int bottom, int left, int right) override;
     void hideSubview(bool clearCache) override;
 
 private:

@@ -6,14 +6,15 @@
 namespace quillora::ads {
 
 /// Passes every shown ad and its revenue to the attribution SDK.
-class SingularAdTracking final : public IOnTrackAdImpressionEvent, public IOnTrackAdDayImpressionEvents {
+class SingularAdTracking final : public AnalyticsHelper::IOnTrackAdImpressionEvent,
+                                 public AnalyticsHelper::IOnTrackAdDayImpressionEvents {
 public:
     explicit SingularAdTracking(IAttributionSdk& sdk) : _sdk(sdk) {}
 
     /// At process start. The SDK must live for the rest of the run.
     static void Init(IAttributionSdk& sdk);
 
-    Trackers GetTracker() const override { return Trackers::singular; }
+    AnalyticsHelper::Trackers GetTracker() const override { return AnalyticsHelper::Trackers::singular; }
     void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
                                 const std::string& ad_impression_count, const std::string& keyword,
                                 const std::optional<ImpressionData>& impression_data) override;

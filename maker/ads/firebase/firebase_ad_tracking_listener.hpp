@@ -5,7 +5,8 @@
 namespace quillora::ads {
 
 /// Feeds every shown ad into the outside analytics SDK.
-class FirebaseAdTrackingListener final : public IOnTrackAdImpressionEvent, public IOnTrackAdDayImpressionEvents {
+class FirebaseAdTrackingListener final : public AnalyticsHelper::IOnTrackAdImpressionEvent,
+                                         public AnalyticsHelper::IOnTrackAdDayImpressionEvents {
 public:
     /// What a currency that the SDK does not accept is sent as.
     static constexpr const char* DEFAULT_CURRENCY = "USD";
@@ -15,7 +16,7 @@ public:
     /// The code in capitals if the SDK accepts it, else "USD".
     static std::string GetFirebaseCurrency(std::string_view currency);
 
-    Trackers GetTracker() const override { return Trackers::firebase; }
+    AnalyticsHelper::Trackers GetTracker() const override { return AnalyticsHelper::Trackers::firebase; }
     void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
                                 const std::string& ad_impression_count, const std::string& keyword,
                                 const std::optional<ImpressionData>& impression_data) override;

@@ -204,7 +204,7 @@ void SuperAwesomeWrapper::OnLoaded(Format format, int placement) {
     if (format == Interstitial) {
         // The outside trackers count an interstitial of this network when it loads, our own when it is shown.
         AnalyticsHelper::TrackAdImpressions(title, EVENT_SHOW, location_showing, type, GetAdImpression(type),
-                                            Trackers::firebase | Trackers::singular);
+                                            AnalyticsHelper::Trackers::firebase | AnalyticsHelper::Trackers::singular);
     }
     TrackQuillpulseAdLoadEvent(placement);
 }
@@ -216,7 +216,7 @@ void SuperAwesomeWrapper::OnShown(Format format) {
     TrackEvent(EVENT_SHOW, location_showing, type, GetAdImpression(type), format == Video);
     if (format == Interstitial) {
         AnalyticsHelper::TrackAdImpressions(title, EVENT_SHOW, location_showing, type, GetAdImpression(type),
-                                            Trackers::quillpulse);
+                                            AnalyticsHelper::Trackers::quillpulse);
     }
 }
 

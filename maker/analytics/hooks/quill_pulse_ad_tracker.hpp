@@ -6,7 +6,7 @@
 namespace quillora::pulse {
 
 /// Reports every shown ad as an impression event.
-class QuillPulseAdTracker final : public IOnTrackAdImpressionEvent {
+class QuillPulseAdTracker final : public AnalyticsHelper::IOnTrackAdImpressionEvent {
 public:
     /// At process start.
     static void Init() {
@@ -14,7 +14,7 @@ public:
         AnalyticsHelper::onTrackAdImpressionEvents.push_back(&tracker);
     }
 
-    Trackers GetTracker() const override { return Trackers::quillpulse; }
+    AnalyticsHelper::Trackers GetTracker() const override { return AnalyticsHelper::Trackers::quillpulse; }
     void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
                                 const std::string& ad_impression_count, const std::string& keyword,
                                 const std::optional<ImpressionData>& impression_data) override {

@@ -38,6 +38,8 @@ public:
     bool is_ad_cached = false;
     /// Seconds until the next load may start or, while loading, until the load is given up.
     double preload_timeout = 0;
+    /// Milliseconds from the start of the last load to its result.
+    int load_time = 0;
     std::string key;
     std::string key_no_comp;
     std::string type;
@@ -70,8 +72,6 @@ public:
     bool IsShowable() const;
     int LoadTimeInMS() const { return load_time; }
 
-    /// Milliseconds from the start of the last load to its result.
-    int load_time = 0;
     /// When the current load began, in seconds of real time.
     double load_start = 0;
 

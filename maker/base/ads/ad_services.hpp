@@ -119,7 +119,7 @@ public:
 
     // A consent flow may talk to mediation alone; see `PrivacySettings`.
     static void WaitForPrivacySettings(bool lock_privacy_init) {
-        PrivacySettings::WaitForPrivacySettings(lock_privacy_init);
+        PrivacySettings::WaitForPrivacySettings(lock_privacy_init, false);
     }
     static void UnlockPrivacyInit() { PrivacySettings::UnlockPrivacyInit(); }
     static void SetAgeOverKidsProtectionLimit(bool value) { PrivacySettings::SetAgeOverKidsProtectionLimit(value); }

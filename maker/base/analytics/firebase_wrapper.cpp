@@ -16,6 +16,9 @@ constexpr engine::Seconds TASK_DELAY = FirebaseWrapper::TASK_DELAY_TIME / 1000.0
 } // namespace
 
 engine::Routine FirebaseWrapper::InitializeWhenConfigIsReady(IAnalyticsSdk* sdk) {
+    if (firebase_initialized) {
+        co_return;
+    }
     while (AppConfig::State() != AppConfig::STATE_READY) {
         co_await engine::WaitRealSeconds(TASK_DELAY);
     }

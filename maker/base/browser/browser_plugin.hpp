@@ -59,10 +59,10 @@ public:
     virtual void setDisplayOptions(DisplayOptions /*options*/) {}
     virtual bool isInAppBrowserOpened() { return false; }
 
-    virtual void showSubview(SubviewMargins /*margins*/) {}
+    virtual void showSubview(int /*top*/, int /*bottom*/, int /*left*/, int /*right*/) {}
     virtual void loadSubviewUrl(const std::string& /*url*/) {}
     virtual void loadSubviewHtml(const std::string& /*html*/) {}
-    virtual void resizeSubview(SubviewMargins /*margins*/) {}
+    virtual void resizeSubview(int /*top*/, int /*bottom*/, int /*left*/, int /*right*/) {}
     virtual void hideSubview(bool /*clearCache*/) {}
 };
 

@@ -19,7 +19,7 @@ DisplayOptions DisplayOptions::GetDefaultOptions() {
     return {.navigation_enabled = AppConfig::settings && AppConfig::settings->allow_webview_navigation};
 }
 
-QuillInAppBrowser& QuillInAppBrowser::Instance() {
+QuillInAppBrowser& QuillInAppBrowser::instance() {
     if (!_instance) {
         _instance.reset(new QuillInAppBrowser);
     }

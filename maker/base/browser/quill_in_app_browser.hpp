@@ -31,7 +31,7 @@ public:
     static inline std::unique_ptr<QuillInAppBrowser> _instance;
     static inline std::unique_ptr<IQuillInAppBrowser> browser;
 
-    static QuillInAppBrowser& Instance();
+    static QuillInAppBrowser& instance();
 
     void OpenURL(Text url, DisplayOptions options = DisplayOptions::GetDefaultOptions());
     void OpenLocalFile(Text file_name, DisplayOptions options = DisplayOptions::GetDefaultOptions());

@@ -54,12 +54,12 @@ public:
     void SetDisplayOptions(DisplayOptions options) override { _plugin.setDisplayOptions(options); }
     bool IsInAppBrowserOpened() override { return _plugin.isInAppBrowserOpened(); }
     void ShowSubview(int top, int bottom, int left, int right) override {
-        _plugin.showSubview({.top = top, .bottom = bottom, .left = left, .right = right});
+        _plugin.showSubview(top, bottom, left, right);
     }
     void OpenSubviewUrl(Text url) override { _plugin.loadSubviewUrl(url); }
     void OpenSubviewHtml(Text html) override { _plugin.loadSubviewHtml(html); }
     void ResizeSubview(int top, int bottom, int left, int right) override {
-        _plugin.resizeSubview({.top = top, .bottom = bottom, .left = left, .right = right});
+        _plugin.resizeSubview(top, bottom, left, right);
     }
     void HideSubView(bool clearCache) override { _plugin.hideSubview(clearCache); }
 

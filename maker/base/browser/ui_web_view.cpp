@@ -8,11 +8,11 @@
 namespace quillora {
 
 void UIWebView::SetLink(const std::string& url) {
-    QuillInAppBrowser::Instance().OpenSubviewUrl(url);
+    QuillInAppBrowser::instance().OpenSubviewUrl(url);
 }
 
 void UIWebView::SetHtml(const std::string& html) {
-    QuillInAppBrowser::Instance().OpenSubviewHtml(html);
+    QuillInAppBrowser::instance().OpenSubviewHtml(html);
 }
 
 void UIWebView::OnActivate() {
@@ -22,7 +22,7 @@ void UIWebView::OnActivate() {
     }
     currentInstance = this;
     _margins = MeasureMargins();
-    QuillInAppBrowser& browser = QuillInAppBrowser::Instance();
+    QuillInAppBrowser& browser = QuillInAppBrowser::instance();
     browser.Show(_margins.top, _margins.bottom, _margins.left, _margins.right);
     browser.BrowserJSCallbackEvent.Subscribe(this, [this](const std::string& text) { OnJsValueReceived.Raise(text); });
 }
@@ -30,14 +30,14 @@ void UIWebView::OnActivate() {
 void UIWebView::OnLateUpdate() {
     if (const SubviewMargins margins = MeasureMargins(); margins != _margins) {
         _margins = margins;
-        QuillInAppBrowser::Instance().Resize(margins.top, margins.bottom, margins.left, margins.right);
+        QuillInAppBrowser::instance().Resize(margins.top, margins.bottom, margins.left, margins.right);
     }
 }
 
 void UIWebView::OnDeactivate() {
     if (currentInstance == this) {
-        QuillInAppBrowser::Instance().BrowserJSCallbackEvent.Unsubscribe(this);
-        QuillInAppBrowser::Instance().Hide();
+        QuillInAppBrowser::instance().BrowserJSCallbackEvent.Unsubscribe(this);
+        QuillInAppBrowser::instance().Hide();
         currentInstance = nullptr;
     }
 }

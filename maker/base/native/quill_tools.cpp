@@ -41,7 +41,7 @@ void QuillTools::Init() {
     if (!isInitialized) {
         receivedAsyncValues.clear();
         quillTools->Init(GetNode().Name());
-        SetPlatformName(PlatformUtils::GetCurrentPlatformName());
+        SetPlatformName(PlatformUtils::GetCurrentPlatformName("android"));
         SetProductionAppId(AppConfig::production_app_id);
         isInitialized = true;
     }

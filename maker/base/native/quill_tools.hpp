@@ -37,6 +37,10 @@ public:
     /// The plugin's watchdog found the app not responding.
     static inline engine::Event<Text> onReceivedANR;
     static inline engine::Event<const InstallRefererData&> onReceivedInstallReferer;
+    /// By plain key: the operations that wait behind the running one. A key is here while one of its operations runs.
+    static inline std::map<std::string, std::deque<engine::Routine>> pending_operations;
+    /// Answers of the plugin that no operation has claimed yet.
+    static inline std::vector<QuillToolsAsyncData> receivedAsyncValues;
 
     QuillTools();
     /// The live component; a later copy destroys its node.
@@ -108,11 +112,6 @@ private:
     engine::Routine Write(std::string key, std::string value, std::function<void(bool)> callback);
     engine::Future<std::optional<std::string>> EncryptInBackground(Text text) const;
     engine::Task<std::string> AwaitAnswer(std::string_view operation, std::string encrypted_key);
-
-    /// By plain key: the operations that wait behind the running one.
-    std::map<std::string, std::deque<engine::Routine>> pending_operations;
-    /// Answers that no operation has claimed yet.
-    std::vector<QuillToolsAsyncData> receivedAsyncValues;
 };
 
 } // namespace quillora

@@ -27,11 +27,11 @@ private:
     void OnFinishedLoadingWithError(const std::string& url, const std::string& error);
     void OnClosed();
 
-    QuillInAppBrowser& _browser = QuillInAppBrowser::Instance();
+    QuillInAppBrowser& _browser = QuillInAppBrowser::instance();
 };
 
 void OpenOfflinePage() {
-    QuillInAppBrowser::Instance().OpenLocalFile(OFFLINE_PAGE, Page::options_navigation_enabled);
+    QuillInAppBrowser::instance().OpenLocalFile(OFFLINE_PAGE, Page::options_navigation_enabled);
 }
 
 void PageWatcher::Subscribe() {
@@ -75,7 +75,7 @@ void PrivacyPolicyController::Show() {
     state = true;
     watcher.Subscribe();
     if (engine::Http::IsReachable()) {
-        QuillInAppBrowser::Instance().OpenURL(GetPrivacyPolicyURL());
+        QuillInAppBrowser::instance().OpenURL(GetPrivacyPolicyURL());
     } else {
         OpenOfflinePage();
     }

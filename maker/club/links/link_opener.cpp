@@ -10,7 +10,7 @@ void LinkOpener::TryOpen(const std::string& link, bool forceOpenExternally) {
     if (forceOpenExternally) {
         engine::Device::OpenUrl(link);
     } else {
-        QuillInAppBrowser::Instance().OpenURL(link);
+        QuillInAppBrowser::instance().OpenURL(link);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/platform/device.hpp"
 #include "maker/base/ads/ad_services.hpp"
 #include "maker/base/ads/mediation/no_fill_wrapper.hpp"
 #include "maker/base/config/app_config.hpp"
@@ -89,6 +90,10 @@ AdService& AdTables::Keep(std::unique_ptr<AdService> service) {
 }
 
 void AdTables::StartNetworks() {
+    // Inside the editor no network may be reached.
+    if (engine::Device::Platform() == engine::RuntimePlatform::Editor) {
+        return;
+    }
     for (const AppConfigAdNetwork& network : AppConfig::ad_networks) {
         const AppConfigAdNetworkSettings settings = network.SettingsOrDefault();
         const bool suits_player = !PrivacySettings::age_over_kids_protection_limit || settings.allow_no_comp;

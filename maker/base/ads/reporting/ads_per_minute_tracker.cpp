@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace quillora {
-using Data = AdsPerMinuteTracker::AdsPerMinuteTrackerData;
+using Data = AdsPerMinuteTrackerData;
 
 int Data::CurrentIntersitials() const {
     return totalInterstitials + AdServices::interstitials_shown + AdServices::interstitial_videos_shown;

@@ -14,6 +14,8 @@ constexpr double SECONDS_IN_DAY = 86400;
 constexpr std::string_view MILESTONES[] = {"10", "20", "30", "40", "50"};
 constexpr std::string_view FIRST_DAY_MILESTONES[] = {"2", "4", "6", "8", "10", "15", "20", "25"};
 
+using Trackers = AnalyticsHelper::Trackers;
+
 bool Includes(Trackers trackers, Trackers wanted) {
     return (static_cast<int>(trackers) & static_cast<int>(wanted)) == static_cast<int>(wanted);
 }

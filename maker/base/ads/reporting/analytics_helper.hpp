@@ -9,37 +9,35 @@ namespace quillora {
 
 struct AdLocation;
 
-/// One flag for each analytics package.
-enum class Trackers { firebase = 1, singular = 2, quillpulse = 4 };
-
-constexpr Trackers operator|(Trackers a, Trackers b) {
-    return static_cast<Trackers>(static_cast<int>(a) | static_cast<int>(b));
-}
-
-/// Hears of each shown ad. `ad_impression_count` is how many ads the player has seen with this one, as decimal text.
-class IOnTrackAdImpressionEvent {
-public:
-    virtual ~IOnTrackAdImpressionEvent() = default;
-    virtual Trackers GetTracker() const = 0;
-    virtual void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
-                                        const std::string& ad_impression_count, const std::string& keyword,
-                                        const std::optional<ImpressionData>& impression_data) = 0;
-};
-
-class IOnTrackAdDayImpressionEvents {
-public:
-    virtual ~IOnTrackAdDayImpressionEvents() = default;
-    virtual Trackers GetTracker() const = 0;
-    virtual void TrackAdDayImpressionEvents(int days_since_install, const std::string& ad_network,
-                                            const std::string& ad_type, const std::string& ad_impression_count) = 0;
-};
-
 /// Counts the ads that the player has seen and passes each to the listeners that the analytics packages install.
 class AnalyticsHelper {
 public:
+    /// One flag for each analytics package.
+    enum class Trackers { firebase = 1, singular = 2, quillpulse = 4 };
+
+    /// Hears of each shown ad. `ad_impression_count` is how many ads the player has seen with this one, as decimal
+    /// text.
+    class IOnTrackAdImpressionEvent {
+    public:
+        virtual ~IOnTrackAdImpressionEvent() = default;
+        virtual Trackers GetTracker() const = 0;
+        virtual void TrackAdImpressionEvent(const std::string& ad_network, const std::string& ad_type,
+                                            const std::string& ad_impression_count, const std::string& keyword,
+                                            const std::optional<ImpressionData>& impression_data) = 0;
+    };
+
+    class IOnTrackAdDayImpressionEvents {
+    public:
+        virtual ~IOnTrackAdDayImpressionEvents() = default;
+        virtual Trackers GetTracker() const = 0;
+        virtual void TrackAdDayImpressionEvents(int days_since_install, const std::string& ad_network,
+                                                const std::string& ad_type, const std::string& ad_impression_count) = 0;
+    };
+
     /// The saved count of the ads that the player has seen.
     static constexpr const char* TOTAL_ADS_SHOWED_SAVE_KEY = "total_ads_finished";
-    static constexpr Trackers ALL_TRACKERS = Trackers::firebase | Trackers::singular | Trackers::quillpulse;
+    /// Every flag of `Trackers`.
+    static constexpr Trackers ALL_TRACKERS = static_cast<Trackers>(7);
 
     // Packages append to these at process start; the listeners must live for the rest of the run.
     static inline std::vector<IOnTrackAdImpressionEvent*> onTrackAdImpressionEvents;
@@ -65,5 +63,9 @@ public:
     /// What comes before one more query parameter of `url`.
     static std::string_view GetStartOfQueryParameter(std::string_view url);
 };
+
+constexpr AnalyticsHelper::Trackers operator|(AnalyticsHelper::Trackers a, AnalyticsHelper::Trackers b) {
+    return static_cast<AnalyticsHelper::Trackers>(static_cast<int>(a) | static_cast<int>(b));
+}
 
 } // namespace quillora

@@ -244,9 +244,9 @@ TEST_F(Mediation, WaitsForAConsentFlowThatAnnouncedItself) {
 }
 
 TEST_F(Mediation, ImpressionsReachTheListenersWithRatesForThePlayersCountry) {
-    struct Listener : IOnTrackAdImpressionEvent {
+    struct Listener : AnalyticsHelper::IOnTrackAdImpressionEvent {
         std::string counts;
-        Trackers GetTracker() const override { return Trackers::singular; }
+        AnalyticsHelper::Trackers GetTracker() const override { return AnalyticsHelper::Trackers::singular; }
         void TrackAdImpressionEvent(const std::string&, const std::string&, const std::string& count,
                                     const std::string&, const std::optional<ImpressionData>&) override {
             counts += count;
@@ -266,7 +266,7 @@ TEST_F(Mediation, ImpressionsReachTheListenersWithRatesForThePlayersCountry) {
     a.TrackEvent("finished", location, "video");
     a.TrackEvent("show", nullptr, "video");
     a.TrackEvent("show", location, "playable");
-    AnalyticsHelper::TrackAdImpressions("A", "show", location, "video", {}, Trackers::firebase);
+    AnalyticsHelper::TrackAdImpressions("A", "show", location, "video", {}, AnalyticsHelper::Trackers::firebase);
     EXPECT_EQ(listener.counts, "13");
     EXPECT_EQ(AdServices::total_shown, 2);
 }

@@ -51,7 +51,7 @@ TEST(PrivacyPolicy, AConnectionErrorSwapsInThePackedPage) {
 
 TEST(InAppBrowser, OpensNoFileOutsideThePackedPages) {
     test::StartBasePackage();
-    QuillInAppBrowser& browser = QuillInAppBrowser::Instance();
+    QuillInAppBrowser& browser = QuillInAppBrowser::instance();
     std::vector<std::string> errors;
     browser.BrowserFinishedLoadingWithErrorEvent.Subscribe(
         engine::Owner::Process(), [&](const std::string&, const std::string& error) { errors.push_back(error); });
@@ -72,7 +72,7 @@ TEST(UIWebView, KeepsTheOneSubviewOverItsRectangle) {
     std::string received;
     view.OnJsValueReceived.Subscribe(view, [&](const std::string& text) { received = text; });
     view.SetHtml("<title>Jam</title>");
-    QuillInAppBrowser::Instance().ExecuteJS("sendToApp('voted')");
+    QuillInAppBrowser::instance().ExecuteJS("sendToApp('voted')");
     view.GetRect().SetAnchoredX(160);
     test::StepFrames(3);
     EXPECT_EQ(Heading(), "Jam");
