@@ -10,11 +10,13 @@ namespace lumbrook::hub {
 using namespace engine;
 
 ClawButton::ClawButton(Sprite inactiveClawButtonSprite)
-    : _inactiveClawButtonSprite(std::move(inactiveClawButtonSprite)), _activeClawButtonSprite(Image().GetSprite()) {}
+    : _inactiveClawButtonSprite(std::move(inactiveClawButtonSprite)) {}
 
 void ClawButton::Init() {
+    _activeClawButtonSprite = Image().GetSprite();
+    Image().SetSprite(_inactiveClawButtonSprite);
     _isClawButtonLocked = true;
-    UpdateClawButtonState();
+    _isClawButtonActive = false;
 }
 
 bool ClawButton::IsClawButtonInteractable() const {

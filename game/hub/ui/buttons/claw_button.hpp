@@ -12,10 +12,9 @@ public:
     static constexpr engine::Color CLAW_BUTTON_HINT_COLOR{1, 1, 0.85F, 1};
     static constexpr engine::Seconds CLAW_BUTTON_HINT_DURATION = 0.9F;
 
-    /// The image's own sprite is the active look.
     explicit ClawButton(engine::Sprite inactiveClawButtonSprite);
 
-    /// Locked and asleep.
+    /// Locked and asleep. The sprite that the image shows until then is the active look.
     void Init();
 
     bool IsClawButtonInteractable() const;
