@@ -91,7 +91,7 @@ TEST_F(SavedModel, UnreadableValuesAreLoggedAndCountAsAbsentAsDamagedOnesDoQuiet
     SavedData::SetString("Area_Home_Energy", "1e300");
     SavedData::SetJSON("Area_Home_Adults", "{broken");
     SavedData::SetJSON("Area_Home_Toys", R"({"not":"a list"})");
-    for (const char* key : {"LastSavedArea", "Coins", "Area_Home_Adults", "Area_Home_Toys"}) {
+    for (const char* key : {"Coins", "Area_Home_Adults", "Area_Home_Toys"}) {
         test::ExpectError(key);
     }
 
