@@ -93,11 +93,13 @@ protected:
         return timers;
     }
 
-    const CharactersData kinds{{{.name = "",
-                                 .type = KIND,
-                                 .capsuleHatchTapCount = 5,
-                                 .timerDurationFromShop = 100,
-                                 .timerDurationFromMinigame = 600}}};
+    const CharactersData kinds = [] {
+        CharactersData data;
+        data.FromJson(*Json::Parse(fmt::format(R"({{"characters": [{{"type": "{}", "capsuleHatchTapCount": 5,
+                                                   "timerDurationFromShop": 100, "timerDurationFromMinigame": 600}}]}})",
+                                               KIND)));
+        return data;
+    }();
     const HatchTimesData hatchTimes{{}, true, 30};
     RecordingBars bars;
     Node* scene = nullptr;
