@@ -159,7 +159,7 @@ TEST(MapScene, AHousePicturesOnlyTheSpotsThatAreBought) {
     // The hub keeps a record of every spot of its row, bought or not.
     const auto spots = SavedDataManager::Instance().SpecificCharsDataManager(HubAreaType::Home).CapsuleSpots();
     const auto bought = std::ranges::count_if(
-        spots, [](const CapsuleSpotData& spot) { return spot.capsuleSpotState != CapsuleSpotState::Locked; });
+        spots, [](const CapsuleSpotData& spot) { return spot.CapsuleSpotState() != CapsuleSpotState::Locked; });
     ASSERT_GT(std::ssize(spots), bought);
     driver.Load("Map");
     const auto house = [](std::string_view tile) {

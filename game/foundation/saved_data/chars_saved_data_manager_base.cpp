@@ -69,7 +69,8 @@ CharsSavedDataManagerBase::CharsSavedDataManagerBase(HubAreaType area)
     // reaches, for which the hub would make that many characters.
     for (int spotId = 0; spotId < std::ssize(_capsuleSpots); ++spotId) {
         const CapsuleSpotData& spot = *FindSpot(spotId);
-        if (spot.capsuleSpotState == CapsuleSpotState::Occupied && !SavedValueChecks::LivesIn(area, spot.capsuleType)) {
+        if (spot.CapsuleSpotState() == CapsuleSpotState::Occupied &&
+            !SavedValueChecks::LivesIn(area, spot.CapsuleType())) {
             ClearCapsuleSpot(spotId);
         }
     }
@@ -95,7 +96,7 @@ void CharsSavedDataManagerBase::FixOldCharacterCodes() {
     _adults = CharDataValidator::GetFixedDictionary(_adults);
     _charStates = CharDataValidator::GetFixedDictionary(_charStates);
     for (CapsuleSpotData& spot : _capsuleSpots) {
-        spot.capsuleType = CharDataValidator::GetFixedType(spot.capsuleType);
+        spot.SetPomble(CharDataValidator::GetFixedType(spot.CapsuleType()), spot.CapsuleStage());
     }
     SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Blobs), _blobs);
     SavedDataHelper::SetAsLibraryJson(GetSaveKey(SaveDataKeys::Adults), _adults);
@@ -145,7 +146,8 @@ void CharsSavedDataManagerBase::SetCharProgressState(PombleType type, CharProgre
 
 bool CharsSavedDataManagerBase::AllCapsulesSpotsAreEmpty() const {
     return std::ranges::all_of(_capsuleSpots, [](const CapsuleSpotData& spot) {
-        return spot.capsuleSpotState == CapsuleSpotState::Empty || spot.capsuleSpotState == CapsuleSpotState::Locked;
+        return spot.CapsuleSpotState() == CapsuleSpotState::Empty ||
+               spot.CapsuleSpotState() == CapsuleSpotState::Locked;
     });
 }
 

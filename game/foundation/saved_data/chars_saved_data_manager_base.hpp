@@ -23,8 +23,9 @@ protected:
     ~ICapsuleSpotData() = default;
 };
 
-/// One capsule spot of an area's house.
-struct CapsuleSpotData final : ICapsuleSpotData {
+/// One capsule spot of an area's house. It changes only through its setters.
+class CapsuleSpotData final : public ICapsuleSpotData {
+public:
     CapsuleSpotData() = default;
     explicit CapsuleSpotData(lumbrook::CapsuleSpotState state) : capsuleSpotState(state) {}
     CapsuleSpotData(lumbrook::CapsuleSpotState state, PombleType type, int stage)
@@ -50,6 +51,10 @@ struct CapsuleSpotData final : ICapsuleSpotData {
     engine::DateTime TimerEnd() const override { return timerEnd; }
     int SkippedSeconds() const override { return skippedSeconds; }
 
+    engine::Json ToJson() const;
+    bool FromJson(const engine::Json& json);
+
+private:
     /// 0 when a capsule is placed, -1 after the spot was cleared.
     int capsuleStage = 0;
     PombleType capsuleType = PombleType::PinkyHeart;
@@ -58,9 +63,6 @@ struct CapsuleSpotData final : ICapsuleSpotData {
     engine::DateTime timerStart;
     engine::DateTime timerEnd;
     int skippedSeconds = 0;
-
-    engine::Json ToJson() const;
-    bool FromJson(const engine::Json& json);
 };
 
 /// The spots of a house; a spot's id is its index.

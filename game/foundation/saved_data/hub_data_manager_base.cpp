@@ -31,7 +31,7 @@ float ReadEnergy(const std::string& key) {
 } // namespace
 
 void InventoryCapsuleDataContainer::Add(PombleType type, int timer) {
-    capsulesData.push_back(std::make_shared<InventoryCapsuleData>(InventoryCapsuleData{type, timer}));
+    capsulesData.push_back(std::make_shared<InventoryCapsuleData>(type, timer));
 }
 
 void InventoryCapsuleDataContainer::Remove(const InventoryCapsule& capsule) {
@@ -50,8 +50,8 @@ bool InventoryCapsuleDataContainer::FromJson(const engine::Json& json) {
     StoredCapsules stored;
     const bool fits = engine::FromJson(json, stored);
     capsulesData.clear();
-    for (const auto& [type, timer] : stored.capsulesData) {
-        Add(type, timer);
+    for (const InventoryCapsuleData& capsule : stored.capsulesData) {
+        Add(capsule.Type(), capsule.Timer());
     }
     return fits;
 }
@@ -104,13 +104,13 @@ void HubDataManagerBase::LoadInventory() {
     } else {
         // Early versions kept a bare list of kinds.
         for (const PombleType type : SavedDataHelper::GetList<PombleType>(key)) {
-            stored.push_back({.type = type});
+            stored.emplace_back(type, 0);
         }
     }
-    for (const auto& [type, timer] : stored) {
-        const PombleType kind = isValidated ? type : CharDataValidator::GetFixedType(type);
+    for (const InventoryCapsuleData& capsule : stored) {
+        const PombleType kind = isValidated ? capsule.Type() : CharDataValidator::GetFixedType(capsule.Type());
         if (SavedValueChecks::LivesIn(HubType(), kind)) {
-            AddCapsuleToInventoryAndDontSave(kind, timer);
+            AddCapsuleToInventoryAndDontSave(kind, capsule.Timer());
         }
     }
 

@@ -10,16 +10,21 @@
 namespace lumbrook {
 
 /// A capsule that waits in the inventory for a free spot.
-struct InventoryCapsuleData {
-    PombleType type = PombleType::PinkyHeart;
-    /// The length of its hatch timer in seconds.
-    int timer = 0;
+class InventoryCapsuleData {
+public:
+    InventoryCapsuleData() = default;
+    InventoryCapsuleData(PombleType kind, int seconds) : type(kind), timer(seconds) {}
 
     PombleType Type() const { return type; }
+    /// The length of its hatch timer in seconds.
     int Timer() const { return timer; }
     void SetPombleType(PombleType kind) { type = kind; }
 
     ENGINE_RECORD(type, timer)
+
+private:
+    PombleType type = PombleType::PinkyHeart;
+    int timer = 0;
 };
 
 /// Two capsules with equal contents are still two capsules, so they are told apart by this handle.

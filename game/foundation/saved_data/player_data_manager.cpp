@@ -15,12 +15,11 @@ int ReadBalance(SaveDataKeys key) {
     return SavedValueChecks::PlausibleBalance(SavedDataHelper::GetInt(key));
 }
 
+/// A number that names no area comes only from a damaged save; it reads as the first area, as if absent, since the
+/// current area's managers are looked up by it.
 HubAreaType ReadCurrentArea() {
-    if (const auto area = engine::EnumFromInt<HubAreaType>(SavedDataHelper::GetInt(SaveDataKeys::LastSavedArea))) {
-        return *area;
-    }
-    SavedDataHelper::LogUnreadable(SaveDataKeys::LastSavedArea);
-    return HubAreaType::Home;
+    return engine::EnumFromInt<HubAreaType>(SavedDataHelper::GetInt(SaveDataKeys::LastSavedArea))
+        .value_or(HubAreaType::Home);
 }
 
 } // namespace

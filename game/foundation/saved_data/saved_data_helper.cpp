@@ -12,16 +12,15 @@ namespace {
 
 using quillora::SavedData;
 
-/// For a key that gave no number, which is a fault unless it is absent.
+} // namespace
+
 template <class Number>
-Number Defaulted(SavedDataHelper::Key key, Number fallback) {
+Number SavedDataHelper::Defaulted(Key key, Number fallback) {
     if (!engine::Trim(SavedData::GetString(key)).empty()) {
-        SavedDataHelper::LogUnreadable(key);
+        LogUnreadable(key);
     }
     return fallback;
 }
-
-} // namespace
 
 std::string SavedDataHelper::AreaSaveKey(Key key, HubAreaType area) {
     return fmt::format("{}_{}_{}", AREA_SAVE_KEY_PREFIX, engine::NameOf(area), std::string_view(key));

@@ -47,7 +47,6 @@ public:
     /// Null when the key is absent, blank or not JSON.
     static engine::Json GetJson(Key key);
     static void SetJson(Key key, const engine::Json& json);
-    static void LogUnreadable(Key key);
 
     template <class T>
     static void SetAsJson(Key key, const T& value) {
@@ -88,6 +87,12 @@ public:
     static std::vector<T> GetList(Key key) {
         return GetFromLibraryJson<std::vector<T>>(key);
     }
+
+private:
+    static void LogUnreadable(Key key);
+    /// For a key that gave no number, which is a fault unless it is absent.
+    template <class Number>
+    static Number Defaulted(Key key, Number fallback);
 };
 
 } // namespace lumbrook

@@ -18,16 +18,16 @@ const CharactersData& CharactersData::Of(HubAreaType area) {
 }
 
 CharactersData::CharactersData(std::vector<CharacterData> rows) : characters(std::move(rows)), _characters(characters) {
-    std::ranges::stable_sort(_characters, {}, &CharacterData::rating);
+    std::ranges::stable_sort(_characters, {}, &CharacterData::Rating);
     for (const CharacterData& character : _characters) {
-        _types.push_back(character.type);
-        _map[character.type] = character;
+        _types.push_back(character.Type());
+        _map[character.Type()] = character;
     }
 }
 
 int CharactersData::GetCharacterRating(PombleType type) const {
     const CharacterData* character = _map.Find(type);
-    return character ? character->rating : 0;
+    return character ? character->Rating() : 0;
 }
 
 bool CharactersData::FromJson(const engine::Json& json) {

@@ -10,7 +10,9 @@
 
 namespace lumbrook {
 
-struct CharacterData {
+/// One kind's row of the balance file, read only through its accessors.
+class CharacterData {
+public:
     const std::string& Name() const { return name; }
     PombleType Type() const { return type; }
     int CapsuleHatchTapCount() const { return capsuleHatchTapCount; }
@@ -19,6 +21,9 @@ struct CharacterData {
     int TimerDurationFromShop() const { return timerDurationFromShop; }
     int TimerDurationFromMinigame() const { return timerDurationFromMinigame; }
 
+    ENGINE_RECORD(name, type, capsuleHatchTapCount, rating, price, timerDurationFromShop, timerDurationFromMinigame)
+
+private:
     std::string name;
     PombleType type = PombleType::PinkyHeart;
     int capsuleHatchTapCount = 1;
@@ -29,8 +34,6 @@ struct CharacterData {
     /// Hatch timers in seconds.
     int timerDurationFromShop = 0;
     int timerDurationFromMinigame = 0;
-
-    ENGINE_RECORD(name, type, capsuleHatchTapCount, rating, price, timerDurationFromShop, timerDurationFromMinigame)
 };
 
 /// The balance of one area's kinds, from `balance/characters/`.

@@ -61,9 +61,9 @@ CharProgressState MergeProgressDataManager::GetCharStateOfType(PombleType type) 
 }
 
 bool MergeProgressDataManager::HasCapsule(PombleType type) const {
-    const auto isInInventory = [type](const InventoryCapsule& capsule) { return capsule->type == type; };
+    const auto isInInventory = [type](const InventoryCapsule& capsule) { return capsule->Type() == type; };
     const auto isOnSpot = [type](const CapsuleSpotData& spot) {
-        return spot.capsuleSpotState == CapsuleSpotState::Occupied && spot.capsuleType == type;
+        return spot.CapsuleSpotState() == CapsuleSpotState::Occupied && spot.CapsuleType() == type;
     };
     return std::ranges::any_of(_hubDataManager.InventoryCapsules(), isInInventory) ||
            std::ranges::count(_rewardsDataManager.ClawRewardsCapsules(), type) > 0 ||

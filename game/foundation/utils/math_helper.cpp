@@ -41,6 +41,9 @@ Vec3 MathHelper::GetPosOnCircle(Vec3 centerPos, float radius, float angle) {
     return centerPos + Vec3(offset.x, 0, offset.y);
 }
 
+// The point lies at its angle all the way round. Taking the sign of x from whether the angle itself, unreduced, lies
+// between -90° and 90° would put an angle such as 300° on the opposite side of the ellipse, onto the point of 120°, so
+// that two spots laid out round a party could fall on one place.
 Vec3 MathHelper::GetPosOnEllipse(Vec3 centerPos, float radiusX, float radiusY, float angle) {
     const Vec2 direction = Direction(angle);
     const float divisor = std::hypot(radiusY * direction.x, radiusX * direction.y);

@@ -1,9 +1,14 @@
 #pragma once
 
+namespace lumbrook {
+
 /// Runs the game as smoothly as the screen can show it.
-namespace lumbrook::RefreshRateUtility {
+class RefreshRateUtility {
+public:
+    RefreshRateUtility() = delete;
 
-/// The target frame rate becomes the screen's refresh rate at its current resolution.
-void SetRefreshRate();
+    /// The target frame rate becomes the screen's refresh rate at its current resolution.
+    static void SetRefreshRate();
+};
 
-} // namespace lumbrook::RefreshRateUtility
+} // namespace lumbrook

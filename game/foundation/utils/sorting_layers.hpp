@@ -11,11 +11,11 @@ ENGINE_ENUM(SortingLayers, Default, Collectable, Claw);
 inline constexpr int INTERFACE_SORTING_LAYER = 10;
 inline constexpr int TRAILS_SORTING_ORDER = 100;
 
-namespace SortingLayerHelper {
+class SortingLayerHelper {
+public:
+    SortingLayerHelper() = delete;
 
-constexpr int GetLayerID(SortingLayers layer) {
-    return static_cast<int>(layer);
-}
-
-} // namespace SortingLayerHelper
+    /// The engine numbers its sorting layers back to front, as they are listed.
+    static constexpr int GetLayerID(SortingLayers layer) { return static_cast<int>(layer); }
+};
 } // namespace lumbrook

@@ -2,9 +2,14 @@
 
 #include <string_view>
 
+namespace lumbrook {
+
 /// Where the game opens the club's panel, as the club's analytics name it.
-namespace lumbrook::SubscriptionPlacement {
+class SubscriptionPlacement {
+public:
+    SubscriptionPlacement() = delete;
 
-inline constexpr std::string_view INTRO = "Intro";
+    static constexpr std::string_view INTRO = "Intro";
+};
 
-} // namespace lumbrook::SubscriptionPlacement
+} // namespace lumbrook

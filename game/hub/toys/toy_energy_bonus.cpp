@@ -8,7 +8,7 @@ namespace lumbrook::hub {
 
 int CountBlobs(const CharsSavedDataManagerBase& chars) {
     auto count = static_cast<int>(
-        std::ranges::count(chars.CapsuleSpots(), CapsuleSpotState::Occupied, &CapsuleSpotData::capsuleSpotState));
+        std::ranges::count(chars.CapsuleSpots(), CapsuleSpotState::Occupied, &CapsuleSpotData::CapsuleSpotState));
     for (const PombleType type : engine::ValuesOf<PombleType>()) {
         count += chars.BlobCount(type) + 2 * chars.AdultCount(type);
     }

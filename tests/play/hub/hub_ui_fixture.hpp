@@ -22,7 +22,7 @@ protected:
 
     /// Of a capsule in the current area's shop.
     static int PriceOf(PombleType kind) {
-        return CharactersData::Of(PlayerData().CurrentArea()).CharactersMap().at(kind).price;
+        return CharactersData::Of(PlayerData().CurrentArea()).CharactersMap().at(kind).Price();
     }
 
     /// From the title screen into the current area.

@@ -63,8 +63,8 @@ TEST_F(HubPopupsPlay, BoughtGoodsAreSavedAtOnceAndDeliveredOnce) {
     EXPECT_EQ(PlayerData().Coins(), coins) << "nothing is sold while the shop closes";
     _app.Wait(12);
     EXPECT_TRUE(RewardsData().IsShopBagEmpty());
-    EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleType, Clover);
-    EXPECT_EQ(CharsData().CapsuleSpots()[1].capsuleSpotState, CapsuleSpotState::Empty);
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].CapsuleType(), Clover);
+    EXPECT_EQ(CharsData().CapsuleSpots()[1].CapsuleSpotState(), CapsuleSpotState::Empty);
     ASSERT_EQ(HubData().GetInventoryFoods().size(), 1U);
     EXPECT_EQ(HubData().GetInventoryFoods()[0].get().TotalAmount(), 1);
     Press("ShopButton");
@@ -108,7 +108,7 @@ TEST_F(HubPopupsPlay, WithAdsOffTimeIsSkippedForCoinsAndCoinsAreNotOffered) {
     EXPECT_EQ(drive::TextOf("Pay"), "10");
     Press("Pay");
     EXPECT_EQ(PlayerData().Coins(), 5);
-    EXPECT_EQ(CharsData().CapsuleSpots()[0].skippedSeconds, 120);
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].SkippedSeconds(), 120);
 }
 
 // Once the materials have covered every locked price, the claw gives coins in their place for good. Spent on

@@ -17,7 +17,7 @@ protected:
     static RewardsSavedDataManagerBase SavedRewards() { return RewardsSavedDataManagerBase(HubAreaType::Home); }
     static long SavedCapsulesInHouse() {
         const CharsSavedDataManagerBase chars(HubAreaType::Home);
-        return std::ranges::count(chars.CapsuleSpots(), CapsuleSpotState::Occupied, &CapsuleSpotData::capsuleSpotState);
+        return std::ranges::count(chars.CapsuleSpots(), CapsuleSpotState::Occupied, &CapsuleSpotData::CapsuleSpotState);
     }
     static long SavedCapsules() { return SavedCapsulesInHouse() + std::ssize(SavedHub().InventoryCapsules()); }
     static int SavedFood() {

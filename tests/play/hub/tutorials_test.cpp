@@ -100,8 +100,8 @@ TEST_F(HubTutorialsPlay, TheYardStartsWithEnergyAndThenTeachesBuyingASpot) {
     EXPECT_EQ(HubData().AccumulatedEnergy(), 2);
     EXPECT_TRUE(HubData().IsToyUnlocked(ToyType::Spinner));
     ASSERT_TRUE(HandPointsAt<CapsuleSpot>());
-    EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleType, Cloudy);
-    EXPECT_EQ(CharsData().CapsuleSpots()[1].capsuleSpotState, CapsuleSpotState::Empty);
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].CapsuleType(), Cloudy);
+    EXPECT_EQ(CharsData().CapsuleSpots()[1].CapsuleSpotState(), CapsuleSpotState::Empty);
     Press(Fingertip());
     EXPECT_TRUE(IsSaved(HouseUpgradeTutorial) && IsScreenFree());
 }

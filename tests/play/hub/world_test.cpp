@@ -192,7 +192,7 @@ TEST_F(HubWorld, OnlyTapsThatAreApartHatchACapsuleAndARunningOneOffersASkip) {
         EXPECT_EQ(ready.Stage(), stage + 1);
     }
     EXPECT_EQ(CharsData().BlobCount(PinkyHeart), 1);
-    EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleSpotState, CapsuleSpotState::Empty);
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].CapsuleSpotState(), CapsuleSpotState::Empty);
     const CharControllerBase& blob = *Live(PinkyHeart, CharType::Blob).at(0);
     EXPECT_TRUE(_app.WaitUntil(
         [&] {
@@ -205,7 +205,7 @@ TEST_F(HubWorld, OnlyTapsThatAreApartHatchACapsuleAndARunningOneOffersASkip) {
     Tap(*The<HouseController>().CapsuleSpots()[1]->Capsule());
     EXPECT_TRUE(IsOpen(UIElement::SkipTimePopup));
     The<UIManager>().SkipTimePopupRewardObtained.Raise(90);
-    EXPECT_EQ(CharsData().CapsuleSpots()[1].skippedSeconds, 90);
+    EXPECT_EQ(CharsData().CapsuleSpots()[1].SkippedSeconds(), 90);
 }
 
 TEST_F(HubWorld, ACapsuleWhoseTimerHasNotStartedTakesHatchTaps) {
@@ -231,7 +231,7 @@ TEST_F(HubWorld, ALockedSpotIsBoughtWithATapOrElseOffersMaterials) {
     const std::vector<CapsuleSpot*>& spots = The<HouseController>().CapsuleSpots();
     Tap(*spots[2]);
     EXPECT_EQ(PlayerData().Materials(), 0);
-    EXPECT_EQ(CharsData().CapsuleSpots()[2].capsuleSpotState, CapsuleSpotState::Empty);
+    EXPECT_EQ(CharsData().CapsuleSpots()[2].CapsuleSpotState(), CapsuleSpotState::Empty);
     EXPECT_EQ(ReportedActions("Upgrade house"), std::vector<std::string>{"Home Slots 3"});
     Tap(*spots[3]);
     EXPECT_TRUE(spots[3]->IsLocked());

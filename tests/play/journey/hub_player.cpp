@@ -109,9 +109,9 @@ bool IsWaiting(const CapsuleController& capsule) {
 const CharacterData* CapsuleToBuy() {
     const std::vector<CharacterData>& kinds = Kinds().Characters();
     const auto notOnSale =
-        std::ranges::find(kinds, 0, [](const CharacterData& kind) { return CharsData().AdultCount(kind.type); });
+        std::ranges::find(kinds, 0, [](const CharacterData& kind) { return CharsData().AdultCount(kind.Type()); });
     for (auto kind = notOnSale; kind != kinds.begin() && notOnSale - kind < 2;) {
-        if ((--kind)->price <= PlayerData().Coins()) {
+        if ((--kind)->Price() <= PlayerData().Coins()) {
             return &*kind;
         }
     }
@@ -288,7 +288,7 @@ void HubPlayer::BuyCapsules() {
     _finger.TryPress("CapsulesTab");
     while (const CharacterData* kind = CapsuleToBuy()) {
         const int coins = PlayerData().Coins();
-        _finger.TryPress(fmt::format("BuyCapsule#{}", RankOf(kind->type) + 1));
+        _finger.TryPress(fmt::format("BuyCapsule#{}", RankOf(kind->Type()) + 1));
         if (PlayerData().Coins() == coins) {
             break;
         }

@@ -47,7 +47,7 @@ std::vector<Goal> GoalsOf(HubAreaType area) {
     const auto& spots = CharsData().CapsuleSpots();
     for (std::size_t spot = 0; spot < hub::BalanceOf(area).spots.size(); ++spot) {
         add(fmt::format("spot {}", spot + 1),
-            spot < spots.size() && spots[spot].capsuleSpotState != CapsuleSpotState::Locked);
+            spot < spots.size() && spots[spot].CapsuleSpotState() != CapsuleSpotState::Locked);
     }
     for (const DecorationType type : ValuesOf<DecorationType>()) {
         add(type == DecorationType::DiscoBall ? "party" : fmt::format("decoration {}", type), IsUp(type));

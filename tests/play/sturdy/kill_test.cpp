@@ -46,7 +46,7 @@ Ledger ReadLedger() {
     auto creatures =
         std::ssize(rewards.ClawRewardsCapsules()) + std::ssize(rewards.ShopBagCapsules()) +
         std::ssize(hub.InventoryCapsules()) +
-        std::ranges::count(chars.CapsuleSpots(), CapsuleSpotState::Occupied, &CapsuleSpotData::capsuleSpotState);
+        std::ranges::count(chars.CapsuleSpots(), CapsuleSpotState::Occupied, &CapsuleSpotData::CapsuleSpotState);
     for (const PombleType kind : engine::ValuesOf<PombleType>()) {
         creatures += chars.BlobCount(kind) + 2 * chars.AdultCount(kind);
     }

@@ -50,7 +50,7 @@ void MapAreaBase::ShowHouse() const {
     // finished house on the first visit. Only the spots that are bought count.
     const auto built = std::ranges::count_if(
         SavedDataManager::Instance().SpecificCharsDataManager(AreaType()).CapsuleSpots(),
-        [](const CapsuleSpotData& spot) { return spot.capsuleSpotState != CapsuleSpotState::Locked; });
+        [](const CapsuleSpotData& spot) { return spot.CapsuleSpotState() != CapsuleSpotState::Locked; });
     const auto picture = Clamp(built, 1, std::ssize(_parts.houseUpgradeImages)) - 1;
     _parts.houseRenderer->SetSprite(_parts.houseUpgradeImages.at(static_cast<std::size_t>(picture)));
 }

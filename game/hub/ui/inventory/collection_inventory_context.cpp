@@ -68,8 +68,8 @@ void CollectionInventoryContext::CountCapsules() {
     currentInventoryCapsules.clear();
     currentCapsulesAmounts.clear();
     for (const InventoryCapsule& capsule : HubData().InventoryCapsules()) {
-        currentInventoryCapsules.push_back(capsule->type);
-        ++currentCapsulesAmounts[ToString(capsule->type)];
+        currentInventoryCapsules.push_back(capsule->Type());
+        ++currentCapsulesAmounts[ToString(capsule->Type())];
     }
 }
 

@@ -73,16 +73,16 @@ void HouseController::RestoreSpot(int spotId) {
     CapsuleSpot& spot = *_capsuleSpots[spotId];
 
     // A reservation ends with the run: its capsule never landed, and is still in the box that it came from.
-    const bool wasReserved = saved.capsuleSpotState == CapsuleSpotState::Reserved;
-    const CapsuleSpotState state = wasReserved ? CapsuleSpotState::Empty : saved.capsuleSpotState;
+    const bool wasReserved = saved.CapsuleSpotState() == CapsuleSpotState::Reserved;
+    const CapsuleSpotState state = wasReserved ? CapsuleSpotState::Empty : saved.CapsuleSpotState();
     if (isNew || state == CapsuleSpotState::Locked) {
         spot.Init(spotId, state, initial.Price());
     } else {
         spot.Init(spotId, state);
     }
     if (spot.State() == CapsuleSpotState::Occupied) {
-        TrySetCapsule(saved.capsuleType, *_capsules[spotId], saved.capsuleStage, spotId, saved.timerStart,
-                      saved.timerEnd, saved.skippedSeconds, true, false);
+        TrySetCapsule(saved.CapsuleType(), *_capsules[spotId], saved.CapsuleStage(), spotId, saved.TimerStart(),
+                      saved.TimerEnd(), saved.SkippedSeconds(), true, false);
     }
 }
 
@@ -205,7 +205,7 @@ bool HouseController::TrySpawnCapsulesFromInventory() {
             break;
         }
         placed.push_back(waiting);
-        PlaceNewCapsule(*_capsuleSpots[GetFreeCapsuleSpotId()], waiting->type, waiting->timer, true);
+        PlaceNewCapsule(*_capsuleSpots[GetFreeCapsuleSpotId()], waiting->Type(), waiting->Timer(), true);
     }
     if (!placed.empty()) {
         lumbrook::HubData().RemoveCapsulesFromInventory(placed);

@@ -71,7 +71,7 @@ TEST_F(SavedModel, OldBeachKindsAreRenumberedExactlyOnce) {
                   R"({"capsulesData":[{"type":17,"timer":0},{"type":1,"timer":0}]})");
         EXPECT_EQ(SavedData::GetJSON("Area_Beach_Blobs"), R"({"Fin":2,"Midnight":1})");
         EXPECT_EQ(SavedData::GetJSON("Area_Beach_ClawRewardsBoxCapsules"), "[16,1,3]");
-        EXPECT_EQ(chars.CapsuleSpots().at(0).capsuleType, Bloom);
+        EXPECT_EQ(chars.CapsuleSpots().at(0).CapsuleType(), Bloom);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(SavedModel, UnreadableValuesAreLoggedAndCountAsAbsentAsDamagedOnesDoQuiet
     SavedData::SetString("Area_Home_Energy", "1e300");
     SavedData::SetJSON("Area_Home_Adults", "{broken");
     SavedData::SetJSON("Area_Home_Toys", R"({"not":"a list"})");
-    for (const char* key : {"LastSavedArea", "Coins", "Area_Home_Adults", "Area_Home_Toys"}) {
+    for (const char* key : {"Coins", "Area_Home_Adults", "Area_Home_Toys"}) {
         test::ExpectError(key);
     }
 
@@ -109,11 +109,11 @@ TEST_F(SavedModel, UnknownKindsAndFoodsAreLeftOutAndTheRestIsKept) {
     SavedData::SetJSON("Area_Home_Foods", R"({"foodData":[{"type":77,"amount":2},{"type":3,"amount":1}]})");
     SavedData::SetJSON("Area_Home_CapsuleSpot", R"({"CapsuleSpots":[{"CapsuleType":4,"CapsuleSpotState":3}]})");
 
-    EXPECT_EQ(HubData().InventoryCapsules().at(0)->type, Clover);
+    EXPECT_EQ(HubData().InventoryCapsules().at(0)->Type(), Clover);
     EXPECT_EQ(HubData().GetInventoryFoods().at(0).get().FoodType(), FoodTypes::Apple);
     EXPECT_EQ(RewardsData().ShopBagCapsules(), std::vector{Bubbles});
     EXPECT_EQ(RewardsData().ClawRewardsFood(), std::vector{FoodTypes::Melon});
-    EXPECT_EQ(CharsData().CapsuleSpots().at(0).capsuleSpotState, CapsuleSpotState::Empty);
+    EXPECT_EQ(CharsData().CapsuleSpots().at(0).CapsuleSpotState(), CapsuleSpotState::Empty);
 }
 
 TEST_F(SavedModel, SpotsKeepTheirAddressAndTheirTimersAndIgnoreBadIds) {
@@ -126,7 +126,7 @@ TEST_F(SavedModel, SpotsKeepTheirAddressAndTheirTimersAndIgnoreBadIds) {
     EXPECT_EQ(SavedData::GetJSON("Area_Home_CapsuleSpot"),
               R"({"CapsuleSpots":[{"CapsuleStage":-1,"CapsuleType":0,"CapsuleSpotState":1,)"
               R"("TimerStart":"0001-01-01T00:00:00","TimerEnd":"2026-03-01T10:00:00.25Z","SkippedSeconds":4}]})");
-    EXPECT_EQ(CharsSavedDataManagerBase(HubAreaType::Home).CapsuleSpots().at(0).timerEnd, end);
+    EXPECT_EQ(CharsSavedDataManagerBase(HubAreaType::Home).CapsuleSpots().at(0).TimerEnd(), end);
 
     for (int more = 0; more < 100; ++more) {
         chars.AddCapsuleSpotAndDontSave(CapsuleSpotState::Locked);

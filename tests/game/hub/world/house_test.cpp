@@ -88,16 +88,18 @@ protected:
     static std::vector<int> InventoryTimers() {
         std::vector<int> timers;
         for (const InventoryCapsule& capsule : lumbrook::HubData().InventoryCapsules()) {
-            timers.push_back(capsule->timer);
+            timers.push_back(capsule->Timer());
         }
         return timers;
     }
 
-    const CharactersData kinds{{{.name = "",
-                                 .type = KIND,
-                                 .capsuleHatchTapCount = 5,
-                                 .timerDurationFromShop = 100,
-                                 .timerDurationFromMinigame = 600}}};
+    const CharactersData kinds = [] {
+        CharactersData data;
+        data.FromJson(*Json::Parse(fmt::format(R"({{"characters": [{{"type": "{}", "capsuleHatchTapCount": 5,
+                                                   "timerDurationFromShop": 100, "timerDurationFromMinigame": 600}}]}})",
+                                               KIND)));
+        return data;
+    }();
     const HatchTimesData hatchTimes{{}, true, 30};
     RecordingBars bars;
     Node* scene = nullptr;
@@ -168,14 +170,14 @@ TEST_F(HubHouse, HatchingFreesTheSpotForTheNextCapsuleOfTheInventory) {
         EXPECT_TRUE(capsule.Animator().IsAnimationPlayedOnTrack(crack, 0));
     }
     EXPECT_TRUE(house->TryOpenCapsule(capsule));
-    EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleStage, -1);
-    EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleSpotState, Empty);
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].CapsuleStage(), -1);
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].CapsuleSpotState(), Empty);
 
     Run(3);
     EXPECT_EQ(InventoryTimers(), std::vector{70});
     EXPECT_TRUE(capsule.GetNode().IsActiveInScene() && capsule.IsInteractableColliderEnabled() &&
                 capsule.Timer().IsActive());
-    EXPECT_EQ(CharsData().CapsuleSpots()[0].capsuleStage, 0);
+    EXPECT_EQ(CharsData().CapsuleSpots()[0].CapsuleStage(), 0);
 }
 
 TEST_F(HubHouse, EachShopCapsuleOfAKindWaitsLongerThanTheLast) {

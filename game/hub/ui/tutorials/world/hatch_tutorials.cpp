@@ -18,11 +18,11 @@ using namespace engine;
 namespace {
 
 bool IsOccupied(const CapsuleSpotData& spot) {
-    return spot.capsuleSpotState == CapsuleSpotState::Occupied;
+    return spot.CapsuleSpotState() == CapsuleSpotState::Occupied;
 }
 
 bool HasRunOut(const CapsuleSpotData& spot) {
-    return IsOccupied(spot) && spot.timerEnd < DateTime::UtcNow();
+    return IsOccupied(spot) && spot.TimerEnd() < DateTime::UtcNow();
 }
 
 } // namespace
