@@ -276,9 +276,10 @@ bool HouseController::TryOpenCapsule(CapsuleController& capsule) {
 }
 
 void HouseController::OnCapsuleOpened(const CapsuleController& capsule) {
+    // The freed spot makes room for the inventory at once; a capsule that came out of it is heard.
+    const std::size_t waiting = lumbrook::HubData().InventoryCapsules().size();
     ClearCapsuleSpot(capsule);
-    // The freed spot may have taken the next capsule of the inventory at once.
-    if (_capsuleSpots[capsule.SpotId()]->IsTaken()) {
+    if (lumbrook::HubData().InventoryCapsules().size() < waiting) {
         PlaySound(HubSound::CapsuleAppear, *soundPack);
     }
 }
