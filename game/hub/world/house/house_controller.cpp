@@ -183,6 +183,7 @@ bool HouseController::TryAddLockedCapsule(PombleType type, int spotId, RewardCon
         return false;
     }
     CapsuleSpot& spot = *_capsuleSpots[spotId];
+    // A spot that would refuse the capsule keeps its saved record, and a refused shop capsule is not counted.
     if (spot.IsLocked() || spot.Capsule()) {
         return false;
     }
