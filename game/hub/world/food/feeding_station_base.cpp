@@ -149,6 +149,7 @@ void FeedingStationBase::ShowStationHint() {
 }
 
 void FeedingStationBase::OnScaleDownAnimationComplete() {
+    // A food in the player's hand stays there: putting it back would pull it out from under the finger.
     for (FoodItem* item : _foodItems) {
         if (item->IsReady()) {
             item->ResetPosition();

@@ -102,6 +102,8 @@ void SeatSpot::ToggleVisibility(bool isVisible) {
     UpdateCollider();
     node.SetLocalScale(isVisible ? 0 : 1);
     if (!isVisible) {
+        // A hidden seat holds no one, and shows up again free.
+        _isInteractionDisabled = false;
         tween::Scale(node, 0.0F, HIDE_TIME).SetEase(Ease::InBack).OnComplete([&node] { node.SetActive(false); });
         return;
     }

@@ -23,6 +23,8 @@ public:
     /// While the seat is shown, a disabled one counts as taken and takes no touches.
     void ToggleInteraction(bool isEnabled);
 
+    /// A seat with someone on it is taken even while it is still growing in; were it not, a second character could
+    /// be sent to a seat that has no room left, and would wait there unseated.
     bool IsOccupied() const override { return _isInteractionDisabled || !IsAllEntriesEmpty(); }
     bool IsOccupiable() const override;
     bool IsAutoOccupancyEnabled() const override;

@@ -76,7 +76,9 @@ bool CapsuleSpot::TryBuyAndUnlockCapsuleSpot(const std::function<void()>& onUnlo
         return false;
     }
     SetCapsuleSpotState(CapsuleSpotState::Empty);
-    onUnlock();
+    if (onUnlock) {
+        onUnlock();
+    }
     PlayerData().SetMaterials(PlayerData().Materials() - _price);
     return true;
 }

@@ -183,6 +183,7 @@ bool HouseController::TryAddLockedCapsule(PombleType type, int spotId, RewardCon
         return false;
     }
     CapsuleSpot& spot = *_capsuleSpots[spotId];
+    // A spot that would refuse the capsule keeps its saved record, and a refused shop capsule is not counted.
     if (spot.IsLocked() || spot.Capsule()) {
         return false;
     }
@@ -276,9 +277,10 @@ bool HouseController::TryOpenCapsule(CapsuleController& capsule) {
 }
 
 void HouseController::OnCapsuleOpened(const CapsuleController& capsule) {
+    // The freed spot makes room for the inventory at once; a capsule that came out of it is heard.
+    const std::size_t waiting = lumbrook::HubData().InventoryCapsules().size();
     ClearCapsuleSpot(capsule);
-    // The freed spot may have taken the next capsule of the inventory at once.
-    if (_capsuleSpots[capsule.SpotId()]->IsTaken()) {
+    if (lumbrook::HubData().InventoryCapsules().size() < waiting) {
         PlaySound(HubSound::CapsuleAppear, *soundPack);
     }
 }

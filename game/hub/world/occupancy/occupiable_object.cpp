@@ -135,7 +135,8 @@ CharControllerBase* OccupiableObject::TryGetChar(Entry entry) const {
 
 Node* OccupiableObject::TryGetTransformOfChar() const {
     const Slot* entry = FirstOf(_entries, &Slot::IsOccupied);
-    return entry ? &entry->Pomble()->GetNode() : nullptr;
+    CharControllerBase* occupant = entry ? TryGetChar(entry->type) : nullptr;
+    return occupant ? &occupant->GetNode() : nullptr;
 }
 
 Node* OccupiableObject::GetTargetOfEntry(Entry entry) const {

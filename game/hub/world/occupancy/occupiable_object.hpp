@@ -92,7 +92,7 @@ public:
     std::optional<Entry> TryGetOccupiedEntry() const;
 
     CharControllerBase* TryGetChar(Entry entry) const;
-    /// The node of the first occupant.
+    /// The node of the occupant of the first seat of the kind that is taken first; none if that seat is empty.
     engine::Node* TryGetTransformOfChar() const;
     engine::Node* GetTargetOfEntry(Entry entry) const;
     engine::Node* TryGetTargetOfChar(const InteractableCharBase& character) const;

@@ -16,6 +16,7 @@ WorldFade::WorldFade(const Definition& definition) : _parts(definition) {
 
 WorldFade& WorldFade::ShowExcept(const std::vector<IRenderer*>& renderers) {
     RestoreSpared();
+    _parts.fadeRenderer.SetSortingOrder(DEFAULT_SORTING_GROUP);
     for (const Ref<IRenderer> renderer : renderers) {
         if (renderer) {
             _excludedObjects.push_back({renderer, renderer->SortingOrder()});
