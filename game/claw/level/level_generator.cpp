@@ -5,6 +5,7 @@
 #include "game/claw/config/level_data.hpp"
 #include "game/claw/config/spawnables_data.hpp"
 #include "game/claw/level/items_manager.hpp"
+#include "game/foundation/utils/collection_extensions.hpp"
 
 namespace lumbrook::claw {
 namespace {
@@ -75,9 +76,9 @@ private:
 } // namespace
 
 Groups WithSwappedGroups(std::span<const ItemsSpawnData> groups) {
-    Groups shuffled;
-    std::ranges::copy_if(groups, std::back_inserter(shuffled), &ItemsSpawnData::IsSwappable);
-    Random::Shuffle(shuffled);
+    Groups swappable;
+    std::ranges::copy_if(groups, std::back_inserter(swappable), &ItemsSpawnData::IsSwappable);
+    const Groups shuffled = CollectionExtensions::GetShuffledCopy(swappable);
     Groups swapped;
     for (auto next = shuffled.begin(); const ItemsSpawnData& group : groups) {
         swapped.push_back(group.IsSwappable() ? *next++ : group);

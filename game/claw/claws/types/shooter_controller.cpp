@@ -26,7 +26,8 @@ bool ShooterController::TryGrab(ICollideable& target) {
     if (IsShooting() || !ClawControllerBase::TryGrab(target)) {
         return false;
     }
-    // Winning the shooter while it is in play gives it turns without another show-up.
+    // Winning the shooter while it is in play gives it turns without another show-up, which loads balloons only for
+    // the turns it had: a grab with no balloon left would shoot nothing and never end, and the machine would hang.
     LoadBalloons(std::max(0, RemainingTurns()) + 1);
     _shootRoutine = StartRoutine(Shoot(target.Position().y));
     return true;
