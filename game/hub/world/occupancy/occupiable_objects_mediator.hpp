@@ -34,7 +34,7 @@ public:
     }
     template <class T>
     T* TryGetOccupiableToyOfType() const {
-        return _toysManager.TryGetOccupiableObjectOfType<T>();
+        return _toysManager.TryGetToyOfType<T>();
     }
 
 private:
