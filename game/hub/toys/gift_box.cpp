@@ -25,7 +25,7 @@ void GiftBox::Init(ToyType toy, int price, GiftBoxVisualPattern pattern, bool is
     _type = toy;
     _price = price;
     _isCustomMaterialApplied = isInWater;
-    _parts.priceText.SetText(std::to_string(_price));
+    _parts.amountDisplay.SetText(std::to_string(_price));
     _parts.skeleton.ApplyPattern(std::move(pattern));
     _parts.skeleton.SetMaterialOverrides(isInWater);
     UpdatePriceTagVisuals();

@@ -35,6 +35,9 @@ public:
         engine::Node& priceTagPivot;
         GiftBoxVisual& skeleton;
         engine::SpriteRenderer& priceTagRend;
+        /// Shows the price.
+        engine::WorldText& amountDisplay;
+        /// Takes the outline of the tag's colour. It may be the text that shows the price.
         engine::WorldText& priceText;
     };
 

@@ -47,8 +47,8 @@ GiftBox::Parts AddGiftBoxParts(Node& visual) {
     AddSprite(pivot, "Material", {.sprite = "icons/material", .order = 2}, {0, -0.74F, 0})
         .GetNode()
         .SetLocalScale(0.58F);
-    return {pivot, skeleton, tag,
-            AddWorldText(pivot, "Price", {.style = {.fontSize = 52}, .order = 2}, {0, -1.27F, 0})};
+    WorldText& price = AddWorldText(pivot, "Price", {.style = {.fontSize = 52}, .order = 2}, {0, -1.27F, 0});
+    return {pivot, skeleton, tag, price, price};
 }
 
 /// Touches land on the area that the wrapping fits to its own shape and size, which it leaves switched off itself.

@@ -55,10 +55,7 @@ public:
     void UpdateManually();
 
     const std::vector<GiftBox*>& Gifts() const override { return _giftBoxes; }
-    template <class T>
-    T* TryGetToyOfType() const {
-        return TryGetOccupiableObjectOfType<T>();
-    }
+    using IToysManager::TryGetToyOfType;
     void BeginToyInteraction(CharControllerBase& character, ToyBase& toy) override;
     bool EndToyInteraction(CharControllerBase& character, bool immediately) override;
     /// Seats the characters in their order, with no word to the tutorials.
@@ -75,6 +72,7 @@ public:
     bool IsAnyGiftPurchasable() const;
 
 private:
+    std::span<ToyBase* const> Toys() const override { return OccupiableObjects(); }
     /// From the area's saved characters; false past the limit in an area that is not complete.
     bool TryGetEnergyMultiplier(float& multiplier) const;
     void SpawnToy(ToyType type, engine::Vec3 position);

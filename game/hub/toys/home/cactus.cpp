@@ -170,7 +170,10 @@ void Cactus::Unbloom() {
         .PlayAnimation(stage == CactusStage::Bloom1 ? CactusAnimations::Unbloom01 : CactusAnimations::Unbloom02, Full)
         .SetMixDuration(0)
         .OnEvent(this, exhale)
-        .OnComplete(this, [this] { ReturnToIdle(); });
+        .OnComplete(this, [this] {
+            Animator().ClearTrackAndResetPose(Full);
+            PlayCactusIdleAnimation();
+        });
 }
 
 void Cactus::ClearPlantTracks() {

@@ -8,8 +8,9 @@ constexpr float LOWEST_MUSIC_LEVEL = 0.65F;
 
 } // namespace
 
+// The music comes back to full whenever the loop stops. Left as the last frame of play wrote it, the area's music
+// would stay ducked after the character has gone, and in every scene after this one, since the mixer outlives it.
 SpeakerSoundHandler::~SpeakerSoundHandler() {
-    // The mixer outlives the scene.
     SetMusicLevel(1);
 }
 
