@@ -60,8 +60,7 @@ void LogEntry::CopyToClipboard() {
     tab::Confirm(copy_button_text, "Coppied!", "Copy");
 }
 
-LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,
-                      bool fitsPortrait) {
+LogEntry& NewLogEntry(ui::Parent list, std::string_view name, bool fitsPortrait) {
     engine::Node& row = tab::AddListRow(list, name).GetNode();
     auto& entry = row.Add<LogEntry>(LogEntry::Definition{
         .button = row.Add<ui::Button>(),
@@ -76,6 +75,12 @@ LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, 
     if (fitsPortrait && engine::Screen::IsPortrait()) {
         entry.FitPortrait();
     }
+    return entry;
+}
+
+LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,
+                      bool fitsPortrait) {
+    LogEntry& entry = NewLogEntry(list, name, fitsPortrait);
     entry.Init(std::move(text), color);
     return entry;
 }

@@ -61,7 +61,10 @@ private:
     std::string FoldedText() const override { return short_text; }
 };
 
-/// With `fitsPortrait` the row's text is smaller on a portrait screen.
+/// A row still without its text, which its `Init` gives it. With `fitsPortrait` the row's text is smaller on a portrait
+/// screen.
+LogEntry& NewLogEntry(engine::ui::Parent list, std::string_view name, bool fitsPortrait = true);
+/// A row with its text.
 LogEntry& AddLogEntry(engine::ui::Parent list, std::string_view name, std::string text, engine::Color color = {},
                       bool fitsPortrait = true);
 
