@@ -177,6 +177,7 @@ TEST(Console, TheLogFoldsRepeatsKeepsTheNewestAndReportsAFailedSave) {
     driver.Tap("CopyLogs");
     const std::string copied = engine::Device::ClipboardText();
     EXPECT_TRUE(copied.starts_with("Quillora Base") && Contains(copied, "AdServices.state: 3\n"));
+    EXPECT_EQ(engine::Split(copied, "line 4995\n").size(), 2U) << "each row is copied once";
     driver.Tap("SaveLogs");
     driver.Step(2);
     EXPECT_EQ(test::CountLogged("Logs were saved in: "), 1);

@@ -16,12 +16,14 @@ constexpr std::string_view TAB_PREFIX = "Tab-";
 
 } // namespace
 
-Console::Console(Definition parts) : _parts(std::move(parts)) {
+Console::Console(Definition parts)
+    : warningImage(parts.warningImage), navigation_menu(parts.navigation_menu),
+      tab_instantiate_gameobject(parts.tab_instantiate_gameobject), _buildTab(std::move(parts.buildTab)) {
     UpdateWarningImage();
 }
 
 Node& Console::AddTab(const std::string& name) {
-    const TabParts made = _parts.buildTab(_parts.tab_instantiate_gameobject, name);
+    const TabParts made = _buildTab(tab_instantiate_gameobject, name);
     made.tab.SetName(fmt::format("{}{}", TAB_PREFIX, name));
     made.button.GetNode().SetName("Button-" + name);
     made.tab.SetActive(false);
@@ -108,7 +110,7 @@ void Console::AddLogRow(std::string text) {
 
 void Console::ClearIndicator() {
     has_errors = false;
-    _parts.warningImage.SetEnabled(false);
+    warningImage.SetEnabled(false);
 }
 
 void Console::UpdateSizes() {
@@ -140,11 +142,11 @@ void Console::HideAllTabs() {
 }
 
 void Console::UpdateWarningImage() {
-    _parts.warningImage.SetEnabled(false);
+    warningImage.SetEnabled(false);
     for (const ConsoleButton* button : custom_tabs_buttons) {
         if (button->WarningEnabled()) {
-            _parts.warningImage.SetEnabled(true);
-            _parts.warningImage.SetColor(button->WarningColor());
+            warningImage.SetEnabled(true);
+            warningImage.SetColor(button->WarningColor());
             if (button->HasError()) {
                 return;
             }

@@ -63,6 +63,11 @@ public:
     /// Their navigation buttons, in the same order.
     std::vector<ConsoleButton*> custom_tabs_buttons;
 
+    /// The summary of the buttons' marks.
+    engine::ui::Image& warningImage;
+    engine::Node& navigation_menu;
+    engine::Node& tab_instantiate_gameobject;
+
     explicit Console(Definition parts);
 
     /// Returns the new, hidden tab; its content goes on `PageOf` it.
@@ -96,7 +101,8 @@ public:
     bool has_errors = false;
 
 private:
-    Definition _parts;
+    /// Makes a tab and its button.
+    std::function<TabParts(engine::Node& tabs, const std::string& name)> _buildTab;
     /// The Logs tab's button, whose mark the routed lines set; none once a package removes that tab.
     engine::Ref<ConsoleButton> _logsButton;
     /// The content node of each of `custom_tabs`.

@@ -35,7 +35,9 @@ int ColorSlotOf(LogLevel level) {
 
 LogEntry& ContentText::AddLog(std::string text, int color, std::optional<ServiceName> filter) {
     const bool atBottom = tab::IsAtBottom(scrollRect);
-    LogEntry& entry = AddLogEntry(transform_content_list, "LogEntry", {});
+    // Initialised once only, below: a second `Init` listed the row twice, and every copied or saved log held each of
+    // its lines twice.
+    LogEntry& entry = NewLogEntry(transform_content_list, "LogEntry");
     if (filter) {
         entry.GetNode().Add<SDKDebuggingLogEntry>().Init(*filter);
         entry.is_debug_log = true;

@@ -21,10 +21,9 @@ constexpr float ROW_EXTRA_HEIGHT = 10;
 } // namespace
 
 LogEntry::LogEntry(const Definition& parts)
-    : ExpandableRow(parts.button, parts.text, full_text, show_full), button(parts.button),
+    : ExpandableRow(parts.button, parts.text, full_text, show_full, ROW_EXTRA_HEIGHT), button(parts.button),
       copy_button_text(*parts.copy_button.Label()), counter_text(parts.counter_text),
-      rt(*parts.button.GetNode().Get<engine::ui::RectTransform>()), text(parts.text),
-      _height(parts.button.GetNode().GetOrAdd<engine::ui::LayoutElement>()) {
+      rt(*parts.button.GetNode().Get<engine::ui::RectTransform>()), text(parts.text) {
     parts.copy_button.Clicked.Subscribe(this, &LogEntry::CopyToClipboard);
 }
 
@@ -52,19 +51,6 @@ void LogEntry::IncreaseCounter() {
     counter_text.SetText(std::to_string(++counter));
 }
 
-void LogEntry::FitHeight() {
-    _heightPending = false;
-    _height.SetPreferred(engine::ui::Vertical, text.PreferredHeight() + ROW_EXTRA_HEIGHT);
-}
-
-void LogEntry::OnUpdate() {
-    // A new row's text is given its width by the list's first layout after the row starts, and its height depends on
-    // it.
-    if (_heightPending && text.GetRect().Width() > 0) {
-        FitHeight();
-    }
-}
-
 void LogEntry::OnDestroy() {
     std::erase_if(instances, [this](const engine::Ref<LogEntry>& row) { return !row || row.Get() == this; });
 }
@@ -74,8 +60,7 @@ void LogEntry::CopyToClipboard() {
     tab::Confirm(copy_button_text, "Coppied!", "Copy");
 }
 
-LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,
-                      bool fitsPortrait) {
+LogEntry& NewLogEntry(ui::Parent list, std::string_view name, bool fitsPortrait) {
     engine::Node& row = tab::AddListRow(list, name).GetNode();
     auto& entry = row.Add<LogEntry>(LogEntry::Definition{
         .button = row.Add<ui::Button>(),
@@ -90,6 +75,12 @@ LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, 
     if (fitsPortrait && engine::Screen::IsPortrait()) {
         entry.FitPortrait();
     }
+    return entry;
+}
+
+LogEntry& AddLogEntry(ui::Parent list, std::string_view name, std::string text, engine::Color color,
+                      bool fitsPortrait) {
+    LogEntry& entry = NewLogEntry(list, name, fitsPortrait);
     entry.Init(std::move(text), color);
     return entry;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/builders.hpp"
-#include "engine/ui/layout/layout_element.hpp"
 #include "maker/base/debug/logs/expandable_row.hpp"
 
 namespace quillora::debug {
@@ -56,21 +55,16 @@ public:
     void IncreaseCounter();
     void CopyToClipboard();
 
-    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     std::string FoldedText() const override { return short_text; }
-    void OnToggled() override { FitHeight(); }
-    /// The row is as tall as its text, and a little more.
-    void FitHeight();
-
-    engine::ui::LayoutElement& _height;
-    /// The row has not yet had its first height, which waits for its text's width.
-    bool _heightPending = true;
 };
 
-/// With `fitsPortrait` the row's text is smaller on a portrait screen.
+/// A row still without its text, which its `Init` gives it. With `fitsPortrait` the row's text is smaller on a portrait
+/// screen.
+LogEntry& NewLogEntry(engine::ui::Parent list, std::string_view name, bool fitsPortrait = true);
+/// A row with its text.
 LogEntry& AddLogEntry(engine::ui::Parent list, std::string_view name, std::string text, engine::Color color = {},
                       bool fitsPortrait = true);
 

@@ -16,26 +16,26 @@ constexpr float TIME_GAP = 4;
 
 } // namespace
 
-void BackgroundRenderer::SetSections(std::span<const GraphVerticalSection> sections) {
-    std::vector<GraphVerticalSection> previous = std::exchange(_sections, {sections.begin(), sections.end()});
+void BackgroundRenderer::SetSections(std::span<const GraphVerticalSection> list) {
+    std::vector<GraphVerticalSection> previous = std::exchange(sections, {list.begin(), list.end()});
     // The bands keep the legends that they had.
     for (std::size_t index = 0; index < previous.size(); ++index) {
-        if (index < _sections.size() && !_sections[index].textElement) {
-            _sections[index].textElement = previous[index].textElement;
-        } else if (index >= _sections.size() && previous[index].textElement) {
+        if (index < sections.size() && !sections[index].textElement) {
+            sections[index].textElement = previous[index].textElement;
+        } else if (index >= sections.size() && previous[index].textElement) {
             previous[index].textElement->GetNode().Destroy();
         }
     }
     int height = 0;
-    for (const GraphVerticalSection& section : _sections) {
+    for (const GraphVerticalSection& section : sections) {
         height += section.size;
     }
     GetRect().SetHeight(static_cast<float>(height));
     LayOutVerticalLegend();
 }
 
-void BackgroundRenderer::SetSecondsToSave(engine::Seconds secondsToSave) {
-    _secondsToSave = secondsToSave;
+void BackgroundRenderer::SetSecondsToSave(engine::Seconds seconds) {
+    secondsToSave = seconds;
     LayOutTimeLegend();
 }
 
@@ -59,7 +59,7 @@ void BackgroundRenderer::LayOutVerticalLegend() {
         return;
     }
     int top = 0;
-    for (GraphVerticalSection& section : std::views::reverse(_sections)) {
+    for (GraphVerticalSection& section : std::views::reverse(sections)) {
         if (!section.textElement) {
             ui::TextDefinition label = *_legend;
             label.anchor = ui::BottomLeft.WithPivot({1, 0.5F});
@@ -82,10 +82,10 @@ void BackgroundRenderer::LayOutTimeLegend() {
             continue;
         }
         const float along = count > 1 ? static_cast<float>(placed) / static_cast<float>(count - 1) : 0;
-        const float step = count > 1 ? _secondsToSave / static_cast<float>(count - 1) : 0;
+        const float step = count > 1 ? secondsToSave / static_cast<float>(count - 1) : 0;
         // Anchored at its share of the width, so that it stays there when the graph is resized.
         label->GetRect().SetAnchor(ui::Anchor{{along, 0}}.WithPivot({along, 1}));
-        label->SetText(fmt::format("-{}s", static_cast<int>(_secondsToSave - static_cast<float>(placed) * step)));
+        label->SetText(fmt::format("-{}s", static_cast<int>(secondsToSave - static_cast<float>(placed) * step)));
         ++placed;
     }
 }
@@ -96,7 +96,7 @@ void BackgroundRenderer::Emit(engine::DrawList& list) {
     std::vector<std::uint16_t> indices;
     index = 0;
     float bottom = rect.Min().y;
-    for (const GraphVerticalSection& section : std::views::reverse(_sections)) {
+    for (const GraphVerticalSection& section : std::views::reverse(sections)) {
         const float top = bottom + static_cast<float>(section.size);
         for (const Vec2 corner : {Vec2(rect.Min().x, bottom), Vec2(rect.Min().x, top), Vec2(rect.Max().x, top),
                                   Vec2(rect.Max().x, bottom)}) {

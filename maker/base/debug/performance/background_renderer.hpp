@@ -10,8 +10,8 @@ namespace quillora::debug {
 class BackgroundRenderer final : public engine::ui::Graphic {
 public:
     /// Highest first: the last one is the bottom band.
-    void SetSections(std::span<const GraphVerticalSection> sections);
-    void SetSecondsToSave(engine::Seconds secondsToSave);
+    void SetSections(std::span<const GraphVerticalSection> list);
+    void SetSecondsToSave(engine::Seconds seconds);
     /// Makes the labels from `legend`, `timeLabels` of them along the bottom, and lays them out. Without a legend it
     /// does nothing.
     void CreateLegend(const std::optional<engine::ui::TextDefinition>& legend, int timeLabels);
@@ -21,8 +21,10 @@ private:
     void LayOutTimeLegend();
     void Emit(engine::DrawList& list) override;
 
-    std::vector<GraphVerticalSection> _sections;
-    engine::Seconds _secondsToSave = 60;
+    /// The graph's bands, highest first.
+    std::vector<GraphVerticalSection> sections;
+    /// The time window that the time legend spans.
+    engine::Seconds secondsToSave = 60;
     std::optional<engine::ui::TextDefinition> _legend;
     /// The time legend from left to right. An empty place is left out.
     std::vector<engine::Ref<engine::ui::Text>> horizontalSection;

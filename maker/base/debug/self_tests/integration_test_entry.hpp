@@ -13,9 +13,12 @@ public:
         engine::ui::Text& text;
     };
 
+    /// Above the text's own height.
+    static constexpr float EXTRA_HEIGHT = 8;
+
     explicit IntegrationTestEntry(const Definition& parts)
-        : ExpandableRow(parts.button, parts.text, fullText, showFull), button(parts.button), text(parts.text),
-          rt(*parts.button.GetNode().Get<engine::ui::RectTransform>()) {}
+        : ExpandableRow(parts.button, parts.text, fullText, showFull, EXTRA_HEIGHT), button(parts.button),
+          text(parts.text), rt(*parts.button.GetNode().Get<engine::ui::RectTransform>()) {}
 
     /// Expands and folds the entry.
     engine::ui::Button& button;

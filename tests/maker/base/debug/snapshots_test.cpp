@@ -3,6 +3,7 @@
 #include "engine/storage/crypto.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/ui/widgets/drop_down.hpp"
+#include "engine/ui/widgets/text_field.hpp"
 #include "maker/base/debug/snapshots/game_snapshot_controller.hpp"
 #include "maker/base/debug/snapshots/snapshot_client.hpp"
 #include "maker/base/debug/snapshots/ui/content_saved_data.hpp"
@@ -136,6 +137,26 @@ TEST_F(Snapshots, ABadDownloadLeavesTheDataAlone) {
         test::StepFrames(3);
         EXPECT_EQ(message, expected);
         EXPECT_EQ(Saved("keep.txt"), "kept");
+    }
+}
+
+TEST_F(Snapshots, ALoginWhoseReplyCannotBeReadEndsInTheForm) {
+    engine::Node& tab = test::AddNode();
+    BuildSavedDataTab(tab);
+    tab.FindDeep("ShowOnline")->Get<engine::ui::Button>()->Clicked.Raise();
+    engine::Node& form = *tab.FindDeep("LoginForm");
+    test::ExpectError("reply cannot be read");
+    test::ExpectError("HTTP status 502");
+    for (const standins::Reply& reply : {standins::Reply{200, "text/html", "<html>busy</html>"},
+                                         standins::Reply{502, "text/html", "<html>bad gateway</html>"}}) {
+        test::Server().Route("/saved_data_manager/login", [reply](const auto&) { return reply; });
+        form.FindDeep("Username")->Get<engine::ui::TextField>()->SetText("qa");
+        form.FindDeep("Password")->Get<engine::ui::TextField>()->SetText("secret");
+        form.FindDeep("LogIn")->Get<engine::ui::Button>()->Clicked.Raise();
+        test::StepFrames(3);
+        EXPECT_EQ(form.FindDeep("LoginInfo")->Get<engine::ui::Text>()->GetText(), "Failed communicating with server.")
+            << reply.status;
+        EXPECT_TRUE(form.IsActiveSelf());
     }
 }
 

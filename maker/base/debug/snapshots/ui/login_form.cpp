@@ -51,7 +51,14 @@ engine::Routine LoginForm::OnSubmitForm() {
         co_return;
     }
     auto authentication = GameSnapshotController::Authenticate(username, password);
-    const std::optional<LoginResponse> response = co_await authentication;
+    std::optional<LoginResponse> response;
+    try {
+        response = co_await authentication;
+    } catch (...) {
+        // A reply that cannot be read ends the login as an error. The form said "Authenticating..." for good then, as
+        // if an answer were still to come; it now says the login failed, and the error is logged as before.
+        engine::Log::CurrentException();
+    }
     if (!response) {
         SetInfoText("Failed communicating with server.", Error);
     } else if (response->status == ResponseCodes::STATUS_SUCCESS) {
