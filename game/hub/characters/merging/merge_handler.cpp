@@ -126,7 +126,6 @@ void MergeHandler::FlyInto(CharControllerBase& dragged, CharControllerBase& over
         .OnComplete([this, &dragged, &overlapped, onArrived = std::move(onArrived)] {
             _population.LetGo(dragged);
             _population.LetGo(overlapped);
-            _population.Release(dragged);
             onArrived();
         });
 }
@@ -135,8 +134,10 @@ void MergeHandler::MergeBlobs(CharControllerBase& dragged, CharControllerBase& o
                               CharStageChangeCallback onAdultSpawned, Completion onComplete) {
     const PombleType type = overlapped.PombleType();
     FlyInto(dragged, overlapped,
-            [this, type, &overlapped, onAdultSpawned = std::move(onAdultSpawned), onComplete = std::move(onComplete)] {
+            [this, type, &dragged, &overlapped, onAdultSpawned = std::move(onAdultSpawned),
+             onComplete = std::move(onComplete)] {
                 CharsData().RemoveBlobs(std::array{type, type});
+                _population.Release(dragged);
                 CharControllerBase& adult = _manager.SpawnNewAdult(type, overlapped.Position());
                 onAdultSpawned(overlapped, adult);
                 _population.Release(overlapped);
@@ -156,14 +157,16 @@ bool MergeHandler::TryMergeAdults(CharControllerBase& dragged, CharControllerBas
     if (!result || (isParty && _services.sequenceManager.IsAnySequencePlaying())) {
         return false;
     }
-    FlyInto(dragged, overlapped, [this, type, result, isParty, &overlapped, onComplete = std::move(onComplete)] {
-        CharsData().RemoveAdult(type);
-        if (!isParty) {
-            TrackingManager::TryTrackNewBlob(*result, true);
-            _manager.SpawnNewCharBlob(*result, BirthplaceBeside(overlapped));
-        }
-        onComplete(isParty ? MergeResult::ActivatedParty : MergeResult::BlobSpawned);
-    });
+    FlyInto(dragged, overlapped,
+            [this, type, result, isParty, &dragged, &overlapped, onComplete = std::move(onComplete)] {
+                CharsData().RemoveAdult(type);
+                _population.Release(dragged);
+                if (!isParty) {
+                    TrackingManager::TryTrackNewBlob(*result, true);
+                    _manager.SpawnNewCharBlob(*result, BirthplaceBeside(overlapped));
+                }
+                onComplete(isParty ? MergeResult::ActivatedParty : MergeResult::BlobSpawned);
+            });
 
     const Vec3 position = overlapped.Position();
     overlapped.OnMergeOverlapEnd(false);
