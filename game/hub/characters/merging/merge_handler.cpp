@@ -32,7 +32,9 @@ bool SitsOnItsSeat(const CharControllerBase& character) {
 void MergeHandler::OnPombleDragStart(CharControllerBase& dragged) {
     if (_population.IsLive(dragged)) {
         ShowPartnersOf(dragged);
-        dragged.OnTouchStart();
+        if (dragged.CallOnTouchEventsManually()) {
+            dragged.OnTouchStart();
+        }
     }
 }
 
@@ -50,7 +52,9 @@ void MergeHandler::OnPombleDragStop(CharControllerBase& dragged) {
     if (!_population.IsLive(dragged)) {
         return;
     }
-    dragged.OnTouchEnd();
+    if (dragged.CallOnTouchEventsManually()) {
+        dragged.OnTouchEnd();
+    }
     for (CharControllerBase* character : _population.Live()) {
         character->ToggleMergeHint(false);
         character->ResumeMove(false);
