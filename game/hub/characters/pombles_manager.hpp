@@ -73,7 +73,7 @@ public:
         /// The hub's own sounds, as the area plays them.
         const HubSoundsPackData& beachSoundsPack;
         const ISequenceManager& sequenceManager;
-        const bubbles::HubData& talkBubbleAreaData;
+        const bubbles::HubData& talkBubbleData;
     };
 
     explicit PomblesManager(Definition definition);

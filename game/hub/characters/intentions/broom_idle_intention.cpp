@@ -152,7 +152,14 @@ void BroomIdleIntention::OnAnimEnd() {
         return;
     }
     ChangeDirection();
+    QueueAnimFor(GetBroomingAnim(), STROKES_PER_SIDE, CharacterSounds::AdultSweepIdle);
+    _character.Animator().QueueAnimation(GetIdleAnim());
+}
+
+void BroomIdleIntention::ChangeDirection() {
     CharSpineAnimator& animator = _character.Animator();
+    animator.FadeOut(CharAnimationTracks::Movement);
+    _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
     if (_currentDirection == Directions::Left) {
         animator.QueueAnimation(BroomTransitionAnim);
     } else {
@@ -160,13 +167,6 @@ void BroomIdleIntention::OnAnimEnd() {
     }
     // The new side's strokes blend in from the standing pose.
     animator.AddEmptyAnimation(static_cast<int>(CharAnimationTracks::Full), CharSpineAnimator::DEFAULT_MIX);
-    QueueAnimFor(GetBroomingAnim(), STROKES_PER_SIDE, CharacterSounds::AdultSweepIdle);
-    animator.QueueAnimation(GetIdleAnim());
-}
-
-void BroomIdleIntention::ChangeDirection() {
-    _character.Animator().FadeOut(CharAnimationTracks::Movement);
-    _currentDirection = _currentDirection == Directions::Left ? Directions::Right : Directions::Left;
 }
 
 void BroomIdleIntention::Rest(Seconds time, std::function<void()> callback) {

@@ -51,6 +51,7 @@ private:
     void QueueAnimFor(CharAnimations animation, int loopTimes, std::optional<CharacterSounds> sound);
     /// Turns and sweeps the other side.
     void OnAnimEnd();
+    /// Tosses the broom to the other hand, ready to sweep the other side.
     void ChangeDirection();
     void Rest(engine::Seconds time, std::function<void()> callback);
     bool Walk();

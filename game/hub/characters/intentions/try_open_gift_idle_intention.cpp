@@ -54,15 +54,7 @@ std::optional<Vec3> TryOpenGiftIdleIntention::TryGetPlace() const {
     const Vec3 direction = _selectedDirection == Directions::Right ? rightDirection : leftDirection;
     const Vec3 place = _value->GetNode().Position() * Vec3(1, 0, 1) + distanceFromGift * direction;
     const Cell* cell = _gridSystem.TryGetCell(_gridSystem.GetCellPosition(place));
-    if (!cell || cell->isOccupied) {
-        return std::nullopt;
-    }
-    // Beside a box that stands in a corner, a place may be reached only across the place on the box's other side.
-    // Whoever heads for that one reserves it for the whole of its walk, and whoever stands here is walled in: it can
-    // neither finish its own walk nor leave. So a place that opens onto no free floor is refused like a taken one.
-    const bool isOnOpenFloor = std::ranges::any_of(
-        cell->neighbours, [](const Cell* neighbour) { return neighbour->cellType == CellType::Walkable; });
-    return isOnOpenFloor ? std::optional(place) : std::nullopt;
+    return cell && !cell->isOccupied ? std::optional(place) : std::nullopt;
 }
 
 void TryOpenGiftIdleIntention::End() {

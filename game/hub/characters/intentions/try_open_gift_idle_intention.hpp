@@ -31,7 +31,7 @@ public:
 
 private:
     void GoToGift();
-    /// The place beside the box on the chosen side, if it is free and leads back onto open floor.
+    /// The place beside the box on the chosen side, if the grid has it and it is free.
     std::optional<engine::Vec3> TryGetPlace() const;
     void StartAnimation();
     void StopEndTimer();

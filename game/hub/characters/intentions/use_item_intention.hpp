@@ -19,9 +19,10 @@ public:
     void Update() override;
     void End() override;
     void OnStateChange(IState* currentState, IState* newState) override;
+    /// A fresh stay, as when the player taps the toy.
+    void ResetToyTime();
 
 private:
-    void ResetToyTime();
     void OnSeated();
     void Approach();
     void JumpIn();

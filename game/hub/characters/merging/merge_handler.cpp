@@ -32,7 +32,9 @@ bool SitsOnItsSeat(const CharControllerBase& character) {
 void MergeHandler::OnPombleDragStart(CharControllerBase& dragged) {
     if (_population.IsLive(dragged)) {
         ShowPartnersOf(dragged);
-        dragged.OnTouchStart();
+        if (dragged.CallOnTouchEventsManually()) {
+            dragged.OnTouchStart();
+        }
     }
 }
 
@@ -50,7 +52,9 @@ void MergeHandler::OnPombleDragStop(CharControllerBase& dragged) {
     if (!_population.IsLive(dragged)) {
         return;
     }
-    dragged.OnTouchEnd();
+    if (dragged.CallOnTouchEventsManually()) {
+        dragged.OnTouchEnd();
+    }
     for (CharControllerBase* character : _population.Live()) {
         character->ToggleMergeHint(false);
         character->ResumeMove(false);
@@ -126,7 +130,6 @@ void MergeHandler::FlyInto(CharControllerBase& dragged, CharControllerBase& over
         .OnComplete([this, &dragged, &overlapped, onArrived = std::move(onArrived)] {
             _population.LetGo(dragged);
             _population.LetGo(overlapped);
-            _population.Release(dragged);
             onArrived();
         });
 }
@@ -135,8 +138,10 @@ void MergeHandler::MergeBlobs(CharControllerBase& dragged, CharControllerBase& o
                               CharStageChangeCallback onAdultSpawned, Completion onComplete) {
     const PombleType type = overlapped.PombleType();
     FlyInto(dragged, overlapped,
-            [this, type, &overlapped, onAdultSpawned = std::move(onAdultSpawned), onComplete = std::move(onComplete)] {
+            [this, type, &dragged, &overlapped, onAdultSpawned = std::move(onAdultSpawned),
+             onComplete = std::move(onComplete)] {
                 CharsData().RemoveBlobs(std::array{type, type});
+                _population.Release(dragged);
                 CharControllerBase& adult = _manager.SpawnNewAdult(type, overlapped.Position());
                 onAdultSpawned(overlapped, adult);
                 _population.Release(overlapped);
@@ -156,14 +161,16 @@ bool MergeHandler::TryMergeAdults(CharControllerBase& dragged, CharControllerBas
     if (!result || (isParty && _services.sequenceManager.IsAnySequencePlaying())) {
         return false;
     }
-    FlyInto(dragged, overlapped, [this, type, result, isParty, &overlapped, onComplete = std::move(onComplete)] {
-        CharsData().RemoveAdult(type);
-        if (!isParty) {
-            TrackingManager::TryTrackNewBlob(*result, true);
-            _manager.SpawnNewCharBlob(*result, BirthplaceBeside(overlapped));
-        }
-        onComplete(isParty ? MergeResult::ActivatedParty : MergeResult::BlobSpawned);
-    });
+    FlyInto(dragged, overlapped,
+            [this, type, result, isParty, &dragged, &overlapped, onComplete = std::move(onComplete)] {
+                CharsData().RemoveAdult(type);
+                _population.Release(dragged);
+                if (!isParty) {
+                    TrackingManager::TryTrackNewBlob(*result, true);
+                    _manager.SpawnNewCharBlob(*result, BirthplaceBeside(overlapped));
+                }
+                onComplete(isParty ? MergeResult::ActivatedParty : MergeResult::BlobSpawned);
+            });
 
     const Vec3 position = overlapped.Position();
     overlapped.OnMergeOverlapEnd(false);

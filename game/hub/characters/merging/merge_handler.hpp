@@ -31,7 +31,7 @@ private:
     void ShowPartnersOf(const CharControllerBase& dragged);
     void StopMergeHintSound();
 
-    /// Calls back when the dragged character has vanished into the other.
+    /// Calls back when the dragged character has reached the other; the callback releases it.
     void FlyInto(CharControllerBase& dragged, CharControllerBase& overlapped, std::function<void()> onArrived);
     void MergeBlobs(CharControllerBase& dragged, CharControllerBase& overlapped, CharStageChangeCallback onAdultSpawned,
                     Completion onComplete);

@@ -20,6 +20,8 @@ void CallToSpot(CharControllerBase& character, Spot& spot, const CelebrationArea
 
 void SendAway(CharControllerBase& character, const CelebrationArea& area) {
     // Giving up a wait for a merge partner may put it back on its seat, so the seat is asked for and not the state.
+    // One that already dances at a spot would leave the spot held by nobody until the party ends, and one that the
+    // player holds would be sent off from under the finger, its drag ending without a drop.
     if (character.GetOccupiedObjectByChar() || character.IsCelebrating() ||
         character.CurrentState() == CharState::Drag) {
         return;

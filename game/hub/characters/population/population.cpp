@@ -186,7 +186,7 @@ void Population::BringToLife(CharControllerBase& character, PombleType type, Vec
         }
     });
     character.Init(type, _services.gridSystem, _services.occupiableObjectMediator, _manager, _services.fxManager,
-                   *_definition.characterSoundsPack, _services.talkBubbleAreaData);
+                   *_definition.characterSoundsPack, _services.talkBubbleData);
     UpdateGridSize();
 }
 

@@ -87,6 +87,14 @@ void TalkIntention::PlayStandAnimationFor(CharControllerBase& actor, Seconds dur
                          actor.IsAdult() ? Random::Pick(facesLeft ? WATCHING_LEFT : WATCHING_RIGHT) : plain, {}, 1, {});
 }
 
+void TalkIntention::Update() {
+    if (!Partner()) {
+        Finish();
+        return;
+    }
+    ActorIntentionBase::Update();
+}
+
 void TalkIntention::End() {
     ActorIntentionBase::End();
     StopWait(_character);

@@ -17,6 +17,8 @@ public:
 
     using ActorIntentionBase::ActorIntentionBase;
 
+    /// Gives up once the partner is gone or has taken up something else.
+    void Update() override;
     void End() override;
     /// Both bubbles go with it.
     void Cancel() override;
