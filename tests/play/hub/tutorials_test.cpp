@@ -208,7 +208,7 @@ TEST_F(HubTutorialsPlay, AGiftOpenedBeforeTheHandShowsLeavesTheHandForABoxStillC
     EXPECT_TRUE(IsScreenFree());
 }
 
-TEST_F(HubTutorialsPlay, TheLastAffordableGiftOpenedBeforeTheHandShowsEndsTheGiftLesson) {
+TEST_F(HubTutorialsPlay, ABoxPaidForLaterInTheWaitStillGetsTheHand) {
     LeaveOnlyTutorials({GiftUnboxTutorial});
     PlayerData().SetMaterials(20);
     Play();
@@ -221,10 +221,12 @@ TEST_F(HubTutorialsPlay, TheLastAffordableGiftOpenedBeforeTheHandShowsEndsTheGif
     ASSERT_TRUE(HubData().IsToyUnlocked(toy));
     _app.Wait(2.2F);
     Press(Vec2(900, 500));
-    // That was the lesson done for this visit: a box paid for later gets no hand.
+    // The wait goes on; materials come meanwhile, and at its end the hand shows a box still closed.
     PlayerData().SetMaterials(100);
-    _app.Wait(25);
-    EXPECT_FALSE(The<Hint>().IsShown());
+    ASSERT_TRUE(HandPointsAt<GiftBox>());
+    const std::size_t unlocked = HubData().UnlockedToys().size();
+    Press(Fingertip());
+    EXPECT_EQ(HubData().UnlockedToys().size(), unlocked + 1);
     EXPECT_TRUE(IsScreenFree());
 }
 

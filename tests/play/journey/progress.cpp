@@ -114,6 +114,11 @@ std::vector<std::string> Progress::MissingIn(HubAreaType area) const {
     std::vector<std::string> missing = LessonsOf(area);
     std::ranges::transform(GoalsOf(area), std::back_inserter(missing), &Goal::name);
     std::erase_if(missing, [this](const std::string& goal) { return _diary.Has(goal); });
+    // A child who opens every box without being shown never needs the gift lesson, and it is never completed then.
+    if (std::ranges::all_of(hub::ToysOf(area),
+                            [](const hub::ToyData& toy) { return HubData().IsToyUnlocked(toy.type); })) {
+        std::erase(missing, LessonName(HubTutorials::GiftUnboxTutorial));
+    }
     return missing;
 }
 

@@ -23,19 +23,8 @@ bool GiftUnboxTutorial::CanExecute() {
     return IsActive() || (CharsData().AllCapsulesSpotsAreEmpty() && FindAffordableBox());
 }
 
-bool GiftUnboxTutorial::TryInit() {
-    unlockedToysAtWait = HubData().UnlockedToys().size();
-    return true;
-}
-
 bool GiftUnboxTutorial::CanComplete() {
-    if (giftBox) {
-        return giftBox->IsOpened();
-    }
-    // Still waiting: a box opened meanwhile leaves the hand to show another one. But when the child has opened the last
-    // box that can be paid for, there is none left to show: the wait would run out on nothing, and a child who had
-    // opened every box would never have the lesson counted as learnt.
-    return HubData().UnlockedToys().size() > unlockedToysAtWait && !FindAffordableBox();
+    return giftBox && giftBox->IsOpened();
 }
 
 void GiftUnboxTutorial::StartTutorial() {

@@ -29,7 +29,7 @@ public:
 private:
     engine::Seconds WaitTime() const override { return 15; }
     engine::Component& RoutineHost() const override { return UIManagerHost(); }
-    bool TryInit() override;
+    bool TryInit() override { return true; }
     void OnNotActivated() override {}
     bool CanComplete() override;
     void StartTutorial() override;
@@ -45,8 +45,6 @@ private:
     WorldFade& worldFade;
     Hint& hint;
     engine::Ref<GiftBox> giftBox;
-    /// How many toys were unlocked when the wait began.
-    std::size_t unlockedToysAtWait = 0;
 };
 
 } // namespace lumbrook::hub
