@@ -34,9 +34,8 @@ public:
     void Init(IRenderersHolder& charRenderers, IDecorationSpawner& decorationSpawner, IEffectsManager& fxManager,
               hub::WorldFade& fade, HubSoundtrackData soundtrackData);
 
-    /// Until the ball has left, which is long after the UI has come back. The ball, not the routine's handle, tells
-    /// it: the routine runs up to its first wait, and so announces the party's start, before its handle is kept.
-    bool IsSequencePlaying() const override { return static_cast<bool>(_discoBall); }
+    /// While the party routine runs, until the ball has left, which is long after the UI has come back.
+    bool IsSequencePlaying() const override { return static_cast<bool>(_celebrationSequence); }
     /// A party that is still going ends without its callback.
     void StartSequence(std::function<void()> onCompleted);
     void OnDestroy() override { ClearAway(); }
